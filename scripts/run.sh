@@ -2,6 +2,8 @@
 # Builds the client with what it runs and starts it on the local world: the login web service (which
 # also serves the local world's tutorial and takes its progress reports) and the local world's game
 # server on 127.0.0.1 (free ports), with build/install/conf/config.ini pointing the client at them. Both servers stop when the client ends, also on Ctrl-C.
+# Their output is in build/localworld/localworld.log and loginservice.log, the previous run's in
+# localworld.previous.log and loginservice.previous.log.
 #
 # Usage: scripts/run.sh [--config <config.ini>] [client arguments...]
 #
@@ -101,7 +103,14 @@ first_line() {
   return 1
 }
 
-"$localworld" --key "$state/localworld.key" --port 0 > "$state/localworld.log" 2>&1 &
+# The previous run's output stays beside this run's.
+for log in localworld loginservice; do
+  if [ -f "$state/$log.log" ]; then mv -f "$state/$log.log" "$state/$log.previous.log"; fi
+done
+
+# The world plays the example accounts' characters, as the login web service lists them.
+"$localworld" --key "$state/localworld.key" --port 0 \
+  --accounts "$build/tests/support/loginservice/example-accounts.json" > "$state/localworld.log" 2>&1 &
 pids+=($!)
 banner=$(first_line "$state/localworld.log" "${pids[-1]}")
 # world "<name>" on 127.0.0.1:<port>
@@ -136,8 +145,10 @@ pids+=($!)
 login_url=$(first_line "$state/loginservice.log" "${pids[-1]}")
 login_url=${login_url#login web service at }
 
-# The embedded default configuration with the local world's login service and key.
+# The embedded default configuration with the local world's login service (which also answers as
+# the client web service: news and the event schedule) and key.
 sed -e "s|^loginWebService=.*|loginWebService=$login_url|" \
+    -e "s|^clientWebService=.*|clientWebService=${login_url%/login}/clientservices|" \
     -e "s|^tutorialProgressWebService=.*|tutorialProgressWebService=${login_url%/login}/tutorial/progress|" \
     -e "s|^gameserverRsaPublicKey=.*|gameserverRsaPublicKey=$modulus|" \
     "$here/conf/config.ini" > "$config"

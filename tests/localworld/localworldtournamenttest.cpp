@@ -25,10 +25,15 @@ using TournamentQueue = norva::protocol::TProtocolMessageQueue;
 class LocalWorldTournament : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
 protected:
-    static norva::test::TLocalWorldDescription world()
+    explicit LocalWorldTournament(uint8_t TournamentType = 1)
+        : server(world(TournamentType))
+    {
+    }
+
+    static norva::test::TLocalWorldDescription world(uint8_t TournamentType)
     {
         norva::test::TLocalWorldDescription description;
-        description.tournamentType = 1;
+        description.tournamentType = TournamentType;
         return description;
     }
 
@@ -58,7 +63,7 @@ protected:
                          &TournamentQueue::sendClaimTournamentReward);
     }
 
-    norva::test::TListeningLocalWorldServer server{world()};
+    norva::test::TListeningLocalWorldServer server;
     std::shared_ptr<norva::tournament::TTournamentInformationStorage> information =
         std::make_shared<norva::tournament::TTournamentInformationStorage>(std::make_shared<::shared::TClockService>());
     std::shared_ptr<norva::tournament::TTournamentLeaderboardStorage> leaderboard =
@@ -123,6 +128,37 @@ TEST_F(LocalWorldTournament, TheWorldsTournamentReachesTheStoragesAndAnswersTheR
     handler.claimTournamentReward(Item);
     ASSERT_TRUE(
         norva::test::waitUntil([this] { return information->getRegularCharacterData()->unclaimedItems.empty(); }));
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A regular world sends no tournament on entering, yet answers the tournament dialog.
+class LocalWorldTournamentOnARegularWorld : public LocalWorldTournament
+{
+protected:
+    LocalWorldTournamentOnARegularWorld()
+        : LocalWorldTournament(0)
+    {
+    }
+};
+
+TEST_F(LocalWorldTournamentOnARegularWorld, TheDialogsRequestsAreAnswered)
+{
+    connectHandler();
+    ASSERT_TRUE(signIn(server, QStringLiteral("Mira Stonehand")));
+    ASSERT_TRUE(norva::test::waitUntil(
+        [this] { return !server.getSessions().empty() && server.getSessions().front()->enteredWorld; }));
+    EXPECT_FALSE(information->getPhaseData());
+
+    // The dialog asks for the information as it opens, then for the leaderboard's pages.
+    handler.requestTournamentInformation();
+    ASSERT_TRUE(norva::test::waitUntil([this] { return information->getPhaseData().has_value(); }));
+    EXPECT_EQ(information->getPhaseData()->currentTournamentPhase, norva::tournament::TournamentPhaseRunning);
+    EXPECT_GT(information->getPhaseData()->remainingPhaseSeconds, 0);
+    ASSERT_TRUE(information->getRegularCharacterData());
+    EXPECT_EQ(information->getRegularCharacterData()->characterId, server.getWorld().playerCreatureId);
+    handler.requestOwnCharacterLeaderboardPage();
+    ASSERT_TRUE(norva::test::waitUntil([this] { return !leaderboard->getEntries().empty(); }));
+    EXPECT_EQ(leaderboard->getTotalPages(), 3u);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 

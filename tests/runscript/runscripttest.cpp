@@ -33,6 +33,22 @@ here=$(cd "$(dirname "$0")/.." && pwd)
   echo "login service: $url"
   port=${url##*:}; port=${port%%/*}
   if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then echo "it answers"; fi
+  # The client web service's news, as the client asks for them on entering the world.
+  news=$(sed -n 's/^clientWebService=//p' "$here/conf/config.ini")
+  echo "client web service: $news"
+  address=${news#http://}; address=${address%%/*}
+  body='{"type":"news","offset":0,"count":3}'
+  if [ "${news#http://127.0.0.1:}" != "$news" ] && exec 4<>"/dev/tcp/127.0.0.1/${address##*:}"; then
+    printf 'POST /%s HTTP/1.1\r\nHost: %s\r\nContent-Type: application/json\r\nContent-Length: %d\r\n\r\n%s' \
+      "${news#http://*/}" "$address" "${#body}" "$body" >&4
+    length=0
+    while IFS= read -r -t 60 line <&4; do
+      line=${line%$'\r'}
+      case "$line" in [Cc]ontent-[Ll]ength:*) length=${line#*: };; '') break;; esac
+    done
+    IFS= read -r -N "$length" -t 60 reply <&4
+    case "$reply" in *'"gamenews":[{'*) echo "news answered";; esac
+  fi
   for stat in /proc/[0-9]*/stat; do
     read -r _ name _ parent _ < "$stat" 2>/dev/null || continue
     [ "$parent" = "$PPID" ] && echo "beside: $name"
@@ -172,12 +188,17 @@ TEST_F(RunScript, StartsTheLocalWorldWithAConfigOfItsOwnAndStopsItWithTheClient)
     Expected.replace(
         QRegularExpression(QStringLiteral("^tutorialProgressWebService=.*$"), QRegularExpression::MultilineOption),
         QStringLiteral("tutorialProgressWebService=http://127.0.0.1:%1/tutorial/progress").arg(loginPortOf(First)));
+    Expected.replace(QRegularExpression(QStringLiteral("^clientWebService=.*$"), QRegularExpression::MultilineOption),
+                     QStringLiteral("clientWebService=http://127.0.0.1:%1/clientservices").arg(loginPortOf(First)));
     Expected.replace(
         QRegularExpression(QStringLiteral("^gameserverRsaPublicKey=.*$"), QRegularExpression::MultilineOption),
         QString::fromUtf8(Key.split('\n').at(1)));
     ASSERT_NE(loginPortOf(First), 0);
     EXPECT_EQ(QString::fromUtf8(config()), Expected);
     EXPECT_FALSE(accepts(loginPortOf(First))) << "the login service still runs";
+    // The login service answered the client's news there.
+    EXPECT_TRUE(First.client.contains(QStringLiteral("news answered"))) << First.client.toStdString();
+    EXPECT_TRUE(read(QStringLiteral("localworld/loginservice.log")).contains("client web service \"news\""));
 
     // The accounts send the example's players to the world's server.
     const QJsonObject Accounts = QJsonDocument::fromJson(read(QStringLiteral("localworld/accounts.json"))).object();
@@ -192,13 +213,19 @@ TEST_F(RunScript, StartsTheLocalWorldWithAConfigOfItsOwnAndStopsItWithTheClient)
         QJsonDocument::fromJson(read(QStringLiteral("localworld/tutorial/tutorial-1-hints.json"))).object();
     EXPECT_FALSE(Hints.value(QStringLiteral("actions")).toObject().isEmpty());
 
-    // The next run writes its file anew and keeps the key pair.
+    // The next run writes its file anew and keeps the key pair and the servers' output of this run.
+    const QByteArray FirstWorldLog = read(QStringLiteral("localworld/localworld.log"));
+    const QByteArray FirstLoginLog = read(QStringLiteral("localworld/loginservice.log"));
+    ASSERT_TRUE(FirstWorldLog.startsWith("world \"Aldora\" on 127.0.0.1:")) << FirstWorldLog.toStdString();
     const TRun Second = run();
     ASSERT_EQ(Second.exitCode, 0) << Second.output.toStdString();
     EXPECT_TRUE(startedLocalWorld(Second)) << Second.client.toStdString();
     EXPECT_EQ(read(QStringLiteral("localworld/network.ini")), Key);
     EXPECT_TRUE(config().contains(
         QStringLiteral("loginWebService=http://127.0.0.1:%1/login").arg(loginPortOf(Second)).toUtf8()));
+    EXPECT_EQ(read(QStringLiteral("localworld/localworld.previous.log")), FirstWorldLog);
+    EXPECT_EQ(read(QStringLiteral("localworld/loginservice.previous.log")), FirstLoginLog);
+    EXPECT_TRUE(read(QStringLiteral("localworld/localworld.log")).startsWith("world \"Aldora\" on 127.0.0.1:"));
 }
 
 TEST_F(RunScript, KeepsAConfigOfThePlayersOwnAndStartsNoLocalWorld)

@@ -91,10 +91,10 @@ void TLocalWorldProcesses::start()
     runToEnd(WorldServer, {QStringLiteral("--generate-key"), KeyFile}, &m_PublicKeyModulus);
     m_PublicKeyModulus = m_PublicKeyModulus.trimmed();
 
+    // The world plays the characters of the accounts, before their worlds name its port.
+    writeAccounts();
     // world "<name>" on 127.0.0.1:<port>
-    const QStringList WorldArguments =
-        QStringList{QStringLiteral("--key"), KeyFile, QStringLiteral("--port"), QStringLiteral("0")} +
-        m_ExtraWorldArguments;
+    const QStringList WorldArguments = worldArguments(0);
     const QString Banner = startAndReadFirstLine(m_World, m_WorldOutputText, WorldServer, WorldArguments);
     const auto WorldMatch =
         QRegularExpression(QStringLiteral("^world \"(.*)\" on 127\\.0\\.0\\.1:(\\d+)$")).match(Banner);
@@ -143,11 +143,7 @@ void TLocalWorldProcesses::restartWorld()
 {
     // The earlier run's output stays; the new run's banner is read from what it adds.
     QString Output;
-    const QString KeyFile = m_Folder.filePath(QStringLiteral("localworld.key"));
-    const QString Banner = startAndReadFirstLine(
-        m_World, Output, WorldServer,
-        QStringList{QStringLiteral("--key"), KeyFile, QStringLiteral("--port"), QString::number(m_WorldPort)} +
-            m_ExtraWorldArguments);
+    const QString Banner = startAndReadFirstLine(m_World, Output, WorldServer, worldArguments(m_WorldPort));
     m_WorldOutputText += Output;
     if (!Banner.endsWith(QStringLiteral(":%1").arg(m_WorldPort)))
     {
@@ -212,6 +208,14 @@ void TLocalWorldProcesses::runToEnd(const QString& Program, const QStringList& A
     }
 }
 
+QStringList TLocalWorldProcesses::worldArguments(quint16 Port) const
+{
+    return QStringList{QStringLiteral("--key"),      m_Folder.filePath(QStringLiteral("localworld.key")),
+                       QStringLiteral("--port"),     QString::number(Port),
+                       QStringLiteral("--accounts"), m_Folder.filePath(QStringLiteral("accounts.json"))} +
+           m_ExtraWorldArguments;
+}
+
 void TLocalWorldProcesses::writeAccounts()
 {
     const QJsonDocument Example = QJsonDocument::fromJson(readFile(ExampleAccounts));
@@ -226,6 +230,10 @@ void TLocalWorldProcesses::writeAccounts()
         World[QLatin1String("externalportunprotected")] = m_WorldPort;
         World[QLatin1String("externalportprotected")] = m_WorldPort;
         Worlds.append(World);
+    }
+    if (m_WorldName.isEmpty())
+    {
+        Worlds = m_Accounts.value(QLatin1String("worlds")).toArray();
     }
     if (Worlds.isEmpty())
     {

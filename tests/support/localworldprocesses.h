@@ -15,10 +15,10 @@ namespace norva::test
 
 // The local world of a temporary installation, made the way scripts/run.sh makes it for a player:
 // the generated asset set in the installation, a fresh RSA key pair, the local world's game server
-// (norva_localworld) and the login web service (norva_loginservice, serving the example accounts
-// with their worlds at that server) as programs of their own on free ports of 127.0.0.1, and the
-// installation's conf/config.ini: the embedded default with [URLS] loginWebService and [NETWORK]
-// gameserverRsaPublicKey pointing at them. Both programs stop with the object.
+// (norva_localworld, playing the characters of the accounts) and the login web service
+// (norva_loginservice, serving the example accounts with their worlds at that server) as programs of their own on free
+// ports of 127.0.0.1, and the installation's conf/config.ini: the embedded default with [URLS] loginWebService and
+// [NETWORK] gameserverRsaPublicKey pointing at them. Both programs stop with the object.
 class TLocalWorldProcesses
 {
 public:
@@ -65,7 +65,10 @@ private:
     QString startAndReadFirstLine(QProcess& Process, QString& Output, const QString& Program,
                                   const QStringList& Arguments);
     void runToEnd(const QString& Program, const QStringList& Arguments, QString* pOutput = nullptr) const;
+    // The example accounts and the added ones, their worlds at the game server once it listens.
     void writeAccounts();
+    // The game server's arguments for Port (0: any free port).
+    QStringList worldArguments(quint16 Port) const;
     void writeConfig() const;
 
     const TTempInstallation& m_Installation;

@@ -1,10 +1,16 @@
-// The real program in the local world and the client web service on loopback. The game server's
+// The real program in the local world and the client web service on loopback. Entering the world
+// fetches the news without an error, and the news dialog opened by its key shows them. The game server's
 // notice that asks to open an entry of some type is honoured only once an entry of that type is
 // stored, so a first run on a world without that notice fetches the news and keeps them in
 // cache/compendium.json when it quits. On the second run the world sends the notice for the
 // tutorial entry: the entries from that file let it open the news dialog on the entry, which
 // reaches the game server as read (not chosen by the player) and the web service as viewed.
+#include "config/clientoptions.h"
+#include "config/hotkeyoptions.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/norvafilesystemhelper.h"
 #include "support/programinlocalworld.h"
+#include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/programwaits.h"
@@ -25,6 +31,51 @@ constexpr int NewsScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutM
 const QString TutorialReadReport = QStringLiteral("news: received read id 3 chosen false");
 
 using NewsInTheProgram = norva::test::TProgramInLocalWorldTest;
+
+TEST_F(NewsInTheProgram, EnteringTheWorldLoadsTheNewsAndTheDialogShowsThem)
+{
+    const QString NewsDialogKey = QStringLiteral("alt+y");
+    {
+        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+        norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
+        ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
+        norva::test::bindKeyInEveryPreset(Hotkeys, NewsDialogKey, QStringLiteral("ShowCompendium"));
+        Options.setHotkeyOptions(Hotkeys);
+        Options.save();
+    }
+    const QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+    QImage Map;
+    ASSERT_FALSE(norva::test::waitForWorldMap(Window, Map).isEmpty()) << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(waitFor([&]
+                        { return World.loginServiceOutput().contains(QStringLiteral("client web service \"news\"")); },
+                        NewsScreenTimeoutMilliseconds))
+        << World.loginServiceOutput().toStdString() << Client.logOfThisRun().toStdString();
+    Map = norva::test::waitForStillPicture(Window, Map.rect(), NewsScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Map.isNull()) << "the window did not hold still";
+
+    // The dialog opens over the game screen with the news the web service sent.
+    ASSERT_TRUE(Window.focus());
+    ASSERT_TRUE(Window.pressKeys({NewsDialogKey}));
+    QImage Opened;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Opened = Window.screenshot();
+            return norva::test::shareChanged(Map, Opened, norva::test::middle(Map)) > 0.2;
+        },
+        NewsScreenTimeoutMilliseconds))
+        << "no news dialog over the game screen " << Client.logOfThisRun().toStdString();
+    Opened = norva::test::waitForStillPicture(Window, Opened.rect(), NewsScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("news-dialog-on-entering.png"));
+    EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("News query failed")))
+        << Client.logOfThisRun().toStdString();
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
 
 TEST_F(NewsInTheProgram, TheServersNoticeOpensTheCachedTutorialEntryAndItsReadingReachesBothServers)
 {

@@ -1,7 +1,8 @@
 // The real program in the local world run as a tournament world: the game window shows the
 // playtime left at the game screen's top left, and a key bound to the leaderboard widget opens it
-// in the sidebar, whose subscription to the own rank's updates reaches the game server. What
-// happened is read from pictures of the window and from what the game server printed.
+// in the sidebar, whose subscription to the own rank's updates reaches the game server. On the
+// regular local world the tournament dialog's requests are answered too. What happened is read
+// from pictures of the window and from what the game server printed.
 #include "config/clientoptions.h"
 #include "config/hotkeyactionsetting.h"
 #include "config/hotkeyoptions.h"
@@ -13,6 +14,7 @@
 #include "support/programsignin.h"
 #include "support/programwaits.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
@@ -29,6 +31,19 @@ using norva::test::waitFor;
 
 constexpr int TournamentScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilliseconds;
 const QString LeaderboardWidgetKey = QStringLiteral("alt+t");
+const QString TournamentDialogKey = QStringLiteral("alt+y");
+
+// Binds Key to Action in the installation's options before the program starts.
+void bindTournamentKey(const QDir& Base, const QString& Key, const QString& Action)
+{
+    norva::config::TClientOptions Options(
+        std::make_shared<norva::shared::TNorvaFileSystemHelper>(Base, std::make_shared<::shared::TFileSystemHelper>()));
+    norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
+    ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
+    norva::test::bindKeyInEveryPreset(Hotkeys, Key, Action);
+    Options.setHotkeyOptions(Hotkeys);
+    Options.save();
+}
 
 // Pixels of the area that are nearly white, as the indicator's caption text is.
 int whitePixels(const QImage& Picture, const QRect& Area)
@@ -61,16 +76,8 @@ using TournamentInTheProgram = norva::test::TProgramInLocalWorldTest;
 
 TEST_F(TournamentInTheProgram, ATournamentWorldShowsThePlaytimeLeftAndTheLeaderboardWidgetSubscribes)
 {
-    {
-        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
-            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
-        norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
-        ASSERT_FALSE(Hotkeys.presetNames().isEmpty());
-        norva::test::bindKeyInEveryPreset(Hotkeys, LeaderboardWidgetKey,
-                                          QStringLiteral("ToggleTournamentLeaderboardWidget"));
-        Options.setHotkeyOptions(Hotkeys);
-        Options.save();
-    }
+    ASSERT_NO_FATAL_FAILURE(bindTournamentKey(Installation.baseDirectory(), LeaderboardWidgetKey,
+                                              QStringLiteral("ToggleTournamentLeaderboardWidget")));
     const QString WorldFile = writeTournamentWorld(Installation.baseDirectory(), 1);
     ASSERT_FALSE(WorldFile.isEmpty());
     World.setExtraWorldArguments({QStringLiteral("--world"), WorldFile});
@@ -107,6 +114,53 @@ TEST_F(TournamentInTheProgram, ATournamentWorldShowsThePlaytimeLeftAndTheLeaderb
         << "no widget opened beside the map " << Client.logOfThisRun().toStdString();
     Opened = norva::test::waitForStillPicture(Window, Opened.rect(), TournamentScreenTimeoutMilliseconds);
     norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("tournament-leaderboard-widget.png"));
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+TEST_F(TournamentInTheProgram, TheRegularWorldAnswersTheTournamentDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(
+        bindTournamentKey(Installation.baseDirectory(), TournamentDialogKey, QStringLiteral("OpenTournamentDialog")));
+    const QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+    QImage Map;
+    ASSERT_FALSE(norva::test::waitForWorldMap(Window, Map).isEmpty()) << Client.logOfThisRun().toStdString();
+    Map = norva::test::waitForStillPicture(Window, Map.rect(), TournamentScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Map.isNull()) << "the window did not hold still";
+    EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("tournament: sent information")))
+        << "a regular world sends no tournament on entering";
+
+    // The dialog asks for the tournament and its leaderboard as it opens, and the world answers with
+    // its phase, rules, tickets, characters and the leaderboard's first page, which the dialog shows
+    // over the game screen.
+    ASSERT_TRUE(Window.focus());
+    ASSERT_TRUE(Window.pressKeys({TournamentDialogKey}));
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            const QString Output = World.worldOutput();
+            return Output.contains(QStringLiteral("tournament: received information request")) &&
+                   Output.contains(QStringLiteral("tournament: sent information: ticket state 0")) &&
+                   Output.contains(QStringLiteral("tournament: sent leaderboard world \"Aldora\" page 1 of 3"));
+        },
+        TournamentScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+    QImage Opened;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Opened = Window.screenshot();
+            return norva::test::shareChanged(Map, Opened, norva::test::middle(Map)) > 0.2;
+        },
+        TournamentScreenTimeoutMilliseconds))
+        << "no tournament dialog over the game screen " << Client.logOfThisRun().toStdString();
+    Opened = norva::test::waitForStillPicture(Window, Opened.rect(), TournamentScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
+    norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("tournament-dialog-regular-world.png"));
+    EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("TournamentDialog.qml")))
+        << Client.logOfThisRun().toStdString();
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);

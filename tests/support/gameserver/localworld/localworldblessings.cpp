@@ -38,10 +38,13 @@ bool TLocalWorldBlessings::readClientMessage(TLocalWorldServer& Server, TLocalWo
     }
     TWireBuilder Wire;
     Wire.u8(serveropcodes::BlessingsDialog).u8(static_cast<uint32_t>(std::size(BlessingBits)));
+    int Held = 0;
     for (const uint16_t Bit : BlessingBits)
     {
-        // No charges held, none bought in the store.
-        Wire.u16(Bit).u8(0).u8(0);
+        // One charge of each blessing the character holds, none bought in the store.
+        const bool Holds = (Session.character->blessings & Bit) != 0;
+        Held += Holds;
+        Wire.u16(Bit).u8(Holds ? 1 : 0).u8(0);
     }
     Wire.boolean(Session.character->vocation >= 10);
     // No loss reduction; the losses of a death by players (least, most) and by monsters.
@@ -49,7 +52,7 @@ bool TLocalWorldBlessings::readClientMessage(TLocalWorldServer& Server, TLocalWo
     Wire.u8(UnblessedContainerLossPercent).u8(UnblessedContainerLossPercent);
     // No skull, no amulet of loss, no history.
     Wire.boolean(false).boolean(false).u8(0);
-    log(Server).write(QStringLiteral("sent the blessings dialog: no blessing held"));
+    log(Server).write(QStringLiteral("sent the blessings dialog: %1 blessings held").arg(Held));
     Server.sendMessages(Session, {Wire.data()});
     return true;
 }

@@ -2,24 +2,137 @@
 
 #include "support/assetgen/assetgenerator.h"
 
+#include <QJsonArray>
+
+#include <algorithm>
+#include <bitset>
 #include <iterator>
 
 namespace norva::test
 {
 
+namespace
+{
+
+// The bit of the adventurer's blessing, which the counts leave out.
+constexpr uint16_t AdventurerBlessing = 1;
+// The nine blessing bits.
+constexpr uint16_t AllBlessings = 0x1FF;
+
+} // namespace
+
+uint8_t TLocalWorldCharacterDefinition::vocationOfName(const QString& Name)
+{
+    static const char* const Names[] = {"Knight", "Paladin", "Sorcerer", "Druid"};
+    static const char* const PromotedNames[] = {"Elite Knight", "Royal Paladin", "Master Sorcerer", "Elder Druid"};
+    for (uint8_t Index = 0; Index < std::size(Names); ++Index)
+    {
+        if (Name.compare(QLatin1String(Names[Index]), Qt::CaseInsensitive) == 0)
+        {
+            return static_cast<uint8_t>(Index + 1);
+        }
+        if (Name.compare(QLatin1String(PromotedNames[Index]), Qt::CaseInsensitive) == 0)
+        {
+            return static_cast<uint8_t>(Index + 11);
+        }
+    }
+    return 0;
+}
+
+bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, uint32_t FirstId,
+                                                  std::vector<TLocalWorldCharacterDefinition>& Definitions,
+                                                  QString& Error)
+{
+    if (!Accounts.value(QLatin1String("accounts")).isArray())
+    {
+        Error = QStringLiteral("the accounts file has no array \"accounts\"");
+        return false;
+    }
+    std::vector<TLocalWorldCharacterDefinition> Read;
+    for (const QJsonValue& Account : Accounts.value(QLatin1String("accounts")).toArray())
+    {
+        for (const QJsonValue& Value : Account.toObject().value(QLatin1String("characters")).toArray())
+        {
+            const QJsonObject Object = Value.toObject();
+            TLocalWorldCharacterDefinition Definition;
+            Definition.name = Object.value(QLatin1String("name")).toString();
+            const double Id = Object.value(QLatin1String("id")).toDouble(double(FirstId) + double(Read.size()));
+            const int Level = Object.value(QLatin1String("level")).toInt(Definition.level);
+            const int Blessings = Object.value(QLatin1String("blessings")).toInt(Definition.blessings);
+            const double BankGold = Object.value(QLatin1String("bankgold")).toDouble(double(Definition.bankGold));
+            const double InventoryGold =
+                Object.value(QLatin1String("inventorygold")).toDouble(double(Definition.inventoryGold));
+            if (Definition.name.isEmpty() || Id < 1 || Id > 0xFFFFFFFF || Level < 1 || Level > 0xFFFF ||
+                Blessings < 0 || Blessings > AllBlessings || BankGold < 0 || InventoryGold < 0)
+            {
+                Error = QStringLiteral("the character \"%1\" has no name or a value out of range").arg(Definition.name);
+                return false;
+            }
+            Definition.id = static_cast<uint32_t>(Id);
+            Definition.level = static_cast<uint16_t>(Level);
+            Definition.vocation = vocationOfName(Object.value(QLatin1String("vocation")).toString());
+            Definition.blessings = static_cast<uint16_t>(Blessings);
+            Definition.bankGold = static_cast<uint64_t>(BankGold);
+            Definition.inventoryGold = static_cast<uint64_t>(InventoryGold);
+            for (const TLocalWorldCharacterDefinition& Earlier : Read)
+            {
+                if (Earlier.id == Definition.id || Earlier.name == Definition.name)
+                {
+                    Error = QStringLiteral("two characters share the id %1 or the name \"%2\"")
+                                .arg(Definition.id)
+                                .arg(Definition.name);
+                    return false;
+                }
+            }
+            Read.push_back(Definition);
+        }
+    }
+    Definitions = std::move(Read);
+    return true;
+}
+
+uint64_t TLocalWorldCharacter::experienceForLevel(uint16_t Level)
+{
+    // 50/3 (L^3 - 6 L^2 + 17 L - 12): 0 at level 1, 100 at level 2, 4,200 at level 8.
+    const int64_t L = Level;
+    return static_cast<uint64_t>(50 * (L * L * L - 6 * L * L + 17 * L - 12) / 3);
+}
+
+int TLocalWorldCharacter::blessingCount() const
+{
+    return static_cast<int>(std::bitset<16>(blessings & AllBlessings & ~AdventurerBlessing).count());
+}
+
 std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWorldMapDescription& Map, uint32_t Id,
                                                                  const QString& Name)
+{
+    TLocalWorldCharacterDefinition Definition;
+    Definition.id = Id;
+    Definition.name = Name;
+    Definition.level = Map.playerLevel;
+    Definition.vocation = Map.playerVocation;
+    return make(Map, Definition);
+}
+
+std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWorldMapDescription& Map,
+                                                                 const TLocalWorldCharacterDefinition& Definition)
 {
     namespace ids = assetgen::ids;
     auto pCharacter = std::make_shared<TLocalWorldCharacter>();
     TLocalWorldCharacter& Character = *pCharacter;
-    Character.creature.id = Id;
-    Character.creature.name = Name;
+    Character.creature.id = Definition.id;
+    Character.creature.name = Definition.name;
     Character.creature.type = 0;
     Character.creature.outfit = Map.playerOutfit;
     Character.creature.position = Map.start;
-    Character.level = Map.playerLevel;
-    Character.vocation = Map.playerVocation;
+    Character.level = Definition.level;
+    Character.vocation = Definition.vocation;
+    const uint64_t LevelStart = experienceForLevel(Character.level);
+    const uint64_t NextLevel = experienceForLevel(static_cast<uint16_t>(std::min<int>(Character.level + 1, 0xFFFF)));
+    Character.experience = LevelStart + (NextLevel - LevelStart) * Character.levelPercent / 100;
+    Character.blessings = Definition.blessings;
+    Character.bankGold = Definition.bankGold;
+    Character.inventoryGold = Definition.inventoryGold;
     Character.maxHitPoints = static_cast<uint16_t>(150u + 5u * Character.level);
     Character.hitPoints = Character.maxHitPoints;
     Character.maxMana = static_cast<uint16_t>(30u + 5u * Character.level);

@@ -4,15 +4,45 @@
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldthing.h"
 
+#include <QJsonObject>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace norva::test
 {
+
+// What the local world knows of a character before it enters: one definition per character, read
+// from the accounts file that the login web service serves too, so that the character list, the
+// world and every feature tell the same level, vocation, blessings and gold.
+struct TLocalWorldCharacterDefinition
+{
+    QString name;
+    // The creature id; the client keeps the character's settings under it.
+    uint32_t id = 0;
+    uint16_t level = 8;
+    // 1 knight, 2 paladin, 3 sorcerer, 4 druid; plus 10 when promoted; 0 none.
+    uint8_t vocation = 1;
+    // The blessing bits the character holds (2 turn of fortune, 4 calm of the hermit, ... 256).
+    uint16_t blessings = 6;
+    uint64_t bankGold = 1000;
+    uint64_t inventoryGold = 250;
+
+    // The characters of every account of an accounts file (see loginwebservicepeer.h), in the
+    // file's order: each character object's "name", "level" and "vocation" (the character list's
+    // name, such as "Knight" or "Elite Knight"), and optionally "blessings" (the bits), "bankgold"
+    // and "inventorygold". A character without "id" gets FirstId plus its place in the file, so
+    // that no two characters share one. Returns false with a message for a file of another shape.
+    static bool fromAccounts(const QJsonObject& Accounts, uint32_t FirstId,
+                             std::vector<TLocalWorldCharacterDefinition>& Definitions, QString& Error);
+    // The vocation number of a vocation's name; 0 for none or an unknown name.
+    static uint8_t vocationOfName(const QString& Name);
+};
 
 // The character a session plays: what the world's game and every feature read and change. The
 // session makes it at the login from the world's map; the game moves its creature, the
@@ -40,6 +70,11 @@ struct TLocalWorldCharacter
     uint32_t freeCapacity = 0;
     uint32_t capacity = 0;
     uint32_t baseCapacity = 40000;
+    // Experience in points and the per cent reached of the next level, which agree with the level.
+    uint64_t experience = 0;
+    uint8_t levelPercent = 37;
+    // The blessing bits it holds (see TLocalWorldCharacterDefinition).
+    uint16_t blessings = 0;
     // Magic level, then fist, club, sword, axe, distance, shielding, fishing.
     std::array<uint16_t, 8> skills{2, 12, 14, 18, 13, 11, 16, 10};
     // The combat statistics that the skills message and the character information carry.
@@ -60,6 +95,15 @@ struct TLocalWorldCharacter
     // things; a few stowed object types and a filled depot and inbox.
     static std::shared_ptr<TLocalWorldCharacter> make(const TLocalWorldMapDescription& Map, uint32_t Id,
                                                       const QString& Name);
+    // The same, at the definition's id, level, vocation, blessings and gold.
+    static std::shared_ptr<TLocalWorldCharacter> make(const TLocalWorldMapDescription& Map,
+                                                      const TLocalWorldCharacterDefinition& Definition);
+
+    // The experience at which Level begins.
+    static uint64_t experienceForLevel(uint16_t Level);
+    // The blessings it holds, the adventurer's blessing not counted, and how many there are.
+    int blessingCount() const;
+    static constexpr int MaximumBlessings = 8;
 };
 
 } // namespace norva::test

@@ -116,7 +116,7 @@ QByteArray generalStatisticsMessage(const TLocalWorldCharacter& Character)
 {
     TWireBuilder Wire = characterInfoHead(GeneralStatisticsKind);
     // Experience, level, percent to the next level.
-    Wire.u64(4200).u16(Character.level).u8(35);
+    Wire.u64(Character.experience).u16(Character.level).u8(Character.levelPercent);
     // Base gain 100 %, no tournament factor; low-level bonus, store boost, stamina factor, boost
     // seconds; the boost can be bought.
     Wire.u16(100).u32(0).u16(0).u16(0).u16(150).u16(0).boolean(true);
@@ -264,7 +264,10 @@ QByteArray TLocalWorldCharacterInfo::combatStatisticsMessage(const TLocalWorldCh
     {
         Wire.u16(Bonus);
     }
-    Wire.u8(Combat.blessings).u8(Combat.maxBlessings).u16(Combat.attack).u8(FireDamage);
+    Wire.u8(static_cast<uint32_t>(Character.blessingCount()))
+        .u8(TLocalWorldCharacter::MaximumBlessings)
+        .u16(Combat.attack)
+        .u8(FireDamage);
     // No part of the attack converted to another element.
     Wire.u8(0).u8(0);
     Wire.u16(Combat.armor).u16(Combat.defense);

@@ -19,8 +19,6 @@ struct TLocalWorldCombatStatistics
     // Cleave percent, magic shield flat and percent bonus, perfect shot extra damage at ranges 1
     // to 5, damage reflection.
     std::array<uint16_t, 9> bonuses{15, 1200, 8, 0, 30, 0, 0, 0, 7};
-    uint8_t blessings = 2;
-    uint8_t maxBlessings = 8;
     uint16_t attack = 12;
     uint16_t armor = 9;
     uint16_t defense = 14;

@@ -4,6 +4,7 @@
 #include "support/gameserver/localworld/localworldbestiary.h"
 #include "support/gameserver/localworld/localworldblessings.h"
 #include "support/gameserver/localworld/localworldcharacterinfo.h"
+#include "support/gameserver/localworld/localworldcharacterstatus.h"
 #include "support/gameserver/localworld/localworldchartrade.h"
 #include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
@@ -100,6 +101,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldTournament>());
     // The notice that news wait, and the reports of entries read.
     features.push_back(std::make_unique<TLocalWorldNews>());
+    // The character's blessings and gold.
+    features.push_back(std::make_unique<TLocalWorldCharacterStatus>());
     return features;
 }
 

@@ -3,11 +3,13 @@
 //     writes a new key pair's private half and prints the modulus for config.ini
 //     [NETWORK] gameserverRsaPublicKey;
 //   norva_localworld --key <private key file> [--address 127.0.0.1] [--port 7172] [--world <file>]
+//                    [--accounts <file>]
 //     serves the world described by the JSON file (see TLocalWorldDescription; example-world.json
 //     beside this file) until stopped: a character that enters it sees a small walled room of the
 //     generated asset set, walks it and hears what it says. Unless the world names its store image
 //     server ("storeImagesUrl"), the program serves the store's pictures itself on a free port of
-//     127.0.0.1.
+//     127.0.0.1. The accounts file that the login web service serves (loginwebservicepeer.h) gives
+//     the characters their ids, levels, vocations, blessings and gold.
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/httpserver/httptestserver.h"
@@ -15,10 +17,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 #include <exception>
 
+using norva::test::TLocalWorldCharacterDefinition;
 using norva::test::TLocalWorldDescription;
 using norva::test::TLocalWorldLogin;
 using norva::test::TLocalWorldRsaKey;
@@ -50,7 +55,12 @@ int main(int argc, char* argv[])
                                          QStringLiteral("The character dies <milliseconds> after it first entered "
                                                         "the world on a connection."),
                                          QStringLiteral("milliseconds"));
-    parser.addOptions({generateKeyOption, keyOption, addressOption, portOption, worldOption, deathOption});
+    const QCommandLineOption accountsOption(QStringLiteral("accounts"),
+                                            QStringLiteral("The login web service's accounts file, whose characters "
+                                                           "the world plays."),
+                                            QStringLiteral("file"));
+    parser.addOptions(
+        {generateKeyOption, keyOption, addressOption, portOption, worldOption, deathOption, accountsOption});
     parser.process(application);
 
     try
@@ -75,6 +85,19 @@ int main(int argc, char* argv[])
             QFile file(parser.value(worldOption));
             QString error;
             if (!file.open(QIODevice::ReadOnly) || !TLocalWorldDescription::fromJson(file.readAll(), world, error))
+            {
+                err << "norva_localworld: cannot use " << file.fileName() << ": " << error << Qt::endl;
+                return 2;
+            }
+        }
+
+        if (parser.isSet(accountsOption))
+        {
+            QFile file(parser.value(accountsOption));
+            QString error = QStringLiteral("cannot read it");
+            if (!file.open(QIODevice::ReadOnly) ||
+                !TLocalWorldCharacterDefinition::fromAccounts(QJsonDocument::fromJson(file.readAll()).object(),
+                                                              world.playerCreatureId, world.characters, error))
             {
                 err << "norva_localworld: cannot use " << file.fileName() << ": " << error << Qt::endl;
                 return 2;

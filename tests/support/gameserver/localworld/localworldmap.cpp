@@ -554,9 +554,9 @@ QByteArray TLocalWorldGame::playerDataCurrent() const
         .u16(Character.hitPoints)
         .u16(Character.maxHitPoints)
         .u32(Character.freeCapacity) // in hundredths of an ounce
-        .u64(4200)                   // experience
+        .u64(Character.experience)
         .u16(Character.level)
-        .u8(37) // per cent of the next level
+        .u8(Character.levelPercent)
         .u16(100)
         .u16(0)
         .u16(0)

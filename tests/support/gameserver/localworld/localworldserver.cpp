@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace norva::test
@@ -148,11 +149,11 @@ QByteArray TLocalWorldServer::loginChallengeMessage(uint32_t FirstValue, uint8_t
     return TWireBuilder().u8(serveropcodes::LoginChallenge).u32(FirstValue).u8(SecondValue).data();
 }
 
-QByteArray TLocalWorldServer::loginSuccessMessage(const TLocalWorldDescription& World)
+QByteArray TLocalWorldServer::loginSuccessMessage(const TLocalWorldDescription& World, uint32_t PlayerId)
 {
     TWireBuilder message;
     message.u8(serveropcodes::LoginSuccess)
-        .u32(World.playerCreatureId)
+        .u32(PlayerId)
         .u16(World.beatDuration)
         .fixedPoint(World.speedFactor)
         .fixedPoint(World.speedOffset)
@@ -425,10 +426,16 @@ void TLocalWorldServer::readLogin(TSession& Session, const QByteArray& Payload)
     }
     if (!Session.game)
     {
-        Session.character = TLocalWorldCharacter::make(m_World.map, m_World.playerCreatureId, login.characterName);
+        const auto Known = std::find_if(m_World.characters.begin(), m_World.characters.end(),
+                                        [&login](const TLocalWorldCharacterDefinition& Definition)
+                                        { return Definition.name == login.characterName; });
+        Session.character =
+            Known != m_World.characters.end()
+                ? TLocalWorldCharacter::make(m_World.map, *Known)
+                : TLocalWorldCharacter::make(m_World.map, m_World.playerCreatureId, login.characterName);
         Session.game = std::make_unique<TLocalWorldGame>(m_World.map, Session.character);
     }
-    sendMessages(Session, {loginSuccessMessage(m_World), pendingStateEnteredMessage()});
+    sendMessages(Session, {loginSuccessMessage(m_World, Session.character->creature.id), pendingStateEnteredMessage()});
 }
 
 void TLocalWorldServer::readSecondaryLogin(TSession& Session, const QByteArray& Payload)

@@ -63,6 +63,10 @@ struct TLocalWorldDescription
     int deathAfterWorldEntryMilliseconds = 0;
     // What a character sees and walks after entering the world.
     TLocalWorldMapDescription map = TLocalWorldMapDescription::makeDefault();
+    // The characters the world knows by name, each with its own id, level, vocation, blessings
+    // and gold; a character it does not know plays as playerCreatureId at the map's level and
+    // vocation.
+    std::vector<TLocalWorldCharacterDefinition> characters;
 
     // {"name": ..., "playerCreatureId": ..., "beatDuration": ..., "worldType": ...,
     //  "tournamentType": ..., "tournamentFactorPercent": ..., "streamCompression": ..., "sessionKey": ...,
@@ -222,7 +226,12 @@ public:
 
     // Server messages, opcode and fields, as the wire layouts give them.
     static QByteArray loginChallengeMessage(uint32_t FirstValue, uint8_t SecondValue);
-    static QByteArray loginSuccessMessage(const TLocalWorldDescription& World);
+    // PlayerId is the logged-in character's creature id.
+    static QByteArray loginSuccessMessage(const TLocalWorldDescription& World, uint32_t PlayerId);
+    static QByteArray loginSuccessMessage(const TLocalWorldDescription& World)
+    {
+        return loginSuccessMessage(World, World.playerCreatureId);
+    }
     static QByteArray loginErrorMessage(const QString& Text);
     static QByteArray pendingStateEnteredMessage();
     static QByteArray worldEnteredMessage();

@@ -34,6 +34,7 @@ constexpr uint8_t TournamentChatModeTournamentDialog = 45;
 constexpr uint8_t TournamentPerPage = 20;
 constexpr uint8_t TournamentUnclaimedRewardItem = 7;
 constexpr uint16_t TournamentUnclaimedRewardType = 3043;
+constexpr uint32_t RestrictedCharacterIdOffset = 0x01000000;
 
 // The session's tournament: its ticket state and whether the reward is still unclaimed.
 struct TLocalWorldTournamentState
@@ -132,9 +133,12 @@ QByteArray tournamentCharactersSection(const TLocalWorldSession& Session, const 
     TWireBuilder Wire;
     Wire.u8(serveropcodes::TournamentInformation).u8(TournamentSectionCharacters);
     Wire.boolean(true);
-    tournamentWriteCharacter(Wire, 0x10000001, Session.character->creature.name, State.rewardUnclaimed);
+    const uint32_t Id = Session.character->creature.id;
+    tournamentWriteCharacter(Wire, Id, Session.character->creature.name, State.rewardUnclaimed);
     Wire.boolean(true);
-    tournamentWriteCharacter(Wire, 0x10000002, Session.character->creature.name + QStringLiteral(" Restricted"), false);
+    // The restricted tournament character is a character of its own.
+    tournamentWriteCharacter(Wire, Id + RestrictedCharacterIdOffset,
+                             Session.character->creature.name + QStringLiteral(" Restricted"), false);
     return Wire.data();
 }
 
@@ -246,8 +250,9 @@ bool TLocalWorldTournament::logClientMessage(TLocalWorldServer& Server, const QB
 bool TLocalWorldTournament::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                               const QByteArray& Message)
 {
-    // A world without tournaments leaves the messages to the world's own game.
-    if (!Session.character || Server.getWorld().tournamentType == 0)
+    // Every world answers the tournament dialog, as tickets for a tournament world are bought and
+    // configured from a regular one.
+    if (!Session.character)
     {
         return false;
     }

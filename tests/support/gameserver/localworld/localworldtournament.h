@@ -19,7 +19,7 @@ namespace norva::test
 // sends the purchase section again with a tournament message; a claim takes the item from the
 // character's unclaimed rewards. Every message received and sent is written into the world's
 // output with its fields ("tournament: received ...", "tournament: sent ..."). A world without
-// tournaments sends none of it and leaves the messages to the world's own game.
+// tournaments sends nothing on entering but answers the tournament dialog's requests as well.
 class TLocalWorldTournament : public TLocalWorldFeature
 {
 public:

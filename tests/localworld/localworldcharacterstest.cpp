@@ -1,0 +1,221 @@
+// The characters of the login web service's accounts in the local world: each plays under an id of
+// its own (which the client keeps its settings under), and what the world says of its level,
+// experience, blessings and gold agrees wherever the client reads it, through the client's own
+// translators, the player data handler and the character information conversion.
+#include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/testgameserver.h"
+#include "support/localworldlink/localworldlink.h"
+
+#include "creatures/creaturestorage.h"
+#include "cyclopedia/characterinfomessageconversion.h"
+#include "cyclopedia/characterinfostorage.h"
+#include "cyclopedia/combatplayerstatisticsprovider.h"
+#include "cyclopedia/generalplayerstatisticsprovider.h"
+#include "game/outfitdialogstorage.h"
+#include "game/player/cooldownstorage.h"
+#include "game/player/playerdata.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
+#include "protocol/protocolmessagequeue.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+using norva::cyclopedia::ECharacterInfoDataType;
+using norva::test::TLocalWorldCharacterDefinition;
+using norva::test::TLocalWorldDescription;
+using norva::test::waitUntil;
+namespace pbchar = norva::protobuf::protocol;
+
+constexpr uint32_t FirstCharacterId = 0x10000001;
+
+// An account of two characters as the login web service's accounts file lists them: the first
+// with the defaults of what the list does not show, the second with blessings and gold of its own.
+QJsonObject twoCharacterAccounts()
+{
+    const QJsonArray Characters{
+        QJsonObject{{"name", "Local Knight"}, {"worldid", 1}, {"level", 12}, {"vocation", "Knight"}},
+        QJsonObject{{"name", "Local Sorcerer"},
+                    {"worldid", 1},
+                    {"level", 31},
+                    {"vocation", "Master Sorcerer"},
+                    {"blessings", 0x1FF},
+                    {"bankgold", 98765},
+                    {"inventorygold", 4321}}};
+    return QJsonObject{
+        {"worlds", QJsonArray{QJsonObject{{"id", 1}, {"name", "Aldora"}}}},
+        {"accounts",
+         QJsonArray{QJsonObject{{"email", "player@local"}, {"password", "player"}, {"characters", Characters}},
+                    QJsonObject{{"email", "other@local"},
+                                {"password", "player"},
+                                {"characters", QJsonArray{QJsonObject{{"name", "Other"}, {"level", 3}}}}}}}};
+}
+
+// One client of the world: its link, the player data the session's player handler fills and the
+// character information the cyclopedia shows.
+struct TCharacterClient : norva::test::TLocalWorldClientLink
+{
+    TCharacterClient()
+        : playerData(std::make_shared<norva::game::TPlayerData>())
+        , handler(playerData, std::make_shared<norva::creatures::TCreatureStorage>(),
+                  std::make_shared<norva::game::TCooldownStorage>(),
+                  std::make_shared<norva::game::TOutfitDialogStorage>(), clock, false)
+    {
+    }
+
+    bool enter(const norva::test::TLocalWorldServer& Server, const QString& Name)
+    {
+        buildPipeline();
+        using Queue = norva::protocol::TProtocolMessageQueue;
+        using Handler = norva::game::TPlayerProtocolMessageHandler;
+        QObject::connect(queue.get(), &Queue::receivedPlayerDataCurrentMessage, &handler,
+                         &Handler::handlePlayerDataCurrentMessage);
+        QObject::connect(queue.get(), &Queue::receivedBlessingsMessage, &handler, &Handler::handleBlessingsMessage);
+        QObject::connect(queue.get(), &Queue::receivedResourceBalanceMessage, &handler,
+                         &Handler::handleResourceBalanceMessage);
+        QObject::connect(
+            queue.get(), &Queue::receivedMessage,
+            [this](const std::shared_ptr<pbchar::GameserverMessage>& Message)
+            {
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS)
+                {
+                    playerId = Message->GetExtension(pbchar::GameserverMessageLoginSuccess::extension).player_id();
+                }
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO)
+                {
+                    ++infoAnswers;
+                    norva::cyclopedia::applyCyclopediaCharacterInfoMessage(
+                        Message->GetExtension(pbchar::GameserverMessageCyclopediaCharacterInfo::extension), info, {});
+                }
+            });
+        if (!signIn(Server, Name))
+        {
+            return false;
+        }
+        // The gold arrives last on entering; the combat statistics come with the entry as well.
+        if (!waitUntil([this] { return playerData->getInventoryGoldBalance() != 0 && infoAnswers == 1; }))
+        {
+            return false;
+        }
+        pbchar::GameclientMessageOpenCyclopediaCharacterInfo Request;
+        Request.set_character_id(0);
+        Request.set_info_type(static_cast<pbchar::CHARACTERINFO_DATA>(ECharacterInfoDataType::GeneralStats));
+        queue->sendOpenCyclopediaCharacterInfo(Request);
+        return waitUntil([this] { return infoAnswers == 2 && info.getGeneralStatistics(); });
+    }
+
+    std::shared_ptr<norva::game::TPlayerData> playerData;
+    norva::game::TPlayerProtocolMessageHandler handler;
+    norva::cyclopedia::TCharacterInfoStorage info;
+    uint32_t playerId = 0;
+    int infoAnswers = 0;
+};
+
+TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsItsDefinition)
+{
+    TLocalWorldDescription World;
+    QString Error;
+    ASSERT_TRUE(
+        TLocalWorldCharacterDefinition::fromAccounts(twoCharacterAccounts(), FirstCharacterId, World.characters, Error))
+        << Error.toStdString();
+    ASSERT_EQ(World.characters.size(), 3u);
+    norva::test::TListeningLocalWorldServer Server(World);
+
+    struct TExpected
+    {
+        const char* name;
+        uint32_t id;
+        uint16_t level;
+        int vocation;
+        int blessings;
+        size_t blessingSet;
+        int64_t bankGold;
+        int64_t inventoryGold;
+    };
+    // The default blessings are turn of fortune and calm of the hermit: 2 of 8; all nine bits are
+    // the eight countable ones and the adventurer's.
+    const TExpected Cases[] = {{"Local Knight", FirstCharacterId, 12, 1, 2, 2, 1000, 250},
+                               {"Local Sorcerer", FirstCharacterId + 1, 31, 13, 8, 9, 98765, 4321}};
+    std::vector<std::unique_ptr<TCharacterClient>> Clients;
+    for (const TExpected& Case : Cases)
+    {
+        SCOPED_TRACE(Case.name);
+        Clients.push_back(std::make_unique<TCharacterClient>());
+        TCharacterClient& Client = *Clients.back();
+        ASSERT_TRUE(Client.enter(Server, QString::fromLatin1(Case.name)))
+            << Client.connectionErrors.join('\n').toStdString();
+
+        EXPECT_EQ(Client.playerId, Case.id);
+        const auto& Player = *Client.playerData;
+        const auto& General = *Client.info.getGeneralStatistics();
+        const auto pCombat = Client.info.getCombatStatistics();
+        ASSERT_TRUE(pCombat);
+        // The level and experience of the player data are those of the character page.
+        EXPECT_EQ(Player.getLevel(), Case.level);
+        EXPECT_EQ(General.getLevel(), Case.level);
+        EXPECT_EQ(Player.getExperience(), General.getExperience());
+        EXPECT_EQ(Player.getLevelPercent(), General.getLevelPercent());
+        EXPECT_GE(Player.getExperience(),
+                  static_cast<int64_t>(norva::test::TLocalWorldCharacter::experienceForLevel(Case.level)));
+        EXPECT_LT(Player.getExperience(),
+                  static_cast<int64_t>(norva::test::TLocalWorldCharacter::experienceForLevel(Case.level + 1)));
+        // The blessings the inventory's button shows are those the character page counts.
+        EXPECT_EQ(Player.getBlessings().size(), Case.blessingSet);
+        EXPECT_EQ(pCombat->getMessage().blessings(), static_cast<uint32_t>(Case.blessings));
+        EXPECT_EQ(pCombat->getMessage().max_blessings(), 8u);
+        // The gold the cyclopedia and every dialog read from the player data.
+        EXPECT_EQ(Player.getBankGoldBalance(), Case.bankGold);
+        EXPECT_EQ(Player.getInventoryGoldBalance(), Case.inventoryGold);
+    }
+
+    // A character the accounts do not list plays as the world's player creature, at the map's level.
+    TCharacterClient Stranger;
+    ASSERT_TRUE(Stranger.enter(Server, QStringLiteral("Stranger")));
+    EXPECT_EQ(Stranger.playerId, World.playerCreatureId);
+    EXPECT_EQ(Stranger.playerData->getLevel(), World.map.playerLevel);
+}
+
+TEST(LocalWorldCharacters, AnAccountsFileOfAnotherShapeOrWithSharedIdsIsRefused)
+{
+    struct TCase
+    {
+        const char* name;
+        QJsonObject accounts;
+    };
+    const auto withCharacters = [](const QJsonArray& Characters) {
+        return QJsonObject{{"accounts", QJsonArray{QJsonObject{{"email", "a@local"}, {"characters", Characters}}}}};
+    };
+    const TCase Cases[] = {
+        {"no accounts", QJsonObject{{"worlds", QJsonArray{}}}},
+        {"a character without a name", withCharacters({QJsonObject{{"level", 3}}})},
+        {"a level of 0", withCharacters({QJsonObject{{"name", "A"}, {"level", 0}}})},
+        {"negative gold", withCharacters({QJsonObject{{"name", "A"}, {"bankgold", -1}}})},
+        {"a blessing bit beyond the nine", withCharacters({QJsonObject{{"name", "A"}, {"blessings", 0x200}}})},
+        {"one id twice",
+         withCharacters({QJsonObject{{"name", "A"}, {"id", 7}}, QJsonObject{{"name", "B"}, {"id", 7}}})},
+        {"one name twice", withCharacters({QJsonObject{{"name", "A"}}, QJsonObject{{"name", "A"}}})},
+    };
+    for (const TCase& Case : Cases)
+    {
+        std::vector<TLocalWorldCharacterDefinition> Definitions(1);
+        QString Error;
+        EXPECT_FALSE(TLocalWorldCharacterDefinition::fromAccounts(Case.accounts, FirstCharacterId, Definitions, Error))
+            << Case.name;
+        EXPECT_FALSE(Error.isEmpty()) << Case.name;
+        EXPECT_EQ(Definitions.size(), 1u) << Case.name << ": what was read before stays";
+    }
+}
+
+} // namespace
