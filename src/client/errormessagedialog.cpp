@@ -27,7 +27,9 @@ TMessageDialogController* showErrorMessageDialog(QQmlEngine* pEngine, QQuickItem
         },
         Qt::DirectConnection);
     std::vector<TMessageDialogButton> Buttons;
-    Buttons.emplace_back(EMessageDialogButtonIdentifier::Yes, qtTrId("ok"), TMessageDialogButton::ReturnAndEnterKeys);
+    // The one button answers Escape too: an error box has nothing to cancel.
+    Buttons.emplace_back(EMessageDialogButtonIdentifier::Yes, qtTrId("ok"),
+                         TMessageDialogButton::ReturnAndEnterKeys | TMessageDialogButton::EscapeKey);
     try
     {
         pDialog->showDialog(qtTrId("error"), Message, Buttons);

@@ -19,7 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -34,6 +37,32 @@ QStringList sorted(std::vector<QString> Names)
     std::sort(Names.begin(), Names.end());
     return QStringList(Names.begin(), Names.end());
 }
+
+// A limit on the size of the files the process writes, as a full disk has, while it exists; a
+// write beyond it fails (EFBIG) instead of ending the process.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(rlim_t Bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_Previous);
+        m_PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit Limit = m_Previous;
+        Limit.rlim_cur = Bytes;
+        setrlimit(RLIMIT_FSIZE, &Limit);
+    }
+    ~TFileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_Previous);
+        std::signal(SIGXFSZ, m_PreviousHandler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit m_Previous{};
+    void (*m_PreviousHandler)(int) = nullptr;
+};
 
 class CharacterConfigurationManagerTest : public ::testing::Test
 {
@@ -333,6 +362,78 @@ TEST_F(CharacterConfigurationManagerTest, AFailedSaveKeepsTheUnsavedChangesForTh
               m_Blocks.sidebar->toJson());
 }
 
+// A disk that fills up under the save (here a file-size limit of the process): the player is told
+// which folder could not be written and why, the files of the last save stay whole, and the
+// changes stay unsaved for the next save, which then tells nothing.
+TEST_F(CharacterConfigurationManagerTest, ASaveOnAFullDiskIsToldAndKeepsTheFilesOfTheLastSave)
+{
+    TEnglishTexts Texts;
+    QStringList Told;
+    QObject::connect(m_pManager.get(), &norva::config::TCharacterConfigurationManager::characterConfigurationNotSaved,
+                     [&Told](const QString& Text) { Told << Text; });
+    m_pManager->onPlayerCharacterLoaded(3);
+    m_Blocks.actionBars->setFirstVisibleButton(2, 5);
+    m_pManager->saveCharacterConfiguration();
+    ASSERT_FALSE(m_pManager->isConfigurationDirty());
+    ASSERT_TRUE(Told.isEmpty());
+    const QString Folder = QStringLiteral("characterdata/3/");
+    std::vector<QByteArray> LastSave;
+    for (const QString& Name : m_Blocks.fileNames())
+    {
+        LastSave.push_back(m_Installation.readFile(Folder + Name));
+        ASSERT_FALSE(LastSave.back().isEmpty()) << Name.toStdString();
+    }
+
+    m_Blocks.actionBars->setFirstVisibleButton(2, 7);
+    m_Blocks.statusBar->showFishing = true;
+    emit m_Blocks.statusBar->configurationChangedFromUserInput();
+    {
+        const TFileSizeLimit Full(0);
+        m_pManager->saveCharacterConfiguration();
+    }
+
+    ASSERT_EQ(Told.size(), 1) << Told.join('\n').toStdString();
+    const QString Expected = QStringLiteral("Your character's settings could not be saved in '%1' (")
+                                 .arg(QDir::toNativeSeparators(m_Installation.path(QStringLiteral("characterdata/3"))));
+    EXPECT_TRUE(Told.front().startsWith(Expected)) << Told.front().toStdString();
+    EXPECT_TRUE(Told.front().endsWith(QStringLiteral("this session's changes to them are lost.")))
+        << Told.front().toStdString();
+    for (std::size_t Index = 0; Index < LastSave.size(); ++Index)
+    {
+        EXPECT_EQ(m_Installation.readFile(Folder + m_Blocks.fileNames()[Index]), LastSave[Index])
+            << m_Blocks.fileNames()[Index].toStdString();
+    }
+    EXPECT_TRUE(m_pManager->isConfigurationDirty());
+
+    m_pManager->saveCharacterConfiguration();
+    EXPECT_FALSE(m_pManager->isConfigurationDirty());
+    EXPECT_EQ(Told.size(), 1);
+    EXPECT_EQ(parseObject(m_Installation.readFile(Folder + QStringLiteral("actionbars.json"))),
+              m_Blocks.actionBars->toJson());
+}
+
+// An empty file (a write that never finished) leaves its block at its defaults like a missing one,
+// but the player is told in the console, once per file; a missing file tells nothing.
+TEST_F(CharacterConfigurationManagerTest, AnEmptyBlockFileIsToldInTheConsole)
+{
+    TEnglishTexts Texts;
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
+    QObject::connect(m_pManager.get(), &norva::config::TCharacterConfigurationManager::publishGameAction,
+                     [&Published](std::shared_ptr<norva::input::IGameAction> pAction)
+                     { Published.push_back(std::move(pAction)); });
+    m_Installation.writeFile(QStringLiteral("characterdata/5/statusBarData.json"), "");
+    const QJsonObject DefaultStatusBar = m_Blocks.statusBar->toJson();
+
+    m_pManager->onPlayerCharacterLoaded(5);
+
+    EXPECT_EQ(m_Blocks.statusBar->toJson(), DefaultStatusBar);
+    EXPECT_EQ(publishedConsoleTexts(Published),
+              QStringList(QStringLiteral("Your settings file '%1' was empty, so the defaults are used for these "
+                                         "settings.")
+                              .arg(QDir::toNativeSeparators(
+                                  m_Installation.path(QStringLiteral("characterdata/5/statusBarData.json"))))));
+}
+
 TEST_F(CharacterConfigurationManagerTest, AnUnwritableCharacterFolderKeepsTheChangesUnsaved)
 {
     m_pManager->onPlayerCharacterLoaded(3);
@@ -425,8 +526,7 @@ TEST_F(CharacterConfigurationManagerTest, AnAddedBlockIsReadWhenBoundAndSavedWit
     EXPECT_FALSE(m_pManager->isConfigurationDirty());
 
     // A second block under the same key would write over the first one's file.
-    EXPECT_THROW(m_pManager->addBlock(std::make_shared<norva::cyclopedia::TProgressStorage>()),
-                 std::invalid_argument);
+    EXPECT_THROW(m_pManager->addBlock(std::make_shared<norva::cyclopedia::TProgressStorage>()), std::invalid_argument);
     EXPECT_THROW(m_pManager->addBlock(nullptr), std::invalid_argument);
 
     pProgress->setShowBaseXp(false);
