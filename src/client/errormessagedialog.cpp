@@ -18,6 +18,8 @@ TMessageDialogController* showErrorMessageDialog(QQmlEngine* pEngine, QQuickItem
                                                  const QString& Message)
 {
     auto* pDialog = new TMessageDialogController(pEngine, pParentItem, pParent);
+    // Dialogs that open after it (the character list that follows a failed start) stay below it.
+    pDialog->setProperty("norvaDialogStaysOnTop", true);
     QObject::connect(
         pDialog, &TMessageDialogController::buttonClicked, pDialog,
         [pDialog](EMessageDialogButtonIdentifier)

@@ -158,6 +158,11 @@ TEST_F(FaultsInTheProgram, AMissingRecordingIsToldOverTheStartScreen)
     ASSERT_TRUE(Window.findWindowOf(Client.process().processId())) << Client.logOfThisRun().toStdString();
     const QString Told = QStringLiteral("The recording '%1' does not exist").arg(QDir::toNativeSeparators(Missing));
     ASSERT_TRUE(Client.waitForLog(Told, ProgramScreenTimeoutMilliseconds)) << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Error shown in a message dialog"), ProgramScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(waitFor([&] { return norva::test::showsStartScreenWithForm(Window.screenshot()); },
+                        ProgramScreenTimeoutMilliseconds))
+        << "the start screen with the message";
     const QImage Shown =
         norva::test::waitForStillPicture(Window, Window.screenshot().rect(), ProgramScreenTimeoutMilliseconds);
     ASSERT_FALSE(Shown.isNull()) << "the start screen did not hold still";

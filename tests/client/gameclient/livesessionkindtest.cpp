@@ -8,6 +8,7 @@
 #include "creatures/creaturestorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
+#include "game/internalgameactionrouter.h"
 #include "game/session/gameservergamesession.h"
 #include "input/actions/gameactionquitgame.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -131,7 +132,8 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
 
     // The player's logout: the server confirms it and closes the link, and the log says it was
     // the player's logout, not only that the remote host closed the connection.
-    pSession->getGameActionRouter()->handleGameAction(std::make_shared<norva::input::TGameActionQuitGame>(true));
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<norva::input::TGameActionQuitGame>(true));
     ASSERT_TRUE(norva::test::processEventsUntil(
         [&log] {
             return log.messages(QtInfoMsg).contains(QStringLiteral("Logged out of the game world as the player asked"));

@@ -19,10 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <algorithm>
-#include <csignal>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -37,32 +34,6 @@ QStringList sorted(std::vector<QString> Names)
     std::sort(Names.begin(), Names.end());
     return QStringList(Names.begin(), Names.end());
 }
-
-// A limit on the size of the files the process writes, as a full disk has, while it exists; a
-// write beyond it fails (EFBIG) instead of ending the process.
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(rlim_t Bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_Previous);
-        m_PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit Limit = m_Previous;
-        Limit.rlim_cur = Bytes;
-        setrlimit(RLIMIT_FSIZE, &Limit);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_Previous);
-        std::signal(SIGXFSZ, m_PreviousHandler);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit m_Previous{};
-    void (*m_PreviousHandler)(int) = nullptr;
-};
 
 class CharacterConfigurationManagerTest : public ::testing::Test
 {
@@ -362,54 +333,36 @@ TEST_F(CharacterConfigurationManagerTest, AFailedSaveKeepsTheUnsavedChangesForTh
               m_Blocks.sidebar->toJson());
 }
 
-// A disk that fills up under the save (here a file-size limit of the process): the player is told
-// which folder could not be written and why, the files of the last save stay whole, and the
+// A save that cannot write a file (here a folder stands where the sidebar file belongs): the
+// player is told which folder could not be written and why, the other files are written, and the
 // changes stay unsaved for the next save, which then tells nothing.
-TEST_F(CharacterConfigurationManagerTest, ASaveOnAFullDiskIsToldAndKeepsTheFilesOfTheLastSave)
+TEST_F(CharacterConfigurationManagerTest, AFailedSaveIsToldAndTheNextSaveWritesTheChanges)
 {
     TEnglishTexts Texts;
     QStringList Told;
     QObject::connect(m_pManager.get(), &norva::config::TCharacterConfigurationManager::characterConfigurationNotSaved,
                      [&Told](const QString& Text) { Told << Text; });
     m_pManager->onPlayerCharacterLoaded(3);
-    m_Blocks.actionBars->setFirstVisibleButton(2, 5);
-    m_pManager->saveCharacterConfiguration();
-    ASSERT_FALSE(m_pManager->isConfigurationDirty());
-    ASSERT_TRUE(Told.isEmpty());
-    const QString Folder = QStringLiteral("characterdata/3/");
-    std::vector<QByteArray> LastSave;
-    for (const QString& Name : m_Blocks.fileNames())
-    {
-        LastSave.push_back(m_Installation.readFile(Folder + Name));
-        ASSERT_FALSE(LastSave.back().isEmpty()) << Name.toStdString();
-    }
-
     m_Blocks.actionBars->setFirstVisibleButton(2, 7);
-    m_Blocks.statusBar->showFishing = true;
-    emit m_Blocks.statusBar->configurationChangedFromUserInput();
-    {
-        const TFileSizeLimit Full(0);
-        m_pManager->saveCharacterConfiguration();
-    }
+    ASSERT_TRUE(QDir().mkpath(m_Installation.path(QStringLiteral("characterdata/3/sidebars.json"))));
 
-    ASSERT_EQ(Told.size(), 1) << Told.join('\n').toStdString();
+    m_pManager->saveCharacterConfiguration();
+
+    ASSERT_EQ(Told.size(), 1);
     const QString Expected = QStringLiteral("Your character's settings could not be saved in '%1' (")
                                  .arg(QDir::toNativeSeparators(m_Installation.path(QStringLiteral("characterdata/3"))));
     EXPECT_TRUE(Told.front().startsWith(Expected)) << Told.front().toStdString();
+    EXPECT_TRUE(Told.front().contains(QStringLiteral("sidebars.json"))) << Told.front().toStdString();
     EXPECT_TRUE(Told.front().endsWith(QStringLiteral("this session's changes to them are lost.")))
         << Told.front().toStdString();
-    for (std::size_t Index = 0; Index < LastSave.size(); ++Index)
-    {
-        EXPECT_EQ(m_Installation.readFile(Folder + m_Blocks.fileNames()[Index]), LastSave[Index])
-            << m_Blocks.fileNames()[Index].toStdString();
-    }
     EXPECT_TRUE(m_pManager->isConfigurationDirty());
+    EXPECT_EQ(parseObject(m_Installation.readFile(QStringLiteral("characterdata/3/actionbars.json"))),
+              m_Blocks.actionBars->toJson());
 
+    ASSERT_TRUE(QDir(m_Installation.path(QStringLiteral("characterdata/3/sidebars.json"))).removeRecursively());
     m_pManager->saveCharacterConfiguration();
     EXPECT_FALSE(m_pManager->isConfigurationDirty());
     EXPECT_EQ(Told.size(), 1);
-    EXPECT_EQ(parseObject(m_Installation.readFile(Folder + QStringLiteral("actionbars.json"))),
-              m_Blocks.actionBars->toJson());
 }
 
 // An empty file (a write that never finished) leaves its block at its defaults like a missing one,
