@@ -22,8 +22,8 @@ namespace
 {
 
 // A live session that cannot start: connecting is over, the character list returns and the
-// player reads why in an error dialog shown over it (the dialog shown last is the one on top, so
-// the list comes first); the client keeps running without a session.
+// player reads why in an error dialog that stays over it; the client keeps running without a
+// session.
 void reportGameserverSessionStartFailure(TGameClient& Client, const QString& Text)
 {
     Client.onGameSessionLoginError(Text);
