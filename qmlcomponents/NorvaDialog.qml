@@ -32,6 +32,12 @@ Item {
     height: contentArea.childrenRect.height + frame.topMarginToContent + frame.marginsToContent
     focus: true
 
+    // A dialog shown again (the one above it on the dialog stack closed) takes the keyboard back,
+    // or keys would reach nothing while it is on top.
+    onVisibleChanged: {
+        if (visible && initialFocusItem)
+            initialFocusItem.forceActiveFocus()
+    }
     onWidthChanged: centerDialog()
     onHeightChanged: centerDialog()
     onParentChanged: centerDialog()

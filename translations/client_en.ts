@@ -2563,6 +2563,10 @@
         <source>The game server key in config.ini (%1) is not a usable 1024-bit key, so the game world cannot be reached. Correct or remove that setting and try again.</source>
         <translation>The game server key in config.ini (%1) is not a usable 1024-bit key, so the game world cannot be reached. Correct or remove that setting and try again.</translation>
     </message>
+    <message id="sessiondump_file_missing">
+        <source>The recording '%1' does not exist, so it cannot be replayed.</source>
+        <translation>The recording '%1' does not exist, so it cannot be replayed.</translation>
+    </message>
     <message id="connecting_session_start_failed">
         <source>The connection to the game world could not be started. Check the game server key in config.ini (%1) and try again.</source>
         <translation>The connection to the game world could not be started. Check the game server key in config.ini (%1) and try again.</translation>
@@ -4386,6 +4390,14 @@ Reason: %1</translation>
     <message id="character_configuration_file_left_unchanged">
         <source>Your settings in '%1' could not be loaded, so the defaults are used for them. The file stays as it is and changes to these settings are not saved while you play this character.</source>
         <translation>Your settings in '%1' could not be loaded, so the defaults are used for them. The file stays as it is and changes to these settings are not saved while you play this character.</translation>
+    </message>
+    <message id="character_configuration_file_empty">
+        <source>Your settings file '%1' was empty, so the defaults are used for these settings.</source>
+        <translation>Your settings file '%1' was empty, so the defaults are used for these settings.</translation>
+    </message>
+    <message id="character_configuration_not_saved">
+        <source>Your character's settings could not be saved in '%1' (%2). The settings saved before were kept; this session's changes to them are lost.</source>
+        <translation>Your character's settings could not be saved in '%1' (%2). The settings saved before were kept; this session's changes to them are lost.</translation>
     </message>
     <message id="recently_traded_titel">
         <source>Recently Traded</source>

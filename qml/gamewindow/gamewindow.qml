@@ -18,9 +18,13 @@ Item {
     anchors.fill: parent
     focus: true
 
+    // The last dialog closed: the keyboard goes to the chat input in the game, to the login form
+    // on the start screen.
     function bindFocusToChatInput() {
         if (gameWindow.inGame)
             chatInput.forceActiveFocus()
+        else
+            gameWindow.focusLoginForm()
     }
 
     function releaseFocusFromChatInput() {

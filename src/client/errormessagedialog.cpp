@@ -18,6 +18,8 @@ TMessageDialogController* showErrorMessageDialog(QQmlEngine* pEngine, QQuickItem
                                                  const QString& Message)
 {
     auto* pDialog = new TMessageDialogController(pEngine, pParentItem, pParent);
+    // Dialogs that open after it (the character list that follows a failed start) stay below it.
+    pDialog->setProperty("norvaDialogStaysOnTop", true);
     QObject::connect(
         pDialog, &TMessageDialogController::buttonClicked, pDialog,
         [pDialog](EMessageDialogButtonIdentifier)
@@ -27,7 +29,9 @@ TMessageDialogController* showErrorMessageDialog(QQmlEngine* pEngine, QQuickItem
         },
         Qt::DirectConnection);
     std::vector<TMessageDialogButton> Buttons;
-    Buttons.emplace_back(EMessageDialogButtonIdentifier::Yes, qtTrId("ok"), TMessageDialogButton::ReturnAndEnterKeys);
+    // The one button answers Escape too: an error box has nothing to cancel.
+    Buttons.emplace_back(EMessageDialogButtonIdentifier::Yes, qtTrId("ok"),
+                         TMessageDialogButton::ReturnAndEnterKeys | TMessageDialogButton::EscapeKey);
     try
     {
         pDialog->showDialog(qtTrId("error"), Message, Buttons);

@@ -296,6 +296,8 @@ void TGameApplication::onClientPluginReadyToClose()
     m_pCloseFilter->setEnabled(false);
     if (m_pMainWindow != nullptr)
     {
+        // The last line of the client's log: after it the log's handler is taken away.
+        qInfo() << "The client ends";
         resetLogging();
         m_pMainWindow->removeEventFilter(m_pCloseFilter);
         onDelayedCliendWindowChanged();

@@ -2,9 +2,10 @@
 
 #include "client/gameclient.h"
 #include "client/gamesessionprogresslog.h"
+#include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/norvaconfig.h"
-#include "game/gamesessionmetainfo.h"
 #include "game/gameservergamesessionmetainfo.h"
+#include "game/gamesessionmetainfo.h"
 #include "game/session/gameservergamesession.h"
 #include "game/session/sessiondumpgamesession.h"
 #include "game/session/tutorialsessiondumpgamesession.h"
@@ -20,13 +21,14 @@ namespace norva::client
 namespace
 {
 
-// A live session that cannot start: the player reads why in an error dialog, connecting is over
-// and the character list returns; the client keeps running without a session.
+// A live session that cannot start: connecting is over, the character list returns and the
+// player reads why in an error dialog that stays over it; the client keeps running without a
+// session.
 void reportGameserverSessionStartFailure(TGameClient& Client, const QString& Text)
 {
-    emit Client.showErrorAsPopupAndCriticalLog(Text);
     Client.onGameSessionLoginError(Text);
     Client.onShowCharacterSelectionDialogRequested();
+    emit Client.showErrorAsPopupAndCriticalLog(Text);
 }
 
 // A live session: made from the client's services, started, its way into the world logged, made
@@ -69,6 +71,14 @@ void startGameserverGameSession(TGameClient& Client,
                      &TGameClient::onStartTargetSelection);
     QObject::connect(pSession.get(), &norva::game::IGameSession::showCharacterSelectionDialog, &Client,
                      &TGameClient::onShowCharacterSelectionDialogRequested);
+    // The character's settings are saved as the session ends, over the start screen: what could
+    // not be saved is shown as the client's errors are.
+    if (const auto pCharacterConfiguration = pSession->getCharacterConfigurationManager())
+    {
+        QObject::connect(pCharacterConfiguration.get(),
+                         &norva::config::TCharacterConfigurationManager::characterConfigurationNotSaved, &Client,
+                         &TGameClient::showErrorAsPopupAndCriticalLog);
+    }
     pSession->startGameserverLogin();
     pSession->activate();
 }

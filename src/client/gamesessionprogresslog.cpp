@@ -50,6 +50,16 @@ void logGameSessionProgress(norva::game::IGameSession& Session, norva::protocol:
     QObject::connect(&Session, &IGameSession::gameLoginSuccessful, &Session,
                      [] { qInfo() << "Logged in to the game world"; });
     QObject::connect(&Session, &IGameSession::worldEntered, &Session, [] { qInfo() << "Entered the game world"; });
+    // The server confirms a logout the player asked for before it closes the connection, which the
+    // connection then reports as closed by the remote host.
+    QObject::connect(&Session, &IGameSession::sessionEndInformation, &Session,
+                     [](norva::game::ESessionEndInformation Reason)
+                     {
+                         if (Reason == norva::game::ESessionEndInformation::SessionEndInformationConfirmQuitGame)
+                         {
+                             qInfo() << "Logged out of the game world as the player asked";
+                         }
+                     });
     // Connected after the session's own wiring, so the world map has taken the map already.
     QObject::connect(&Queue, &norva::protocol::TProtocolMessageQueue::receivedFullMapMessage, &Session,
                      [&Session](const pb::GameserverMessageFullMap& Message)

@@ -38,10 +38,41 @@ void TDialogStackController::setSharedInstance(std::shared_ptr<TDialogStackContr
     sharedDialogStack() = std::move(pStack);
 }
 
+namespace
+{
+
+// A dialog whose controller carries this dynamic property set to true (the client's error box)
+// stays above dialogs shown after it: a dialog that opens later, as the character list does once
+// the login's state machine gets there, must not cover the message the player has to read.
+constexpr const char* StaysOnTopProperty = "norvaDialogStaysOnTop";
+
+bool staysOnTop(const TDialogControllerBase* pDialog)
+{
+    return pDialog->property(StaysOnTopProperty).toBool();
+}
+
+// The item that takes the keyboard when the dialog is on top: its "initialFocusItem", else the
+// dialog item itself, whose keys answer Return and Escape.
+void giveKeyboardTo(QQuickItem& DialogItem)
+{
+    auto* pInitial = qobject_cast<QQuickItem*>(DialogItem.property("initialFocusItem").value<QObject*>());
+    (pInitial != nullptr ? pInitial : &DialogItem)->forceActiveFocus();
+}
+
+} // namespace
+
 void TDialogStackController::pushDialog(TDialogControllerBase* pDialog)
 {
     m_Dialogs.removeAll(pDialog);
-    m_Dialogs.append(pDialog);
+    int Place = m_Dialogs.size();
+    if (!staysOnTop(pDialog))
+    {
+        while (Place > 0 && staysOnTop(m_Dialogs.at(Place - 1)))
+        {
+            --Place;
+        }
+    }
+    m_Dialogs.insert(Place, pDialog);
 }
 
 void TDialogStackController::removeDialog(const TDialogControllerBase* pDialog)
@@ -91,6 +122,12 @@ void TDialogStackController::updateStack()
                     pDialog->onBeforeShow();
                 }
                 pItem->setVisible(Top);
+                // A dialog made while another was on top took the keyboard as it was made; the
+                // one on top gets it back.
+                if (Top)
+                {
+                    giveKeyboardTo(*pItem);
+                }
             }
         }
     }

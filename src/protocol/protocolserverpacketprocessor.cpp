@@ -120,16 +120,10 @@ void TProtocolServerPacketProcessor::processPacket(const norva::network::TGamese
     }
     catch (const std::exception& Error)
     {
+        // Also in the login phase: a received packet is the server's and holds none of the client's
+        // credentials, which only its own login message carries.
         qCritical().noquote() << "Error while processing network packet" << Error.what();
-        // Packets of the login phase are not encrypted; their content stays out of the log.
-        if (Packet.encryptionState == norva::network::TGameserverNetworkPacket::EncryptionEncrypted)
-        {
-            qCritical().noquote() << Packet.payload.toBase64();
-        }
-        else
-        {
-            qCritical().noquote() << "Content of a login-phase packet not logged," << Packet.payload.size() << "bytes";
-        }
+        qCritical().noquote() << Packet.payload.toBase64();
         // What is left of this packet cannot be read: without dropping it, every later packet
         // would be read behind it.
         m_pMessageStream->seek(m_pMessageStream->size());

@@ -20,11 +20,14 @@
 #include <QBuffer>
 #include <QDebug>
 #include <QFile>
+#include <QFileDevice>
 #include <QLocale>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
 
@@ -37,6 +40,18 @@ namespace
 constexpr qint64 MaximumChunkSize = 1024 * 1024;
 // A tick preprocesses packets while its counter is at most this, so at most one more.
 constexpr int MaximumPacketCounter = 1000;
+
+// Why a write to the spool file failed. A write that stops part of the way (a full disk after
+// the first bytes) leaves the file without a reason of its own ("Unknown error"); the system's
+// reason is the one the last write call left.
+QString spoolWriteFailure(const QFileDevice& File, int SystemError)
+{
+    if (SystemError != 0)
+    {
+        return QString::fromLocal8Bit(std::strerror(SystemError));
+    }
+    return File.errorString();
+}
 
 } // namespace
 
@@ -278,10 +293,11 @@ void TSessiondumpAsyncLoader::processDownloadedChunk()
         {
             // The readers see only what reached the file, so a short write would lose packets
             // without a trace.
+            errno = 0;
             if (m_TemporaryFile.write(bytes) != bytes.size() || !m_TemporaryFile.flush())
             {
                 throw std::runtime_error(QString("Sessiondump could not be written to its temporary file: %1")
-                                             .arg(m_TemporaryFile.errorString())
+                                             .arg(spoolWriteFailure(m_TemporaryFile, errno))
                                              .toStdString());
             }
         }

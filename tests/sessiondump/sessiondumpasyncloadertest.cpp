@@ -17,8 +17,10 @@
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -465,6 +467,7 @@ TEST(SessiondumpAsyncLoader, ReportsAFailedSpoolWriteAsLoadingError)
     QTest::qWait(50);
     EXPECT_EQ(finished.count(), 0);
     ASSERT_EQ(error.count(), 1);
-    EXPECT_TRUE(error.at(0).at(0).toString().startsWith("Sessiondump could not be written to its temporary file"))
-        << error.at(0).at(0).toString().toStdString();
+    // With the system's reason (the limit's), not Qt's "Unknown error" of a write cut short.
+    EXPECT_EQ(error.at(0).at(0).toString(), QString("Sessiondump could not be written to its temporary file: %1")
+                                                .arg(QString::fromLocal8Bit(std::strerror(EFBIG))));
 }

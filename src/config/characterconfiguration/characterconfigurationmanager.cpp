@@ -189,11 +189,19 @@ void TCharacterConfigurationManager::loadBlock(ICharacterConfigurationBase& Bloc
         {
             throw std::runtime_error("The file does not hold a JSON object.");
         }
-        // An empty file holds nothing to keep; a file with content that reads as nothing could
-        // not be opened.
-        if (QFileInfo(Path).size() > 0)
+        // A file with content that reads as nothing could not be opened. An empty file holds
+        // nothing to keep (an earlier write that never finished leaves one), but the player learns
+        // that these settings start again from their defaults.
+        const QFileInfo File(Path);
+        if (File.size() > 0)
         {
             throw std::runtime_error("The file could not be read.");
+        }
+        if (File.exists())
+        {
+            qWarning().noquote() << "The character configuration file" << Path << "is empty";
+            emit publishGameAction(std::make_shared<norva::input::TGameActionAddTextMessage>(
+                qtTrId("character_configuration_file_empty").arg(QDir::toNativeSeparators(Path))));
         }
     }
     catch (const std::runtime_error& Error)
@@ -251,20 +259,40 @@ void TCharacterConfigurationManager::saveCharacterConfiguration()
             QStringLiteral("Error while writing character configuration. %1").arg(QString::fromUtf8(Error.what())));
         AllWritten = false;
     }
+    QString FirstFailure;
     for (ICharacterConfigurationBase* pBlock : blocksInFileOrder())
     {
         // The file of a block that failed to load stays as it is while the character is bound: the
         // block holds defaults or what the session changed from them, never what the file held.
         if (m_UnloadableBlocks.count(pBlock) == 0)
         {
-            AllWritten = saveBlock(*pBlock) && AllWritten;
+            const QString Failure = saveBlock(*pBlock);
+            if (!Failure.isEmpty() && FirstFailure.isEmpty())
+            {
+                FirstFailure = Failure;
+            }
+            AllWritten = Failure.isEmpty() && AllWritten;
         }
     }
-    // What could not be written stays unsaved, so the next save tries again.
+    // What could not be written stays unsaved, so the next save tries again. Each file is written
+    // whole or not at all, so the files of the last save stay where a write failed.
     m_ConfigurationDirty = !AllWritten;
+    if (!FirstFailure.isEmpty())
+    {
+        // Most saves happen as the session ends, when the console is gone: the player reads it
+        // from whoever shows the client's errors.
+        emit characterConfigurationNotSaved(qtTrId("character_configuration_not_saved")
+                                                .arg(QDir::toNativeSeparators(characterDataPath()), FirstFailure));
+    }
 }
 
-bool TCharacterConfigurationManager::saveBlock(ICharacterConfigurationBase& Block)
+QString TCharacterConfigurationManager::characterDataPath() const
+{
+    return QDir(m_pFileSystemHelper->getDirectoryPath(norva::shared::EDirectory::CharacterData))
+        .filePath(characterDirectoryName());
+}
+
+QString TCharacterConfigurationManager::saveBlock(ICharacterConfigurationBase& Block)
 {
     try
     {
@@ -272,13 +300,14 @@ bool TCharacterConfigurationManager::saveBlock(ICharacterConfigurationBase& Bloc
         const QDir Directory = m_pFileSystemHelper->getCharacterDataDirectory(characterDirectoryName());
         const QString Path = m_pFileSystemHelper->getFilePathInDirectory(Directory, Name);
         m_pFileSystemHelper->writeJsonFile(Path, QJsonDocument(Block.toJson()));
-        return true;
+        return QString();
     }
     catch (const std::runtime_error& Error)
     {
+        const QString Reason = QString::fromUtf8(Error.what());
         qWarning().noquote() << "Could not save the character configuration block" << Block.getJsonKey() << ":"
-                             << QString::fromUtf8(Error.what());
-        return false;
+                             << Reason;
+        return Reason;
     }
 }
 

@@ -51,7 +51,9 @@ class TActionBarOptions;
 // appears, remembers whether any block changed since, and writes every block again at the next
 // save. A block whose file exists but cannot be loaded keeps its state; its file is copied to
 // "<key>.json.bad", the player is told in the console, and the file is not written while the
-// character stays bound, so the player can still repair it. GUI thread only.
+// character stays bound, so the player can still repair it. An empty file is told in the console
+// too, and a save that cannot write a file is reported through characterConfigurationNotSaved.
+// GUI thread only.
 class TCharacterConfigurationManager : public QObject
 {
     Q_OBJECT
@@ -121,6 +123,9 @@ signals:
     void configurationLoadedForCharacter();
     void configurationChangedFromUserInput();
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    // A save left files unwritten (a read-only folder, a full disk): the player's text, naming the
+    // character's folder and the first reason. The files of the last save stay as they were.
+    void characterConfigurationNotSaved(QString Text);
 
 private slots:
     void onConfigurationChanged();
@@ -135,7 +140,10 @@ private:
     // Copies a file that failed to load aside, keeps the block from being written over it and
     // tells the player.
     void keepUnloadableBlockFile(const ICharacterConfigurationBase& Block, const QString& Path, const QString& Reason);
-    bool saveBlock(ICharacterConfigurationBase& Block);
+    // Writes the block's file; the reason when it could not, else an empty text.
+    QString saveBlock(ICharacterConfigurationBase& Block);
+    // The character's folder, also when it cannot be made.
+    QString characterDataPath() const;
 
     std::shared_ptr<norva::shared::TNorvaFileSystemHelper> m_pFileSystemHelper;
     std::shared_ptr<norva::quickloot::TQuickLootBlackWhitelistStorage> m_pQuickLootBlackWhitelistStorage;

@@ -2,6 +2,7 @@
 // unusable key in config.ini, and a server that accepts the connection and never answers.
 #include "gameclienttestsupport.h"
 
+#include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "game/session/gameservergamesession.h"
 #include "support/englishtexts.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -76,6 +77,31 @@ TEST(GameserverLoginFaults, AnUnusableKeyEndsInADialogNamingTheSettingAndTheClie
     }
     // No connection reached the server: the login never went out with the unusable key.
     EXPECT_TRUE(server.getLogins().empty());
+}
+
+// The character's settings are saved as the session ends, when its console is gone: a save that
+// failed reaches the player as the client's errors do.
+TEST(GameserverLoginFaults, SettingsThatCannotBeSavedAreShownAsTheClientsError)
+{
+    const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
+    norva::test::TLocalWorldDescription world;
+    world.sessionKey = QStringLiteral("session-key");
+    norva::test::TLocalWorldServer server(key, world);
+    ASSERT_TRUE(server.listen(QHostAddress::AnyIPv4)) << server.errorString().toStdString();
+
+    norva::test::TGameClientParts parts;
+    norva::test::TLocalWorldSignIn::trustKey(parts.installation, key.getModulusHex());
+    const auto pClient = parts.makeClient<TLoginFaultsWindowlessClient>();
+    pClient->init();
+    QSignalSpy errors(pClient.get(), &norva::client::TGameClient::showErrorAsPopupAndCriticalLog);
+    const auto pSession = norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
+    ASSERT_NE(pSession, nullptr);
+    const auto pSettings = pSession->getCharacterConfigurationManager();
+    ASSERT_TRUE(pSettings);
+
+    emit pSettings->characterConfigurationNotSaved(QStringLiteral("not saved"));
+    ASSERT_EQ(errors.count(), 1);
+    EXPECT_EQ(errors.front().at(0).toString(), QStringLiteral("not saved"));
 }
 
 // A server that takes the connection and stays silent: by the client's clock the login fails

@@ -6,8 +6,11 @@
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 #include "config/clientoptions.h"
 #include "creatures/creaturestorage.h"
+#include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
+#include "game/internalgameactionrouter.h"
 #include "game/session/gameservergamesession.h"
+#include "input/actions/gameactionquitgame.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/localworldsignin/localworldsignin.h"
@@ -126,6 +129,17 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
     EXPECT_TRUE(log.messages(QtInfoMsg).contains(QStringLiteral("Player creature Aria")))
         << log.messages(QtInfoMsg).join('\n').toStdString();
     EXPECT_EQ(connectionErrors.count(), 0) << describeConnectionErrors(connectionErrors);
+
+    // The player's logout: the server confirms it and closes the link, and the log says it was
+    // the player's logout, not only that the remote host closed the connection.
+    pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<norva::input::TGameActionQuitGame>(true));
+    ASSERT_TRUE(norva::test::processEventsUntil(
+        [&log] {
+            return log.messages(QtInfoMsg).contains(QStringLiteral("Logged out of the game world as the player asked"));
+        },
+        10000))
+        << log.messages(QtInfoMsg).join('\n').toStdString();
 
     // Leaving the session stops it: the link goes and the account's secrets with it.
     pClient->setCurrentGameSession(nullptr);

@@ -94,20 +94,26 @@ TEST_F(ErrorMessageDialogTest, ShowsCaptionErrorAndOneOkButton)
     const auto* Button = Dialog->getButtons().front();
     EXPECT_EQ(Button->getIdentifier(), norva::gamewindow::Yes);
     EXPECT_EQ(Button->getLabel(), "ok");
-    EXPECT_EQ(Button->getShortcuts(), (QList<QKeySequence>{QKeySequence("Return"), QKeySequence("Enter")}));
+    EXPECT_EQ(Button->getShortcuts(),
+              (QList<QKeySequence>{QKeySequence("Return"), QKeySequence("Enter"), QKeySequence("Esc")}));
 }
 
-TEST_F(ErrorMessageDialogTest, EscapeKeepsItAndReturnClosesAndDeletesIt)
+// An error box has nothing to cancel: Return and Escape each close and delete it, another key
+// leaves it open.
+TEST_F(ErrorMessageDialogTest, ReturnOrEscapeClosesAndDeletesIt)
 {
-    const QPointer<TMessageDialogController> Dialog = show("Something went wrong.");
-    ASSERT_FALSE(Dialog.isNull());
-    sendKey(Dialog->getDialogItem(), Qt::Key_Escape);
-    settle();
-    ASSERT_FALSE(Dialog.isNull());
-    EXPECT_NE(Dialog->getDialogItem(), nullptr);
-    sendKey(Dialog->getDialogItem(), Qt::Key_Return);
-    settle();
-    EXPECT_TRUE(Dialog.isNull());
+    for (const Qt::Key Key : {Qt::Key_Return, Qt::Key_Escape})
+    {
+        const QPointer<TMessageDialogController> Dialog = show("Something went wrong.");
+        ASSERT_FALSE(Dialog.isNull());
+        sendKey(Dialog->getDialogItem(), Qt::Key_A);
+        settle();
+        ASSERT_FALSE(Dialog.isNull());
+        EXPECT_NE(Dialog->getDialogItem(), nullptr);
+        sendKey(Dialog->getDialogItem(), Key);
+        settle();
+        EXPECT_TRUE(Dialog.isNull()) << Key;
+    }
 }
 
 TEST_F(ErrorMessageDialogTest, KeypadEnterClosesItToo)

@@ -333,6 +333,60 @@ TEST_F(CharacterConfigurationManagerTest, AFailedSaveKeepsTheUnsavedChangesForTh
               m_Blocks.sidebar->toJson());
 }
 
+// A save that cannot write a file (here a folder stands where the sidebar file belongs): the
+// player is told which folder could not be written and why, the other files are written, and the
+// changes stay unsaved for the next save, which then tells nothing.
+TEST_F(CharacterConfigurationManagerTest, AFailedSaveIsToldAndTheNextSaveWritesTheChanges)
+{
+    TEnglishTexts Texts;
+    QStringList Told;
+    QObject::connect(m_pManager.get(), &norva::config::TCharacterConfigurationManager::characterConfigurationNotSaved,
+                     [&Told](const QString& Text) { Told << Text; });
+    m_pManager->onPlayerCharacterLoaded(3);
+    m_Blocks.actionBars->setFirstVisibleButton(2, 7);
+    ASSERT_TRUE(QDir().mkpath(m_Installation.path(QStringLiteral("characterdata/3/sidebars.json"))));
+
+    m_pManager->saveCharacterConfiguration();
+
+    ASSERT_EQ(Told.size(), 1);
+    const QString Expected = QStringLiteral("Your character's settings could not be saved in '%1' (")
+                                 .arg(QDir::toNativeSeparators(m_Installation.path(QStringLiteral("characterdata/3"))));
+    EXPECT_TRUE(Told.front().startsWith(Expected)) << Told.front().toStdString();
+    EXPECT_TRUE(Told.front().contains(QStringLiteral("sidebars.json"))) << Told.front().toStdString();
+    EXPECT_TRUE(Told.front().endsWith(QStringLiteral("this session's changes to them are lost.")))
+        << Told.front().toStdString();
+    EXPECT_TRUE(m_pManager->isConfigurationDirty());
+    EXPECT_EQ(parseObject(m_Installation.readFile(QStringLiteral("characterdata/3/actionbars.json"))),
+              m_Blocks.actionBars->toJson());
+
+    ASSERT_TRUE(QDir(m_Installation.path(QStringLiteral("characterdata/3/sidebars.json"))).removeRecursively());
+    m_pManager->saveCharacterConfiguration();
+    EXPECT_FALSE(m_pManager->isConfigurationDirty());
+    EXPECT_EQ(Told.size(), 1);
+}
+
+// An empty file (a write that never finished) leaves its block at its defaults like a missing one,
+// but the player is told in the console, once per file; a missing file tells nothing.
+TEST_F(CharacterConfigurationManagerTest, AnEmptyBlockFileIsToldInTheConsole)
+{
+    TEnglishTexts Texts;
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
+    QObject::connect(m_pManager.get(), &norva::config::TCharacterConfigurationManager::publishGameAction,
+                     [&Published](std::shared_ptr<norva::input::IGameAction> pAction)
+                     { Published.push_back(std::move(pAction)); });
+    m_Installation.writeFile(QStringLiteral("characterdata/5/statusBarData.json"), "");
+    const QJsonObject DefaultStatusBar = m_Blocks.statusBar->toJson();
+
+    m_pManager->onPlayerCharacterLoaded(5);
+
+    EXPECT_EQ(m_Blocks.statusBar->toJson(), DefaultStatusBar);
+    EXPECT_EQ(publishedConsoleTexts(Published),
+              QStringList(QStringLiteral("Your settings file '%1' was empty, so the defaults are used for these "
+                                         "settings.")
+                              .arg(QDir::toNativeSeparators(
+                                  m_Installation.path(QStringLiteral("characterdata/5/statusBarData.json"))))));
+}
+
 TEST_F(CharacterConfigurationManagerTest, AnUnwritableCharacterFolderKeepsTheChangesUnsaved)
 {
     m_pManager->onPlayerCharacterLoaded(3);
@@ -425,8 +479,7 @@ TEST_F(CharacterConfigurationManagerTest, AnAddedBlockIsReadWhenBoundAndSavedWit
     EXPECT_FALSE(m_pManager->isConfigurationDirty());
 
     // A second block under the same key would write over the first one's file.
-    EXPECT_THROW(m_pManager->addBlock(std::make_shared<norva::cyclopedia::TProgressStorage>()),
-                 std::invalid_argument);
+    EXPECT_THROW(m_pManager->addBlock(std::make_shared<norva::cyclopedia::TProgressStorage>()), std::invalid_argument);
     EXPECT_THROW(m_pManager->addBlock(nullptr), std::invalid_argument);
 
     pProgress->setShowBaseXp(false);

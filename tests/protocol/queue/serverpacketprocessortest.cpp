@@ -162,13 +162,14 @@ TEST(ProtocolServerPacketProcessor, LogsAndRethrowsAMessageThatDoesNotRead)
     ASSERT_EQ(side.reader->messages.size(), 2u);
     EXPECT_EQ(side.reader->messages[1].data, QByteArray::fromHex("ee"));
 
-    // A packet of the login phase is not written to the log.
+    // A packet of the login phase (not encrypted yet) is logged the same way: it is the server's.
     log.lines.clear();
     const QByteArray loginPhase = QByteArray::fromHex("ff"
                                                       "6c6f67696e");
     EXPECT_THROW(side.processor.processPacket(packet(loginPhase, 0)), std::runtime_error);
     ASSERT_EQ(log.lines.size(), 2);
-    EXPECT_FALSE(log.lines[1].contains(QString::fromLatin1(loginPhase.toBase64())));
+    EXPECT_EQ(log.lines[0], "Error while processing network packet Unknown Gameserver Message: 255");
+    EXPECT_EQ(log.lines[1], QString::fromLatin1(loginPhase.toBase64()));
 }
 
 namespace
