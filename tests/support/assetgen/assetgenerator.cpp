@@ -230,7 +230,8 @@ QString objectName(std::uint32_t Id)
                                                                   {ids::BurningTorch, "burning torch"},
                                                                   {ids::Letter, "letter"},
                                                                   {ids::SupplyStash, "supply stash"},
-                                                                  {ids::Market, "market"}};
+                                                                  {ids::Market, "market"},
+                                                                  {ids::SlimeCorpse, "dead slime"}};
     for (const auto& [ObjectId, Name] : Names)
     {
         if (ObjectId == Id)
@@ -377,7 +378,7 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Market.mutable_flags()->set_unpass(true);
     }
     {
-        auto& Corpse = addObject(Message, ids::SlimeCorpse, "dead slime", Small + 61);
+        auto& Corpse = addObject(Message, ids::SlimeCorpse, Small + 61);
         Corpse.mutable_flags()->set_unmove(true);
     }
 

@@ -41,39 +41,14 @@ inline void appendLocalWorldObject(TWireBuilder& Wire, uint16_t TypeId, uint8_t 
 inline QString localWorldObjectName(uint16_t TypeId, uint8_t Count = 1)
 {
     namespace ids = assetgen::ids;
-    struct TName
+    const QString Name = assetgen::objectName(TypeId);
+    if (Name.isEmpty() || TypeId == ids::Ground)
     {
-        uint32_t typeId;
-        const char* singular;
-        const char* plural;
-    };
-    static const TName Names[] = {
-        {ids::Ground, "grass", nullptr},
-        {ids::Wall, "a stone wall", nullptr},
-        {ids::GoldCoin, "a gold coin", "gold coins"},
-        {ids::PlatinumCoin, "a platinum coin", "platinum coins"},
-        {ids::CrystalCoin, "a crystal coin", "crystal coins"},
-        {ids::Backpack, "a backpack", nullptr},
-        {ids::Vial, "a vial", nullptr},
-        {ids::Sword, "a short sword", nullptr},
-        {ids::Pedestal, "a pedestal", nullptr},
-        {ids::Axe, "a war axe", nullptr},
-        {ids::Torch, "a torch", nullptr},
-        {ids::BurningTorch, "a burning torch", nullptr},
-        {ids::Letter, "a letter", nullptr},
-        {ids::SupplyStash, "a supply stash", nullptr},
-        {ids::Market, "a market", nullptr},
-        {ids::SlimeCorpse, "a dead slime", nullptr},
-    };
-    for (const TName& Name : Names)
-    {
-        if (Name.typeId == TypeId)
-        {
-            return Count > 1 && Name.plural ? QStringLiteral("%1 %2").arg(Count).arg(QLatin1String(Name.plural))
-                                            : QLatin1String(Name.singular);
-        }
+        // Grass is a mass noun: no article, no plural.
+        return Name;
     }
-    return QString();
+    const bool Coins = TypeId == ids::GoldCoin || TypeId == ids::PlatinumCoin || TypeId == ids::CrystalCoin;
+    return Count > 1 && Coins ? QStringLiteral("%1 %2s").arg(Count).arg(Name) : QStringLiteral("a ") + Name;
 }
 
 } // namespace norva::test
