@@ -1,0 +1,317 @@
+// The real game client in its shown main window, in the local world over loopback, at the smallest
+// window size, a laptop's and a full-HD screen's: every dialog and sidebar widget opened through
+// its way in (a button of the button bar, a hotkey) shows what a player can read. No QML warning,
+// no text id or object number where a name belongs, no text over another or outside its screen,
+// no list left empty where the world holds data, no sidebar widget cut under its least height,
+// and every text whole and legible.
+#include "../../client/gameclient/gameclienttestsupport.h"
+#include "dialogtestwindow.h"
+#include "screenrules.h"
+#include "support/englishtexts.h"
+
+#include "creatures/creature.h"
+#include "game/sessioninterface/igamesession.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/gamewindowqmltypes.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
+#include "support/buildpaths.h"
+#include "support/display.h"
+#include "support/legibility.h"
+#include "support/localworldsignin/localworldsignin.h"
+#include "support/localworldunhandled.h"
+#include "support/qmlwarnings.h"
+
+#include <QJSValue>
+#include <QKeySequence>
+#include <QQuickWindow>
+#include <QResource>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+using norva::test::findItem;
+using norva::test::processEventsUntil;
+using norva::test::TLocalWorldSignIn;
+
+// How a player opens a screen: the button of that object name, or the keys of a hotkey of the
+// default preset.
+struct TWayIn
+{
+    const char* name;
+    const char* button;
+    const char* keys;
+};
+
+const TWayIn WaysIn[] = {
+    {"skills widget", "button_0", nullptr},
+    {"battle list", "button_1", nullptr},
+    {"party list", "button_2", nullptr},
+    {"VIP list", "button_3", nullptr},
+    {"spell list", "button_4", nullptr},
+    {"quest log", "button_5", nullptr},
+    {"quest tracker", "button_6", nullptr},
+    {"unjustified points", "button_7", nullptr},
+    {"prey dialog", "button_8", nullptr},
+    {"prey widget", "button_9", nullptr},
+    {"reward wall", "button_10", nullptr},
+    {"analytics selector", "button_11", nullptr},
+    {"compendium", "button_12", nullptr},
+    {"cyclopedia", "button_13", nullptr},
+    {"bestiary tracker", "button_14", nullptr},
+    {"exaltation forge", "button_15", nullptr},
+    {"social dialog", "button_16", nullptr},
+    {"tournament", "button_18", nullptr},
+    {"lens help", "button_19", nullptr},
+    {"highscores", "button_20", nullptr},
+    {"store", "storeButton", nullptr},
+    {"news", "newsButton", nullptr},
+    {"options", "optionsButton", nullptr},
+    {"logout confirmation", "logoutButton", nullptr},
+    {"hotkey options", nullptr, "Ctrl+K"},
+    {"bug report", nullptr, "Ctrl+Z"},
+    {"channel list", nullptr, "Ctrl+O"},
+    {"ignore list", nullptr, "Ctrl+I"},
+};
+
+class ScreenCheckInTheLocalWorld : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        norva::test::requireDisplay();
+        norva::gamewindow::registerGameWindowQmlTypes();
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+        ASSERT_TRUE(texts.isInstalled());
+        ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
+        localWorld.prepareInstallation(parts.installation);
+        QObject::connect(localWorld.server.get(), &norva::test::TLocalWorldServer::logLine,
+                         [this](const QString& Line) { worldOutput << Line; });
+
+        ASSERT_TRUE(TLocalWorldSignIn::showMainWindow(window, parts.placeholder));
+        client = parts.makeClient<norva::test::TSteppedClockClient<>>();
+        ASSERT_TRUE(TLocalWorldSignIn::startWithGameWindow(*client));
+        QObject::connect(&frames, &QTimer::timeout,
+                         [this]
+                         {
+                             client->pClock->nanoseconds += 16'000'000;
+                             client->onBeforeRenderFrameMainThread();
+                             client->onRenderThreadFrameSwapped();
+                         });
+        frames.start(16);
+        ASSERT_NE(localWorld.signIn(*client, QStringLiteral("127.0.0.1")), nullptr);
+        ASSERT_TRUE(localWorld.waitForWorldEntries(1));
+        const auto pController = client->getGameWindowController();
+        ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState() == "INGAME"; }, 15000));
+        ASSERT_TRUE(
+            processEventsUntil([&] { return client->getCurrentGameSession()->getPlayerCreature().lock() != nullptr; }));
+    }
+
+    void TearDown() override
+    {
+        frames.stop();
+        QThreadPool::globalInstance()->waitForDone();
+        client.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QQuickItem* item(const QString& ObjectName) { return findItem(window.contentItem(), ObjectName); }
+
+    QList<QQuickItem*> shown() { return norva::test::findShownDialogsAndWidgets(window.contentItem()); }
+
+    // The window at Size, laid out and drawn.
+    bool resizeTo(const QSize& Size)
+    {
+        window.resize(Size);
+        const bool Resized = processEventsUntil([&] { return window.contentItem()->size() == QSizeF(Size); });
+        parts.placeholder.setSize(Size);
+        norva::test::TDialogTestWindow::settle();
+        return Resized;
+    }
+
+    // Takes the way in as a player does; false with the reason in Fault when it cannot be taken.
+    bool take(const TWayIn& Way, QString& Fault)
+    {
+        if (Way.keys != nullptr)
+        {
+            const QKeySequence Keys(QString::fromLatin1(Way.keys));
+            const int Combined = Keys[0];
+            QTest::keyClick(&window, Qt::Key(Combined & ~Qt::KeyboardModifierMask),
+                            Qt::KeyboardModifiers(Combined & Qt::KeyboardModifierMask));
+            norva::test::TDialogTestWindow::settle();
+            return true;
+        }
+        QQuickItem* pButton = item(QString::fromLatin1(Way.button));
+        if (pButton == nullptr || !pButton->isVisible())
+        {
+            Fault = QStringLiteral("its button %1 is not shown").arg(Way.button);
+            return false;
+        }
+        const QPointF Centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2));
+        if (!QRectF(QPointF(0, 0), window.size()).contains(Centre))
+        {
+            Fault = QStringLiteral("its button %1 lies outside the window").arg(Way.button);
+            return false;
+        }
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+        norva::test::TDialogTestWindow::settle();
+        return true;
+    }
+
+    // What the way in opened: the dialogs and widgets shown now that were not before. A widget
+    // that was open already closes on its button: the second press opens it again.
+    QList<QQuickItem*> open(const TWayIn& Way, QString& Fault)
+    {
+        const QList<QQuickItem*> Before = shown();
+        if (!take(Way, Fault))
+        {
+            return {};
+        }
+        QList<QQuickItem*> Opened;
+        const auto newOnes = [&]
+        {
+            Opened.clear();
+            for (QQuickItem* pItem : shown())
+            {
+                if (!Before.contains(pItem))
+                {
+                    Opened << pItem;
+                }
+            }
+            return !Opened.isEmpty();
+        };
+        if (processEventsUntil(newOnes, 5000))
+        {
+            return Opened;
+        }
+        const QList<QQuickItem*> After = shown();
+        const bool ClosedOne = std::any_of(Before.begin(), Before.end(), [&](QQuickItem* p) { return !After.contains(p); });
+        if (ClosedOne && take(Way, Fault) && processEventsUntil(newOnes, 5000))
+        {
+            return Opened;
+        }
+        Fault = QStringLiteral("it shows nothing");
+        return {};
+    }
+
+    // Closes what the way in opened: Escape for a dialog, the way in once more for a widget.
+    bool close(const TWayIn& Way, const QList<QQuickItem*>& Opened)
+    {
+        const bool Widget = norva::test::isSidebarWidget(Opened.first());
+        if (Widget)
+        {
+            QString Ignored;
+            take(Way, Ignored);
+        }
+        else
+        {
+            QTest::keyClick(&window, Qt::Key_Escape);
+        }
+        const auto closed = [&]
+        {
+            const QList<QQuickItem*> Now = shown();
+            return std::none_of(Opened.begin(), Opened.end(), [&](QQuickItem* p) { return Now.contains(p); });
+        };
+        return processEventsUntil(closed, 5000);
+    }
+
+    // Every way in at Size, one line per fault; empty when every screen keeps the rules.
+    std::string faultsOfEveryScreenAt(const QSize& Size)
+    {
+        QStringList Faults;
+        if (!resizeTo(Size))
+        {
+            return "the window did not take the size";
+        }
+        for (const QString& Fault : norva::test::findScreenFaults(window, item("gameScreen")))
+        {
+            Faults << QStringLiteral("game screen: %1").arg(Fault);
+        }
+        for (const TWayIn& Way : WaysIn)
+        {
+            const int WarningsBefore = warnings.texts().size();
+            QString Fault;
+            const QList<QQuickItem*> Opened = open(Way, Fault);
+            if (Opened.isEmpty())
+            {
+                Faults << QStringLiteral("%1: %2").arg(Way.name, Fault);
+                continue;
+            }
+            for (QQuickItem* pScreen : Opened)
+            {
+                // The world's answers fill the lists; what stays empty has no data.
+                QStringList Empty;
+                processEventsUntil([&] { return (Empty = norva::test::findEmptyLists(pScreen)).isEmpty(); }, 3000);
+                norva::test::TDialogTestWindow::settle();
+                for (const QString& List : Empty)
+                {
+                    Faults << QStringLiteral("%1: the list %2 stays empty").arg(Way.name, List);
+                }
+                for (const QString& Screen : norva::test::findScreenFaults(window, pScreen))
+                {
+                    Faults << QStringLiteral("%1: %2").arg(Way.name, Screen);
+                }
+                for (const QString& Text : norva::test::findLegibilityFaults(window, pScreen))
+                {
+                    Faults << QStringLiteral("%1: %2").arg(Way.name, Text);
+                }
+            }
+            if (!close(Way, Opened))
+            {
+                Faults << QStringLiteral("%1: does not close").arg(Way.name);
+                for (QQuickItem* pScreen : Opened)
+                {
+                    QJSValue Cancel = pScreen->property("onCancelPressedFunction").value<QJSValue>();
+                    if (Cancel.isCallable())
+                    {
+                        Cancel.call();
+                    }
+                    pScreen->setVisible(false);
+                }
+            }
+            for (const QString& Warning : warnings.texts().mid(WarningsBefore))
+            {
+                Faults << QStringLiteral("%1: QML: %2").arg(Way.name, Warning);
+            }
+        }
+        for (const int Opcode : norva::test::unhandledClientMessages(worldOutput.join(QLatin1Char('\n'))))
+        {
+            Faults << QStringLiteral("the world has no answer to client message %1").arg(Opcode);
+        }
+        return Faults.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The player reads the English texts, whose widths the layout must hold.
+    norva::test::TEnglishTexts texts;
+    norva::test::TLocalWorldSignIn localWorld;
+    QQuickWindow window;
+    norva::test::TGameClientParts parts;
+    norva::test::TQmlWarnings warnings{parts.engine};
+    std::unique_ptr<norva::test::TSteppedClockClient<>> client;
+    QTimer frames;
+    QStringList worldOutput;
+};
+
+TEST_F(ScreenCheckInTheLocalWorld, EveryScreenAt800x600)
+{
+    EXPECT_EQ(faultsOfEveryScreenAt({800, 600}), "");
+}
+
+TEST_F(ScreenCheckInTheLocalWorld, EveryScreenAt1280x800)
+{
+    EXPECT_EQ(faultsOfEveryScreenAt({1280, 800}), "");
+}
+
+TEST_F(ScreenCheckInTheLocalWorld, EveryScreenAt1920x1080)
+{
+    EXPECT_EQ(faultsOfEveryScreenAt({1920, 1080}), "");
+}
+
+} // namespace
