@@ -2579,6 +2579,10 @@
         <source>The service did not answer within %1 seconds. Please check your connection and try again later.</source>
         <translation>The service did not answer within %1 seconds. Please check your connection and try again later.</translation>
     </message>
+    <message id="web_service_answer_too_slow">
+        <source>The service did not finish its answer within %1 seconds. Please check your connection and try again later.</source>
+        <translation>The service did not finish its answer within %1 seconds. Please check your connection and try again later.</translation>
+    </message>
     <message id="web_service_reply_too_large">
         <source>The service sent a reply that is far too large to be a valid answer. Please try again later.</source>
         <translation>The service sent a reply that is far too large to be a valid answer. Please try again later.</translation>

@@ -324,7 +324,10 @@ void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
     if (Characters.size() == 1 && Characters.front().tutorial)
         Selection.selectCharacterDirectly(Characters.front());
     else
+    {
         Selection.showCharacterList();
+        qInfo() << "Showing the character list";
+    }
 }
 
 void TAuthenticationProcessController::onShowCharacterSelectionStateLeft()

@@ -40,6 +40,15 @@ namespace
 constexpr qint64 MaximumChunkSize = 1024 * 1024;
 // A tick preprocesses packets while its counter is at most this, so at most one more.
 constexpr int MaximumPacketCounter = 1000;
+// A recording may be large, so its whole download has far longer than a web service's answer.
+constexpr int DownloadDeadlineMilliseconds = 30 * 60 * 1000;
+
+::shared::TReplyTimeLimits recordingTimeLimits()
+{
+    ::shared::TReplyTimeLimits Limits;
+    Limits.deadlineMilliseconds = DownloadDeadlineMilliseconds;
+    return Limits;
+}
 
 // Why a write to the spool file failed. A write that stops part of the way (a full disk after
 // the first bytes) leaves the file without a reason of its own ("Unknown error"); the system's
@@ -59,6 +68,7 @@ TSessiondumpAsyncLoader::TSessiondumpAsyncLoader(
     QUrl Url, norva::appearances::TSpecialAppearancesForProtocolParsing SpecialAppearances)
     : m_Url(std::move(Url))
     , m_SpecialAppearances(std::move(SpecialAppearances))
+    , m_TimeLimits(recordingTimeLimits())
 {
     registerSessiondumpMetaTypes();
     m_Timer.setInterval(0);
@@ -101,7 +111,10 @@ void TSessiondumpAsyncLoader::start()
     m_pReply.reset();
 
     m_pNetworkAccessManager = std::make_unique<QNetworkAccessManager>();
-    QNetworkReply* pReply = m_pNetworkAccessManager->get(QNetworkRequest(m_Url));
+    QNetworkRequest Request(m_Url);
+    m_TimeLimits.applyTo(Request);
+    QNetworkReply* pReply = m_pNetworkAccessManager->get(Request);
+    m_TimeLimits.arm(pReply, m_pTimers);
     m_pReply = std::shared_ptr<QNetworkReply>(pReply, [](QNetworkReply* pDone) { pDone->deleteLater(); });
 
     m_pClock = m_ClockFactory ? m_ClockFactory() : std::make_shared<::shared::TClockService>();
@@ -247,7 +260,15 @@ void TSessiondumpAsyncLoader::downloadFinished()
 
 void TSessiondumpAsyncLoader::downloadError(QNetworkReply::NetworkError NetworkError)
 {
-    const QString errorString = m_pReply ? m_pReply->errorString() : QString();
+    // A loading already ended by a damaged record aborts its download without a second error.
+    if (m_Failed)
+    {
+        return;
+    }
+    const QString errorString = !m_pReply ? QString()
+                                : ::shared::TReplyTimeLimits::ranOutOfTime(m_pReply.get())
+                                    ? ::shared::TReplyTimeLimits::outOfTimeText(m_pReply.get())
+                                    : m_pReply->errorString();
     qDebug() << "QNetworkReply::error"
              << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(static_cast<int>(NetworkError))
              << errorString;
@@ -276,6 +297,7 @@ void TSessiondumpAsyncLoader::processNextChunk()
     catch (const std::exception& Error)
     {
         qWarning().noquote() << "Sessiondump could not be read:" << Error.what();
+        m_Failed = true;
         if (m_pReply)
         {
             m_pReply->abort();

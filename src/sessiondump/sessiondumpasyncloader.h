@@ -7,6 +7,7 @@
 #include "sessiondump/sessiondumppacketinfo.h"
 #include "shared/networkaccessmanagerauthenticationhandler.h"
 #include "shared/qtconnectionmanager.h"
+#include "shared/replytimelimits.h"
 
 #include <QNetworkReply>
 #include <QObject>
@@ -28,6 +29,7 @@ class IClockService;
 
 namespace norva::shared
 {
+class ITimerService;
 class TIODeviceReader;
 } // namespace norva::shared
 
@@ -51,6 +53,8 @@ class TSessiondumpProcessor;
 // preprocessing pipeline follows the download and hands every message record undecoded to
 // listeners; a playback pipeline, built once the metadata is known, decodes messages on demand
 // up to the player's target time. GUI thread only; the work is sliced on a zero-interval timer.
+// A download that stalls for the silence timeout, or is not complete by its overall deadline, ends
+// with a loading error that says so.
 class TSessiondumpAsyncLoader : public QObject
 {
     Q_OBJECT
@@ -63,6 +67,10 @@ public:
 
     // The clock each start creates; a started system clock unless replaced.
     void setClockFactory(TClockFactory Factory);
+    // For the downloads started from now on; the deadline runs on the program's QTimers unless
+    // another timer service is given.
+    void setTimeLimits(const ::shared::TReplyTimeLimits& Limits) { m_TimeLimits = Limits; }
+    void setTimerService(std::shared_ptr<norva::shared::ITimerService> pTimers) { m_pTimers = std::move(pTimers); }
 
     virtual void start();
     virtual void startPlayback(const norva::appearances::TSpecialAppearancesForProtocolParsing& SpecialAppearances);
@@ -108,6 +116,8 @@ private:
     QUrl m_Url;
     norva::appearances::TSpecialAppearancesForProtocolParsing m_SpecialAppearances;
     TClockFactory m_ClockFactory;
+    ::shared::TReplyTimeLimits m_TimeLimits;
+    std::shared_ptr<norva::shared::ITimerService> m_pTimers;
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::unique_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
     std::shared_ptr<QNetworkReply> m_pReply;

@@ -10,9 +10,8 @@ namespace shared
 namespace
 {
 
-// Marks on a reply: cut off for its size, and the transfer timeout it was sent with.
+// Marks a reply cut off for its size.
 const char* const TooLargeProperty = "norvaReplyTooLarge";
-const char* const TransferTimeoutProperty = "norvaTransferTimeout";
 
 } // namespace
 
@@ -31,9 +30,9 @@ void TJsonDocumentHttpPostSender::send(const QUrl& Url, const QJsonDocument& Doc
     QNetworkRequest Request(Url);
     Request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     Request.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"metadata\""));
-    Request.setTransferTimeout(m_TransferTimeoutMilliseconds);
+    m_TimeLimits.applyTo(Request);
     QNetworkReply* pReply = m_pNetworkAccessManager->post(Request, Document.toJson(QJsonDocument::Compact));
-    pReply->setProperty(TransferTimeoutProperty, m_TransferTimeoutMilliseconds);
+    m_TimeLimits.arm(pReply, m_pTimers);
     const qint64 MaximumReplySize = m_MaximumReplySize;
     const auto cutOffOversizedReply = [pReply, MaximumReplySize](qint64 Size)
     {
@@ -66,16 +65,14 @@ void TJsonDocumentHttpPostSender::onFinished(QNetworkReply* Reply)
         emit finished(QNetworkReply::UnknownContentError, qtTrId("web_service_reply_too_large"), QByteArray());
         return;
     }
-    const QNetworkReply::NetworkError ErrorCode = Reply->error();
     // Nothing else aborts a request of this sender, so a cancelled one ran out of time (the
-    // transfer timeout cancels the request).
-    if (ErrorCode == QNetworkReply::OperationCanceledError || ErrorCode == QNetworkReply::TimeoutError)
+    // transfer timeout cancels the request, the deadline aborts it).
+    if (TReplyTimeLimits::ranOutOfTime(Reply))
     {
-        const int TimeoutMilliseconds = Reply->property(TransferTimeoutProperty).toInt();
-        emit finished(QNetworkReply::TimeoutError,
-                      qtTrId("web_service_no_answer").arg(QString::number(TimeoutMilliseconds / 1000.0)), QByteArray());
+        emit finished(QNetworkReply::TimeoutError, TReplyTimeLimits::outOfTimeText(Reply), QByteArray());
         return;
     }
+    const QNetworkReply::NetworkError ErrorCode = Reply->error();
     const QByteArray Body = Reply->readAll();
     emit finished(ErrorCode, Reply->errorString(), Body);
 }

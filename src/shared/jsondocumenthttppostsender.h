@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/replytimelimits.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
@@ -11,19 +13,25 @@
 
 class QNetworkAccessManager;
 
+namespace norva::shared
+{
+class ITimerService;
+} // namespace norva::shared
+
 namespace shared
 {
 
 // Posts one JSON document to a web service and reports the raw reply. Any number of requests may
 // be in flight; each reply is reported once. A service that exchanges nothing for the transfer
-// timeout fails with QNetworkReply::TimeoutError, and a reply body above the maximum size is cut
-// off and fails with QNetworkReply::UnknownContentError, each with a text for the player.
+// timeout, or whose reply is not complete by the overall deadline, fails with
+// QNetworkReply::TimeoutError, and a reply body above the maximum size is cut off and fails with
+// QNetworkReply::UnknownContentError, each with a text for the player.
 class TJsonDocumentHttpPostSender : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int DefaultTransferTimeoutMilliseconds = 30000;
+    static constexpr int DefaultTransferTimeoutMilliseconds = TReplyTimeLimits::DefaultSilenceMilliseconds;
     static constexpr qint64 DefaultMaximumReplySize = 4 * 1024 * 1024;
 
     explicit TJsonDocumentHttpPostSender(QObject* pParent = nullptr);
@@ -34,7 +42,10 @@ public:
     virtual void send(const QUrl& Url, const QJsonDocument& Document);
 
     // For the requests sent from now on.
-    void setTransferTimeoutMilliseconds(int Milliseconds) { m_TransferTimeoutMilliseconds = Milliseconds; }
+    void setTransferTimeoutMilliseconds(int Milliseconds) { m_TimeLimits.silenceMilliseconds = Milliseconds; }
+    void setDeadlineMilliseconds(int Milliseconds) { m_TimeLimits.deadlineMilliseconds = Milliseconds; }
+    // The timers of the overall deadline; the program's QTimers unless replaced.
+    void setTimerService(std::shared_ptr<norva::shared::ITimerService> pTimers) { m_pTimers = std::move(pTimers); }
     void setMaximumReplySize(qint64 Bytes) { m_MaximumReplySize = Bytes; }
 
 signals:
@@ -45,7 +56,8 @@ public slots:
 
 private:
     std::shared_ptr<QNetworkAccessManager> m_pNetworkAccessManager;
-    int m_TransferTimeoutMilliseconds = DefaultTransferTimeoutMilliseconds;
+    TReplyTimeLimits m_TimeLimits;
+    std::shared_ptr<norva::shared::ITimerService> m_pTimers;
     qint64 m_MaximumReplySize = DefaultMaximumReplySize;
 };
 

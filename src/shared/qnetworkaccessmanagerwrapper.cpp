@@ -23,7 +23,11 @@ QNetworkAccessManagerWrapper::~QNetworkAccessManagerWrapper() = default;
 
 QNetworkReplyWrapper* QNetworkAccessManagerWrapper::get(const QNetworkRequest& Request)
 {
-    return new QNetworkReplyWrapper(m_pManager->get(Request));
+    QNetworkRequest Limited(Request);
+    m_TimeLimits.applyTo(Limited);
+    QNetworkReply* pReply = m_pManager->get(Limited);
+    m_TimeLimits.arm(pReply, m_pTimers);
+    return new QNetworkReplyWrapper(pReply);
 }
 
 void QNetworkAccessManagerWrapper::setCache(QAbstractNetworkCache* pCache)

@@ -1,5 +1,7 @@
 #include "shared/qnetworkreplywrapper.h"
 
+#include "shared/replytimelimits.h"
+
 #include <QNetworkRequest>
 
 namespace shared
@@ -26,12 +28,13 @@ QNetworkReplyWrapper::~QNetworkReplyWrapper()
 
 QNetworkReply::NetworkError QNetworkReplyWrapper::networkError() const
 {
-    return m_pReply->error();
+    return TReplyTimeLimits::ranOutOfTime(m_pReply) ? QNetworkReply::TimeoutError : m_pReply->error();
 }
 
 QString QNetworkReplyWrapper::errorString() const
 {
-    return m_pReply->errorString();
+    return TReplyTimeLimits::ranOutOfTime(m_pReply) ? TReplyTimeLimits::outOfTimeText(m_pReply)
+                                                    : m_pReply->errorString();
 }
 
 QByteArray QNetworkReplyWrapper::readAll()

@@ -21,6 +21,8 @@ public:
     explicit QNetworkReplyWrapper(QNetworkReply* pReply);
     ~QNetworkReplyWrapper() override;
 
+    // A reply that ran out of its time limits reports QNetworkReply::TimeoutError with the
+    // player's text for the limit.
     virtual QNetworkReply::NetworkError networkError() const;
     virtual QString errorString() const;
     virtual QByteArray readAll();

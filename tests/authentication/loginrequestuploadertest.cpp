@@ -7,12 +7,15 @@
 #include "config/clientoptions.h"
 #include "fixedclock.h"
 #include "shared/jsondocumenthttppostsender.h"
+#include "shared/replytimelimits.h"
 #include "support/httpserver/httptestserver.h"
+#include "support/manualtimerservice.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -239,13 +242,16 @@ TEST(LoginRequestUploader, BalancingNoticeIsDueForAYoungerNoticeThePlayerHasNotS
     EXPECT_FALSE(Fixture.pUploader->showImportantBalancingNotice());
 }
 
-// An uploader whose sender has the test's bounds, on the route "/login" of Server.
-std::shared_ptr<TLoginRequestUploader> makeBoundedUploader(const THttpTestServer& Server, int TimeoutMilliseconds,
-                                                           qint64 MaximumReplySize)
+// An uploader whose sender has the test's bounds, on the route "/login" of Server; its deadline
+// runs on Timers when given.
+std::shared_ptr<TLoginRequestUploader>
+makeBoundedUploader(const THttpTestServer& Server, int TimeoutMilliseconds, qint64 MaximumReplySize,
+                    std::shared_ptr<norva::shared::ITimerService> pTimers = nullptr)
 {
     auto pSender = std::make_shared<::shared::TJsonDocumentHttpPostSender>(nullptr);
     pSender->setTransferTimeoutMilliseconds(TimeoutMilliseconds);
     pSender->setMaximumReplySize(MaximumReplySize);
+    pSender->setTimerService(std::move(pTimers));
     return std::make_shared<TLoginRequestUploader>(
         Server.url("/login"), std::make_shared<authentication::TAuthenticationJsonDocumentHelper>(), pSender,
         std::make_shared<TFixedClock>(), std::make_shared<config::TClientOptions>());
@@ -272,8 +278,34 @@ TEST(LoginRequestUploader, ASilentServiceFailsTheLoginWhenItsTimeIsUp)
     EXPECT_EQ(Failed.count(), 1);
 }
 
+// A service that sends its headers and then a byte now and then never falls silent for the
+// transfer timeout; the overall deadline ends the login with a text that says so.
+TEST(LoginRequestUploader, AServiceThatTricklesItsReplyFailsTheLoginAtTheDeadline)
+{
+    THttpTestServer Server;
+    THttpResponse Trickle;
+    Trickle.body = QByteArray(1024 * 1024, ' ');
+    Trickle.throttleBytes = 1;
+    Trickle.throttleIntervalMilliseconds = 20;
+    Server.setRoute("/login", Trickle);
+    const auto pTimers = std::make_shared<TManualTimerService>();
+    const auto pUploader = makeBoundedUploader(Server, 30000, 4 * 1024 * 1024, pTimers);
+    QSignalSpy Failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
+    pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0});
+    // Bytes keep coming, and the login waits on.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Server.bodyBytesSent() >= 5; }, 10000));
+    EXPECT_EQ(Failed.count(), 0);
+    pTimers->advance(::shared::TReplyTimeLimits::DefaultDeadlineMilliseconds - 1);
+    EXPECT_EQ(Failed.count(), 0);
+    pTimers->advance(1);
+    ASSERT_TRUE(Failed.count() > 0 || Failed.wait(10000));
+    EXPECT_EQ(Failed.at(0).at(0).toString(), qtTrId("web_service_answer_too_slow").arg(QStringLiteral("120")));
+    EXPECT_EQ(Failed.count(), 1);
+}
+
 // A reply above the maximum size is cut off and fails the login; one of exactly that size is read.
-// The size counts whether the service announces it or trickles the body in pieces.
+// The size counts whether the service announces it or sends the body in pieces without a length,
+// in chunks or until it closes the connection.
 TEST(LoginRequestUploader, AReplyAboveTheMaximumSizeFailsTheLogin)
 {
     constexpr qint64 Maximum = 2048;
@@ -286,13 +318,17 @@ TEST(LoginRequestUploader, AReplyAboveTheMaximumSizeFailsTheLogin)
         const char* Name;
         qint64 Size;
         int ThrottleBytes;
+        THttpResponse::EFraming Framing;
         bool Refused;
     };
+    using EFraming = THttpResponse::EFraming;
     const TCase Cases[] = {
-        {"at the maximum", Maximum, 0, false},
-        {"one byte above", Maximum + 1, 0, true},
-        {"far above", 64 * Maximum, 0, true},
-        {"far above, in pieces", 64 * Maximum, 4096, true},
+        {"at the maximum", Maximum, 0, EFraming::ContentLength, false},
+        {"one byte above", Maximum + 1, 0, EFraming::ContentLength, true},
+        {"far above", 64 * Maximum, 0, EFraming::ContentLength, true},
+        {"at the maximum, in chunks", Maximum, 512, EFraming::Chunked, false},
+        {"far above, in chunks", 64 * Maximum, 4096, EFraming::Chunked, true},
+        {"far above, in pieces until the connection closes", 64 * Maximum, 4096, EFraming::ConnectionClose, true},
     };
     for (const TCase& Case : Cases)
     {
@@ -301,6 +337,7 @@ TEST(LoginRequestUploader, AReplyAboveTheMaximumSizeFailsTheLogin)
         Reply.body = replyOfSize(Case.Size);
         Reply.throttleBytes = Case.ThrottleBytes;
         Reply.throttleIntervalMilliseconds = 1;
+        Reply.framing = Case.Framing;
         Server.setRoute("/login", Reply);
         const auto pUploader = makeBoundedUploader(Server, 10000, Maximum);
         QSignalSpy Failed(pUploader.get(), &TLoginRequestUploader::loginFailed);

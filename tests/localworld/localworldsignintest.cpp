@@ -129,16 +129,15 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
     ASSERT_TRUE(ListShown) << Client.logOfThisRun().toStdString();
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("login of")));
 
-    // Return confirms the first character, which the list selects. The list takes the keyboard a
-    // moment after it is drawn: a Return the world did not answer is pressed again.
-    bool InTheWorld = false;
-    for (int Attempt = 0; Attempt < 3 && !InTheWorld; ++Attempt)
-    {
-        ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
-        InTheWorld =
-            waitFor([&] { return World.worldOutput().contains(QStringLiteral("character entered the world")); },
-                    ScreenTimeoutMilliseconds / 3);
-    }
+    // Return confirms the first character, which the list selects. The list has the keyboard once
+    // the program says it shows it.
+    ASSERT_TRUE(waitFor([&] { return Client.logOfThisRun().contains(QStringLiteral("Showing the character list")); },
+                        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    const bool InTheWorld =
+        waitFor([&] { return World.worldOutput().contains(QStringLiteral("character entered the world")); },
+                ScreenTimeoutMilliseconds);
     EXPECT_TRUE(InTheWorld) << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     const QString WorldOutput = World.worldOutput();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("login of \"Local Knight\" \\(client type \\d+, version [^)]+\\)\\n"))

@@ -1,7 +1,9 @@
 #include "sessiondump/sessiondumpasyncloader.h"
 #include "decodingpipeline.h"
 #include "shared/clockservice.h"
+#include "shared/replytimelimits.h"
 #include "support/httpserver/httptestserver.h"
+#include "support/manualtimerservice.h"
 #include "support/messagecapture.h"
 #include "support/sessiondumpgen/sessiondumptestwriter.h"
 
@@ -435,6 +437,60 @@ TEST(SessiondumpAsyncLoader, ReportsADumpCutOffWhenItsDownloadEnds)
             EXPECT_EQ(error.count(), 0);
             EXPECT_EQ(finished.count(), 1);
         }
+    }
+}
+
+// A download that stalls part-way ends at the silence timeout, one that trickles on ends at the
+// overall deadline (on the test's timers); either ends the loading with one error that says so.
+TEST(SessiondumpAsyncLoader, ReportsAStalledOrTricklingDownloadAsLoadingError)
+{
+    const QByteArray whole = textDump(200);
+    const int headerSize = static_cast<int>(TSessiondumpTestWriter::header({}).size());
+    struct TStallCase
+    {
+        const char* name;
+        int silenceMilliseconds;
+        int throttleBytes;
+        int stallAfterBytes;
+        QString text;
+    };
+    const TStallCase cases[] = {
+        {"stalled part-way", 1000, 0, whole.size() / 2, qtTrId("web_service_no_answer").arg(QStringLiteral("1"))},
+        {"trickling", 30000, 1, -1, qtTrId("web_service_answer_too_slow").arg(QStringLiteral("1800"))},
+    };
+    for (const TStallCase& stallCase : cases)
+    {
+        SCOPED_TRACE(stallCase.name);
+        THttpTestServer server;
+        THttpResponse response;
+        response.body = whole;
+        response.contentType = "application/octet-stream";
+        response.throttleBytes = stallCase.throttleBytes;
+        response.throttleIntervalMilliseconds = 20;
+        response.stallAfterBytes = stallCase.stallAfterBytes;
+        server.setRoute("/slow.dmp", response);
+
+        TSessiondumpAsyncLoader loader(server.url("/slow.dmp"), {});
+        ::shared::TReplyTimeLimits limits;
+        limits.silenceMilliseconds = stallCase.silenceMilliseconds;
+        limits.deadlineMilliseconds = 30 * 60 * 1000;
+        loader.setTimeLimits(limits);
+        const auto pTimers = std::make_shared<norva::test::TManualTimerService>();
+        loader.setTimerService(pTimers);
+        QSignalSpy error(&loader, &TSessiondumpAsyncLoader::sessiondumpLoadingError);
+        QSignalSpy finished(&loader, &TSessiondumpAsyncLoader::finished);
+        loader.start();
+
+        if (stallCase.stallAfterBytes < 0)
+        {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return server.bodyBytesSent() >= headerSize + 5; }, 10000));
+            EXPECT_EQ(error.count(), 0);
+            pTimers->advance(limits.deadlineMilliseconds);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return error.count() + finished.count() > 0; }, 10000));
+        ASSERT_EQ(error.count(), 1);
+        EXPECT_EQ(finished.count(), 0);
+        EXPECT_EQ(error.at(0).at(0).toString(), stallCase.text);
     }
 }
 

@@ -40,12 +40,15 @@ QString startProgramAtStartScreen(TClientProcess& Client, TWindowDriver& Window,
     return QString();
 }
 
-QString signInAndEnterWorld(TWindowDriver& Window, TLocalWorldProcesses& World, int TimeoutMilliseconds,
-                            int EntriesBefore, const QString& EMail)
+QString signInAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,
+                            int TimeoutMilliseconds, int EntriesBefore, const QString& EMail)
 {
-    // The login service may have signed the account in before: this sign-in is the next one.
+    // The login service may have signed the account in before, and the program may have shown its
+    // character list before: this sign-in and this list are the next ones.
     const QString SignedInLine = QStringLiteral("request \"login\" for %1: signed in").arg(EMail);
     const int SignInsBefore = World.loginServiceOutput().count(SignedInLine);
+    const QString ListLine = QStringLiteral("Showing the character list");
+    const int ListsBefore = Client.logOfThisRun().count(ListLine);
     if (!Window.focus() || !Window.type(EMail) || !Window.pressKeys({QStringLiteral("Tab")}) ||
         !Window.type(TLocalWorldAccount::examplePassword()) || !Window.pressKeys({QStringLiteral("Return")}))
     {
@@ -58,20 +61,24 @@ QString signInAndEnterWorld(TWindowDriver& Window, TLocalWorldProcesses& World, 
     {
         return QStringLiteral("the login service did not sign the account in:\n") + World.loginServiceOutput();
     }
-    const auto Entered = [&World, EntriesBefore]
-    { return World.worldOutput().count(QStringLiteral("character entered the world")) > EntriesBefore; };
-    for (int Attempt = 0; Attempt < 3; ++Attempt)
+    // The list has the keyboard once the program says it shows it; a Return pressed before would be
+    // lost, and one pressed again later would reach the box that waits for the world.
+    if (!waitFor([&Client, &ListLine, ListsBefore] { return Client.logOfThisRun().count(ListLine) > ListsBefore; },
+                 TimeoutMilliseconds))
     {
-        if (!Window.pressKeys({QStringLiteral("Return")}))
-        {
-            return QStringLiteral("Return could not be pressed on the character list");
-        }
-        if (waitFor(Entered, TimeoutMilliseconds / 3))
-        {
-            return QString();
-        }
+        return QStringLiteral("the program did not show the character list");
     }
-    return QStringLiteral("the character did not enter the world:\n") + World.worldOutput();
+    if (!Window.pressKeys({QStringLiteral("Return")}))
+    {
+        return QStringLiteral("Return could not be pressed on the character list");
+    }
+    if (!waitFor([&World, EntriesBefore]
+                 { return World.worldOutput().count(QStringLiteral("character entered the world")) > EntriesBefore; },
+                 TimeoutMilliseconds))
+    {
+        return QStringLiteral("the character did not enter the world:\n") + World.worldOutput();
+    }
+    return QString();
 }
 
 QString startProgramAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,
@@ -82,7 +89,7 @@ QString startProgramAndEnterWorld(TClientProcess& Client, TWindowDriver& Window,
     {
         return StartProblem;
     }
-    const QString SignInProblem = signInAndEnterWorld(Window, World, TimeoutMilliseconds);
+    const QString SignInProblem = signInAndEnterWorld(Client, Window, World, TimeoutMilliseconds);
     return SignInProblem.isEmpty() ? QString() : SignInProblem + QStringLiteral("\n") + Client.logOfThisRun();
 }
 

@@ -28,15 +28,16 @@ QString startProgramAtStartScreen(TClientProcess& Client, TWindowDriver& Window,
 QString startProgramAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,
                                   int TimeoutMilliseconds = ProgramScreenTimeoutMilliseconds);
 
-// Signs the real program in to the local world with an example account (EMail, whose password is
-// the example password; TLocalWorldAccount) through its start screen and enters the world with the first character: the
-// e-mail field has the keyboard, Tab moves to the password, Return logs in, and Return on the character list enters the
-// world. The list takes the keyboard a moment after the login's answer, so a Return the world did not answer within a
-// third of the time is pressed again. The start screen must be shown. Returns an empty text once the local world's game
-// server reports the character in the world (EntriesBefore entries are already in its output), else what went wrong,
-// with the servers' output.
-QString signInAndEnterWorld(TWindowDriver& Window, TLocalWorldProcesses& World, int TimeoutMilliseconds,
-                            int EntriesBefore = 0, const QString& EMail = TLocalWorldAccount::exampleEMail());
+// Signs the real program (Client) in to the local world with an example account (EMail, whose
+// password is the example password; TLocalWorldAccount) through its start screen and enters the
+// world with the first character: the e-mail field has the keyboard, Tab moves to the password,
+// Return logs in, and Return on the character list, once the program says it shows it, enters the
+// world. The start screen must be shown. Returns an empty text once the local world's game server
+// reports the character in the world (EntriesBefore entries are already in its output), else what
+// went wrong, with the servers' output.
+QString signInAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,
+                            int TimeoutMilliseconds, int EntriesBefore = 0,
+                            const QString& EMail = TLocalWorldAccount::exampleEMail());
 
 // Waits until the game screen shows at least 10 x 8 fields of the world map. Returns the map's
 // area in Picture, the window's picture it was found in; an empty area when it did not show in time.

@@ -12,6 +12,7 @@
 #include "protocol/protocolmessagequeue.h"
 #include "sessiondump/sessiondumpplayer.h"
 #include "shared/jsondocumenthttppostsender.h"
+#include "shared/replytimelimits.h"
 #include "tutorial/sessiondumphints.h"
 #include "tutorial/sessiondumphintsprocessor.h"
 #include "tutorial/tutorialprogressuploader.h"
@@ -32,17 +33,17 @@ namespace norva::game
 namespace
 {
 
-// A hints server that stops answering fails the download after this long without data.
-constexpr int HintsTransferTimeoutMilliseconds = 30000;
-
 // The body of a GET, empty when the request fails. Waits in a nested event loop: the session does
-// not start before its hints are in place.
+// not start before its hints are in place. A hints server that stops answering, or that answers too
+// slowly to finish within the overall deadline, fails the download.
 QByteArray fetch(const QUrl& Url)
 {
     QNetworkAccessManager Manager;
     QNetworkRequest Request(Url);
-    Request.setTransferTimeout(HintsTransferTimeoutMilliseconds);
+    const ::shared::TReplyTimeLimits Limits;
+    Limits.applyTo(Request);
     QNetworkReply* pReply = Manager.get(Request);
+    Limits.arm(pReply, nullptr);
     QEventLoop Loop;
     QObject::connect(pReply, &QNetworkReply::finished, &Loop, &QEventLoop::quit);
     if (!pReply->isFinished())

@@ -1,5 +1,7 @@
 #include "shared/crashreportsender/crashreportsender.h"
 
+#include "shared/replytimelimits.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -90,7 +92,11 @@ void TCrashReportSender::sendCrashReport(const QUrl& Url, bool FullReport)
         Session = readFileIfExists(m_SessionFilePath);
     }
     QHttpMultiPart* pMultiPart = buildMultiPart(Minidump, Session, FullReport);
-    m_NetworkAccessManager.post(QNetworkRequest(Url), pMultiPart);
+    // A report service that stops answering, or takes too long, fails the upload like any other.
+    const TReplyTimeLimits Limits;
+    QNetworkRequest Request(Url);
+    Limits.applyTo(Request);
+    Limits.arm(m_NetworkAccessManager.post(Request, pMultiPart), nullptr);
     m_RemoveFilesAfterSuccessfulUpload = FullReport;
     if (!FullReport)
     {
@@ -111,7 +117,9 @@ void TCrashReportSender::onCrashReportSendingFinished(const QNetworkReply* pServ
     const bool Successful = pServerReply->error() == QNetworkReply::NoError;
     if (!Successful)
     {
-        qCritical() << "Uploading crash report failed:" << pServerReply->errorString();
+        qCritical() << "Uploading crash report failed:"
+                    << (TReplyTimeLimits::ranOutOfTime(pServerReply) ? TReplyTimeLimits::outOfTimeText(pServerReply)
+                                                                     : pServerReply->errorString());
     }
     else if (m_RemoveFilesAfterSuccessfulUpload)
     {

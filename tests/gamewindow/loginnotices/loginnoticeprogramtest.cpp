@@ -71,13 +71,14 @@ protected:
 
         const auto Entered = [&]
         { return World.worldOutput().contains(QStringLiteral("character entered the world")); };
-        // The list takes the keyboard a moment after it shows.
-        for (int Attempt = 0; Attempt < 3 && !Entered(); ++Attempt)
-        {
-            ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
-            waitFor(Entered, ProgramScreenTimeoutMilliseconds / 3);
-        }
-        ASSERT_TRUE(Entered()) << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+        // The list has the keyboard once the program says it shows it.
+        ASSERT_TRUE(waitFor([&]
+                            { return Client.logOfThisRun().contains(QStringLiteral("Showing the character list")); },
+                            ProgramScreenTimeoutMilliseconds))
+            << Client.logOfThisRun().toStdString();
+        ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+        ASSERT_TRUE(waitFor(Entered, ProgramScreenTimeoutMilliseconds))
+            << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
         EXPECT_TRUE(World.worldOutput().contains(Notice.character)) << World.worldOutput().toStdString();
         EXPECT_EQ(Client.logOfThisRun().count(Notice.logLine), 1);
 

@@ -121,7 +121,7 @@ TEST_F(MapWindowLayoutInTheProgram, TheMapShowsAllFieldsRoundTheCharacterAndTake
             Problem = norva::test::startProgramAtStartScreen(Client, Window);
             if (Problem.isEmpty())
             {
-                Problem = norva::test::signInAndEnterWorld(Window, World, LayoutTimeoutMilliseconds, Entries);
+                Problem = norva::test::signInAndEnterWorld(Client, Window, World, LayoutTimeoutMilliseconds, Entries);
             }
         }
         ++Entries;
@@ -202,7 +202,7 @@ TEST_F(MapWindowLayoutInTheProgram, TheConsoleKeepsTheHeightThePlayerDraggedItTo
     // A new start and login lay the game screen out as the player left it.
     QString Again = norva::test::startProgramAtStartScreen(Client, Window);
     ASSERT_TRUE(Again.isEmpty()) << Again.toStdString();
-    Again = norva::test::signInAndEnterWorld(Window, World, LayoutTimeoutMilliseconds, 1);
+    Again = norva::test::signInAndEnterWorld(Client, Window, World, LayoutTimeoutMilliseconds, 1);
     ASSERT_TRUE(Again.isEmpty()) << Again.toStdString();
     const QRect MapAgain = settledWorldMap(Picture);
     norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("console-after-new-login.png"));

@@ -116,7 +116,7 @@ TEST_F(NewsInTheProgram, TheServersNoticeOpensTheCachedTutorialEntryAndItsReadin
     // Second run: the notice opens the dialog on the tutorial entry.
     Problem = norva::test::startProgramAtStartScreen(Client, Window);
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
-    Problem = norva::test::signInAndEnterWorld(Window, World, NewsScreenTimeoutMilliseconds, 1);
+    Problem = norva::test::signInAndEnterWorld(Client, Window, World, NewsScreenTimeoutMilliseconds, 1);
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString() << Client.logOfThisRun().toStdString();
     EXPECT_TRUE(World.worldOutput().contains(QStringLiteral("news: sent notice type 1 notification only false")))
         << World.worldOutput().toStdString();

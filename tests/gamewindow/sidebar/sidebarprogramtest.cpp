@@ -193,7 +193,7 @@ TEST_F(SidebarInTheProgram, ALeftColumnOpenedWithItsButtonComesBackAtTheNextLogi
     ASSERT_EQ(Client.process().exitCode(), 0);
     Problem = norva::test::startProgramAtStartScreen(Client, Window);
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
-    Problem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds, 1);
+    Problem = norva::test::signInAndEnterWorld(Client, Window, World, ScreenTimeoutMilliseconds, 1);
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString() << Client.logOfThisRun().toStdString();
     EXPECT_TRUE(waitFor(
         [&]

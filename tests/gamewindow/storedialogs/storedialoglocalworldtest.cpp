@@ -19,6 +19,7 @@
 #include "support/gameserver/localworld/localworldstore.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -90,7 +91,9 @@ TEST_F(StoreDialogInTheLocalWorld, PurchasesTransfersAndTheHistoryGoThroughTheWo
     EXPECT_GE(pImages->metaObject()->indexOfMethod("requestImage(norva::store::TImageRequest)"), 0);
 
     // Buying the two health potions, confirmed, reaches the server; the offers reload and the bought
-    // one is selected again.
+    // one is selected again. The server's success and balance go out before it has the second request
+    // for the category, so the reload is waited for by the offers the storage receives.
+    QSignalSpy Reloads(pStorage.get(), &norva::store::TStoreStorage::offersChanged);
     client->getClientOptions()->setBoolOption(norva::config::EClientOption::storeAskBeforeBuyingProducts, true);
     pDialog->buyOffer(2002);
     ASSERT_NE(pDialog->getPurchaseConfirmationDialog()->getDialogItem(), nullptr);
@@ -99,8 +102,9 @@ TEST_F(StoreDialogInTheLocalWorld, PurchasesTransfersAndTheHistoryGoThroughTheWo
         << m_WorldLines.join('\n').toStdString();
     ASSERT_TRUE(waitFor([&] { return pDialog->getPurchaseSuccessDialog()->getDialogItem() != nullptr; }));
     EXPECT_EQ(pDialog->getPurchaseSuccessDialog()->getMessage(), QStringLiteral("You have bought Health Potion 2."));
-    const int Offers = m_WorldLines.filter("store: sent offers 'Potions'").size();
-    EXPECT_EQ(Offers, 2) << "the category is asked for again after the purchase";
+    ASSERT_TRUE(waitFor([&] { return Reloads.count() == 1; })) << "the category is asked for again after the purchase";
+    EXPECT_TRUE(waitFor([&] { return m_WorldLines.filter("store: sent offers 'Potions'").size() == 2; }))
+        << m_WorldLines.join('\n').toStdString();
     ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Confirmed == TLocalWorldStore::ConfirmedCoins - 15; }));
     ASSERT_TRUE(waitFor([&] { return coinBalanceText() == QStringLiteral("Coins: 1,235"); }))
         << coinBalanceText().toStdString();

@@ -72,7 +72,7 @@ TEST_F(TeamFinderInThePrograms, TheSecondProgramAppliesToTheFirstOnesTeam)
         norva::test::startProgramAtStartScreen(Other, OtherWindow, TeamScreenTimeoutMilliseconds);
     ASSERT_TRUE(StartProblem.isEmpty()) << StartProblem.toStdString();
     const QString SignInProblem =
-        norva::test::signInAndEnterWorld(OtherWindow, World, TeamScreenTimeoutMilliseconds, 1, SeekerEMail);
+        norva::test::signInAndEnterWorld(Other, OtherWindow, World, TeamScreenTimeoutMilliseconds, 1, SeekerEMail);
     ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString();
 
     // The first program lists a team for "other" activities: the tab's filter field has the

@@ -141,7 +141,7 @@ TEST_F(VipListInTheProgram, AnAddedCharacterLoggingInIsAnnouncedToTheFirstProgra
         norva::test::startProgramAtStartScreen(Other, OtherWindow, VipScreenTimeoutMilliseconds);
     ASSERT_TRUE(StartProblem.isEmpty()) << StartProblem.toStdString();
     const QString SignInProblem =
-        norva::test::signInAndEnterWorld(OtherWindow, World, VipScreenTimeoutMilliseconds, 1, FriendEMail);
+        norva::test::signInAndEnterWorld(Other, OtherWindow, World, VipScreenTimeoutMilliseconds, 1, FriendEMail);
     ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString();
 
     // The server tells the first program, which shows the VIP online and announces the login.

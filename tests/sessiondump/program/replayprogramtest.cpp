@@ -34,12 +34,12 @@
 namespace
 {
 
+using norva::test::isColourful;
 using norva::test::TClientProcess;
 using norva::test::TLocalWorldProcesses;
 using norva::test::TTempInstallation;
 using norva::test::TWindowDriver;
 using norva::test::waitFor;
-using norva::test::isColourful;
 using norva::test::worldMapArea;
 namespace pb = norva::protobuf::protocol;
 
@@ -226,7 +226,8 @@ TEST(ReplayInTheProgram, ARecordingOfTheLocalWorldShowsTheSameMapAsTheLiveView)
         ASSERT_TRUE(waitFor([&Window] { return norva::test::showsStartScreenWithForm(Window.screenshot()); },
                             ScreenTimeoutMilliseconds))
             << Client.logOfThisRun().toStdString();
-        const QString SignInProblem = norva::test::signInAndEnterWorld(Window, World, ScreenTimeoutMilliseconds);
+        const QString SignInProblem =
+            norva::test::signInAndEnterWorld(Client, Window, World, ScreenTimeoutMilliseconds);
         ASSERT_TRUE(SignInProblem.isEmpty()) << SignInProblem.toStdString() << Client.logOfThisRun().toStdString();
         ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), ScreenTimeoutMilliseconds))
             << Client.logOfThisRun().toStdString();

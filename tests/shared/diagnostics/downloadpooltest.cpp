@@ -3,11 +3,13 @@
 #include "shared/downloadpool.h"
 #include "shared/qnetworkaccessmanagerwrapper.h"
 #include "support/httpserver/httptestserver.h"
+#include "support/manualtimerservice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -48,10 +50,13 @@ protected:
         }
     }
 
-    std::unique_ptr<shared::TDownloadPool> makePool(int Limit)
+    std::unique_ptr<shared::TDownloadPool> makePool(int Limit, const shared::TReplyTimeLimits& Limits = {},
+                                                    std::shared_ptr<norva::shared::ITimerService> pTimers = nullptr)
     {
         auto pWrapper =
             std::make_shared<shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>());
+        pWrapper->setTimeLimits(Limits);
+        pWrapper->setTimerService(std::move(pTimers));
         auto pPool = std::make_unique<shared::TDownloadPool>(Limit, pWrapper);
         QObject::connect(pPool.get(), &shared::TDownloadPool::success,
                          [this](const QUrl& Url, const QByteArray& Data)
@@ -218,6 +223,54 @@ TEST_F(DownloadPoolTest, ErrorsAreReportedOnceWithTheNetworkCode)
     // No credentials are supplied: the request ends with the network layer's error.
     EXPECT_EQ(ByPath["/private"], QStringLiteral("failed %1").arg(int(QNetworkReply::AuthenticationRequiredError)));
     EXPECT_EQ(pPool->downloadCount(), 0);
+}
+
+// A download that stalls part-way ends at the silence timeout, one that trickles on ends at the
+// overall deadline (on the test's timers); each fails once with the text of its limit.
+TEST_F(DownloadPoolTest, AStalledOrTricklingDownloadFailsWithTheTextOfItsLimit)
+{
+    struct TCase
+    {
+        const char* Name;
+        int SilenceMilliseconds;
+        int StallAfterBytes;
+        QString Text;
+    };
+    const TCase Cases[] = {
+        {"stalled", 200, 10, qtTrId("web_service_no_answer").arg(QStringLiteral("0.2"))},
+        {"trickling", 30000, -1, qtTrId("web_service_answer_too_slow").arg(QStringLiteral("60"))},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        m_Reports.clear();
+        THttpResponse Slow;
+        Slow.body = QByteArray(1024 * 1024, 'x');
+        Slow.contentType = "application/octet-stream";
+        Slow.throttleBytes = 1;
+        Slow.throttleIntervalMilliseconds = 20;
+        Slow.stallAfterBytes = Case.StallAfterBytes;
+        m_Server.setRoute("/slow", Slow);
+        shared::TReplyTimeLimits Limits;
+        Limits.silenceMilliseconds = Case.SilenceMilliseconds;
+        Limits.deadlineMilliseconds = 60000;
+        const auto pTimers = std::make_shared<norva::test::TManualTimerService>();
+        auto pPool = makePool(1, Limits, pTimers);
+        const qint64 SentBefore = m_Server.bodyBytesSent();
+        pPool->download(m_Server.url("/slow"));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return m_Server.bodyBytesSent() >= SentBefore + 5 || !m_Reports.isEmpty(); }, 10000));
+        if (Case.StallAfterBytes < 0)
+        {
+            EXPECT_TRUE(m_Reports.isEmpty());
+            pTimers->advance(Limits.deadlineMilliseconds);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_Reports.isEmpty(); }, 10000));
+        EXPECT_EQ(
+            m_Reports,
+            QStringList{QStringLiteral("/slow failed %1 %2").arg(int(QNetworkReply::TimeoutError)).arg(Case.Text)});
+        EXPECT_EQ(pPool->downloadCount(), 0);
+    }
 }
 
 TEST_F(DownloadPoolTest, ProgressNamesTheUrl)

@@ -316,47 +316,87 @@ void THttpTestServer::answer(QTcpSocket* pSocket, const THttpResponse& Response)
         pSocket->abort();
         return;
     }
+    using EFraming = THttpResponse::EFraming;
     QByteArray Reply = "HTTP/1.1 " + QByteArray::number(Response.status) + ' ' + reasonPhrase(Response.status) + "\r\n";
     Reply += "Content-Type: " + Response.contentType + "\r\n";
-    Reply += "Content-Length: " + QByteArray::number(Response.body.size()) + "\r\n";
-    Reply += "Connection: keep-alive\r\n";
+    switch (Response.framing)
+    {
+    case EFraming::ContentLength:
+        Reply += "Content-Length: " + QByteArray::number(Response.body.size()) + "\r\n";
+        Reply += "Connection: keep-alive\r\n";
+        break;
+    case EFraming::Chunked:
+        Reply += "Transfer-Encoding: chunked\r\n";
+        Reply += "Connection: keep-alive\r\n";
+        break;
+    case EFraming::ConnectionClose:
+        Reply += "Connection: close\r\n";
+        break;
+    }
     for (auto It = Response.extraHeaders.begin(); It != Response.extraHeaders.end(); ++It)
     {
         Reply += It.key() + ": " + It.value() + "\r\n";
     }
     Reply += "\r\n";
+    pSocket->write(Reply);
+    // What goes out at all: the whole body, or the part before a stall.
+    const QByteArray Body =
+        Response.stallAfterBytes >= 0 ? Response.body.left(Response.stallAfterBytes) : Response.body;
+    const bool Ends = Response.stallAfterBytes < 0;
     if (Response.throttleBytes <= 0)
     {
-        Reply += Response.body;
-        pSocket->write(Reply);
-        pSocket->flush();
+        writeBody(pSocket, Response, Body, Ends);
         return;
     }
-    pSocket->write(Reply);
     pSocket->flush();
     // The rest of the body trickles out on a timer that goes with the socket.
     auto* pTimer = new QTimer(pSocket);
     auto sent = std::make_shared<int>(0);
     const QPointer<QTcpSocket> socket(pSocket);
     QObject::connect(pTimer, &QTimer::timeout, pSocket,
-                     [pTimer, sent, socket, Response]()
+                     [this, pTimer, sent, socket, Response, Body, Ends]()
                      {
                          if (!socket || socket->state() != QAbstractSocket::ConnectedState)
                          {
                              pTimer->stop();
                              return;
                          }
-                         const QByteArray piece = Response.body.mid(*sent, Response.throttleBytes);
+                         const QByteArray piece = Body.mid(*sent, Response.throttleBytes);
                          *sent += piece.size();
-                         socket->write(piece);
-                         socket->flush();
-                         if (*sent >= Response.body.size())
+                         const bool last = *sent >= Body.size();
+                         writeBody(socket, Response, piece, last && Ends);
+                         if (last)
                          {
                              pTimer->stop();
                              pTimer->deleteLater();
                          }
                      });
     pTimer->start(Response.throttleIntervalMilliseconds);
+}
+
+void THttpTestServer::writeBody(QTcpSocket* pSocket, const THttpResponse& Response, const QByteArray& Piece, bool Last)
+{
+    m_BodyBytesSent += Piece.size();
+    if (Response.framing == THttpResponse::EFraming::Chunked)
+    {
+        if (!Piece.isEmpty())
+        {
+            pSocket->write(QByteArray::number(Piece.size(), 16) + "\r\n" + Piece + "\r\n");
+        }
+        if (Last)
+        {
+            pSocket->write("0\r\n\r\n");
+        }
+    }
+    else
+    {
+        pSocket->write(Piece);
+    }
+    pSocket->flush();
+    if (Last && Response.framing == THttpResponse::EFraming::ConnectionClose)
+    {
+        pSocket->disconnectFromHost();
+    }
 }
 
 THttpResponse THttpTestServer::responseFor(const QString& Path) const

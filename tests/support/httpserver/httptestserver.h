@@ -44,10 +44,24 @@ struct THttpResponse
     // A slow peer: above 0, the body goes out this many bytes at a time, one piece per interval.
     int throttleBytes = 0;
     int throttleIntervalMilliseconds = 10;
+    // A stalled peer: at 0 or above, only this many bytes of the body go out, and then nothing
+    // while the connection stays open.
+    int stallAfterBytes = -1;
+    // How the end of the body is told: its announced length, chunks, or the server closing the
+    // connection (the last two announce no length).
+    enum class EFraming
+    {
+        ContentLength,
+        Chunked,
+        ConnectionClose,
+    };
+    EFraming framing = EFraming::ContentLength;
 };
 
 // An HTTP/1.1 server on 127.0.0.1 and a free port. Routes are matched by path; an unknown path
 // answers 404. Keep-alive connections, Content-Length and chunked bodies are understood.
+// bodyBytesSent() counts the body bytes written for all answers, so a test can wait on a slow
+// answer's progress.
 class THttpTestServer : public QObject
 {
     Q_OBJECT
@@ -70,6 +84,7 @@ public:
     QList<QString> requestedPaths() const;
     int requestCount(const QString& Path) const;
     void clearRequests() { m_Requests.clear(); }
+    qint64 bodyBytesSent() const { return m_BodyBytesSent; }
 
     // Requests waiting on held routes, in arrival order.
     QList<QString> heldPaths() const;
@@ -103,6 +118,8 @@ private:
     // Takes one complete request off the front of the buffer; false while it is incomplete.
     bool takeRequest(QByteArray& Buffer, THttpRequest& Request);
     void answer(QTcpSocket* pSocket, const THttpResponse& Response);
+    // Writes one piece of a body in the response's framing; Last ends the body.
+    void writeBody(QTcpSocket* pSocket, const THttpResponse& Response, const QByteArray& Piece, bool Last);
     THttpResponse responseFor(const QString& Path) const;
 
     QTcpServer* m_pServer = nullptr;
@@ -110,6 +127,7 @@ private:
     QMap<QTcpSocket*, QByteArray> m_Buffers;
     std::vector<THttpRequest> m_Requests;
     QList<THeld> m_Held;
+    qint64 m_BodyBytesSent = 0;
 };
 
 } // namespace norva::test
