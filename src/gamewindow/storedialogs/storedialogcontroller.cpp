@@ -184,6 +184,11 @@ void TStoreDialogController::setGameSession(std::shared_ptr<norva::game::IGameSe
         C.add(connect(p, &Handler::requestOpenStoreDialog, this, &TStoreDialogController::showDialog));
         C.add(
             connect(p, &Handler::storeImageBaseUrlChanged, this, &TStoreDialogController::onStoreImageBaseUrlChanged));
+        // The login may have been read before the session reached the dialog.
+        if (!p->getStoreImageBaseUrl().isEmpty())
+        {
+            onStoreImageBaseUrlChanged(p->getStoreImageBaseUrl());
+        }
         C.add(connect(p, &Handler::requestCharacterNameChangeInputDialog, this,
                       &TStoreDialogController::onNewCharacterNameRequested));
         C.add(connect(p, &Handler::requestCharacterWorldChangeInputDialog, this,

@@ -352,7 +352,8 @@ void TStoreProtocolMessageHandler::requestTransactionDetails(uint32_t Transactio
 void TStoreProtocolMessageHandler::handleLoginSuccessMessage(const pb::GameserverMessageLoginSuccess& Message)
 {
     m_pStoreStorage->setCreditPacketSize(static_cast<qint64>(Message.store_value()));
-    emit storeImageBaseUrlChanged(QUrl(storeText(Message.store_image_base_url()), QUrl::TolerantMode));
+    m_StoreImageBaseUrl = QUrl(storeText(Message.store_image_base_url()), QUrl::TolerantMode);
+    emit storeImageBaseUrlChanged(m_StoreImageBaseUrl);
 }
 
 void TStoreProtocolMessageHandler::handleStoreCategoriesMessage(const pb::GameserverMessageStoreCategories& Message)

@@ -69,6 +69,9 @@ public:
     virtual bool isSearchReload() const;
     // Only with it set does a purchase outcome reload the shown offers.
     virtual void setReloadOffersAfterPurchase(bool Reload);
+    // The image server's address from the session's login, empty before it; a controller that
+    // joins the session after the login reads it here instead of from the change signal.
+    QUrl getStoreImageBaseUrl() const { return m_StoreImageBaseUrl; }
     virtual void requestTransactionDetails(uint32_t TransactionId);
 
 public slots:
@@ -138,6 +141,7 @@ private:
     std::shared_ptr<norva::market::TMarketStorage> m_pMarketStorage;
     bool m_SearchReload = false;
     bool m_ReloadOffersAfterPurchase = false;
+    QUrl m_StoreImageBaseUrl;
 };
 
 } // namespace norva::store

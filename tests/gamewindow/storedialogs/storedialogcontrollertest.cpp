@@ -22,9 +22,11 @@
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
+#include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
+#include "store/images/dynamicallyloadedimagemanager.h"
 #include "store/storestorage.h"
 #include "support/tempinstallation.h"
 
@@ -598,6 +600,23 @@ TEST_F(StoreDialogControllerTest, FeaturedOffersWrapAround)
     m_Dialog.setSelectedOfferIndex(0);
     QTest::qWait(TStoreDialogController::ViewEventDelayMilliseconds + 300);
     EXPECT_TRUE(takeSent().isEmpty());
+}
+
+// The image server named at login reaches the picture manager also when the session reaches the
+// dialog only after the login was read, as it does when the game window is built late.
+TEST_F(StoreDialogControllerTest, TheImageServerOfALoginReadBeforeTheSessionReachesThePictures)
+{
+    ASSERT_TRUE(m_pHandler);
+    auto* pImages = qobject_cast<norva::store::TDynamicallyLoadedImageManager*>(m_Dialog.getDynamicallyLoadedImageManager());
+    ASSERT_NE(pImages, nullptr);
+    m_Dialog.setGameSession(nullptr);
+    pb::GameserverMessageLoginSuccess Login;
+    Login.set_store_image_base_url("http://127.0.0.1:8080/images/");
+    m_pHandler->handleLoginSuccessMessage(Login);
+    EXPECT_TRUE(pImages->getBaseUrl().isEmpty());
+
+    m_Dialog.setGameSession(m_pSession);
+    EXPECT_EQ(pImages->getBaseUrl(), QUrl(QStringLiteral("http://127.0.0.1:8080/images/")));
 }
 
 // Leaving the store: trying an offer on asks for the outfit dialog of the right kind with the
