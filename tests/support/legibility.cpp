@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -120,6 +121,92 @@ void walk(QQuickItem* pItem, const QImage& Picture, const QQuickItem* pRoot, QSt
     }
 }
 
+
+// Every shown text item with a text under Root, in tree order.
+void collectShownTextItems(QQuickItem* pItem, std::vector<QQuickItem*>& Texts)
+{
+    if (!pItem->isVisible() || pItem->opacity() <= 0.0)
+    {
+        return;
+    }
+    if (pItem->inherits("QQuickText") && !pItem->property("text").toString().trimmed().isEmpty())
+    {
+        Texts.push_back(pItem);
+    }
+    for (QQuickItem* pChild : pItem->childItems())
+    {
+        collectShownTextItems(pChild, Texts);
+    }
+}
+
+std::vector<QQuickItem*> shownTextItems(QQuickItem* pRoot)
+{
+    std::vector<QQuickItem*> Texts;
+    if (pRoot != nullptr)
+    {
+        collectShownTextItems(pRoot, Texts);
+    }
+    return Texts;
+}
+
+// The alignment flags as a text item reports them (Qt::AlignRight, ...).
+constexpr int TextAlignRightFlag = 0x2;
+constexpr int TextAlignHCenterFlag = 0x4;
+constexpr int TextAlignBottomFlag = 0x40;
+constexpr int TextAlignVCenterFlag = 0x80;
+constexpr int TextElideNone = 3; // Text.ElideNone
+
+// The part of the scene, in scene coordinates, that the item's drawn text fills, cut by its
+// clipping ancestors; empty when nothing of it shows.
+QRectF drawnTextRect(QQuickItem* pText)
+{
+    // A text that neither elides nor clips draws all of its text, past its box if need be.
+    const bool Cut = pText->clip() || pText->property("elide").toInt() != TextElideNone;
+    const double ContentWidth = pText->property("contentWidth").toDouble();
+    const double ContentHeight = pText->property("contentHeight").toDouble();
+    const double Width = Cut ? std::min(pText->width(), ContentWidth) : ContentWidth;
+    const double Height = Cut ? std::min(pText->height(), ContentHeight) : ContentHeight;
+    const int Horizontal = pText->property("effectiveHorizontalAlignment").toInt();
+    const int Vertical = pText->property("verticalAlignment").toInt();
+    const double X = (Horizontal & TextAlignRightFlag) != 0     ? pText->width() - Width
+                     : (Horizontal & TextAlignHCenterFlag) != 0 ? (pText->width() - Width) / 2
+                                                        : 0.0;
+    const double Y = (Vertical & TextAlignBottomFlag) != 0    ? pText->height() - Height
+                     : (Vertical & TextAlignVCenterFlag) != 0 ? (pText->height() - Height) / 2
+                                                      : 0.0;
+    QRectF Rect = pText->mapRectToScene(QRectF(X, Y, Width, Height));
+    for (QQuickItem* pAncestor = pText->parentItem(); pAncestor != nullptr; pAncestor = pAncestor->parentItem())
+    {
+        if (pAncestor->clip())
+        {
+            Rect &= pAncestor->mapRectToScene(QRectF(0, 0, pAncestor->width(), pAncestor->height()));
+        }
+    }
+    return Rect;
+}
+
+QString legibleTextWhere(QQuickItem* pText, const QQuickItem* pRoot)
+{
+    return QStringLiteral("\"%1\" (%2)").arg(pText->property("text").toString().left(60), pathOf(pText, pRoot));
+}
+
+QString legibleRectText(const QRectF& Rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(Rect.x()).arg(Rect.y()).arg(Rect.width()).arg(Rect.height());
+}
+
+bool isTextAncestorOf(const QQuickItem* pAncestor, const QQuickItem* pItem)
+{
+    for (const QQuickItem* pAbove = pItem->parentItem(); pAbove != nullptr; pAbove = pAbove->parentItem())
+    {
+        if (pAbove == pAncestor)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 double contrastRatio(const QColor& First, const QColor& Second)
@@ -177,6 +264,74 @@ QStringList findLegibilityFaults(QQuickWindow& Window, QQuickItem* pRoot)
         return {QStringLiteral("the window shows no picture")};
     }
     walk(pRoot, Picture, pRoot, Faults);
+    return Faults;
+}
+
+QStringList findUntranslatedTexts(QQuickItem* pRoot, const QSet<QString>& RawIdentifiers)
+{
+    static const QRegularExpression IdShape(QStringLiteral("^[a-z][a-z0-9]*(_[a-z0-9]+)+$"));
+    QStringList Faults;
+    for (QQuickItem* pText : shownTextItems(pRoot))
+    {
+        const QString Text = pText->property("text").toString().trimmed();
+        if (RawIdentifiers.contains(Text))
+        {
+            Faults << QStringLiteral("%1 shows a raw identifier").arg(legibleTextWhere(pText, pRoot));
+        }
+        else if (IdShape.match(Text).hasMatch() && qtTrId(Text.toUtf8().constData()) == Text)
+        {
+            Faults << QStringLiteral("%1 shows a translation id without text").arg(legibleTextWhere(pText, pRoot));
+        }
+    }
+    return Faults;
+}
+
+QStringList findOverlappingTexts(QQuickItem* pRoot)
+{
+    QStringList Faults;
+    const std::vector<QQuickItem*> Texts = shownTextItems(pRoot);
+    std::vector<QRectF> Rects;
+    Rects.reserve(Texts.size());
+    for (QQuickItem* pText : Texts)
+    {
+        Rects.push_back(drawnTextRect(pText));
+    }
+    for (std::size_t First = 0; First < Texts.size(); ++First)
+    {
+        for (std::size_t Second = First + 1; Second < Texts.size(); ++Second)
+        {
+            const QRectF Common = Rects[First] & Rects[Second];
+            if (Common.width() <= 1.0 || Common.height() <= 1.0 || isTextAncestorOf(Texts[First], Texts[Second]))
+            {
+                continue;
+            }
+            Faults << QStringLiteral("%1 at %2 overlaps %3 at %4")
+                          .arg(legibleTextWhere(Texts[First], pRoot), legibleRectText(Rects[First]),
+                               legibleTextWhere(Texts[Second], pRoot), legibleRectText(Rects[Second]));
+        }
+    }
+    return Faults;
+}
+
+QStringList findTextsOutside(QQuickItem* pRoot)
+{
+    QStringList Faults;
+    if (pRoot == nullptr)
+    {
+        return {QStringLiteral("no item to walk")};
+    }
+    // Half a pixel of rounding either way is no fault.
+    const QRectF Bounds =
+        pRoot->mapRectToScene(QRectF(0, 0, pRoot->width(), pRoot->height())).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (QQuickItem* pText : shownTextItems(pRoot))
+    {
+        const QRectF Rect = drawnTextRect(pText);
+        if (!Rect.isEmpty() && !Bounds.contains(Rect))
+        {
+            Faults << QStringLiteral("%1 at %2 reaches out of %3")
+                          .arg(legibleTextWhere(pText, pRoot), legibleRectText(Rect), legibleRectText(Bounds));
+        }
+    }
     return Faults;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSet>
 #include <QStringList>
 
 class QQuickItem;
@@ -32,5 +33,24 @@ QColor dominantColour(const QImage& Picture, const QRect& Area);
 // disabled control). Texts drawn with an outline carry their own contrast and are not measured;
 // nor are those that their clipping ancestors or the window hide. Empty when all is legible.
 QStringList findLegibilityFaults(QQuickWindow& Window, QQuickItem* pRoot);
+
+// The checks below walk the shown text items under Root (as above: hidden and fully transparent
+// items are left out, and a text counts with the part its clipping ancestors leave of it), need
+// no picture, and return one line per fault; empty when none is found. A screen check runs them
+// over a dialog's root item, or over the whole window's content item.
+
+// Texts that show an identifier instead of words: a text shaped like a translation id
+// ("lower_case_with_underscores") for which the installed translation has no text, and a text
+// equal to one of RawIdentifiers (names a lookup falls back to, such as a game action's name).
+QStringList findUntranslatedTexts(QQuickItem* pRoot, const QSet<QString>& RawIdentifiers = {});
+
+// Pairs of texts whose drawn text boxes cover each other by more than a pixel each way: two
+// columns run into each other, or a label lies over another. A text's drawn box is the part of
+// its item that its text fills (by its alignment), cut by its clipping ancestors.
+QStringList findOverlappingTexts(QQuickItem* pRoot);
+
+// Texts whose drawn box reaches out of Root's box: a page wider than its dialog draws its texts
+// over what lies beside the dialog.
+QStringList findTextsOutside(QQuickItem* pRoot);
 
 } // namespace norva::test
