@@ -7469,6 +7469,42 @@ Stamina malus: x%1</translation>
         <source>The highscores cannot be shown right now. Please try again later.</source>
         <translation>The highscores cannot be shown right now. Please try again later.</translation>
     </message>
+    <message id="highscores_column_rank">
+        <source>Rank</source>
+        <translation>Rank</translation>
+    </message>
+    <message id="highscores_column_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="highscores_column_title">
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message id="highscores_column_vocation">
+        <source>Vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="highscores_column_world">
+        <source>World</source>
+        <translation>World</translation>
+    </message>
+    <message id="highscores_column_level">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="highscores_column_skill">
+        <source>Skill</source>
+        <translation>Skill</translation>
+    </message>
+    <message id="highscores_column_points">
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message id="highscores_column_score">
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
     <message id="highscores_page">
         <source>Page %1 of %2</source>
         <translation>Page %1 of %2</translation>
