@@ -16,6 +16,7 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -295,6 +296,7 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Backpack.mutable_flags()->set_container(true);
         Backpack.mutable_flags()->set_take(true);
         Backpack.mutable_flags()->mutable_clothes()->set_slot(3);
+        Backpack.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Backpack);
         setMarket(Backpack, shpb::ITEM_CATEGORY_CONTAINERS, 0, {});
         addNpc(Backpack, "Ilka", "Harbour", 20, 5);
         addNpc(Backpack, "Ilka", "Market", 18, 6);
@@ -327,6 +329,7 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Axe.mutable_flags()->set_take(true);
         Axe.mutable_flags()->mutable_clothes()->set_slot(0);
         Axe.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
+        Axe.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Axe);
         setMarket(Axe, shpb::ITEM_CATEGORY_AXES, 50, {shpb::VOCATION_KNIGHT});
     }
     {
@@ -452,7 +455,7 @@ QByteArray makeStaticData()
         const char* Town;
     } Houses[] = {{20, "Harbour Cottage", 5000, 2, 24, false, false, "Norhaven"},
                   {10, "Fort Hall", 80000, 12, 210, true, false, "Norhaven"},
-                  {30, "Corner Shop", -1, 1, 12, false, true, "Norhaven"},
+                  {30, "Corner Shop", 1500, 1, 12, false, true, "Norhaven"},
                   {50, "River Flat", 2500, 1, 9, false, false, "Eastbrook"},
                   {40, "Mill House", 12000, 3, 40, false, false, "Eastbrook"}};
     for (const auto& House : Houses)
@@ -485,7 +488,8 @@ QByteArray makeStaticData()
 QByteArray makeStaticMapData()
 {
     sdpb::StaticMapData Message;
-    // The mill's area spans floors 6 and 7, so its entrance shows on both.
+    // The mill's area spans floors 6 and 7, so its entrance shows on both; the river flat has no
+    // fields to draw.
     const struct
     {
         std::uint32_t HouseId;
@@ -498,7 +502,7 @@ QByteArray makeStaticMapData()
     } Areas[] = {
         {20, 1018, 3, 2, mapFields({{ids::Ground, 0}, {ids::Ground, 0}, {ids::Wall, 3}})},
         {10, 1008, 2, 2, mapFields({{ids::Ground, 3}})},
-        {30, 1028, 1, 1, QByteArray()},
+        {30, 1028, 1, 1, mapFields({{ids::Ground, 0}})},
         {50, 1048, 2, 2, QByteArray()},
         {40, 1038, 3, 2, QByteArray(), 6, 2},
     };
@@ -521,6 +525,48 @@ QByteArray makeStaticMapData()
     return toByteArray(Message.SerializeAsString());
 }
 
+std::vector<TGeneratedMapTile> makeCyclopediaMapTiles()
+{
+    constexpr std::uint32_t FieldsPerTile = 64;
+    constexpr double PixelsPerField = 2.0;
+    const QColor Grass(74, 140, 58);
+    const QColor Path(181, 160, 112);
+    const QColor Walls(96, 96, 104);
+    const QColor Roofs(150, 62, 40);
+    const auto draw = [&](std::uint32_t Left, std::uint32_t Top, const std::function<void(QPainter&)>& Paint)
+    {
+        QImage Image(int(FieldsPerTile * PixelsPerField), int(FieldsPerTile * PixelsPerField), QImage::Format_ARGB32);
+        Image.fill(Grass);
+        QPainter Painter(&Image);
+        Painter.scale(PixelsPerField, PixelsPerField);
+        Painter.translate(-double(Left), -double(Top));
+        Paint(Painter);
+        Painter.end();
+        return TGeneratedMapTile{QStringLiteral("map-satellite-%1-%2.bmp.lzma").arg(Left).arg(Top),
+                                 Left, Top, FieldsPerTile, PixelsPerField, Image};
+    };
+    std::vector<TGeneratedMapTile> Tiles;
+    // The walled room the character enters around (100, 100), with a path leading east.
+    Tiles.push_back(draw(64, 64,
+                         [&](QPainter& Painter)
+                         {
+                             Painter.fillRect(QRect(100, 98, 28, 4), Path);
+                             Painter.fillRect(QRect(92, 92, 20, 20), Walls);
+                             Painter.fillRect(QRect(93, 93, 18, 18), Path);
+                         }));
+    // The houses' quarter: each house's map area under a roof.
+    Tiles.push_back(draw(992, 992,
+                         [&](QPainter& Painter)
+                         {
+                             Painter.fillRect(QRect(1000, 1001, 56, 3), Path);
+                             for (const int Left : {1008, 1018, 1028, 1038, 1048})
+                             {
+                                 Painter.fillRect(QRect(Left, 998, 3, 2), Roofs);
+                             }
+                         }));
+    return Tiles;
+}
+
 QByteArray makeCyclopediaMap()
 {
     norva::protobuf::map::Map Message;
@@ -533,6 +579,24 @@ QByteArray makeCyclopediaMap()
     pSubArea->set_area_id(31);
     pSubArea->set_area_type(norva::protobuf::map::AREA_TYPE_SUBAREA);
     pSubArea->set_name("Mill Meadow");
+    for (const TGeneratedMapTile& Tile : makeCyclopediaMapTiles())
+    {
+        auto* pFile = Message.add_resource_files();
+        pFile->set_file_type(norva::protobuf::map::MAP_FILE_TYPE_SATELLITE);
+        pFile->mutable_top_left_coordinate()->set_x(Tile.Left);
+        pFile->mutable_top_left_coordinate()->set_y(Tile.Top);
+        pFile->mutable_top_left_coordinate()->set_z(7);
+        pFile->set_file_name(Tile.FileName.toStdString());
+        pFile->set_fields_width(Tile.Fields);
+        pFile->set_fields_height(Tile.Fields);
+        pFile->set_scale_factor(Tile.PixelsPerField);
+    }
+    // The map reaches from the room's tile to the houses' tile.
+    Message.mutable_top_left_tile_coordinate()->set_x(64);
+    Message.mutable_top_left_tile_coordinate()->set_y(64);
+    Message.mutable_top_left_tile_coordinate()->set_z(7);
+    Message.mutable_bottom_right_tile_coordinate()->set_x(992 + 64);
+    Message.mutable_bottom_right_tile_coordinate()->set_y(992 + 64);
     return toByteArray(Message.SerializeAsString());
 }
 
@@ -574,6 +638,11 @@ TGeneratedAssets generateAssets(const QDir& InstallationBase)
     writeFile(Assets.filePath(Result.StaticMapDataFileName), makeStaticMapData());
     Result.CyclopediaMapFileName = QStringLiteral("cyclopediamap.dat");
     writeFile(Assets.filePath(Result.CyclopediaMapFileName), makeCyclopediaMap());
+    // The map's images are named by the map, not by the catalog.
+    for (const TGeneratedMapTile& Tile : makeCyclopediaMapTiles())
+    {
+        writeFile(Assets.filePath(Tile.FileName), packLzma(encodeBitmap(Tile.Image)));
+    }
 
     QJsonArray Catalog;
     for (const TGeneratedSpritesheet& Sheet : Result.Spritesheets)
