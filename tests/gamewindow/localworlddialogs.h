@@ -12,6 +12,7 @@
 #include "game/session/gameservergamesession.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
+#include "qmlcomponents/registration/qmltyperegistration.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
 #include "support/englishtexts.h"
@@ -39,6 +40,7 @@ protected:
         requireDisplay();
         norva::gamewindow::registerGameWindowQmlTypes();
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        norva::qmlcomponents::registerQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
         ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
         localWorld.prepareInstallation(parts.installation);

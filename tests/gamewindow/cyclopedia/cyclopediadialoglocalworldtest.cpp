@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace cyclopediadialoglocalworldtest
 {
@@ -58,8 +60,10 @@ TEST_F(CyclopediaDialogInTheLocalWorld, ClickingThroughTheTabsKeepsTheDialogsSiz
         {TCyclopediaDialogController::Houses, "Houses"},
         {TCyclopediaDialogController::CharacterInfo, "CharacterInfo"},
         {TCyclopediaDialogController::ItemInfo, "ItemInfo"}};
-    for (const auto& [Tab, Name] : Tabs)
+    for (const auto& TabAndName : Tabs)
     {
+        const TCyclopediaDialogController::DialogTab Tab = TabAndName.first;
+        const char* const Name = TabAndName.second;
         SCOPED_TRACE(Name);
         QQuickItem* pButton = findItem(pDialog, QStringLiteral("cyclopediaTabButton") + QLatin1String(Name));
         ASSERT_NE(pButton, nullptr);
@@ -119,22 +123,26 @@ TEST_F(CyclopediaDialogInTheLocalWorld, TheCombatPageShowsSectionHeadingsAndTheC
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 }
 
-// The share of Area's pixels in Picture within a few steps of Colour.
-double shareOfColour(const QImage& Picture, const QRect& Area, const QColor& Colour)
+// The share of Area's pixels in Picture within a few steps of one of Colours.
+double shareOfColours(const QImage& Picture, const QRect& Area, const std::vector<QColor>& Colours)
 {
     const QRect Inside = Area & Picture.rect();
     if (Inside.isEmpty())
     {
         return 0.0;
     }
+    const auto near = [](const QColor& Pixel, const QColor& Colour)
+    {
+        return std::abs(Pixel.red() - Colour.red()) <= 8 && std::abs(Pixel.green() - Colour.green()) <= 8 &&
+               std::abs(Pixel.blue() - Colour.blue()) <= 8;
+    };
     int Matching = 0;
     for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
     {
         for (int X = Inside.left(); X <= Inside.right(); ++X)
         {
             const QColor Pixel = Picture.pixelColor(X, Y);
-            Matching += std::abs(Pixel.red() - Colour.red()) <= 8 && std::abs(Pixel.green() - Colour.green()) <= 8 &&
-                                std::abs(Pixel.blue() - Colour.blue()) <= 8
+            Matching += std::any_of(Colours.begin(), Colours.end(), [&](const QColor& C) { return near(Pixel, C); })
                             ? 1
                             : 0;
         }
@@ -151,7 +159,8 @@ TEST_F(CyclopediaDialogInTheLocalWorld, TheMapPageCentredOnTheCharacterDrawsTheS
                                                                        std::nullopt));
     QQuickItem* pDialog = pCyclopedia->getDialogItem();
     ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(processEventsUntil([&] { return findItem(pDialog, QStringLiteral("centerToPlayerButton")); }, 10000));
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return findItem(pDialog, QStringLiteral("centerToPlayerButton")) != nullptr; }, 10000));
     norva::test::TDialogTestWindow::settle();
     QQuickItem* pCentre = findItem(pDialog, QStringLiteral("centerToPlayerButton"));
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
@@ -159,17 +168,19 @@ TEST_F(CyclopediaDialogInTheLocalWorld, TheMapPageCentredOnTheCharacterDrawsTheS
     QQuickItem* pView = findItem(pDialog, QStringLiteral("cyclopediaMapView"));
     ASSERT_NE(pView, nullptr);
 
-    // The room's tile is grass (74, 140, 58) around the walls: most of the view once it is drawn.
+    // The room's picture (grass, the path and the walls, as the asset set draws it) fills most
+    // of the view once it is drawn.
     const QRect ViewArea = sceneRect(pView).toAlignedRect();
-    double Grass = 0.0;
+    const std::vector<QColor> Picture{QColor(74, 140, 58), QColor(181, 160, 112), QColor(96, 96, 104)};
+    double Drawn = 0.0;
     EXPECT_TRUE(processEventsUntil(
         [&]
         {
-            Grass = shareOfColour(window.grabWindow(), ViewArea, QColor(74, 140, 58));
-            return Grass > 0.25;
+            Drawn = shareOfColours(window.grabWindow(), ViewArea, Picture);
+            return Drawn > 0.5;
         },
         20000))
-        << "grass covers " << Grass << " of the map view";
+        << "the room's picture covers " << Drawn << " of the map view";
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 }
 

@@ -162,7 +162,13 @@ TEST_F(OptionsMenuPagesInTheLocalWorld, TheHotkeyPagesFitTheMenuShowDescriptions
         ASSERT_TRUE(processEventsUntil([&] { return pMenu->getDialogCategory() == Category; }, 10000));
         norva::test::TDialogTestWindow::settle();
 
-        EXPECT_EQ(layoutFaults(pDialog, ActionNames), "");
+        EXPECT_EQ(layoutFaults(pDialog), "");
+        // A button may say "Copy"; a hotkey row must not show its action's name.
+        EXPECT_EQ(norva::test::findUntranslatedTexts(norva::test::findItem(pDialog, QStringLiteral("hotkeyList")),
+                                                     ActionNames)
+                      .join('\n')
+                      .toStdString(),
+                  "");
         // Only the button of the category shown is down.
         for (const auto Other : Clicked)
         {

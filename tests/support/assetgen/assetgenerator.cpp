@@ -527,7 +527,7 @@ QByteArray makeStaticMapData()
 
 std::vector<TGeneratedMapTile> makeCyclopediaMapTiles()
 {
-    constexpr std::uint32_t FieldsPerTile = 64;
+    constexpr std::uint32_t FieldsPerTile = 128;
     constexpr double PixelsPerField = 2.0;
     const QColor Grass(74, 140, 58);
     const QColor Path(181, 160, 112);
@@ -547,7 +547,7 @@ std::vector<TGeneratedMapTile> makeCyclopediaMapTiles()
     };
     std::vector<TGeneratedMapTile> Tiles;
     // The walled room the character enters around (100, 100), with a path leading east.
-    Tiles.push_back(draw(64, 64,
+    Tiles.push_back(draw(36, 36,
                          [&](QPainter& Painter)
                          {
                              Painter.fillRect(QRect(100, 98, 28, 4), Path);
@@ -555,7 +555,7 @@ std::vector<TGeneratedMapTile> makeCyclopediaMapTiles()
                              Painter.fillRect(QRect(93, 93, 18, 18), Path);
                          }));
     // The houses' quarter: each house's map area under a roof.
-    Tiles.push_back(draw(992, 992,
+    Tiles.push_back(draw(960, 960,
                          [&](QPainter& Painter)
                          {
                              Painter.fillRect(QRect(1000, 1001, 56, 3), Path);
@@ -592,11 +592,11 @@ QByteArray makeCyclopediaMap()
         pFile->set_scale_factor(Tile.PixelsPerField);
     }
     // The map reaches from the room's tile to the houses' tile.
-    Message.mutable_top_left_tile_coordinate()->set_x(64);
-    Message.mutable_top_left_tile_coordinate()->set_y(64);
+    Message.mutable_top_left_tile_coordinate()->set_x(36);
+    Message.mutable_top_left_tile_coordinate()->set_y(36);
     Message.mutable_top_left_tile_coordinate()->set_z(7);
-    Message.mutable_bottom_right_tile_coordinate()->set_x(992 + 64);
-    Message.mutable_bottom_right_tile_coordinate()->set_y(992 + 64);
+    Message.mutable_bottom_right_tile_coordinate()->set_x(960 + 128);
+    Message.mutable_bottom_right_tile_coordinate()->set_y(960 + 128);
     return toByteArray(Message.SerializeAsString());
 }
 
