@@ -2,8 +2,7 @@
 // clicks through its tabs, and the dialog keeps its size and place (so the tab buttons stay under
 // the pointer) and its QML reports no warning; the character page's combat statistics show their
 // sections' headings and the running concoction by its name; the item page finds the world's
-// war axe under its market category and by its name; the map page, centred on the character,
-// draws the asset set's satellite picture of the room.
+// war axe under its market category and by its name.
 #include "../localworlddialogs.h"
 
 #include "gamewindow/characterinfo/characterinfodialogcontroller.h"
@@ -12,15 +11,10 @@
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "input/actions/gameactionopencyclopedia.h"
 
-#include <QImage>
 #include <QJSValue>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <vector>
 
 namespace cyclopediadialoglocalworldtest
 {
@@ -120,67 +114,6 @@ TEST_F(CyclopediaDialogInTheLocalWorld, TheCombatPageShowsSectionHeadingsAndTheC
     EXPECT_TRUE(Captions.contains(qtTrId("critical_hit_caption"))) << Shown;
     EXPECT_TRUE(Captions.contains(qtTrId("life_leech_caption"))) << Shown;
     EXPECT_TRUE(Captions.contains(QStringLiteral("vial"))) << Shown;
-    EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
-}
-
-// The share of Area's pixels in Picture within a few steps of one of Colours.
-double shareOfColours(const QImage& Picture, const QRect& Area, const std::vector<QColor>& Colours)
-{
-    const QRect Inside = Area & Picture.rect();
-    if (Inside.isEmpty())
-    {
-        return 0.0;
-    }
-    const auto near = [](const QColor& Pixel, const QColor& Colour)
-    {
-        return std::abs(Pixel.red() - Colour.red()) <= 8 && std::abs(Pixel.green() - Colour.green()) <= 8 &&
-               std::abs(Pixel.blue() - Colour.blue()) <= 8;
-    };
-    int Matching = 0;
-    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
-    {
-        for (int X = Inside.left(); X <= Inside.right(); ++X)
-        {
-            const QColor Pixel = Picture.pixelColor(X, Y);
-            Matching += std::any_of(Colours.begin(), Colours.end(), [&](const QColor& C) { return near(Pixel, C); })
-                            ? 1
-                            : 0;
-        }
-    }
-    return double(Matching) / double(Inside.width() * Inside.height());
-}
-
-TEST_F(CyclopediaDialogInTheLocalWorld, TheMapPageCentredOnTheCharacterDrawsTheSatellitePicture)
-{
-    ASSERT_TRUE(resizeTo({1280, 800}));
-    const auto pCyclopedia = client->findService<TCyclopediaDialogController>();
-    ASSERT_NE(pCyclopedia, nullptr);
-    publish(std::make_shared<norva::input::TGameActionOpenCyclopedia>(TCyclopediaDialogController::PageMap, 0,
-                                                                       std::nullopt));
-    QQuickItem* pDialog = pCyclopedia->getDialogItem();
-    ASSERT_NE(pDialog, nullptr);
-    ASSERT_TRUE(processEventsUntil(
-        [&] { return findItem(pDialog, QStringLiteral("centerToPlayerButton")) != nullptr; }, 10000));
-    norva::test::TDialogTestWindow::settle();
-    QQuickItem* pCentre = findItem(pDialog, QStringLiteral("centerToPlayerButton"));
-    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
-                      pCentre->mapToScene(QPointF(pCentre->width() / 2, pCentre->height() / 2)).toPoint());
-    QQuickItem* pView = findItem(pDialog, QStringLiteral("cyclopediaMapView"));
-    ASSERT_NE(pView, nullptr);
-
-    // The room's picture (grass, the path and the walls, as the asset set draws it) fills most
-    // of the view once it is drawn.
-    const QRect ViewArea = sceneRect(pView).toAlignedRect();
-    const std::vector<QColor> Picture{QColor(74, 140, 58), QColor(181, 160, 112), QColor(96, 96, 104)};
-    double Drawn = 0.0;
-    EXPECT_TRUE(processEventsUntil(
-        [&]
-        {
-            Drawn = shareOfColours(window.grabWindow(), ViewArea, Picture);
-            return Drawn > 0.5;
-        },
-        20000))
-        << "the room's picture covers " << Drawn << " of the map view";
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 }
 

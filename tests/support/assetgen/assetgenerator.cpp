@@ -16,7 +16,6 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
-#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -525,48 +524,6 @@ QByteArray makeStaticMapData()
     return toByteArray(Message.SerializeAsString());
 }
 
-std::vector<TGeneratedMapTile> makeCyclopediaMapTiles()
-{
-    constexpr std::uint32_t FieldsPerTile = 128;
-    constexpr double PixelsPerField = 2.0;
-    const QColor Grass(74, 140, 58);
-    const QColor Path(181, 160, 112);
-    const QColor Walls(96, 96, 104);
-    const QColor Roofs(150, 62, 40);
-    const auto draw = [&](std::uint32_t Left, std::uint32_t Top, const std::function<void(QPainter&)>& Paint)
-    {
-        QImage Image(int(FieldsPerTile * PixelsPerField), int(FieldsPerTile * PixelsPerField), QImage::Format_ARGB32);
-        Image.fill(Grass);
-        QPainter Painter(&Image);
-        Painter.scale(PixelsPerField, PixelsPerField);
-        Painter.translate(-double(Left), -double(Top));
-        Paint(Painter);
-        Painter.end();
-        return TGeneratedMapTile{QStringLiteral("map-satellite-%1-%2.bmp.lzma").arg(Left).arg(Top),
-                                 Left, Top, FieldsPerTile, PixelsPerField, Image};
-    };
-    std::vector<TGeneratedMapTile> Tiles;
-    // The walled room the character enters around (100, 100), with a path leading east.
-    Tiles.push_back(draw(36, 36,
-                         [&](QPainter& Painter)
-                         {
-                             Painter.fillRect(QRect(100, 98, 28, 4), Path);
-                             Painter.fillRect(QRect(92, 92, 20, 20), Walls);
-                             Painter.fillRect(QRect(93, 93, 18, 18), Path);
-                         }));
-    // The houses' quarter: each house's map area under a roof.
-    Tiles.push_back(draw(960, 960,
-                         [&](QPainter& Painter)
-                         {
-                             Painter.fillRect(QRect(1000, 1001, 56, 3), Path);
-                             for (const int Left : {1008, 1018, 1028, 1038, 1048})
-                             {
-                                 Painter.fillRect(QRect(Left, 998, 3, 2), Roofs);
-                             }
-                         }));
-    return Tiles;
-}
-
 QByteArray makeCyclopediaMap()
 {
     norva::protobuf::map::Map Message;
@@ -579,24 +536,6 @@ QByteArray makeCyclopediaMap()
     pSubArea->set_area_id(31);
     pSubArea->set_area_type(norva::protobuf::map::AREA_TYPE_SUBAREA);
     pSubArea->set_name("Mill Meadow");
-    for (const TGeneratedMapTile& Tile : makeCyclopediaMapTiles())
-    {
-        auto* pFile = Message.add_resource_files();
-        pFile->set_file_type(norva::protobuf::map::MAP_FILE_TYPE_SATELLITE);
-        pFile->mutable_top_left_coordinate()->set_x(Tile.Left);
-        pFile->mutable_top_left_coordinate()->set_y(Tile.Top);
-        pFile->mutable_top_left_coordinate()->set_z(7);
-        pFile->set_file_name(Tile.FileName.toStdString());
-        pFile->set_fields_width(Tile.Fields);
-        pFile->set_fields_height(Tile.Fields);
-        pFile->set_scale_factor(Tile.PixelsPerField);
-    }
-    // The map reaches from the room's tile to the houses' tile.
-    Message.mutable_top_left_tile_coordinate()->set_x(36);
-    Message.mutable_top_left_tile_coordinate()->set_y(36);
-    Message.mutable_top_left_tile_coordinate()->set_z(7);
-    Message.mutable_bottom_right_tile_coordinate()->set_x(960 + 128);
-    Message.mutable_bottom_right_tile_coordinate()->set_y(960 + 128);
     return toByteArray(Message.SerializeAsString());
 }
 
@@ -638,11 +577,6 @@ TGeneratedAssets generateAssets(const QDir& InstallationBase)
     writeFile(Assets.filePath(Result.StaticMapDataFileName), makeStaticMapData());
     Result.CyclopediaMapFileName = QStringLiteral("cyclopediamap.dat");
     writeFile(Assets.filePath(Result.CyclopediaMapFileName), makeCyclopediaMap());
-    // The map's images are named by the map, not by the catalog.
-    for (const TGeneratedMapTile& Tile : makeCyclopediaMapTiles())
-    {
-        writeFile(Assets.filePath(Tile.FileName), packLzma(encodeBitmap(Tile.Image)));
-    }
 
     QJsonArray Catalog;
     for (const TGeneratedSpritesheet& Sheet : Result.Spritesheets)

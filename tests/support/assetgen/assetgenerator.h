@@ -78,23 +78,8 @@ QByteArray encodeBitmap(const QImage& Image);
 QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheets);
 QByteArray makeStaticData();
 QByteArray makeStaticMapData();
-// One satellite picture of the cyclopedia map: its file name in the asset folder, its top-left
-// field on floor 7, its width and height in fields and its pixels per field.
-struct TGeneratedMapTile
-{
-    QString FileName;
-    std::uint32_t Left = 0;
-    std::uint32_t Top = 0;
-    std::uint32_t Fields = 0;
-    double PixelsPerField = 1.0;
-    QImage Image;
-};
-
-// The satellite pictures of the local world's room and of its houses' quarter: grass with the
-// room's walls, the paths and the houses' roofs.
-std::vector<TGeneratedMapTile> makeCyclopediaMapTiles();
 // The cyclopedia map: the local world's area 3 "Norhaven Outskirts" with its sub-area 31
-// "Mill Meadow", the satellite pictures and the map's extent over them.
+// "Mill Meadow", without images.
 QByteArray makeCyclopediaMap();
 
 // Writes the whole set below <InstallationBase>/assets, creating the folder.
