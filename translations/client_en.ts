@@ -1147,6 +1147,406 @@
         <source>Equip Object</source>
         <translation>Equip Object</translation>
     </message>
+    <message id="label_gameactionidentifier_ToggleBattlelist">
+        <source>Show/Hide Battle List</source>
+        <translation>Show/Hide Battle List</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenSecondaryBattleList">
+        <source>Open Secondary Battle List</source>
+        <translation>Open Secondary Battle List</translation>
+    </message>
+    <message id="label_gameactionidentifier_TogglePartyBattlelist">
+        <source>Show/Hide Party List</source>
+        <translation>Show/Hide Party List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleMounted">
+        <source>Mount/Dismount</source>
+        <translation>Mount/Dismount</translation>
+    </message>
+    <message id="label_gameactionidentifier_RequestOutfitsFromServer">
+        <source>Open Outfit Dialog</source>
+        <translation>Open Outfit Dialog</translation>
+    </message>
+    <message id="label_gameactionidentifier_Logout">
+        <source>Log Out</source>
+        <translation>Log Out</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptions">
+        <source>Open Options</source>
+        <translation>Open Options</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowOptionsHotkeys">
+        <source>Open Hotkey Options</source>
+        <translation>Open Hotkey Options</translation>
+    </message>
+    <message id="label_gameactionidentifier_SelectAll">
+        <source>Select All Text</source>
+        <translation>Select All Text</translation>
+    </message>
+    <message id="label_gameactionidentifier_ClearOldestMessage">
+        <source>Clear Oldest Message on the Game Window</source>
+        <translation>Clear Oldest Message on the Game Window</translation>
+    </message>
+    <message id="label_gameactionidentifier_StopPlayer">
+        <source>Stop All Actions</source>
+        <translation>Stop All Actions</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleCreatureHudsVisible">
+        <source>Show/Hide Names and Health Bars</source>
+        <translation>Show/Hide Names and Health Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenChannelList">
+        <source>Open Channel List</source>
+        <translation>Open Channel List</translation>
+    </message>
+    <message id="label_gameactionidentifier_CloseCurrentChannel">
+        <source>Close Current Channel</source>
+        <translation>Close Current Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleShowServermessagesInCurrentChannel">
+        <source>Show/Hide Server Messages in Current Channel</source>
+        <translation>Show/Hide Server Messages in Current Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_NextChannel">
+        <source>Next Channel</source>
+        <translation>Next Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_PreviousChannel">
+        <source>Previous Channel</source>
+        <translation>Previous Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_AttackNextTarget">
+        <source>Attack Next Target</source>
+        <translation>Attack Next Target</translation>
+    </message>
+    <message id="label_gameactionidentifier_AttackPreviousTarget">
+        <source>Attack Previous Target</source>
+        <translation>Attack Previous Target</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleVipWidget">
+        <source>Show/Hide VIP List</source>
+        <translation>Show/Hide VIP List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSkillsWidget">
+        <source>Show/Hide Skills</source>
+        <translation>Show/Hide Skills</translation>
+    </message>
+    <message id="label_gameactionidentifier_TogglePreyWidget">
+        <source>Show/Hide Prey Widget</source>
+        <translation>Show/Hide Prey Widget</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleAnalyticsSelectorWidget">
+        <source>Show/Hide Analytics Selector</source>
+        <translation>Show/Hide Analytics Selector</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBestiaryTrackerWidget">
+        <source>Show/Hide Bestiary Tracker</source>
+        <translation>Show/Hide Bestiary Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleQuestTrackerWidget">
+        <source>Show/Hide Quest Tracker</source>
+        <translation>Show/Hide Quest Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLootTrackerWidget">
+        <source>Show/Hide Loot Tracker</source>
+        <translation>Show/Hide Loot Tracker</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLootAnalyserWidget">
+        <source>Show/Hide Loot Analyser</source>
+        <translation>Show/Hide Loot Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSupplyAnalyserWidget">
+        <source>Show/Hide Supply Analyser</source>
+        <translation>Show/Hide Supply Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleImpactAnalyserWidget">
+        <source>Show/Hide Impact Analyser</source>
+        <translation>Show/Hide Impact Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleDamageInputAnalyserWidget">
+        <source>Show/Hide Damage Input Analyser</source>
+        <translation>Show/Hide Damage Input Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleXPAnalyserWidget">
+        <source>Show/Hide XP Analyser</source>
+        <translation>Show/Hide XP Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleHuntingSessionAnalyserWidget">
+        <source>Show/Hide Hunting Session Analyser</source>
+        <translation>Show/Hide Hunting Session Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_PartyHuntAnalyserWidget">
+        <source>Show/Hide Party Hunt Analyser</source>
+        <translation>Show/Hide Party Hunt Analyser</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapFloorUp">
+        <source>Minimap: One Floor Up</source>
+        <translation>Minimap: One Floor Up</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapFloorDown">
+        <source>Minimap: One Floor Down</source>
+        <translation>Minimap: One Floor Down</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapZoomOut">
+        <source>Minimap: Zoom Out</source>
+        <translation>Minimap: Zoom Out</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapZoomIn">
+        <source>Minimap: Zoom In</source>
+        <translation>Minimap: Zoom In</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollWest">
+        <source>Minimap: Scroll West</source>
+        <translation>Minimap: Scroll West</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollEast">
+        <source>Minimap: Scroll East</source>
+        <translation>Minimap: Scroll East</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollNorth">
+        <source>Minimap: Scroll North</source>
+        <translation>Minimap: Scroll North</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapScrollSouth">
+        <source>Minimap: Scroll South</source>
+        <translation>Minimap: Scroll South</translation>
+    </message>
+    <message id="label_gameactionidentifier_MinimapCenter">
+        <source>Minimap: Centre on Character</source>
+        <translation>Minimap: Centre on Character</translation>
+    </message>
+    <message id="label_gameactionidentifier_Copy">
+        <source>Copy Selected Text</source>
+        <translation>Copy Selected Text</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChangeCharacter">
+        <source>Change Character</source>
+        <translation>Change Character</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowIgnorelist">
+        <source>Open Ignore List</source>
+        <translation>Open Ignore List</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowTracerOptions">
+        <source>Open Tracer Options</source>
+        <translation>Open Tracer Options</translation>
+    </message>
+    <message id="label_gameactionidentifier_NextHotkeyPreset">
+        <source>Next Hotkey Preset</source>
+        <translation>Next Hotkey Preset</translation>
+    </message>
+    <message id="label_gameactionidentifier_PreviousHotkeyPreset">
+        <source>Previous Hotkey Preset</source>
+        <translation>Previous Hotkey Preset</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleFPSLagIndicator">
+        <source>Show/Hide Frame Rate and Latency</source>
+        <translation>Show/Hide Frame Rate and Latency</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleDailyRemainingTournamentPlaytimeIndicator">
+        <source>Show/Hide Remaining Tournament Playtime</source>
+        <translation>Show/Hide Remaining Tournament Playtime</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenTournamentDialog">
+        <source>Open Tournament</source>
+        <translation>Open Tournament</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleTournamentLeaderboardWidget">
+        <source>Show/Hide Tournament Leaderboard</source>
+        <translation>Show/Hide Tournament Leaderboard</translation>
+    </message>
+    <message id="label_gameactionidentifier_Bugreport">
+        <source>Report a Bug</source>
+        <translation>Report a Bug</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleFullscreen">
+        <source>Switch Full Screen</source>
+        <translation>Switch Full Screen</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowLenshelp">
+        <source>Show Help Lens</source>
+        <translation>Show Help Lens</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowPrey">
+        <source>Open Prey Dialog</source>
+        <translation>Open Prey Dialog</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCompendium">
+        <source>Open News</source>
+        <translation>Open News</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowQuestlog">
+        <source>Open Quest Log</source>
+        <translation>Open Quest Log</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowItemInformation">
+        <source>Open Cyclopedia: Items</source>
+        <translation>Open Cyclopedia: Items</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowBestiary">
+        <source>Open Cyclopedia: Bestiary</source>
+        <translation>Open Cyclopedia: Bestiary</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCharacterInfo">
+        <source>Open Cyclopedia: Character</source>
+        <translation>Open Cyclopedia: Character</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCharms">
+        <source>Open Cyclopedia: Bonus Effects</source>
+        <translation>Open Cyclopedia: Bonus Effects</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowCyclopediaMap">
+        <source>Open Cyclopedia: Map</source>
+        <translation>Open Cyclopedia: Map</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenRewardWall">
+        <source>Open Reward Wall</source>
+        <translation>Open Reward Wall</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenManageLootContainer">
+        <source>Manage Loot Containers</source>
+        <translation>Manage Loot Containers</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeBalanced">
+        <source>Balanced Fighting</source>
+        <translation>Balanced Fighting</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeDefensive">
+        <source>Defensive Fighting</source>
+        <translation>Defensive Fighting</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetCombatModeOffensive">
+        <source>Offensive Fighting</source>
+        <translation>Offensive Fighting</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeDove">
+        <source>PvP Mode: Dove</source>
+        <translation>PvP Mode: Dove</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeRedFist">
+        <source>PvP Mode: Red Fist</source>
+        <translation>PvP Mode: Red Fist</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeWhiteHand">
+        <source>PvP Mode: White Hand</source>
+        <translation>PvP Mode: White Hand</translation>
+    </message>
+    <message id="label_gameactionidentifier_SetPvPModeYellowHand">
+        <source>PvP Mode: Yellow Hand</source>
+        <translation>PvP Mode: Yellow Hand</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeTemporaryOn">
+        <source>Chat On While Held</source>
+        <translation>Chat On While Held</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeOff">
+        <source>Chat Off</source>
+        <translation>Chat Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ChatModeOn">
+        <source>Chat On</source>
+        <translation>Chat On</translation>
+    </message>
+    <message id="label_gameactionidentifier_PressEnterInChat">
+        <source>Send Chat Text</source>
+        <translation>Send Chat Text</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleBottomActionBars">
+        <source>Show/Hide Bottom Action Bars</source>
+        <translation>Show/Hide Bottom Action Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBars">
+        <source>Show/Hide Left Action Bars</source>
+        <translation>Show/Hide Left Action Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBars">
+        <source>Show/Hide Right Action Bars</source>
+        <translation>Show/Hide Right Action Bars</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleChaseOpponents">
+        <source>Chase Opponents On/Off</source>
+        <translation>Chase Opponents On/Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSecureMode">
+        <source>Secure Mode On/Off</source>
+        <translation>Secure Mode On/Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleExiaAllowAll">
+        <source>Location Search: Allow Everyone On/Off</source>
+        <translation>Location Search: Allow Everyone On/Off</translation>
+    </message>
+    <message id="label_gameactionidentifier_TakeScreenshot">
+        <source>Take Screenshot</source>
+        <translation>Take Screenshot</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendList">
+        <source>Open Friends List</source>
+        <translation>Open Friends List</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendInvites">
+        <source>Open Friend Invites</source>
+        <translation>Open Friend Invites</translation>
+    </message>
+    <message id="label_gameactionidentifier_AccountSearch">
+        <source>Search Accounts</source>
+        <translation>Search Accounts</translation>
+    </message>
+    <message id="label_gameactionidentifier_Badges">
+        <source>Open Badges</source>
+        <translation>Open Badges</translation>
+    </message>
+    <message id="label_gameactionidentifier_FriendsConfiguration">
+        <source>Open Friends Settings</source>
+        <translation>Open Friends Settings</translation>
+    </message>
+    <message id="label_gameactionidentifier_JoinTeam">
+        <source>Open Team Finder: Join Team</source>
+        <translation>Open Team Finder: Join Team</translation>
+    </message>
+    <message id="label_gameactionidentifier_AssembleTeam">
+        <source>Open Team Finder: Assemble Team</source>
+        <translation>Open Team Finder: Assemble Team</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenExaltationForgeDialog">
+        <source>Open Exaltation Forge</source>
+        <translation>Open Exaltation Forge</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorth">
+        <source>Walk North</source>
+        <translation>Walk North</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoWest">
+        <source>Walk West</source>
+        <translation>Walk West</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouth">
+        <source>Walk South</source>
+        <translation>Walk South</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoEast">
+        <source>Walk East</source>
+        <translation>Walk East</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorthWest">
+        <source>Walk North-West</source>
+        <translation>Walk North-West</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouthWest">
+        <source>Walk South-West</source>
+        <translation>Walk South-West</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoNorthEast">
+        <source>Walk North-East</source>
+        <translation>Walk North-East</translation>
+    </message>
+    <message id="label_gameactionidentifier_GoSouthEast">
+        <source>Walk South-East</source>
+        <translation>Walk South-East</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleSpellListWidget">
+        <source>Show/Hide Spell List</source>
+        <translation>Show/Hide Spell List</translation>
+    </message>
     <message id="hotkey_preset_switched">
         <source>Switched to hotkey preset "%1".</source>
         <translation>Switched to hotkey preset "%1".</translation>
@@ -7257,6 +7657,42 @@ Stamina malus: x%1</translation>
     <message id="highscores_no_data">
         <source>The highscores cannot be shown right now. Please try again later.</source>
         <translation>The highscores cannot be shown right now. Please try again later.</translation>
+    </message>
+    <message id="highscores_column_rank">
+        <source>Rank</source>
+        <translation>Rank</translation>
+    </message>
+    <message id="highscores_column_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="highscores_column_title">
+        <source>Title</source>
+        <translation>Title</translation>
+    </message>
+    <message id="highscores_column_vocation">
+        <source>Vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="highscores_column_world">
+        <source>World</source>
+        <translation>World</translation>
+    </message>
+    <message id="highscores_column_level">
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message id="highscores_column_skill">
+        <source>Skill</source>
+        <translation>Skill</translation>
+    </message>
+    <message id="highscores_column_points">
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message id="highscores_column_score">
+        <source>Score</source>
+        <translation>Score</translation>
     </message>
     <message id="highscores_page">
         <source>Page %1 of %2</source>

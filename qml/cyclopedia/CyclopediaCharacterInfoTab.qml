@@ -107,6 +107,7 @@ Item {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         styleType: "Dialog"
+                        font.bold: modelData.heading === true
 
                         MouseArea {
                             // A title's line opens the title's context menu on a right click.
@@ -164,9 +165,19 @@ Item {
             return Lines
         var Category = characterInfoTab.dialogCategory
         var Index
+        // Separator types: 0 a value line, 1 a wider space, 2 a separator, 3 a section's heading,
+        // 4 the experience boost button (not a line). Spaces and separators carry no caption of
+        // their own and show as an empty line.
         var addRows = function(Rows) {
             for (var Row = 0; Row < Rows.length; ++Row) {
-                if (Rows[Row].entryVisible && Rows[Row].separatorType !== 4)
+                if (!Rows[Row].entryVisible)
+                    continue
+                var Separator = Rows[Row].separatorType
+                if (Separator === 1 || Separator === 2)
+                    Lines.push({ caption: "", value: "" })
+                else if (Separator === 3)
+                    Lines.push({ caption: Rows[Row].caption, value: "", heading: true })
+                else if (Separator !== 4)
                     Lines.push({ caption: Rows[Row].caption, value: Rows[Row].valueString })
             }
         }
@@ -197,8 +208,10 @@ Item {
             }
             addRows(Controller.characterStatsSecondBlock)
             for (Index = 0; Index < Controller.characterConcoctionsBlock.length; ++Index)
-                Lines.push({ caption: Controller.characterConcoctionsBlock[Index].name,
-                             value: String(Controller.characterConcoctionsBlock[Index].secondsRemaining) })
+                Lines.push({ caption: Controller.characterConcoctionsBlock[Index].name !== ""
+                                      ? Controller.characterConcoctionsBlock[Index].name : qsTrId("dummy_unknown"),
+                             value: TextHelper.formatSecondsToShortHoursMinutesSecondsTimeString(
+                                        Controller.characterConcoctionsBlock[Index].secondsRemaining) })
         } else if (Category === CharacterInfoDialogController.Deaths) {
             for (Index = 0; Index < Controller.characterDeaths.length; ++Index)
                 Lines.push({ caption: Controller.characterDeaths[Index].description,

@@ -17,6 +17,22 @@ NorvaDialog {
 
     caption: qsTrId("cyclopedia_dialog_caption")
 
+    // The tab pages' area has one size whatever the tab: the largest page's, cut to what the
+    // window leaves beside the frame, the tab row and the bottom row. So the dialog keeps its size
+    // and place, and the tab buttons stay under the pointer.
+    readonly property int pageWidth: Math.max(560, Math.min(900, (parent ? parent.width : 900) - 40))
+    readonly property int pageHeight: Math.max(360, Math.min(600, (parent ? parent.height : 760) - 160))
+
+    // The controller of a tab, looked up anew each time: a page keeps the controller of its own tab
+    // while the loader changes to another tab's page.
+    function tabControllerOf(Tab) {
+        for (var Index = 0; Index < tabs.length; ++Index) {
+            if (tabs[Index].tab === Tab)
+                return tabs[Index].tabController
+        }
+        return null
+    }
+
     readonly property var tabs: [
         { tab: CyclopediaDialogController.ItemInfo, name: "ItemInfo", text: qsTrId("cyclopedia_tab_items"),
           tabController: controller ? controller.itemInfoDialogController : null },
@@ -84,10 +100,9 @@ NorvaDialog {
         Loader {
             id: tabPage
             objectName: "cyclopediaTabPage"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumWidth: 640
-            Layout.minimumHeight: 420
+            Layout.preferredWidth: cyclopediaDialog.pageWidth
+            Layout.preferredHeight: cyclopediaDialog.pageHeight
+            clip: true
 
             readonly property var currentTab: {
                 for (var Index = 0; Index < cyclopediaDialog.tabs.length; ++Index) {
@@ -99,8 +114,10 @@ NorvaDialog {
             active: currentTab !== null && currentTab.tabController !== null
             source: active ? cyclopediaDialog.controller.tabPageUrlPrefix + currentTab.name + "Tab.qml" : ""
             onLoaded: {
-                if (item && item.hasOwnProperty("controller"))
-                    item.controller = Qt.binding(function() { return tabPage.currentTab ? tabPage.currentTab.tabController : null })
+                if (!item || !item.hasOwnProperty("controller"))
+                    return
+                var LoadedTab = currentTab.tab
+                item.controller = Qt.binding(function() { return cyclopediaDialog.tabControllerOf(LoadedTab) })
             }
         }
 

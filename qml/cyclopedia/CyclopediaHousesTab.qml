@@ -205,7 +205,7 @@ RowLayout {
             wrapMode: Text.Wrap
             text: housesTab.house ? qsTrId("houses_details").arg(housesTab.house.name).arg(housesTab.house.town)
                                                             .arg(housesTab.house.size).arg(housesTab.house.maxBeds)
-                                                            .arg(housesTab.house.rent)
+                                                            .arg(TextHelper.formatNumberWithThousandSeparators(housesTab.house.rent))
                                   : ""
         }
 

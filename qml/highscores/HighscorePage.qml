@@ -24,7 +24,7 @@ NorvaDialog {
     }
 
     ColumnLayout {
-        width: 640
+        width: 700
         spacing: NorvaStyle.marginRelated
 
         GridLayout {
@@ -93,6 +93,56 @@ NorvaDialog {
             styleType: "Dialog"
         }
 
+        // The list's columns under their headings, each as wide as the heading row gives it; a
+        // text longer than its column is elided. The last column's heading names what the list
+        // counts (the answer's value type).
+        RowLayout {
+            id: headings
+            objectName: "entryHeadings"
+            visible: entryList.visible
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginRelated
+
+            readonly property bool showLoyaltyTitle: !!highscoresDialog.controller && highscoresDialog.controller.showLoyaltyTitle
+            readonly property string valueHeading: {
+                var ValueType = highscoresDialog.controller ? highscoresDialog.controller.valueType : -1
+                if (ValueType === HighscoresDialogController.Skill)
+                    return qsTrId("highscores_column_skill")
+                if (ValueType === HighscoresDialogController.Score)
+                    return qsTrId("highscores_column_score")
+                return qsTrId("highscores_column_points")
+            }
+
+            HighscoreCell { id: rankColumn; objectName: "rankHeading"; Layout.preferredWidth: 40; text: qsTrId("highscores_column_rank"); font.bold: true }
+            HighscoreCell { id: nameColumn; objectName: "nameHeading"; Layout.fillWidth: true; Layout.minimumWidth: 90; text: qsTrId("highscores_column_name"); font.bold: true }
+            HighscoreCell {
+                id: titleColumn
+                objectName: "titleHeading"
+                visible: headings.showLoyaltyTitle
+                Layout.preferredWidth: 100
+                text: qsTrId("highscores_column_title")
+                font.bold: true
+            }
+            HighscoreCell { id: vocationColumn; objectName: "vocationHeading"; Layout.preferredWidth: 120; text: qsTrId("highscores_column_vocation"); font.bold: true }
+            HighscoreCell { id: worldColumn; objectName: "worldHeading"; Layout.preferredWidth: 90; text: qsTrId("highscores_column_world"); font.bold: true }
+            HighscoreCell {
+                id: levelColumn
+                objectName: "levelHeading"
+                Layout.preferredWidth: 40
+                horizontalAlignment: Text.AlignRight
+                text: qsTrId("highscores_column_level")
+                font.bold: true
+            }
+            HighscoreCell {
+                id: valueColumn
+                objectName: "valueHeading"
+                Layout.preferredWidth: 100
+                horizontalAlignment: Text.AlignRight
+                text: headings.valueHeading
+                font.bold: true
+            }
+        }
+
         // One page holds at most 20 rows: every row is made at once.
         Column {
             id: entryList
@@ -111,22 +161,13 @@ NorvaDialog {
                     // The row's texts, read by tests.
                     readonly property string character: model.character
                     readonly property string score: model.score
-                    Row {
-                        spacing: NorvaStyle.marginRelated
-                        NorvaText { width: 50; text: model.rank; styleType: "Dialog"; textFormat: Text.PlainText }
-                        NorvaText { width: 170; text: model.character; styleType: "Dialog"; textFormat: Text.PlainText }
-                        NorvaText {
-                            width: 110
-                            visible: !!highscoresDialog.controller && highscoresDialog.controller.showLoyaltyTitle
-                            text: model.loyaltyTitle
-                            styleType: "Dialog"
-                            textFormat: Text.PlainText
-                        }
-                        NorvaText { width: 100; text: model.vocation; styleType: "Dialog"; textFormat: Text.PlainText }
-                        NorvaText { width: 90; text: model.world; styleType: "Dialog"; textFormat: Text.PlainText }
-                        NorvaText { width: 40; text: model.level; styleType: "Dialog" }
-                        NorvaText { width: 100; text: model.score; styleType: "Dialog"; textFormat: Text.PlainText }
-                    }
+                    HighscoreCell { x: rankColumn.x; width: rankColumn.width; text: model.rank }
+                    HighscoreCell { x: nameColumn.x; width: nameColumn.width; text: model.character }
+                    HighscoreCell { x: titleColumn.x; width: titleColumn.width; visible: headings.showLoyaltyTitle; text: model.loyaltyTitle }
+                    HighscoreCell { x: vocationColumn.x; width: vocationColumn.width; text: model.vocation }
+                    HighscoreCell { x: worldColumn.x; width: worldColumn.width; text: model.world }
+                    HighscoreCell { x: levelColumn.x; width: levelColumn.width; horizontalAlignment: Text.AlignRight; text: model.level }
+                    HighscoreCell { x: valueColumn.x; width: valueColumn.width; horizontalAlignment: Text.AlignRight; text: model.score }
                 }
             }
         }

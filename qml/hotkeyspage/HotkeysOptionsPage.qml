@@ -12,8 +12,10 @@ NorvaOptionsPage {
 
     readonly property HotkeysQMLOptionsPage page: optionsSet
 
+    // The page fills the area the options menu gives it; the preset's commands and the two check
+    // boxes have rows of their own so that no row is wider than that area.
     ColumnLayout {
-        width: 520
+        anchors.fill: parent
         spacing: NorvaStyle.marginRelated
 
         RowLayout {
@@ -31,6 +33,12 @@ NorvaOptionsPage {
                 shouldBeCurrentIndex: hotkeysPage.page ? hotkeysPage.page.hotkeySetNamesIndex : -1
                 onActivated: if (hotkeysPage.page) hotkeysPage.page.hotkeySetNamesIndex = index
             }
+        }
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginRelated
+
             NorvaButton {
                 objectName: "addPresetButton"
                 text: qsTrId("optionsmenu_hotkeys_add_preset")
@@ -53,16 +61,17 @@ NorvaOptionsPage {
             }
         }
 
+        NorvaCheckBox {
+            objectName: "autoSwitchCheckBox"
+            text: qsTrId("optionsmenu_hotkeys_auto_switch_preset")
+            shouldBeChecked: hotkeysPage.page ? hotkeysPage.page.autoSwitchHotkeyPreset : false
+            onCheckedChanged: if (hotkeysPage.page) hotkeysPage.page.autoSwitchHotkeyPreset = checked
+        }
+
         RowLayout {
             Layout.fillWidth: true
             spacing: NorvaStyle.marginUnrelated
 
-            NorvaCheckBox {
-                objectName: "autoSwitchCheckBox"
-                text: qsTrId("optionsmenu_hotkeys_auto_switch_preset")
-                shouldBeChecked: hotkeysPage.page ? hotkeysPage.page.autoSwitchHotkeyPreset : false
-                onCheckedChanged: if (hotkeysPage.page) hotkeysPage.page.autoSwitchHotkeyPreset = checked
-            }
             NorvaCheckBox {
                 objectName: "chatModeCheckBox"
                 text: qsTrId("optionsmenu_hotkeys_chat_mode_on")
@@ -80,7 +89,7 @@ NorvaOptionsPage {
 
         NorvaSunkenRectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: 300
+            Layout.fillHeight: true
 
             ListView {
                 id: rows

@@ -129,7 +129,12 @@ NorvaDialog {
                         text: modelData.text
                         checkable: true
                         checked: optionsMenu.category === modelData.value
-                        onClicked: optionsMenu.controller.setDialogCategory(modelData.value)
+                        // A click toggles the button and so ends the binding: bind again, so that
+                        // only the current category's button stays down.
+                        onClicked: {
+                            optionsMenu.controller.setDialogCategory(modelData.value)
+                            checked = Qt.binding(function() { return optionsMenu.category === modelData.value })
+                        }
                     }
                 }
 

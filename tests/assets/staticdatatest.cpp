@@ -152,7 +152,7 @@ TEST(StaticData, TablesAreSortedAndLookUpsHaveDefaults)
 
     const TStaticHouse Shop = findStaticHouseData(30);
     EXPECT_EQ(Shop.Name, QStringLiteral("Corner Shop"));
-    EXPECT_EQ(Shop.Rent, -1);
+    EXPECT_EQ(Shop.Rent, 1500);
     EXPECT_TRUE(Shop.Shop);
     EXPECT_EQ(Shop.Entrance, shared::TCoordinate(1030, 1000, 7));
     const TStaticHouse Unknown = findStaticHouseData(25);
@@ -186,7 +186,8 @@ TEST(StaticData, MapAreasKeepThePackedFieldData)
     EXPECT_EQ(Cottage.FirstCorner, shared::TCoordinate(1018, 998, 7));
     EXPECT_EQ(Cottage.Extent, shared::TCoordinate(3, 2, 1));
     EXPECT_FALSE(Cottage.PackedFieldData.isEmpty());
-    EXPECT_TRUE(findStaticMapArea(30).PackedFieldData.isEmpty());
+    EXPECT_FALSE(findStaticMapArea(30).PackedFieldData.isEmpty());
+    EXPECT_TRUE(findStaticMapArea(50).PackedFieldData.isEmpty());
     // The mill spans two floors.
     EXPECT_EQ(findStaticMapArea(40).FirstCorner, shared::TCoordinate(1038, 998, 6));
     EXPECT_EQ(findStaticMapArea(40).Extent, shared::TCoordinate(3, 2, 2));

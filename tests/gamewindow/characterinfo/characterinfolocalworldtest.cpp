@@ -78,7 +78,9 @@ TEST_F(CharacterInfoInTheLocalWorld, EachPageIsBuiltFromTheServersAnswer)
     pTab->setDialogCategory(TCharacterInfoDialogController::CombatStats);
     ASSERT_TRUE(waitFor([&] { return pTab->getCombatStats() != nullptr; }));
     EXPECT_EQ(pTab->getCombatStats()->property("attackTypeName").toString(), qtTrId("damagetype_fire"));
-    EXPECT_EQ(pTab->getCharacterConcoctionsBlock().size(), 1);
+    ASSERT_EQ(pTab->getCharacterConcoctionsBlock().size(), 1);
+    // The world's concoction is an object of the asset set, named by its appearance.
+    EXPECT_EQ(pTab->getCharacterConcoctionsBlock()[0]->property("name").toString(), QStringLiteral("vial"));
     EXPECT_EQ(pTab->getCharacterStatsSecondBlock().size(), 13);
 
     // Two pages of deaths: the second is asked for and shown.

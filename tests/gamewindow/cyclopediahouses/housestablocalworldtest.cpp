@@ -1,5 +1,6 @@
 // The houses tab on the real game client's live session with the local world's server: the town's
-// houses arrive in its list, and a confirmed bid reaches the server with its fields.
+// houses arrive in its list with their rents, and a confirmed bid reaches the server with its
+// fields.
 #include "client/gameclient/localworldsessiontest.h"
 #include "dialogtestwindow.h"
 
@@ -72,6 +73,10 @@ TEST_F(HousesTabInTheLocalWorld, TheTownsHousesArriveAndAConfirmedBidReachesTheS
                                    norva::cyclopedia::HouseStateAuctioned;
         }))
         << houseActionLines().join('\n').toStdString();
+    // Every house of the town has a rent a player can read: the shop's is its static 1,500 gold.
+    const int ShopRow = rowOfHouse(TLocalWorldHouses::UnoccupiedHouseId);
+    ASSERT_GE(ShopRow, 0);
+    EXPECT_EQ(m_pTab->getProxy().index(ShopRow, 0).data(THousesModel::RentRole).toUInt(), 1500u);
     const QModelIndex Auctioned = m_pTab->getProxy().index(rowOfHouse(TLocalWorldHouses::AuctionedHouseId), 0);
     EXPECT_EQ(Auctioned.data(THousesModel::HighestBidderNameRole).toString(), TLocalWorldHouses::highestBidderName());
     EXPECT_EQ(Auctioned.data(THousesModel::HighestBidRole).toLongLong(), qlonglong(TLocalWorldHouses::HighestBid));

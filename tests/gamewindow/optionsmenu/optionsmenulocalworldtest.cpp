@@ -1,7 +1,9 @@
 // The options menu of the real game client signed in to the local world over loopback: Apply
 // tells the game server the changed inspect permission, once per change, through the player's
-// game-action handler.
+// game-action handler; in the smallest window the hotkey pages fit the menu, their rows read as
+// words, and only the category the player clicked last stays highlighted.
 #include "../../client/gameclient/gameclienttestsupport.h"
+#include "../localworlddialogs.h"
 
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
@@ -9,6 +11,7 @@
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "input/actions/gameactionopenoptionsmenudialog.h"
+#include "input/globalshortcutactions.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
@@ -18,6 +21,7 @@
 
 #include <QQuickWindow>
 #include <QResource>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,69 @@ TEST_F(OptionsMenuInTheLocalWorld, ApplySendsTheChangedInspectPermissionOncePerC
     ASSERT_TRUE(processEventsUntil([&] { return Count(7) == UnsetBefore + 1; }, 10000));
     EXPECT_EQ(Count(6), 1);
     EXPECT_EQ(SentSinceOpening().back(), 7);
+}
+
+
+using OptionsMenuPagesInTheLocalWorld = norva::test::TDialogsInTheLocalWorld;
+
+TEST_F(OptionsMenuPagesInTheLocalWorld, TheHotkeyPagesFitTheMenuShowDescriptionsAndOnlyTheClickedCategoryIsHighlighted)
+{
+    ASSERT_TRUE(resizeTo({800, 600}));
+    const auto pMenu = client->findService<TOptionsMenuDialogController>();
+    ASSERT_NE(pMenu, nullptr);
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    QQuickItem* pDialog = pMenu->getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    pMenu->setShowAdvancedOptions(true);
+    norva::test::TDialogTestWindow::settle();
+
+    // A row that falls back to its action's name shows one of these.
+    QSet<QString> ActionNames;
+    for (const auto& [Name, pAction] : norva::input::getGlobalShortcutActions())
+    {
+        ActionNames.insert(Name);
+    }
+
+    const std::vector<TOptionsMenuDialogController::EDialogCategories> Clicked{
+        TOptionsMenuDialogController::DefaultHotkeys, TOptionsMenuDialogController::CustomHotkeys,
+        TOptionsMenuDialogController::ActionButtonsHotkeys, TOptionsMenuDialogController::Basic};
+    for (const auto Category : Clicked)
+    {
+        SCOPED_TRACE(Category);
+        QQuickItem* pButton = norva::test::findItem(pDialog, QStringLiteral("category%1").arg(int(Category)));
+        ASSERT_NE(pButton, nullptr);
+        const QPoint Centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint();
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, Centre);
+        ASSERT_TRUE(processEventsUntil([&] { return pMenu->getDialogCategory() == Category; }, 10000));
+        norva::test::TDialogTestWindow::settle();
+
+        EXPECT_EQ(layoutFaults(pDialog), "");
+        // A button may say "Copy"; a hotkey row must not show its action's name.
+        EXPECT_EQ(norva::test::findUntranslatedTexts(norva::test::findItem(pDialog, QStringLiteral("hotkeyList")),
+                                                     ActionNames)
+                      .join('\n')
+                      .toStdString(),
+                  "");
+        // Only the button of the category shown is down.
+        for (const auto Other : Clicked)
+        {
+            QQuickItem* pOtherButton = norva::test::findItem(pDialog, QStringLiteral("category%1").arg(int(Other)));
+            ASSERT_NE(pOtherButton, nullptr);
+            EXPECT_EQ(pOtherButton->property("checked").toBool(), Other == Category) << int(Other);
+        }
+    }
+
+    // Every built-in action's row, also those scrolled out of view, reads as its description.
+    pMenu->setDialogCategory(TOptionsMenuDialogController::DefaultHotkeys);
+    norva::test::TDialogTestWindow::settle();
+    const auto Rows = pMenu->hotkeyOptions()->property("hotkeyModel").value<QList<QObject*>>();
+    ASSERT_GT(Rows.size(), 50);
+    for (const QObject* pRow : Rows)
+    {
+        const QString Description = pRow->property("descriptionText").toString();
+        EXPECT_FALSE(ActionNames.contains(Description)) << Description.toStdString();
+    }
+    EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 }
 
 } // namespace

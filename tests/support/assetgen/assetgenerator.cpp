@@ -321,6 +321,7 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Backpack.mutable_flags()->set_container(true);
         Backpack.mutable_flags()->set_take(true);
         Backpack.mutable_flags()->mutable_clothes()->set_slot(3);
+        Backpack.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Backpack);
         setMarket(Backpack, shpb::ITEM_CATEGORY_CONTAINERS, 0, {});
         addNpc(Backpack, "Ilka", "Harbour", 20, 5);
         addNpc(Backpack, "Ilka", "Market", 18, 6);
@@ -353,6 +354,7 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Axe.mutable_flags()->set_take(true);
         Axe.mutable_flags()->mutable_clothes()->set_slot(0);
         Axe.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
+        Axe.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Axe);
         setMarket(Axe, shpb::ITEM_CATEGORY_AXES, 50, {shpb::VOCATION_KNIGHT});
     }
     {
@@ -482,7 +484,7 @@ QByteArray makeStaticData()
         const char* Town;
     } Houses[] = {{20, "Harbour Cottage", 5000, 2, 24, false, false, "Norhaven"},
                   {10, "Fort Hall", 80000, 12, 210, true, false, "Norhaven"},
-                  {30, "Corner Shop", -1, 1, 12, false, true, "Norhaven"},
+                  {30, "Corner Shop", 1500, 1, 12, false, true, "Norhaven"},
                   {50, "River Flat", 2500, 1, 9, false, false, "Eastbrook"},
                   {40, "Mill House", 12000, 3, 40, false, false, "Eastbrook"}};
     for (const auto& House : Houses)
@@ -515,7 +517,8 @@ QByteArray makeStaticData()
 QByteArray makeStaticMapData()
 {
     sdpb::StaticMapData Message;
-    // The mill's area spans floors 6 and 7, so its entrance shows on both.
+    // The mill's area spans floors 6 and 7, so its entrance shows on both; the river flat has no
+    // fields to draw.
     const struct
     {
         std::uint32_t HouseId;
@@ -528,7 +531,7 @@ QByteArray makeStaticMapData()
     } Areas[] = {
         {20, 1018, 3, 2, mapFields({{ids::Ground, 0}, {ids::Ground, 0}, {ids::Wall, 3}})},
         {10, 1008, 2, 2, mapFields({{ids::Ground, 3}})},
-        {30, 1028, 1, 1, QByteArray()},
+        {30, 1028, 1, 1, mapFields({{ids::Ground, 0}})},
         {50, 1048, 2, 2, QByteArray()},
         {40, 1038, 3, 2, QByteArray(), 6, 2},
     };

@@ -1,5 +1,6 @@
 #include "support/gameserver/localworld/localworldcharacterinfo.h"
 
+#include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldinspection.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
@@ -33,8 +34,9 @@ constexpr uint8_t NoPermissionForCharacter = 2;
 
 // The damage type of the attack and of the one damage reduction: fire.
 constexpr uint8_t FireDamage = 1;
-// The running concoction: an object type with its seconds left.
-constexpr uint16_t ConcoctionType = 3000;
+// The running concoction: an object type of the generated asset set, so that the client finds
+// its name, with its seconds left.
+constexpr uint16_t ConcoctionType = uint16_t(assetgen::ids::Vial);
 constexpr uint16_t ConcoctionSeconds = 600;
 
 struct TCharacterInfoRequest
