@@ -4,30 +4,15 @@
 // no text id or object number where a name belongs, no text over another or outside its screen,
 // no list left empty where the world holds data, no sidebar widget cut under its least height,
 // and every text whole and legible.
-#include "../../client/gameclient/gameclienttestsupport.h"
-#include "dialogtestwindow.h"
+#include "localworlddialogs.h"
 #include "screenrules.h"
-#include "support/englishtexts.h"
 
-#include "creatures/creature.h"
-#include "game/sessioninterface/igamesession.h"
-#include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/gamewindowqmltypes.h"
-#include "qmlcomponents/qmllibraryqmltypes.h"
-#include "support/buildpaths.h"
-#include "support/display.h"
-#include "support/legibility.h"
-#include "support/localworldsignin/localworldsignin.h"
 #include "support/localworldunhandled.h"
-#include "support/qmlwarnings.h"
 
 #include <QJSValue>
 #include <QKeySequence>
 #include <QQuickWindow>
-#include <QResource>
 #include <QTest>
-#include <QThreadPool>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -38,7 +23,6 @@ namespace
 
 using norva::test::findItem;
 using norva::test::processEventsUntil;
-using norva::test::TLocalWorldSignIn;
 
 // How a player opens a screen: the button of that object name, or the keys of a hotkey of the
 // default preset.
@@ -80,61 +64,24 @@ const TWayIn WaysIn[] = {
     {"ignore list", nullptr, "Ctrl+I"},
 };
 
-class ScreenCheckInTheLocalWorld : public ::testing::Test
+class ScreenCheckInTheLocalWorld : public norva::test::TDialogsInTheLocalWorld
 {
 protected:
     void SetUp() override
     {
-        norva::test::requireDisplay();
-        norva::gamewindow::registerGameWindowQmlTypes();
-        norva::qmlcomponents::registerQmlLibraryQmlTypes();
-        QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+        TDialogsInTheLocalWorld::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
         ASSERT_TRUE(texts.isInstalled());
-        ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
-        localWorld.prepareInstallation(parts.installation);
         QObject::connect(localWorld.server.get(), &norva::test::TLocalWorldServer::logLine,
                          [this](const QString& Line) { worldOutput << Line; });
-
-        ASSERT_TRUE(TLocalWorldSignIn::showMainWindow(window, parts.placeholder));
-        client = parts.makeClient<norva::test::TSteppedClockClient<>>();
-        ASSERT_TRUE(TLocalWorldSignIn::startWithGameWindow(*client));
-        QObject::connect(&frames, &QTimer::timeout,
-                         [this]
-                         {
-                             client->pClock->nanoseconds += 16'000'000;
-                             client->onBeforeRenderFrameMainThread();
-                             client->onRenderThreadFrameSwapped();
-                         });
-        frames.start(16);
-        ASSERT_NE(localWorld.signIn(*client, QStringLiteral("127.0.0.1")), nullptr);
-        ASSERT_TRUE(localWorld.waitForWorldEntries(1));
-        const auto pController = client->getGameWindowController();
-        ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState() == "INGAME"; }, 15000));
-        ASSERT_TRUE(
-            processEventsUntil([&] { return client->getCurrentGameSession()->getPlayerCreature().lock() != nullptr; }));
-    }
-
-    void TearDown() override
-    {
-        frames.stop();
-        QThreadPool::globalInstance()->waitForDone();
-        client.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     QQuickItem* item(const QString& ObjectName) { return findItem(window.contentItem(), ObjectName); }
 
     QList<QQuickItem*> shown() { return norva::test::findShownDialogsAndWidgets(window.contentItem()); }
-
-    // The window at Size, laid out and drawn.
-    bool resizeTo(const QSize& Size)
-    {
-        window.resize(Size);
-        const bool Resized = processEventsUntil([&] { return window.contentItem()->size() == QSizeF(Size); });
-        parts.placeholder.setSize(Size);
-        norva::test::TDialogTestWindow::settle();
-        return Resized;
-    }
 
     // Takes the way in as a player does; false with the reason in Fault when it cannot be taken.
     bool take(const TWayIn& Way, QString& Fault)
@@ -236,7 +183,7 @@ protected:
         }
         for (const TWayIn& Way : WaysIn)
         {
-            const int WarningsBefore = warnings.texts().size();
+            const int WarningsBefore = qmlWarnings.texts().size();
             QString Fault;
             const QList<QQuickItem*> Opened = open(Way, Fault);
             if (Opened.isEmpty())
@@ -276,7 +223,7 @@ protected:
                     pScreen->setVisible(false);
                 }
             }
-            for (const QString& Warning : warnings.texts().mid(WarningsBefore))
+            for (const QString& Warning : qmlWarnings.texts().mid(WarningsBefore))
             {
                 Faults << QStringLiteral("%1: QML: %2").arg(Way.name, Warning);
             }
@@ -288,14 +235,6 @@ protected:
         return Faults.join(QLatin1Char('\n')).toStdString();
     }
 
-    // The player reads the English texts, whose widths the layout must hold.
-    norva::test::TEnglishTexts texts;
-    norva::test::TLocalWorldSignIn localWorld;
-    QQuickWindow window;
-    norva::test::TGameClientParts parts;
-    norva::test::TQmlWarnings warnings{parts.engine};
-    std::unique_ptr<norva::test::TSteppedClockClient<>> client;
-    QTimer frames;
     QStringList worldOutput;
 };
 
