@@ -564,6 +564,9 @@ protected:
     // Each of the three widgets the server opens, through its handler's request.
     void requestServerWidgets() const
     {
+        ASSERT_NE(m_pPlaying->getNPCTradeProtocolMessageHandler(), nullptr);
+        ASSERT_NE(m_pPlaying->getPlayerTradeProtocolMessageHandler(), nullptr);
+        ASSERT_NE(m_pPlaying->getContainerProtocolMessageHandler(), nullptr);
         emit m_pPlaying->getNPCTradeProtocolMessageHandler()->requestOpenNPCTradeWidget();
         emit m_pPlaying->getPlayerTradeProtocolMessageHandler()->requestOpenPlayerTradeWidget();
         emit m_pPlaying->getContainerProtocolMessageHandler()->requestOpenDepotSearchWidget();
