@@ -5,11 +5,7 @@ import "."
 
 // A widget in a sidebar column: a caption bar with an icon, custom buttons and close, a content
 // area whose height the player drags at the bottom edge between minHeight and maxHeight, and a
-// place in the column that it swaps with its neighbours. The height the widget asks for
-// (wantedHeight, or maximizedHeight while maximized) is what the player or its options chose; the
-// column squeezes it towards minHeight when others need the room and gives that back when room
-// returns. Maximized from outside (a widget opened during play), it grows as far as its column has
-// room. Dragging the caption carries the widget to
+// place in the column that it swaps with its neighbours. Dragging the caption carries the widget to
 // another column, which takes it when it is dropped there. widgetController is the controller the
 // widget belongs to; closing, dragging and moving to another sidebar go through it when it offers them.
 MouseArea {
@@ -55,13 +51,6 @@ MouseArea {
     property bool validMaxHeight: maxHeight >= minHeight
     property bool maximized: false
     property int maximizedHeight: maximizedContentHeight + _chromeHeight
-    // The height the widget asks for while it is not maximized: the last the player dragged or the
-    // options applied; squeezing by the column leaves it as it is.
-    property int wantedHeight: initialHeight
-    // The height the widget grows back to when its column has room.
-    readonly property int targetHeight: Math.max(minHeight, Math.min(validMaxHeight ? maxHeight : 100000,
-                                                                      maximized ? maximizedHeight : wantedHeight))
-    property bool _settingHeight: false
     property int identifier: 0
     property real mouseDownX: 0
     readonly property bool mouseDragActive: dragHandle.drag.active
@@ -101,16 +90,12 @@ MouseArea {
         return result
     }
 
-    // Sets the height the widget asks for, limited to minHeight and (when valid) maxHeight;
-    // returns the height set.
+    // Sets the height, limited to minHeight and (when valid) maxHeight; returns the height set.
     function tryChangeHeightTo(requested) {
         var upper = validMaxHeight ? maxHeight : Math.max(minHeight, requested)
         var result = Math.max(minHeight, Math.min(upper, requested))
-        _settingHeight = true
-        wantedHeight = result
         height = result
         maximized = result === maximizedHeight
-        _settingHeight = false
         return result
     }
 
@@ -119,25 +104,11 @@ MouseArea {
         return Math.max(0, height - minHeight)
     }
 
-    // Gives up to the given pixels for the column's sake, not below Floor (minHeight when not
-    // given); returns how many it gave. What the widget asks for stays.
-    function tryShrink(pixels, floor) {
-        var lowest = floor === undefined ? minHeight : Math.max(minHeight, floor)
-        var shrink = Math.min(Math.max(0, pixels), Math.max(0, height - lowest))
-        _settingHeight = true
-        height = height - shrink
-        _settingHeight = false
+    // Gives up to the given pixels; returns how many it gave.
+    function tryShrink(pixels) {
+        var shrink = Math.min(Math.max(0, pixels), maxHightFromShrinking())
+        tryChangeHeightTo(height - shrink)
         return shrink
-    }
-
-    // Takes up to the given pixels of the column's room back towards targetHeight; returns how
-    // many it took.
-    function tryGrowBack(pixels) {
-        var grow = Math.min(Math.max(0, pixels), Math.max(0, targetHeight - height))
-        _settingHeight = true
-        height = height + grow
-        _settingHeight = false
-        return grow
     }
 
     // Asks the controller to close the widget, or hides it when there is none.
@@ -159,43 +130,16 @@ MouseArea {
     }
 
     function applyInitialContentHeight() {
-        if (!maximized || growsWithContentWhenMaximized) {
-            tryChangeHeightTo(maximized ? maximizedHeight : initialHeight)
-            return
-        }
-        // A maximized widget keeps asking for its whole content, as far as its column has room;
-        // the initial height is what it asks for once it is no longer maximized.
-        var upper = validMaxHeight ? maxHeight : Math.max(minHeight, initialHeight)
-        _settingHeight = true
-        wantedHeight = Math.max(minHeight, Math.min(upper, initialHeight))
-        height = wantedHeight
-        _settingHeight = false
-        _fitIntoColumn()
-    }
-
-    // Lets the column share its height again around this widget, when it stands in one.
-    function _fitIntoColumn() {
-        if (parent && typeof parent.fitAround === "function")
-            parent.fitAround(widget)
-    }
-
-    // Maximized from outside: the widget asks for its maximized height; a widget not in a column
-    // yet grows when its column takes it.
-    onMaximizedChanged: {
-        if (!_settingHeight && maximized)
-            _fitIntoColumn()
+        tryChangeHeightTo(growsWithContentWhenMaximized && maximized ? maximizedHeight : initialHeight)
     }
 
     // Growing with the content takes only the column's free height, so the widgets below keep theirs.
     onMaximizedHeightChanged: {
         if (!growsWithContentWhenMaximized || !maximized || manualResizeActive)
             return
-        if (height > targetHeight) {
-            tryShrink(height - targetHeight, targetHeight)
-            return
-        }
         var room = parent && parent.usedHeight !== undefined ? Math.max(0, parent.height - parent.usedHeight) : maximizedHeight
-        tryGrowBack(room)
+        tryChangeHeightTo(Math.min(maximizedHeight, height + room))
+        maximized = true
     }
 
     function _index(item) {

@@ -1,7 +1,6 @@
 // The sidebar columns and their manager on the real sidebar QML: ids and counts, the width a
 // further column needs, placing and moving widgets, closing columns, drop targets and the
-// coalesced layout signals; how a column shares its height among framed widgets (squeezing,
-// growing back, maximizing, scrolling).
+// coalesced layout signals.
 #include "dialogtestwindow.h"
 #include "sidebarfixtures.h"
 
@@ -60,15 +59,6 @@ protected:
         return std::make_unique<TTestSidebarWidget>(QUrl(QStringLiteral("qrc:/test/PlainSidebarWidget.qml")),
                                                     m_Window.contentItem(), m_Window.engine(), Name);
     }
-
-    // A real framed widget: 54 pixels at least, 104 at first, 184 maximized, 324 at most.
-    std::unique_ptr<TTestSidebarWidget> makeFramedWidget(const QString& Name)
-    {
-        return std::make_unique<TTestSidebarWidget>(QUrl(QStringLiteral("qrc:/test/FramedSidebarWidget.qml")),
-                                                    m_Window.contentItem(), m_Window.engine(), Name);
-    }
-
-    static int heightOf(const TTestSidebarWidget& Widget) { return static_cast<int>(Widget.getWidgetItem()->height()); }
 
     // Gives each column a height, so that its free height is known (no panels, no widgets).
     void setColumnHeights(const std::vector<std::pair<TSidebarID, int>>& Heights)
@@ -209,85 +199,6 @@ TEST_F(SidebarManagerTest, WithoutRoomButWithWidthBesideTheMapTheWidgetOpensInAN
     EXPECT_EQ(ids(), (std::vector<TSidebarID>{0, 1}));
     EXPECT_EQ(pWidget->getParentSidebarId(), 1);
     EXPECT_EQ(pWidget->getWidgetItem()->parentItem(), m_Manager.getSidebar(1)->getLowerPane());
-}
-
-TEST_F(SidebarManagerTest, ASqueezedWidgetGrowsBackWhenRoomReturns)
-{
-    setColumnHeights({{0, 250}});
-    auto pTop = makeFramedWidget(QStringLiteral("top"));
-    auto pMiddle = makeFramedWidget(QStringLiteral("middle"));
-    auto pBottom = makeFramedWidget(QStringLiteral("bottom"));
-    for (TTestSidebarWidget* pWidget : {pTop.get(), pMiddle.get(), pBottom.get()})
-    {
-        m_Manager.addWidget(0, *pWidget);
-    }
-    // The newcomer keeps its height; the others give up theirs, the lowest first.
-    EXPECT_EQ(heightOf(*pBottom), 104);
-    EXPECT_EQ(heightOf(*pMiddle), 54);
-    EXPECT_EQ(heightOf(*pTop), 92);
-
-    // The newcomer leaves: the others take their heights back.
-    ASSERT_TRUE(m_Manager.getSidebar(0)->removeWidget(*pBottom));
-    EXPECT_EQ(heightOf(*pTop), 104);
-    EXPECT_EQ(heightOf(*pMiddle), 104);
-    // Also when the column itself grows back after being squeezed by the window.
-    setColumnHeights({{0, 120}});
-    EXPECT_LE(heightOf(*pTop) + heightOf(*pMiddle), 120);
-    setColumnHeights({{0, 400}});
-    EXPECT_EQ(heightOf(*pTop), 104);
-    EXPECT_EQ(heightOf(*pMiddle), 104);
-}
-
-TEST_F(SidebarManagerTest, AMaximizedWidgetGrowsIntoTheRoomItsColumnHasAndGivesItUpForANewcomer)
-{
-    setColumnHeights({{0, 350}});
-    const auto pColumn = m_Manager.getSidebar(0);
-    auto pMaximized = makeFramedWidget(QStringLiteral("maximized"));
-    m_Manager.addWidget(0, *pMaximized);
-    pMaximized->maximize();
-    EXPECT_EQ(heightOf(*pMaximized), 184);
-    EXPECT_TRUE(pMaximized->isMaximized());
-    // The room it grew into counts as free for the next widget.
-    EXPECT_EQ(pColumn->getRemainingHeight(), 350 - 104);
-
-    // Maximized before it has a column, as a widget opened during play: it grows on arrival, as far
-    // as the column has room.
-    auto pSecond = makeFramedWidget(QStringLiteral("second"));
-    pSecond->maximize();
-    m_Manager.addWidget(255, *pSecond);
-    ASSERT_EQ(pSecond->getParentSidebarId(), 0);
-    EXPECT_EQ(heightOf(*pSecond), 350 - 184);
-
-    auto pThird = makeFramedWidget(QStringLiteral("third"));
-    m_Manager.addWidget(255, *pThird);
-    ASSERT_EQ(pThird->getParentSidebarId(), 0);
-    // The first two give up what they grew into before anyone is squeezed below its height.
-    EXPECT_EQ(heightOf(*pThird), 104);
-    EXPECT_EQ(heightOf(*pMaximized) + heightOf(*pSecond), 350 - 104);
-    EXPECT_GE(heightOf(*pMaximized), 104);
-    EXPECT_GE(heightOf(*pSecond), 104);
-}
-
-TEST_F(SidebarManagerTest, WidgetsThatDoNotFitAtTheirSmallestScrollAndTheNewcomerShows)
-{
-    setColumnHeights({{0, 150}});
-    std::vector<std::unique_ptr<TTestSidebarWidget>> Widgets;
-    for (const char* Name : {"first", "second", "third"})
-    {
-        Widgets.push_back(makeFramedWidget(QString::fromLatin1(Name)));
-        m_Manager.addWidget(0, *Widgets.back());
-    }
-    for (const auto& pWidget : Widgets)
-    {
-        EXPECT_EQ(heightOf(*pWidget), 54) << pWidget->objectName().toStdString();
-    }
-    QQuickItem* pViewport =
-        m_Manager.getSidebar(0)->getSidebarItem()->findChild<QQuickItem*>(QStringLiteral("sidebarLowerViewport"));
-    ASSERT_NE(pViewport, nullptr);
-    EXPECT_EQ(pViewport->property("scrollRange").toInt(), 3 * 54 - 150);
-    // The last one opened stands in view: its bottom is the viewport's.
-    QQuickItem* pLast = Widgets.back()->getWidgetItem();
-    EXPECT_EQ(static_cast<int>(pLast->mapToItem(pViewport, QPointF(0, pLast->height())).y()), 150);
 }
 
 TEST_F(SidebarManagerTest, AMovedWidgetLeavesItsColumnAndComesLastInTheTarget)

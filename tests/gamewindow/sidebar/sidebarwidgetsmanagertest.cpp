@@ -614,11 +614,6 @@ TEST_F(SidebarServerWidgetsTest, TradesAndTheDepotSearchOpenedDuringPlayStandExp
         const std::string Name = pWidget->objectName().toStdString();
         EXPECT_TRUE(pWidget->isMaximized()) << Name;
         EXPECT_EQ(pWidget->getParentSidebarId(), 0) << Name;
-        // Expanded: the whole content shows, not the opening height of a widget reopened at login.
-        QQuickItem* pItem = pWidget->getWidgetItem();
-        EXPECT_EQ(static_cast<int>(pItem->height()),
-                  pItem->property("maximizedContentHeight").toInt() + pItem->property("_chromeHeight").toInt())
-            << Name;
     }
 
     // The depot search's frame step comes with the manager's, once per frame while it is open.
