@@ -203,19 +203,34 @@ void TGameWindowClientModule::createQmlHelpers(norva::client::TClientModuleConte
                                m_pStoreAndResourceBalanceHelper.data());
 }
 
-void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
 {
-    if (const auto pController = Context.find<TGameWindowController>())
+    switch (static_cast<EPhase>(Phase))
     {
-        Context.addGameActionPublisher(pController.get());
+    case WindowRouting:
+        if (const auto pController = Context.find<TGameWindowController>())
+        {
+            Context.addGameActionPublisher(pController.get());
+        }
+        return;
+    case TextCopyRouting:
+        if (const auto pTextCopy = TTextCopyController::getSharedInstance())
+        {
+            Context.addGameActionPublisher(pTextCopy.get());
+        }
+        return;
+    case LatencyIndicatorRouting:
+        if (const auto pIndicator = Context.find<TFPSLatencyIndicatorController>())
+        {
+            Context.addGameActionHandler(pIndicator.get());
+        }
+        return;
+    case ScreenshotRouting:
+        Context.addGameActionPublisherAndHandler(Context.find<norva::screenshot::TScreenshotManager>().get());
+        return;
+    default:
+        return;
     }
-    Context.addGameActionPublisher(TTextCopyController::getSharedInstance().get());
-    // The frame-rate overlay's hotkey, and screenshot requests; the screenshots' console messages.
-    if (const auto pIndicator = Context.find<TFPSLatencyIndicatorController>())
-    {
-        Context.addGameActionHandler(pIndicator.get());
-    }
-    Context.addGameActionPublisherAndHandler(Context.find<norva::screenshot::TScreenshotManager>().get());
 }
 
 void TGameWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,

@@ -35,9 +35,15 @@ public:
         // The window's target selection over its root item, a root context property and routed
         // both ways.
         TargetSelection,
-        // The game window controller and the text copy publish into the client's router; the frame-rate indicator and
-        // the screenshots take its actions.
+        // The game window controller publishes into the client's router.
         WindowRouting,
+        // The text copy publishes into the client's router.
+        TextCopyRouting,
+        // The frame-rate indicator takes the client's actions (its hotkey).
+        LatencyIndicatorRouting,
+        // The screenshots publish their console messages into the client's router and take its
+        // screenshot requests.
+        ScreenshotRouting,
         // Screenshots name the session's character; the backlog of frames starts over.
         ScreenshotsFollowSession,
         // The store and resource balances for QML follow the session's storages.

@@ -138,11 +138,13 @@ void TInputClientModule::connectGameActionRouting(norva::client::TClientModuleCo
     case KeyboardShortcutRouting:
         Context.addGameActionPublisherAndHandler(Context.find<TKeyboardShortcutHandler>().get());
         return;
-    case WebsiteAndClipboardRouting:
+    case WebsiteRouting:
         if (const auto pWebsite = Context.find<TOpenWebsiteGameActionHandler>())
         {
             Context.addGameActionHandler(pWebsite.get());
         }
+        return;
+    case ClipboardRouting:
         Context.addGameActionPublisherAndHandler(Context.find<TClipboardGameActionHandler>().get());
         return;
     default:

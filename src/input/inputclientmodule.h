@@ -35,8 +35,10 @@ public:
         GameActionHandlers,
         // The keyboard shortcuts publish into the client's router and take its actions.
         KeyboardShortcutRouting,
-        // The website and clipboard actions take the client's actions; the clipboard handler publishes.
-        WebsiteAndClipboardRouting,
+        // The website handler takes the client's actions.
+        WebsiteRouting,
+        // The clipboard handler publishes into the client's router and takes its actions.
+        ClipboardRouting,
     };
     // The table rows name this module through its phases.
     friend TInputClientModule* moduleOfPhase(EPhase);

@@ -72,9 +72,8 @@ void TChatWindowClientModule::createServices(norva::client::TClientModuleContext
             HistoryLength = pConfig->getUIntValueAtLeast(QStringLiteral("CHAT"),
                                                          QStringLiteral("maxChatInputHistoryLength"), 1000, 1);
         }
-        const auto pController =
-            std::make_shared<TChatController>(HistoryLength, Context.qmlEngine(), pGameWindow->findItem("chat"),
-                                              pPlaceholder, std::move(Services));
+        const auto pController = std::make_shared<TChatController>(
+            HistoryLength, Context.qmlEngine(), pGameWindow->findItem("chat"), pPlaceholder, std::move(Services));
         // The lists flash the chat window's mark whenever they hold a message back.
         if (const auto pLists = Context.find<norva::chat::TWhiteBlacklist>())
         {
@@ -93,13 +92,22 @@ void TChatWindowClientModule::createServices(norva::client::TClientModuleContext
     }
 }
 
-void TChatWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TChatWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
 {
-    // Typed lines, tab clicks and the chat views' menus.
-    Context.addGameActionPublisherAndHandler(Context.find<TChatController>().get());
-    if (const auto pDialog = Context.find<TWhiteBlacklistDialogController>())
+    switch (static_cast<EPhase>(Phase))
     {
-        Context.addGameActionHandler(pDialog.get());
+    case ChatWindowRouting:
+        // Typed lines, tab clicks and the chat views' menus.
+        Context.addGameActionPublisherAndHandler(Context.find<TChatController>().get());
+        return;
+    case WhiteBlacklistRouting:
+        if (const auto pDialog = Context.find<TWhiteBlacklistDialogController>())
+        {
+            Context.addGameActionHandler(pDialog.get());
+        }
+        return;
+    default:
+        return;
     }
 }
 

@@ -16,8 +16,10 @@ public:
         ChatWindow,
         // The dialog that edits the white and black lists.
         WhiteBlacklistDialog,
-        // The chat window publishes into the client's router; it and the white and black list dialog take its actions.
+        // The chat window publishes into the client's router and takes its actions.
         ChatWindowRouting,
+        // The white and black list dialog takes the client's actions.
+        WhiteBlacklistRouting,
         // The chat window stores the old session's channels and shows the new session's tabs.
         ChatWindowFollowsSession,
         // The white and black list dialog closes when the session ends.

@@ -6,7 +6,9 @@
 #include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "game/traderstorage.h"
+#include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
 #include "gamewindow/containers/containerstoragecontroller.h"
+#include "gamewindow/containers/depotsearchwidgetcontroller.h"
 #include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
@@ -32,7 +34,7 @@ void TContainerWindowsClientModule::declarePhase(int Phase, norva::client::TPhas
             .needs<TGameWindowController, TSidebarManager, TSidebarWidgetsManager>();
         return;
     case DepotWindows:
-        Services.provides<TDepotWindows>().needs<TGameWindowController, TSidebarManager>();
+        Services.provides<TDepotWindows>().needs<TGameWindowController, TSidebarWidgetsManager>();
         return;
     default:
         return;
@@ -47,11 +49,29 @@ void TContainerWindowsClientModule::createServices(norva::client::TClientModuleC
         // session.
         const auto pGameWindow = Context.require<TGameWindowController>();
         Context.publish(std::make_shared<TDepotWindows>(
-            Context.require<TSidebarManager>(), Context.find<norva::input::TMouseInputToGameActionMapper>(),
-            Context.find<norva::input::TEventFilterManager>(), Context.find<norva::appearances::TAppearancesManager>(),
-            Context.find<norva::game::TTraderStorage>(), Context.find<norva::config::TClientOptions>(),
-            pGameWindow->getGameWindowRoot(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")),
+            Context.find<norva::input::TMouseInputToGameActionMapper>(),
+            Context.find<norva::appearances::TAppearancesManager>(), Context.find<norva::game::TTraderStorage>(),
+            Context.find<norva::config::TClientOptions>(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")),
             Context.qmlEngine()));
+        // The depot search is a sidebar widget: the widgets manager opens it on the server's request,
+        // hands it the session and updates it every frame.
+        TSidebarWidgetKind DepotSearch;
+        DepotSearch.create =
+            [](const TSidebarWidgetCreationContext& Creation) -> std::unique_ptr<TSidebarWidgetControllerBase>
+        {
+            return std::make_unique<TDepotSearchWidgetController>(Creation.pMouseInputMapper,
+                                                                  Creation.pEventFilterManager, Creation.pClientOptions,
+                                                                  Creation.pGameWindowItem, Creation.pQmlEngine);
+        };
+        DepotSearch.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
+        {
+            QObject::connect(static_cast<TDepotSearchWidgetController*>(&Widget),
+                             &TDepotSearchWidgetController::publishGameAction, &Manager,
+                             &TSidebarWidgetsManager::publishGameAction);
+        };
+        DepotSearch.triggerUpdate = [](TSidebarWidgetControllerBase& Widget)
+        { static_cast<TDepotSearchWidgetController&>(Widget).triggerUpdate(); };
+        Context.require<TSidebarWidgetsManager>()->setDepotSearchWidgetKind(std::move(DepotSearch));
         return;
     }
     if (static_cast<EPhase>(Phase) != ContainerStorageController)
@@ -69,10 +89,16 @@ void TContainerWindowsClientModule::createServices(norva::client::TClientModuleC
     Context.require<TSidebarWidgetsManager>()->setContainerWindows(pController.get());
 }
 
-void TContainerWindowsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TContainerWindowsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
 {
-    Context.addGameActionPublisherAndHandler(Context.find<TContainerStorageController>().get());
-    Context.addGameActionPublisherAndHandler(Context.find<TDepotWindows>().get());
+    if (static_cast<EPhase>(Phase) == ContainerStorageRouting)
+    {
+        Context.addGameActionPublisherAndHandler(Context.find<TContainerStorageController>().get());
+    }
+    else if (static_cast<EPhase>(Phase) == DepotWindowsRouting)
+    {
+        Context.addGameActionPublisherAndHandler(Context.find<TDepotWindows>().get());
+    }
 }
 
 void TContainerWindowsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,

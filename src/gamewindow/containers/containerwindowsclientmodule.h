@@ -15,11 +15,13 @@ public:
         // The container storage controller on the sidebars, the mouse mapper, the client options
         // and the game window's item; its windows join the widgets manager's layout.
         ContainerStorageController,
-        // The stash dialog, the stow confirmation and the depot search, after the storage
-        // controller: the dialogs in the window's dialog placeholder, the search in the sidebars.
+        // The stash dialog and the stow confirmation in the window's dialog placeholder, after the
+        // storage controller; the depot search as a widget of the sidebar widgets manager.
         DepotWindows,
-        // The container windows and the depot windows publish into the client's router and take its actions.
-        ContainerWindowsRouting,
+        // The container windows publish into the client's router and take its actions.
+        ContainerStorageRouting,
+        // The stash dialog and the stow confirmation the same.
+        DepotWindowsRouting,
         // The old session's container windows go; the new session's open as its containers arrive.
         ContainerStorageFollowsSession,
         // The stash dialog closes with the old session; the depot search goes.

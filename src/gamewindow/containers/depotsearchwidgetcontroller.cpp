@@ -736,6 +736,11 @@ void TDepotSearchWidgetController::emptySlotAreaExited()
     }
 }
 
+void TDepotSearchWidgetController::triggerUpdate()
+{
+    updateHoveredSlotCursor();
+}
+
 void TDepotSearchWidgetController::updateHoveredSlotCursor()
 {
     const auto pCursor = TMouseCursorController::getSharedInstance();

@@ -98,6 +98,9 @@ public:
 
     void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession) override;
     void setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
+    // Once per frame while open: the cursor over the hovered slot follows the modifier keys, also
+    // while the pointer stands still.
+    void triggerUpdate();
     void hideWidgetItem() override;
     void showWidgetItem() override;
 

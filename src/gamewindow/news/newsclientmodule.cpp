@@ -83,16 +83,25 @@ void TNewsWindowClientModule::createServices(norva::client::TClientModuleContext
     pEventsUploader->requestUpdate();
 }
 
-void TNewsWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TNewsWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
 {
-    Context.addGameActionPublisherAndHandler(Context.find<TNewsDialogController>().get());
-    if (const auto pButton = Context.find<TNewsButtonController>())
+    switch (static_cast<EPhase>(Phase))
     {
-        Context.addGameActionPublisher(pButton.get());
-    }
-    if (const auto pCalendar = Context.find<TCalendarDialogController>())
-    {
-        Context.addGameActionHandler(pCalendar.get());
+    case NewsRouting:
+        Context.addGameActionPublisherAndHandler(Context.find<TNewsDialogController>().get());
+        if (const auto pButton = Context.find<TNewsButtonController>())
+        {
+            Context.addGameActionPublisher(pButton.get());
+        }
+        return;
+    case CalendarRouting:
+        if (const auto pCalendar = Context.find<TCalendarDialogController>())
+        {
+            Context.addGameActionHandler(pCalendar.get());
+        }
+        return;
+    default:
+        return;
     }
 }
 

@@ -16,8 +16,10 @@ public:
         // The event schedule, announced to the game window's schedule slot and the calendar; the
         // news dialog and button.
         NewsAndCalendar,
-        // The dialogs and the button publish and receive their game actions.
-        NewsAndCalendarRouting,
+        // The news dialog and button publish their game actions; the dialog takes the client's.
+        NewsRouting,
+        // The calendar takes the client's actions.
+        CalendarRouting,
         // The news dialog and button take the new session.
         NewsFollowsSession,
     };

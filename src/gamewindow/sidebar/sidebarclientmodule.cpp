@@ -102,10 +102,16 @@ void TSidebarClientModule::createServices(norva::client::TClientModuleContext& C
     pPanels->connectToWidgetsManager(*pWidgets);
 }
 
-void TSidebarClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TSidebarClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
 {
-    Context.addGameActionPublisherAndHandler(Context.find<TSidebarWidgetsManager>().get());
-    Context.addGameActionPublisherAndHandler(Context.find<TSidebarPanelsManager>().get());
+    if (static_cast<EPhase>(Phase) == SidebarWidgetsRouting)
+    {
+        Context.addGameActionPublisherAndHandler(Context.find<TSidebarWidgetsManager>().get());
+    }
+    else if (static_cast<EPhase>(Phase) == SidebarPanelsRouting)
+    {
+        Context.addGameActionPublisherAndHandler(Context.find<TSidebarPanelsManager>().get());
+    }
 }
 
 void TSidebarClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,

@@ -21,8 +21,10 @@ public:
     {
         // The three managers, after the game window controller.
         Sidebars,
-        // The widgets and panels managers publish into the client's router and take its actions.
-        SidebarsRouting,
+        // The widgets manager publishes into the client's router and takes its actions.
+        SidebarWidgetsRouting,
+        // The panels manager the same.
+        SidebarPanelsRouting,
         // The sidebars close the old character's widgets; the new one's come back with its configuration.
         SidebarsFollowSession,
         // The widgets are updated on every frame of a session.

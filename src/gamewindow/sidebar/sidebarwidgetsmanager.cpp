@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "container/protocol/containerprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
@@ -132,12 +133,13 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
     m_SessionConnections.disconnectAll();
     QObject::disconnect(m_PremiumConnection);
     QObject::disconnect(m_ContainerRemovedConnection);
-    m_pPlayerTradeWidget.reset();
     for (auto Type = MemberOrder.rbegin(); Type != MemberOrder.rend(); ++Type)
     {
         m_Widgets.erase(*Type);
     }
     m_WidgetStorages.clear();
+    m_pDepotSearchWidget.reset();
+    m_pPlayerTradeWidget.reset();
     m_pNPCTradeWidget.reset();
 }
 
@@ -197,42 +199,96 @@ void TSidebarWidgetsManager::setNPCTradeWidgetKind(TSidebarWidgetKind Kind)
     m_NPCTradeWidgetKind = std::move(Kind);
 }
 
-void TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest()
+std::unique_ptr<TSidebarWidgetControllerBase>
+TSidebarWidgetsManager::openServerWidget(const TSidebarWidgetKind& Kind, const char* Name,
+                                         std::unique_ptr<TSidebarWidgetControllerBase> TSidebarWidgetsManager::*pSlot,
+                                         void (TSidebarWidgetsManager::*CloseRequest)())
 {
-    if (m_pNPCTradeWidget || !m_NPCTradeWidgetKind.create)
+    if (!Kind.create)
     {
-        return;
+        return nullptr;
     }
+    std::unique_ptr<TSidebarWidgetControllerBase> pWidget;
     try
     {
-        m_pNPCTradeWidget = m_NPCTradeWidgetKind.create(m_Creation);
+        pWidget = Kind.create(m_Creation);
     }
     catch (const std::exception& Error)
     {
-        qCritical().noquote() << "The NPC trade widget could not be opened:" << Error.what();
-        return;
+        qCritical().noquote() << "The" << Name << "could not be opened:" << Error.what();
+        return nullptr;
     }
-    if (!m_pNPCTradeWidget)
+    if (!pWidget)
     {
-        return;
+        return nullptr;
     }
-    TSidebarWidgetControllerBase& Widget = *m_pNPCTradeWidget;
-    connect(&Widget, &TSidebarWidgetControllerBase::widgetClosed, this,
-            &TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest, Qt::QueuedConnection);
-    if (m_NPCTradeWidgetKind.connectToManager)
+    TSidebarWidgetControllerBase* pCreated = pWidget.get();
+    // The widget asks to close from inside its own slots: it goes on the next turn, unless another
+    // has taken its place by then.
+    connect(
+        pCreated, &TSidebarWidgetControllerBase::widgetClosed, this,
+        [this, pSlot, CloseRequest, pClosing = QPointer<TSidebarWidgetControllerBase>(pCreated)]
+        {
+            if (pClosing && (this->*pSlot).get() == pClosing.data())
+            {
+                (this->*CloseRequest)();
+            }
+        },
+        Qt::QueuedConnection);
+    if (Kind.connectToManager)
     {
-        m_NPCTradeWidgetKind.connectToManager(Widget, *this);
+        Kind.connectToManager(*pCreated, *this);
     }
-    Widget.connectToGameSession(m_pGameSession);
+    pCreated->connectToGameSession(m_pGameSession);
+    // Opened during play, the widget shows all it has; the player sizes it from there.
+    if (m_pGameSession && m_pGameSession->isLoginRampUpFinished())
+    {
+        pCreated->maximize();
+    }
     if (m_pSidebarManager)
     {
-        m_pSidebarManager->addWidget(NoSidebarId, Widget);
+        m_pSidebarManager->addWidgetToSidebarWithFreeSpace(*pCreated);
+    }
+    return pWidget;
+}
+
+void TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest()
+{
+    if (!m_pNPCTradeWidget)
+    {
+        m_pNPCTradeWidget =
+            openServerWidget(m_NPCTradeWidgetKind, "NPC trade widget", &TSidebarWidgetsManager::m_pNPCTradeWidget,
+                             &TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest);
     }
 }
 
 void TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest()
 {
     m_pNPCTradeWidget.reset();
+}
+
+void TSidebarWidgetsManager::setDepotSearchWidgetKind(TSidebarWidgetKind Kind)
+{
+    m_DepotSearchWidgetKind = std::move(Kind);
+}
+
+void TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest()
+{
+    if (!m_pDepotSearchWidget)
+    {
+        m_pDepotSearchWidget =
+            openServerWidget(m_DepotSearchWidgetKind, "depot search", &TSidebarWidgetsManager::m_pDepotSearchWidget,
+                             &TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest);
+    }
+}
+
+void TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest()
+{
+    if (m_pDepotSearchWidget)
+    {
+        m_pDepotSearchWidget->saveWidgetOptions();
+        m_pDepotSearchWidget.reset();
+    }
 }
 
 TSidebarWidgetControllerBase* TSidebarWidgetsManager::getWidget(EWidgetType Type) const
@@ -342,10 +398,18 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
-    m_pPlayerTradeWidget.reset();
-    closeAllToggleWidgets();
-    // A trade belongs to the connection it was opened on.
+    // The widgets close without saving anything: the widgets a session change closes stay in their
+    // character's layout, and their options stay as the character left them.
+    m_SwitchingSession = true;
+    // A trade and a depot search belong to the connection they were opened on.
     m_pNPCTradeWidget.reset();
+    m_pPlayerTradeWidget.reset();
+    m_pDepotSearchWidget.reset();
+    for (const auto& pStorage : m_WidgetStorages)
+    {
+        pStorage->removeAllWidgets(false);
+    }
+    closeAllToggleWidgets();
     if (m_pSidebarManager)
     {
         m_pSidebarManager->setNumberOfSidebars(ESidebarSide::RIGHT_SIDE, 1);
@@ -353,6 +417,14 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
     }
     if (m_pGameSession)
     {
+        if (const auto pNPCTrade = m_pGameSession->getNPCTradeProtocolMessageHandler())
+        {
+            using Handler = norva::trade::TNPCTradeProtocolMessageHandler;
+            m_SessionConnections.add(connect(pNPCTrade.get(), &Handler::requestOpenNPCTradeWidget, this,
+                                             &TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest));
+            m_SessionConnections.add(connect(pNPCTrade.get(), &Handler::requestCloseNPCTradeWidget, this,
+                                             &TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest));
+        }
         if (const auto pTrade = m_pGameSession->getPlayerTradeProtocolMessageHandler())
         {
             using Trade = norva::trade::TPlayerTradeProtocolMessageHandler;
@@ -374,28 +446,26 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
                                              &norva::config::TSidebarOptions::sidebarWidgetsManagerOptionsChanged, this,
                                              &TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions));
         }
-        if (const auto pNPCTrade = m_pGameSession->getNPCTradeProtocolMessageHandler())
+        if (const auto pContainers = m_pGameSession->getContainerProtocolMessageHandler())
         {
-            using Handler = norva::trade::TNPCTradeProtocolMessageHandler;
-            m_SessionConnections.add(connect(pNPCTrade.get(), &Handler::requestOpenNPCTradeWidget, this,
-                                             &TSidebarWidgetsManager::onNPCTradeWidgetOpenRequest));
-            m_SessionConnections.add(connect(pNPCTrade.get(), &Handler::requestCloseNPCTradeWidget, this,
-                                             &TSidebarWidgetsManager::onNPCTradeWidgetCloseRequest));
+            using Containers = norva::container::TContainerProtocolMessageHandler;
+            m_SessionConnections.add(connect(pContainers.get(), &Containers::requestOpenDepotSearchWidget, this,
+                                             &TSidebarWidgetsManager::onDepotSearchWidgetOpenRequest));
+            m_SessionConnections.add(connect(pContainers.get(), &Containers::requestCloseDepotSearchWidget, this,
+                                             &TSidebarWidgetsManager::onDepotSearchWidgetCloseRequest));
         }
+    }
+    for (const auto& pStorage : m_WidgetStorages)
+    {
+        pStorage->setGameSession(m_pGameSession);
     }
     for (const auto& [Type, pWidget] : m_Widgets)
     {
         pWidget->connectToGameSession(m_pGameSession);
     }
-    m_SwitchingSession = true;
-    for (const auto& pStorage : m_WidgetStorages)
-    {
-        pStorage->setGameSession(m_pGameSession);
-    }
     m_SwitchingSession = false;
     // A layout change still settling from before the switch, and the one the switch made by closing
-    // the widgets (they stay in their character's layout), would settle into the next character's
-    // layout: neither is the next character's.
+    // the widgets, would settle into the next character's layout: neither is the next character's.
     if (m_pSidebarManager)
     {
         m_pSidebarManager->dropPendingWidgetConfigurationChange();
@@ -409,39 +479,12 @@ void TSidebarWidgetsManager::setPlayerTradeWidgetKind(TSidebarWidgetKind Kind)
 
 void TSidebarWidgetsManager::onPlayerTradeWidgetOpenRequest()
 {
-    m_pPlayerTradeWidget.reset();
-    if (!m_PlayerTradeKind.create)
-    {
-        return;
-    }
-    std::unique_ptr<TSidebarWidgetControllerBase> pWidget = m_PlayerTradeKind.create(m_Creation);
-    if (!pWidget)
-    {
-        return;
-    }
-    TSidebarWidgetControllerBase* pCreated = pWidget.get();
-    // The widget asks to close from inside its own slots: it goes on the next turn, unless a newer
-    // trade has replaced it by then.
-    connect(
-        pCreated, &TSidebarWidgetControllerBase::widgetClosed, this,
-        [this, pClosing = QPointer<TSidebarWidgetControllerBase>(pCreated)]
-        {
-            if (pClosing && m_pPlayerTradeWidget.get() == pClosing.data())
-            {
-                m_pPlayerTradeWidget.reset();
-            }
-        },
-        Qt::QueuedConnection);
-    if (m_PlayerTradeKind.connectToManager)
-    {
-        m_PlayerTradeKind.connectToManager(*pCreated, *this);
-    }
-    pCreated->connectToGameSession(m_pGameSession);
-    m_pPlayerTradeWidget = std::move(pWidget);
-    if (m_pSidebarManager)
-    {
-        m_pSidebarManager->addWidget(NoSidebarId, *pCreated);
-    }
+    // The open trade's widget goes once the new one stands in its column.
+    std::unique_ptr<TSidebarWidgetControllerBase> pReplaced = std::move(m_pPlayerTradeWidget);
+    m_pPlayerTradeWidget =
+        openServerWidget(m_PlayerTradeKind, "player trade widget", &TSidebarWidgetsManager::m_pPlayerTradeWidget,
+                         &TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest);
+    pReplaced.reset();
 }
 
 void TSidebarWidgetsManager::onPlayerTradeWidgetCloseRequest()
@@ -502,6 +545,10 @@ void TSidebarWidgetsManager::triggerUpdate()
             Kind->second.triggerUpdate(*pQuestTracker);
         }
     }
+    if (m_pDepotSearchWidget && m_DepotSearchWidgetKind.triggerUpdate)
+    {
+        m_DepotSearchWidgetKind.triggerUpdate(*m_pDepotSearchWidget);
+    }
 }
 
 void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
@@ -522,10 +569,6 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<norva::input::IGam
             }
         }
     }
-    for (const auto& pStorage : m_WidgetStorages)
-    {
-        pStorage->handleGameAction(pGameAction);
-    }
     if (TSidebarWidgetControllerBase* pVip = getWidget(VIP_WIDGET))
     {
         const auto Kind = m_Kinds.find(VIP_WIDGET);
@@ -533,6 +576,10 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<norva::input::IGam
         {
             Kind->second.handleGameAction(*pVip, pGameAction);
         }
+    }
+    for (const auto& pStorage : m_WidgetStorages)
+    {
+        pStorage->handleGameAction(pGameAction);
     }
 }
 

@@ -86,6 +86,10 @@ public:
     // trade handler asks for it.
     void setNPCTradeWidgetKind(TSidebarWidgetKind Kind);
     TSidebarWidgetControllerBase* getNPCTradeWidget() const { return m_pNPCTradeWidget.get(); }
+    // How the depot search widget is made and joined to the manager (its per-frame update
+    // included); it opens when the session's container handler asks for it.
+    void setDepotSearchWidgetKind(TSidebarWidgetKind Kind);
+    TSidebarWidgetControllerBase* getDepotSearchWidget() const { return m_pDepotSearchWidget.get(); }
 
     // The layout of the open widgets; the default layout while a restore runs, or without options
     // or container windows.
@@ -124,12 +128,17 @@ public slots:
     void onNPCTradeWidgetOpenRequest();
     // Deletes the NPC trade widget, when there is one.
     void onNPCTradeWidgetCloseRequest();
+    // A new trade replaces the open player trade widget once it has taken its place; the close
+    // deletes it.
+    void onPlayerTradeWidgetOpenRequest();
+    void onPlayerTradeWidgetCloseRequest();
+    // Opens the depot search in the first column with room unless it is open; the close saves its
+    // options and deletes it.
+    void onDepotSearchWidgetOpenRequest();
+    void onDepotSearchWidgetCloseRequest();
     // Once per rendered frame while a game session exists.
     void triggerUpdate();
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
-    // A new trade replaces the open player trade widget; the close deletes it.
-    void onPlayerTradeWidgetOpenRequest();
-    void onPlayerTradeWidgetCloseRequest();
 
 private slots:
     void onVipWidgetClosed(bool SaveWidgetOptions);
@@ -158,6 +167,13 @@ private:
     void closeAllToggleWidgets();
     void closeHuntingSessionAnalyserWithoutPremium();
     void saveLayoutUnlessSwitchingSession();
+    // Makes a widget the server opens from Kind: it closes through CloseRequest on the turn after
+    // it asked (unless another has taken its place by then), follows the session, opens expanded
+    // during play and goes into the first column with room. Null when Kind makes none.
+    std::unique_ptr<TSidebarWidgetControllerBase>
+    openServerWidget(const TSidebarWidgetKind& Kind, const char* Name,
+                     std::unique_ptr<TSidebarWidgetControllerBase> TSidebarWidgetsManager::*pSlot,
+                     void (TSidebarWidgetsManager::*CloseRequest)());
 
     ::shared::TQtConnectionManager m_Connections;
     ::shared::TQtConnectionManager m_SessionConnections;
@@ -178,6 +194,8 @@ private:
     std::unique_ptr<TSidebarWidgetControllerBase> m_pNPCTradeWidget;
     TSidebarWidgetKind m_PlayerTradeKind;
     std::unique_ptr<TSidebarWidgetControllerBase> m_pPlayerTradeWidget;
+    TSidebarWidgetKind m_DepotSearchWidgetKind;
+    std::unique_ptr<TSidebarWidgetControllerBase> m_pDepotSearchWidget;
 };
 
 } // namespace norva::gamewindow

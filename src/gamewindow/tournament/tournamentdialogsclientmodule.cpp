@@ -76,15 +76,21 @@ void TTournamentDialogsClientModule::createServices(norva::client::TClientModule
         std::make_shared<TTournamentTicketConfigurationDialogController>(Context.qmlEngine(), pPlaceholder));
 }
 
-void TTournamentDialogsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TTournamentDialogsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
 {
-    if (const auto pDialog = Context.find<TTournamentDialogController>())
+    if (static_cast<EPhase>(Phase) == TournamentDialogRouting)
     {
-        Context.addGameActionPublisherAndHandler(pDialog.get());
+        if (const auto pDialog = Context.find<TTournamentDialogController>())
+        {
+            Context.addGameActionPublisherAndHandler(pDialog.get());
+        }
     }
-    if (const auto pTicketDialog = Context.find<TTournamentTicketConfigurationDialogController>())
+    else if (static_cast<EPhase>(Phase) == TicketConfigurationRouting)
     {
-        Context.addGameActionPublisherAndHandler(pTicketDialog.get());
+        if (const auto pTicketDialog = Context.find<TTournamentTicketConfigurationDialogController>())
+        {
+            Context.addGameActionPublisherAndHandler(pTicketDialog.get());
+        }
     }
 }
 

@@ -14,8 +14,10 @@ public:
     enum EPhase : int
     {
         TournamentDialogs,
-        // The dialogs take the tournament's actions and publish their requests.
-        TournamentDialogsRouting,
+        // The tournament dialog takes the tournament's actions and publishes its requests.
+        TournamentDialogRouting,
+        // The ticket configuration dialog the same.
+        TicketConfigurationRouting,
         // The dialogs close and take the new session and the premium time.
         TournamentDialogsFollowSession,
         // Open dialogs close with the ended session's play.

@@ -92,15 +92,24 @@ void TTutorialWindowClientModule::createServices(norva::client::TClientModuleCon
     }
 }
 
-void TTutorialWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TTutorialWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
 {
-    // The server's tutorial hints open the hint dialog; the tutorial's mode, markers and hints
-    // reach the overlay.
-    if (const auto pHintDialog = Context.find<TTutorialHintDialogController>())
+    switch (static_cast<EPhase>(Phase))
     {
-        Context.addGameActionHandler(pHintDialog.get());
+    case TutorialHintRouting:
+        // The server's tutorial hints open the hint dialog.
+        if (const auto pHintDialog = Context.find<TTutorialHintDialogController>())
+        {
+            Context.addGameActionHandler(pHintDialog.get());
+        }
+        return;
+    case TutorialOverlayRouting:
+        // The tutorial's mode, markers and hints reach the overlay.
+        Context.addGameActionPublisherAndHandler(Context.find<TTutorialOverlayController>().get());
+        return;
+    default:
+        return;
     }
-    Context.addGameActionPublisherAndHandler(Context.find<TTutorialOverlayController>().get());
 }
 
 void TTutorialWindowClientModule::runFrame(norva::client::TClientModuleContext& Context, int,

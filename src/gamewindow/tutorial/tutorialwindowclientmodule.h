@@ -17,8 +17,10 @@ public:
         TutorialHintDialog,
         // The overlay in the game window's "tutorialOverlay" item, searching the whole window.
         TutorialOverlay,
-        // The hint dialog takes the client's actions; the overlay publishes and takes them.
-        TutorialRouting,
+        // The hint dialog takes the client's actions (the server's tutorial hints).
+        TutorialHintRouting,
+        // The overlay publishes into the client's router and takes its actions.
+        TutorialOverlayRouting,
         // The overlay follows the marked elements wherever they are drawn this frame.
         TutorialOverlayFrame,
     };

@@ -38,7 +38,6 @@
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/imbuing/imbuingdialogcontroller.h"
-#include "gamewindow/storedialogs/storedialogcontroller.h"
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
@@ -67,6 +66,7 @@
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
 #include "gamewindow/social/socialbuttoncontroller.h"
 #include "gamewindow/social/socialdialogcontroller.h"
+#include "gamewindow/storedialogs/storedialogcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindow/tournament/tournamentdialogcontroller.h"
@@ -773,47 +773,50 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
     ASSERT_TRUE(m_pClient->areGameActionsWired());
 
     const auto pInternal = m_pClient->getGameActionRouter()->getInternalRouter();
+    // The handlers' order is the order in which every action reaches them: the game client first,
+    // the exaltation forge dialog last. The session dialogs take their actions where the first of
+    // them (the rule violation report) stands, the stash dialog and the stow confirmation together.
     const std::vector<QObject*> Expected = {
         m_pClient.get(),
         m_pClient->getKeyboardShortcutHandler().get(),
         m_pClient->getMapWindowController().get(),
-        m_pClient->getMinimapMarkerGameActionHandler().get(),
-        m_pClient->getOpenWebsiteGameActionHandler().get(),
-        m_pClient->getClipboardGameActionHandler().get(),
-        norva::qmlcomponents::TLenshelpManager::currentManager(),
-        m_pClient->getAuthenticationProcessController().get(),
-        m_pClient->getChatModeManager().get(),
-        m_pClient->findService<norva::gamewindow::TSessionDialogs>().get(),
-        m_pClient->getDisconnectReactionController().get(),
-        m_pClient->findService<norva::gamewindow::TFPSLatencyIndicatorController>().get(),
-        m_pClient->findService<norva::screenshot::TScreenshotManager>().get(),
         m_pClient->findService<norva::gamewindow::TSidebarWidgetsManager>().get(),
         m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>().get(),
         m_pClient->findService<norva::gamewindow::TChatController>().get(),
-        m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TContainerStorageController>().get(),
-        m_pClient->findService<norva::gamewindow::TDepotWindows>().get(),
-        m_pClient->findService<norva::gamewindow::TActionBars>().get(),
-        m_pClient->findService<norva::gamewindow::TTutorialHintDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TTutorialOverlayController>().get(),
-        m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TPreyDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TNewsDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TCalendarDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TStoreDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TSocialDialogController>().get(),
-        m_pClient->findService<norva::config::TClientOptionsModeSwitcher>().get(),
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::THighscoresDialogController>().get(),
+        m_pClient->getMinimapMarkerGameActionHandler().get(),
         m_pClient->findService<norva::gamewindow::TQuestLogController>().get(),
+        m_pClient->findService<norva::gamewindow::TSessionDialogs>().get(),
+        m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TFPSLatencyIndicatorController>().get(),
+        m_pClient->getOpenWebsiteGameActionHandler().get(),
+        m_pClient->findService<norva::gamewindow::TNewsDialogController>().get(),
+        m_pClient->getClipboardGameActionHandler().get(),
+        norva::qmlcomponents::TLenshelpManager::currentManager(),
+        m_pClient->getDisconnectReactionController().get(),
+        m_pClient->findService<norva::gamewindow::TTutorialHintDialogController>().get(),
+        m_pClient->getAuthenticationProcessController().get(),
+        m_pClient->findService<norva::gamewindow::TTutorialOverlayController>().get(),
+        m_pClient->findService<norva::config::TClientOptionsModeSwitcher>().get(),
+        m_pClient->findService<norva::gamewindow::TPreyDialogController>().get(),
+        m_pClient->getChatModeManager().get(),
+        m_pClient->findService<norva::gamewindow::TActionBars>().get(),
         m_pClient->findService<norva::gamewindow::TRewardWallDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TSocialDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TContainerStorageController>().get(),
+        m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get(),
+        m_pClient->findService<norva::screenshot::TScreenshotManager>().get(),
+        m_pClient->findService<norva::gamewindow::TDepotWindows>().get(),
+        m_pClient->findService<norva::gamewindow::TCalendarDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TStoreDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::THighscoresDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get(),
+        m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
     };
     for (QObject* pExpected : Expected)
     {

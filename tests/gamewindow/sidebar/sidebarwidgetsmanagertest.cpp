@@ -1,7 +1,9 @@
 // The widgets manager on a real test game session with the character's configuration in a
 // temporary installation: toggles open, close and place widgets; the layout goes into the
 // character's sidebar options and comes back from them, at the next login too, fitted to the game
-// window's width; a window not laid out yet keeps every stored column.
+// window's width; a window not laid out yet keeps every stored column. The widgets the server
+// opens (the trades and the depot search) open expanded during play; a session change and the
+// manager's end close everything in a fixed order.
 #include "dialogtestwindow.h"
 #include "sidebarfixtures.h"
 #include "sidebarteststage.h"
@@ -10,6 +12,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "container/protocol/containerprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
@@ -18,6 +21,8 @@
 #include "input/actions/gameactionopensecondarybattlelistinspecificsidebar.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "support/tempinstallation.h"
+#include "trade/npctrade/npctradeprotocolmessagehandler.h"
+#include "trade/playertrade/playertradeprotocolmessagehandler.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -79,7 +84,10 @@ protected:
 
     ~SidebarWidgetsManagerTest() override
     {
-        m_pWidgets->connectToGameSession(nullptr);
+        if (m_pWidgets)
+        {
+            m_pWidgets->connectToGameSession(nullptr);
+        }
         TDialogTestWindow::settle();
     }
 
@@ -503,6 +511,195 @@ TEST_F(SidebarWidgetsManagerTest, OpenedMovedAndResizedWidgetsComeBackAtTheNextL
     // Everything came back: the save after the restore finds the stored layout unchanged.
     QTest::qWait(250);
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{}, {{5, 0}, {0, 0}}}, 1));
+}
+
+// A session whose login ramp-up the test finishes, as the server's message at its end does.
+class TPlayingSession : public norva::test::TTestGameSession
+{
+public:
+    using TTestGameSession::onMessageAtEndOfLoginRampUpReceived;
+    using TTestGameSession::TTestGameSession;
+};
+
+// A storage of numbered widgets that logs what the manager asks of it, and its end.
+class TLoggingWidgetStorage : public norva::gamewindow::ISidebarWidgetStorage
+{
+public:
+    explicit TLoggingWidgetStorage(std::shared_ptr<QStringList> pLog)
+        : log(std::move(pLog))
+    {
+    }
+    ~TLoggingWidgetStorage() override { log->append(QStringLiteral("storage deleted")); }
+    void setGameSession(const std::shared_ptr<norva::game::IGameSession>& pSession) override
+    {
+        log->append(pSession ? QStringLiteral("storage session") : QStringLiteral("storage no session"));
+    }
+    void setPremiumTimeStorage(const std::shared_ptr<norva::game::TPremiumTimeStorage>&) override {}
+    void removeAllWidgets(bool SaveFirst) override
+    {
+        log->append(SaveFirst ? QStringLiteral("storage removes, saving") : QStringLiteral("storage removes"));
+    }
+    std::vector<TOpenWidget> getOpenWidgets() const override { return {}; }
+    void handleGameAction(std::shared_ptr<norva::input::IGameAction>) override {}
+    void triggerUpdate() override {}
+
+    std::shared_ptr<QStringList> log;
+};
+
+class SidebarServerWidgetsTest : public SidebarWidgetsManagerTest
+{
+protected:
+    SidebarServerWidgetsTest()
+    {
+        m_pWidgets->setNPCTradeWidgetKind(makeTestWidgetKind(Framed, QStringLiteral("NPC trade")));
+        m_pWidgets->setPlayerTradeWidgetKind(makeTestWidgetKind(Framed, QStringLiteral("player trade")));
+        norva::gamewindow::TSidebarWidgetKind DepotSearch = makeTestWidgetKind(Framed, QStringLiteral("depot search"));
+        DepotSearch.triggerUpdate = [this](TSidebarWidgetControllerBase&)
+        { m_pLog->append(QStringLiteral("depot search update")); };
+        m_pWidgets->setDepotSearchWidgetKind(DepotSearch);
+        m_pPlaying->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        m_pWidgets->connectToGameSession(m_pPlaying);
+    }
+
+    // Each of the three widgets the server opens, through its handler's request.
+    void requestServerWidgets() const
+    {
+        ASSERT_NE(m_pPlaying->getNPCTradeProtocolMessageHandler(), nullptr);
+        ASSERT_NE(m_pPlaying->getPlayerTradeProtocolMessageHandler(), nullptr);
+        ASSERT_NE(m_pPlaying->getContainerProtocolMessageHandler(), nullptr);
+        emit m_pPlaying->getNPCTradeProtocolMessageHandler()->requestOpenNPCTradeWidget();
+        emit m_pPlaying->getPlayerTradeProtocolMessageHandler()->requestOpenPlayerTradeWidget();
+        emit m_pPlaying->getContainerProtocolMessageHandler()->requestOpenDepotSearchWidget();
+    }
+
+    std::vector<TSidebarWidgetControllerBase*> serverWidgets() const
+    {
+        return {m_pWidgets->getNPCTradeWidget(), m_pWidgets->getPlayerTradeWidget(),
+                m_pWidgets->getDepotSearchWidget()};
+    }
+
+    // Logs "<name> deleted" when the widget's controller goes.
+    void logDeletion(TSidebarWidgetControllerBase* pWidget) const
+    {
+        QObject::connect(pWidget, &QObject::destroyed,
+                         [pLog = m_pLog, Name = pWidget->objectName()] { pLog->append(Name + " deleted"); });
+    }
+
+    std::shared_ptr<QStringList> m_pLog = std::make_shared<QStringList>();
+    std::shared_ptr<TPlayingSession> m_pPlaying = std::make_shared<TPlayingSession>(
+        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
+        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_Services.pClock,
+        m_Services.pItemPrices);
+};
+
+TEST_F(SidebarServerWidgetsTest, TradesAndTheDepotSearchOpenedDuringPlayStandExpandedAndTheDepotSearchTakesEveryFrame)
+{
+    // During the login the widgets keep the height their options give them.
+    requestServerWidgets();
+    for (TSidebarWidgetControllerBase* pWidget : serverWidgets())
+    {
+        ASSERT_NE(pWidget, nullptr);
+        EXPECT_FALSE(pWidget->isMaximized()) << pWidget->objectName().toStdString();
+    }
+    emit m_pPlaying->getNPCTradeProtocolMessageHandler()->requestCloseNPCTradeWidget();
+    emit m_pPlaying->getPlayerTradeProtocolMessageHandler()->requestClosePlayerTradeWidget();
+    emit m_pPlaying->getContainerProtocolMessageHandler()->requestCloseDepotSearchWidget();
+    EXPECT_EQ(serverWidgets(), std::vector<TSidebarWidgetControllerBase*>(3, nullptr));
+
+    m_pPlaying->onMessageAtEndOfLoginRampUpReceived();
+    requestServerWidgets();
+    for (TSidebarWidgetControllerBase* pWidget : serverWidgets())
+    {
+        ASSERT_NE(pWidget, nullptr);
+        const std::string Name = pWidget->objectName().toStdString();
+        EXPECT_TRUE(pWidget->isMaximized()) << Name;
+        EXPECT_EQ(pWidget->getParentSidebarId(), 0) << Name;
+    }
+
+    // The depot search's frame step comes with the manager's, once per frame while it is open.
+    m_pWidgets->triggerUpdate();
+    EXPECT_EQ(*m_pLog, QStringList{"depot search update"});
+    QPointer<TTestSidebarWidget> pDepotSearch = dynamic_cast<TTestSidebarWidget*>(m_pWidgets->getDepotSearchWidget());
+    emit m_pPlaying->getContainerProtocolMessageHandler()->requestCloseDepotSearchWidget();
+    EXPECT_EQ(pDepotSearch, nullptr);
+    m_pWidgets->triggerUpdate();
+    EXPECT_EQ(*m_pLog, QStringList{"depot search update"});
+}
+
+TEST_F(SidebarServerWidgetsTest, ANewPlayerTradeTakesItsPlaceBeforeTheOpenOneGoes)
+{
+    emit m_pPlaying->getPlayerTradeProtocolMessageHandler()->requestOpenPlayerTradeWidget();
+    TSidebarWidgetControllerBase* pFirst = m_pWidgets->getPlayerTradeWidget();
+    ASSERT_NE(pFirst, nullptr);
+    TSidebarWidgetControllerBase* pPlacedWhenFirstWent = nullptr;
+    QObject::connect(pFirst, &QObject::destroyed,
+                     [&]
+                     {
+                         TSidebarWidgetControllerBase* pNew = m_pWidgets->getPlayerTradeWidget();
+                         pPlacedWhenFirstWent = pNew && pNew->getParentSidebarId() == 0 ? pNew : nullptr;
+                     });
+    emit m_pPlaying->getPlayerTradeProtocolMessageHandler()->requestOpenPlayerTradeWidget();
+    ASSERT_NE(m_pWidgets->getPlayerTradeWidget(), nullptr);
+    EXPECT_EQ(pPlacedWhenFirstWent, m_pWidgets->getPlayerTradeWidget());
+    // The replaced widget's own close request, still on its way, leaves the new one open.
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pPlacedWhenFirstWent, m_pWidgets->getPlayerTradeWidget());
+}
+
+TEST_F(SidebarServerWidgetsTest, ASessionChangeAndTheManagersEndCloseEverythingInTheirOrder)
+{
+    m_pWidgets->addWidgetStorage(std::make_shared<TLoggingWidgetStorage>(m_pLog));
+    const auto openEverything = [this]
+    {
+        requestServerWidgets();
+        toggle(norva::gamewindow::VIP_WIDGET);
+        toggle(norva::gamewindow::SKILLS_WIDGET);
+        toggle(norva::gamewindow::PREY_WIDGET);
+        for (TSidebarWidgetControllerBase* pWidget : serverWidgets())
+        {
+            logDeletion(pWidget);
+        }
+        for (const EWidgetType Type :
+             {norva::gamewindow::VIP_WIDGET, norva::gamewindow::SKILLS_WIDGET, norva::gamewindow::PREY_WIDGET})
+        {
+            logDeletion(m_pWidgets->getWidget(Type));
+        }
+        m_pLog->clear();
+    };
+    openEverything();
+    m_pSidebars->openAdditionalSidebar(QStringLiteral("left"));
+    QObject::connect(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden,
+                     [this](EWidgetType Type) { m_pLog->append(QStringLiteral("hidden %1").arg(int(Type))); });
+    QObject::connect(m_pSidebars.get(), &TSidebarManager::numberOfSidebarsChanged,
+                     [this](std::size_t Count) { m_pLog->append(QStringLiteral("%1 columns").arg(Count)); });
+
+    // The battle lists close without saving their options, as the toggled widgets do.
+    QStringList Expected{"NPC trade deleted",    "player trade deleted",
+                         "depot search deleted", "storage removes",
+                         "vip deleted",          "hidden 3",
+                         "skills deleted",       "hidden 0"};
+    for (const EWidgetType Type : TSidebarWidgetsManager::getToggleWidgetTypesInClosingOrder())
+    {
+        if (Type == norva::gamewindow::PREY_WIDGET)
+        {
+            Expected << "prey deleted";
+        }
+        if (Type != norva::gamewindow::VIP_WIDGET && Type != norva::gamewindow::SKILLS_WIDGET)
+        {
+            Expected << QStringLiteral("hidden %1").arg(int(Type));
+        }
+    }
+    Expected << "1 columns"
+             << "storage session";
+    m_pWidgets->connectToGameSession(m_pPlaying);
+    EXPECT_EQ(*m_pLog, Expected);
+
+    // The manager's end: the toggled widgets from the last to the first, the storage, then the
+    // depot search and the trades.
+    openEverything();
+    m_pWidgets.reset();
+    EXPECT_EQ(*m_pLog, (QStringList{"prey deleted", "skills deleted", "vip deleted", "storage deleted",
+                                    "depot search deleted", "player trade deleted", "NPC trade deleted"}));
 }
 
 } // namespace
