@@ -3,7 +3,7 @@
 // appearances, static data, static map data, cyclopedia map, sprite sheet), its high bit a
 // ".lzma" file whose packed container is unpacked first; the rest is the file. A damaged file is
 // refused with the exception the handler logs; a crash, a hang or a sanitizer report is a fault.
-// Seed it with the corpus norva_fuzz_fileseedcorpus writes for "assetfile".
+// Seed it with the corpus norva_fuzz_assetfileseedcorpus writes.
 #include "fuzz/assetfilepath.h"
 
 #include <QCoreApplication>

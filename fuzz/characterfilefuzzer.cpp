@@ -3,7 +3,7 @@
 // number), the rest is the file. A file that fails to load must be kept aside byte for byte and
 // left as it was; a file that loads must be written so that it loads again; an exception leaving
 // the configuration, a crash, a hang or a sanitizer report is a fault. Seed it with the corpus
-// norva_fuzz_fileseedcorpus writes for "characterfile".
+// norva_fuzz_characterfileseedcorpus writes.
 #include "fuzz/characterfilepath.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // libFuzzer entry: the body of a reply of the login web service, handed to the login uploader as
 // its sender hands a reply over. Every body must end in exactly one of the uploader's signals;
 // an exception leaving it (it would cross the sender's slot), a crash, a hang or a sanitizer
-// report is a fault. Seed it with the corpus norva_fuzz_fileseedcorpus writes for "loginreply".
+// report is a fault. Seed it with the corpus norva_fuzz_loginreplyseedcorpus writes.
 #include "fuzz/loginreplypath.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,7 @@
 // libFuzzer entry: the options file (conf/clientoptions.json) as the client loads it at its start
 // and saves it at its end. A file that fails to load must be kept aside byte for byte; the file the
 // client then writes must load again; an exception leaving the options store, a crash, a hang or a
-// sanitizer report is a fault. Seed it with the corpus norva_fuzz_fileseedcorpus writes for
-// "optionsfile".
+// sanitizer report is a fault. Seed it with the corpus norva_fuzz_optionsfileseedcorpus writes.
 #include "fuzz/optionsfilepath.h"
 
 #include <QCoreApplication>
