@@ -24,6 +24,8 @@ constexpr std::size_t LzmaPropertiesSize = 5;
 constexpr std::size_t LzmaSkippedSize = 8;
 constexpr std::size_t LzmaMinimumPayloadSize = 18;
 constexpr std::uint32_t LzmaMinimumDictionary = 4096;
+// The first buffer an LZMA stream is unpacked into, unless its packed size asks for more.
+constexpr std::uint64_t InitialLzmaCapacity = 64 * 1024;
 
 int skipLeadingZeros(const QByteArray& Data)
 {
@@ -284,16 +286,43 @@ bool unpack(const QByteArray& Data, QByteArray& Output)
     {
         return false;
     }
-    QByteArray Buffer(int(Header.UnpackedSize), Qt::Uninitialized);
-    std::size_t Produced = std::size_t(Header.UnpackedSize);
-    if (!unpackPayload(Header.Codec, Data.constData() + Header.PayloadOffset, std::size_t(Header.PackedSize),
-                       Buffer.data(), Produced))
+    if (Header.Codec != CodecCopy && Header.Codec != CodecLzma && Header.Codec != CodecLzmaAlternative &&
+        Header.Codec != CodecZpaq)
     {
         return false;
     }
-    Buffer.truncate(int(Produced));
-    Output = Buffer;
-    return true;
+    // The buffer follows what the payload really unpacks to, not the size the header names: a
+    // damaged header makes the client reserve no more than the data fill. A stored payload needs
+    // its own size; an LZMA stream is unpacked again into a buffer four times larger while it
+    // fills the one it has. ZPAQ, which reports a full buffer like any other failure, gets the
+    // named size at once.
+    std::uint64_t Capacity = Header.UnpackedSize;
+    if (Header.Codec == CodecCopy)
+    {
+        Capacity = std::min(Capacity, Header.PackedSize);
+    }
+    else if (Header.Codec != CodecZpaq)
+    {
+        Capacity = std::min(Capacity, std::max(InitialLzmaCapacity, Header.PackedSize * 16));
+    }
+    for (;;)
+    {
+        QByteArray Buffer(int(Capacity), Qt::Uninitialized);
+        std::size_t Produced = std::size_t(Capacity);
+        if (!unpackPayload(Header.Codec, Data.constData() + Header.PayloadOffset, std::size_t(Header.PackedSize),
+                           Buffer.data(), Produced))
+        {
+            return false;
+        }
+        if (Produced == Capacity && Capacity < Header.UnpackedSize && Header.Codec != CodecCopy)
+        {
+            Capacity = std::min(Header.UnpackedSize, Capacity * 4);
+            continue;
+        }
+        Buffer.truncate(int(Produced));
+        Output = Buffer;
+        return true;
+    }
 }
 
 } // namespace shared::packedcontainer

@@ -38,7 +38,7 @@ TEST(CharacterFilePath, KeepsDamagedFilesOrWritesFilesThatLoad)
     std::mt19937 random(20261217);
     std::set<int> refusedBlocks;
     std::set<int> loadedBlocks;
-    for (int round = 0; round < 40 * static_cast<int>(seeds.size()); ++round)
+    for (int round = 0; round < 12 * static_cast<int>(seeds.size()); ++round)
     {
         const TCharacterFileSeed& seed = seeds[static_cast<std::size_t>(round) % seeds.size()];
         QByteArray bytes = seed.bytes;

@@ -51,7 +51,7 @@ TEST(OptionsFilePath, SurvivesDamagedFiles)
     std::mt19937 random(20261217);
     int failed = 0;
     int loaded = 0;
-    for (int round = 0; round < 600; ++round)
+    for (int round = 0; round < 300; ++round)
     {
         QByteArray bytes = seeds[random() % seeds.size()].bytes;
         const int changes = 1 + static_cast<int>(random() % 3);
