@@ -174,6 +174,9 @@ TEST(PackedContainer, UnpacksIntoBuffersThatGrowWithTheStream)
     EXPECT_EQ(Unpacked, Large);
     ASSERT_TRUE(container::unpack(packing::makeContainer(0, Large, 200u << 20), Unpacked));
     EXPECT_EQ(Unpacked, Large);
+    const QByteArray Medium = Large.left(300000);
+    ASSERT_TRUE(container::unpack(packing::makeContainer(6, packing::encodeZpaqPayload(Medium), 200u << 20), Unpacked));
+    EXPECT_EQ(Unpacked, Medium);
 
     const QByteArray Found = QByteArray::fromHex(
         "7001ffffffff00000412080210001a0c0801100118012001280140012809280a280b1a0a3001900101e2020208662209676f6c64"
