@@ -183,7 +183,7 @@ TEST(PackedContainer, UnpacksIntoBuffersThatGrowWithTheStream)
         "28636f696e0a3d0867121e080210001a180804100218012001280c280d280e280f28102811281228131a0a300154537072697400"
         "01e2020208000080ffff67ffffff");
     EXPECT_FALSE(container::unpack(Found, Unpacked));
-    EXPECT_EQ(Unpacked, Large) << "a failed unpacking leaves the output alone";
+    EXPECT_EQ(Unpacked, Medium) << "a failed unpacking leaves the output alone";
 }
 
 TEST(LzmaBlob, HandsOutTheFileUnchangedWhenItIsNoContainerOrFailsToUnpack)

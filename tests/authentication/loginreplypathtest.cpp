@@ -41,7 +41,7 @@ TEST(LoginReplyPath, EndsEveryDamagedReplyInOneSignal)
 {
     const std::vector<TLoginReplySeed> seeds = loginReplySeeds();
     std::mt19937 random(20261217);
-    std::set<std::string> signals;
+    std::set<std::string> seenSignals;
     int readLogins = 0;
     for (int round = 0; round < 3000; ++round)
     {
@@ -73,14 +73,14 @@ TEST(LoginReplyPath, EndsEveryDamagedReplyInOneSignal)
         ASSERT_EQ(outcome.exception, "") << body.toStdString();
         ASSERT_NE(outcome.signal, "") << body.toStdString();
         ASSERT_EQ(outcome.furtherSignals, 0) << body.toStdString();
-        signals.insert(outcome.signal);
+        seenSignals.insert(outcome.signal);
         if (outcome.signal == "loginSuccessful" && outcome.characters > 0)
         {
             ++readLogins;
         }
     }
-    EXPECT_EQ(signals.count("loginFailedDueToInvalidServerResponse"), 1u);
-    EXPECT_EQ(signals.count("loginSuccessful"), 1u);
+    EXPECT_EQ(seenSignals.count("loginFailedDueToInvalidServerResponse"), 1u);
+    EXPECT_EQ(seenSignals.count("loginSuccessful"), 1u);
     EXPECT_GT(readLogins, 0);
 }
 
