@@ -87,27 +87,7 @@ void TAssetManager::requestAsset(const TAsset& Asset, bool Prioritized)
 
 void TAssetManager::readCatalog(const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pBlob)
 {
-    QJsonParseError ParseError;
-    const QJsonDocument Document = QJsonDocument::fromJson(QString::fromUtf8(pBlob->data()).toUtf8(), &ParseError);
-    if (ParseError.error != QJsonParseError::NoError)
-    {
-        throw std::runtime_error(ParseError.errorString().toStdString());
-    }
-    auto pCatalog = std::make_shared<TContentCatalog>();
-    bool Valid = false;
-    try
-    {
-        Valid = pCatalog->fromJson(Document);
-    }
-    catch (const std::invalid_argument&)
-    {
-        // A sprite sheet listed twice: as bad as any other malformed catalog.
-        Valid = false;
-    }
-    if (!Valid)
-    {
-        throw std::runtime_error("Invalid catalog data.");
-    }
+    const std::shared_ptr<TContentCatalog> pCatalog = TContentCatalog::read(pBlob->data());
     m_pContentCatalog = pCatalog;
     emit spritesheetMetadataComplete(m_pContentCatalog->getSpritesheetsMetadataManager());
 

@@ -1,11 +1,13 @@
 #include "assets/contentcatalog.h"
 
 #include <QDebug>
+#include <QJsonDocument>
 #include <QJsonValue>
 
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 
 namespace norva::assets
 {
@@ -40,6 +42,32 @@ TContentCatalog::TContentCatalog()
 }
 
 TContentCatalog::~TContentCatalog() = default;
+
+std::shared_ptr<TContentCatalog> TContentCatalog::read(const QByteArray& Bytes)
+{
+    QJsonParseError ParseError;
+    const QJsonDocument Document = QJsonDocument::fromJson(QString::fromUtf8(Bytes).toUtf8(), &ParseError);
+    if (ParseError.error != QJsonParseError::NoError)
+    {
+        throw std::runtime_error(ParseError.errorString().toStdString());
+    }
+    auto pCatalog = std::make_shared<TContentCatalog>();
+    bool Valid = false;
+    try
+    {
+        Valid = pCatalog->fromJson(Document);
+    }
+    catch (const std::invalid_argument&)
+    {
+        // A sprite sheet listed twice: as bad as any other malformed catalog.
+        Valid = false;
+    }
+    if (!Valid)
+    {
+        throw std::runtime_error("Invalid catalog data.");
+    }
+    return pCatalog;
+}
 
 void TContentCatalog::onValidEntry(const TAsset& Asset, const QJsonObject& Object)
 {

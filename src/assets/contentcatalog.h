@@ -17,6 +17,11 @@ public:
     TContentCatalog();
     ~TContentCatalog() override;
 
+    // The catalog file as the asset manager reads it: UTF-8 JSON, every entry valid and each
+    // sprite sheet listed once. Throws std::runtime_error with the JSON parser's text, or
+    // "Invalid catalog data." for a document that is not a valid catalog.
+    static std::shared_ptr<TContentCatalog> read(const QByteArray& Bytes);
+
     const sprites::TSpritesMetadataManagerPointer& getSpritesheetsMetadataManager() const { return m_pMetadataManager; }
     std::int32_t getAppearancesVersion() const { return m_AppearancesVersion; }
 

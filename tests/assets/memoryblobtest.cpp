@@ -155,6 +155,37 @@ TEST(LzmaBlob, OutputStopsAtTheDeclaredUnpackedSize)
     EXPECT_EQ(unpackThroughBlob(Installation, Zpaq), Zpaq);
 }
 
+// A header may name up to the largest unpacked size before a stream that holds far less: the
+// stream unpacks to what it holds, into buffers that grow with it, and a stream larger than the
+// first buffer comes out whole. The asset file fuzzer found the need: a static data file of a few
+// bytes whose header named 256 MiB, with a codec the client does not unpack, reserved the whole
+// size and took seconds to refuse.
+TEST(PackedContainer, UnpacksIntoBuffersThatGrowWithTheStream)
+{
+    QByteArray Large;
+    for (int Index = 0; Index < 600000; ++Index)
+    {
+        Large.append(char('a' + (Index * 7919 + Index / 1000) % 26));
+    }
+    QByteArray Unpacked;
+    ASSERT_TRUE(container::unpack(packing::packLzma(Large), Unpacked));
+    EXPECT_EQ(Unpacked, Large);
+    ASSERT_TRUE(container::unpack(packing::makeContainer(5, packing::encodeLzmaPayload(Large), 200u << 20), Unpacked));
+    EXPECT_EQ(Unpacked, Large);
+    ASSERT_TRUE(container::unpack(packing::makeContainer(0, Large, 200u << 20), Unpacked));
+    EXPECT_EQ(Unpacked, Large);
+    const QByteArray Medium = Large.left(300000);
+    ASSERT_TRUE(container::unpack(packing::makeContainer(6, packing::encodeZpaqPayload(Medium), 200u << 20), Unpacked));
+    EXPECT_EQ(Unpacked, Medium);
+
+    const QByteArray Found = QByteArray::fromHex(
+        "7001ffffffff00000412080210001a0c0801100118012001280140012809280a280b1a0a3001900101e2020208662209676f6c64"
+        "28636f696e0a3d0867121e080210001a180804100218012001280c280d280e280f28102811281228131a0a300154537072697400"
+        "01e2020208000080ffff67ffffff");
+    EXPECT_FALSE(container::unpack(Found, Unpacked));
+    EXPECT_EQ(Unpacked, Medium) << "a failed unpacking leaves the output alone";
+}
+
 TEST(LzmaBlob, HandsOutTheFileUnchangedWhenItIsNoContainerOrFailsToUnpack)
 {
     TTempInstallation Installation;

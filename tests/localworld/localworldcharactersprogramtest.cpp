@@ -41,7 +41,7 @@ TEST_F(CharactersInTheProgram, TwoCharactersKeepTheirSettingsApart)
 
     Problem = norva::test::startProgramAtStartScreen(Client, Window);
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
-    Problem = norva::test::signInAndEnterWorld(Window, World, CharactersTimeoutMilliseconds, 1, SecondEMail);
+    Problem = norva::test::signInAndEnterWorld(Client, Window, World, CharactersTimeoutMilliseconds, 1, SecondEMail);
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString() << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(World.worldOutput().contains(QStringLiteral("login of \"Local Paladin\"")))
         << World.worldOutput().toStdString();

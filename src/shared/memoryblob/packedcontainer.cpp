@@ -24,6 +24,8 @@ constexpr std::size_t LzmaPropertiesSize = 5;
 constexpr std::size_t LzmaSkippedSize = 8;
 constexpr std::size_t LzmaMinimumPayloadSize = 18;
 constexpr std::uint32_t LzmaMinimumDictionary = 4096;
+// The first buffer a compressed stream is unpacked into, unless its packed size asks for more.
+constexpr std::uint64_t InitialCapacity = 64 * 1024;
 
 int skipLeadingZeros(const QByteArray& Data)
 {
@@ -147,20 +149,26 @@ public:
     {
         if (m_Size >= m_Capacity)
         {
+            m_Full = true;
             throw std::runtime_error("ZPAQ output exceeds the unpacked size");
         }
         m_Output[m_Size++] = char(Byte);
     }
 
     std::size_t size() const { return m_Size; }
+    // Whether the stream had more output than the buffer holds.
+    bool full() const { return m_Full; }
 
 private:
     char* m_Output;
     std::size_t m_Capacity;
     std::size_t m_Size = 0;
+    bool m_Full = false;
 };
 
-bool unpackZpaq(const char* Payload, std::size_t PackedSize, char* Output, std::size_t& OutputSize)
+// Full, when given, tells a stream that outgrew the buffer from any other failure.
+bool unpackZpaq(const char* Payload, std::size_t PackedSize, char* Output, std::size_t& OutputSize,
+                bool* pFull = nullptr)
 {
     TZpaqReader Reader(Payload, PackedSize);
     TZpaqWriter Writer(Output, OutputSize);
@@ -196,6 +204,10 @@ bool unpackZpaq(const char* Payload, std::size_t PackedSize, char* Output, std::
     }
     catch (const std::exception&)
     {
+        if (pFull)
+        {
+            *pFull = Writer.full();
+        }
         return false;
     }
     OutputSize = Writer.size();
@@ -284,16 +296,48 @@ bool unpack(const QByteArray& Data, QByteArray& Output)
     {
         return false;
     }
-    QByteArray Buffer(int(Header.UnpackedSize), Qt::Uninitialized);
-    std::size_t Produced = std::size_t(Header.UnpackedSize);
-    if (!unpackPayload(Header.Codec, Data.constData() + Header.PayloadOffset, std::size_t(Header.PackedSize),
-                       Buffer.data(), Produced))
+    if (Header.Codec != CodecCopy && Header.Codec != CodecLzma && Header.Codec != CodecLzmaAlternative &&
+        Header.Codec != CodecZpaq)
     {
         return false;
     }
-    Buffer.truncate(int(Produced));
-    Output = Buffer;
-    return true;
+    // The buffer follows what the payload really unpacks to, not the size the header names: a
+    // damaged header makes the client reserve no more than the data fill. Stored data need their
+    // own size; a compressed stream is unpacked again into a buffer four times larger while it
+    // fills the one it has.
+    std::uint64_t Capacity = Header.UnpackedSize;
+    if (Header.Codec == CodecCopy)
+    {
+        Capacity = std::min(Capacity, Header.PackedSize);
+    }
+    else
+    {
+        Capacity = std::min(Capacity, std::max(InitialCapacity, Header.PackedSize * 16));
+    }
+    for (;;)
+    {
+        QByteArray Buffer(int(Capacity), Qt::Uninitialized);
+        std::size_t Produced = std::size_t(Capacity);
+        const char* Payload = Data.constData() + Header.PayloadOffset;
+        bool Full = false;
+        const bool Unpacked =
+            Header.Codec == CodecZpaq
+                ? unpackZpaq(Payload, std::size_t(Header.PackedSize), Buffer.data(), Produced, &Full)
+                : unpackPayload(Header.Codec, Payload, std::size_t(Header.PackedSize), Buffer.data(), Produced);
+        Full = Full || (Unpacked && Produced == Capacity);
+        if (Full && Capacity < Header.UnpackedSize && Header.Codec != CodecCopy)
+        {
+            Capacity = std::min(Header.UnpackedSize, Capacity * 4);
+            continue;
+        }
+        if (!Unpacked)
+        {
+            return false;
+        }
+        Buffer.truncate(int(Produced));
+        Output = Buffer;
+        return true;
+    }
 }
 
 } // namespace shared::packedcontainer

@@ -64,9 +64,12 @@ public:
     // The session keys handed out, in order.
     const std::vector<QString>& issuedSessionKeys() const { return m_SessionKeys; }
 
+    // The reply to one request body, as the service sends it over HTTP (the same bookkeeping of
+    // session keys and e-mail code requests, without keeping the request).
+    QJsonObject answer(const QJsonObject& Request);
+
 private:
     void onRequest(const THttpRequest& Request);
-    QJsonObject answer(const QJsonObject& Request);
     QJsonObject login(const QJsonObject& Request);
     QJsonObject eMailCodeRequest(const QJsonObject& Request);
     const QJsonObject* findAccount(const QJsonObject& Request) const;
