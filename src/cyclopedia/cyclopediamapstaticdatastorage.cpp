@@ -32,9 +32,17 @@ constexpr float ClientMinimapTileScaleFactor = 0.03125f;
 constexpr int32_t ClientMinimapTileSize = 256;
 constexpr int32_t FloorCount = 16;
 
+// The world's fields lie within 16 bits on each axis and on floors 0 to 15; a damaged file's
+// coordinates beyond them are held at the edge, so that its bounds cannot ask for more tiles than the
+// world has.
+constexpr uint32_t LastFieldCoordinate = 0xFFFF;
+constexpr uint32_t LastFloor = 15;
+
 TWorldMapCoordinate toCoordinate(const norva::protobuf::shared::Coordinate& Coordinate)
 {
-    return TWorldMapCoordinate(int32_t(Coordinate.x()), int32_t(Coordinate.y()), int32_t(Coordinate.z()));
+    return TWorldMapCoordinate(int32_t(std::min(Coordinate.x(), LastFieldCoordinate)),
+                               int32_t(std::min(Coordinate.y(), LastFieldCoordinate)),
+                               int32_t(std::min(Coordinate.z(), LastFloor)));
 }
 
 TWorldMapArea singleField(const TWorldMapCoordinate& Coordinate)

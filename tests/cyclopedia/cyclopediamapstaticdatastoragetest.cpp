@@ -285,6 +285,24 @@ TEST(CyclopediaMapStaticDataStorageTest, ClientMinimapTilesCoverTheMapBoundsOnEv
     EXPECT_EQ(*Positions.rbegin(), std::make_tuple(768, 512, 15));
 }
 
+// A damaged file's bounds beyond the world's 16-bit fields and 16 floors stop at the world's edge: the
+// map asks for no more tiles than the world holds.
+TEST(CyclopediaMapStaticDataStorageTest, BoundsBeyondTheWorldStopAtItsEdge)
+{
+    TCyclopediaMapStaticDataStorage Storage(nullptr);
+    mapproto::Map Map;
+    setCoordinate(Map.mutable_top_left_tile_coordinate(), 65000, 65200, 0xFFFFFFFFu);
+    setCoordinate(Map.mutable_bottom_right_tile_coordinate(), 0xFFFFFFFFu, 0x80000000u, 3);
+    Storage.loadMap(serialised(Map));
+
+    EXPECT_EQ(Storage.getTopLeftCoordinate(), TWorldMapCoordinate(65000, 65200, 15));
+    EXPECT_EQ(Storage.getBottomRightCoordinate(), TWorldMapCoordinate(65535, 65535, 16));
+    EXPECT_EQ(Storage.getMapExtent(), TWorldMapExtent(535, 335, 1));
+    const TWorldMapArea wholeWorld(TWorldMapCoordinate(0, 0, 0), TWorldMapExtent(65536, 65536, 1));
+    // Columns and rows from 64768 on: three by two tiles on each floor.
+    EXPECT_EQ(Storage.getMapTilesInArea(EMapTileKind::ClientMinimapTile, wholeWorld, 16).size(), 3u * 2u * 16u);
+}
+
 TEST(CyclopediaMapStaticDataStorageTest, MarkersComeFromNpcsMinimapMarkersOfTheQueriedFloorOnly)
 {
     mapproto::Map Map = areasFixture();
