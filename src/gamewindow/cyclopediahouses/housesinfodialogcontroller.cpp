@@ -76,6 +76,9 @@ THousesInfoDialogController::THousesInfoDialogController(QQmlEngine* pQmlEngine,
         connect(&m_Proxy, Signal, this, &THousesInfoDialogController::currentHouseIdChanged);
     }
 
+    // A child by name, so that what waits for the coalesced request can tell when it went out.
+    m_RequestTimer.setParent(this);
+    m_RequestTimer.setObjectName(QStringLiteral("townRequestTimer"));
     m_RequestTimer.setSingleShot(true);
     m_RequestTimer.setInterval(5);
     connect(&m_RequestTimer, &QTimer::timeout, this,

@@ -3,6 +3,7 @@
 // player's own character and builds the page from the server's answer.
 #include "../../client/gameclient/gameclienttestsupport.h"
 
+#include "cyclopedia/characterinfostorage.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "game/session/gameservergamesession.h"
 #include "gamewindow/characterinfo/characterinfodialogcontroller.h"
@@ -32,6 +33,13 @@ protected:
         session = localWorld.signIn(*client);
         ASSERT_NE(session, nullptr);
         ASSERT_TRUE(localWorld.waitForWorldEntries(1, 15000));
+        // The server counts the entry when it reads the login; the client sends its requests
+        // encrypted only once it has read the server's answer, and drops them before. The combat
+        // statistics the world sends with the entry show that answer was read.
+        const auto pStorage = session->findPart<norva::cyclopedia::TCharacterInfoStorage>();
+        ASSERT_NE(pStorage, nullptr);
+        ASSERT_TRUE(waitFor(
+            [&] { return pStorage->hasDataForCategory(norva::cyclopedia::ECharacterInfoDataType::CombatStats); }));
     }
 
     void TearDown() override

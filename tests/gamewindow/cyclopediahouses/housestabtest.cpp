@@ -26,6 +26,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -139,8 +140,15 @@ protected:
         Storage.endHousesUpdate();
     }
 
-    // Lets the request timer run out.
-    void waitForRequests() { QTest::qWait(30); }
+    // Waits until the coalescing request timer has run out, and with it every request the calls
+    // before asked for: the timer is single-shot, so once it stands nothing more is sent. A loaded
+    // machine may hold the event loop far longer than the timer's interval.
+    void waitForRequests()
+    {
+        auto* pTimer = m_Tab.findChild<QTimer*>(QStringLiteral("townRequestTimer"));
+        ASSERT_NE(pTimer, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([pTimer] { return !pTimer->isActive(); }, 10000));
+    }
 
     // The tab's page on its real QML, given the controller as the dialog's loader gives it once
     // the page stands; null with a failure when the page cannot be made.

@@ -57,6 +57,11 @@ TEST_F(CyclopediaMapInTheProgram, TheOpenedMapTabDonatesToTheSelectedAreaAfterTh
         << Client.logOfThisRun().toStdString();
 
     ASSERT_TRUE(Window.focus());
+    // The world reports the character in it before the program has drawn the game screen: the
+    // picture the dialog is found against is one with the world map.
+    QImage Drawn;
+    ASSERT_FALSE(norva::test::waitForWorldMap(Window, Drawn, MapTabTimeoutMilliseconds).isEmpty())
+        << "no world map shown " << Client.logOfThisRun().toStdString();
     const QImage Closed =
         norva::test::waitForStillPicture(Window, Window.screenshot().rect(), MapTabTimeoutMilliseconds);
     ASSERT_FALSE(Closed.isNull()) << "the window did not hold still";

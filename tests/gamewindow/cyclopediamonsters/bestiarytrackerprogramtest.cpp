@@ -100,6 +100,13 @@ protected:
         {
             return QStringLiteral("no game screen: ") + Client.logOfThisRun();
         }
+        // The world reports the character in it before the program has drawn the game screen: the
+        // picture the widget is found against is one with the world map.
+        QImage Drawn;
+        if (norva::test::waitForWorldMap(Window, Drawn, TrackerScreenTimeoutMilliseconds).isEmpty())
+        {
+            return QStringLiteral("no world map shown: ") + Client.logOfThisRun();
+        }
         Closed = norva::test::waitForStillPicture(Window, Window.screenshot().rect(), TrackerScreenTimeoutMilliseconds);
         if (Closed.isNull() || !Window.pressKeys({TrackerWidgetKey}))
         {

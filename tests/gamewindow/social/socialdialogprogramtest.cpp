@@ -103,6 +103,11 @@ TEST_F(SocialDialogInTheProgram, TheFriendListKeyOpensTheSocialDialogAndEscapeCl
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), SocialScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(Window.focus());
+    // The world reports the character in it before the program has drawn the game screen: the
+    // picture the dialog is found against is one with the world map.
+    QImage Drawn;
+    ASSERT_FALSE(norva::test::waitForWorldMap(Window, Drawn, SocialScreenTimeoutMilliseconds).isEmpty())
+        << "no world map shown " << Client.logOfThisRun().toStdString();
     const QImage Closed =
         norva::test::waitForStillPicture(Window, Window.screenshot().rect(), SocialScreenTimeoutMilliseconds);
     ASSERT_FALSE(Closed.isNull()) << "the window did not hold still";
@@ -129,13 +134,25 @@ TEST_F(SocialDialogInTheProgram, TheFriendListKeyOpensTheSocialDialogAndEscapeCl
         },
         SocialScreenTimeoutMilliseconds))
         << "the friend list was not asked for or not sent " << World.worldOutput().toStdString();
-    Opened = norva::test::waitForStillPicture(Window, Opened.rect(), SocialScreenTimeoutMilliseconds);
-    ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
+    // The program draws the answer on its own turns, which a busy machine may hold back: the
+    // picture is read until the page shows the two rows.
+    QRect Dialog;
+    int Rows = -1;
+    const bool RowsShown = waitFor(
+        [&]
+        {
+            Opened = Window.screenshot();
+            if (Opened.isNull())
+                return false;
+            Dialog = dialogArea(Closed, Opened);
+            Rows = Dialog.width() > 300 && Dialog.height() > 200 ? friendRowsShown(Opened, Dialog) : -1;
+            return Rows == 2;
+        },
+        SocialScreenTimeoutMilliseconds);
     norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("social-dialog-friend-list.png"));
-    const QRect Dialog = dialogArea(Closed, Opened);
     ASSERT_GT(Dialog.width(), 300) << "no dialog found in the picture";
     ASSERT_GT(Dialog.height(), 200) << "no dialog found in the picture";
-    EXPECT_EQ(friendRowsShown(Opened, Dialog), 2) << "the page does not show the world's two friends";
+    EXPECT_TRUE(RowsShown) << "the page does not show the world's two friends, but " << Rows << " rows";
     // The answer was read and shown: no failure on the friend-system message, and the page's QML
     // took the rows without errors.
     const QString Log = Client.logOfThisRun();

@@ -85,6 +85,11 @@ TEST_F(VipListInTheProgram, AnAddedCharacterLoggingInIsAnnouncedToTheFirstProgra
 
     // Ctrl+P opens the VIP list in the sidebar.
     ASSERT_TRUE(Window.focus());
+    // The world reports the character in it before the program has drawn the game screen: the
+    // picture before the key is one with the world map.
+    QImage Drawn;
+    ASSERT_FALSE(norva::test::waitForWorldMap(Window, Drawn, VipScreenTimeoutMilliseconds).isEmpty())
+        << "no world map shown " << Client.logOfThisRun().toStdString();
     const QImage Closed =
         norva::test::waitForStillPicture(Window, Window.screenshot().rect(), VipScreenTimeoutMilliseconds);
     ASSERT_FALSE(Closed.isNull()) << "the window did not hold still";
