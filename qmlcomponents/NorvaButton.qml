@@ -73,7 +73,8 @@ Button {
                 anchors.margins: 2
                 visible: button.color !== ""
                 color: button.color !== "" ? button.color : "transparent"
-                opacity: 0.35
+                // A light tint such as gold keeps the light label readable (contrast 4.5 and more).
+                opacity: 0.15
             }
         }
         label: Item {}

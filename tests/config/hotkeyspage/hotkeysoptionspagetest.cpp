@@ -424,7 +424,7 @@ TEST_F(HotkeysOptionsPageTest, RecordingTakesTheKeyFromOtherRowsAndClearEmptiesO
     EXPECT_EQ(OtherChanged.count(), 0);
 
     // A walking action records single keys only.
-    m_Page.setNameFilter(QStringLiteral("GoNorth"));
+    m_Page.setNameFilter(QStringLiteral("Walk North"));
     Row* pNorth = rowOf(actionSetting(QStringLiteral("GoNorth")));
     ASSERT_GE(visiblePosition(pNorth), 0);
     m_Page.requestEnterNewHotkeyForAction(visiblePosition(pNorth), 0);
@@ -601,6 +601,8 @@ TEST_F(HotkeysOptionsPageTest, TheQmlPageListsTheRowsAndRecordsAKeyForTheClicked
     pPage->setProperty("optionsSet", QVariant::fromValue<QObject*>(&m_Page));
     Component.completeCreate();
     pPage->setParentItem(m_Menu.window.contentItem());
+    // The page fills the area the options menu gives it.
+    pPage->setSize(QSizeF(520, 500));
     m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
     norva::test::TDialogTestWindow::settle();
 

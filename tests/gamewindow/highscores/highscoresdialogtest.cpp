@@ -6,6 +6,7 @@
 #include "testgamesession.h"
 
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/highscores/highscoresdialogclientmodule.h"
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "highscores/highscoresdata.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
@@ -119,6 +120,8 @@ protected:
     {
         // The dialog's check boxes and buttons use the library's tooltips.
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        // The page reads the controller's value types by name, as the program registers them.
+        norva::gamewindow::THighscoresDialogClientModule().registerQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(1000, 700));
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());

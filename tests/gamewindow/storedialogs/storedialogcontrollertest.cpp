@@ -607,16 +607,16 @@ TEST_F(StoreDialogControllerTest, FeaturedOffersWrapAround)
 TEST_F(StoreDialogControllerTest, TheImageServerOfALoginReadBeforeTheSessionReachesThePictures)
 {
     ASSERT_TRUE(m_pHandler);
-    auto* pImages = qobject_cast<norva::store::TDynamicallyLoadedImageManager*>(m_Dialog.getDynamicallyLoadedImageManager());
-    ASSERT_NE(pImages, nullptr);
-    m_Dialog.setGameSession(nullptr);
     pb::GameserverMessageLoginSuccess Login;
     Login.set_store_image_base_url("http://127.0.0.1:8080/images/");
     m_pHandler->handleLoginSuccessMessage(Login);
-    EXPECT_TRUE(pImages->getBaseUrl().isEmpty());
 
-    m_Dialog.setGameSession(m_pSession);
+    const auto pImages = norva::store::TDynamicallyLoadedImageManager::create();
+    TStoreDialogController Late(pImages, m_Services.pClientOptions, m_Window.engine(), &m_Placeholder);
+    EXPECT_TRUE(pImages->getBaseUrl().isEmpty());
+    Late.setGameSession(m_pSession);
     EXPECT_EQ(pImages->getBaseUrl(), QUrl(QStringLiteral("http://127.0.0.1:8080/images/")));
+    Late.setGameSession(nullptr);
 }
 
 // Leaving the store: trying an offer on asks for the outfit dialog of the right kind with the
