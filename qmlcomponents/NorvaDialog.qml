@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import QtQuick.Window 2.2
 import "."
 
 // A modal dialog: the captioned frame around its content, centred in its parent and movable by
@@ -35,8 +36,17 @@ Item {
     // A dialog shown again (the one above it on the dialog stack closed) takes the keyboard back,
     // or keys would reach nothing while it is on top.
     onVisibleChanged: {
-        if (visible && initialFocusItem)
+        if (visible && initialFocusItem && !holdsKeyboard())
             initialFocusItem.forceActiveFocus()
+    }
+    // Whether the window's keyboard is with this dialog or an item in it (a field the dialog
+    // focused as it was made keeps the keys).
+    function holdsKeyboard() {
+        for (var item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === dialog)
+                return true
+        }
+        return false
     }
     onWidthChanged: centerDialog()
     onHeightChanged: centerDialog()

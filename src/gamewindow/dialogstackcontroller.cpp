@@ -4,6 +4,7 @@
 #include "input/eventfiltermanager.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace norva::gamewindow
 {
@@ -55,6 +56,16 @@ bool staysOnTop(const TDialogControllerBase* pDialog)
 // dialog item itself, whose keys answer Return and Escape.
 void giveKeyboardTo(QQuickItem& DialogItem)
 {
+    // A field the dialog focused as it was made keeps the keys.
+    const QQuickWindow* pWindow = DialogItem.window();
+    for (const QQuickItem* pItem = pWindow ? pWindow->activeFocusItem() : nullptr; pItem != nullptr;
+         pItem = pItem->parentItem())
+    {
+        if (pItem == &DialogItem)
+        {
+            return;
+        }
+    }
     auto* pInitial = qobject_cast<QQuickItem*>(DialogItem.property("initialFocusItem").value<QObject*>());
     (pInitial != nullptr ? pInitial : &DialogItem)->forceActiveFocus();
 }
