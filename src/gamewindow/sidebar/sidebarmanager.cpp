@@ -225,9 +225,6 @@ void TSidebarManager::addWidgetToSidebar(TSidebarID SidebarId, TSidebarWidgetCon
     m_pWidgetConfigurationTimer->start();
 }
 
-// The first column with room takes the widget. Where no column has room and a further column fits
-// beside the map, the widget opens in a new right column; otherwise it goes to the column closest to
-// the map.
 void TSidebarManager::addWidgetToSidebarWithFreeSpace(TSidebarWidgetControllerBase& Widget)
 {
     if (m_Sidebars.empty())
@@ -242,14 +239,6 @@ void TSidebarManager::addWidgetToSidebarWithFreeSpace(TSidebarWidgetControllerBa
             addWidgetToSidebar(Id, Widget);
             return;
         }
-    }
-    // No column has room, but the map leaves room for a further column: the widget opens in a new
-    // right column beside the map instead of squeezing the others out of sight.
-    if (canOpenSidebar())
-    {
-        openAdditionalSidebar(QStringLiteral("right"));
-        addWidgetToSidebar(static_cast<TSidebarID>(getNumberOfSidebars(ESidebarSide::RIGHT_SIDE) - 1), Widget);
-        return;
     }
     const quint8 Left = getNumberOfSidebars(ESidebarSide::LEFT_SIDE);
     const TSidebarID Fallback = Left > 0 ? static_cast<TSidebarID>(FirstLeftSidebarId + Left - 1)

@@ -190,17 +190,6 @@ TEST_F(SidebarManagerTest, WithoutRoomTheWidgetGoesToTheColumnClosestToTheMap)
     }
 }
 
-TEST_F(SidebarManagerTest, WithoutRoomButWithWidthBesideTheMapTheWidgetOpensInANewRightColumn)
-{
-    setColumnHeights({{0, 40}});
-    m_Manager.onUnusedWidthChanged(176);
-    auto pWidget = makeWidget(QStringLiteral("big"));
-    m_Manager.addWidget(255, *pWidget);
-    EXPECT_EQ(ids(), (std::vector<TSidebarID>{0, 1}));
-    EXPECT_EQ(pWidget->getParentSidebarId(), 1);
-    EXPECT_EQ(pWidget->getWidgetItem()->parentItem(), m_Manager.getSidebar(1)->getLowerPane());
-}
-
 TEST_F(SidebarManagerTest, AMovedWidgetLeavesItsColumnAndComesLastInTheTarget)
 {
     m_Manager.setNumberOfSidebars(ESidebarSide::LEFT_SIDE, 1);
