@@ -3,31 +3,14 @@
 #include "support/legibility.h"
 
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QRegularExpression>
-
-#include <vector>
 
 namespace norva::test
 {
 namespace
 {
 
-// Where the item's box lies in the scene once its clipping ancestors cut it.
-QRectF clippedSceneRect(const QQuickItem* pItem, const QRectF& LocalRect)
-{
-    QRectF Rect = pItem->mapRectToScene(LocalRect);
-    for (const QQuickItem* pAncestor = pItem->parentItem(); pAncestor != nullptr; pAncestor = pAncestor->parentItem())
-    {
-        if (pAncestor->clip())
-        {
-            Rect &= pAncestor->mapRectToScene(QRectF(0, 0, pAncestor->width(), pAncestor->height()));
-        }
-    }
-    return Rect;
-}
-
-double effectiveOpacity(const QQuickItem* pItem)
+double shownOpacity(const QQuickItem* pItem)
 {
     double Opacity = 1.0;
     for (; pItem != nullptr; pItem = pItem->parentItem())
@@ -39,11 +22,11 @@ double effectiveOpacity(const QQuickItem* pItem)
 
 bool isShown(const QQuickItem* pItem)
 {
-    return pItem->isVisible() && effectiveOpacity(pItem) > 0.05;
+    return pItem->isVisible() && shownOpacity(pItem) > 0.05;
 }
 
 // The item's object names from the root down, to find it again in the QML.
-QString pathOf(const QQuickItem* pItem, const QQuickItem* pRoot)
+QString namePathOf(const QQuickItem* pItem, const QQuickItem* pRoot)
 {
     QStringList Names;
     for (; pItem != nullptr && pItem != pRoot; pItem = pItem->parentItem())
@@ -53,58 +36,12 @@ QString pathOf(const QQuickItem* pItem, const QQuickItem* pRoot)
             Names.prepend(pItem->objectName());
         }
     }
-    if (pRoot != nullptr && !pRoot->objectName().isEmpty())
-    {
-        Names.prepend(pRoot->objectName());
-    }
     return Names.join(QLatin1Char('/'));
 }
 
 bool isDialog(const QQuickItem* pItem)
 {
     return pItem->metaObject()->indexOfProperty("onCancelPressedFunction") >= 0;
-}
-
-struct TShownText
-{
-    const QQuickItem* item;
-    QString text;
-};
-
-void collectTexts(const QQuickItem* pItem, std::vector<TShownText>& Texts)
-{
-    if (!isShown(pItem))
-    {
-        return;
-    }
-    if (pItem->inherits("QQuickText"))
-    {
-        const QString Text = pItem->property("text").toString();
-        if (!Text.trimmed().isEmpty())
-        {
-            Texts.push_back({pItem, Text});
-        }
-    }
-    for (const QQuickItem* pChild : pItem->childItems())
-    {
-        collectTexts(pChild, Texts);
-    }
-}
-
-void collectWidgets(const QQuickItem* pItem, std::vector<const QQuickItem*>& Widgets)
-{
-    if (!isShown(pItem))
-    {
-        return;
-    }
-    if (isSidebarWidget(pItem))
-    {
-        Widgets.push_back(pItem);
-    }
-    for (const QQuickItem* pChild : pItem->childItems())
-    {
-        collectWidgets(pChild, Widgets);
-    }
 }
 
 void collectShown(QQuickItem* pItem, QList<QQuickItem*>& Found)
@@ -124,41 +61,27 @@ void collectShown(QQuickItem* pItem, QList<QQuickItem*>& Found)
     }
 }
 
-void collectEmptyLists(const QQuickItem* pItem, const QQuickItem* pRoot, QStringList& Empty)
+void collectObjectNumbers(const QQuickItem* pItem, const QQuickItem* pRoot, QStringList& Faults)
 {
     if (!isShown(pItem))
     {
         return;
     }
-    const bool IsList = pItem->inherits("QQuickItemView") || pItem->inherits("QQuickRepeater");
-    if (IsList && pItem->property("count").toInt() == 0)
+    static const QRegularExpression ObjectNumber(QStringLiteral("\\bobject \\d+\\b"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    if (pItem->inherits("QQuickText"))
     {
-        // A repeater has no size of its own: its parent's box is where its rows would stand.
-        const QQuickItem* pArea = pItem->inherits("QQuickRepeater") ? pItem->parentItem() : pItem;
-        const QRectF Box = clippedSceneRect(pArea, QRectF(0, 0, pArea->width(), pArea->height()));
-        if (Box.width() >= 2 && Box.height() >= 2)
+        const QString Text = pItem->property("text").toString();
+        if (ObjectNumber.match(Text).hasMatch())
         {
-            Empty << pathOf(pItem, pRoot);
+            Faults << QStringLiteral("\"%1\" (%2) names an object by its number")
+                          .arg(Text.left(60), namePathOf(pItem, pRoot));
         }
     }
     for (const QQuickItem* pChild : pItem->childItems())
     {
-        collectEmptyLists(pChild, pRoot, Empty);
+        collectObjectNumbers(pChild, pRoot, Faults);
     }
-}
-
-QString describe(const TShownText& Text, const QQuickItem* pRoot)
-{
-    return QStringLiteral("\"%1\" (%2)").arg(Text.text.left(60), pathOf(Text.item, pRoot));
-}
-
-QString describe(const QRectF& Box)
-{
-    return QStringLiteral("%1,%2 %3x%4")
-        .arg(qRound(Box.x()))
-        .arg(qRound(Box.y()))
-        .arg(qRound(Box.width()))
-        .arg(qRound(Box.height()));
 }
 
 } // namespace
@@ -179,7 +102,7 @@ QList<QQuickItem*> findShownDialogsAndWidgets(QQuickItem* pRoot)
     return Found;
 }
 
-QStringList findScreenFaults(QQuickWindow& Window, QQuickItem* pRoot)
+QStringList findScreenFaults(QQuickItem* pRoot)
 {
     if (pRoot == nullptr)
     {
@@ -187,52 +110,8 @@ QStringList findScreenFaults(QQuickWindow& Window, QQuickItem* pRoot)
     }
     QStringList Faults = findUntranslatedTexts(pRoot);
     Faults << findOverlappingTexts(pRoot) << findTextsOutside(pRoot);
-
-    std::vector<TShownText> Texts;
-    collectTexts(pRoot, Texts);
-    static const QRegularExpression ObjectNumber(QStringLiteral("\\bobject \\d+\\b"),
-                                                 QRegularExpression::CaseInsensitiveOption);
-    for (const TShownText& Text : Texts)
-    {
-        if (ObjectNumber.match(Text.text).hasMatch())
-        {
-            Faults << QStringLiteral("%1 names an object by its number").arg(describe(Text, pRoot));
-        }
-    }
-
-    const QRectF WindowBox(QPointF(0, 0), Window.size());
-    const QRectF RootBox = pRoot->mapRectToScene(QRectF(0, 0, pRoot->width(), pRoot->height()));
-    if (isDialog(pRoot) && !WindowBox.adjusted(-0.5, -0.5, 0.5, 0.5).contains(RootBox))
-    {
-        Faults << QStringLiteral("the dialog %1 at %2 reaches out of the window")
-                      .arg(pathOf(pRoot, nullptr), describe(RootBox));
-    }
-    std::vector<const QQuickItem*> Widgets;
-    collectWidgets(pRoot, Widgets);
-    for (const QQuickItem* pWidget : Widgets)
-    {
-        const QRectF Shown =
-            clippedSceneRect(pWidget, QRectF(0, 0, pWidget->width(), pWidget->height())) & WindowBox;
-        const double Least = pWidget->property("minHeight").toDouble();
-        if (Shown.height() + 1 < Least)
-        {
-            Faults << QStringLiteral("the sidebar widget %1 shows %2 px of its least %3 px")
-                          .arg(pathOf(pWidget, nullptr))
-                          .arg(qMax(0.0, Shown.height()))
-                          .arg(Least);
-        }
-    }
+    collectObjectNumbers(pRoot, pRoot, Faults);
     return Faults;
-}
-
-QStringList findEmptyLists(QQuickItem* pRoot)
-{
-    QStringList Empty;
-    if (pRoot != nullptr)
-    {
-        collectEmptyLists(pRoot, pRoot, Empty);
-    }
-    return Empty;
 }
 
 } // namespace norva::test

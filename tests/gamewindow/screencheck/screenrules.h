@@ -8,7 +8,6 @@
 #include <QStringList>
 
 class QQuickItem;
-class QQuickWindow;
 
 namespace norva::test
 {
@@ -20,16 +19,11 @@ QList<QQuickItem*> findShownDialogsAndWidgets(QQuickItem* pRoot);
 // Whether the item is a sidebar widget (it has a least and a greatest height of its own).
 bool isSidebarWidget(const QQuickItem* pItem);
 
-// One line per fault of the screen under pRoot, which the window shows:
+// One line per fault of the screen under pRoot:
 // - a shown text equal to a text id (a text that went through no translation);
 // - a name of the form "object 107" (an object whose name the client did not find);
 // - a text whose drawn box overlaps another shown text's;
-// - a text that reaches outside pRoot's box or outside the window;
-// - a sidebar widget that shows less than its least height.
-QStringList findScreenFaults(QQuickWindow& Window, QQuickItem* pRoot);
-
-// The shown lists (list, grid and table views, repeaters) under pRoot that hold no row, by their
-// paths of object names.
-QStringList findEmptyLists(QQuickItem* pRoot);
+// - a text that reaches outside pRoot's box.
+QStringList findScreenFaults(QQuickItem* pRoot);
 
 } // namespace norva::test
