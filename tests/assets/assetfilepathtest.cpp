@@ -2,6 +2,8 @@
 // as the loader hands them over.
 #include "fuzz/assetfilepath.h"
 
+#include "support/seededdamage.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -51,26 +53,7 @@ TEST(AssetFilePath, SurvivesDamagedFiles)
     {
         const TAssetFileSeed& seed = seeds[static_cast<std::size_t>(round) % seeds.size()];
         QByteArray bytes = seed.bytes;
-        const int changes = 1 + static_cast<int>(random() % 4);
-        for (int change = 0; change < changes && !bytes.isEmpty(); ++change)
-        {
-            const int position = static_cast<int>(random() % static_cast<unsigned>(bytes.size()));
-            switch (random() % 4)
-            {
-            case 0:
-                bytes[position] = static_cast<char>(random() % 256);
-                break;
-            case 1:
-                bytes[position] = static_cast<char>(random() % 2 == 0 ? 0x00 : 0xFF);
-                break;
-            case 2:
-                bytes.insert(position, static_cast<char>(random() % 256));
-                break;
-            default:
-                bytes.remove(position, 1);
-                break;
-            }
-        }
+        norva::test::damageBinarySeeded(bytes, random);
         const TAssetFileOutcome outcome = readAssetFile(seed.kind, bytes, seed.packed);
         ASSERT_EQ(outcome.accepted, outcome.exception.empty()) << seed.name.toStdString();
         if (seed.kind == EAssetFileKind::Catalog && !outcome.accepted)

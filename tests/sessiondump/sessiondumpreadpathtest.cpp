@@ -1,5 +1,7 @@
 #include "fuzz/sessiondumpreadpath.h"
 
+#include "support/seededdamage.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -61,26 +63,7 @@ TEST(SessiondumpReadPath, ReportsDamagedDumpsAsErrors)
     for (int round = 0; round < 4000; ++round)
     {
         QByteArray bytes = seeds[random() % seeds.size()].bytes;
-        const int changes = 1 + static_cast<int>(random() % 4);
-        for (int change = 0; change < changes && !bytes.isEmpty(); ++change)
-        {
-            const int position = static_cast<int>(random() % static_cast<unsigned>(bytes.size()));
-            switch (random() % 4)
-            {
-            case 0:
-                bytes[position] = static_cast<char>(random() % 256);
-                break;
-            case 1:
-                bytes[position] = static_cast<char>(random() % 2 == 0 ? 0x00 : 0xFF);
-                break;
-            case 2:
-                bytes.insert(position, static_cast<char>(random() % 256));
-                break;
-            default:
-                bytes.remove(position, 1);
-                break;
-            }
-        }
+        norva::test::damageBinarySeeded(bytes, random);
         const int pieceSize = std::vector<int>{0, 1, 5}[random() % 3];
         const TSessiondumpReadOutcome outcome = readSessiondump(bytes, pieceSize);
         if (!outcome.error.empty())

@@ -2,6 +2,8 @@
 // seeded damage to them, read when the character appears and saved after a change.
 #include "fuzz/characterfilepath.h"
 
+#include "support/seededdamage.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -42,26 +44,7 @@ TEST(CharacterFilePath, KeepsDamagedFilesOrWritesFilesThatLoad)
     {
         const TCharacterFileSeed& seed = seeds[static_cast<std::size_t>(round) % seeds.size()];
         QByteArray bytes = seed.bytes;
-        const int changes = 1 + static_cast<int>(random() % 3);
-        for (int change = 0; change < changes && !bytes.isEmpty(); ++change)
-        {
-            const int position = static_cast<int>(random() % static_cast<unsigned>(bytes.size()));
-            switch (random() % 4)
-            {
-            case 0:
-                bytes[position] = static_cast<char>(random() % 256);
-                break;
-            case 1:
-                bytes[position] = "{}[]\":,0-e"[random() % 10];
-                break;
-            case 2:
-                bytes.insert(position, "-1e99"[random() % 5]);
-                break;
-            default:
-                bytes.remove(position, 1);
-                break;
-            }
-        }
+        norva::test::damageJsonSeeded(bytes, random);
         const TCharacterFileOutcome outcome = readCharacterFile(seed.keyIndex, bytes);
         SCOPED_TRACE(seed.name.toStdString() + ": " + bytes.toStdString());
         ASSERT_EQ(outcome.exception, "");

@@ -2,6 +2,8 @@
 // loaded at the client's start and saved at its end.
 #include "fuzz/optionsfilepath.h"
 
+#include "support/seededdamage.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -54,26 +56,7 @@ TEST(OptionsFilePath, SurvivesDamagedFiles)
     for (int round = 0; round < 300; ++round)
     {
         QByteArray bytes = seeds[random() % seeds.size()].bytes;
-        const int changes = 1 + static_cast<int>(random() % 3);
-        for (int change = 0; change < changes && !bytes.isEmpty(); ++change)
-        {
-            const int position = static_cast<int>(random() % static_cast<unsigned>(bytes.size()));
-            switch (random() % 4)
-            {
-            case 0:
-                bytes[position] = static_cast<char>(random() % 256);
-                break;
-            case 1:
-                bytes[position] = "{}[]\":,0-e"[random() % 10];
-                break;
-            case 2:
-                bytes.insert(position, "-1e99"[random() % 5]);
-                break;
-            default:
-                bytes.remove(position, 1);
-                break;
-            }
-        }
+        norva::test::damageJsonSeeded(bytes, random);
         const TOptionsFileOutcome outcome = readOptionsFile(bytes);
         ASSERT_EQ(outcome.exception, "") << bytes.toStdString();
         ASSERT_TRUE(!outcome.loadingFailed || outcome.keptAside) << bytes.toStdString();
