@@ -28,8 +28,8 @@ protected:
         ASSERT_NO_THROW(localWorld.startServer());
         localWorld.prepareInstallation(parts.installation);
         client = parts.makeClient();
-        client->start();
-        ASSERT_TRUE(norva::test::TLocalWorldSignIn::waitForAssets(*client));
+        // The game window's objects hear of a session only when they exist at its hand-over.
+        ASSERT_TRUE(norva::test::TLocalWorldSignIn::startWithGameWindow(*client));
         session = localWorld.signIn(*client);
         ASSERT_NE(session, nullptr);
         ASSERT_TRUE(localWorld.waitForWorldEntries(1, 15000));

@@ -11,6 +11,7 @@
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/news/newsdialogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "input/actions/gameactionsetstatusline.h"
@@ -63,6 +64,10 @@ protected:
         ASSERT_TRUE(TLocalWorldSignIn::showMainWindow(window, parts.placeholder));
         client = parts.makeClient<norva::test::TSteppedClockClient<>>();
         ASSERT_TRUE(TLocalWorldSignIn::startWithGameWindow(*client));
+        const auto pNews = client->findService<norva::gamewindow::TNewsDialogController>();
+        ASSERT_NE(pNews, nullptr);
+        newsStatus =
+            std::make_unique<QSignalSpy>(pNews.get(), &norva::gamewindow::TNewsDialogController::publishGameAction);
         // The program's frames, each 16 ms of the client's clock later.
         QObject::connect(&frames, &QTimer::timeout,
                          [this]
@@ -134,6 +139,8 @@ protected:
     std::unique_ptr<norva::test::TSteppedClockClient<>> client;
     QTimer frames;
     bool clockRuns = true;
+    // The status lines the news dialog sets.
+    std::unique_ptr<QSignalSpy> newsStatus;
     QStringList worldOutput;
     norva::test::TEnglishTexts texts;
 };
@@ -141,6 +148,12 @@ protected:
 TEST_F(GameScreenInTheLocalWorld, AStepIntoAWallShowsTheRefusalOnTheStatusLineForFiveSeconds)
 {
     ASSERT_TRUE(processEventsUntil([this] { return statusLine() != nullptr; }, 10000));
+    // The test installation names no news service, so the news query of the world entry fails and
+    // its message takes the status line; it passes first, so that only the step's refusal follows.
+    ASSERT_TRUE(processEventsUntil([this] { return newsStatus && !newsStatus->isEmpty(); }, 15000));
+    client->pClock->nanoseconds += 6'000'000'000;
+    frame();
+    ASSERT_TRUE(processEventsUntil([this] { return !statusLine()->isVisible(); }, 5000));
     // The Up key held for a moment, as the window's key filter reports it.
     const auto pKeys = client->getKeyboardStatusStorage();
     ASSERT_NE(pKeys, nullptr);
