@@ -34,6 +34,10 @@ TEST_F(CharactersInTheProgram, TwoCharactersKeepTheirSettingsApart)
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
     ASSERT_TRUE(World.worldOutput().contains(QStringLiteral("login of \"Local Knight\"")))
         << World.worldOutput().toStdString();
+    // The world counts the entry before the program has read it; the program takes up the
+    // character's settings with its player creature.
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Knight"), CharactersTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(Client.quit());
     ASSERT_EQ(Client.process().exitCode(), 0);
     const QStringList AfterTheKnight = CharacterData.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -45,6 +49,8 @@ TEST_F(CharactersInTheProgram, TwoCharactersKeepTheirSettingsApart)
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString() << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(World.worldOutput().contains(QStringLiteral("login of \"Local Paladin\"")))
         << World.worldOutput().toStdString();
+    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Local Paladin"), CharactersTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(Client.quit());
     ASSERT_EQ(Client.process().exitCode(), 0);
     const QStringList AfterBoth = CharacterData.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
