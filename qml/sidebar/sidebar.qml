@@ -8,9 +8,9 @@ import Norva.Components 1.0
 //
 // The lower pane shares the column's height below the panels among its widgets: each gets at least
 // its least height, then the room left goes first to the height each asks for while not maximized
-// and then to the maximized widgets' larger heights. The widget the player opened, resized or
-// maximized last is served first; the others share what is left in proportion to what they miss.
-// A widget that closes leaves its room to the others. Where the widgets' least heights do not fit,
+// and then to the maximized widgets' larger heights. The widget the player resized last is served
+// first; the others share evenly, each up to what it asks for. A widget that closes leaves its room
+// to the others. Where the widgets' least heights do not fit,
 // the whole column scrolls (wheel or the bar at its edge), so every widget keeps its least height
 // and stays within reach; a widget that arrives is scrolled into view.
 Item {
@@ -138,7 +138,7 @@ Item {
             readonly property int availableHeight: Math.max(0, sidebar.height - upperPane.height)
             property int usedHeight: 0
             property int freeHeight: 0
-            // The widget served first when the height is short.
+            // The widget the player resized last, served first when the height is short.
             property Item favoured: null
             property bool arranging: false
             property var watched: []
@@ -158,8 +158,10 @@ Item {
                 return typeof value === "number" && value > 0 ? Math.round(value) : fallback
             }
 
-            // Raises the heights towards their goals with the room given: the favoured widget first,
-            // then the others in proportion to what each misses. Returns the room left.
+            // Raises the heights towards their goals with the room given: the widget the player
+            // resized last first, then the others evenly, each up to its goal, so that a widget that
+            // asks for little gets it whole beside one that asks for all it can get. Returns the room
+            // left.
             function share(items, heights, goals, room) {
                 var f = items.indexOf(favoured)
                 if (f !== -1 && room > 0) {
@@ -167,37 +169,34 @@ Item {
                     heights[f] += own
                     room -= own
                 }
-                var missing = 0
+                var wanting = []
                 var i
                 for (i = 0; i < items.length; ++i) {
-                    if (i !== f)
-                        missing += Math.max(0, goals[i] - heights[i])
+                    if (i !== f && goals[i] > heights[i])
+                        wanting.push(i)
                 }
-                if (missing <= 0 || room <= 0)
-                    return room
-                if (missing <= room) {
-                    for (i = 0; i < items.length; ++i) {
-                        if (i !== f)
-                            heights[i] = Math.max(heights[i], goals[i])
+                while (room > 0 && wanting.length > 0) {
+                    var each = Math.floor(room / wanting.length)
+                    if (each === 0) {
+                        // The pixels the even shares leave go to the widgets from the top.
+                        for (i = 0; i < wanting.length && room > 0; ++i) {
+                            heights[wanting[i]] += 1
+                            room -= 1
+                        }
+                        break
                     }
-                    return room - missing
-                }
-                var given = 0
-                for (i = 0; i < items.length; ++i) {
-                    if (i === f)
-                        continue
-                    var part = Math.floor(room * Math.max(0, goals[i] - heights[i]) / missing)
-                    heights[i] += part
-                    given += part
-                }
-                // The pixels the rounding left go to the widgets from the top.
-                for (i = 0; i < items.length && given < room; ++i) {
-                    if (i !== f && heights[i] < goals[i]) {
-                        heights[i] += 1
-                        given += 1
+                    var still = []
+                    for (i = 0; i < wanting.length; ++i) {
+                        var w = wanting[i]
+                        var given = Math.min(each, goals[w] - heights[w])
+                        heights[w] += given
+                        room -= given
+                        if (heights[w] < goals[w])
+                            still.push(w)
                     }
+                    wanting = still
                 }
-                return room - given
+                return room
             }
 
             function arrangeWidgets() {
@@ -260,8 +259,6 @@ Item {
                         child.restingHeightChanged.connect(lowerPane.arrangeWidgets)
                     if (child.minHeightChanged)
                         child.minHeightChanged.connect(lowerPane.arrangeWidgets)
-                    if (child.maximizedChanged)
-                        child.maximizedChanged.connect(lowerPane.favour.bind(lowerPane, child))
                     if (child.manuallyResizing)
                         child.manuallyResizing.connect(lowerPane.favour.bind(lowerPane, child))
                     child.visibleChanged.connect(lowerPane.arrangeWidgets)
@@ -272,8 +269,6 @@ Item {
                 watched = current
                 if (favoured && favoured.parent !== lowerPane)
                     favoured = null
-                if (arrived)
-                    favoured = arrived
                 arrangeWidgets()
                 if (arrived && arrived.visible)
                     scroller.showItem(arrived)

@@ -127,9 +127,9 @@ TEST_F(SidebarColumnLayoutTest, AShortColumnScrollsRatherThanSqueezingAndItsWidg
     pScroller->setProperty("contentY", 0);
     EXPECT_EQ(shownPart(*m_Widgets.front(), 0).height(), Least);
 
-    // Three fit: the room they leave goes to the one that came last, the others keep their least.
+    // Three fit and share the room they leave evenly, the odd pixels going to the upper ones.
     close(Third);
-    EXPECT_EQ(heights(), (std::vector<int>{Least, Least, 200 - 2 * Least}));
+    EXPECT_EQ(heights(), (std::vector<int>{67, 67, 66}));
     EXPECT_EQ(intOf(pScroller, "scrollRange"), 0);
     EXPECT_EQ(pScroller->property("contentY").toInt(), 0);
     EXPECT_FALSE(norva::test::findItem(column(0), QStringLiteral("sidebarScrollBar"))->isVisible());
