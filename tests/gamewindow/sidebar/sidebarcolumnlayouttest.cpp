@@ -2,12 +2,7 @@
 // window: every widget keeps at least its least height, a column too short for them scrolls, a
 // widget that leaves gives its room back, a maximized widget takes free room and gives it up to a
 // newcomer, and the free height a column reports sends a widget that does not fit to another column.
-#include "dialogtestwindow.h"
-#include "sidebarfixtures.h"
-
-#include "gamewindow/sidebar/sidebarcontroller.h"
-#include "gamewindow/sidebar/sidebarmanager.h"
-#include "support/manualtimerservice.h"
+#include "sidebarmanagerfixture.h"
 
 #include <QQuickItem>
 
@@ -20,9 +15,7 @@ namespace
 {
 
 using norva::gamewindow::ESidebarSide;
-using norva::gamewindow::TSidebarController;
 using norva::gamewindow::TSidebarID;
-using norva::gamewindow::TSidebarManager;
 using norva::test::TDialogTestWindow;
 using norva::test::TTestSidebarWidget;
 
@@ -31,19 +24,9 @@ int intOf(const QQuickItem* pItem, const char* Name)
     return pItem->property(Name).toInt();
 }
 
-class SidebarColumnLayoutTest : public testing::Test
+class SidebarColumnLayoutTest : public norva::test::TSidebarManagerFixture
 {
 protected:
-    SidebarColumnLayoutTest()
-    {
-        for (QQuickItem* pItem : {&m_RightManagerItem, &m_LeftManagerItem, &m_RightPlaceholder, &m_LeftPlaceholder})
-        {
-            pItem->setParentItem(m_Window.contentItem());
-        }
-        m_RightPlaceholder.setWidth(176);
-        m_Manager.setTimerService(m_pTimers);
-    }
-
     // InitialContent: the content height the widget's options give it (0: the QML's own).
     TTestSidebarWidget& open(const QString& Name, TSidebarID Column, bool Maximized = false, int InitialContent = 0)
     {
@@ -90,14 +73,6 @@ protected:
         return Heights;
     }
 
-    TDialogTestWindow m_Window;
-    QQuickItem m_RightPlaceholder;
-    QQuickItem m_RightManagerItem;
-    QQuickItem m_LeftPlaceholder;
-    QQuickItem m_LeftManagerItem;
-    TSidebarManager m_Manager{m_Window.engine(), &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder,
-                              &m_LeftManagerItem};
-    std::shared_ptr<norva::test::TManualTimerService> m_pTimers = std::make_shared<norva::test::TManualTimerService>();
     std::vector<std::unique_ptr<TTestSidebarWidget>> m_Widgets;
 };
 
