@@ -5,7 +5,9 @@ import "."
 
 // A widget in a sidebar column: a caption bar with an icon, custom buttons and close, a content
 // area whose height the player drags at the bottom edge between minHeight and maxHeight, and a
-// place in the column that it swaps with its neighbours. Dragging the caption carries the widget to
+// place in the column that it swaps with its neighbours. The widget asks for a height (wantedHeight,
+// or maximizedHeight while maximized); a column shares its height among its widgets from what they
+// ask for, and standing alone the widget takes it itself. Dragging the caption carries the widget to
 // another column, which takes it when it is dropped there. widgetController is the controller the
 // widget belongs to; closing, dragging and moving to another sidebar go through it when it offers them.
 MouseArea {
@@ -28,8 +30,9 @@ MouseArea {
     property int minHeight: minContentHeight + _chromeHeight
     property int maxHeight: maxContentHeight + _chromeHeight
     property int initialHeight: initialContentHeight + _chromeHeight
-    // The content's height as the widget stands now, which the widget's options remember.
-    readonly property int currentContentHeight: height - _chromeHeight
+    // The content's height the widget asks for, which the widget's options remember: a column that
+    // squeezes the widget for a while leaves it as it is.
+    readonly property int currentContentHeight: wantedHeight - _chromeHeight
     property bool maxHeightIsLazilyEnforced: false
     // A widget whose maximizedContentHeight follows its content opens maximized at that height and
     // keeps it while the content changes, until the player drags another height.
@@ -51,6 +54,14 @@ MouseArea {
     property bool validMaxHeight: maxHeight >= minHeight
     property bool maximized: false
     property int maximizedHeight: maximizedContentHeight + _chromeHeight
+    // The height the widget asks for while it is not maximized: its initial height until the player
+    // drags another or its options apply one.
+    property int wantedHeight: initialHeight
+    // The height it asks for now, inside its limits: the maximized height while maximized.
+    readonly property int targetHeight: _limited(maximized ? maximizedHeight : wantedHeight)
+    // The height it asks for once not maximized, inside its limits; a column gives every widget this
+    // much before any maximized widget grows beyond it.
+    readonly property int restingHeight: Math.min(targetHeight, _limited(wantedHeight))
     property int identifier: 0
     property real mouseDownX: 0
     readonly property bool mouseDragActive: dragHandle.drag.active
@@ -90,12 +101,25 @@ MouseArea {
         return result
     }
 
-    // Sets the height, limited to minHeight and (when valid) maxHeight; returns the height set.
-    function tryChangeHeightTo(requested) {
+    // The height inside minHeight and (when valid) maxHeight.
+    function _limited(requested) {
         var upper = validMaxHeight ? maxHeight : Math.max(minHeight, requested)
-        var result = Math.max(minHeight, Math.min(upper, requested))
-        height = result
+        return Math.max(minHeight, Math.min(upper, requested))
+    }
+
+    // Whether a column shares its height among its widgets and sets this one's.
+    function _inColumn() {
+        return parent !== null && typeof parent.arrangeWidgets === "function"
+    }
+
+    // Asks for a height, limited to minHeight and (when valid) maxHeight; returns the height asked
+    // for. A column gives it as far as its other widgets leave room.
+    function tryChangeHeightTo(requested) {
+        var result = _limited(requested)
+        wantedHeight = result
         maximized = result === maximizedHeight
+        if (!_inColumn())
+            height = result
         return result
     }
 
@@ -129,17 +153,22 @@ MouseArea {
         return grow
     }
 
+    // The initial height becomes the height asked for while not maximized; a maximized widget keeps
+    // asking for its maximized height, and one whose initial height shows its whole content is
+    // maximized.
     function applyInitialContentHeight() {
-        tryChangeHeightTo(growsWithContentWhenMaximized && maximized ? maximizedHeight : initialHeight)
+        wantedHeight = _limited(initialHeight)
+        if (wantedHeight === maximizedHeight)
+            maximized = true
+        if (!_inColumn())
+            height = targetHeight
     }
 
-    // Growing with the content takes only the column's free height, so the widgets below keep theirs.
+    // Standing alone, a widget that grows with its content while maximized follows it; in a column
+    // the column follows what the widget asks for.
     onMaximizedHeightChanged: {
-        if (!growsWithContentWhenMaximized || !maximized || manualResizeActive)
-            return
-        var room = parent && parent.usedHeight !== undefined ? Math.max(0, parent.height - parent.usedHeight) : maximizedHeight
-        tryChangeHeightTo(Math.min(maximizedHeight, height + room))
-        maximized = true
+        if (growsWithContentWhenMaximized && maximized && !manualResizeActive && !_inColumn())
+            height = targetHeight
     }
 
     function _index(item) {

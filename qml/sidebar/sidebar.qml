@@ -5,24 +5,28 @@ import Norva.Components 1.0
 // each pane showing its items top to bottom in ascending "identifier". The controller (the
 // column's TSidebarController) is set right after creation and read through a null check. While
 // another column's widget is dragged, the column lights up and takes the widget when dropped.
+//
+// The lower pane shares the column's height below the panels among its widgets: each gets at least
+// its least height, then the room left goes first to the height each asks for while not maximized
+// and then to the maximized widgets' larger heights. The widget the player resized last is served
+// first; the others share evenly, each up to what it asks for. A widget that closes leaves its room
+// to the others. Where the widgets' least heights do not fit,
+// the whole column scrolls (wheel or the bar at its edge), so every widget keeps its least height
+// and stays within reach; a widget that arrives is scrolled into view.
 Item {
     id: sidebar
     objectName: "sidebar"
 
     property QtObject controller: null
-    // The free height of the lower pane, which decides where a widget without a column goes.
-    readonly property int remainingHeight: Math.max(0, lowerPane.height - lowerPane.usedHeight)
+    // The height the lower pane has free once each widget stands at the height it asks for while
+    // not maximized: what a widget that arrives can take without squeezing the others. Room that a
+    // maximized widget grew into counts as free, because the widget gives it up.
+    readonly property int remainingHeight: lowerPane.freeHeight
     readonly property bool acceptsWidgetDrops: sidebar.controller !== null && sidebar.controller.acceptsWidgetDrops
 
-    // Lets the widgets fit into the column again: the lowest widgets give up height first.
+    // Shares the column's height among its widgets again.
     function onApplyWindowBounds() {
-        var excess = lowerPane.usedHeight - lowerPane.height
-        var items = lowerPane.orderedItems()
-        for (var i = items.length - 1; i >= 0 && excess > 0; --i) {
-            if (typeof items[i].tryShrink === "function")
-                excess -= items[i].tryShrink(excess)
-        }
-        lowerPane.relayout()
+        lowerPane.arrangeWidgets()
     }
 
     width: 176
@@ -34,142 +38,279 @@ Item {
         border.color: NorvaStyle.grey3
     }
 
-    Item {
-        id: upperPane
-        objectName: "sidebarUpperPane"
+    Flickable {
+        id: scroller
+        objectName: "sidebarScroller"
 
-        property int usedHeight: 0
-        property var watched: []
+        readonly property int scrollRange: Math.max(0, contentHeight - height)
 
-        function orderedItems() {
-            var items = []
-            for (var i = 0; i < children.length; ++i) {
-                if (children[i].visible)
-                    items.push(children[i])
-            }
-            items.sort(function(a, b) { return (a.identifier || 0) - (b.identifier || 0) })
-            return items
+        function scrollTo(position) {
+            contentY = Math.max(0, Math.min(scrollRange, position))
         }
 
-        function relayout() {
-            // Items that leave or outlive the column may still call in.
-            if (!upperPane)
-                return
-            var items = upperPane.orderedItems()
-            var y = 0
-            for (var i = 0; i < items.length; ++i) {
-                items[i].x = 0
-                items[i].y = y
-                items[i].width = width
-                y += items[i].height
-            }
-            usedHeight = y
+        // Brings the item of the lower pane fully into view where the column scrolls.
+        function showItem(item) {
+            var top = lowerPane.y + item.y
+            var bottom = top + item.height
+            if (bottom > contentY + height)
+                scrollTo(bottom - height)
+            if (top < contentY)
+                scrollTo(top)
         }
 
-        function watchChildren() {
-            for (var i = 0; i < children.length; ++i) {
-                var child = children[i]
-                if (watched.indexOf(child) !== -1)
-                    continue
-                watched.push(child)
-                if (child.identifierChanged)
-                    child.identifierChanged.connect(upperPane.relayout)
-                child.heightChanged.connect(upperPane.relayout)
-                child.visibleChanged.connect(upperPane.relayout)
-            }
-            relayout()
+        anchors.fill: parent
+        // Dragging belongs to the widgets (their captions and resize edges): the column scrolls by
+        // wheel and bar only.
+        interactive: false
+        clip: true
+        contentWidth: width
+        contentHeight: upperPane.height + lowerPane.height
+        onScrollRangeChanged: scrollTo(contentY)
+
+        // Turns of the wheel that no panel or widget takes scroll the column.
+        MouseArea {
+            width: scroller.width
+            height: scroller.contentHeight
+            acceptedButtons: Qt.NoButton
+            enabled: scroller.scrollRange > 0
+            onWheel: scroller.scrollTo(scroller.contentY - wheel.angleDelta.y / 2)
         }
 
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: usedHeight
-        onChildrenChanged: watchChildren()
-        onWidthChanged: relayout()
+        Item {
+            id: upperPane
+            objectName: "sidebarUpperPane"
+
+            property int usedHeight: 0
+            property var watched: []
+
+            function orderedItems() {
+                var items = []
+                for (var i = 0; i < children.length; ++i) {
+                    if (children[i].visible)
+                        items.push(children[i])
+                }
+                items.sort(function(a, b) { return (a.identifier || 0) - (b.identifier || 0) })
+                return items
+            }
+
+            function relayout() {
+                // Items that leave or outlive the column may still call in.
+                if (!upperPane)
+                    return
+                var items = upperPane.orderedItems()
+                var y = 0
+                for (var i = 0; i < items.length; ++i) {
+                    items[i].x = 0
+                    items[i].y = y
+                    items[i].width = width
+                    y += items[i].height
+                }
+                usedHeight = y
+            }
+
+            function watchChildren() {
+                for (var i = 0; i < children.length; ++i) {
+                    var child = children[i]
+                    if (watched.indexOf(child) !== -1)
+                        continue
+                    watched.push(child)
+                    if (child.identifierChanged)
+                        child.identifierChanged.connect(upperPane.relayout)
+                    child.heightChanged.connect(upperPane.relayout)
+                    child.visibleChanged.connect(upperPane.relayout)
+                }
+                relayout()
+            }
+
+            x: 0
+            y: 0
+            width: scroller.width
+            height: usedHeight
+            onChildrenChanged: watchChildren()
+            onWidthChanged: relayout()
+        }
+
+        Item {
+            id: lowerPane
+            objectName: "sidebarLowerPane"
+
+            // The column's height below the panels, which the widgets share.
+            readonly property int availableHeight: Math.max(0, sidebar.height - upperPane.height)
+            property int usedHeight: 0
+            property int freeHeight: 0
+            // The widget the player resized last, served first when the height is short.
+            property Item favoured: null
+            property bool arranging: false
+            property var watched: []
+
+            function orderedItems() {
+                var items = []
+                for (var i = 0; i < children.length; ++i) {
+                    if (children[i].visible)
+                        items.push(children[i])
+                }
+                items.sort(function(a, b) { return (a.identifier || 0) - (b.identifier || 0) })
+                return items
+            }
+
+            function heightOf(item, name, fallback) {
+                var value = item[name]
+                return typeof value === "number" && value > 0 ? Math.round(value) : fallback
+            }
+
+            // Raises the heights towards their goals with the room given: the widget the player
+            // resized last first, then the others evenly, each up to its goal, so that a widget that
+            // asks for little gets it whole beside one that asks for all it can get. Returns the room
+            // left.
+            function share(items, heights, goals, room) {
+                var f = items.indexOf(favoured)
+                if (f !== -1 && room > 0) {
+                    var own = Math.min(room, Math.max(0, goals[f] - heights[f]))
+                    heights[f] += own
+                    room -= own
+                }
+                var wanting = []
+                var i
+                for (i = 0; i < items.length; ++i) {
+                    if (i !== f && goals[i] > heights[i])
+                        wanting.push(i)
+                }
+                while (room > 0 && wanting.length > 0) {
+                    var each = Math.floor(room / wanting.length)
+                    if (each === 0) {
+                        // The pixels the even shares leave go to the widgets from the top.
+                        for (i = 0; i < wanting.length && room > 0; ++i) {
+                            heights[wanting[i]] += 1
+                            room -= 1
+                        }
+                        break
+                    }
+                    var still = []
+                    for (i = 0; i < wanting.length; ++i) {
+                        var w = wanting[i]
+                        var given = Math.min(each, goals[w] - heights[w])
+                        heights[w] += given
+                        room -= given
+                        if (heights[w] < goals[w])
+                            still.push(w)
+                    }
+                    wanting = still
+                }
+                return room
+            }
+
+            function arrangeWidgets() {
+                // Items that leave or outlive the column may still call in.
+                if (!lowerPane || arranging)
+                    return
+                arranging = true
+                var items = orderedItems()
+                var available = availableHeight
+                var heights = [], resting = [], target = []
+                var least = 0, restingSum = 0
+                for (var i = 0; i < items.length; ++i) {
+                    var item = items[i]
+                    var min = heightOf(item, "minHeight", Math.round(item.height))
+                    // No widget asks for more than the whole pane.
+                    var cap = Math.max(min, available)
+                    resting.push(Math.min(cap, Math.max(min, heightOf(item, "restingHeight", min))))
+                    target.push(Math.min(cap, Math.max(resting[i], heightOf(item, "targetHeight", min))))
+                    heights.push(min)
+                    least += min
+                    restingSum += resting[i]
+                }
+                var room = available - least
+                if (room > 0)
+                    room = share(items, heights, resting, room)
+                if (room > 0)
+                    share(items, heights, target, room)
+                var y = 0
+                for (i = 0; i < items.length; ++i) {
+                    items[i].x = 0
+                    items[i].y = y
+                    items[i].width = width
+                    items[i].height = heights[i]
+                    y += heights[i]
+                }
+                usedHeight = y
+                freeHeight = Math.max(0, available - restingSum)
+                arranging = false
+            }
+
+            function favour(item) {
+                if (item && item.parent === lowerPane)
+                    favoured = item
+                arrangeWidgets()
+            }
+
+            function watchChildren() {
+                var arrived = null
+                var current = []
+                for (var i = 0; i < children.length; ++i) {
+                    var child = children[i]
+                    current.push(child)
+                    if (watched.indexOf(child) !== -1)
+                        continue
+                    if (child.identifierChanged)
+                        child.identifierChanged.connect(lowerPane.arrangeWidgets)
+                    if (child.targetHeightChanged)
+                        child.targetHeightChanged.connect(lowerPane.arrangeWidgets)
+                    if (child.restingHeightChanged)
+                        child.restingHeightChanged.connect(lowerPane.arrangeWidgets)
+                    if (child.minHeightChanged)
+                        child.minHeightChanged.connect(lowerPane.arrangeWidgets)
+                    if (child.manuallyResizing)
+                        child.manuallyResizing.connect(lowerPane.favour.bind(lowerPane, child))
+                    child.visibleChanged.connect(lowerPane.arrangeWidgets)
+                    arrived = child
+                }
+                // A widget that left keeps no connection worth counting: it calls in only to arrange
+                // this pane again, which it no longer stands in.
+                watched = current
+                if (favoured && favoured.parent !== lowerPane)
+                    favoured = null
+                arrangeWidgets()
+                if (arrived && arrived.visible)
+                    scroller.showItem(arrived)
+            }
+
+            x: 0
+            y: upperPane.height
+            width: scroller.width
+            height: Math.max(availableHeight, usedHeight)
+            onChildrenChanged: watchChildren()
+            onWidthChanged: arrangeWidgets()
+            onAvailableHeightChanged: arrangeWidgets()
+        }
     }
 
-    Item {
-        id: lowerPane
-        objectName: "sidebarLowerPane"
+    // Where the shown part stands in the column; dragged, it scrolls the column.
+    Rectangle {
+        objectName: "sidebarScrollBar"
 
-        property int usedHeight: 0
-        property var watched: []
-
-        function orderedItems() {
-            var items = []
-            for (var i = 0; i < children.length; ++i) {
-                if (children[i].visible)
-                    items.push(children[i])
-            }
-            items.sort(function(a, b) { return (a.identifier || 0) - (b.identifier || 0) })
-            return items
-        }
-
-        function relayout() {
-            // Items that leave or outlive the column may still call in.
-            if (!lowerPane)
-                return
-            var items = lowerPane.orderedItems()
-            var y = 0
-            for (var i = 0; i < items.length; ++i) {
-                items[i].x = 0
-                items[i].y = y
-                items[i].width = width
-                y += items[i].height
-            }
-            usedHeight = y
-        }
-
-        function watchChildren() {
-            var arrived = null
-            for (var i = 0; i < children.length; ++i) {
-                var child = children[i]
-                if (watched.indexOf(child) !== -1)
-                    continue
-                watched.push(child)
-                if (child.identifierChanged)
-                    child.identifierChanged.connect(lowerPane.relayout)
-                child.heightChanged.connect(lowerPane.fitAround.bind(lowerPane, child))
-                child.visibleChanged.connect(lowerPane.fitAround.bind(lowerPane, child))
-                arrived = child
-            }
-            if (arrived)
-                fitAround(arrived)
-            else
-                relayout()
-        }
-
-        property bool fitting: false
-
-        // Keeps every widget inside the column: when the widget that arrived or grew does not fit,
-        // the others give up height, the lowest first, and only then the widget itself.
-        function fitAround(keep) {
-            if (!lowerPane || fitting)
-                return
-            fitting = true
-            relayout()
-            var excess = usedHeight - height
-            if (excess > 0 && height > 0) {
-                var items = orderedItems()
-                for (var i = items.length - 1; i >= 0 && excess > 0; --i) {
-                    if (items[i] !== keep && typeof items[i].tryShrink === "function")
-                        excess -= items[i].tryShrink(excess)
-                }
-                if (excess > 0 && keep && typeof keep.tryShrink === "function")
-                    keep.tryShrink(excess)
-                relayout()
-            }
-            fitting = false
-        }
-
-        anchors.left: parent.left
+        visible: scroller.scrollRange > 0
         anchors.right: parent.right
-        anchors.top: upperPane.bottom
-        anchors.bottom: parent.bottom
-        clip: true
-        onChildrenChanged: watchChildren()
-        onWidthChanged: relayout()
-        onHeightChanged: fitAround(null)
+        width: 5
+        height: Math.max(16, scroller.height * scroller.height / Math.max(1, scroller.contentHeight))
+        y: scroller.scrollRange > 0 ? (scroller.height - height) * scroller.contentY / scroller.scrollRange : 0
+        color: NorvaStyle.grey3
+
+        MouseArea {
+            property real pressY: 0
+            property real pressPosition: 0
+
+            anchors.fill: parent
+            onPressed: {
+                pressY = mapToItem(sidebar, mouse.x, mouse.y).y
+                pressPosition = scroller.contentY
+            }
+            onPositionChanged: {
+                var travel = scroller.height - parent.height
+                if (travel > 0)
+                    scroller.scrollTo(pressPosition + (mapToItem(sidebar, mouse.x, mouse.y).y - pressY)
+                                      * scroller.scrollRange / travel)
+            }
+        }
     }
 
     // A widget dragged from another column lands here.

@@ -37,6 +37,11 @@ constexpr int MenuMargin = 5;
 constexpr int MenuRowHeight = 18;
 constexpr int MenuSeparatorHeight = 6;
 constexpr int SessionMenuHeight = 5 * MenuRowHeight + 2 * MenuSeparatorHeight + 2 * MenuMargin;
+// The foot of the loot analyser, where its looted objects stand, and how far their sprites stay above
+// its lower edge when the widget shows them whole: its content's margin and resize edge make 10
+// pixels; a widget cut short cuts them 4 pixels above its edge.
+constexpr int FootHeight = 60;
+constexpr int SpriteClearance = 7;
 constexpr int SaveAsTextRowCentre = MenuMargin + 3 * MenuRowHeight + 2 * MenuSeparatorHeight + MenuRowHeight / 2;
 
 // The text files of the installation's "log" folder.
@@ -100,13 +105,19 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
     const QRect Sidebars(MapArea.right() + 1, 0, Closed.width() - MapArea.right() - 1, Closed.height());
 
     // The toggle key opens the loot analyser: the part of the sidebars that changed is the widget.
+    // Opened during play it shows its whole content, which holds no loot yet.
     ASSERT_TRUE(Window.pressKeys({ToggleKey}));
     QImage Opened;
+    const auto showsWidget = [&Closed, &Sidebars](const QImage& Picture)
+    {
+        const QRect Box = norva::test::changedBox(Closed, Picture, Sidebars);
+        return Box.width() >= 100 && Box.height() >= 40;
+    };
     ASSERT_TRUE(waitFor(
         [&]
         {
             Opened = Window.screenshot();
-            return !Opened.isNull() && norva::test::shareChanged(Closed, Opened, Sidebars) > 0.01;
+            return !Opened.isNull() && showsWidget(Opened);
         },
         ScreenTimeoutMilliseconds))
         << "no widget opened " << Client.logOfThisRun().toStdString();
@@ -114,8 +125,7 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
     ASSERT_FALSE(Opened.isNull()) << "the window did not hold still";
     norva::test::saveScreenshotWhenAsked(Opened, QStringLiteral("loot-analyser-opened.png"));
     const QRect Widget = norva::test::changedBox(Closed, Opened, Sidebars);
-    ASSERT_GE(Widget.width(), 100) << "the widget's area";
-    ASSERT_GE(Widget.height(), 40) << "the widget's area";
+    ASSERT_TRUE(showsWidget(Opened)) << "the widget's area";
 
     // The attack key targets the creatures in turn until the monster is fought and its loot taken.
     bool Killed = false;
@@ -127,14 +137,22 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
     }
     ASSERT_TRUE(Killed) << World.worldOutput().toStdString();
 
-    // The widget shows the looted objects: its area changes and holds the objects' coloured sprites.
-    const int ColourfulBefore = colourfulPixels(Opened, Widget);
+    // The widget grows to show the looted objects: at its foot it holds the objects' coloured
+    // sprites, whole, clear of its lower edge (the widget keeps a margin below its content; a widget
+    // cut short cuts the sprites at its edge). The widget is the lowest in its column, so its lower
+    // edge is the lowest change against the sidebars before it opened; the texts' values, which
+    // change with the clock, move no edge and hold no colour.
+    const auto foot = [&Sidebars](const QRect& Box)
+    { return QRect(Sidebars.left(), Box.bottom() - FootHeight, Sidebars.width(), FootHeight + 1); };
+    const int ColourfulBefore = colourfulPixels(Opened, foot(Widget));
     QImage Looted;
     const bool Shown = waitFor(
         [&]
         {
             Looted = Window.screenshot();
-            return !Looted.isNull() && colourfulPixels(Looted, Widget) >= ColourfulBefore + 100;
+            return !Looted.isNull() &&
+                   colourfulPixels(Looted, foot(norva::test::changedBox(Closed, Looted, Sidebars))) >=
+                       ColourfulBefore + 100;
         },
         ScreenTimeoutMilliseconds);
     if (Shown)
@@ -142,10 +160,20 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
         Looted = norva::test::waitForStillPicture(Window, Looted.rect(), ScreenTimeoutMilliseconds);
     }
     norva::test::saveScreenshotWhenAsked(Looted, QStringLiteral("loot-analyser-after-kill.png"));
-    ASSERT_TRUE(Shown) << "colourful pixels in the widget: " << ColourfulBefore << " before, "
-                       << colourfulPixels(Looted, Widget) << " after " << Client.logOfThisRun().toStdString();
     ASSERT_FALSE(Looted.isNull()) << "the window did not hold still";
-    EXPECT_GT(norva::test::shareChanged(Opened, Looted, Widget), 0.02);
+    const QRect Grown = norva::test::changedBox(Closed, Looted, Sidebars);
+    ASSERT_TRUE(Shown) << "colourful pixels at the widget's foot: " << ColourfulBefore << " before, "
+                       << colourfulPixels(Looted, foot(Grown)) << " after " << Client.logOfThisRun().toStdString();
+    int LowestColourful = -1;
+    for (int Y = Grown.bottom() - FootHeight; Y <= Grown.bottom(); ++Y)
+    {
+        if (colourfulPixels(Looted, QRect(Sidebars.left(), Y, Sidebars.width(), 1)) > 0)
+        {
+            LowestColourful = Y;
+        }
+    }
+    ASSERT_GE(LowestColourful, 0) << "no sprite at the widget's foot";
+    EXPECT_GE(Grown.bottom() - LowestColourful, SpriteClearance) << "the sprites reach the widget's lower edge";
 
     // The hunting session analyser opens beside it; a right click on it near the window's corner
     // opens its menu there (the menu turns left at the window's edge, and up where it would leave

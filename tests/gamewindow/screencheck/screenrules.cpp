@@ -3,7 +3,11 @@
 #include "support/legibility.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <functional>
 
 namespace norva::test
 {
@@ -111,6 +115,60 @@ QStringList findScreenFaults(QQuickItem* pRoot)
     QStringList Faults = findUntranslatedTexts(pRoot);
     Faults << findOverlappingTexts(pRoot) << findTextsOutside(pRoot);
     collectObjectNumbers(pRoot, pRoot, Faults);
+    Faults << findSidebarWidgetsBelowTheirMinimum(pRoot);
+    return Faults;
+}
+
+QStringList findSidebarWidgetsBelowTheirMinimum(QQuickItem* pRoot)
+{
+    QStringList Faults;
+    if (pRoot == nullptr)
+    {
+        return Faults;
+    }
+    QList<QQuickItem*> Widgets;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem)
+    {
+        if (!isShown(pItem))
+        {
+            return;
+        }
+        if (isSidebarWidget(pItem))
+        {
+            Widgets << pItem;
+        }
+        for (QQuickItem* pChild : pItem->childItems())
+        {
+            collect(pChild);
+        }
+    };
+    collect(pRoot);
+    for (QQuickItem* pWidget : Widgets)
+    {
+        const double Least = pWidget->property("minHeight").toDouble();
+        QRectF Shown = pWidget->mapRectToScene(QRectF(0, 0, pWidget->width(), pWidget->height()));
+        bool Scrolls = false;
+        for (const QQuickItem* pAncestor = pWidget->parentItem(); pAncestor != nullptr && !Scrolls;
+             pAncestor = pAncestor->parentItem())
+        {
+            Scrolls = pAncestor->inherits("QQuickFlickable");
+            if (pAncestor->clip() && !Scrolls)
+            {
+                Shown &= pAncestor->mapRectToScene(QRectF(0, 0, pAncestor->width(), pAncestor->height()));
+            }
+        }
+        if (!Scrolls && pWidget->window() != nullptr)
+        {
+            Shown &= QRectF(QPointF(0, 0), pWidget->window()->size());
+        }
+        if (Shown.height() + 0.5 < Least)
+        {
+            Faults << QStringLiteral("the sidebar widget \"%1\" (%2) shows %3 of its least %4 pixels")
+                          .arg(pWidget->property("caption").toString().left(40), namePathOf(pWidget, pRoot))
+                          .arg(std::max(0.0, Shown.height()))
+                          .arg(Least);
+        }
+    }
     return Faults;
 }
 

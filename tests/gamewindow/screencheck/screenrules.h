@@ -26,4 +26,10 @@ bool isSidebarWidget(const QQuickItem* pItem);
 // - a text that reaches outside pRoot's box.
 QStringList findScreenFaults(QQuickItem* pRoot);
 
+// One line per shown sidebar widget under pRoot (pRoot included) that has less than its least
+// height ("minHeight") on screen: a widget squeezed below it, or cut off by a clipping item or the
+// window's edge. A widget inside a scrolling item counts whole, since the player scrolls it into
+// view.
+QStringList findSidebarWidgetsBelowTheirMinimum(QQuickItem* pRoot);
+
 } // namespace norva::test

@@ -1,14 +1,8 @@
 // The sidebar columns and their manager on the real sidebar QML: ids and counts, the width a
 // further column needs, placing and moving widgets, closing columns, drop targets and the
 // coalesced layout signals.
-#include "dialogtestwindow.h"
-#include "sidebarfixtures.h"
+#include "sidebarmanagerfixture.h"
 
-#include "gamewindow/sidebar/sidebarcontroller.h"
-#include "gamewindow/sidebar/sidebarmanager.h"
-#include "support/manualtimerservice.h"
-
-#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -31,52 +25,8 @@ using norva::test::TTestSidebarWidget;
 // Layout changes reach the options 100 ms after the last of a burst.
 constexpr int ManagerSettleMilliseconds = 100;
 
-class SidebarManagerTest : public testing::Test
+class SidebarManagerTest : public norva::test::TSidebarManagerFixture
 {
-protected:
-    SidebarManagerTest()
-    {
-        for (QQuickItem* pItem : {&m_RightManagerItem, &m_LeftManagerItem, &m_RightPlaceholder, &m_LeftPlaceholder})
-        {
-            pItem->setParentItem(m_Window.contentItem());
-            pItem->setHeight(500);
-        }
-        m_Manager.setTimerService(m_pTimers);
-    }
-
-    std::vector<TSidebarID> ids() const
-    {
-        std::vector<TSidebarID> Ids;
-        for (const auto& [Id, pSidebar] : m_Manager.getSidebars())
-        {
-            Ids.push_back(Id);
-        }
-        return Ids;
-    }
-
-    std::unique_ptr<TTestSidebarWidget> makeWidget(const QString& Name)
-    {
-        return std::make_unique<TTestSidebarWidget>(QUrl(QStringLiteral("qrc:/test/PlainSidebarWidget.qml")),
-                                                    m_Window.contentItem(), m_Window.engine(), Name);
-    }
-
-    // Gives each column a height, so that its free height is known (no panels, no widgets).
-    void setColumnHeights(const std::vector<std::pair<TSidebarID, int>>& Heights)
-    {
-        for (const auto& [Id, Height] : Heights)
-        {
-            m_Manager.getSidebar(Id)->getSidebarItem()->setHeight(Height);
-        }
-    }
-
-    TDialogTestWindow m_Window;
-    QQuickItem m_RightPlaceholder;
-    QQuickItem m_RightManagerItem;
-    QQuickItem m_LeftPlaceholder;
-    QQuickItem m_LeftManagerItem;
-    TSidebarManager m_Manager{m_Window.engine(), &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder,
-                              &m_LeftManagerItem};
-    std::shared_ptr<norva::test::TManualTimerService> m_pTimers = std::make_shared<norva::test::TManualTimerService>();
 };
 
 TEST_F(SidebarManagerTest, TheManagerStartsWithColumnZeroAndIsTheControllerOfBothItems)

@@ -614,6 +614,9 @@ TEST_F(SidebarServerWidgetsTest, TradesAndTheDepotSearchOpenedDuringPlayStandExp
         const std::string Name = pWidget->objectName().toStdString();
         EXPECT_TRUE(pWidget->isMaximized()) << Name;
         EXPECT_EQ(pWidget->getParentSidebarId(), 0) << Name;
+        // The column shows it expanded.
+        const QQuickItem* pItem = pWidget->getWidgetItem();
+        EXPECT_EQ(pItem->height(), pItem->property("maximizedHeight").toInt()) << Name;
     }
 
     // The depot search's frame step comes with the manager's, once per frame while it is open.

@@ -1,0 +1,164 @@
+// How a column of the real sidebar QML shares its height among real framed widgets in a shown
+// window: every widget keeps at least its least height, a column too short for them scrolls, a
+// widget that leaves gives its room back, a maximized widget takes free room and gives it up to a
+// newcomer, and the free height a column reports sends a widget that does not fit to another column.
+#include "sidebarmanagerfixture.h"
+
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+using norva::gamewindow::ESidebarSide;
+using norva::gamewindow::TSidebarID;
+using norva::test::TDialogTestWindow;
+using norva::test::TTestSidebarWidget;
+
+int intOf(const QQuickItem* pItem, const char* Name)
+{
+    return pItem->property(Name).toInt();
+}
+
+class SidebarColumnLayoutTest : public norva::test::TSidebarManagerFixture
+{
+protected:
+    // InitialContent: the content height the widget's options give it (0: the QML's own).
+    TTestSidebarWidget& open(const QString& Name, TSidebarID Column, bool Maximized = false, int InitialContent = 0)
+    {
+        m_Widgets.push_back(std::make_unique<TTestSidebarWidget>(QUrl(QStringLiteral("qrc:/test/FramedSidebarWidget.qml")),
+                                                                 m_Window.contentItem(), m_Window.engine(), Name));
+        TTestSidebarWidget& Widget = *m_Widgets.back();
+        if (Maximized)
+        {
+            Widget.maximize();
+        }
+        Widget.setInitialContentHeight(InitialContent);
+        m_Manager.addWidget(Column, Widget);
+        return Widget;
+    }
+
+    void close(const TTestSidebarWidget& Widget)
+    {
+        const auto Found = std::find_if(m_Widgets.begin(), m_Widgets.end(),
+                                        [&Widget](const auto& pOpen) { return pOpen.get() == &Widget; });
+        ASSERT_NE(Found, m_Widgets.end());
+        m_Widgets.erase(Found);
+        TDialogTestWindow::settle();
+    }
+
+    QQuickItem* column(TSidebarID Id) { return m_Manager.getSidebar(Id)->getSidebarItem(); }
+
+    QQuickItem* scroller(TSidebarID Id) { return norva::test::findItem(column(Id), QStringLiteral("sidebarScroller")); }
+
+    // The widget's part that the column shows now, in the column's own coordinates.
+    QRectF shownPart(TTestSidebarWidget& Widget, TSidebarID Id)
+    {
+        QQuickItem* pItem = Widget.getWidgetItem();
+        const QRectF Box = pItem->mapRectToItem(column(Id), QRectF(0, 0, pItem->width(), pItem->height()));
+        return Box.intersected(QRectF(0, 0, column(Id)->width(), column(Id)->height()));
+    }
+
+    std::vector<int> heights() const
+    {
+        std::vector<int> Heights;
+        for (const auto& pWidget : m_Widgets)
+        {
+            Heights.push_back(static_cast<int>(pWidget->getWidgetItem()->height()));
+        }
+        return Heights;
+    }
+
+    std::vector<std::unique_ptr<TTestSidebarWidget>> m_Widgets;
+};
+
+// Four widgets whose least heights together pass the column: none is squeezed below its least
+// height or cut off, the column scrolls and shows the last one that came; once one closes the rest
+// fit and grow back towards the height each asks for.
+TEST_F(SidebarColumnLayoutTest, AShortColumnScrollsRatherThanSqueezingAndItsWidgetsGrowBackWhenOneCloses)
+{
+    const int Least = 54;
+    column(0)->setHeight(200);
+    open(QStringLiteral("first"), 0);
+    open(QStringLiteral("second"), 0);
+    TTestSidebarWidget& Third = open(QStringLiteral("third"), 0);
+    TTestSidebarWidget& Last = open(QStringLiteral("last"), 0);
+    TDialogTestWindow::settle();
+    ASSERT_EQ(intOf(Last.getWidgetItem(), "minHeight"), Least);
+    ASSERT_EQ(intOf(Last.getWidgetItem(), "initialHeight"), 104);
+
+    EXPECT_EQ(heights(), std::vector<int>(4, Least));
+    EXPECT_EQ(m_Manager.getSidebar(0)->getRemainingHeight(), 0);
+    QQuickItem* pScroller = scroller(0);
+    ASSERT_NE(pScroller, nullptr);
+    EXPECT_EQ(intOf(pScroller, "scrollRange"), 4 * Least - 200);
+    EXPECT_TRUE(norva::test::findItem(column(0), QStringLiteral("sidebarScrollBar"))->isVisible());
+    // The newcomer stands wholly in view; the first scrolled away stays whole above it.
+    EXPECT_EQ(shownPart(Last, 0).height(), Least);
+    pScroller->setProperty("contentY", 0);
+    EXPECT_EQ(shownPart(*m_Widgets.front(), 0).height(), Least);
+
+    // Three fit and share the room they leave evenly, the odd pixels going to the upper ones.
+    close(Third);
+    EXPECT_EQ(heights(), (std::vector<int>{67, 67, 66}));
+    EXPECT_EQ(intOf(pScroller, "scrollRange"), 0);
+    EXPECT_EQ(pScroller->property("contentY").toInt(), 0);
+    EXPECT_FALSE(norva::test::findItem(column(0), QStringLiteral("sidebarScrollBar"))->isVisible());
+
+    // Two share the column alike; grown, it gives each the height it asks for and reports the rest
+    // as free.
+    close(Last);
+    EXPECT_EQ(heights(), (std::vector<int>{100, 100}));
+    EXPECT_EQ(m_Manager.getSidebar(0)->getRemainingHeight(), 0);
+    column(0)->setHeight(300);
+    EXPECT_EQ(heights(), (std::vector<int>{104, 104}));
+    EXPECT_EQ(m_Manager.getSidebar(0)->getRemainingHeight(), 92);
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
+// A widget opened maximized grows into the column's free room; that room still counts as free, and
+// a newcomer takes the height it asks for out of it.
+TEST_F(SidebarColumnLayoutTest, AMaximizedWidgetTakesTheFreeRoomAndGivesItUpToANewcomer)
+{
+    column(0)->setHeight(300);
+    TTestSidebarWidget& Maximized = open(QStringLiteral("maximized"), 0, true);
+    EXPECT_EQ(heights(), std::vector<int>{intOf(Maximized.getWidgetItem(), "maximizedHeight")});
+    EXPECT_EQ(heights(), std::vector<int>{184});
+    EXPECT_EQ(m_Manager.getSidebar(0)->getRemainingHeight(), 300 - 104);
+
+    open(QStringLiteral("newcomer"), 255);
+    EXPECT_EQ(heights(), (std::vector<int>{184, 104}));
+    EXPECT_EQ(m_Manager.getSidebar(0)->getRemainingHeight(), 300 - 2 * 104);
+    // Where the room runs short, the newcomer keeps the height it asks for and the maximized one gives
+    // up what it grew into.
+    column(0)->setHeight(250);
+    EXPECT_EQ(heights(), (std::vector<int>{250 - 104, 104}));
+    EXPECT_TRUE(Maximized.isMaximized());
+}
+
+// Column 0 was squeezed while the window was small; grown again, its widgets take back the height
+// they ask for, so the free height it reports is what is truly left, and a widget that needs more
+// (its options give it 84 pixels) goes to the next column.
+TEST_F(SidebarColumnLayoutTest, AWidgetThatDoesNotFitBesideTheGrownBackWidgetsGoesToTheNextColumn)
+{
+    m_Manager.setNumberOfSidebars(ESidebarSide::RIGHT_SIDE, 2);
+    column(0)->setHeight(250);
+    column(1)->setHeight(250);
+    open(QStringLiteral("upper"), 0);
+    open(QStringLiteral("lower"), 0);
+    column(0)->setHeight(150);
+    column(0)->setHeight(250);
+    EXPECT_EQ(heights(), (std::vector<int>{104, 104}));
+    EXPECT_EQ(m_Manager.getSidebar(0)->getRemainingHeight(), 250 - 208);
+
+    TTestSidebarWidget& Newcomer = open(QStringLiteral("newcomer"), 255, false, 60);
+    ASSERT_EQ(Newcomer.getMinimumHeight(), 84);
+    EXPECT_EQ(Newcomer.getParentSidebarId(), 1);
+    EXPECT_EQ(heights(), (std::vector<int>{104, 104, 84}));
+}
+
+} // namespace

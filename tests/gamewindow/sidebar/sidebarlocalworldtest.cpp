@@ -1,0 +1,143 @@
+// The real game client in its shown main window, in the local world over loopback: the widgets a
+// player opens from the button bar, beside the battle list, keep their least height at the smallest
+// window, a laptop's and a full-HD screen's; each can be scrolled wholly into view; and once they
+// close, the battle list grows back to the height it asks for.
+#include "localworlddialogs.h"
+#include "screencheck/screenrules.h"
+
+#include "support/programscreen.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+
+using norva::test::findItem;
+using norva::test::processEventsUntil;
+
+// The buttons of the skills, VIP, prey and quest tracker widgets.
+const char* const WidgetButtons[] = {"button_0", "button_3", "button_9", "button_6"};
+
+class SidebarInTheLocalWorld : public norva::test::TDialogsInTheLocalWorld
+{
+protected:
+    QList<QQuickItem*> shownWidgets()
+    {
+        QList<QQuickItem*> Widgets;
+        for (QQuickItem* pItem : norva::test::findShownDialogsAndWidgets(window.contentItem()))
+        {
+            if (norva::test::isSidebarWidget(pItem))
+            {
+                Widgets << pItem;
+            }
+        }
+        return Widgets;
+    }
+
+    // The scrolling part of the column that holds the item.
+    static QQuickItem* scrollerOf(QQuickItem* pItem)
+    {
+        for (; pItem != nullptr; pItem = pItem->parentItem())
+        {
+            if (pItem->objectName() == QLatin1String("sidebarScroller"))
+            {
+                return pItem;
+            }
+        }
+        return nullptr;
+    }
+
+    // Clicks the button as a player does, first scrolling its column back to the top where the
+    // column scrolls.
+    bool click(const char* ObjectName)
+    {
+        QQuickItem* pButton = findItem(window.contentItem(), QString::fromLatin1(ObjectName));
+        if (pButton == nullptr || !pButton->isVisible())
+        {
+            return false;
+        }
+        if (QQuickItem* pScroller = scrollerOf(pButton))
+        {
+            QMetaObject::invokeMethod(pScroller, "scrollTo", Q_ARG(QVariant, 0));
+        }
+        const QPointF Centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2));
+        if (!QRectF(QPointF(0, 0), window.size()).contains(Centre))
+        {
+            return false;
+        }
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+        norva::test::TDialogTestWindow::settle();
+        return true;
+    }
+
+    // The part of the widget that the window shows once its column has scrolled it into view.
+    QRectF shownWhenScrolledTo(QQuickItem* pWidget)
+    {
+        QQuickItem* pScroller = scrollerOf(pWidget);
+        if (pScroller == nullptr)
+        {
+            return {};
+        }
+        QMetaObject::invokeMethod(pScroller, "showItem", Q_ARG(QVariant, QVariant::fromValue(pWidget)));
+        const QRectF Box = pWidget->mapRectToScene(QRectF(0, 0, pWidget->width(), pWidget->height()));
+        return Box & pScroller->mapRectToScene(QRectF(0, 0, pScroller->width(), pScroller->height())) &
+               QRectF(QPointF(0, 0), window.size());
+    }
+};
+
+TEST_F(SidebarInTheLocalWorld, WidgetsFromTheButtonBarKeepTheirLeastHeightAtEverySizeAndTheBattleListGrowsBack)
+{
+    for (const QSize& Size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)})
+    {
+        SCOPED_TRACE(Size.width());
+        ASSERT_TRUE(resizeTo(Size));
+        QQuickItem* pBattleList = findItem(window.contentItem(), QStringLiteral("battleListWidget"));
+        ASSERT_NE(pBattleList, nullptr);
+        ASSERT_EQ(shownWidgets(), QList<QQuickItem*>{pBattleList});
+
+        for (const char* Button : WidgetButtons)
+        {
+            ASSERT_TRUE(click(Button)) << Button;
+        }
+        ASSERT_TRUE(processEventsUntil([&] { return shownWidgets().size() == 5; }, 5000)) << shownWidgets().size();
+        norva::test::TDialogTestWindow::settle();
+        norva::test::saveScreenshotWhenAsked(
+            window.grabWindow(), QStringLiteral("sidebar-widgets-%1x%2.png").arg(Size.width()).arg(Size.height()));
+        EXPECT_EQ(norva::test::findSidebarWidgetsBelowTheirMinimum(window.contentItem()).join('\n').toStdString(),
+                  "");
+        for (QQuickItem* pWidget : shownWidgets())
+        {
+            const QRectF Shown = shownWhenScrolledTo(pWidget);
+            EXPECT_GE(Shown.height() + 0.5, pWidget->property("minHeight").toDouble())
+                << pWidget->property("caption").toString().toStdString();
+            EXPECT_GE(Shown.height() + 0.5, pWidget->height())
+                << pWidget->property("caption").toString().toStdString() << " is cut off";
+        }
+
+        for (const char* Button : WidgetButtons)
+        {
+            ASSERT_TRUE(click(Button)) << Button;
+        }
+        ASSERT_TRUE(processEventsUntil([&] { return shownWidgets().size() == 1; }, 5000)) << shownWidgets().size();
+        // Alone in the column, the battle list stands at the height it asks for, as far as the
+        // column has room.
+        const QQuickItem* pPane = pBattleList->parentItem();
+        ASSERT_NE(pPane, nullptr);
+        const auto asked = [&]
+        {
+            return std::min(pBattleList->property("targetHeight").toInt(),
+                            std::max(pBattleList->property("minHeight").toInt(),
+                                     pPane->property("availableHeight").toInt()));
+        };
+        EXPECT_TRUE(processEventsUntil([&] { return qRound(pBattleList->height()) == asked(); }, 5000))
+            << pBattleList->height() << " of " << asked();
+    }
+    EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
+}
+
+} // namespace
