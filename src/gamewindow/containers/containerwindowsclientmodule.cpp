@@ -91,32 +91,13 @@ void TContainerWindowsClientModule::createServices(norva::client::TClientModuleC
 
 void TContainerWindowsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
 {
-    const auto pDepotWindows = Context.find<TDepotWindows>();
-    switch (static_cast<EPhase>(Phase))
+    if (static_cast<EPhase>(Phase) == ContainerStorageRouting)
     {
-    case ContainerStorageRouting:
         Context.addGameActionPublisherAndHandler(Context.find<TContainerStorageController>().get());
-        return;
-    case DepotWindowsRouting:
-        if (pDepotWindows)
-        {
-            Context.addGameActionPublisher(pDepotWindows.get());
-        }
-        return;
-    case StashDialogRouting:
-        if (pDepotWindows)
-        {
-            Context.addGameActionHandler(&pDepotWindows->getStashDialog());
-        }
-        return;
-    case StashConfirmationRouting:
-        if (pDepotWindows)
-        {
-            Context.addGameActionHandler(&pDepotWindows->getConfirmDialog());
-        }
-        return;
-    default:
-        return;
+    }
+    else if (static_cast<EPhase>(Phase) == DepotWindowsRouting)
+    {
+        Context.addGameActionPublisherAndHandler(Context.find<TDepotWindows>().get());
     }
 }
 

@@ -11,7 +11,6 @@
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/deathdialogcontroller.h"
 #include "gamewindow/sessiondialogs/edittextcontroller.h"
-#include "gamewindow/sessiondialogs/linkcopywarningdialogcontroller.h"
 #include "gamewindow/sessiondialogs/selectobjectamountdialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sessiondialogs/sessiondialogsqmltypes.h"
@@ -58,33 +57,9 @@ void TSessionDialogsClientModule::createServices(norva::client::TClientModuleCon
     Context.publish(pDialogs);
 }
 
-void TSessionDialogsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
+void TSessionDialogsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
-    const auto pDialogs = Context.find<TSessionDialogs>();
-    if (!pDialogs)
-    {
-        return;
-    }
-    switch (static_cast<EPhase>(Phase))
-    {
-    case SessionDialogsRouting:
-        Context.addGameActionPublisher(pDialogs.get());
-        return;
-    case ReportViolationRouting:
-        Context.addGameActionHandler(&pDialogs->getReportViolationDialog());
-        return;
-    case BugReportRouting:
-        Context.addGameActionHandler(&pDialogs->getBugReportDialog());
-        return;
-    case LinkCopyWarningRouting:
-        Context.addGameActionHandler(&pDialogs->getLinkCopyWarning());
-        return;
-    case SelectObjectAmountRouting:
-        Context.addGameActionHandler(&pDialogs->getSelectObjectAmountDialog());
-        return;
-    default:
-        return;
-    }
+    Context.addGameActionPublisherAndHandler(Context.find<TSessionDialogs>().get());
 }
 
 void TSessionDialogsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
