@@ -38,7 +38,9 @@ Button {
     property alias imageSource: image.source
     property alias imageMirrored: image.mirror
 
-    readonly property bool _down: pressed || (checkable && checked)
+    // Down while pressed, and while checked; a button that follows a wanted checked state shows
+    // that state, so a click never leaves it down when what it stands for is not so.
+    readonly property bool _down: pressed || (useButtonShouldBeChecked ? buttonShouldBeChecked : checkable && checked)
     // The label's side margins, narrower on a button too small for them and its text.
     readonly property real _labelSideMargin: Math.max(0, Math.min(4, (button.width - label.implicitWidth - 2) / 2))
 

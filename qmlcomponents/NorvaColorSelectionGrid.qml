@@ -24,7 +24,10 @@ Item {
                 buttonColor: modelData
                 checkable: true
                 checked: index === grid.selectedColorIndex
-                onClicked: grid.selectedColorIndex = index
+                onClicked: {
+                    grid.selectedColorIndex = index
+                    checked = Qt.binding(function() { return index === grid.selectedColorIndex })
+                }
             }
         }
     }

@@ -43,7 +43,12 @@ NorvaDialog {
                     text: modelData
                     checkable: true
                     checked: index === bugReportDialog.selectedClassificationIndex
-                    onClicked: bugReportDialog.selectedClassificationIndex = index
+                    // A click toggles the button and so ends the binding: bind again, so that only
+                    // the chosen classification's button stays down.
+                    onClicked: {
+                        bugReportDialog.selectedClassificationIndex = index
+                        checked = Qt.binding(function() { return index === bugReportDialog.selectedClassificationIndex })
+                    }
                 }
             }
         }

@@ -59,14 +59,20 @@ NorvaDialog {
                 text: qsTrId("hireling_configuration_male")
                 checkable: true
                 checked: hirelingDialog.chosenSex === 1
-                onClicked: hirelingDialog.chosenSex = 1
+                onClicked: {
+                    hirelingDialog.chosenSex = 1
+                    checked = Qt.binding(function() { return hirelingDialog.chosenSex === 1 })
+                }
             }
             NorvaButton {
                 objectName: "femaleButton"
                 text: qsTrId("hireling_configuration_female")
                 checkable: true
                 checked: hirelingDialog.chosenSex === 2
-                onClicked: hirelingDialog.chosenSex = 2
+                onClicked: {
+                    hirelingDialog.chosenSex = 2
+                    checked = Qt.binding(function() { return hirelingDialog.chosenSex === 2 })
+                }
             }
         }
 

@@ -67,6 +67,8 @@ NorvaDialog {
         function onItemListSelectionRequest(Index) { objectList.currentIndex = Index }
     }
 
+    // The object list keeps its width and the pages share the rest, whatever their rows ask for, so
+    // the page buttons stay under the pointer.
     RowLayout {
         width: 960
         height: 560
@@ -74,6 +76,8 @@ NorvaDialog {
 
         ColumnLayout {
             Layout.preferredWidth: 240
+            Layout.minimumWidth: 240
+            Layout.maximumWidth: 240
             Layout.fillHeight: true
             spacing: NorvaStyle.marginRelated
 
@@ -205,6 +209,9 @@ NorvaDialog {
         ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.preferredWidth: 0
+            Layout.minimumWidth: 0
+            clip: true
             spacing: NorvaStyle.marginRelated
 
             RowLayout {

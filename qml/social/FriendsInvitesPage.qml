@@ -28,7 +28,11 @@ ColumnLayout {
                 implicitWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
                 checkable: true
                 checked: invitesPage.shownList === index
-                onClicked: if (invitesPage.controller) invitesPage.controller.shownListType = index
+                onClicked: {
+                    if (invitesPage.controller)
+                        invitesPage.controller.shownListType = index
+                    checked = Qt.binding(function() { return invitesPage.shownList === index })
+                }
             }
         }
     }

@@ -57,17 +57,24 @@ NorvaDialog {
         storeDialog.onKeyPressedFunction = storeDialog.stepOffer
     }
 
+    // One size whatever the store shows: the categories keep their width, and the offers, a
+    // banner wider than the dialog or the history share the rest, so the dialog keeps its size and
+    // place and the categories stay under the pointer.
     ColumnLayout {
         width: 760
+        height: 500
         spacing: NorvaStyle.marginRelated
 
         RowLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: true
             spacing: NorvaStyle.marginRelated
 
             // Categories and search.
             ColumnLayout {
                 Layout.preferredWidth: 200
+                Layout.minimumWidth: 200
+                Layout.maximumWidth: 200
                 Layout.fillHeight: true
                 spacing: NorvaStyle.marginRelated
 
@@ -91,7 +98,7 @@ NorvaDialog {
 
                 NorvaSunkenRectangle {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 420
+                    Layout.fillHeight: true
 
                     ListView {
                         id: categoryView
@@ -142,6 +149,9 @@ NorvaDialog {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                Layout.preferredWidth: 0
+                Layout.minimumWidth: 0
+                clip: true
                 spacing: NorvaStyle.marginRelated
 
                 RowLayout {
@@ -180,6 +190,7 @@ NorvaDialog {
                     visible: !storeDialog.showingHistory && address !== ""
                              && storeDialog.controller.selectedCategoryName === "Home"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 0
                     Layout.preferredHeight: 64
                     fillMode: Image.PreserveAspectFit
                     source: /^https?:\/\//.test(address) ? address : ""
@@ -200,7 +211,8 @@ NorvaDialog {
                 NorvaSunkenRectangle {
                     visible: !storeDialog.showingHistory
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 220
+                    Layout.fillHeight: true
+                    Layout.minimumHeight: 80
 
                     ListView {
                         id: offerView
@@ -288,11 +300,12 @@ NorvaDialog {
                 ColumnLayout {
                     visible: storeDialog.showingHistory
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     spacing: NorvaStyle.marginRelated
 
                     NorvaSunkenRectangle {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: 380
+                        Layout.fillHeight: true
 
                         ListView {
                             id: historyView

@@ -74,6 +74,30 @@ TEST_F(BugReportDialogTest, EachWayOfOpeningPresetsItsClassification)
     }
 }
 
+TEST_F(BugReportDialogTest, OnlyTheClickedClassificationStaysDown)
+{
+    m_Controller.showReportOtherDialog();
+    TDialogTestWindow::settle();
+    ASSERT_NE(dialogItem(), nullptr);
+    // The player clicks one classification after another, the last one twice.
+    for (const int Clicked : {0, 1, 0, 2, 2})
+    {
+        SCOPED_TRACE(Clicked);
+        QQuickItem* pButton = findItem(dialogItem(), QStringLiteral("classification_%1").arg(Clicked));
+        ASSERT_NE(pButton, nullptr);
+        const QPointF Centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2));
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+        TDialogTestWindow::settle();
+        EXPECT_EQ(dialogItem()->property("selectedClassificationIndex").toInt(), Clicked);
+        for (int Index = 0; Index < 4; ++Index)
+        {
+            QQuickItem* pOther = findItem(dialogItem(), QStringLiteral("classification_%1").arg(Index));
+            ASSERT_NE(pOther, nullptr);
+            EXPECT_EQ(pOther->property("_down").toBool(), Index == Clicked) << Index;
+        }
+    }
+}
+
 TEST_F(BugReportDialogTest, EveryCloseEmitsOnceAndPresetsOtherAgain)
 {
     struct TCase
