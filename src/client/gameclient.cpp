@@ -74,7 +74,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QMutexLocker>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -1060,15 +1059,6 @@ void TGameClient::handleGameAction(std::shared_ptr<norva::input::IGameAction> pG
     const auto* pStart = dynamic_cast<const norva::input::TGameActionSessiondumpStart*>(pGameAction.get());
     if (pStart == nullptr)
     {
-        return;
-    }
-    // A recording named by a path that leads nowhere is told as such; a replay started without it
-    // would end in a failed load that reads like a failed login.
-    const QUrl SessiondumpUrl = pStart->getSessiondumpUrl();
-    if (SessiondumpUrl.isLocalFile() && !QFileInfo(SessiondumpUrl.toLocalFile()).isFile())
-    {
-        emit showErrorAsPopupAndCriticalLog(
-            qtTrId("sessiondump_file_missing").arg(QDir::toNativeSeparators(SessiondumpUrl.toLocalFile())));
         return;
     }
     m_SessionQueue.clear();

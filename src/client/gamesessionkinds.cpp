@@ -84,7 +84,8 @@ void startGameserverGameSession(TGameClient& Client,
 }
 
 // A replay: made from the client's services, started (nothing loads yet), its way logged, made
-// current with the client's slots connected, then activated, which starts the download.
+// current with the client's slots connected, then activated, which starts the download. A replay
+// that cannot start is told as the client's errors are.
 void startSessiondumpGameSession(TGameClient& Client,
                                  const std::shared_ptr<norva::game::TGameSessionMetaInfo>& pMetaInfo)
 {
@@ -92,7 +93,17 @@ void startSessiondumpGameSession(TGameClient& Client,
         Client.getNorvaFileSystemHelper(), Client.getAppearancesManager(), Client.getAppearanceInstanceFactory(),
         Client.getClientOptions(), Client.getNorvaClipboardHelper(), Client.getUrlTools(), Client.getClockService(),
         Client.getItemPriceStorage());
-    pSession->start(pMetaInfo);
+    try
+    {
+        pSession->start(pMetaInfo);
+    }
+    catch (const std::exception& Error)
+    {
+        // A recording that is not there: the player reads why (the error's log line says it too),
+        // no session is made current.
+        emit Client.showErrorAsPopupAndCriticalLog(QString::fromUtf8(Error.what()));
+        return;
+    }
     logGameSessionProgress(*pSession, *pSession->getProtocolMessageQueue());
     Client.setCurrentGameSession(pSession);
     pSession->activate();

@@ -19,8 +19,10 @@
 #include <QAuthenticator>
 #include <QBuffer>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -75,6 +77,16 @@ TSessiondumpAsyncLoader::TSessiondumpAsyncLoader(
     m_Timer.setSingleShot(true);
     m_TemporaryFile.setAutoRemove(true);
     m_TemporaryFile.open();
+}
+
+QString TSessiondumpAsyncLoader::missingRecordingText(const QUrl& Url)
+{
+    // The player reads that the file is missing, not the download's "Error opening".
+    if (Url.isLocalFile() && !QFileInfo(Url.toLocalFile()).isFile())
+    {
+        return qtTrId("sessiondump_file_missing").arg(QDir::toNativeSeparators(Url.toLocalFile()));
+    }
+    return QString();
 }
 
 TSessiondumpAsyncLoader::~TSessiondumpAsyncLoader()
@@ -265,10 +277,12 @@ void TSessiondumpAsyncLoader::downloadError(QNetworkReply::NetworkError NetworkE
     {
         return;
     }
+    const QString missing = missingRecordingText(m_Url);
     const QString errorString = !m_pReply ? QString()
                                 : ::shared::TReplyTimeLimits::ranOutOfTime(m_pReply.get())
                                     ? ::shared::TReplyTimeLimits::outOfTimeText(m_pReply.get())
-                                    : m_pReply->errorString();
+                                : !missing.isEmpty() ? missing
+                                                     : m_pReply->errorString();
     qDebug() << "QNetworkReply::error"
              << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(static_cast<int>(NetworkError))
              << errorString;

@@ -65,6 +65,10 @@ public:
     TSessiondumpAsyncLoader(QUrl Url, norva::appearances::TSpecialAppearancesForProtocolParsing SpecialAppearances);
     ~TSessiondumpAsyncLoader() override;
 
+    // The player's text for a recording named by a local path where no file is, which no replay
+    // can load; empty for any other address. A loading of such a path ends with this text.
+    static QString missingRecordingText(const QUrl& Url);
+
     // The clock each start creates; a started system clock unless replaced.
     void setClockFactory(TClockFactory Factory);
     // For the downloads started from now on; the deadline runs on the program's QTimers unless

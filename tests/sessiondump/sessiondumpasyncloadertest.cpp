@@ -2,6 +2,7 @@
 #include "decodingpipeline.h"
 #include "shared/clockservice.h"
 #include "shared/replytimelimits.h"
+#include "support/englishtexts.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/manualtimerservice.h"
 #include "support/messagecapture.h"
@@ -354,6 +355,27 @@ TEST(SessiondumpAsyncLoader, ReportsAMissingDumpAsLoadingError)
     EXPECT_TRUE(text.contains("/missing.dmp")) << text.toStdString();
     EXPECT_EQ(metadata.count(), 0);
     EXPECT_TRUE(capture.messages(QtDebugMsg).join('\n').contains("ContentNotFoundError"));
+}
+
+// A recording named by a path where no file is: the loading ends with the player's text that names
+// the missing file, not the download's own.
+TEST(SessiondumpAsyncLoader, ReportsARecordingPathWithoutAFileAsMissing)
+{
+    const norva::test::TEnglishTexts english;
+    ASSERT_TRUE(english.isInstalled());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString missing = folder.filePath("no-such-recording.dmp");
+    TSessiondumpAsyncLoader loader(QUrl::fromLocalFile(missing), {});
+    QSignalSpy error(&loader, &TSessiondumpAsyncLoader::sessiondumpLoadingError);
+    QSignalSpy metadata(&loader, &TSessiondumpAsyncLoader::sessiondumpMetadataLoaded);
+    loader.start();
+
+    ASSERT_TRUE(error.wait(10000));
+    ASSERT_EQ(error.count(), 1);
+    EXPECT_EQ(error.at(0).at(0).toString(),
+              QString("The recording '%1' does not exist, so it cannot be replayed.").arg(missing));
+    EXPECT_EQ(metadata.count(), 0);
 }
 
 // A damaged record ends the loading with its format error as the loading error; what came before

@@ -85,4 +85,28 @@ QImage waitForSettledChange(const TWindowDriver& Window, const QImage& Before, c
     return waitForStillPicture(Window, Area, Left);
 }
 
+bool typeIntoChatField(const TWindowDriver& Window, const QPoint& Field, const QString& Text, int TimeoutMilliseconds)
+{
+    if (!Window.click(Field))
+    {
+        return false;
+    }
+    const QImage Before = Window.screenshot();
+    if (Before.isNull() || !Window.type(Text))
+    {
+        return false;
+    }
+    // The typed line starts at the field's left edge; the text cursor alone spans a pixel or two.
+    constexpr int MinimumWidthPerCharacter = 3;
+    const QRect Row(0, Field.y() - 7, Field.x(), 14);
+    return waitFor(
+        [&]
+        {
+            const QImage Picture = Window.screenshot();
+            return !Picture.isNull() &&
+                   changedBox(Before, Picture, Row).width() >= MinimumWidthPerCharacter * Text.size();
+        },
+        TimeoutMilliseconds);
+}
+
 } // namespace norva::test

@@ -4,7 +4,9 @@
 // turns, so a test that acts on the picture waits until the picture shows the step it acts on.
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+#include <QString>
 
 namespace norva::test
 {
@@ -21,5 +23,12 @@ QImage waitForStillPicture(const TWindowDriver& Window, const QRect& Area, int T
 // did not happen in time.
 QImage waitForSettledChange(const TWindowDriver& Window, const QImage& Before, const QRect& Area, double MinimumShare,
                             int TimeoutMilliseconds);
+
+// Clicks the chat field at Field (its middle, as chatFieldCentre finds it), types Text and waits
+// until the field shows it: the pixels that changed in the field's row, left of its middle, span
+// a few pixels per character. False when the keys did not reach the field in time; Return is the
+// caller's, once the field holds the line.
+bool typeIntoChatField(const TWindowDriver& Window, const QPoint& Field, const QString& Text,
+                       int TimeoutMilliseconds);
 
 } // namespace norva::test

@@ -89,6 +89,13 @@ void TSessiondumpGameSession::start(const std::shared_ptr<TGameSessionMetaInfo>&
 
 void TSessiondumpGameSession::createPlayer(const std::shared_ptr<TSessiondumpGameSessionMetaInfo>& pMetaInfo)
 {
+    // A recording that is not there ends the start with the loader's text for it: a replay would
+    // only wait for a download that fails.
+    const QString Missing = norva::sessiondump::TSessiondumpAsyncLoader::missingRecordingText(pMetaInfo->sessiondumpUrl);
+    if (!Missing.isEmpty())
+    {
+        throw std::runtime_error(Missing.toStdString());
+    }
     const auto pLoader = std::make_shared<norva::sessiondump::TSessiondumpAsyncLoader>(
         pMetaInfo->sessiondumpUrl, getAppearancesManager()->getSpecialAppearancesForProtocolParsing());
     m_pPlayer = std::make_shared<norva::sessiondump::TSessiondumpPlayer>(pLoader, m_pProgressClockService);

@@ -105,6 +105,14 @@ void TFileSystemHelper::writeFile(const QString& Path, const QByteArray& Data) c
         File.cancelWriting();
         throwFileIoError(File, QStringLiteral("Could not write all data to disk."));
     }
+    // Data that fits the file's buffer reaches the disk only now; commit() would take a failure
+    // here for success and put an empty file in place of the old one.
+    if (!File.flush())
+    {
+        const QString Reason = File.errorString();
+        File.cancelWriting();
+        throwFileIoError(File, Reason);
+    }
     if (!File.commit())
     {
         throwFileIoError(File, File.errorString());

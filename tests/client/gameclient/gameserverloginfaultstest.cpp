@@ -1,18 +1,27 @@
 // Game-server logins that cannot succeed end in a message instead of a wait or an exit: an
-// unusable key in config.ini, and a server that accepts the connection and never answers.
+// unusable key in config.ini, and a server that accepts the connection and never answers. Settings
+// of the character that a full disk cannot take end in a message too.
 #include "gameclienttestsupport.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "game/session/gameservergamesession.h"
+#include "game/statusbarstorage.h"
+#include "support/assetgen/assetgenerator.h"
 #include "support/englishtexts.h"
+#include "support/filesizelimit.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace
 {
@@ -79,9 +88,10 @@ TEST(GameserverLoginFaults, AnUnusableKeyEndsInADialogNamingTheSettingAndTheClie
     EXPECT_TRUE(server.getLogins().empty());
 }
 
-// The character's settings are saved as the session ends, when its console is gone: a save that
-// failed reaches the player as the client's errors do.
-TEST(GameserverLoginFaults, SettingsThatCannotBeSavedAreShownAsTheClientsError)
+// The character's settings are saved as the session ends, when its console is gone: a save on a
+// full disk (a limit on the size of the files the process writes) reaches the player as the
+// client's errors do, naming the character's folder, and the files of the last save stay whole.
+TEST(GameserverLoginFaults, SettingsThatAFullDiskCannotTakeAreShownAsTheClientsErrorAndTheLastSaveStays)
 {
     const norva::test::TLocalWorldRsaKey key = norva::test::TLocalWorldRsaKey::generate();
     norva::test::TLocalWorldDescription world;
@@ -89,19 +99,65 @@ TEST(GameserverLoginFaults, SettingsThatCannotBeSavedAreShownAsTheClientsError)
     norva::test::TLocalWorldServer server(key, world);
     ASSERT_TRUE(server.listen(QHostAddress::AnyIPv4)) << server.errorString().toStdString();
 
+    const norva::test::TEnglishTexts English;
     norva::test::TGameClientParts parts;
     norva::test::TLocalWorldSignIn::trustKey(parts.installation, key.getModulusHex());
-    const auto pClient = parts.makeClient<TLoginFaultsWindowlessClient>();
-    pClient->init();
+    norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+    const auto pClient = parts.makeClient();
+    pClient->start();
+    ASSERT_TRUE(norva::test::TLocalWorldSignIn::waitForAssets(*pClient));
     QSignalSpy errors(pClient.get(), &norva::client::TGameClient::showErrorAsPopupAndCriticalLog);
     const auto pSession = norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
     ASSERT_NE(pSession, nullptr);
+    QTimer frames;
+    norva::test::TLocalWorldSignIn::driveFrames(frames, pSession);
+    ASSERT_TRUE(norva::test::TLocalWorldSignIn::waitForPlayerCreature(*pSession, 30000));
     const auto pSettings = pSession->getCharacterConfigurationManager();
     ASSERT_TRUE(pSettings);
+    ASSERT_TRUE(norva::test::processEventsUntil([&] { return pSettings->isCharacterConfigurationLoaded(); }));
 
-    emit pSettings->characterConfigurationNotSaved(QStringLiteral("not saved"));
+    // The last save that reached the disk.
+    const auto pStatusBar = pSettings->getStatusbarStorage();
+    pStatusBar->showFishing = true;
+    emit pStatusBar->configurationChangedFromUserInput();
+    pSettings->saveCharacterConfiguration();
+    ASSERT_FALSE(pSettings->isConfigurationDirty());
+    const QDir folder(parts.installation.path(
+        QStringLiteral("characterdata/%1").arg(QString::number(pSettings->getCharacterId()))));
+    const QStringList names = folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty()) << folder.path().toStdString();
+    std::map<QString, QByteArray> lastSave;
+    for (const QString& name : names)
+    {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        lastSave[name] = file.readAll();
+    }
+
+    pStatusBar->showFishing = false;
+    emit pStatusBar->configurationChangedFromUserInput();
+    ASSERT_TRUE(pSettings->isConfigurationDirty());
+    {
+        const norva::test::TFileSizeLimit full(0);
+        pSettings->saveCharacterConfiguration();
+    }
+
     ASSERT_EQ(errors.count(), 1);
-    EXPECT_EQ(errors.front().at(0).toString(), QStringLiteral("not saved"));
+    const QString told = errors.front().at(0).toString();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Your character's settings could not be saved in '%1' (")
+                                    .arg(QDir::toNativeSeparators(folder.path()))))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("this session's changes to them are lost."))) << told.toStdString();
+    EXPECT_EQ(folder.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name), names);
+    for (const auto& [name, bytes] : lastSave)
+    {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(file.readAll(), bytes) << name.toStdString();
+    }
+    // Nothing half-written is left beside them.
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), names.size()) << folder.entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_TRUE(pSettings->isConfigurationDirty());
 }
 
 // A server that takes the connection and stays silent: by the client's clock the login fails

@@ -15,7 +15,6 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -88,7 +87,6 @@ TEST_F(BattleListInTheProgram, TheListShowsTheCreaturesInViewAndAClickAttacksThe
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client step east")); },
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
-    QTest::qWait(1000);
 
     QImage Picture;
     std::vector<QPoint> Bars;

@@ -17,12 +17,12 @@
 #include "support/localworldsignin/localworldsignin.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
+#include "support/programwaits.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
 
 #include <QImage>
 #include <QStringList>
-#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -112,10 +112,9 @@ TEST(ChatBetweenTwoClients, ALineTypedIntoTheProgramsChatFieldReachesTheOtherCli
             return Field.x() >= 0;
         },
         ScreenTimeoutMilliseconds));
-    ASSERT_TRUE(Window.click(Field));
-    QTest::qWait(500);
     const QString Line = QStringLiteral("hello from the program");
-    ASSERT_TRUE(Window.type(Line));
+    ASSERT_TRUE(norva::test::typeIntoChatField(Window, Field, Line, ScreenTimeoutMilliseconds))
+        << "the chat field did not take the line";
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
 
     const bool Arrived = norva::test::processEventsUntil(

@@ -54,6 +54,75 @@ QRect newSidebarWidget(const QImage& Before, const QImage& After)
     return Tallest;
 }
 
+// A context menu: a frame of three grey pixels round a dark fill, its rows of light text 18 pixels
+// high, 2 pixels inside the frame.
+const QColor ContextMenuFrame{QStringLiteral("#707070")};
+const QColor ContextMenuFill{QStringLiteral("#242424")};
+constexpr int ContextMenuFrameWidth = 3;
+constexpr int ContextMenuMargin = ContextMenuFrameWidth + 2;
+constexpr int ContextMenuRowHeight = 18;
+
+// The box of the context menu whose top edge lies on the pointer's row, beginning or ending at the
+// pointer's column (the menu opens there, or left of the pointer where the window ends), once it
+// shows its frame, its fill and some light text; empty otherwise.
+QRect contextMenuAt(const QImage& Picture, const QPoint& Pointer)
+{
+    const auto near = [](const QColor& Pixel, const QColor& Colour) { return norva::test::isWithin(Pixel, Colour, 6); };
+    constexpr int Reach = 4;
+    constexpr int MinimumWidth = 40;
+    const int FirstTop = std::max(0, Pointer.y() - Reach);
+    const int LastTop = std::min(Picture.height() - 1, Pointer.y() + Reach);
+    for (int Top = FirstTop; Top <= LastTop; ++Top)
+    {
+        for (int X = std::max(0, Pointer.x() - 400); X < std::min(Picture.width(), Pointer.x() + 400); ++X)
+        {
+            if (!near(Picture.pixelColor(X, Top), ContextMenuFrame))
+            {
+                continue;
+            }
+            // A run of the frame's grey: the top edge when it is wide and reaches the pointer.
+            const int Left = X;
+            while (X + 1 < Picture.width() && near(Picture.pixelColor(X + 1, Top), ContextMenuFrame))
+            {
+                ++X;
+            }
+            const int Right = X;
+            if (Right - Left + 1 < MinimumWidth || Left > Pointer.x() + Reach || Right < Pointer.x() - Reach)
+            {
+                continue;
+            }
+            // The left edge runs down to the bottom edge; inside the frame the fill with light text.
+            int Bottom = Top;
+            while (Bottom + 1 < Picture.height() && near(Picture.pixelColor(Left, Bottom + 1), ContextMenuFrame))
+            {
+                ++Bottom;
+            }
+            const QRect Box(QPoint(Left, Top), QPoint(Right, Bottom));
+            const QRect Inside = Box.adjusted(ContextMenuFrameWidth, ContextMenuFrameWidth, -ContextMenuFrameWidth,
+                                              -ContextMenuFrameWidth);
+            if (Inside.height() < ContextMenuRowHeight ||
+                !near(Picture.pixelColor(Inside.left(), Inside.top()), ContextMenuFill))
+            {
+                continue;
+            }
+            int Light = 0;
+            for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+            {
+                for (int InsideX = Inside.left(); InsideX <= Inside.right(); ++InsideX)
+                {
+                    const QColor Pixel = Picture.pixelColor(InsideX, Y);
+                    Light += Pixel.red() > 160 && Pixel.green() > 160 && Pixel.blue() > 160;
+                }
+            }
+            if (Light >= 20)
+            {
+                return Box;
+            }
+        }
+    }
+    return QRect();
+}
+
 // Waits for the window to change from Before and hold still; a null picture when it does not.
 QImage waitForChangedStillPicture(const norva::test::TWindowDriver& Window, const QImage& Before)
 {
@@ -132,20 +201,27 @@ TEST_F(BestiaryTrackerInTheProgram, ARaceStopsBeingTrackedFromTheWidgetsMenu)
     const QString Problem = openWidget(Closed, Opened, Widget);
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
-    // The first race's row lies below the widget's caption; a right click opens its menu.
+    // The first race's row lies below the widget's caption; a right click opens its menu there.
     const QPoint FirstRace(Widget.left() + Widget.width() / 3, Widget.top() + 32);
     ASSERT_TRUE(Window.click(FirstRace, 3));
-    const QImage Menu = waitForChangedStillPicture(Window, Opened);
-    ASSERT_FALSE(Menu.isNull()) << "no menu opened " << Client.logOfThisRun().toStdString();
+    QImage Menu;
+    QRect MenuBox;
+    const bool MenuShown = waitFor(
+        [&]
+        {
+            Menu = Window.screenshot();
+            MenuBox = Menu.isNull() ? QRect() : contextMenuAt(Menu, FirstRace);
+            return !MenuBox.isEmpty();
+        },
+        TrackerScreenTimeoutMilliseconds);
     norva::test::saveScreenshotWhenAsked(Menu, QStringLiteral("bestiary-tracker-menu.png"));
+    ASSERT_TRUE(MenuShown) << "no menu at the pointer " << Client.logOfThisRun().toStdString();
+    // One entry: the frame holds a single row.
+    EXPECT_EQ(MenuBox.height(), ContextMenuRowHeight + 2 * ContextMenuMargin) << MenuBox.height();
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("bestiary: stop tracking race")))
         << "nothing is sent before the player chooses";
 
     // The menu's one entry stops tracking the race.
-    // The menu opens at the pointer, its entry level with it; only a thin band beside the pointer
-    // is searched, since the map's light may change meanwhile.
-    const QRect MenuBox = norva::test::changedBox(Opened, Menu, QRect(FirstRace.x() - 300, FirstRace.y() + 2, 600, 16));
-    ASSERT_FALSE(MenuBox.isEmpty());
     ASSERT_TRUE(Window.click(MenuBox.center(), 1));
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("bestiary: stop tracking race ")); },
                         TrackerScreenTimeoutMilliseconds))

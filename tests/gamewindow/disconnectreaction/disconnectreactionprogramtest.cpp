@@ -10,7 +10,6 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -85,14 +84,19 @@ TEST_F(DisconnectReactionsInTheProgram, LostWorldServerIsReportedRetriedAndLogou
     EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("reconnection attempt")));
     EXPECT_EQ(countOf(Client.logOfThisRun(), QStringLiteral("Back to the character list")), 0);
 
-    // Return answers the message: the character list of the login comes back.
+    // Return answers the message: the character list of the login comes back, and has the keyboard
+    // once the program says it shows it.
+    const QString ListShown = QStringLiteral("Showing the character list");
+    const int ListsShownBefore = countOf(Client.logOfThisRun(), ListShown);
     ASSERT_TRUE(Window.focus());
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Back to the character list"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(waitFor([&] { return countOf(Client.logOfThisRun(), ListShown) > ListsShownBefore; },
+                        ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
 
     // Connecting while the server is down: the client retries with counted attempts.
-    QTest::qWait(1000);
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("reconnection attempt 1 in 1 s"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();

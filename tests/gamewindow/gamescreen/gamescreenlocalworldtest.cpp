@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -257,8 +259,23 @@ TEST_F(GameScreenInTheLocalWorld, AChatNamesReportOffersTheNameReasonsAndReaches
     ASSERT_GE(ReportName, 0) << Texts.join(", ").toStdString();
     const QList<QQuickItem*> Rows = findItems(pMenu->getMenuItem(), "contextMenuEntry");
     ASSERT_EQ(Rows.size(), Texts.size());
-    ASSERT_TRUE(processEventsUntil([&] { return Rows[ReportName]->width() > 0 && Rows[ReportName]->isVisible(); }));
-    QTest::qWait(100);
+    // The click lands on the row once the menu's column has placed every row below the one before.
+    const auto rowsPlaced = [&Rows]
+    {
+        QList<QQuickItem*> ByHeight = Rows;
+        std::sort(ByHeight.begin(), ByHeight.end(), [](QQuickItem* pA, QQuickItem* pB) { return pA->y() < pB->y(); });
+        for (int Index = 1; Index < ByHeight.size(); ++Index)
+        {
+            if (ByHeight[Index]->y() < ByHeight[Index - 1]->y() + ByHeight[Index - 1]->height())
+            {
+                return false;
+            }
+        }
+        return true;
+    };
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return Rows[ReportName]->width() > 0 && Rows[ReportName]->isVisible() && rowsPlaced(); }, 5000))
+        << "the menu's rows are not placed";
     click(Rows[ReportName], Qt::LeftButton);
 
     // The name report with the eleven name reasons, in the player's language.

@@ -5,10 +5,10 @@
 #include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
+#include "support/programwaits.h"
 
 #include <QColor>
 #include <QImage>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,9 +68,8 @@ TEST_F(NPCTradeInTheProgram, SayingTradeOpensTheWidgetAndTheTradeButtonBuys)
             return Field.x() >= 0;
         },
         ScreenTimeoutMilliseconds));
-    ASSERT_TRUE(Window.click(Field));
-    QTest::qWait(500);
-    ASSERT_TRUE(Window.type(QStringLiteral("trade")));
+    ASSERT_TRUE(norva::test::typeIntoChatField(Window, Field, QStringLiteral("trade"), ScreenTimeoutMilliseconds))
+        << "the chat field did not take the line";
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client says \"trade\"")); },
                         ScreenTimeoutMilliseconds))

@@ -20,6 +20,7 @@
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "input/actions/gameactionopensecondarybattlelistinspecificsidebar.h"
 #include "input/actions/gameactiontogglewidget.h"
+#include "support/manualtimerservice.h"
 #include "support/tempinstallation.h"
 #include "trade/npctrade/npctradeprotocolmessagehandler.h"
 #include "trade/playertrade/playertradeprotocolmessagehandler.h"
@@ -126,6 +127,18 @@ protected:
     {
         QSignalSpy Saved(m_pSidebars.get(), &TSidebarManager::widgetConfigurationChanged);
         ASSERT_TRUE(Saved.wait(1000));
+        TDialogTestWindow::settle();
+    }
+
+    // A layout change still settling is stored at once, by a clock the test moves past the settle
+    // delay; the event loop's timers take over again afterwards. What the options hold then is all
+    // that the steps so far store.
+    void settlePendingLayoutChange()
+    {
+        const auto pTimers = std::make_shared<norva::test::TManualTimerService>();
+        m_pSidebars->setTimerService(pTimers);
+        pTimers->advance(TSidebarManager::ConfigurationSettleMilliseconds);
+        m_pSidebars->setTimerService(nullptr);
         TDialogTestWindow::settle();
     }
 
@@ -294,7 +307,7 @@ TEST_F(SidebarWidgetsManagerTest, ASessionChangeClosesEverythingWithoutTouchingT
     EXPECT_EQ(Hidden.at(16).at(0).value<EWidgetType>(), norva::gamewindow::PARTY_HUNT_ANALYSER_WIDGET);
     EXPECT_EQ(sidebarIds(), std::vector<TSidebarID>{0});
     EXPECT_EQ(m_pWidgets->getWidget(norva::gamewindow::SKILLS_WIDGET), nullptr);
-    QTest::qWait(150);
+    settlePendingLayoutChange();
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), Stored);
 }
 
@@ -474,7 +487,7 @@ TEST_F(SidebarWidgetsManagerTest, OpenedMovedAndResizedWidgetsComeBackAtTheNextL
     ASSERT_TRUE(ContentSize.wait(1000));
     TDialogTestWindow::settle();
     EXPECT_EQ(options()->getPreyWidgetOptions().contentHeight, HeightBefore + 40 - ChromeHeight);
-    QTest::qWait(150);
+    settlePendingLayoutChange();
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{}, {{5, 0}, {0, 0}}}, 1));
 
     // The session ends and writes the character's files.
@@ -509,7 +522,7 @@ TEST_F(SidebarWidgetsManagerTest, OpenedMovedAndResizedWidgetsComeBackAtTheNextL
     EXPECT_LT(pPreyAgain->getPositionInSidebar(), pSkillsAgain->getPositionInSidebar());
     EXPECT_EQ(static_cast<int>(pPreyAgain->getWidgetItem()->height()), HeightBefore + 40);
     // Everything came back: the save after the restore finds the stored layout unchanged.
-    QTest::qWait(250);
+    settlePendingLayoutChange();
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{}, {{5, 0}, {0, 0}}}, 1));
 }
 

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -169,9 +168,8 @@ TEST_F(SpellsAndSkillsInTheProgram, SkillsWidgetShowsTheServersSkillsAndTheBarSh
 
     // "velna tox" said in the chat field: the server starts its six-second cooldown, which shows
     // as a running icon after the seven groups.
-    ASSERT_TRUE(Window.click(Field));
-    QTest::qWait(500);
-    ASSERT_TRUE(Window.type(QStringLiteral("velna tox")));
+    ASSERT_TRUE(norva::test::typeIntoChatField(Window, Field, QStringLiteral("velna tox"), ScreenTimeoutMilliseconds))
+        << "the chat field did not take the line";
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
     std::vector<TIcon> Icons;
     const bool SpellShown = waitFor(

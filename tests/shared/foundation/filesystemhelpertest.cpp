@@ -1,4 +1,5 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
+#include "support/filesizelimit.h"
 #include "support/tempinstallation.h"
 
 #include <QFile>
@@ -7,10 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <set>
-
-#include <sys/resource.h>
 
 namespace
 {
@@ -78,36 +76,42 @@ TEST(FileSystemHelper, FailedWriteLeavesExistingFileUntouched)
     EXPECT_EQ(Helper.readFile(Path), QByteArray("{\"kept\":true}"));
 }
 
-// A write that the system stops halfway (here the file size limit, which binds root as well) must
-// leave the old content whole: the data goes to a temporary file that only replaces the target once
-// it is complete.
-TEST(FileSystemHelper, WriteStoppedHalfwayLeavesExistingFileWhole)
+// A write that the system stops (here the file size limit, which binds root as well) must leave the
+// old content whole: the data goes to a temporary file that only replaces the target once it is
+// complete. A short file stops only when the file's buffer is written out at the end, a long one
+// halfway.
+TEST(FileSystemHelper, AStoppedWriteLeavesTheExistingFileWhole)
 {
-    TTempInstallation Installation;
-    TFileSystemHelper Helper;
-    const QString Path = Installation.path("options.json");
-    const QByteArray Old("{\"kept\":true}");
-    Helper.writeFile(Path, Old);
+    struct TCase
+    {
+        const char* name;
+        rlim_t limit;
+        int bytes;
+    };
+    const TCase Cases[] = {
+        {"a long file stopped halfway", 4096, 4096 * 16},
+        {"a short file stopped at its end", 0, 100},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.name);
+        TTempInstallation Installation;
+        TFileSystemHelper Helper;
+        const QString Path = Installation.path("options.json");
+        const QByteArray Old("{\"kept\":true}");
+        Helper.writeFile(Path, Old);
 
-    constexpr rlim_t Limit = 4096;
-    rlimit Saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Saved), 0);
-    ASSERT_TRUE(Saved.rlim_max == RLIM_INFINITY || Saved.rlim_max > Limit);
-    rlimit Lowered = Saved;
-    Lowered.rlim_cur = Limit;
-    // Past the limit the system sends SIGXFSZ, which would end the test program; ignored, the write
-    // fails with EFBIG instead.
-    const auto PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Lowered), 0);
-    const std::string Text =
-        errorText([&] { Helper.writeFile(Path, QByteArray(static_cast<int>(Limit) * 16, 'x')); });
-    setrlimit(RLIMIT_FSIZE, &Saved);
-    std::signal(SIGXFSZ, PreviousHandler);
+        std::string Text;
+        {
+            const norva::test::TFileSizeLimit Full(Case.limit);
+            Text = errorText([&] { Helper.writeFile(Path, QByteArray(Case.bytes, 'x')); });
+        }
 
-    EXPECT_EQ(Text.rfind(("I/O error on file '" + Path + "': ").toStdString(), 0), 0u) << Text;
-    EXPECT_EQ(Helper.readFile(Path), Old);
-    // The unfinished temporary file is gone too.
-    EXPECT_EQ(QDir(Installation.basePath()).entryList(QDir::Files), QStringList{"options.json"});
+        EXPECT_EQ(Text.rfind(("I/O error on file '" + Path + "': ").toStdString(), 0), 0u) << Text;
+        EXPECT_EQ(Helper.readFile(Path), Old);
+        // The unfinished temporary file is gone too.
+        EXPECT_EQ(QDir(Installation.basePath()).entryList(QDir::Files), QStringList{"options.json"});
+    }
 }
 
 TEST(FileSystemHelper, WriteIntoMissingFolderReportsCouldNotOpen)
