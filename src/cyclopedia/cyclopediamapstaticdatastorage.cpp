@@ -297,29 +297,61 @@ void TCyclopediaMapStaticDataStorage::postProcessSubAreas()
 
 void TCyclopediaMapStaticDataStorage::addClientMinimapTiles()
 {
-    // Tiles start on multiples of the tile size at or below the map's first field. The loops
-    // count in 64 bits, so that bounds near the end of the 32-bit range cannot wrap around.
-    const int64_t firstX = int64_t(m_TopLeftCoordinate.getX()) - m_TopLeftCoordinate.getX() % ClientMinimapTileSize;
-    const int64_t firstY = int64_t(m_TopLeftCoordinate.getY()) - m_TopLeftCoordinate.getY() % ClientMinimapTileSize;
-    TCyclopediaMapIndex& Index = m_TileIndexes[EMapTileKind::ClientMinimapTile];
-    for (int64_t x = firstX; x < m_BottomRightCoordinate.getX(); x += ClientMinimapTileSize)
+    // Tiles start on multiples of the tile size at or below the map's first field. The grid
+    // counts in 64 bits, so that bounds near the end of the 32-bit range cannot wrap around.
+    TClientTileGrid Grid;
+    Grid.firstX = int64_t(m_TopLeftCoordinate.getX()) - m_TopLeftCoordinate.getX() % ClientMinimapTileSize;
+    Grid.firstY = int64_t(m_TopLeftCoordinate.getY()) - m_TopLeftCoordinate.getY() % ClientMinimapTileSize;
+    Grid.endX = m_BottomRightCoordinate.getX();
+    Grid.endY = m_BottomRightCoordinate.getY();
+    m_ClientTileGrids.push_back(Grid);
+    m_ScaleFactors[EMapTileKind::ClientMinimapTile].insert(ClientMinimapTileScaleFactor);
+}
+
+std::vector<TGenericWorldMapAreaData>
+TCyclopediaMapStaticDataStorage::clientMinimapTilesInArea(const TWorldMapArea& Area, int Floors) const
+{
+    std::vector<TGenericWorldMapAreaData> Result;
+    // The same test as the indexes make: a tile's box projected by its floor, both corners
+    // inclusive, meets the projected query box.
+    const TWorldMapCoordinate& First = Area.getHighestTopLeftCoordinate();
+    const int64_t QueryLeft = int64_t(First.getX()) + First.getZ();
+    const int64_t QueryTop = int64_t(First.getY()) + First.getZ();
+    const int64_t QueryRight = QueryLeft + Area.getExtent().getX();
+    const int64_t QueryBottom = QueryTop + Area.getExtent().getY();
+    // Tiles lie on the world's floors only.
+    const int64_t FirstFloor = std::max<int64_t>(First.getZ(), 0);
+    const int64_t EndFloor = std::min<int64_t>(int64_t(First.getZ()) + Floors, FloorCount);
+    const auto firstOnGrid = [](int64_t GridStart, int64_t Lowest)
     {
-        for (int64_t y = firstY; y < m_BottomRightCoordinate.getY(); y += ClientMinimapTileSize)
+        if (Lowest <= GridStart)
         {
-            for (int32_t z = 0; z < FloorCount; ++z)
+            return GridStart;
+        }
+        return GridStart + (Lowest - GridStart + ClientMinimapTileSize - 1) / ClientMinimapTileSize * ClientMinimapTileSize;
+    };
+    for (const TClientTileGrid& Grid : m_ClientTileGrids)
+    {
+        for (int64_t z = FirstFloor; z < EndFloor; ++z)
+        {
+            const int64_t StartX = firstOnGrid(Grid.firstX, QueryLeft - z - ClientMinimapTileSize);
+            const int64_t StartY = firstOnGrid(Grid.firstY, QueryTop - z - ClientMinimapTileSize);
+            for (int64_t x = StartX; x < Grid.endX && x + z <= QueryRight; x += ClientMinimapTileSize)
             {
-                const TWorldMapCoordinate position(int32_t(x), int32_t(y), z);
-                norva::worldmap::TMinimapTileMapAreaData Tile;
-                Tile.position = position;
-                Tile.scaleFactor = ClientMinimapTileScaleFactor;
-                Tile.imageSize = QSize(ClientMinimapTileSize, ClientMinimapTileSize);
-                insertUnder(Index,
-                            TWorldMapArea(position, TWorldMapExtent(ClientMinimapTileSize, ClientMinimapTileSize, 1)),
-                            Tile);
+                for (int64_t y = StartY; y < Grid.endY && y + z <= QueryBottom; y += ClientMinimapTileSize)
+                {
+                    const TWorldMapCoordinate Position{int32_t(x), int32_t(y), int32_t(z)};
+                    norva::worldmap::TMinimapTileMapAreaData Tile;
+                    Tile.position = Position;
+                    Tile.scaleFactor = ClientMinimapTileScaleFactor;
+                    Tile.imageSize = QSize(ClientMinimapTileSize, ClientMinimapTileSize);
+                    const TWorldMapArea TileArea(Position, TWorldMapExtent(ClientMinimapTileSize, ClientMinimapTileSize, 1));
+                    Result.emplace_back(TileArea, Tile);
+                }
             }
         }
     }
-    m_ScaleFactors[EMapTileKind::ClientMinimapTile].insert(ClientMinimapTileScaleFactor);
+    return Result;
 }
 
 void TCyclopediaMapStaticDataStorage::assignAreasToNpcMarkers()
@@ -480,6 +512,10 @@ TCyclopediaMapStaticDataStorage::getCaptionsInArea(const TWorldMapArea& Area, in
 std::vector<TGenericWorldMapAreaData>
 TCyclopediaMapStaticDataStorage::getMapTilesInArea(EMapTileKind Kind, const TWorldMapArea& Area, int FloorCount) const
 {
+    if (Kind == EMapTileKind::ClientMinimapTile)
+    {
+        return clientMinimapTilesInArea(Area, FloorCount);
+    }
     std::vector<TGenericWorldMapAreaData> Result;
     const auto it = m_TileIndexes.find(Kind);
     if (it == m_TileIndexes.end())
@@ -508,10 +544,10 @@ void TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized()
         {
             continue;
         }
-        // The identifier's number takes no part in matching the answer; the mask is built from
+        // The identifier's factor takes no part in matching the answer; the mask is built from
         // the image at its own size.
         emit publishGameAction(std::make_shared<norva::input::TGameActionResolveSprite>(
-            std::make_unique<norva::sprites::TAssetSpritesheetIdentifier>(SubArea.imageFileName, 0)));
+            std::make_unique<norva::sprites::TAssetSpritesheetIdentifier>(SubArea.imageFileName, 0.0f)));
     }
 }
 

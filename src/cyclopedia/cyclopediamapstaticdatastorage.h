@@ -92,7 +92,12 @@ public slots:
 private:
     void postProcessAreas();
     void postProcessSubAreas();
+    // Records the grid of the client's minimap tiles over the map's bounds.
     void addClientMinimapTiles();
+    // The client's minimap tiles of the recorded grids whose boxes meet the area, on the floors;
+    // made for the query, so that bounds as wide as the world cost no more than the area asked for.
+    std::vector<norva::worldmap::TGenericWorldMapAreaData>
+    clientMinimapTilesInArea(const norva::worldmap::TWorldMapArea& Area, int Floors) const;
     void assignAreasToNpcMarkers();
 
     std::shared_ptr<norva::minimap::TMinimapMarkerStorage> m_pMarkerStorage;
@@ -103,6 +108,16 @@ private:
     TCyclopediaMapIndex m_SubAreaIndex;
     std::map<EMapTileKind, TCyclopediaMapIndex> m_TileIndexes;
     std::map<EMapTileKind, std::set<float>> m_ScaleFactors;
+    // The field rectangles the client's minimap tiles cover, one per loaded map: tiles start on
+    // multiples of the tile size from the first corner and reach up to the exclusive end.
+    struct TClientTileGrid
+    {
+        int64_t firstX = 0;
+        int64_t firstY = 0;
+        int64_t endX = 0;
+        int64_t endY = 0;
+    };
+    std::vector<TClientTileGrid> m_ClientTileGrids;
     TAreaMap m_Areas;
     TSubAreaMap m_SubAreas;
     norva::worldmap::TWorldMapCoordinate m_TopLeftCoordinate;

@@ -7,9 +7,9 @@
 namespace norva::sprites
 {
 
-TAssetSpritesheetIdentifier::TAssetSpritesheetIdentifier(const QString& SpritesheetFileName, std::int32_t Value)
+TAssetSpritesheetIdentifier::TAssetSpritesheetIdentifier(const QString& SpritesheetFileName, float ScaleFactor)
     : m_SpritesheetFileName(SpritesheetFileName)
-    , m_Value(Value)
+    , m_ScaleFactor(ScaleFactor)
 {
 }
 

@@ -7,12 +7,13 @@
 namespace norva::sprites
 {
 
-// A whole sprite sheet, drawn as one texture of its own. The integer is carried along but takes
-// no part in equality, so one sheet keeps one texture.
+// A whole sprite sheet, drawn as one texture of its own at its scale factor (image pixels per map
+// pixel; a map field is 32 map pixels). The factor takes no part in equality, so one sheet keeps
+// one texture.
 class TAssetSpritesheetIdentifier : public ISpriteIdentifier
 {
 public:
-    TAssetSpritesheetIdentifier(const QString& SpritesheetFileName, std::int32_t Value);
+    TAssetSpritesheetIdentifier(const QString& SpritesheetFileName, float ScaleFactor);
 
     int getIdentifierKind() const override { return AssetSpritesheet; }
     std::unique_ptr<ISpriteIdentifier> clone() const override;
@@ -20,11 +21,11 @@ public:
     std::uint32_t hash() const override;
 
     const QString& getSpritesheetFileName() const { return m_SpritesheetFileName; }
-    std::int32_t getValue() const { return m_Value; }
+    float getScaleFactor() const { return m_ScaleFactor; }
 
 private:
     QString m_SpritesheetFileName;
-    std::int32_t m_Value;
+    float m_ScaleFactor;
 };
 
 } // namespace norva::sprites

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <cmath>
 #include <exception>
 #include <map>
 #include <vector>
@@ -280,9 +281,10 @@ TSpritePointer TSpriteResolver::resolveAssetSpritesheet(const TAssetSpritesheetI
     {
         return nullptr;
     }
-    // The identifier's integer is the scale; a scale of 0 or below would make the texture's
-    // scaled rectangle divide by it, so such sheets are drawn at scale 1.
-    const double Scale = Identifier.getValue() > 0 ? double(Identifier.getValue()) : 1.0;
+    // A scale of 0 or below would make the texture's scaled rectangle divide by it, so such
+    // sheets are drawn at scale 1.
+    const float Factor = Identifier.getScaleFactor();
+    const double Scale = std::isfinite(Factor) && Factor > 0.0f ? double(Factor) : 1.0;
     auto pSprite = std::make_shared<TSingleSprite>(*pSheet, Scale);
     pSprite->setCanUseAtlas(false);
     return pSprite;

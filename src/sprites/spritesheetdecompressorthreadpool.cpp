@@ -3,6 +3,7 @@
 #include "sprites/spritesheetdecompressorconcurrentexception.h"
 
 #include <QFutureWatcher>
+#include <QThread>
 #include <QtConcurrent>
 
 #include <exception>
@@ -13,6 +14,14 @@ namespace norva::sprites
 void TSpritesheetDecompressorThreadpool::decompress(const TSpritesheetID& SpritesheetID,
                                                     const TCompressedSpritesheetPointer& pBlob)
 {
+    // A sheet may first be asked for on the scene graph's render thread, which runs no event loop
+    // for a watcher: the watcher is made on this object's thread, where the result is reported.
+    if (QThread::currentThread() != thread())
+    {
+        QMetaObject::invokeMethod(
+            this, [this, SpritesheetID, pBlob]() { decompress(SpritesheetID, pBlob); }, Qt::QueuedConnection);
+        return;
+    }
     auto* pWatcher = new QFutureWatcher<TSpritesheetPointer>(this);
     connect(pWatcher, &QFutureWatcher<TSpritesheetPointer>::finished, this,
             [this, pWatcher, SpritesheetID]()

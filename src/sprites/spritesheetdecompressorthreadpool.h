@@ -5,7 +5,8 @@
 namespace norva::sprites
 {
 
-// Decodes on Qt's global thread pool; the result is reported on this object's thread.
+// Decodes on Qt's global thread pool; the result is reported on this object's thread, whichever
+// thread asked.
 class TSpritesheetDecompressorThreadpool : public TSpritesheetDecompressor
 {
     Q_OBJECT

@@ -8,6 +8,8 @@
 #include "minimap/minimaptilestorage.h"
 #include "minimap/renderer/minimaprendererscenegraphdrawcommandprovider.h"
 #include "protobuf/assets/map.pb.h"
+#include "renderer/commands/scenegraphdrawcommandwithchilds.h"
+#include "renderer/commands/spritescenegraphdrawcommand.h"
 #include "sprites/assetspritesheetidentifier.h"
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/singlesprite.h"
@@ -411,6 +413,60 @@ TEST_F(MinimapRenderInfoMapTest, MapTilesOfTheLargestScaleNotAboveTheCamerasScal
     }
     m_Storage.setTileType(TMinimapRenderInfoStorage::Minimap);
     EXPECT_TRUE(scales().empty()) << "no minimap images in this map";
+}
+
+// The satellite view draws the map's own pictures: the draw-command tree of the renderer's
+// provider holds the chosen scale's picture in the ground floor's group, seen from the ground and
+// from above it.
+TEST_F(MinimapRenderInfoMapTest, TheSatelliteViewDrawsTheMapsPicturesOfTheChosenScale)
+{
+    using norva::renderer::TScenegraphDrawCommandWithChilds;
+    using norva::renderer::TSpriteScenegraphDrawCommand;
+    const std::shared_ptr<TMinimapRenderInfoStorage> pStorage(std::shared_ptr<void>(), &m_Storage);
+    norva::minimap::TMinimapRendererScenegraphDrawCommandProvider Provider(pStorage, m_Storage.getCamera());
+    // The pictures drawn in each floor's group, by file name, with their target rectangles.
+    const auto drawnPictures = [&Provider]
+    {
+        Provider.updateSpriteDrawCommands();
+        const auto& Root = dynamic_cast<const TScenegraphDrawCommandWithChilds&>(*Provider.getDrawCommand());
+        const auto& Camera = dynamic_cast<const TScenegraphDrawCommandWithChilds&>(*Root.getChildren().at(1));
+        const auto& Floors = dynamic_cast<const TScenegraphDrawCommandWithChilds&>(*Camera.getChildren().at(0));
+        std::vector<std::vector<std::pair<QString, QRect>>> Pictures;
+        for (const auto& pFloor : Floors.getChildren())
+        {
+            Pictures.emplace_back();
+            for (const auto& pCommand : dynamic_cast<const TScenegraphDrawCommandWithChilds&>(*pFloor).getChildren())
+            {
+                const auto* pSprite = dynamic_cast<const TSpriteScenegraphDrawCommand*>(pCommand.get());
+                const auto* pIdentifier =
+                    pSprite ? dynamic_cast<const norva::sprites::TAssetSpritesheetIdentifier*>(
+                                  &pSprite->getSpriteIdentifier())
+                            : nullptr;
+                if (pIdentifier != nullptr)
+                {
+                    Pictures.back().emplace_back(pIdentifier->getSpritesheetFileName(), pSprite->getTargetRectangle());
+                }
+            }
+        }
+        return Pictures;
+    };
+    using TFloorPictures = std::vector<std::vector<std::pair<QString, QRect>>>;
+    // The pictures cover the fields (0, 0) to (1023, 1023) of floor 7, shifted by their floor.
+    const QRect Covered(7 * 32, 7 * 32, 1024 * 32, 1024 * 32);
+
+    m_Storage.setTileType(TMinimapRenderInfoStorage::Satellite);
+    m_Storage.getCamera()->setScaleFactor(1.0f);
+    EXPECT_EQ(drawnPictures(), (TFloorPictures{{{QStringLiteral("near.png"), Covered}}}));
+    m_Storage.getCamera()->setScaleFactor(0.5f);
+    EXPECT_EQ(drawnPictures(), (TFloorPictures{{{QStringLiteral("far.png"), Covered}}}));
+
+    // Two floors up, the ground's picture lies in the deepest of three floor groups.
+    m_Storage.getCamera()->setPosition(TWorldMapSubfieldCoordinate(95 * 32, 195 * 32, 5));
+    EXPECT_EQ(drawnPictures(), (TFloorPictures{{{QStringLiteral("far.png"), Covered}}, {}, {}}));
+
+    // The client's own minimap tiles take the place of the pictures in the local minimap view.
+    m_Storage.setTileType(TMinimapRenderInfoStorage::LocalMinimap);
+    EXPECT_EQ(drawnPictures(), (TFloorPictures{{}}));
 }
 
 TEST_F(MinimapRenderInfoMapTest, TheHitTestListsTheTopmostFirstAndFollowsSubAreaShapes)

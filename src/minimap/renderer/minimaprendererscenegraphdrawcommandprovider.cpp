@@ -78,7 +78,7 @@ createMinimapTileDrawCommand(const worldmap::TGenericWorldMapAreaData& Data)
     if (const auto* pMapTile = boost::get<worldmap::TMapTileMapAreaData>(&Data.payload))
     {
         pCommand = std::make_unique<renderer::TSpriteScenegraphDrawCommand>(
-            sprites::TAssetSpritesheetIdentifier(pMapTile->fileName, static_cast<std::int32_t>(pMapTile->scaleFactor)),
+            sprites::TAssetSpritesheetIdentifier(pMapTile->fileName, pMapTile->scaleFactor),
             fieldsToMapPixels(Data.area));
     }
     else if (const auto* pMinimapTile = boost::get<worldmap::TMinimapTileMapAreaData>(&Data.payload))
@@ -106,7 +106,7 @@ createMinimapZoneDrawCommand(const worldmap::TGenericWorldMapAreaData& Data)
         return nullptr;
     }
     // One shape pixel per field.
-    const sprites::TAssetSpritesheetIdentifier Shape(pSubArea->imageFileName, 0);
+    const sprites::TAssetSpritesheetIdentifier Shape(pSubArea->imageFileName, 0.03125f);
     auto pCommand = std::make_unique<renderer::TSpriteScenegraphDrawCommand>(
         sprites::TEffectWrapperSpritesheetIdentifier(Shape, 1, QColor(0xFF, 0xE1, 0x37)),
         fieldsToMapPixels(pSubArea->area));

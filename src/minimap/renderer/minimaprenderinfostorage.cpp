@@ -251,8 +251,23 @@ void TMinimapRenderInfoStorage::setResourceSpritesManager(std::shared_ptr<sprite
 std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::collectTileEntries(int FloorCount)
 {
     m_RenderInfosDirty = false;
+    if (m_TileType == LocalMinimap)
+    {
+        return collectLocalMinimapTiles(FloorCount);
+    }
+    // The map's own pictures: the satellite or the minimap layer of the static data.
     std::vector<worldmap::TGenericWorldMapAreaData> Entries;
-    if (m_TileType != LocalMinimap || !m_pTileStorage)
+    for (TRenderInfo& Info : mapTilesOfChosenScale(FloorCount))
+    {
+        Entries.push_back(std::move(Info.second));
+    }
+    return Entries;
+}
+
+std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::collectLocalMinimapTiles(int FloorCount) const
+{
+    std::vector<worldmap::TGenericWorldMapAreaData> Entries;
+    if (!m_pTileStorage)
     {
         return Entries;
     }
@@ -508,6 +523,11 @@ TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getAreaRender
 
 TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getMapTileRenderInfos()
 {
+    return mapTilesOfChosenScale(1);
+}
+
+TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::mapTilesOfChosenScale(int FloorCount) const
+{
     TRenderInfos Infos;
     if (!m_pStaticDataStorage || m_TileType < Satellite || m_TileType >= TileTypeAfterLast)
     {
@@ -531,7 +551,7 @@ TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getMapTileRen
         }
     }
     for (const worldmap::TGenericWorldMapAreaData& Tile :
-         m_pStaticDataStorage->getMapTilesInArea(Kind, m_pCamera->getVisibleArea(), 1))
+         m_pStaticDataStorage->getMapTilesInArea(Kind, m_pCamera->getVisibleArea(), FloorCount))
     {
         float Scale = -1.0f;
         if (const auto* pMapTile = boost::get<worldmap::TMapTileMapAreaData>(&Tile.payload))

@@ -136,7 +136,9 @@ public:
     virtual bool areRenderInfosDirty() const { return m_RenderInfosDirty; }
 
     // The tiles of the given number of floors from the camera's floor down, over the camera's
-    // visible area: for the local minimap, the held tiles of the tile storage.
+    // visible area: for the local minimap, the held tiles of the tile storage; for the satellite
+    // and the minimap view, the static data's pictures of that layer at the scale that
+    // getMapTileRenderInfos chooses.
     virtual std::vector<worldmap::TGenericWorldMapAreaData> collectTileEntries(int FloorCount);
     // The highlighted zones (sub-areas).
     virtual std::vector<worldmap::TGenericWorldMapAreaData> collectZoneEntries();
@@ -177,6 +179,9 @@ private:
         m_HitIndexDirty = true;
         m_RenderInfosDirty = true;
     }
+    std::vector<worldmap::TGenericWorldMapAreaData> collectLocalMinimapTiles(int FloorCount) const;
+    // The static data's tiles of the tile type on the floors, of the scale the camera's zoom chooses.
+    TRenderInfos mapTilesOfChosenScale(int FloorCount) const;
     bool passesMarkerFilter(const worldmap::TGenericWorldMapAreaData& Data, const std::set<uint16_t>& NPCAreas) const;
     // The rectangle a marker's icon covers in the view; null for elements without an icon.
     QRect getIconViewRect(const TRenderInfo& Info) const;

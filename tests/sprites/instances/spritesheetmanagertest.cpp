@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <memory>
+
 namespace
 {
 
@@ -136,6 +138,29 @@ TEST_F(SpritesheetManagerTest, ThreadPoolDecodingMovesFromMissingThroughDecoding
     EXPECT_EQ(Decoded.count(), 1);
     EXPECT_EQ(Missing.count(), 1);
     EXPECT_EQ(Failed.count(), 0);
+}
+
+// The scene graph's render thread asks for a map picture's sheet first: the thread has no event
+// loop of its own, and the sheet is still decoded and served on the manager's thread.
+TEST_F(SpritesheetManagerTest, ASheetFirstAskedForOnAnotherThreadIsDecodedAndServed)
+{
+    auto pDecompressor = std::make_shared<TSpritesheetDecompressorThreadpool>();
+    TSpritesheetManager Manager(pDecompressor, std::make_shared<TSpritesheetCache>(4));
+    QSignalSpy Decoded(pDecompressor.get(), &TSpritesheetDecompressor::decompressingSpritesheetFinished);
+    const QString Id = sheet(0).FileName;
+    Manager.addCompressedSpritesheet(Id, blob(0));
+
+    TSpritesheetPointer pOnTheOtherThread;
+    std::unique_ptr<QThread> pRenderThread(
+        QThread::create([&Manager, &Id, &pOnTheOtherThread]() { pOnTheOtherThread = Manager.getSpritesheet(Id); }));
+    pRenderThread->start();
+    ASSERT_TRUE(pRenderThread->wait(10000));
+    EXPECT_EQ(pOnTheOtherThread, nullptr) << "decoding has only begun";
+
+    ASSERT_TRUE(Decoded.wait(10000));
+    const auto pImage = Manager.getSpritesheet(Id);
+    ASSERT_NE(pImage, nullptr);
+    EXPECT_EQ(*pImage, expected(0));
 }
 
 TEST_F(SpritesheetManagerTest, SheetsThatAreNotImagesBecomeOneMagentaPlaceholder)

@@ -3,6 +3,7 @@
 #include "protobuf/assets/appearances.pb.h"
 #include "protobuf/assets/map.pb.h"
 #include "protobuf/assets/staticdata.pb.h"
+#include "shared/colorpalette.h"
 #include "support/assetgen/packedcontainerwriter.h"
 
 #include <QColor>
@@ -16,6 +17,7 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -292,7 +294,7 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
     {
         auto& Ground = addObject(Message, ids::Ground, Small);
         Ground.mutable_flags()->mutable_bank()->set_waypoints(150);
-        Ground.mutable_flags()->mutable_automap()->set_color(24);
+        Ground.mutable_flags()->mutable_automap()->set_color(GroundAutomapColor);
         Ground.mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
     }
     {
@@ -302,7 +304,7 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         pFlags->set_unpass(true);
         pFlags->set_unsight(true);
         pFlags->set_unmove(true);
-        pFlags->mutable_automap()->set_color(86);
+        pFlags->mutable_automap()->set_color(WallAutomapColor);
         pFlags->mutable_height()->set_elevation(8);
     }
     std::uint32_t CoinSprite = Small + 3;
@@ -554,6 +556,49 @@ QByteArray makeStaticMapData()
     return toByteArray(Message.SerializeAsString());
 }
 
+bool TRoomLayout::isWall(int X, int Y) const
+{
+    if (!contains(X, Y))
+    {
+        return false;
+    }
+    if (X == left || Y == top || X == left + width - 1 || Y == top + height - 1)
+    {
+        return true;
+    }
+    return std::find(innerWalls.begin(), innerWalls.end(), std::make_pair(X, Y)) != innerWalls.end();
+}
+
+TGeneratedMapTile makeRoomSatelliteTile(const TRoomLayout& Room)
+{
+    // A square on the 64-field grid around the room, a margin of water on every side.
+    constexpr int Grid = 64;
+    TGeneratedMapTile Tile;
+    Tile.Left = (Room.left - 1) / Grid * Grid;
+    Tile.Top = (Room.top - 1) / Grid * Grid;
+    Tile.Floor = Room.floor;
+    const int Right = (Room.left + Room.width + Grid) / Grid * Grid;
+    const int Bottom = (Room.top + Room.height + Grid) / Grid * Grid;
+    Tile.Fields = std::max(Right - Tile.Left, Bottom - Tile.Top);
+    Tile.FileName = QStringLiteral("map-satellite-%1-%2-%3.bmp.lzma").arg(Tile.Left).arg(Tile.Top).arg(Tile.Floor);
+    const int Pixels = Tile.PixelsPerField;
+    Tile.Image = QImage(Tile.Fields * Pixels, Tile.Fields * Pixels, QImage::Format_ARGB32);
+    Tile.Image.fill(Qt::transparent);
+    const QColor Ground = ::shared::colorFromEightBitIndex(GroundAutomapColor);
+    const QColor Wall = ::shared::colorFromEightBitIndex(WallAutomapColor);
+    QPainter Painter(&Tile.Image);
+    for (int Y = Room.top; Y < Room.top + Room.height; ++Y)
+    {
+        for (int X = Room.left; X < Room.left + Room.width; ++X)
+        {
+            Painter.fillRect((X - Tile.Left) * Pixels, (Y - Tile.Top) * Pixels, Pixels, Pixels,
+                             Room.isWall(X, Y) ? Wall : Ground);
+        }
+    }
+    Painter.end();
+    return Tile;
+}
+
 QByteArray makeCyclopediaMap()
 {
     norva::protobuf::map::Map Message;
@@ -566,6 +611,22 @@ QByteArray makeCyclopediaMap()
     pSubArea->set_area_id(31);
     pSubArea->set_area_type(norva::protobuf::map::AREA_TYPE_SUBAREA);
     pSubArea->set_name("Mill Meadow");
+    const TGeneratedMapTile Tile = makeRoomSatelliteTile();
+    auto* pFile = Message.add_resource_files();
+    pFile->set_file_type(norva::protobuf::map::MAP_FILE_TYPE_SATELLITE);
+    pFile->mutable_top_left_coordinate()->set_x(std::uint32_t(Tile.Left));
+    pFile->mutable_top_left_coordinate()->set_y(std::uint32_t(Tile.Top));
+    pFile->mutable_top_left_coordinate()->set_z(std::uint32_t(Tile.Floor));
+    pFile->set_file_name(Tile.FileName.toStdString());
+    pFile->set_fields_width(std::uint32_t(Tile.Fields));
+    pFile->set_fields_height(std::uint32_t(Tile.Fields));
+    pFile->set_scale_factor(Tile.scaleFactor());
+    // The map reaches over its picture.
+    Message.mutable_top_left_tile_coordinate()->set_x(std::uint32_t(Tile.Left));
+    Message.mutable_top_left_tile_coordinate()->set_y(std::uint32_t(Tile.Top));
+    Message.mutable_top_left_tile_coordinate()->set_z(std::uint32_t(Tile.Floor));
+    Message.mutable_bottom_right_tile_coordinate()->set_x(std::uint32_t(Tile.Left + Tile.Fields));
+    Message.mutable_bottom_right_tile_coordinate()->set_y(std::uint32_t(Tile.Top + Tile.Fields));
     return toByteArray(Message.SerializeAsString());
 }
 
@@ -607,6 +668,10 @@ TGeneratedAssets generateAssets(const QDir& InstallationBase)
     writeFile(Assets.filePath(Result.StaticMapDataFileName), makeStaticMapData());
     Result.CyclopediaMapFileName = QStringLiteral("cyclopediamap.dat");
     writeFile(Assets.filePath(Result.CyclopediaMapFileName), makeCyclopediaMap());
+    // The map names its pictures itself; the catalog does not list them.
+    const TGeneratedMapTile Satellite = makeRoomSatelliteTile();
+    Result.CyclopediaMapImageFileNames.push_back(Satellite.FileName);
+    writeFile(Assets.filePath(Satellite.FileName), packLzma(encodeBitmap(Satellite.Image)));
 
     QJsonArray Catalog;
     for (const TGeneratedSpritesheet& Sheet : Result.Spritesheets)

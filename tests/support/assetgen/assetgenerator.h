@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // Writes a small asset set of our own into an installation tree: the catalog, sprite sheets in
@@ -31,6 +32,8 @@ struct TGeneratedAssets
     QString StaticDataFileName;
     QString StaticMapDataFileName;
     QString CyclopediaMapFileName;
+    // The pictures the cyclopedia map names, which the catalog does not list.
+    std::vector<QString> CyclopediaMapImageFileNames;
     // Every file the catalog lists, in catalog order.
     std::vector<QString> CatalogFiles;
     std::int32_t AppearancesVersion = 0;
@@ -64,6 +67,48 @@ inline constexpr std::uint32_t Blood = 1;
 inline constexpr std::uint32_t Arrow = 1;
 } // namespace ids
 
+// The minimap colours (eight-bit palette indexes) of the ground and the wall appearances.
+inline constexpr std::uint8_t GroundAutomapColor = 24;
+inline constexpr std::uint8_t WallAutomapColor = 86;
+
+// The room the local world's character walks in: a rectangle of ground on one floor, walled all
+// round, with an inner wall. The local world builds its default map from it, and the cyclopedia
+// map's satellite picture shows it.
+struct TRoomLayout
+{
+    int left = 96;
+    int top = 96;
+    int floor = 7;
+    int width = 16;
+    int height = 12;
+    // The walls inside the rectangle, on its floor.
+    std::vector<std::pair<int, int>> innerWalls{{104, 98}, {104, 99}, {104, 100}, {104, 101}};
+
+    bool contains(int X, int Y) const { return X >= left && X < left + width && Y >= top && Y < top + height; }
+    // The outermost ring of the rectangle and the inner walls.
+    bool isWall(int X, int Y) const;
+};
+
+// One picture of the cyclopedia map: its file name in the asset folder, the field at its top-left
+// corner on its floor, its size in fields and its pixels per field.
+struct TGeneratedMapTile
+{
+    QString FileName;
+    int Left = 0;
+    int Top = 0;
+    int Floor = 7;
+    int Fields = 0;
+    int PixelsPerField = 4;
+    QImage Image;
+
+    // The map's scale factor of the picture: image pixels per map pixel, 32 of which make a field.
+    double scaleFactor() const { return PixelsPerField / 32.0; }
+};
+
+// The satellite picture around the room: each of its fields in its minimap colour, transparent
+// where the world has no field.
+TGeneratedMapTile makeRoomSatelliteTile(const TRoomLayout& Room = TRoomLayout());
+
 // The name the generated appearances give an object of the ids above; empty for any other id.
 QString objectName(std::uint32_t Id);
 
@@ -84,7 +129,7 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
 QByteArray makeStaticData();
 QByteArray makeStaticMapData();
 // The cyclopedia map: the local world's area 3 "Norhaven Outskirts" with its sub-area 31
-// "Mill Meadow", without images.
+// "Mill Meadow", the room's satellite picture and the map's extent over it.
 QByteArray makeCyclopediaMap();
 
 // Writes the whole set below <InstallationBase>/assets, creating the folder.

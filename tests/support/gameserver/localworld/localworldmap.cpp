@@ -87,9 +87,14 @@ uint8_t directionOf(int Dx, int Dy)
 TLocalWorldMapDescription TLocalWorldMapDescription::makeDefault()
 {
     TLocalWorldMapDescription map;
-    for (int y = 98; y <= 101; ++y)
+    // The room of the generated asset set, whose satellite picture the cyclopedia map shows.
+    const assetgen::TRoomLayout Room;
+    map.origin = {Room.left, Room.top, Room.floor};
+    map.width = Room.width;
+    map.height = Room.height;
+    for (const auto& [X, Y] : Room.innerWalls)
     {
-        map.walls.push_back({104, y, 7});
+        map.walls.push_back({X, Y, Room.floor});
     }
     map.items = {
         {{98, 98, 7}, static_cast<uint16_t>(ids::GoldCoin), 7},
