@@ -63,6 +63,12 @@ const TWayIn WaysIn[] = {
     {"ignore list", nullptr, "Ctrl+I"},
 };
 
+// The lists that hold nothing until a player fills them: the names the player ignores or always
+// hears, the objects of a category not chosen yet, and the teams while no one else lists one.
+// Each says so in its place.
+const QStringList EmptyByNature = {QStringLiteral("blacklistRows"), QStringLiteral("whitelistRows"),
+                                   QStringLiteral("itemInfoItemList"), QStringLiteral("teamList")};
+
 class ScreenCheckInTheLocalWorld : public norva::test::TDialogsInTheLocalWorld
 {
 protected:
@@ -168,6 +174,16 @@ protected:
         return processEventsUntil(closed, 5000);
     }
 
+    // The lists of Screen that stay empty though the world holds data for them, once the world's
+    // answers had the time to arrive.
+    QStringList emptyListsOf(QQuickItem* pScreen)
+    {
+        QStringList Empty;
+        processEventsUntil([&] { return (Empty = norva::test::findEmptyLists(pScreen, EmptyByNature)).isEmpty(); },
+                           5000);
+        return Empty;
+    }
+
     // Every way in at Size, one line per fault; empty when every screen keeps the rules. A way in
     // that opens nothing, or a screen that does not close, is left for the screens' own tests: the
     // walk checks what it could open and closes it by force where it must.
@@ -196,6 +212,10 @@ protected:
                 for (const QString& Screen : norva::test::findScreenFaults(pScreen))
                 {
                     Faults << QStringLiteral("%1: %2").arg(Way.name, Screen);
+                }
+                for (const QString& Empty : emptyListsOf(pScreen))
+                {
+                    Faults << QStringLiteral("%1: %2").arg(Way.name, Empty);
                 }
             }
             if (!close(Way, Opened))

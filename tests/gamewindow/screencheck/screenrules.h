@@ -26,4 +26,9 @@ bool isSidebarWidget(const QQuickItem* pItem);
 // - a text that reaches outside pRoot's box.
 QStringList findScreenFaults(QQuickItem* pRoot);
 
+// One line per shown list (a ListView, GridView, TableView or Repeater) under pRoot that holds no
+// rows, where the world holds data for it. A list whose object name is in EmptyByNature may hold
+// none (a new character's ignore list) when a shown text in its box tells the player so.
+QStringList findEmptyLists(QQuickItem* pRoot, const QStringList& EmptyByNature);
+
 } // namespace norva::test
