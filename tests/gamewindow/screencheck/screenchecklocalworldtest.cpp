@@ -86,6 +86,46 @@ protected:
 
     QQuickItem* item(const QString& ObjectName) { return findItem(window.contentItem(), ObjectName); }
 
+    // The shown item of that object name, where several share it (the start screen's options
+    // button beside the button bar's); null when none is shown.
+    QQuickItem* shownItem(const QString& ObjectName, QQuickItem* pFrom = nullptr)
+    {
+        QQuickItem* pItem = pFrom != nullptr ? pFrom : window.contentItem();
+        if (!pItem->isVisible())
+        {
+            return nullptr;
+        }
+        if (pItem->objectName() == ObjectName)
+        {
+            return pItem;
+        }
+        for (QQuickItem* pChild : pItem->childItems())
+        {
+            if (QQuickItem* pFound = shownItem(ObjectName, pChild))
+            {
+                return pFound;
+            }
+        }
+        return nullptr;
+    }
+
+    // The way in's button as a player finds it: shown, or folded into the button bar's dropdown,
+    // which the player opens first.
+    QQuickItem* buttonOf(const TWayIn& Way)
+    {
+        const QString Name = QString::fromLatin1(Way.button);
+        QQuickItem* pButton = shownItem(Name);
+        QQuickItem* pDropdown = shownItem(QStringLiteral("dropdownButton"));
+        if (pButton != nullptr || pDropdown == nullptr)
+        {
+            return pButton;
+        }
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+                          pDropdown->mapToScene(QPointF(pDropdown->width() / 2, pDropdown->height() / 2)).toPoint());
+        processEventsUntil([&] { return (pButton = shownItem(Name)) != nullptr; }, 5000);
+        return pButton;
+    }
+
     QList<QQuickItem*> shown() { return norva::test::findShownDialogsAndWidgets(window.contentItem()); }
 
     // Takes the way in as a player does; false with the reason in Fault when it cannot be taken.
@@ -100,8 +140,8 @@ protected:
             norva::test::TDialogTestWindow::settle();
             return true;
         }
-        QQuickItem* pButton = item(QString::fromLatin1(Way.button));
-        if (pButton == nullptr || !pButton->isVisible())
+        QQuickItem* pButton = buttonOf(Way);
+        if (pButton == nullptr)
         {
             Fault = QStringLiteral("its button %1 is not shown").arg(Way.button);
             return false;
