@@ -9117,6 +9117,22 @@ Stamina malus: x%1</translation>
         <source>One-handed</source>
         <translation>One-handed</translation>
     </message>
+    <message id="iteminfo_item_list_hint">
+        <source>Choose a category or search for a name to list its objects.</source>
+        <translation>Choose a category or search for a name to list its objects.</translation>
+    </message>
+    <message id="iteminfo_item_list_none">
+        <source>No object matches the category or the name with these filters.</source>
+        <translation>No object matches the category or the name with these filters.</translation>
+    </message>
+    <message id="blacklist_empty">
+        <source>You ignore no one. Add the name of a player you do not want to hear.</source>
+        <translation>You ignore no one. Add the name of a player you do not want to hear.</translation>
+    </message>
+    <message id="whitelist_empty">
+        <source>No names yet. Add a player you always want to hear.</source>
+        <translation>No names yet. Add a player you always want to hear.</translation>
+    </message>
     <message id="iteminfo_filter_two_hand">
         <source>Two-handed</source>
         <translation>Two-handed</translation>
@@ -9275,6 +9291,10 @@ Stamina malus: x%1</translation>
     <message id="teamfinder_unlist_team">
         <source>Unlist Team</source>
         <translation>Unlist Team</translation>
+    </message>
+    <message id="teamfinder_no_teams">
+        <source>No team is looking for members right now.</source>
+        <translation>No team is looking for members right now.</translation>
     </message>
     <message id="teamfinder_number_of_teams">
         <source>Teams found: %1</source>

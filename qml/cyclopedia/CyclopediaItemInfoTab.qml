@@ -119,6 +119,23 @@ Item {
             clip: true
             currentIndex: -1
             model: itemInfoTab.controller ? itemInfoTab.controller.appearanceTypeListModel : null
+
+            // An empty list tells how to fill it: before the player picks a category or types a
+            // name, how to begin; after, that nothing matches.
+            NorvaText {
+                objectName: "itemInfoItemListHint"
+                parent: itemList
+                anchors.fill: parent
+                anchors.margins: NorvaStyle.marginUnrelated
+                visible: itemList.count === 0
+                text: categoryList.currentIndex === -1 && searchField.text === "" ? qsTrId("iteminfo_item_list_hint")
+                                                                                  : qsTrId("iteminfo_item_list_none")
+                textFormat: Text.PlainText
+                styleType: "Dialog"
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
             onCurrentIndexChanged: {
                 if (itemInfoTab.controller && currentItem)
                     itemInfoTab.controller.requestItemSelect(currentItem.typeId)

@@ -40,6 +40,8 @@ NorvaDialog {
 
             property var rows: []
             property string listName: ""
+            // What the list's place says while it holds no name.
+            property string emptyText: ""
             property var addRow: function() {}
             property var removeRow: function(rowIndex) {}
 
@@ -97,6 +99,19 @@ NorvaDialog {
                         }
                     }
                 }
+
+                NorvaText {
+                    objectName: nameList.listName + "EmptyText"
+                    anchors.fill: parent
+                    anchors.margins: NorvaStyle.marginUnrelated
+                    visible: rowsView.count === 0
+                    text: nameList.emptyText
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
 
             NorvaButton {
@@ -133,6 +148,7 @@ NorvaDialog {
                     sourceComponent: nameListComponent
                     onLoaded: {
                         item.listName = "blacklist"
+                        item.emptyText = qsTrId("blacklist_empty")
                         item.rows = Qt.binding(function() {
                             return whiteBlacklistDialog.blacklistSource ? whiteBlacklistDialog.blacklistSource : []
                         })
@@ -159,6 +175,7 @@ NorvaDialog {
                     sourceComponent: nameListComponent
                     onLoaded: {
                         item.listName = "whitelist"
+                        item.emptyText = qsTrId("whitelist_empty")
                         item.rows = Qt.binding(function() {
                             return whiteBlacklistDialog.whitelistSource ? whiteBlacklistDialog.whitelistSource : []
                         })

@@ -148,6 +148,18 @@ ColumnLayout {
                 }
             }
         }
+        NorvaText {
+            objectName: "teamListEmptyText"
+            anchors.fill: parent
+            anchors.margins: NorvaStyle.marginUnrelated
+            visible: teamView.count === 0
+            text: qsTrId("teamfinder_no_teams")
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
     }
     NorvaButton {
         objectName: "getPremiumButton"

@@ -42,6 +42,7 @@ protected:
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
         norva::qmlcomponents::registerQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+        localWorld.world.characters.push_back(playedCharacter());
         ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
         localWorld.prepareInstallation(parts.installation);
         ASSERT_TRUE(TLocalWorldSignIn::showMainWindow(window, parts.placeholder));
@@ -60,6 +61,19 @@ protected:
         session.reset();
         client.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The played character as the world knows it: at the map's level and vocation, with a friend
+    // on its VIP list.
+    TLocalWorldCharacterDefinition playedCharacter() const
+    {
+        TLocalWorldCharacterDefinition Played;
+        Played.name = TLocalWorldAccount::testCharacterName();
+        Played.id = localWorld.world.playerCreatureId;
+        Played.level = localWorld.world.map.playerLevel;
+        Played.vocation = localWorld.world.map.playerVocation;
+        Played.vips << QStringLiteral("Bren Ashford");
+        return Played;
     }
 
     // The window and the client's placeholder at Size, laid out.

@@ -53,7 +53,8 @@ QJsonObject twoCharacterAccounts()
                     {"vocation", "Master Sorcerer"},
                     {"blessings", 0x1FF},
                     {"bankgold", 98765},
-                    {"inventorygold", 4321}}};
+                    {"inventorygold", 4321},
+                    {"vips", QJsonArray{"Local Knight"}}}};
     return QJsonObject{
         {"worlds", QJsonArray{QJsonObject{{"id", 1}, {"name", "Aldora"}}}},
         {"accounts",
@@ -82,6 +83,8 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
         using Handler = norva::game::TPlayerProtocolMessageHandler;
         QObject::connect(queue.get(), &Queue::receivedPlayerDataCurrentMessage, &handler,
                          &Handler::handlePlayerDataCurrentMessage);
+        QObject::connect(queue.get(), &Queue::receivedPlayerDataBasicMessage, &handler,
+                         &Handler::handlePlayerDataBasicMessage);
         QObject::connect(queue.get(), &Queue::receivedBlessingsMessage, &handler, &Handler::handleBlessingsMessage);
         QObject::connect(queue.get(), &Queue::receivedResourceBalanceMessage, &handler,
                          &Handler::handleResourceBalanceMessage);
@@ -131,6 +134,8 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
         TLocalWorldCharacterDefinition::fromAccounts(twoCharacterAccounts(), FirstCharacterId, World.characters, Error))
         << Error.toStdString();
     ASSERT_EQ(World.characters.size(), 3u);
+    EXPECT_TRUE(World.characters[0].vips.isEmpty());
+    EXPECT_EQ(World.characters[1].vips, QStringList{QStringLiteral("Local Knight")});
     norva::test::TListeningLocalWorldServer Server(World);
 
     struct TExpected
@@ -175,6 +180,9 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
         EXPECT_EQ(Player.getBlessings().size(), Case.blessingSet);
         EXPECT_EQ(pCombat->getMessage().blessings(), static_cast<uint32_t>(Case.blessings));
         EXPECT_EQ(pCombat->getMessage().max_blessings(), 8u);
+        // The character knows the world's spells, among them one of every vocation (29).
+        EXPECT_EQ(Player.getKnownSpells().count(29), 1u);
+        EXPECT_GE(Player.getKnownSpells().size(), 2u);
         // The gold the cyclopedia and every dialog read from the player data.
         EXPECT_EQ(Player.getBankGoldBalance(), Case.bankGold);
         EXPECT_EQ(Player.getInventoryGoldBalance(), Case.inventoryGold);

@@ -263,10 +263,13 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
         const auto& Page =
             last<forgepb::GameserverMessageExaltationHistory>(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONHISTORY);
         EXPECT_EQ(Page.current_page(), 1u);
-        ASSERT_EQ(Page.entries_size(), 1);
+        ASSERT_EQ(Page.entries_size(), 2);
         EXPECT_EQ(Page.entries(0).action_type(), 0u);
         EXPECT_TRUE(Page.entries(0).is_highlighted());
         EXPECT_EQ(Page.entries(0).details(), "war axe upgraded to tier 1");
+        // The character's history holds its visit to the forge before the world started.
+        EXPECT_EQ(Page.entries(1).action_type(), 2u);
+        EXPECT_EQ(Page.entries(1).details(), "50 slivers converted into an exalted core");
     }
 
     // Each request is in the world's output with its fields.

@@ -201,7 +201,8 @@ TEST_F(LocalWorldSession, EnteringTheWorldShowsTheMapThePlayerAndItsData)
                                    { return Message.message_type() == pb::GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT; });
     ASSERT_NE(data, received.end());
     EXPECT_EQ(data->GetExtension(pb::GameserverMessagePlayerDataCurrent::extension).level(), map().playerLevel);
-    EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC), 1);
+    // The basic data of the game, then once more from the spells with the spells the character knows.
+    EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC), 2);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -94,6 +94,33 @@ TEST_F(LocalWorldVipTest, AnAddedCharacterLoggingInAndOutReachesTheWatchersStora
     EXPECT_EQ(pWatcher->announcements, 2);
 }
 
+TEST(LocalWorldVipList, ACharacterEntersWithTheVipsOfItsDefinitionAsFriends)
+{
+    norva::test::TLocalWorldDescription Description;
+    Description.worldName = norva::test::LocalWorldName;
+    norva::test::TLocalWorldCharacterDefinition Mira;
+    Mira.name = QStringLiteral("Mira Stonehand");
+    Mira.id = Description.playerCreatureId;
+    Mira.vips << QStringLiteral("Bren Ashford") << QStringLiteral("Ola Fenn");
+    Description.characters.push_back(Mira);
+    norva::test::TListeningLocalWorldServer Server(Description);
+    TVipClient Client;
+    ASSERT_TRUE(Client.signIn(Server, Mira.name));
+    ASSERT_TRUE(waitUntil([&] { return Client.storage->getVipCount() == 2; }));
+    for (const QString& Name : Mira.vips)
+    {
+        const auto Vip = Client.storage->getVipDataByName(Name);
+        EXPECT_EQ(Vip.state, norva::creatures::BUDDY_STATUS_OFFLINE) << Name.toStdString();
+        EXPECT_EQ(Vip.groupIds, std::vector<std::uint8_t>{2}) << Name.toStdString();
+    }
+
+    // A character the world does not define starts with none.
+    TVipClient Other;
+    ASSERT_TRUE(Other.signIn(Server, QStringLiteral("Bren Ashford")));
+    ASSERT_TRUE(waitUntil([&] { return Other.storage->getVipGroups().size() == 3; }));
+    EXPECT_EQ(Other.storage->getVipCount(), 0);
+}
+
 TEST_F(LocalWorldVipTest, EditsAndGroupChangesAreStoredAndEchoed)
 {
     vippb::GameclientMessageBuddyGroup AddGroup;

@@ -2,25 +2,15 @@
 // tells the game server the changed inspect permission, once per change, through the player's
 // game-action handler; in the smallest window the hotkey pages fit the menu, their rows read as
 // words, and only the category the player clicked last stays highlighted.
-#include "../../client/gameclient/gameclienttestsupport.h"
 #include "../localworlddialogs.h"
 
-#include "game/gameactionrouter.h"
-#include "game/internalgameactionrouter.h"
-#include "game/session/gameservergamesession.h"
-#include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "input/actions/gameactionopenoptionsmenudialog.h"
 #include "input/globalshortcutactions.h"
-#include "qmlcomponents/qmllibraryqmltypes.h"
-#include "support/buildpaths.h"
-#include "support/display.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
-#include "support/localworldsignin/localworldsignin.h"
 
 #include <QQuickWindow>
-#include <QResource>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -35,37 +25,19 @@ namespace
 using norva::config::EClientOption;
 using norva::gamewindow::TOptionsMenuDialogController;
 using norva::test::processEventsUntil;
-using norva::test::TLocalWorldSignIn;
 
-class OptionsMenuInTheLocalWorld : public ::testing::Test
+class OptionsMenuInTheLocalWorld : public norva::test::TDialogsInTheLocalWorld
 {
 protected:
     void SetUp() override
     {
-        norva::test::requireDisplay();
-        norva::gamewindow::registerGameWindowQmlTypes();
-        norva::qmlcomponents::registerQmlLibraryQmlTypes();
-        QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
-        ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
-        localWorld.prepareInstallation(parts.installation);
-        ASSERT_TRUE(TLocalWorldSignIn::showMainWindow(window, parts.placeholder));
-        client = parts.makeClient();
-        ASSERT_TRUE(TLocalWorldSignIn::startWithGameWindow(*client));
-        session = localWorld.signIn(*client, QStringLiteral("127.0.0.1"));
-        ASSERT_NE(session, nullptr);
-        ASSERT_TRUE(localWorld.waitForWorldEntries(1));
-        TLocalWorldSignIn::driveFrames(frames, session);
-        ASSERT_TRUE(TLocalWorldSignIn::waitForPlayerCreature(*session));
+        TDialogsInTheLocalWorld::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
         menu = client->findService<TOptionsMenuDialogController>();
         ASSERT_NE(menu, nullptr);
-    }
-
-    void TearDown() override
-    {
-        frames.stop();
-        session.reset();
-        client.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The commands of the inspect-player messages the server has received.
@@ -82,19 +54,12 @@ protected:
         return Commands;
     }
 
-    norva::test::TLocalWorldSignIn localWorld;
-    QQuickWindow window;
-    norva::test::TGameClientParts parts;
-    std::unique_ptr<norva::client::TGameClient> client;
-    std::shared_ptr<norva::game::TGameserverGameSession> session;
     std::shared_ptr<TOptionsMenuDialogController> menu;
-    QTimer frames;
 };
 
 TEST_F(OptionsMenuInTheLocalWorld, ApplySendsTheChangedInspectPermissionOncePerChange)
 {
-    client->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
-        std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
     ASSERT_NE(menu->getDialogItem(), nullptr);
     QObject* pGameplay = menu->gameplayOptions();
     ASSERT_NE(pGameplay, nullptr);
@@ -127,7 +92,6 @@ TEST_F(OptionsMenuInTheLocalWorld, ApplySendsTheChangedInspectPermissionOncePerC
     EXPECT_EQ(Count(6), 1);
     EXPECT_EQ(SentSinceOpening().back(), 7);
 }
-
 
 using OptionsMenuPagesInTheLocalWorld = norva::test::TDialogsInTheLocalWorld;
 

@@ -63,6 +63,12 @@ const TWayIn WaysIn[] = {
     {"ignore list", nullptr, "Ctrl+I"},
 };
 
+// The lists that hold nothing until a player fills them: the names the player ignores or always
+// hears, the objects of a category not chosen yet, and the teams while no one else lists one.
+// Each says so in its place.
+const QStringList EmptyByNature = {QStringLiteral("blacklistRows"), QStringLiteral("whitelistRows"),
+                                   QStringLiteral("itemInfoItemList"), QStringLiteral("teamList")};
+
 class ScreenCheckInTheLocalWorld : public norva::test::TDialogsInTheLocalWorld
 {
 protected:
@@ -80,6 +86,46 @@ protected:
 
     QQuickItem* item(const QString& ObjectName) { return findItem(window.contentItem(), ObjectName); }
 
+    // The shown item of that object name, where several share it (the start screen's options
+    // button beside the button bar's); null when none is shown.
+    QQuickItem* shownItem(const QString& ObjectName, QQuickItem* pFrom = nullptr)
+    {
+        QQuickItem* pItem = pFrom != nullptr ? pFrom : window.contentItem();
+        if (!pItem->isVisible())
+        {
+            return nullptr;
+        }
+        if (pItem->objectName() == ObjectName)
+        {
+            return pItem;
+        }
+        for (QQuickItem* pChild : pItem->childItems())
+        {
+            if (QQuickItem* pFound = shownItem(ObjectName, pChild))
+            {
+                return pFound;
+            }
+        }
+        return nullptr;
+    }
+
+    // The way in's button as a player finds it: shown, or folded into the button bar's dropdown,
+    // which the player opens first.
+    QQuickItem* buttonOf(const TWayIn& Way)
+    {
+        const QString Name = QString::fromLatin1(Way.button);
+        QQuickItem* pButton = shownItem(Name);
+        QQuickItem* pDropdown = shownItem(QStringLiteral("dropdownButton"));
+        if (pButton != nullptr || pDropdown == nullptr)
+        {
+            return pButton;
+        }
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+                          pDropdown->mapToScene(QPointF(pDropdown->width() / 2, pDropdown->height() / 2)).toPoint());
+        processEventsUntil([&] { return (pButton = shownItem(Name)) != nullptr; }, 5000);
+        return pButton;
+    }
+
     QList<QQuickItem*> shown() { return norva::test::findShownDialogsAndWidgets(window.contentItem()); }
 
     // Takes the way in as a player does; false with the reason in Fault when it cannot be taken.
@@ -94,8 +140,8 @@ protected:
             norva::test::TDialogTestWindow::settle();
             return true;
         }
-        QQuickItem* pButton = item(QString::fromLatin1(Way.button));
-        if (pButton == nullptr || !pButton->isVisible())
+        QQuickItem* pButton = buttonOf(Way);
+        if (pButton == nullptr)
         {
             Fault = QStringLiteral("its button %1 is not shown").arg(Way.button);
             return false;
@@ -168,6 +214,16 @@ protected:
         return processEventsUntil(closed, 5000);
     }
 
+    // The lists of Screen that stay empty though the world holds data for them, once the world's
+    // answers had the time to arrive.
+    QStringList emptyListsOf(QQuickItem* pScreen)
+    {
+        QStringList Empty;
+        processEventsUntil([&] { return (Empty = norva::test::findEmptyLists(pScreen, EmptyByNature)).isEmpty(); },
+                           5000);
+        return Empty;
+    }
+
     // Every way in at Size, one line per fault; empty when every screen keeps the rules. A way in
     // that opens nothing, or a screen that does not close, is left for the screens' own tests: the
     // walk checks what it could open and closes it by force where it must.
@@ -196,6 +252,10 @@ protected:
                 for (const QString& Screen : norva::test::findScreenFaults(pScreen))
                 {
                     Faults << QStringLiteral("%1: %2").arg(Way.name, Screen);
+                }
+                for (const QString& Empty : emptyListsOf(pScreen))
+                {
+                    Faults << QStringLiteral("%1: %2").arg(Way.name, Empty);
                 }
             }
             if (!close(Way, Opened))

@@ -2,6 +2,7 @@
 
 #include "support/legibility.h"
 
+#include <QAbstractItemModel>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -88,7 +89,99 @@ void collectObjectNumbers(const QQuickItem* pItem, const QQuickItem* pRoot, QStr
     }
 }
 
+// The rows a list item shows: a ListView's, GridView's or Repeater's count, a TableView's rows;
+// -1 for an item that is no list. A Repeater counts only over a list model: over an array or a
+// number it lays out a row of parts whose number the screen picks (none for a slot in another
+// state), not rows of the world's data.
+int rowsOf(const QQuickItem* pItem)
+{
+    if (pItem->inherits("QQuickRepeater"))
+    {
+        const QVariant Model = pItem->property("model");
+        const bool ListModel =
+            Model.canConvert<QObject*>() && qobject_cast<QAbstractItemModel*>(Model.value<QObject*>()) != nullptr;
+        return ListModel ? pItem->property("count").toInt() : -1;
+    }
+    if (pItem->inherits("QQuickItemView"))
+    {
+        return pItem->property("count").toInt();
+    }
+    if (pItem->inherits("QQuickTableView"))
+    {
+        return pItem->property("rows").toInt();
+    }
+    return -1;
+}
+
+// Whether a shown text with words lies inside the box of pList: the words that tell the player
+// why the list holds nothing.
+bool explainsItsEmptiness(QQuickItem* pItem, const QRectF& ListBox)
+{
+    if (!isShown(pItem))
+    {
+        return false;
+    }
+    if (pItem->inherits("QQuickText") && !pItem->property("text").toString().trimmed().isEmpty())
+    {
+        const QRectF Box = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+        if (ListBox.adjusted(-1, -1, 1, 1).contains(Box.center()))
+        {
+            return true;
+        }
+    }
+    const auto Children = pItem->childItems();
+    return std::any_of(Children.begin(), Children.end(),
+                       [&](QQuickItem* pChild) { return explainsItsEmptiness(pChild, ListBox); });
+}
+
+void collectEmptyLists(QQuickItem* pItem, QQuickItem* pRoot, const QStringList& EmptyByNature,
+                       QList<QQuickItem*>& Lists, QStringList& Faults)
+{
+    if (!isShown(pItem))
+    {
+        return;
+    }
+    if (rowsOf(pItem) == 0)
+    {
+        const QString Where = QStringLiteral("%1 %2").arg(QString::fromLatin1(pItem->metaObject()->className()),
+                                                          namePathOf(pItem, pRoot));
+        if (!EmptyByNature.contains(pItem->objectName()))
+        {
+            Faults << QStringLiteral("the list %1 shows no rows").arg(Where);
+        }
+        else
+        {
+            Lists << pItem;
+        }
+    }
+    for (QQuickItem* pChild : pItem->childItems())
+    {
+        collectEmptyLists(pChild, pRoot, EmptyByNature, Lists, Faults);
+    }
+}
+
 } // namespace
+
+QStringList findEmptyLists(QQuickItem* pRoot, const QStringList& EmptyByNature)
+{
+    QStringList Faults;
+    QList<QQuickItem*> Allowed;
+    if (pRoot == nullptr)
+    {
+        return Faults;
+    }
+    collectEmptyLists(pRoot, pRoot, EmptyByNature, Allowed, Faults);
+    for (QQuickItem* pList : Allowed)
+    {
+        const QRectF ListBox = pList->mapRectToScene(QRectF(0, 0, pList->width(), pList->height()));
+        QQuickItem* pAround = pList->parentItem() != nullptr ? pList->parentItem() : pList;
+        if (!explainsItsEmptiness(pAround, ListBox))
+        {
+            Faults << QStringLiteral("the empty list %1 does not say why it is empty").arg(namePathOf(pList, pRoot));
+        }
+    }
+    return Faults;
+}
 
 bool isSidebarWidget(const QQuickItem* pItem)
 {

@@ -32,4 +32,9 @@ QStringList findScreenFaults(QQuickItem* pRoot);
 // view.
 QStringList findSidebarWidgetsBelowTheirMinimum(QQuickItem* pRoot);
 
+// One line per shown list (a ListView, GridView, TableView or Repeater) under pRoot that holds no
+// rows, where the world holds data for it. A list whose object name is in EmptyByNature may hold
+// none (a new character's ignore list) when a shown text in its box tells the player so.
+QStringList findEmptyLists(QQuickItem* pRoot, const QStringList& EmptyByNature);
+
 } // namespace norva::test

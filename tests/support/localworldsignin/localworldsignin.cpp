@@ -6,7 +6,9 @@
 #include "client/gameclient.h"
 #include "game/session/gameservergamesession.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldstore.h"
 #include "support/gameserver/testgameserver.h"
+#include "support/httpserver/httptestserver.h"
 #include "support/tempinstallation.h"
 
 #include <QQuickItem>
@@ -29,6 +31,14 @@ TLocalWorldSignIn::~TLocalWorldSignIn() = default;
 
 void TLocalWorldSignIn::startServer(const QHostAddress& Address, quint16 Port)
 {
+    if (world.storeImagesUrl == TLocalWorldDescription().storeImagesUrl)
+    {
+        storeImages = std::make_unique<THttpTestServer>();
+        if (storeImages->isListening())
+        {
+            world.storeImagesUrl = TLocalWorldStore::serveImages(*storeImages);
+        }
+    }
     server = std::make_unique<TLocalWorldServer>(key, world);
     if (!server->listen(Address, Port))
     {

@@ -27,6 +27,8 @@ class TGameserverGameSession;
 namespace norva::test
 {
 
+class THttpTestServer;
+
 class TTempInstallation;
 
 // The sign-in of game clients that a test runs in its own process to a local world server of the
@@ -40,7 +42,8 @@ public:
     TLocalWorldSignIn();
     ~TLocalWorldSignIn();
 
-    // Starts the server for world; any IPv4 address by default, so that a client's second link
+    // Starts the server for world, and a server of the store's pictures on 127.0.0.1 unless the
+    // world names one; any IPv4 address by default, so that a client's second link
     // to 127.0.0.2 reaches it too. Throws std::runtime_error when it cannot listen.
     void startServer(const QHostAddress& Address = QHostAddress::AnyIPv4, quint16 Port = 0);
     // The server's session of the Index-th connection.
@@ -81,6 +84,7 @@ public:
     const TLocalWorldRsaKey key = TLocalWorldRsaKey::generate();
     TLocalWorldDescription world;
     std::unique_ptr<TLocalWorldServer> server;
+    std::unique_ptr<THttpTestServer> storeImages;
 };
 
 } // namespace norva::test

@@ -74,6 +74,10 @@ bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, u
             Definition.blessings = static_cast<uint16_t>(Blessings);
             Definition.bankGold = static_cast<uint64_t>(BankGold);
             Definition.inventoryGold = static_cast<uint64_t>(InventoryGold);
+            for (const QJsonValue& Vip : Object.value(QLatin1String("vips")).toArray())
+            {
+                Definition.vips << Vip.toString();
+            }
             for (const TLocalWorldCharacterDefinition& Earlier : Read)
             {
                 if (Earlier.id == Definition.id || Earlier.name == Definition.name)

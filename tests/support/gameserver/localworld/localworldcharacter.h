@@ -6,6 +6,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -32,12 +33,15 @@ struct TLocalWorldCharacterDefinition
     uint16_t blessings = 6;
     uint64_t bankGold = 1000;
     uint64_t inventoryGold = 250;
+    // The names on its VIP list when it first enters the world.
+    QStringList vips;
 
     // The characters of every account of an accounts file (see loginwebservicepeer.h), in the
     // file's order: each character object's "name", "level" and "vocation" (the character list's
-    // name, such as "Knight" or "Elite Knight"), and optionally "blessings" (the bits), "bankgold"
-    // and "inventorygold". A character without "id" gets FirstId plus its place in the file, so
-    // that no two characters share one. Returns false with a message for a file of another shape.
+    // name, such as "Knight" or "Elite Knight"), and optionally "blessings" (the bits), "bankgold",
+    // "inventorygold" and "vips" (an array of names). A character without "id" gets FirstId plus
+    // its place in the file, so that no two characters share one. Returns false with a message for
+    // a file of another shape.
     static bool fromAccounts(const QJsonObject& Accounts, uint32_t FirstId,
                              std::vector<TLocalWorldCharacterDefinition>& Definitions, QString& Error);
     // The vocation number of a vocation's name; 0 for none or an unknown name.

@@ -43,6 +43,9 @@ constexpr uint8_t ForgeHistoryConversion = 2;
 constexpr uint8_t ForgeBonusNone = 0;
 constexpr uint8_t ForgeBonusTierLossPrevented = 8;
 
+// When the character last used the forge before the world started: 14 November 2023.
+constexpr uint32_t EarlierForgeVisit = 1700000000;
+
 struct TForgeHistoryEntry
 {
     uint32_t timestamp = 0;
@@ -97,6 +100,10 @@ TForgeState& forgeState(TLocalWorldSession& Session)
         {
             State.axesByTier[0] = Axes;
         }
+        // The character made its cores at the forge before.
+        State.history.push_back(
+            {EarlierForgeVisit, ForgeHistoryConversion,
+             QStringLiteral("%1 slivers converted into an exalted core").arg(TLocalWorldForge::SliversPerCore), false});
     }
     return State;
 }

@@ -18,7 +18,8 @@ namespace norva::test
 // with one fusion group of the war axes the player carries, by tier, and a transfer group once an
 // axe of tier 1 or more exists. Fusions, transfers and the three conversions change the forge's
 // own record of the axes' tiers and the currencies, answer with a result (fusion and transfer) and
-// the new balances, and go into the history, which the client pages through. A fusion succeeds
+// the new balances, and go into the history, which the client pages through and which starts with
+// the conversion that made the character's cores, before the world started. A fusion succeeds
 // when the player buys the better chance and otherwise on every other try, the first included; a
 // request the player cannot pay or that names no matching axe gets the forge's error dialog. A
 // world whose client reads no appearances sends nothing. Every message sent and read is written

@@ -128,18 +128,7 @@ int main(int argc, char* argv[])
         norva::test::THttpTestServer imageServer;
         if (world.storeImagesUrl == TLocalWorldDescription().storeImagesUrl && imageServer.isListening())
         {
-            for (const int size : {13, 32, 64})
-            {
-                const auto images = norva::test::TLocalWorldStore::images(size);
-                for (auto it = images.begin(); it != images.end(); ++it)
-                {
-                    norva::test::THttpResponse picture;
-                    picture.body = it.value();
-                    picture.contentType = "image/png";
-                    imageServer.setRoute(QStringLiteral("/store/%1/%2").arg(size).arg(it.key()), picture);
-                }
-            }
-            world.storeImagesUrl = imageServer.url(QStringLiteral("/store/")).toString();
+            world.storeImagesUrl = norva::test::TLocalWorldStore::serveImages(imageServer);
         }
 
         TLocalWorldServer server(key, world);

@@ -1,11 +1,14 @@
 #include "support/gameserver/localworld/localworldspells.h"
 
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QString>
+
+#include <iterator>
 
 namespace norva::test
 {
@@ -55,6 +58,26 @@ QByteArray effectOn(const TLocalWorldPosition& Position, uint8_t Effect)
 }
 
 } // namespace
+
+std::vector<QByteArray> TLocalWorldSpells::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    (void)Server;
+    if (!Session.character)
+    {
+        return {};
+    }
+    // The player's basic data once more, with the spells it has learnt: every spell this world
+    // answers. Not premium, main land reached, no mana shield.
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::PlayerDataBasic).boolean(false).u32(0).u8(Session.character->vocation).boolean(true);
+    Wire.u16(uint32_t(std::size(KnownSpells)));
+    for (const TKnownSpell& Spell : KnownSpells)
+    {
+        Wire.u8(Spell.spell);
+    }
+    Wire.boolean(false);
+    return {Wire.data()};
+}
 
 uint32_t TLocalWorldSpells::healingOf(const QString& Words)
 {

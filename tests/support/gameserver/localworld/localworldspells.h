@@ -7,7 +7,8 @@
 namespace norva::test
 {
 
-// Spells and object uses of the local world: words of a known spell said aloud start the
+// Spells and object uses of the local world: the character knows the world's spells (its basic
+// data names them when it enters the world); words of a known spell said aloud start the
 // spell's and its group's cooldowns and show an effect on the caster; an object used on the
 // player's own creature starts the multi-use cooldown and shows an effect there.
 class TLocalWorldSpells : public TLocalWorldFeature
@@ -39,6 +40,8 @@ public:
     // "client uses object ..." and "client says ...".
     QString getLogPrefix() const override { return QStringLiteral("client "); }
     std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
+    // The character knows every spell the world answers.
+    std::vector<QByteArray> enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
     // Names what an action button or a hotkey used, and on whom, and what the character says.
     bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,

@@ -4,6 +4,7 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
+#include "support/httpserver/httptestserver.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -341,6 +342,22 @@ QString TLocalWorldStore::describe(const TOffersRequest& Request)
         .arg(Request.searchText)
         .arg(Request.sortOrder)
         .arg(Request.source);
+}
+
+QString TLocalWorldStore::serveImages(THttpTestServer& Server)
+{
+    for (const int Size : {13, 32, 64})
+    {
+        const auto Pictures = images(Size);
+        for (auto It = Pictures.begin(); It != Pictures.end(); ++It)
+        {
+            THttpResponse Picture;
+            Picture.body = It.value();
+            Picture.contentType = "image/png";
+            Server.setRoute(QStringLiteral("/store/%1/%2").arg(Size).arg(It.key()), Picture);
+        }
+    }
+    return Server.url(QStringLiteral("/store/")).toString();
 }
 
 QMap<QString, QByteArray> TLocalWorldStore::images(int Size)

@@ -12,6 +12,8 @@
 namespace norva::test
 {
 
+class THttpTestServer;
+
 // The in-game store of the local world: a category tree of two levels, the home page with a
 // banner, the offers of each category (two potions whose names differ only in a number, a filter
 // tag per kind), a search over the offer names, offer descriptions with a client placeholder, and
@@ -52,6 +54,9 @@ public:
     // The pictures of every category, offer and banner, by identifier, as PNG files of Size x Size
     // pixels; a test's image server answers "<base>/<Size>/<identifier>" with them.
     static QMap<QString, QByteArray> images(int Size);
+    // Has Server answer "/store/<size>/<identifier>" with the pictures of every size the client
+    // asks for (13, 32 and 64 pixels), and returns the base URL to name in the world description.
+    static QString serveImages(THttpTestServer& Server);
 
     QString getName() const override { return QStringLiteral("store"); }
     std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;

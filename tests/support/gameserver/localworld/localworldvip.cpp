@@ -20,6 +20,7 @@ constexpr uint8_t VipOffline = 0;
 constexpr uint8_t VipOnline = 1;
 // The ids the world gives VIP names: apart from every creature id of the map.
 constexpr uint32_t FirstVipCharacterId = 0x40000001u;
+constexpr uint8_t FriendsGroup = 2;
 
 struct TWorldVipEntry
 {
@@ -267,7 +268,24 @@ std::vector<QByteArray> TLocalWorldVip::enterWorld(TLocalWorldServer& Server, TL
         return {};
     }
     const QString Name = Session.character->creature.name;
-    TWorldVipList& List = m_pData->lists[Name];
+    auto [Entry, FirstEntry] = m_pData->lists.try_emplace(Name);
+    TWorldVipList& List = Entry->second;
+    if (FirstEntry)
+    {
+        // A character's list starts with the VIPs of its definition, as friends.
+        const auto& Known = Server.getWorld().characters;
+        const auto Definition =
+            std::find_if(Known.begin(), Known.end(),
+                         [&Name](const TLocalWorldCharacterDefinition& Character) { return Character.name == Name; });
+        for (const QString& VipName : Definition != Known.end() ? Definition->vips : QStringList())
+        {
+            TWorldVipEntry Vip;
+            Vip.id = m_pData->idOf(VipName);
+            Vip.name = VipName;
+            Vip.groups = {FriendsGroup};
+            List.vips.push_back(Vip);
+        }
+    }
     std::vector<QByteArray> Messages = {TData::groupMessage(List, log(Server))};
     for (const TWorldVipEntry& Vip : List.vips)
     {
