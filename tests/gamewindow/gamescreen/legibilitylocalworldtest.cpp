@@ -18,6 +18,7 @@
 #include "support/localworldsignin/localworldsignin.h"
 
 #include <QDir>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQuickWindow>
 #include <QResource>
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -61,6 +63,7 @@ protected:
                              client->pClock->nanoseconds += 16'000'000;
                              client->onBeforeRenderFrameMainThread();
                              client->onRenderThreadFrameSwapped();
+                             ++frameCount;
                          });
         frames.start(16);
     }
@@ -75,14 +78,54 @@ protected:
 
     QQuickItem* item(const QString& ObjectName) { return findItem(window.contentItem(), ObjectName); }
 
-    // The window at Size, laid out and drawn.
+    // The window at Size, laid out and drawn. The map follows a new size in the client's frame step,
+    // so the window counts as laid out once two pictures a few frames apart show the same screen.
     bool resizeTo(const QSize& Size)
     {
         window.resize(Size);
         const bool Resized = processEventsUntil([&] { return window.contentItem()->size() == QSizeF(Size); });
         parts.placeholder.setSize(Size);
         norva::test::TDialogTestWindow::settle();
-        return Resized;
+        QImage Before = window.grabWindow();
+        const bool Settled = processEventsUntil(
+            [&]
+            {
+                const int FramesBefore = frameCount;
+                if (!processEventsUntil([&] { return frameCount >= FramesBefore + 3; }, 5000))
+                {
+                    return false;
+                }
+                const QImage After = window.grabWindow();
+                const bool Same = sameScreen(Before, After);
+                Before = After;
+                return Same;
+            },
+            15000);
+        return Resized && Settled;
+    }
+
+    // Whether two pictures show the same screen: the light's flicker shifts the map's colours by a
+    // few steps, a moving item changes its pixels by far more.
+    static bool sameScreen(const QImage& First, const QImage& Second)
+    {
+        if (First.size() != Second.size() || First.isNull())
+        {
+            return false;
+        }
+        int Changed = 0;
+        int All = 0;
+        for (int Y = 0; Y < First.height(); Y += 2)
+        {
+            for (int X = 0; X < First.width(); X += 2)
+            {
+                const QColor A = First.pixelColor(X, Y);
+                const QColor B = Second.pixelColor(X, Y);
+                Changed += std::abs(A.red() - B.red()) > 24 || std::abs(A.green() - B.green()) > 24 ||
+                           std::abs(A.blue() - B.blue()) > 24;
+                ++All;
+            }
+        }
+        return Changed * 200 < All;
     }
 
     // The faults of the items under the root that Root finds, at each of the window sizes, one a
@@ -112,6 +155,7 @@ protected:
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::test::TSteppedClockClient<>> client;
     QTimer frames;
+    int frameCount = 0;
 };
 
 TEST_F(LegibleScreensInTheLocalWorld, TheStartScreenTheCharacterListAndEveryDialogShowWholeLegibleTexts)
