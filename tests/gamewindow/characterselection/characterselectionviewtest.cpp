@@ -214,15 +214,18 @@ TEST_F(CharacterSelectionViewTest, InputKeepsTheListOpenAndSilenceClosesIt)
     showList();
     EXPECT_TRUE(m_Controller.isAutoCloseTimerActive());
     EXPECT_TRUE(m_Controller.isServerSaveTimerActive());
-    QTest::qWait(300);
-    EXPECT_LT(m_Controller.getAutoCloseRemainingMs(), 29800);
-    // Any key or button anywhere in the application restarts the 30 seconds.
+    // A second of the 30 passes; any key or button anywhere in the application then starts them
+    // again, so more of them remain than before it.
+    QTest::qWait(1000);
+    const int BeforeKey = m_Controller.getAutoCloseRemainingMs();
+    EXPECT_LT(BeforeKey, 29800);
     QTest::keyClick(m_Window.window(), Qt::Key_Down);
-    EXPECT_GT(m_Controller.getAutoCloseRemainingMs(), 29800);
-    QTest::qWait(300);
+    EXPECT_GT(m_Controller.getAutoCloseRemainingMs(), BeforeKey);
+    QTest::qWait(1000);
+    const int BeforeButton = m_Controller.getAutoCloseRemainingMs();
     QTest::mousePress(m_Window.window(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     QTest::mouseRelease(m_Window.window(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    EXPECT_GT(m_Controller.getAutoCloseRemainingMs(), 29800);
+    EXPECT_GT(m_Controller.getAutoCloseRemainingMs(), BeforeButton);
 
     QSignalSpy Aborted(&m_Controller, &TCharacterSelectionController::abort);
     ASSERT_TRUE(QMetaObject::invokeMethod(&m_Controller, "onAutocloseTimer"));

@@ -263,7 +263,11 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     // The countdowns carry their labels.
     QQuickItem* pFreeReroll = norva::test::findItem(pGridSlot, QStringLiteral("freeListRerollText"));
     ASSERT_NE(pFreeReroll, nullptr);
-    EXPECT_EQ(pFreeReroll->property("text").toString(), QStringLiteral("Free list reroll in 01:00"));
+    // The hour set counts down on the clock: a second gone between setting and showing reads 00:59.
+    const QString FreeReroll = pFreeReroll->property("text").toString();
+    EXPECT_TRUE(FreeReroll == QStringLiteral("Free list reroll in 01:00") ||
+                FreeReroll == QStringLiteral("Free list reroll in 00:59"))
+        << FreeReroll.toStdString();
     QQuickItem* pBonus = norva::test::findItem(
         norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preySlot_0")), QStringLiteral("slotBonusText"));
     ASSERT_NE(pBonus, nullptr);
