@@ -57,7 +57,7 @@ MouseArea {
     // The height the widget asks for while it is not maximized: its initial height until the player
     // drags another or its options apply one.
     property int wantedHeight: initialHeight
-    // The height it asks for now, inside its limits: the maximized height while maximized.
+    // The height it asks for, inside its limits: the maximized height while maximized.
     readonly property int targetHeight: _limited(maximized ? maximizedHeight : wantedHeight)
     // The height it asks for once not maximized, inside its limits; a column gives every widget this
     // much before any maximized widget grows beyond it.
