@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QTest>
 #include <QThread>
 
 #include <csignal>
@@ -23,6 +24,21 @@ bool waitFor(const std::function<bool()>& Condition, int TimeoutMilliseconds)
             return false;
         }
         QThread::msleep(50);
+    }
+    return true;
+}
+
+bool waitWithEvents(const std::function<bool()>& Condition, int TimeoutMilliseconds)
+{
+    QElapsedTimer Timer;
+    Timer.start();
+    while (!Condition())
+    {
+        if (Timer.elapsed() > TimeoutMilliseconds)
+        {
+            return false;
+        }
+        QTest::qWait(10);
     }
     return true;
 }

@@ -14,6 +14,11 @@ namespace norva::test
 // Polls Condition every 50 ms until it holds or the time is up.
 bool waitFor(const std::function<bool()>& Condition, int TimeoutMilliseconds);
 
+// Runs this thread's event loop until Condition holds or the time is up: for what timers, queued
+// signals or the scene graph of this process bring about. The generous default keeps a busy
+// machine from failing a test that only waits.
+bool waitWithEvents(const std::function<bool()>& Condition, int TimeoutMilliseconds = 20000);
+
 // The real program in a temporary installation tree: copied there with the files the build puts
 // beside it, started, watched through its log and asked to quit the way a desktop session does.
 class TClientProcess

@@ -122,11 +122,19 @@ TEST_F(FaultsInTheProgram, AnUnusableGameServerKeyIsShownOnTopOnceAndAnswersTheK
             EXPECT_LT(shareChanged(FirstError, Shown, middle(Shown)), SamePicture) << "one box, as the first time";
         }
 
-        // The key closes the one box: the list is back as it was, no second box behind it.
+        // The key closes the one box: the list is back as it was, no second box behind it. The
+        // box closes before the list shows again, so the wait is for the list itself.
         ASSERT_TRUE(Window.pressKeys({ClosingKeys[Try - 1]}));
-        const QImage Back = nextPicture(Shown, "the error did not close");
-        ASSERT_FALSE(Back.isNull());
-        EXPECT_LT(shareChanged(List, Back, middle(List)), SamePicture) << "the character list again";
+        QImage Back;
+        const bool ListAgain = waitFor(
+            [&]
+            {
+                Back = Window.screenshot();
+                return shareChanged(List, Back, middle(List)) < SamePicture;
+            },
+            ProgramScreenTimeoutMilliseconds);
+        norva::test::saveScreenshotWhenAsked(Back, QStringLiteral("key-fault-back-%1.png").arg(Try));
+        ASSERT_TRUE(ListAgain) << "the character list again, changed: " << shareChanged(List, Back, middle(List));
     }
     EXPECT_EQ(World.worldOutput().count(QStringLiteral("character entered the world")), 0);
 

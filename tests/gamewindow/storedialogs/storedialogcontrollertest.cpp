@@ -2,6 +2,7 @@
 // store storage and protocol handler: what the player browses, buys, transfers and reads in the
 // history reaches the server as the store's client messages.
 #include "dialogtestwindow.h"
+#include "support/clientprocess.h"
 #include "support/englishtexts.h"
 #include "testgamesession.h"
 
@@ -472,7 +473,7 @@ TEST_F(StoreDialogControllerTest, BrowsingRequestsAndViewEvents)
 
     // Two seconds on an offer of a category send its view events, once per quantity.
     m_Dialog.setSelectedOfferIndex(1);
-    QTest::qWait(TStoreDialogController::ViewEventDelayMilliseconds + 300);
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return m_Sent.size() >= 2; }));
     EXPECT_EQ(takeSent(), QStringList({"event 0 13", "event 0 14"}));
     // Closing within the two seconds sends none, only the closed event.
     m_Dialog.setSelectedOfferIndex(0);
