@@ -187,10 +187,10 @@ QRectF drawnTextRect(QQuickItem* pText)
     const int Vertical = pText->property("verticalAlignment").toInt();
     const double X = (Horizontal & TextAlignRightFlag) != 0     ? pText->width() - Width
                      : (Horizontal & TextAlignHCenterFlag) != 0 ? (pText->width() - Width) / 2
-                                                        : 0.0;
+                                                                : 0.0;
     const double Y = (Vertical & TextAlignBottomFlag) != 0    ? pText->height() - Height
                      : (Vertical & TextAlignVCenterFlag) != 0 ? (pText->height() - Height) / 2
-                                                      : 0.0;
+                                                              : 0.0;
     QRectF Rect = pText->mapRectToScene(QRectF(X, Y, Width, Height));
     for (QQuickItem* pAncestor = pText->parentItem(); pAncestor != nullptr; pAncestor = pAncestor->parentItem())
     {

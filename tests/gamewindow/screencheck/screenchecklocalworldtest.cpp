@@ -12,10 +12,10 @@
 
 #include <QCursor>
 #include <QJSValue>
-#include <QRegularExpression>
 #include <QKeySequence>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ const QStringList EmptyByNature = {QStringLiteral("blacklistRows"), QStringLiter
                                    QStringLiteral("itemInfoItemList"), QStringLiteral("teamList")};
 
 // The least contrast of a text against its background on a screen of the walk. The screens'
-// faintest legible texts (a locked analyser's name, a pressed button's caption) measure 3.1 and
+// faintest legible texts (a locked analyser's name 3.1, a button's caption 3.6) measure 3.1 and
 // more; a text in a colour near its background's measures below 1.5. The limit lies well between,
 // so that a step of light or a row's highlight under a text cannot tip it.
 constexpr double WalkMinimumTextContrast = 2.5;
@@ -246,8 +246,7 @@ protected:
                 return false;
             }
             // The map reads the pointer where the system has it.
-            const QPoint Middle =
-                pTarget->mapToScene(QPointF(pTarget->width() / 2, pTarget->height() / 2)).toPoint();
+            const QPoint Middle = pTarget->mapToScene(QPointF(pTarget->width() / 2, pTarget->height() / 2)).toPoint();
             QCursor::setPos(window.mapToGlobal(Middle));
             QTest::mouseMove(&window, Middle);
         }
@@ -281,7 +280,8 @@ protected:
             return Opened;
         }
         const QList<QQuickItem*> After = shown();
-        const bool ClosedOne = std::any_of(Before.begin(), Before.end(), [&](QQuickItem* p) { return !After.contains(p); });
+        const bool ClosedOne =
+            std::any_of(Before.begin(), Before.end(), [&](QQuickItem* p) { return !After.contains(p); });
         if (ClosedOne && take(Way, Fault) && processEventsUntil(newOnes, 5000))
         {
             return Opened;
@@ -427,11 +427,13 @@ TEST_F(ScreenCheckInTheLocalWorld, ThePartyButtonWithoutPremiumOpensTheStoreAtPr
     ASSERT_NE(pStore, nullptr);
     EXPECT_TRUE(processEventsUntil(
         [&] { return pStore->property("selectedCategoryName").toString() == QLatin1String("Premium Time"); }, 5000));
-    EXPECT_TRUE(processEventsUntil([&] { return showsText(Opened.first(), QStringLiteral("30 Days of Premium Time")); },
-                                   5000));
+    EXPECT_TRUE(
+        processEventsUntil([&] { return showsText(Opened.first(), QStringLiteral("30 Days of Premium Time")); }, 5000));
     EXPECT_TRUE(std::any_of(worldOutput.begin(), worldOutput.end(),
-                            [](const QString& Line)
-                            { return Line.startsWith("store: received offers type 1 ") && Line.endsWith(" deeplink 0"); }))
+                            [](const QString& Line) {
+                                return Line.startsWith("store: received offers type 1 ") &&
+                                       Line.endsWith(" deeplink 0");
+                            }))
         << worldOutput.join('\n').toStdString();
     EXPECT_EQ(newClientFaults().join('\n').toStdString(), "");
 }
