@@ -6,6 +6,8 @@ import "."
 NorvaRadiusedSemiTranspartentRectangle {
     id: lenshelp
 
+    objectName: "lenshelpPanel"
+
     property var controller: null
 
     readonly property int _margin: NorvaStyle.lenshelpContentMargin

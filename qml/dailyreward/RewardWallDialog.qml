@@ -160,7 +160,7 @@ NorvaDialog {
                 NorvaText {
                     objectName: "bonus_" + index
                     styleType: "Dialog"
-                    color: modelData.isLockedByPremium || modelData.isLockedByRewardStreakLength ? "#D33C3C" : "#44AD25"
+                    color: modelData.isLockedByPremium || modelData.isLockedByRewardStreakLength ? NorvaStyle.red1 : NorvaStyle.green1
                     text: qsTrId("rewardwall_resting_area_bonus_level").arg(modelData.neededRewardStreakLength)
                     tooltipText: rewardWall.controller ? rewardWall.controller.restingBonusHoverText(index) : ""
                 }

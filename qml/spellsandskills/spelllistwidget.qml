@@ -30,7 +30,8 @@ NorvaSidebarWidget {
         delegate: Item {
             width: spellList.width
             height: 34
-            opacity: model.castPossible ? 1.0 : 0.5
+            // A spell the character cannot cast fades, yet its texts stay readable.
+            opacity: model.castPossible ? 1.0 : 0.7
 
             Image {
                 x: 2
@@ -53,7 +54,7 @@ NorvaSidebarWidget {
                 y: 18
                 width: parent.width - 40
                 elide: Text.ElideRight
-                color: "#a0a0a0"
+                color: "#b0b0b0"
                 font.pixelSize: 10
                 text: model.formulaRaw + " (" + model.minimumCasterLevel + ")"
             }

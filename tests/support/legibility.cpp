@@ -69,21 +69,21 @@ QString pathOf(const QQuickItem* pItem, const QQuickItem* pRoot)
 
 constexpr int OutlineStyle = 1; // Text.Outline
 
-void checkText(QQuickItem* pText, const QImage& Picture, const QQuickItem* pRoot, QStringList& Faults)
+// The contrast limits of a text: the lesser applies to a disabled control's text.
+struct TContrastLimits
 {
-    const QString Text = pText->property("text").toString();
-    if (Text.trimmed().isEmpty())
-    {
-        return;
-    }
-    const QString Where = QStringLiteral("\"%1\" (%2)").arg(Text.left(60), pathOf(pText, pRoot));
-    if (pText->property("truncated").toBool())
-    {
-        Faults << QStringLiteral("%1 is elided in %2 px of %3 px")
-                      .arg(Where)
-                      .arg(pText->width())
-                      .arg(pText->property("implicitWidth").toDouble());
-    }
+    double enabled;
+    double disabled;
+};
+
+QString textWhere(QQuickItem* pText, const QQuickItem* pRoot)
+{
+    return QStringLiteral("\"%1\" (%2)").arg(pText->property("text").toString().left(60), pathOf(pText, pRoot));
+}
+
+void checkContrast(QQuickItem* pText, const QImage& Picture, const QQuickItem* pRoot, const TContrastLimits& Limits,
+                   QStringList& Faults)
+{
     const QRect Area = shownRect(pText, Picture.rect());
     const double Opacity = effectiveOpacity(pText);
     const QColor Colour = pText->property("color").value<QColor>();
@@ -94,18 +94,36 @@ void checkText(QQuickItem* pText, const QImage& Picture, const QQuickItem* pRoot
     }
     const QColor Background = dominantColour(Picture, Area);
     const double Ratio = contrastRatio(blended(Colour, Opacity, Background), Background);
-    const double Limit = pText->isEnabled() ? MinimumTextContrast : MinimumDisabledTextContrast;
+    const double Limit = pText->isEnabled() ? Limits.enabled : Limits.disabled;
     if (Ratio < Limit)
     {
         Faults << QStringLiteral("%1 has contrast %2 (%3 on %4, needs %5)")
-                      .arg(Where)
+                      .arg(textWhere(pText, pRoot))
                       .arg(Ratio, 0, 'f', 2)
                       .arg(Colour.name(QColor::HexArgb), Background.name())
                       .arg(Limit);
     }
 }
 
-void walk(QQuickItem* pItem, const QImage& Picture, const QQuickItem* pRoot, QStringList& Faults)
+void checkText(QQuickItem* pText, const QImage& Picture, const QQuickItem* pRoot, const TContrastLimits& Limits,
+               bool Elision, QStringList& Faults)
+{
+    if (pText->property("text").toString().trimmed().isEmpty())
+    {
+        return;
+    }
+    if (Elision && pText->property("truncated").toBool())
+    {
+        Faults << QStringLiteral("%1 is elided in %2 px of %3 px")
+                      .arg(textWhere(pText, pRoot))
+                      .arg(pText->width())
+                      .arg(pText->property("implicitWidth").toDouble());
+    }
+    checkContrast(pText, Picture, pRoot, Limits, Faults);
+}
+
+void walk(QQuickItem* pItem, const QImage& Picture, const QQuickItem* pRoot, const TContrastLimits& Limits,
+          bool Elision, QStringList& Faults)
 {
     if (!pItem->isVisible() || pItem->opacity() <= 0.0)
     {
@@ -113,14 +131,13 @@ void walk(QQuickItem* pItem, const QImage& Picture, const QQuickItem* pRoot, QSt
     }
     if (pItem->inherits("QQuickText"))
     {
-        checkText(pItem, Picture, pRoot, Faults);
+        checkText(pItem, Picture, pRoot, Limits, Elision, Faults);
     }
     for (QQuickItem* pChild : pItem->childItems())
     {
-        walk(pChild, Picture, pRoot, Faults);
+        walk(pChild, Picture, pRoot, Limits, Elision, Faults);
     }
 }
-
 
 // Every shown text item with a text under Root, in tree order.
 void collectShownTextItems(QQuickItem* pItem, std::vector<QQuickItem*>& Texts)
@@ -170,10 +187,10 @@ QRectF drawnTextRect(QQuickItem* pText)
     const int Vertical = pText->property("verticalAlignment").toInt();
     const double X = (Horizontal & TextAlignRightFlag) != 0     ? pText->width() - Width
                      : (Horizontal & TextAlignHCenterFlag) != 0 ? (pText->width() - Width) / 2
-                                                        : 0.0;
+                                                                : 0.0;
     const double Y = (Vertical & TextAlignBottomFlag) != 0    ? pText->height() - Height
                      : (Vertical & TextAlignVCenterFlag) != 0 ? (pText->height() - Height) / 2
-                                                      : 0.0;
+                                                              : 0.0;
     QRectF Rect = pText->mapRectToScene(QRectF(X, Y, Width, Height));
     for (QQuickItem* pAncestor = pText->parentItem(); pAncestor != nullptr; pAncestor = pAncestor->parentItem())
     {
@@ -183,11 +200,6 @@ QRectF drawnTextRect(QQuickItem* pText)
         }
     }
     return Rect;
-}
-
-QString legibleTextWhere(QQuickItem* pText, const QQuickItem* pRoot)
-{
-    return QStringLiteral("\"%1\" (%2)").arg(pText->property("text").toString().left(60), pathOf(pText, pRoot));
 }
 
 QString legibleRectText(const QRectF& Rect)
@@ -263,7 +275,18 @@ QStringList findLegibilityFaults(QQuickWindow& Window, QQuickItem* pRoot)
     {
         return {QStringLiteral("the window shows no picture")};
     }
-    walk(pRoot, Picture, pRoot, Faults);
+    walk(pRoot, Picture, pRoot, {MinimumTextContrast, MinimumDisabledTextContrast}, true, Faults);
+    return Faults;
+}
+
+QStringList findLowContrastTexts(const QImage& Picture, QQuickItem* pRoot, double MinimumRatio)
+{
+    QStringList Faults;
+    if (pRoot == nullptr || Picture.isNull())
+    {
+        return {QStringLiteral("no item or no picture to walk")};
+    }
+    walk(pRoot, Picture.convertToFormat(QImage::Format_RGB32), pRoot, {MinimumRatio, MinimumRatio}, false, Faults);
     return Faults;
 }
 
@@ -276,11 +299,11 @@ QStringList findUntranslatedTexts(QQuickItem* pRoot, const QSet<QString>& RawIde
         const QString Text = pText->property("text").toString().trimmed();
         if (RawIdentifiers.contains(Text))
         {
-            Faults << QStringLiteral("%1 shows a raw identifier").arg(legibleTextWhere(pText, pRoot));
+            Faults << QStringLiteral("%1 shows a raw identifier").arg(textWhere(pText, pRoot));
         }
         else if (IdShape.match(Text).hasMatch() && qtTrId(Text.toUtf8().constData()) == Text)
         {
-            Faults << QStringLiteral("%1 shows a translation id without text").arg(legibleTextWhere(pText, pRoot));
+            Faults << QStringLiteral("%1 shows a translation id without text").arg(textWhere(pText, pRoot));
         }
     }
     return Faults;
@@ -306,8 +329,8 @@ QStringList findOverlappingTexts(QQuickItem* pRoot)
                 continue;
             }
             Faults << QStringLiteral("%1 at %2 overlaps %3 at %4")
-                          .arg(legibleTextWhere(Texts[First], pRoot), legibleRectText(Rects[First]),
-                               legibleTextWhere(Texts[Second], pRoot), legibleRectText(Rects[Second]));
+                          .arg(textWhere(Texts[First], pRoot), legibleRectText(Rects[First]),
+                               textWhere(Texts[Second], pRoot), legibleRectText(Rects[Second]));
         }
     }
     return Faults;
@@ -329,7 +352,7 @@ QStringList findTextsOutside(QQuickItem* pRoot)
         if (!Rect.isEmpty() && !Bounds.contains(Rect))
         {
             Faults << QStringLiteral("%1 at %2 reaches out of %3")
-                          .arg(legibleTextWhere(pText, pRoot), legibleRectText(Rect), legibleRectText(Bounds));
+                          .arg(textWhere(pText, pRoot), legibleRectText(Rect), legibleRectText(Bounds));
         }
     }
     return Faults;

@@ -34,6 +34,11 @@ QColor dominantColour(const QImage& Picture, const QRect& Area);
 // nor are those that their clipping ancestors or the window hide. Empty when all is legible.
 QStringList findLegibilityFaults(QQuickWindow& Window, QQuickItem* pRoot);
 
+// The texts under Root whose contrast against the colour that dominates their box in Picture (a
+// picture of Root's window) is below MinimumRatio, one line each, measured as above: a walk over
+// a screen whose backgrounds differ from the dialogs' plain frames sets a limit of its own.
+QStringList findLowContrastTexts(const QImage& Picture, QQuickItem* pRoot, double MinimumRatio);
+
 // The checks below walk the shown text items under Root (as above: hidden and fully transparent
 // items are left out, and a text counts with the part its clipping ancestors leave of it), need
 // no picture, and return one line per fault; empty when none is found. A screen check runs them

@@ -7,18 +7,17 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/premiumstoreaction.h"
 #include "gamewindow/sidebarpanels/buttonbarmodel.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionopenhighscoresdialog.h"
 #include "input/actions/gameactionopenoptionsmenudialog.h"
 #include "input/actions/gameactionopenpreydialog.h"
-#include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactionopentournamentdialog.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
-#include "store/storeopenparameters.h"
 
 #include <QDateTime>
 
@@ -130,10 +129,7 @@ void TButtonBarController::onPartyListButtonClicked()
         return;
     }
     // The party list is a premium feature: the store's category that offers premium time.
-    norva::store::TStoreOpenParameters parameters;
-    parameters.openType = norva::store::TStoreOpenParameters::OpenCategoryDeeplink;
-    parameters.source = 0;
-    emit publishGameAction(std::make_shared<norva::input::TGameActionOpenStore>(parameters));
+    emit publishGameAction(makeOpenPremiumStoreGameAction());
 }
 
 void TButtonBarController::onVipWidgetButtonClicked()

@@ -1,20 +1,27 @@
 // The real game client in its shown main window, in the local world over loopback, at the smallest
 // window size, a laptop's and a full-HD screen's: every dialog and sidebar widget opened through
 // its way in (a button of the button bar, a hotkey) shows what a player can read: no text id or
-// object number where a name belongs, no text over another or outside its screen, and the world
-// answers every message the walk made the client send.
+// object number where a name belongs, no text over another or outside its screen, no text that
+// fades into its background; the client logs no QML warning and no failed game action, and the
+// world answers every message the walk made the client send.
 #include "localworlddialogs.h"
 #include "screenrules.h"
 
 #include "support/localworldunhandled.h"
+#include "support/messagecapture.h"
 
+#include <QCursor>
 #include <QJSValue>
 #include <QKeySequence>
+#include <QPainter>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -24,17 +31,20 @@ using norva::test::findItem;
 using norva::test::processEventsUntil;
 
 // How a player opens a screen: the button of that object name, or the keys of a hotkey of the
-// default preset.
+// default preset; then, for a screen that explains what the pointer rests on, the pointer rests
+// on the middle of the item of that object name.
 struct TWayIn
 {
     const char* name;
     const char* button;
     const char* keys;
+    const char* pointAt = nullptr;
 };
 
 const TWayIn WaysIn[] = {
     {"skills widget", "button_0", nullptr},
     {"battle list", "button_1", nullptr},
+    // Without premium status, the party list's button opens the store at premium time.
     {"party list", "button_2", nullptr},
     {"VIP list", "button_3", nullptr},
     {"spell list", "button_4", nullptr},
@@ -51,7 +61,7 @@ const TWayIn WaysIn[] = {
     {"exaltation forge", "button_15", nullptr},
     {"social dialog", "button_16", nullptr},
     {"tournament", "button_18", nullptr},
-    {"lens help", "button_19", nullptr},
+    {"lens help", "button_19", nullptr, "mapWindow"},
     {"highscores", "button_20", nullptr},
     {"store", "storeButton", nullptr},
     {"news", "newsButton", nullptr},
@@ -69,6 +79,17 @@ const TWayIn WaysIn[] = {
 const QStringList EmptyByNature = {QStringLiteral("blacklistRows"), QStringLiteral("whitelistRows"),
                                    QStringLiteral("itemInfoItemList"), QStringLiteral("teamList")};
 
+// The least contrast of a text against its background on a screen of the walk. The screens'
+// faintest legible texts (a locked analyser's name 3.1, a button's caption 3.6) measure 3.1 and
+// more; a text in a colour near its background's measures below 1.5. The limit lies well between,
+// so that a step of light or a row's highlight under a text cannot tip it.
+constexpr double WalkMinimumTextContrast = 2.5;
+
+// What the client logs when a QML binding or script fails, or a game action's handler throws.
+const QRegularExpression ClientFault(QStringLiteral(
+    "^(qrc|file):.*:\\d+(:\\d+)?: |TypeError|ReferenceError|Unable to assign|Cannot read property|Binding loop|"
+    "is not a function|^Game action \\d+ failed"));
+
 class ScreenCheckInTheLocalWorld : public norva::test::TDialogsInTheLocalWorld
 {
 protected:
@@ -82,6 +103,68 @@ protected:
         ASSERT_TRUE(texts.isInstalled());
         QObject::connect(localWorld.server.get(), &norva::test::TLocalWorldServer::logLine,
                          [this](const QString& Line) { worldOutput << Line; });
+        QObject::connect(&frames, &QTimer::timeout, [this] { ++frameCount; });
+    }
+
+    // The faults the client logged since the last call, one a line.
+    QStringList newClientFaults()
+    {
+        QStringList Faults;
+        const auto take = [&](QtMsgType Type, int& Taken)
+        {
+            const QStringList Lines = clientLog.messages(Type);
+            for (int Index = Taken; Index < Lines.size(); ++Index)
+            {
+                if (ClientFault.match(Lines[Index]).hasMatch())
+                {
+                    Faults << Lines[Index];
+                }
+            }
+            Taken = Lines.size();
+        };
+        take(QtCriticalMsg, takenCriticalLines);
+        take(QtWarningMsg, takenWarningLines);
+        return Faults;
+    }
+
+    // The window's picture once two pictures a few frames apart show the same Area: a dialog has
+    // faded in and its lists have filled.
+    QImage stillPicture(const QRect& Area)
+    {
+        QImage Before = window.grabWindow().copy(Area);
+        QImage Still;
+        processEventsUntil(
+            [&]
+            {
+                const int FramesBefore = frameCount;
+                if (!processEventsUntil([&] { return frameCount >= FramesBefore + 3; }, 5000))
+                {
+                    return false;
+                }
+                const QImage After = window.grabWindow().copy(Area);
+                const bool Same = Before == After;
+                Before = After;
+                Still = Same ? After : QImage();
+                return Same;
+            },
+            10000);
+        return Still.isNull() ? Before : Still;
+    }
+
+    // The texts of Screen that do not stand out from their background.
+    QStringList lowContrastTextsOf(QQuickItem* pScreen)
+    {
+        const QRect Area = pScreen->mapRectToScene(QRectF(0, 0, pScreen->width(), pScreen->height()))
+                               .toAlignedRect()
+                               .intersected(QRect(QPoint(0, 0), window.size()));
+        if (Area.isEmpty())
+        {
+            return {};
+        }
+        QImage Picture(window.size(), QImage::Format_RGB32);
+        Picture.fill(Qt::black);
+        QPainter(&Picture).drawImage(Area.topLeft(), stillPicture(Area));
+        return norva::test::findLowContrastTexts(Picture, pScreen, WalkMinimumTextContrast);
     }
 
     QQuickItem* item(const QString& ObjectName) { return findItem(window.contentItem(), ObjectName); }
@@ -154,6 +237,19 @@ protected:
         }
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
         norva::test::TDialogTestWindow::settle();
+        if (Way.pointAt != nullptr)
+        {
+            QQuickItem* pTarget = shownItem(QString::fromLatin1(Way.pointAt));
+            if (pTarget == nullptr)
+            {
+                Fault = QStringLiteral("%1, where the pointer rests, is not shown").arg(Way.pointAt);
+                return false;
+            }
+            // The map reads the pointer where the system has it.
+            const QPoint Middle = pTarget->mapToScene(QPointF(pTarget->width() / 2, pTarget->height() / 2)).toPoint();
+            QCursor::setPos(window.mapToGlobal(Middle));
+            QTest::mouseMove(&window, Middle);
+        }
         return true;
     }
 
@@ -184,7 +280,8 @@ protected:
             return Opened;
         }
         const QList<QQuickItem*> After = shown();
-        const bool ClosedOne = std::any_of(Before.begin(), Before.end(), [&](QQuickItem* p) { return !After.contains(p); });
+        const bool ClosedOne =
+            std::any_of(Before.begin(), Before.end(), [&](QQuickItem* p) { return !After.contains(p); });
         if (ClosedOne && take(Way, Fault) && processEventsUntil(newOnes, 5000))
         {
             return Opened;
@@ -225,8 +322,8 @@ protected:
     }
 
     // Every way in at Size, one line per fault; empty when every screen keeps the rules. A way in
-    // that opens nothing, or a screen that does not close, is left for the screens' own tests: the
-    // walk checks what it could open and closes it by force where it must.
+    // that opens nothing is a fault; a screen that does not close is left for the screens' own
+    // tests: the walk closes it by force.
     std::string faultsOfEveryScreenAt(const QSize& Size)
     {
         QStringList Faults;
@@ -234,16 +331,26 @@ protected:
         {
             return "the window did not take the size";
         }
+        const auto noteClientFaults = [&](const char* Where)
+        {
+            for (const QString& Line : newClientFaults())
+            {
+                Faults << QStringLiteral("%1: the client logged \"%2\"").arg(QLatin1String(Where), Line);
+            }
+        };
         for (const QString& Fault : norva::test::findScreenFaults(item("gameScreen")))
         {
             Faults << QStringLiteral("game screen: %1").arg(Fault);
         }
+        noteClientFaults("game screen");
         for (const TWayIn& Way : WaysIn)
         {
-            QString Unused;
-            const QList<QQuickItem*> Opened = open(Way, Unused);
+            QString Fault;
+            const QList<QQuickItem*> Opened = open(Way, Fault);
             if (Opened.isEmpty())
             {
+                Faults << QStringLiteral("%1: %2").arg(Way.name, Fault);
+                noteClientFaults(Way.name);
                 continue;
             }
             norva::test::TDialogTestWindow::settle();
@@ -257,7 +364,12 @@ protected:
                 {
                     Faults << QStringLiteral("%1: %2").arg(Way.name, Empty);
                 }
+                for (const QString& Faint : lowContrastTextsOf(pScreen))
+                {
+                    Faults << QStringLiteral("%1: %2").arg(Way.name, Faint);
+                }
             }
+            noteClientFaults(Way.name);
             if (!close(Way, Opened))
             {
                 for (QQuickItem* pScreen : Opened)
@@ -271,6 +383,7 @@ protected:
                 }
             }
         }
+        noteClientFaults("closing the screens");
         for (const int Opcode : norva::test::unhandledClientMessages(worldOutput.join(QLatin1Char('\n'))))
         {
             Faults << QStringLiteral("the world has no answer to client message %1").arg(Opcode);
@@ -278,8 +391,52 @@ protected:
         return Faults.join(QLatin1Char('\n')).toStdString();
     }
 
+    // The client's log from before its sign-in on.
+    norva::test::TMessageCapture clientLog;
+    int takenCriticalLines = 0;
+    int takenWarningLines = 0;
     QStringList worldOutput;
+    int frameCount = 0;
 };
+
+// Whether a shown text under pItem reads Text.
+bool showsText(const QQuickItem* pItem, const QString& Text)
+{
+    if (!pItem->isVisible())
+    {
+        return false;
+    }
+    if (pItem->inherits("QQuickText") && pItem->property("text").toString() == Text)
+    {
+        return true;
+    }
+    const auto Children = pItem->childItems();
+    return std::any_of(Children.begin(), Children.end(), [&](const QQuickItem* p) { return showsText(p, Text); });
+}
+
+TEST_F(ScreenCheckInTheLocalWorld, ThePartyButtonWithoutPremiumOpensTheStoreAtPremiumTime)
+{
+    ASSERT_TRUE(resizeTo({1280, 800}));
+    QString Fault;
+    const TWayIn* pParty = std::find_if(std::begin(WaysIn), std::end(WaysIn),
+                                        [](const TWayIn& Way) { return std::strcmp(Way.name, "party list") == 0; });
+    ASSERT_NE(pParty, std::end(WaysIn));
+    const QList<QQuickItem*> Opened = open(*pParty, Fault);
+    ASSERT_EQ(Opened.size(), 1) << Fault.toStdString();
+    const QObject* pStore = Opened.first()->property("controller").value<QObject*>();
+    ASSERT_NE(pStore, nullptr);
+    EXPECT_TRUE(processEventsUntil(
+        [&] { return pStore->property("selectedCategoryName").toString() == QLatin1String("Premium Time"); }, 5000));
+    EXPECT_TRUE(
+        processEventsUntil([&] { return showsText(Opened.first(), QStringLiteral("30 Days of Premium Time")); }, 5000));
+    EXPECT_TRUE(std::any_of(worldOutput.begin(), worldOutput.end(),
+                            [](const QString& Line) {
+                                return Line.startsWith("store: received offers type 1 ") &&
+                                       Line.endsWith(" deeplink 0");
+                            }))
+        << worldOutput.join('\n').toStdString();
+    EXPECT_EQ(newClientFaults().join('\n').toStdString(), "");
+}
 
 TEST_F(ScreenCheckInTheLocalWorld, EveryScreenAt800x600)
 {

@@ -49,13 +49,19 @@ bool isDialog(const QQuickItem* pItem)
     return pItem->metaObject()->indexOfProperty("onCancelPressedFunction") >= 0;
 }
 
+// A panel that floats over the game screen with no frame of a dialog: the lens help's box.
+bool isFloatingPanel(const QQuickItem* pItem)
+{
+    return pItem->objectName() == QLatin1String("lenshelpPanel");
+}
+
 void collectShown(QQuickItem* pItem, QList<QQuickItem*>& Found)
 {
     if (!isShown(pItem))
     {
         return;
     }
-    if (isDialog(pItem) || isSidebarWidget(pItem))
+    if (isDialog(pItem) || isSidebarWidget(pItem) || isFloatingPanel(pItem))
     {
         Found << pItem;
         return;

@@ -12,8 +12,9 @@ class QQuickItem;
 namespace norva::test
 {
 
-// The shown dialogs (items of the dialog frame, which answer Escape) and sidebar widgets under
-// Root, outermost first; an item inside a shown dialog or widget is not listed again.
+// The shown dialogs (items of the dialog frame, which answer Escape), sidebar widgets and floating
+// panels (the lens help's box) under Root, outermost first; an item inside a shown one is not
+// listed again.
 QList<QQuickItem*> findShownDialogsAndWidgets(QQuickItem* pRoot);
 
 // Whether the item is a sidebar widget (it has a least and a greatest height of its own).

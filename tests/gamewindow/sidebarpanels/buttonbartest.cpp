@@ -173,7 +173,8 @@ TEST_F(ButtonBarTest, ThePartyListWithoutPremiumOpensTheStoreInstead)
         const auto pStore = publishedAction<norva::input::TGameActionOpenStore>(published, 0);
         ASSERT_NE(pStore, nullptr);
         EXPECT_EQ(pStore->getParameters().openType, 1);
-        EXPECT_EQ(pStore->getParameters().categoryDeeplink, -1);
+        // The category of premium time: a category the store's wire form knows.
+        EXPECT_EQ(pStore->getParameters().categoryDeeplink, 0);
         EXPECT_EQ(pStore->getParameters().offerDeeplink, -1);
         EXPECT_TRUE(pStore->getParameters().text.isEmpty());
         EXPECT_EQ(pStore->getParameters().offerId, 0u);

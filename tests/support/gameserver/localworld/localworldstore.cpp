@@ -21,7 +21,12 @@ namespace
 {
 
 // The store's open kinds and offer states on the wire.
+constexpr uint8_t StoreOpenCategoryDeeplink = 1;
 constexpr uint8_t StoreOpenCategoryByName = 2;
+constexpr uint8_t StoreOpenOfferDeeplink = 3;
+// The fixed category of premium time, and the world's category that offers it.
+constexpr uint8_t StoreCategoryDeeplinkPremiumTime = 0;
+const QString PremiumTimeCategory = QStringLiteral("Premium Time");
 constexpr uint8_t StoreOpenOfferById = 4;
 constexpr uint8_t StoreOpenSearch = 5;
 constexpr uint8_t StoreStateNone = 0;
@@ -300,9 +305,9 @@ TLocalWorldStore::TOffersRequest TLocalWorldStore::readOffersRequest(const QByte
     Request.openType = Cursor.u8();
     switch (Request.openType)
     {
-    case 1:
-    case 3:
-        Cursor.u8();
+    case StoreOpenCategoryDeeplink:
+    case StoreOpenOfferDeeplink:
+        Request.deeplink = Cursor.u8();
         break;
     case StoreOpenCategoryByName:
         Request.categoryName = Cursor.str16();
@@ -335,13 +340,18 @@ QString TLocalWorldStore::describePurchase(const QByteArray& Message)
 
 QString TLocalWorldStore::describe(const TOffersRequest& Request)
 {
-    return QStringLiteral("offers type %1 category '%2' filter '%3' offer %4 search '%5' sort %6 source %7")
-        .arg(Request.openType)
-        .arg(Request.categoryName, Request.filterName)
-        .arg(Request.offerId)
-        .arg(Request.searchText)
-        .arg(Request.sortOrder)
-        .arg(Request.source);
+    QString Line = QStringLiteral("offers type %1 category '%2' filter '%3' offer %4 search '%5' sort %6 source %7")
+                       .arg(Request.openType)
+                       .arg(Request.categoryName, Request.filterName)
+                       .arg(Request.offerId)
+                       .arg(Request.searchText)
+                       .arg(Request.sortOrder)
+                       .arg(Request.source);
+    if (Request.openType == StoreOpenCategoryDeeplink || Request.openType == StoreOpenOfferDeeplink)
+    {
+        Line += QStringLiteral(" deeplink %1").arg(Request.deeplink);
+    }
+    return Line;
 }
 
 QString TLocalWorldStore::serveImages(THttpTestServer& Server)
@@ -357,6 +367,11 @@ QString TLocalWorldStore::serveImages(THttpTestServer& Server)
             Server.setRoute(QStringLiteral("/store/%1/%2").arg(Size).arg(It.key()), Picture);
         }
     }
+    // A featured offer's banner is asked for by its identifier alone, with no size.
+    THttpResponse Banner;
+    Banner.body = images(64).value(StoreBannerImage);
+    Banner.contentType = "image/png";
+    Server.setRoute(QStringLiteral("/store/") + StoreBannerImage, Banner);
     return Server.url(QStringLiteral("/store/")).toString();
 }
 
@@ -669,6 +684,14 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
     };
     switch (Request.openType)
     {
+    case StoreOpenCategoryDeeplink:
+        // The world links premium time only; any other fixed category opens the home page.
+        if (Request.deeplink == StoreCategoryDeeplinkPremiumTime)
+        {
+            PageName = PremiumTimeCategory;
+            select([](const TWorldStoreOffer& Offer) { return Offer.category == PremiumTimeCategory; });
+        }
+        break;
     case StoreOpenCategoryByName:
         PageName = Request.categoryName;
         ActiveFilter = Request.filterName;

@@ -38,6 +38,9 @@ public:
     struct TOffersRequest
     {
         uint8_t openType = 0;
+        // The fixed category of a category deep link (0 premium time), the fixed offer of an
+        // offer deep link.
+        uint8_t deeplink = 0;
         QString categoryName;
         QString filterName;
         uint32_t offerId = 0;
@@ -55,7 +58,8 @@ public:
     // pixels; a test's image server answers "<base>/<Size>/<identifier>" with them.
     static QMap<QString, QByteArray> images(int Size);
     // Has Server answer "/store/<size>/<identifier>" with the pictures of every size the client
-    // asks for (13, 32 and 64 pixels), and returns the base URL to name in the world description.
+    // asks for (13, 32 and 64 pixels) and "/store/<identifier>" with the featured offer's banner,
+    // and returns the base URL to name in the world description.
     static QString serveImages(THttpTestServer& Server);
 
     QString getName() const override { return QStringLiteral("store"); }
