@@ -13,7 +13,7 @@ void TProgramInLocalWorldTest::SetUp()
     ASSERT_TRUE(Client.install());
 }
 
-QString TProgramInLocalWorldTest::enterWorld(int TimeoutMilliseconds)
+QString TProgramInLocalWorldTest::enterWorld(int TimeoutMilliseconds, TEntryView View)
 {
     try
     {
@@ -23,7 +23,7 @@ QString TProgramInLocalWorldTest::enterWorld(int TimeoutMilliseconds)
     {
         return QStringLiteral("the local world did not start: %1").arg(QString::fromUtf8(Error.what()));
     }
-    return startProgramAndEnterWorld(Client, Window, World, TimeoutMilliseconds);
+    return startProgramAndEnterWorld(Client, Window, World, TimeoutMilliseconds, View);
 }
 
 } // namespace norva::test

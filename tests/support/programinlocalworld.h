@@ -24,8 +24,10 @@ protected:
     void SetUp() override;
 
     // Starts the local world, then the program at its start screen, and signs in. Returns an empty
-    // text once the character stands in the world, else what went wrong.
-    QString enterWorld(int TimeoutMilliseconds = ProgramScreenTimeoutMilliseconds);
+    // text once the character stands in the world and, unless a dialog the world opens on entering
+    // covers it (TEntryView::AnyView), the window shows the world map; else what went wrong.
+    QString enterWorld(int TimeoutMilliseconds = ProgramScreenTimeoutMilliseconds,
+                       TEntryView View = TEntryView::WorldMap);
 
     TTempInstallation Installation;
     TClientProcess Client{Installation};

@@ -82,7 +82,7 @@ QString signInAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLoca
 }
 
 QString startProgramAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,
-                                  int TimeoutMilliseconds)
+                                  int TimeoutMilliseconds, TEntryView View)
 {
     const QString StartProblem = startProgramAtStartScreen(Client, Window, TimeoutMilliseconds);
     if (!StartProblem.isEmpty())
@@ -90,7 +90,18 @@ QString startProgramAndEnterWorld(TClientProcess& Client, TWindowDriver& Window,
         return StartProblem;
     }
     const QString SignInProblem = signInAndEnterWorld(Client, Window, World, TimeoutMilliseconds);
-    return SignInProblem.isEmpty() ? QString() : SignInProblem + QStringLiteral("\n") + Client.logOfThisRun();
+    if (!SignInProblem.isEmpty())
+    {
+        return SignInProblem + QStringLiteral("\n") + Client.logOfThisRun();
+    }
+    // The world reports the character in it before the program has drawn the game screen: a test
+    // that looks at the window starts from the drawn map.
+    QImage Drawn;
+    if (View == TEntryView::WorldMap && waitForWorldMap(Window, Drawn, TimeoutMilliseconds).isEmpty())
+    {
+        return QStringLiteral("the game screen showed no world map:\n") + Client.logOfThisRun();
+    }
+    return QString();
 }
 
 QRect waitForWorldMap(TWindowDriver& Window, QImage& Picture, int TimeoutMilliseconds)

@@ -23,10 +23,20 @@ constexpr int ProgramScreenTimeoutMilliseconds = 60000;
 QString startProgramAtStartScreen(TClientProcess& Client, TWindowDriver& Window,
                                   int TimeoutMilliseconds = ProgramScreenTimeoutMilliseconds);
 
-// Both of the above: starts the program at its start screen, signs in and enters the world.
-// Returns an empty text, else what went wrong with the program's log.
+// What the window shows once the character entered the world: the world map, or whatever the
+// world opens on entering over it.
+enum class TEntryView
+{
+    WorldMap,
+    AnyView,
+};
+
+// Starts the program at its start screen, signs in and enters the world (signInAndEnterWorld) and,
+// for TEntryView::WorldMap, waits until the window shows the world map. Returns an empty text, else
+// what went wrong with the program's log.
 QString startProgramAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,
-                                  int TimeoutMilliseconds = ProgramScreenTimeoutMilliseconds);
+                                  int TimeoutMilliseconds = ProgramScreenTimeoutMilliseconds,
+                                  TEntryView View = TEntryView::WorldMap);
 
 // Signs the real program (Client) in to the local world with an example account (EMail, whose
 // password is the example password; TLocalWorldAccount) through its start screen and enters the
@@ -34,7 +44,7 @@ QString startProgramAndEnterWorld(TClientProcess& Client, TWindowDriver& Window,
 // Return logs in, and Return on the character list, once the program says it shows it, enters the
 // world. The start screen must be shown. Returns an empty text once the local world's game server
 // reports the character in the world (EntriesBefore entries are already in its output), else what
-// went wrong, with the servers' output.
+// went wrong, with the servers' output. The window may not have drawn the game screen yet.
 QString signInAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,
                             int TimeoutMilliseconds, int EntriesBefore = 0,
                             const QString& EMail = TLocalWorldAccount::exampleEMail());

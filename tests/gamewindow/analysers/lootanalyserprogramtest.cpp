@@ -97,6 +97,9 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
 
+    QImage Drawn;
+    ASSERT_FALSE(norva::test::waitForWorldMap(Window, Drawn, ScreenTimeoutMilliseconds).isEmpty())
+        << "no world map shown " << Client.logOfThisRun().toStdString();
     QImage Closed = norva::test::waitForStillPicture(Window, Window.screenshot().rect(), ScreenTimeoutMilliseconds);
     ASSERT_FALSE(Closed.isNull()) << "the window did not hold still";
     const QRect MapArea = norva::test::worldMapArea(Closed);

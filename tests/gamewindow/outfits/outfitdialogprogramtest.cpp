@@ -73,6 +73,10 @@ TEST_F(OutfitDialogInTheProgram, TheNextOutfitConfirmedReachesTheServer)
         << Client.logOfThisRun().toStdString();
 
     ASSERT_TRUE(Window.focus());
+    // The world reports the character in it before the program has drawn the game screen.
+    QImage Drawn;
+    ASSERT_FALSE(norva::test::waitForWorldMap(Window, Drawn, OutfitScreenTimeoutMilliseconds).isEmpty())
+        << "no world map shown " << Client.logOfThisRun().toStdString();
     const QImage Closed =
         norva::test::waitForStillPicture(Window, Window.screenshot().rect(), OutfitScreenTimeoutMilliseconds);
     ASSERT_FALSE(Closed.isNull()) << "the window did not hold still";

@@ -174,7 +174,8 @@ TEST_F(StoreDialogInTheProgram, TheStoreShowsTheWorldsPicturesAndBuysTheChosenOf
     }
     World.setExtraWorldArguments({QStringLiteral("--world"), WorldFile});
 
-    const QString Problem = enterWorld();
+    // The store opens over the map on entering.
+    const QString Problem = enterWorld(StoreScreenTimeoutMilliseconds, norva::test::TEntryView::AnyView);
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("store: sent offers 'Home'")); },
                         StoreScreenTimeoutMilliseconds))
