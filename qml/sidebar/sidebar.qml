@@ -12,7 +12,9 @@ import Norva.Components 1.0
 // first; the others share evenly, each up to what it asks for. A widget that closes leaves its room
 // to the others. Where the widgets' least heights do not fit,
 // the whole column scrolls (wheel or the bar at its edge), so every widget keeps its least height
-// and stays within reach; a widget that arrives is scrolled into view.
+// and stays within reach; a widget that arrives is scrolled into view. A panel that declares
+// "staysInView" (the button bar, the way in to the widgets) scrolls only until it reaches the top
+// of the column and stands there above the part that scrolls on beneath it.
 Item {
     id: sidebar
     objectName: "sidebar"
@@ -48,14 +50,16 @@ Item {
             contentY = Math.max(0, Math.min(scrollRange, position))
         }
 
-        // Brings the item of the lower pane fully into view where the column scrolls.
+        // Brings the item of the lower pane fully into view where the column scrolls, below the
+        // panel that stays in view.
         function showItem(item) {
             var top = lowerPane.y + item.y
             var bottom = top + item.height
             if (bottom > contentY + height)
                 scrollTo(bottom - height)
-            if (top < contentY)
-                scrollTo(top)
+            var covering = upperPane.pinned && upperPane.pinned.visible ? upperPane.pinned.height : 0
+            if (top < contentY + covering)
+                scrollTo(top - covering)
         }
 
         anchors.fill: parent
@@ -66,6 +70,7 @@ Item {
         contentWidth: width
         contentHeight: upperPane.height + lowerPane.height
         onScrollRangeChanged: scrollTo(contentY)
+        onContentYChanged: upperPane.pin()
 
         // Turns of the wheel that no panel or widget takes scroll the column.
         MouseArea {
@@ -76,12 +81,32 @@ Item {
             onWheel: scroller.scrollTo(scroller.contentY - wheel.angleDelta.y / 2)
         }
 
+        // Behind the panel that stays in view, so that what scrolls beneath it does not show
+        // through.
+        Rectangle {
+            objectName: "sidebarPinnedPanelBackground"
+
+            z: 1
+            visible: upperPane.pinned !== null && upperPane.pinned.visible
+            x: 1
+            y: upperPane.pinned ? upperPane.pinned.y : 0
+            width: Math.max(0, scroller.width - 2)
+            height: upperPane.pinned ? upperPane.pinned.height : 0
+            color: NorvaStyle.black1
+        }
+
         Item {
             id: upperPane
             objectName: "sidebarUpperPane"
 
             property int usedHeight: 0
             property var watched: []
+            // The first shown panel that stays in view, and where the order of the panels puts it.
+            property Item pinned: null
+            property int pinnedTop: 0
+
+            // Above the widgets, which scroll beneath the panel that stays in view.
+            z: 2
 
             function orderedItems() {
                 var items = []
@@ -99,13 +124,27 @@ Item {
                     return
                 var items = upperPane.orderedItems()
                 var y = 0
+                var found = null
                 for (var i = 0; i < items.length; ++i) {
                     items[i].x = 0
                     items[i].y = y
                     items[i].width = width
+                    if (found === null && items[i].staysInView === true) {
+                        found = items[i]
+                        pinnedTop = y
+                    }
                     y += items[i].height
                 }
                 usedHeight = y
+                pinned = found
+                pin()
+            }
+
+            // Holds the panel that stays in view at the top of the shown part once the column has
+            // scrolled past its place.
+            function pin() {
+                if (upperPane && pinned)
+                    pinned.y = Math.max(pinnedTop, scroller.contentY)
             }
 
             function watchChildren() {
