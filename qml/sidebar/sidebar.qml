@@ -12,7 +12,10 @@ import Norva.Components 1.0
 // first; the others share evenly, each up to what it asks for. A widget that closes leaves its room
 // to the others. Where the widgets' least heights do not fit,
 // the whole column scrolls (wheel or the bar at its edge), so every widget keeps its least height
-// and stays within reach; a widget that arrives is scrolled into view.
+// and stays within reach; a widget that arrives is scrolled into view. A panel that declares
+// "staysInView" (the button bar, the way in to the widgets) scrolls, with the panels after it, only
+// until it reaches the top of the column and stands there above the widgets, which scroll on
+// beneath it and show only below it.
 Item {
     id: sidebar
     objectName: "sidebar"
@@ -48,14 +51,15 @@ Item {
             contentY = Math.max(0, Math.min(scrollRange, position))
         }
 
-        // Brings the item of the lower pane fully into view where the column scrolls.
+        // Brings the item of the lower pane fully into view where the column scrolls, below the
+        // panels that stay in view.
         function showItem(item) {
-            var top = lowerPane.y + item.y
+            var top = upperPane.height + item.y
             var bottom = top + item.height
             if (bottom > contentY + height)
                 scrollTo(bottom - height)
-            if (top < contentY)
-                scrollTo(top)
+            if (top < contentY + upperPane.pinnedHeight)
+                scrollTo(top - upperPane.pinnedHeight)
         }
 
         anchors.fill: parent
@@ -76,12 +80,38 @@ Item {
             onWheel: scroller.scrollTo(scroller.contentY - wheel.angleDelta.y / 2)
         }
 
+        // Behind the panels that stay in view, so that what scrolls beneath them does not show
+        // through.
+        Rectangle {
+            objectName: "sidebarPinnedPanelBackground"
+
+            z: 1
+            visible: upperPane.pinnedHeight > 0
+            x: 1
+            y: upperPane.pinnedTop + upperPane.shift
+            width: Math.max(0, scroller.width - 2)
+            height: upperPane.pinnedHeight
+            color: NorvaStyle.black1
+        }
+
         Item {
             id: upperPane
             objectName: "sidebarUpperPane"
 
             property int usedHeight: 0
             property var watched: []
+            // The first shown panel that stays in view and where the order of the panels puts it;
+            // it stays in view with the panels after it, whose places the tail keeps.
+            property Item pinned: null
+            property int pinnedTop: 0
+            property var tail: []
+            property var tailTops: []
+            readonly property int pinnedHeight: pinned ? usedHeight - pinnedTop : 0
+            // How far the panels that stay in view stand below their places.
+            readonly property int shift: pinned ? Math.max(0, Math.round(scroller.contentY) - pinnedTop) : 0
+
+            // Above the widgets, which scroll beneath the panel that stays in view.
+            z: 2
 
             function orderedItems() {
                 var items = []
@@ -99,14 +129,39 @@ Item {
                     return
                 var items = upperPane.orderedItems()
                 var y = 0
+                var found = null
+                var tailItems = [], tops = []
                 for (var i = 0; i < items.length; ++i) {
                     items[i].x = 0
                     items[i].y = y
                     items[i].width = width
+                    if (found === null && items[i].staysInView === true) {
+                        found = items[i]
+                        pinnedTop = y
+                    }
+                    if (found !== null) {
+                        tailItems.push(items[i])
+                        tops.push(y)
+                    }
                     y += items[i].height
                 }
+                tail = tailItems
+                tailTops = tops
                 usedHeight = y
+                pinned = found
+                pin()
             }
+
+            // Holds the panels that stay in view at the top of the shown part once the column has
+            // scrolled past their places.
+            function pin() {
+                if (!upperPane)
+                    return
+                for (var i = 0; i < tail.length; ++i)
+                    tail[i].y = tailTops[i] + shift
+            }
+
+            onShiftChanged: pin()
 
             function watchChildren() {
                 for (var i = 0; i < children.length; ++i) {
@@ -130,157 +185,175 @@ Item {
             onWidthChanged: relayout()
         }
 
-        Item {
-            id: lowerPane
-            objectName: "sidebarLowerPane"
-
-            // The column's height below the panels, which the widgets share.
-            readonly property int availableHeight: Math.max(0, sidebar.height - upperPane.height)
-            property int usedHeight: 0
-            property int freeHeight: 0
-            // The widget the player resized last, served first when the height is short.
-            property Item favoured: null
-            property bool arranging: false
-            property var watched: []
-
-            function orderedItems() {
-                var items = []
-                for (var i = 0; i < children.length; ++i) {
-                    if (children[i].visible)
-                        items.push(children[i])
-                }
-                items.sort(function(a, b) { return (a.identifier || 0) - (b.identifier || 0) })
-                return items
-            }
-
-            function heightOf(item, name, fallback) {
-                var value = item[name]
-                return typeof value === "number" && value > 0 ? Math.round(value) : fallback
-            }
-
-            // Raises the heights towards their goals with the room given: the widget the player
-            // resized last first, then the others evenly, each up to its goal, so that a widget that
-            // asks for little gets it whole beside one that asks for all it can get. Returns the room
-            // left.
-            function share(items, heights, goals, room) {
-                var f = items.indexOf(favoured)
-                if (f !== -1 && room > 0) {
-                    var own = Math.min(room, Math.max(0, goals[f] - heights[f]))
-                    heights[f] += own
-                    room -= own
-                }
-                var wanting = []
-                var i
-                for (i = 0; i < items.length; ++i) {
-                    if (i !== f && goals[i] > heights[i])
-                        wanting.push(i)
-                }
-                while (room > 0 && wanting.length > 0) {
-                    var each = Math.floor(room / wanting.length)
-                    if (each === 0) {
-                        // The pixels the even shares leave go to the widgets from the top.
-                        for (i = 0; i < wanting.length && room > 0; ++i) {
-                            heights[wanting[i]] += 1
-                            room -= 1
-                        }
-                        break
-                    }
-                    var still = []
-                    for (i = 0; i < wanting.length; ++i) {
-                        var w = wanting[i]
-                        var given = Math.min(each, goals[w] - heights[w])
-                        heights[w] += given
-                        room -= given
-                        if (heights[w] < goals[w])
-                            still.push(w)
-                    }
-                    wanting = still
-                }
-                return room
-            }
-
-            function arrangeWidgets() {
-                // Items that leave or outlive the column may still call in.
-                if (!lowerPane || arranging)
-                    return
-                arranging = true
-                var items = orderedItems()
-                var available = availableHeight
-                var heights = [], resting = [], target = []
-                var least = 0, restingSum = 0
-                for (var i = 0; i < items.length; ++i) {
-                    var item = items[i]
-                    var min = heightOf(item, "minHeight", Math.round(item.height))
-                    // No widget asks for more than the whole pane.
-                    var cap = Math.max(min, available)
-                    resting.push(Math.min(cap, Math.max(min, heightOf(item, "restingHeight", min))))
-                    target.push(Math.min(cap, Math.max(resting[i], heightOf(item, "targetHeight", min))))
-                    heights.push(min)
-                    least += min
-                    restingSum += resting[i]
-                }
-                var room = available - least
-                if (room > 0)
-                    room = share(items, heights, resting, room)
-                if (room > 0)
-                    share(items, heights, target, room)
-                var y = 0
-                for (i = 0; i < items.length; ++i) {
-                    items[i].x = 0
-                    items[i].y = y
-                    items[i].width = width
-                    items[i].height = heights[i]
-                    y += heights[i]
-                }
-                usedHeight = y
-                freeHeight = Math.max(0, available - restingSum)
-                arranging = false
-            }
-
-            function favour(item) {
-                if (item && item.parent === lowerPane)
-                    favoured = item
-                arrangeWidgets()
-            }
-
-            function watchChildren() {
-                var arrived = null
-                var current = []
-                for (var i = 0; i < children.length; ++i) {
-                    var child = children[i]
-                    current.push(child)
-                    if (watched.indexOf(child) !== -1)
-                        continue
-                    if (child.identifierChanged)
-                        child.identifierChanged.connect(lowerPane.arrangeWidgets)
-                    if (child.targetHeightChanged)
-                        child.targetHeightChanged.connect(lowerPane.arrangeWidgets)
-                    if (child.restingHeightChanged)
-                        child.restingHeightChanged.connect(lowerPane.arrangeWidgets)
-                    if (child.minHeightChanged)
-                        child.minHeightChanged.connect(lowerPane.arrangeWidgets)
-                    if (child.manuallyResizing)
-                        child.manuallyResizing.connect(lowerPane.favour.bind(lowerPane, child))
-                    child.visibleChanged.connect(lowerPane.arrangeWidgets)
-                    arrived = child
-                }
-                // A widget that left keeps no connection worth counting: it calls in only to arrange
-                // this pane again, which it no longer stands in.
-                watched = current
-                if (favoured && favoured.parent !== lowerPane)
-                    favoured = null
-                arrangeWidgets()
-                if (arrived && arrived.visible)
-                    scroller.showItem(arrived)
-            }
+        // The part of the column that the widgets show in: below the panels, and below the panels
+        // that stay in view once the column has scrolled past them. It scrolls the lower pane by the
+        // height it hides.
+        Flickable {
+            id: lowerView
+            objectName: "sidebarLowerView"
 
             x: 0
-            y: upperPane.height
+            y: upperPane.height + upperPane.shift
             width: scroller.width
-            height: Math.max(availableHeight, usedHeight)
-            onChildrenChanged: watchChildren()
-            onWidthChanged: arrangeWidgets()
-            onAvailableHeightChanged: arrangeWidgets()
+            height: Math.max(0, lowerPane.height - upperPane.shift)
+            interactive: false
+            clip: true
+            contentWidth: width
+            contentHeight: lowerPane.height
+            contentY: upperPane.shift
+
+            Item {
+                id: lowerPane
+                objectName: "sidebarLowerPane"
+
+                // The column's height below the panels, which the widgets share.
+                readonly property int availableHeight: Math.max(0, sidebar.height - upperPane.height)
+                property int usedHeight: 0
+                property int freeHeight: 0
+                // The widget the player resized last, served first when the height is short.
+                property Item favoured: null
+                property bool arranging: false
+                property var watched: []
+
+                function orderedItems() {
+                    var items = []
+                    for (var i = 0; i < children.length; ++i) {
+                        if (children[i].visible)
+                            items.push(children[i])
+                    }
+                    items.sort(function(a, b) { return (a.identifier || 0) - (b.identifier || 0) })
+                    return items
+                }
+
+                function heightOf(item, name, fallback) {
+                    var value = item[name]
+                    return typeof value === "number" && value > 0 ? Math.round(value) : fallback
+                }
+
+                // Raises the heights towards their goals with the room given: the widget the player
+                // resized last first, then the others evenly, each up to its goal, so that a widget that
+                // asks for little gets it whole beside one that asks for all it can get. Returns the room
+                // left.
+                function share(items, heights, goals, room) {
+                    var f = items.indexOf(favoured)
+                    if (f !== -1 && room > 0) {
+                        var own = Math.min(room, Math.max(0, goals[f] - heights[f]))
+                        heights[f] += own
+                        room -= own
+                    }
+                    var wanting = []
+                    var i
+                    for (i = 0; i < items.length; ++i) {
+                        if (i !== f && goals[i] > heights[i])
+                            wanting.push(i)
+                    }
+                    while (room > 0 && wanting.length > 0) {
+                        var each = Math.floor(room / wanting.length)
+                        if (each === 0) {
+                            // The pixels the even shares leave go to the widgets from the top.
+                            for (i = 0; i < wanting.length && room > 0; ++i) {
+                                heights[wanting[i]] += 1
+                                room -= 1
+                            }
+                            break
+                        }
+                        var still = []
+                        for (i = 0; i < wanting.length; ++i) {
+                            var w = wanting[i]
+                            var given = Math.min(each, goals[w] - heights[w])
+                            heights[w] += given
+                            room -= given
+                            if (heights[w] < goals[w])
+                                still.push(w)
+                        }
+                        wanting = still
+                    }
+                    return room
+                }
+
+                function arrangeWidgets() {
+                    // Items that leave or outlive the column may still call in.
+                    if (!lowerPane || arranging)
+                        return
+                    arranging = true
+                    var items = orderedItems()
+                    var available = availableHeight
+                    var heights = [], resting = [], target = []
+                    var least = 0, restingSum = 0
+                    for (var i = 0; i < items.length; ++i) {
+                        var item = items[i]
+                        var min = heightOf(item, "minHeight", Math.round(item.height))
+                        // No widget asks for more than the whole pane.
+                        var cap = Math.max(min, available)
+                        resting.push(Math.min(cap, Math.max(min, heightOf(item, "restingHeight", min))))
+                        target.push(Math.min(cap, Math.max(resting[i], heightOf(item, "targetHeight", min))))
+                        heights.push(min)
+                        least += min
+                        restingSum += resting[i]
+                    }
+                    var room = available - least
+                    if (room > 0)
+                        room = share(items, heights, resting, room)
+                    if (room > 0)
+                        share(items, heights, target, room)
+                    var y = 0
+                    for (i = 0; i < items.length; ++i) {
+                        items[i].x = 0
+                        items[i].y = y
+                        items[i].width = width
+                        items[i].height = heights[i]
+                        y += heights[i]
+                    }
+                    usedHeight = y
+                    freeHeight = Math.max(0, available - restingSum)
+                    arranging = false
+                }
+
+                function favour(item) {
+                    if (item && item.parent === lowerPane)
+                        favoured = item
+                    arrangeWidgets()
+                }
+
+                function watchChildren() {
+                    var arrived = null
+                    var current = []
+                    for (var i = 0; i < children.length; ++i) {
+                        var child = children[i]
+                        current.push(child)
+                        if (watched.indexOf(child) !== -1)
+                            continue
+                        if (child.identifierChanged)
+                            child.identifierChanged.connect(lowerPane.arrangeWidgets)
+                        if (child.targetHeightChanged)
+                            child.targetHeightChanged.connect(lowerPane.arrangeWidgets)
+                        if (child.restingHeightChanged)
+                            child.restingHeightChanged.connect(lowerPane.arrangeWidgets)
+                        if (child.minHeightChanged)
+                            child.minHeightChanged.connect(lowerPane.arrangeWidgets)
+                        if (child.manuallyResizing)
+                            child.manuallyResizing.connect(lowerPane.favour.bind(lowerPane, child))
+                        child.visibleChanged.connect(lowerPane.arrangeWidgets)
+                        arrived = child
+                    }
+                    // A widget that left keeps no connection worth counting: it calls in only to arrange
+                    // this pane again, which it no longer stands in.
+                    watched = current
+                    if (favoured && favoured.parent !== lowerPane)
+                        favoured = null
+                    arrangeWidgets()
+                    if (arrived && arrived.visible)
+                        scroller.showItem(arrived)
+                }
+
+                x: 0
+                y: 0
+                width: scroller.width
+                height: Math.max(availableHeight, usedHeight)
+                onChildrenChanged: watchChildren()
+                onWidthChanged: arrangeWidgets()
+                onAvailableHeightChanged: arrangeWidgets()
+            }
         }
     }
 

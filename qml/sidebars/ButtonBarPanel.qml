@@ -9,6 +9,8 @@ NorvaSidebarPanel {
     objectName: "buttonBarPanel"
 
     readonly property var controller: panelController
+    // The way in to the widgets: the column keeps the bar in view while the widgets scroll.
+    readonly property bool staysInView: true
 
     // The text id and the click of each button id of the list.
     function buttonText(buttonId) {

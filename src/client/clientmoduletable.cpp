@@ -215,7 +215,7 @@ TSidebarPanel makePremiumPanel(const TSidebarPanelCreationContext& Creation)
 }
 
 // The minimap with its marker dialog, over the client's minimap storages. The dialog belongs to the
-// panel's controller and takes the same game actions.
+// panel's controller; it takes the client's game actions at a place of its own.
 TSidebarPanel makeMinimapPanel(const TSidebarPanelCreationContext& Creation)
 {
     using norva::gamewindow::TEditMinimapMarkerDialogController;
@@ -249,11 +249,7 @@ TSidebarPanel makeMinimapPanel(const TSidebarPanelCreationContext& Creation)
     };
     Panel.connectToGameSession = [pPanel](const auto& pGameSession) { pPanel->setGameSession(pGameSession); };
     Panel.onGameSessionEnded = [pDialog] { pDialog->close(); };
-    Panel.handleGameAction = [pPanel, pDialog](const auto& pGameAction)
-    {
-        pPanel->handleGameAction(pGameAction);
-        pDialog->handleGameAction(pGameAction);
-    };
+    Panel.handleGameAction = [pPanel](const auto& pGameAction) { pPanel->handleGameAction(pGameAction); };
     return Panel;
 }
 
@@ -537,8 +533,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
 
         // Every object above exists: the handlers take the client's actions in this order, after
         // the base services of the routing step (the router first, also where no main window has
-        // run that step). The session dialogs take their actions where the first of them stands;
-        // the stash dialog and the stow confirmation stand together.
+        // run that step).
         {Step::WindowGameActionRouting, TGameClientModule::GameActionRouting},
         {Step::WindowGameActionRouting, TClientWindowLevelModule::GameClientRouting},
         {Step::WindowGameActionRouting, TInputClientModule::KeyboardShortcutRouting},
@@ -547,11 +542,13 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TSidebarClientModule::SidebarPanelsRouting},
         {Step::WindowGameActionRouting, TChatWindowClientModule::ChatWindowRouting},
         {Step::WindowGameActionRouting, TOptionsMenuClientModule::OptionsMenuRouting},
+        {Step::WindowGameActionRouting, TSidebarClientModule::MinimapMarkerDialogRouting},
         {Step::WindowGameActionRouting, TMinimapClientModule::MarkerActionsRouting},
         {Step::WindowGameActionRouting, TQuestLogDialogClientModule::QuestLogDialogRouting},
-        {Step::WindowGameActionRouting, TSessionDialogsClientModule::SessionDialogsRouting},
+        {Step::WindowGameActionRouting, TSessionDialogsClientModule::ReportViolationRouting},
         {Step::WindowGameActionRouting, TChatWindowClientModule::WhiteBlacklistRouting},
         {Step::WindowGameActionRouting, TGameWindowClientModule::LatencyIndicatorRouting},
+        {Step::WindowGameActionRouting, TSessionDialogsClientModule::BugReportRouting},
         {Step::WindowGameActionRouting, TInputClientModule::WebsiteRouting},
         {Step::WindowGameActionRouting, TNewsWindowClientModule::NewsRouting},
         {Step::WindowGameActionRouting, TInputClientModule::ClipboardRouting},
@@ -559,7 +556,9 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TClientWindowLevelModule::DisconnectReactionsRouting},
         {Step::WindowGameActionRouting, TTutorialWindowClientModule::TutorialHintRouting},
         {Step::WindowGameActionRouting, TClientWindowLevelModule::LoginRouting},
+        {Step::WindowGameActionRouting, TSessionDialogsClientModule::LinkCopyWarningRouting},
         {Step::WindowGameActionRouting, TTutorialWindowClientModule::TutorialOverlayRouting},
+        {Step::WindowGameActionRouting, TGameWindowClientModule::ContextMenuRouting},
         {Step::WindowGameActionRouting, TClientOptionsModeClientModule::ModeSwitcherRouting},
         {Step::WindowGameActionRouting, TPreyDialogClientModule::PreyDialogRouting},
         {Step::WindowGameActionRouting, TChatClientModule::ChatModeRouting},
@@ -573,7 +572,9 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TContainerWindowsClientModule::ContainerStorageRouting},
         {Step::WindowGameActionRouting, TTracerOptionsDialogClientModule::TracerOptionsDialogRouting},
         {Step::WindowGameActionRouting, TGameWindowClientModule::ScreenshotRouting},
-        {Step::WindowGameActionRouting, TContainerWindowsClientModule::DepotWindowsRouting},
+        {Step::WindowGameActionRouting, TSessionDialogsClientModule::SelectObjectAmountRouting},
+        {Step::WindowGameActionRouting, TContainerWindowsClientModule::StashDialogRouting},
+        {Step::WindowGameActionRouting, TContainerWindowsClientModule::StashConfirmationRouting},
         {Step::WindowGameActionRouting, TNewsWindowClientModule::CalendarRouting},
         {Step::WindowGameActionRouting, TTournamentDialogsClientModule::TicketConfigurationRouting},
         {Step::WindowGameActionRouting, TStoreDialogClientModule::StoreDialogRouting},
@@ -582,6 +583,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::WindowGameActionRouting, TExaltationDialogsClientModule::ExaltationDialogsRouting},
         // What only publishes into the router.
         {Step::WindowGameActionRouting, TGameWindowClientModule::WindowRouting},
+        {Step::WindowGameActionRouting, TSessionDialogsClientModule::SessionDialogsRouting},
+        {Step::WindowGameActionRouting, TContainerWindowsClientModule::DepotWindowsRouting},
         {Step::WindowGameActionRouting, TGameWindowClientModule::TextCopyRouting},
         {Step::WindowGameActionRouting, TOutfitDialogClientModule::OutfitDialogRouting},
         {Step::WindowGameActionRouting, TMarketDialogClientModule::MarketDialogRouting},

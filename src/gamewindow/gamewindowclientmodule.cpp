@@ -157,7 +157,6 @@ void TGameWindowClientModule::createContextMenu(norva::client::TClientModuleCont
         Context.require<norva::input::TEventFilterManager>());
     TContextMenuController::setSharedInstance(pMenu);
     m_OwnsContextMenu = true;
-    routeBothWays(Context, pMenu.get());
 }
 
 void TGameWindowClientModule::createTargetSelection(norva::client::TClientModuleContext& Context)
@@ -223,6 +222,12 @@ void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientMod
         if (const auto pIndicator = Context.find<TFPSLatencyIndicatorController>())
         {
             Context.addGameActionHandler(pIndicator.get());
+        }
+        return;
+    case ContextMenuRouting:
+        if (m_OwnsContextMenu)
+        {
+            Context.addGameActionPublisherAndHandler(TContextMenuController::getSharedInstance().get());
         }
         return;
     case ScreenshotRouting:

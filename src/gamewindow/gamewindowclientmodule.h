@@ -30,7 +30,7 @@ public:
         // frame-rate and latency overlay's controller on its item, and the screenshot manager on
         // the main window, which grabs at the frame swaps while the game screen shows.
         GameWindowController,
-        // The process-wide context menu in the window's dialog placeholder, routed both ways.
+        // The process-wide context menu in the window's dialog placeholder.
         ContextMenu,
         // The window's target selection over its root item, a root context property and routed
         // both ways.
@@ -41,6 +41,9 @@ public:
         TextCopyRouting,
         // The frame-rate indicator takes the client's actions (its hotkey).
         LatencyIndicatorRouting,
+        // The context menu this client made publishes into the client's router and takes its
+        // actions.
+        ContextMenuRouting,
         // The screenshots publish their console messages into the client's router and take its
         // screenshot requests.
         ScreenshotRouting,

@@ -10,8 +10,6 @@
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/session/gameservergamesession.h"
-#include "gamewindow/gamewindowqmltypes.h"
-#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/registration/qmltyperegistration.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
@@ -38,8 +36,7 @@ protected:
     void SetUp() override
     {
         requireDisplay();
-        norva::gamewindow::registerGameWindowQmlTypes();
-        norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        // The QML types the program registers before its first QML file loads, by its own function.
         norva::qmlcomponents::registerQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
         localWorld.world.characters.push_back(playedCharacter());

@@ -32,6 +32,10 @@ public:
 
     QStringList texts() const { return m_Texts; }
 
+    // The warnings of a name the QML reads that the engine does not know: a type the program
+    // registers that the engine at hand lacks, or a misspelt id.
+    QStringList referenceErrors() const { return m_Texts.filter(QStringLiteral("ReferenceError")); }
+
 private:
     QObject m_Receiver;
     QStringList m_Texts;

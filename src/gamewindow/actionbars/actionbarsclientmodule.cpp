@@ -2,6 +2,8 @@
 
 #include "client/module/phaseservices.h"
 #include "gamewindow/actionbars/actionbars.h"
+#include "gamewindow/actionbars/actionbarmanager.h"
+#include "gamewindow/actionbars/actionbartables.h"
 
 #include "chat/chatmodemanager.h"
 #include "client/module/clientmodulecontext.h"
@@ -48,7 +50,17 @@ void TActionBarsClientModule::createServices(norva::client::TClientModuleContext
 void TActionBarsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
 {
     // The presses of action buttons; the toggles of action bars and of their sides.
-    Context.addGameActionPublisherAndHandler(Context.find<TActionBars>().get());
+    const auto pActionBars = Context.find<TActionBars>();
+    if (!pActionBars)
+    {
+        return;
+    }
+    Context.addGameActionPublisher(pActionBars.get());
+    for (const EActionBarPosition Position :
+         {ACTION_BAR_POSITION_BOTTOM, ACTION_BAR_POSITION_LEFT, ACTION_BAR_POSITION_RIGHT})
+    {
+        Context.addGameActionHandler(&pActionBars->manager(Position));
+    }
 }
 
 void TActionBarsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,

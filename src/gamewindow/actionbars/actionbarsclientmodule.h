@@ -14,7 +14,8 @@ public:
     {
         // The three managers, after the game window controller.
         ActionBars,
-        // The action bars publish into the client's router and take its actions.
+        // The action bars publish into the client's router; their managers take its actions, the
+        // bottom one first, then the left and the right one.
         ActionBarsRouting,
         // The buttons are cleared and refilled for the new session's character.
         ActionBarsFollowSession,

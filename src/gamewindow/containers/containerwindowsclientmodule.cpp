@@ -91,13 +91,32 @@ void TContainerWindowsClientModule::createServices(norva::client::TClientModuleC
 
 void TContainerWindowsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
 {
-    if (static_cast<EPhase>(Phase) == ContainerStorageRouting)
+    const auto pDepotWindows = Context.find<TDepotWindows>();
+    switch (static_cast<EPhase>(Phase))
     {
+    case ContainerStorageRouting:
         Context.addGameActionPublisherAndHandler(Context.find<TContainerStorageController>().get());
-    }
-    else if (static_cast<EPhase>(Phase) == DepotWindowsRouting)
-    {
-        Context.addGameActionPublisherAndHandler(Context.find<TDepotWindows>().get());
+        return;
+    case DepotWindowsRouting:
+        if (pDepotWindows)
+        {
+            Context.addGameActionPublisher(pDepotWindows.get());
+        }
+        return;
+    case StashDialogRouting:
+        if (pDepotWindows)
+        {
+            Context.addGameActionHandler(&pDepotWindows->getStashDialog());
+        }
+        return;
+    case StashConfirmationRouting:
+        if (pDepotWindows)
+        {
+            Context.addGameActionHandler(&pDepotWindows->getConfirmDialog());
+        }
+        return;
+    default:
+        return;
     }
 }
 

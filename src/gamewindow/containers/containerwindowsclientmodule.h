@@ -20,8 +20,11 @@ public:
         DepotWindows,
         // The container windows publish into the client's router and take its actions.
         ContainerStorageRouting,
-        // The stash dialog and the stow confirmation the same.
+        // The depot windows publish into the client's router; the stash dialog and the stow
+        // confirmation each take its actions at their own place of the handlers' order.
         DepotWindowsRouting,
+        StashDialogRouting,
+        StashConfirmationRouting,
         // The old session's container windows go; the new session's open as its containers arrive.
         ContainerStorageFollowsSession,
         // The stash dialog closes with the old session; the depot search goes.

@@ -11,6 +11,7 @@
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/deathdialogcontroller.h"
 #include "gamewindow/sessiondialogs/edittextcontroller.h"
+#include "gamewindow/sessiondialogs/linkcopywarningdialogcontroller.h"
 #include "gamewindow/sessiondialogs/selectobjectamountdialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sessiondialogs/sessiondialogsqmltypes.h"
@@ -57,9 +58,33 @@ void TSessionDialogsClientModule::createServices(norva::client::TClientModuleCon
     Context.publish(pDialogs);
 }
 
-void TSessionDialogsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TSessionDialogsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
 {
-    Context.addGameActionPublisherAndHandler(Context.find<TSessionDialogs>().get());
+    const auto pDialogs = Context.find<TSessionDialogs>();
+    if (!pDialogs)
+    {
+        return;
+    }
+    switch (static_cast<EPhase>(Phase))
+    {
+    case SessionDialogsRouting:
+        Context.addGameActionPublisher(pDialogs.get());
+        return;
+    case ReportViolationRouting:
+        Context.addGameActionHandler(&pDialogs->getReportViolationDialog());
+        return;
+    case BugReportRouting:
+        Context.addGameActionHandler(&pDialogs->getBugReportDialog());
+        return;
+    case LinkCopyWarningRouting:
+        Context.addGameActionHandler(&pDialogs->getLinkCopyWarning());
+        return;
+    case SelectObjectAmountRouting:
+        Context.addGameActionHandler(&pDialogs->getSelectObjectAmountDialog());
+        return;
+    default:
+        return;
+    }
 }
 
 void TSessionDialogsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,

@@ -14,8 +14,15 @@ public:
     {
         // The dialogs under the game window's dialog placeholder, on the client's router.
         SessionDialogs,
-        // The dialogs publish into the client's router and take its actions.
+        // The dialogs publish into the client's router.
         SessionDialogsRouting,
+        // Each dialog that takes the client's actions does so at its own place of the handlers'
+        // order: the rule violation report, the bug report, the link-copy warning and the
+        // select-amount dialog.
+        ReportViolationRouting,
+        BugReportRouting,
+        LinkCopyWarningRouting,
+        SelectObjectAmountRouting,
         // Each dialog that answers the server follows the session at its own place of the
         // hand-over: the select-amount dialog, the rule violation report, the edit-text dialog,
         // the death dialog, the bug report dialog and the hireling rename.

@@ -7,6 +7,7 @@
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
+#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -111,6 +112,16 @@ void TSidebarClientModule::connectGameActionRouting(norva::client::TClientModule
     else if (static_cast<EPhase>(Phase) == SidebarPanelsRouting)
     {
         Context.addGameActionPublisherAndHandler(Context.find<TSidebarPanelsManager>().get());
+    }
+    else if (static_cast<EPhase>(Phase) == MinimapMarkerDialogRouting)
+    {
+        // The marker dialog belongs to the minimap panel's controller.
+        const auto pPanels = Context.find<TSidebarPanelsManager>();
+        QObject* pMinimap = pPanels ? pPanels->getPanel(TSidebarPanelsManager::MINIMAP) : nullptr;
+        if (pMinimap)
+        {
+            Context.addGameActionHandler(pMinimap->findChild<TEditMinimapMarkerDialogController*>());
+        }
     }
 }
 

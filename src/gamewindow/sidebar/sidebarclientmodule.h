@@ -25,6 +25,9 @@ public:
         SidebarWidgetsRouting,
         // The panels manager the same.
         SidebarPanelsRouting,
+        // The minimap panel's marker dialog takes the client's actions at its own place of the
+        // handlers' order.
+        MinimapMarkerDialogRouting,
         // The sidebars close the old character's widgets; the new one's come back with its configuration.
         SidebarsFollowSession,
         // The widgets are updated on every frame of a session.

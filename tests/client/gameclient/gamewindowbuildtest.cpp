@@ -17,14 +17,18 @@
 #include "game/playerprotocolmessagehandler.h"
 #include "game/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/actionbars/actionbarmanager.h"
 #include "gamewindow/actionbars/actionbars.h"
+#include "gamewindow/actionbars/actionbartables.h"
 #include "gamewindow/blessings/blessingsdialogcontroller.h"
+#include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/charactertrade/charactertradedialogcontroller.h"
 #include "gamewindow/chatwindow/chatcontroller.h"
 #include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
 #include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
 #include "gamewindow/containers/containerstoragecontroller.h"
 #include "gamewindow/containers/depotwindows.h"
+#include "gamewindow/containers/stashdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
@@ -45,6 +49,7 @@
 #include "gamewindow/market/marketcontroller.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
+#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/news/calendardialogcontroller.h"
@@ -54,6 +59,9 @@
 #include "gamewindow/outfits/selectoutfitdialogcontroller.h"
 #include "gamewindow/prey/preydialogcontroller.h"
 #include "gamewindow/questlog/questlogcontroller.h"
+#include "gamewindow/reportviolationcontroller.h"
+#include "gamewindow/sessiondialogs/linkcopywarningdialogcontroller.h"
+#include "gamewindow/sessiondialogs/selectobjectamountdialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
@@ -773,22 +781,30 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
     ASSERT_TRUE(m_pClient->areGameActionsWired());
 
     const auto pInternal = m_pClient->getGameActionRouter()->getInternalRouter();
-    // The handlers' order is the order in which every action reaches them: the game client first,
-    // the exaltation forge dialog last. The session dialogs take their actions where the first of
-    // them (the rule violation report) stands, the stash dialog and the stow confirmation together.
+    const auto pSessionDialogs = m_pClient->findService<norva::gamewindow::TSessionDialogs>();
+    const auto pDepotWindows = m_pClient->findService<norva::gamewindow::TDepotWindows>();
+    const auto pActionBars = m_pClient->findService<norva::gamewindow::TActionBars>();
+    const auto pPanels = m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>();
+    ASSERT_TRUE(pSessionDialogs && pDepotWindows && pActionBars && pPanels);
+    QObject* pMinimapPanel = pPanels->getPanel(norva::gamewindow::TSidebarPanelsManager::MINIMAP);
+    ASSERT_NE(pMinimapPanel, nullptr);
+    // The order in which every action reaches the client's handlers, row by row of the wiring's
+    // handler table: the game client first, the exaltation forge dialog last.
     const std::vector<QObject*> Expected = {
         m_pClient.get(),
         m_pClient->getKeyboardShortcutHandler().get(),
         m_pClient->getMapWindowController().get(),
         m_pClient->findService<norva::gamewindow::TSidebarWidgetsManager>().get(),
-        m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>().get(),
+        pPanels.get(),
         m_pClient->findService<norva::gamewindow::TChatController>().get(),
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
+        pMinimapPanel->findChild<norva::gamewindow::TEditMinimapMarkerDialogController*>(),
         m_pClient->getMinimapMarkerGameActionHandler().get(),
         m_pClient->findService<norva::gamewindow::TQuestLogController>().get(),
-        m_pClient->findService<norva::gamewindow::TSessionDialogs>().get(),
+        &pSessionDialogs->getReportViolationDialog(),
         m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TFPSLatencyIndicatorController>().get(),
+        &pSessionDialogs->getBugReportDialog(),
         m_pClient->getOpenWebsiteGameActionHandler().get(),
         m_pClient->findService<norva::gamewindow::TNewsDialogController>().get(),
         m_pClient->getClipboardGameActionHandler().get(),
@@ -796,11 +812,15 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->getDisconnectReactionController().get(),
         m_pClient->findService<norva::gamewindow::TTutorialHintDialogController>().get(),
         m_pClient->getAuthenticationProcessController().get(),
+        &pSessionDialogs->getLinkCopyWarning(),
         m_pClient->findService<norva::gamewindow::TTutorialOverlayController>().get(),
+        norva::gamewindow::TContextMenuController::getSharedInstance().get(),
         m_pClient->findService<norva::config::TClientOptionsModeSwitcher>().get(),
         m_pClient->findService<norva::gamewindow::TPreyDialogController>().get(),
         m_pClient->getChatModeManager().get(),
-        m_pClient->findService<norva::gamewindow::TActionBars>().get(),
+        &pActionBars->manager(norva::gamewindow::ACTION_BAR_POSITION_BOTTOM),
+        &pActionBars->manager(norva::gamewindow::ACTION_BAR_POSITION_LEFT),
+        &pActionBars->manager(norva::gamewindow::ACTION_BAR_POSITION_RIGHT),
         m_pClient->findService<norva::gamewindow::TRewardWallDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get(),
@@ -810,7 +830,9 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TContainerStorageController>().get(),
         m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get(),
         m_pClient->findService<norva::screenshot::TScreenshotManager>().get(),
-        m_pClient->findService<norva::gamewindow::TDepotWindows>().get(),
+        &pSessionDialogs->getSelectObjectAmountDialog(),
+        &pDepotWindows->getStashDialog(),
+        &pDepotWindows->getConfirmDialog(),
         m_pClient->findService<norva::gamewindow::TCalendarDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TStoreDialogController>().get(),
@@ -818,6 +840,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
     };
+    ASSERT_EQ(Expected.size(), 48u);
     for (QObject* pExpected : Expected)
     {
         ASSERT_NE(pExpected, nullptr);
@@ -888,8 +911,6 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
     }
 
     // The button bar shows the news module's own button, the one that publishes above.
-    const auto pPanels = m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>();
-    ASSERT_NE(pPanels, nullptr);
     auto* pBar = qobject_cast<norva::gamewindow::TButtonBarController*>(
         pPanels->getPanel(norva::gamewindow::TSidebarPanelsManager::BUTTONS));
     ASSERT_NE(pBar, nullptr);

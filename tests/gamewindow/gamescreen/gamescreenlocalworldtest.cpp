@@ -10,12 +10,12 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/news/newsdialogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "input/actions/gameactionsetstatusline.h"
 #include "input/keyboardstatusstorage.h"
+#include "qmlcomponents/registration/qmltyperegistration.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
@@ -23,6 +23,7 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 #include "support/localworldsignin/localworldsignin.h"
+#include "support/qmlwarnings.h"
 #include "worldmap/overlays/speechbubblecontroller.h"
 #include "worldmap/overlays/speechbubbleovelayquickitem.h"
 
@@ -53,7 +54,8 @@ protected:
     void SetUp() override
     {
         norva::test::requireDisplay();
-        norva::gamewindow::registerGameWindowQmlTypes();
+        // The QML types the program registers before its first QML file loads, by its own function.
+        norva::qmlcomponents::registerQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
 
         // A wall right north of where the character starts.
@@ -95,6 +97,8 @@ protected:
         QThreadPool::globalInstance()->waitForDone();
         client.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Every name the program's QML reads is known to the engine, as in the program.
+        EXPECT_EQ(qmlWarnings.referenceErrors().join('\n').toStdString(), "");
     }
 
     void frame()
@@ -138,6 +142,7 @@ protected:
     norva::test::TLocalWorldSignIn localWorld;
     QQuickWindow window;
     norva::test::TGameClientParts parts;
+    norva::test::TQmlWarnings qmlWarnings{parts.engine};
     std::unique_ptr<norva::test::TSteppedClockClient<>> client;
     QTimer frames;
     bool clockRuns = true;

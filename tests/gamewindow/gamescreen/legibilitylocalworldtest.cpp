@@ -9,13 +9,12 @@
 
 #include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/gamewindowqmltypes.h"
-#include "gamewindow/tutorial/tutorialwindowqmltypes.h"
-#include "qmlcomponents/qmllibraryqmltypes.h"
+#include "qmlcomponents/registration/qmltyperegistration.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
 #include "support/legibility.h"
 #include "support/localworldsignin/localworldsignin.h"
+#include "support/qmlwarnings.h"
 
 #include <QDir>
 #include <QImage>
@@ -47,9 +46,8 @@ protected:
     void SetUp() override
     {
         norva::test::requireDisplay();
-        norva::gamewindow::registerGameWindowQmlTypes();
-        norva::qmlcomponents::registerQmlLibraryQmlTypes();
-        norva::gamewindow::registerTutorialWindowQmlTypes();
+        // The QML types the program registers before its first QML file loads, by its own function.
+        norva::qmlcomponents::registerQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
         ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
         localWorld.prepareInstallation(parts.installation);
@@ -74,6 +72,8 @@ protected:
         QThreadPool::globalInstance()->waitForDone();
         client.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Every name the program's QML reads is known to the engine, as in the program.
+        EXPECT_EQ(qmlWarnings.referenceErrors().join('\n').toStdString(), "");
     }
 
     QQuickItem* item(const QString& ObjectName) { return findItem(window.contentItem(), ObjectName); }
@@ -153,6 +153,7 @@ protected:
     norva::test::TLocalWorldSignIn localWorld;
     QQuickWindow window;
     norva::test::TGameClientParts parts;
+    norva::test::TQmlWarnings qmlWarnings{parts.engine};
     std::unique_ptr<norva::test::TSteppedClockClient<>> client;
     QTimer frames;
     int frameCount = 0;

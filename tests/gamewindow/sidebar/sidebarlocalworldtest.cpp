@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -22,6 +23,10 @@ using norva::test::processEventsUntil;
 
 // The buttons of the skills, VIP, prey and quest tracker widgets.
 const char* const WidgetButtons[] = {"button_0", "button_3", "button_9", "button_6"};
+// Those and the buttons of the spell list, unjustified points, bestiary tracker and analytics
+// selector widgets: more than the smallest window's column holds beside its panels.
+const char* const ManyWidgetButtons[] = {"button_0", "button_3", "button_9", "button_6",
+                                         "button_4", "button_7", "button_14", "button_11"};
 
 class SidebarInTheLocalWorld : public norva::test::TDialogsInTheLocalWorld
 {
@@ -75,7 +80,15 @@ protected:
         return true;
     }
 
-    // The part of the widget that the window shows once its column has scrolled it into view.
+    static QRectF sceneRect(const QQuickItem* pItem)
+    {
+        return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+    }
+
+    QQuickItem* buttonBar() { return findItem(window.contentItem(), QStringLiteral("buttonBarPanel")); }
+
+    // The part of the widget that the window shows once its column has scrolled it into view, below
+    // the button bar where the bar stands over the column's scrolled part.
     QRectF shownWhenScrolledTo(QQuickItem* pWidget)
     {
         QQuickItem* pScroller = scrollerOf(pWidget);
@@ -84,9 +97,13 @@ protected:
             return {};
         }
         QMetaObject::invokeMethod(pScroller, "showItem", Q_ARG(QVariant, QVariant::fromValue(pWidget)));
-        const QRectF Box = pWidget->mapRectToScene(QRectF(0, 0, pWidget->width(), pWidget->height()));
-        return Box & pScroller->mapRectToScene(QRectF(0, 0, pScroller->width(), pScroller->height())) &
-               QRectF(QPointF(0, 0), window.size());
+        QRectF Shown = sceneRect(pWidget) & sceneRect(pScroller) & QRectF(QPointF(0, 0), window.size());
+        const QQuickItem* pBar = buttonBar();
+        if (pBar != nullptr && scrollerOf(const_cast<QQuickItem*>(pBar)) == pScroller && !Shown.isEmpty())
+        {
+            Shown.setTop(std::max(Shown.top(), sceneRect(pBar).bottom()));
+        }
+        return Shown.isValid() ? Shown : QRectF();
     }
 };
 
@@ -137,6 +154,57 @@ TEST_F(SidebarInTheLocalWorld, WidgetsFromTheButtonBarKeepTheirLeastHeightAtEver
         EXPECT_TRUE(processEventsUntil([&] { return qRound(pBattleList->height()) == asked(); }, 5000))
             << pBattleList->height() << " of " << asked();
     }
+    EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
+}
+
+// In the smallest window, with more widgets open than the column holds, the column scrolls to its
+// end and the button bar still stands whole in view above the widgets, and its buttons still work:
+// the skills widget closes from there.
+TEST_F(SidebarInTheLocalWorld, TheButtonBarStaysInViewWhenTheColumnScrollsToItsEnd)
+{
+    ASSERT_TRUE(resizeTo(QSize(800, 600)));
+    for (const char* Button : ManyWidgetButtons)
+    {
+        ASSERT_TRUE(click(Button)) << Button;
+    }
+    const int Opened = 1 + static_cast<int>(std::size(ManyWidgetButtons));
+    ASSERT_TRUE(processEventsUntil([&] { return shownWidgets().size() == Opened; }, 5000)) << shownWidgets().size();
+    norva::test::TDialogTestWindow::settle();
+
+    QQuickItem* pBar = buttonBar();
+    ASSERT_NE(pBar, nullptr);
+    QQuickItem* pScroller = scrollerOf(pBar);
+    ASSERT_NE(pScroller, nullptr);
+    const int Range = pScroller->property("scrollRange").toInt();
+    ASSERT_GT(Range, 0) << "the column holds its widgets without scrolling";
+    QMetaObject::invokeMethod(pScroller, "scrollTo", Q_ARG(QVariant, Range));
+    norva::test::TDialogTestWindow::settle();
+    ASSERT_EQ(pScroller->property("contentY").toInt(), Range);
+    norva::test::saveScreenshotWhenAsked(window.grabWindow(), QStringLiteral("sidebar-scrolled-800x600.png"));
+
+    const QRectF Bar = sceneRect(pBar);
+    const QRectF Shown = Bar & sceneRect(pScroller) & QRectF(QPointF(0, 0), window.size());
+    EXPECT_EQ(Shown, Bar) << "the button bar shows " << Shown.height() << " of " << Bar.height();
+    // The widgets scroll beneath the bar: the last one stands whole below it.
+    QQuickItem* pLast = nullptr;
+    for (QQuickItem* pWidget : shownWidgets())
+    {
+        if (pLast == nullptr || sceneRect(pWidget).bottom() > sceneRect(pLast).bottom())
+        {
+            pLast = pWidget;
+        }
+    }
+    ASSERT_NE(pLast, nullptr);
+    EXPECT_GE(sceneRect(pLast).top() + 0.5, Bar.bottom());
+    EXPECT_LE(sceneRect(pLast).bottom(), sceneRect(pScroller).bottom() + 0.5);
+
+    QQuickItem* pSkillsButton = findItem(pBar, QStringLiteral("button_0"));
+    ASSERT_NE(pSkillsButton, nullptr);
+    const QPointF Centre = pSkillsButton->mapToScene(QPointF(pSkillsButton->width() / 2, pSkillsButton->height() / 2));
+    ASSERT_TRUE(Bar.contains(Centre));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+    EXPECT_TRUE(processEventsUntil([&] { return shownWidgets().size() == Opened - 1; }, 5000))
+        << shownWidgets().size();
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 }
 
