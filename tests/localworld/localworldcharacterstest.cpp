@@ -5,6 +5,7 @@
 // list the same characters with the same level, vocation and experience.
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldhighscores.h"
+#include "support/gameserver/localworld/localworldhunting.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -18,6 +19,7 @@
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
 #include "game/playerprotocolmessagehandler.h"
+#include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -206,8 +209,8 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
 
 // The highscores rows are the accounts' characters as the character model tells them: the level,
 // vocation and experience the character list and the character page show, the session's own row
-// as it plays; the magic level orders them in its category.
-TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesTellThem)
+// as it plays, a kill's experience included; the magic level orders them in its category.
+TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAndPlayTellThem)
 {
     TLocalWorldDescription World;
     QString Error;
@@ -272,6 +275,26 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesTel
     }
     // The own row's experience is the one the character page shows.
     EXPECT_EQ(int64_t(Experience.entries(1).value()), Client.info.getGeneralStatistics()->getExperience());
+
+    // A kill's experience is the character's: the player data and the highscores' own row grow by
+    // what the kill's message tells.
+    const int64_t Before = Client.playerData->getExperience();
+    const auto& Creatures = World.map.creatures;
+    const auto Slime =
+        std::find_if(Creatures.begin(), Creatures.end(), [](const auto& Creature) { return Creature.type == 1; });
+    ASSERT_NE(Slime, Creatures.end());
+    pbchar::GameclientMessageAttack Attack;
+    Attack.set_creature_id(Slime->id);
+    Attack.set_echo_id(Slime->id);
+    Client.queue->sendAttack(Attack);
+    const int64_t Gained = int64_t(norva::test::TLocalWorldHunting::BaseExperience *
+                                   norva::test::TLocalWorldHunting::ExperienceBonusPercent / 100);
+    ASSERT_TRUE(waitUntil([&] { return Client.playerData->getExperience() != Before; }));
+    EXPECT_EQ(Client.playerData->getExperience(), Before + Gained);
+    EXPECT_EQ(Client.playerData->getLevel(), 12);
+    ASSERT_TRUE(ask(norva::test::TLocalWorldHighscores::ExperienceCategory, pbchar::VOCATION_FILTER_KNIGHT));
+    ASSERT_EQ(Client.highscores.back().entries_size(), 1);
+    EXPECT_EQ(int64_t(Client.highscores.back().entries(0).value()), Before + Gained);
 
     // The sorcerers only, in magic level: the character's magic level, as a skill.
     ASSERT_TRUE(ask(norva::test::TLocalWorldHighscores::MagicLevelCategory, pbchar::VOCATION_FILTER_SORCERER));
