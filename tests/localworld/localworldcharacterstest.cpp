@@ -71,6 +71,17 @@ QJsonObject twoCharacterAccounts()
                                 {"characters", QJsonArray{QJsonObject{{"name", "Other"}, {"level", 3}}}}}}}};
 }
 
+// A world with the characters of twoCharacterAccounts.
+TLocalWorldDescription worldOfTheAccounts()
+{
+    TLocalWorldDescription World;
+    QString Error;
+    EXPECT_TRUE(
+        TLocalWorldCharacterDefinition::fromAccounts(twoCharacterAccounts(), FirstCharacterId, World.characters, Error))
+        << Error.toStdString();
+    return World;
+}
+
 // One client of the world: its link, the player data the session's player handler fills and the
 // character information the cyclopedia shows.
 struct TCharacterClient : norva::test::TLocalWorldClientLink
@@ -140,11 +151,7 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
 
 TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsItsDefinition)
 {
-    TLocalWorldDescription World;
-    QString Error;
-    ASSERT_TRUE(
-        TLocalWorldCharacterDefinition::fromAccounts(twoCharacterAccounts(), FirstCharacterId, World.characters, Error))
-        << Error.toStdString();
+    const TLocalWorldDescription World = worldOfTheAccounts();
     ASSERT_EQ(World.characters.size(), 3u);
     EXPECT_TRUE(World.characters[0].vips.isEmpty());
     EXPECT_EQ(World.characters[1].vips, QStringList{QStringLiteral("Local Knight")});
@@ -212,11 +219,7 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
 // as it plays, a kill's experience included; the magic level orders them in its category.
 TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAndPlayTellThem)
 {
-    TLocalWorldDescription World;
-    QString Error;
-    ASSERT_TRUE(
-        TLocalWorldCharacterDefinition::fromAccounts(twoCharacterAccounts(), FirstCharacterId, World.characters, Error))
-        << Error.toStdString();
+    const TLocalWorldDescription World = worldOfTheAccounts();
     norva::test::TListeningLocalWorldServer Server(World);
     TCharacterClient Client;
     ASSERT_TRUE(Client.enter(Server, QStringLiteral("Local Knight"))) << Client.connectionErrors.join('\n').toStdString();
