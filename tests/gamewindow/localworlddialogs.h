@@ -40,6 +40,7 @@ protected:
         norva::qmlcomponents::registerQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
         localWorld.world.characters.push_back(playedCharacter());
+        prepareWorld();
         ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
         localWorld.prepareInstallation(parts.installation);
         ASSERT_TRUE(TLocalWorldSignIn::showMainWindow(window, parts.placeholder));
@@ -59,6 +60,9 @@ protected:
         client.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    // Changes to the world's description before its server starts.
+    virtual void prepareWorld() {}
 
     // The played character as the world knows it: at the map's level and vocation, with a friend
     // on its VIP list.

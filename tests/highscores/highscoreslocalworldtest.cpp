@@ -1,10 +1,12 @@
 // The real game client with a live session on the local world's server: the session's highscores
 // requests reach the server, which reads them with its own wire code, the pages it answers with
-// land in the session's highscores storage, and the highscores dialog shows them.
+// (the world's characters as its character model tells them) land in the session's highscores
+// storage, and the highscores dialog shows them.
 #include "../client/gameclient/localworldsessiontest.h"
 #include "../gamewindow/dialogtestwindow.h"
 
 #include "game/session/gameservergamesession.h"
+#include "game/player/playerdata.h"
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
 #include "highscores/highscoresstorage.h"
@@ -15,6 +17,7 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
 
+#include <QLocale>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -24,19 +27,49 @@ namespace
 {
 
 using norva::test::TDialogTestWindow;
+using norva::test::TLocalWorldCharacter;
+using norva::test::TLocalWorldCharacterDefinition;
 using norva::test::TLocalWorldHighscores;
 
-using HighscoresInTheLocalWorld = norva::test::TLocalWorldSessionTest;
+// The played character's level and the others': 15 of the 24 others stand above it.
+constexpr uint16_t PlayedLevel = 55;
+constexpr int OtherCharacters = 24;
+constexpr int OthersAbove = 15;
+// The vocation filter of the sorcerers.
+constexpr int SorcerersFilter = 3;
 
-TEST_F(HighscoresInTheLocalWorld, TheServerReadsTheRequestsAndItsPagesReachTheStorage)
+// The local world with the characters of an accounts file: the played one, an elite knight, and
+// 24 others of every vocation, three levels apart from level 100 down, the even ones promoted.
+class HighscoresInTheLocalWorld : public norva::test::TLocalWorldSessionTest
 {
-    const auto pStorage = session->findPart<norva::highscores::THighscoresStorage>();
-    const auto pHandler = session->findPart<norva::highscores::THighscoresProtocolMessageHandler>();
-    ASSERT_NE(pStorage, nullptr);
-    ASSERT_NE(pHandler, nullptr);
-    QSignalSpy Updated(pStorage.get(), &norva::highscores::THighscoresStorage::highScoresUpdated);
-    QSignalSpy Errors(pStorage.get(), &norva::highscores::THighscoresStorage::highScoresError);
-    const auto requests = [this]
+protected:
+    void prepareWorld() override
+    {
+        TLocalWorldCharacterDefinition Played;
+        Played.name = norva::test::TLocalWorldAccount::testCharacterName();
+        Played.id = localWorld.world.playerCreatureId;
+        Played.level = PlayedLevel;
+        Played.vocation = TLocalWorldCharacterDefinition::vocationOfName(QStringLiteral("Elite Knight"));
+        localWorld.world.characters.push_back(Played);
+        for (int Index = 0; Index < OtherCharacters; ++Index)
+        {
+            TLocalWorldCharacterDefinition Other;
+            Other.name = QStringLiteral("Listed Character %1").arg(QChar('A' + Index));
+            Other.id = localWorld.world.playerCreatureId + 1 + uint32_t(Index);
+            Other.level = uint16_t(100 - 3 * Index);
+            Other.vocation = uint8_t(Index % 4 + 1 + (Index % 2 == 0 ? 10 : 0));
+            localWorld.world.characters.push_back(Other);
+        }
+    }
+
+    // The Index-th other character as the world's model makes it when it enters.
+    std::shared_ptr<TLocalWorldCharacter> other(int Index) const
+    {
+        return TLocalWorldCharacter::make(localWorld.world.map, localWorld.world.characters[std::size_t(Index + 1)]);
+    }
+
+    // The highscores requests the server received, as it describes them.
+    QStringList requests() const
     {
         QStringList Lines;
         for (const QByteArray& Message : localWorld.serverSession().clientMessages)
@@ -47,7 +80,17 @@ TEST_F(HighscoresInTheLocalWorld, TheServerReadsTheRequestsAndItsPagesReachTheSt
             }
         }
         return Lines;
-    };
+    }
+};
+
+TEST_F(HighscoresInTheLocalWorld, ThePagesListTheWorldsCharactersAsTheirModelTellsThem)
+{
+    const auto pStorage = session->findPart<norva::highscores::THighscoresStorage>();
+    const auto pHandler = session->findPart<norva::highscores::THighscoresProtocolMessageHandler>();
+    ASSERT_NE(pStorage, nullptr);
+    ASSERT_NE(pHandler, nullptr);
+    QSignalSpy Updated(pStorage.get(), &norva::highscores::THighscoresStorage::highScoresUpdated);
+    QSignalSpy Errors(pStorage.get(), &norva::highscores::THighscoresStorage::highScoresError);
 
     // As the dialog asks when it opens: the player's own world.
     pHandler->requestHighscores(norva::highscores::HighscoresRequestRegular, 1, 0, QStringLiteral("OWN"),
@@ -56,44 +99,74 @@ TEST_F(HighscoresInTheLocalWorld, TheServerReadsTheRequestsAndItsPagesReachTheSt
     EXPECT_EQ(requests(),
               QStringList{QStringLiteral(
                   "regular request world \"OWN\" vocation -1 category 0 world types [] page 1 entries per page 20")});
-    ASSERT_EQ(pStorage->Worlds.size(), 2u);
-    EXPECT_EQ(pStorage->SelectedWorld, pStorage->Worlds[0]);
-    EXPECT_EQ(pStorage->Worlds[1], TLocalWorldHighscores::OtherWorld);
-    // 30 of the others share the player's world: 31 rows, the player 16th.
+    EXPECT_EQ(pStorage->Worlds, std::vector<QString>{localWorld.world.worldName});
+    EXPECT_EQ(pStorage->SelectedWorld, localWorld.world.worldName);
+    EXPECT_EQ(pStorage->ValueType, norva::highscores::HighscoresPoints);
+    EXPECT_EQ(pStorage->Categories.size(), 2u);
+    // 25 characters: a full first page with the player 16th.
     EXPECT_EQ(pStorage->CurrentPage, 1);
     EXPECT_EQ(pStorage->TotalPages, 2);
     ASSERT_EQ(pStorage->Entries.size(), 20u);
-    EXPECT_EQ(pStorage->SelectedIndex, 15);
-    EXPECT_TRUE(pStorage->Entries[15].OwnCharacter);
-    EXPECT_EQ(pStorage->Entries[15].Rank, 16u);
-    EXPECT_EQ(pStorage->Entries[0].CharacterName, QStringLiteral("Ranked Hero 1"));
-    EXPECT_EQ(pStorage->Entries[0].Value, 49004321);
-    EXPECT_EQ(pStorage->ValueType, norva::highscores::HighscoresPoints);
-    EXPECT_EQ(pStorage->Categories.size(), 2u);
+    EXPECT_EQ(pStorage->SelectedIndex, OthersAbove);
+    for (int Row = 0; Row < 20; ++Row)
+    {
+        const norva::highscores::THighscoreEntry& Entry = pStorage->Entries[std::size_t(Row)];
+        SCOPED_TRACE(Row);
+        EXPECT_EQ(Entry.Rank, uint32_t(Row + 1));
+        EXPECT_EQ(Entry.World, localWorld.world.worldName);
+        EXPECT_EQ(Entry.OwnCharacter, Row == OthersAbove);
+        if (Row == OthersAbove)
+        {
+            // The player's row is the character the session plays: its level, vocation and
+            // experience as the player data holds them.
+            const auto pPlayer = session->getPlayerData();
+            EXPECT_EQ(Entry.CharacterName, norva::test::TLocalWorldAccount::testCharacterName());
+            EXPECT_EQ(Entry.VocationText, qtTrId("knight_promoted"));
+            EXPECT_EQ(Entry.Level, PlayedLevel);
+            EXPECT_EQ(Entry.Level, pPlayer->getLevel());
+            EXPECT_EQ(Entry.Value, pPlayer->getExperience());
+            continue;
+        }
+        const int Other = Row < OthersAbove ? Row : Row - 1;
+        const auto pCharacter = other(Other);
+        EXPECT_EQ(Entry.CharacterName, pCharacter->creature.name);
+        EXPECT_EQ(Entry.Level, pCharacter->level);
+        EXPECT_EQ(Entry.Value, int64_t(pCharacter->experience));
+    }
+    EXPECT_EQ(pStorage->Entries[0].VocationText, qtTrId("knight_promoted"));
+    EXPECT_EQ(pStorage->Entries[1].VocationText, qtTrId("paladin"));
+    EXPECT_EQ(pStorage->Entries[2].VocationText, qtTrId("sorcerer_promoted"));
 
-    // The second page of all worlds in magic level, for hardcore worlds only: the other world's 14.
+    // The sorcerers in magic level, the second page asked: a page past the list's end is its last.
     pHandler->requestHighscores(norva::highscores::HighscoresRequestRegular, 2,
-                                TLocalWorldHighscores::MagicLevelCategory, QString(),
-                                norva::highscores::VocationFilterAny, {int(TLocalWorldHighscores::OtherWorldType)});
+                                TLocalWorldHighscores::MagicLevelCategory, QStringLiteral("OWN"),
+                                SorcerersFilter, {});
     ASSERT_TRUE(waitFor([&] { return Updated.count() == 2; }));
-    EXPECT_EQ(requests().value(1), QStringLiteral("regular request world \"\" vocation -1 category 1 world types [2] "
-                                                  "page 2 entries per page 20"));
-    // A page past the list's end is its last page.
     EXPECT_EQ(pStorage->CurrentPage, 1);
     EXPECT_EQ(pStorage->TotalPages, 1);
-    EXPECT_EQ(pStorage->Entries.size(), 14u);
-    EXPECT_EQ(pStorage->WorldTypes, (std::vector<int>{2}));
     EXPECT_EQ(pStorage->ValueType, norva::highscores::HighscoresSkillLevel);
-    EXPECT_EQ(pStorage->Entries[0].Value, 129);
+    ASSERT_EQ(pStorage->Entries.size(), size_t(OtherCharacters / 4));
+    EXPECT_EQ(pStorage->SelectedIndex, -1);
+    for (const norva::highscores::THighscoreEntry& Entry : pStorage->Entries)
+    {
+        EXPECT_EQ(Entry.VocationText, qtTrId("sorcerer_promoted"));
+        EXPECT_EQ(Entry.Value, other(2)->skills[0]) << Entry.CharacterName.toStdString();
+    }
 
-    // The player's place in a list without the player's world is an error that keeps the page.
-    pHandler->requestHighscores(norva::highscores::HighscoresRequestOwnCharacter, 1, 0,
-                                TLocalWorldHighscores::OtherWorld, norva::highscores::VocationFilterAny, {});
+    // The player's place among the sorcerers is an error that keeps the page.
+    pHandler->requestHighscores(norva::highscores::HighscoresRequestOwnCharacter, 1, 0, QStringLiteral("OWN"),
+                                SorcerersFilter, {});
     ASSERT_TRUE(waitFor([&] { return Errors.count() == 1; }));
-    EXPECT_EQ(requests().value(2), QStringLiteral("own character request world \"Brimholt\" vocation -1 category 0 "
-                                                  "world types [] entries per page 20"));
     EXPECT_EQ(pStorage->ErrorCode, norva::highscores::HighscoresOwnCharacterNotInSelectedHighscore);
-    EXPECT_EQ(pStorage->Entries.size(), 14u);
+    EXPECT_EQ(pStorage->Entries.size(), size_t(OtherCharacters / 4));
+
+    // A hardcore world type leaves the local world (a regular one) out: an empty page.
+    pHandler->requestHighscores(norva::highscores::HighscoresRequestRegular, 1, 0, QString(),
+                                norva::highscores::VocationFilterAny, {2});
+    ASSERT_TRUE(waitFor([&] { return Updated.count() == 3; }));
+    EXPECT_EQ(requests().value(3), QStringLiteral("regular request world \"\" vocation -1 category 0 world types [2] "
+                                                  "page 1 entries per page 20"));
+    EXPECT_TRUE(pStorage->Entries.empty());
 }
 
 TEST_F(HighscoresInTheLocalWorld, TheDialogOpenedByItsActionShowsTheWorldsFirstPage)
@@ -111,15 +184,7 @@ TEST_F(HighscoresInTheLocalWorld, TheDialogOpenedByItsActionShowsTheWorldsFirstP
     ASSERT_NE(Dialog.getDialogItem(), nullptr);
     ASSERT_TRUE(waitFor([&] { return !Dialog.getShowLoadingComponent(); }));
     TDialogTestWindow::settle();
-    QStringList Requests;
-    for (const QByteArray& Message : localWorld.serverSession().clientMessages)
-    {
-        if (!Message.isEmpty() && static_cast<uint8_t>(Message.at(0)) == 177)
-        {
-            Requests << TLocalWorldHighscores::describe(TLocalWorldHighscores::readRequest(Message));
-        }
-    }
-    EXPECT_EQ(Requests,
+    EXPECT_EQ(requests(),
               QStringList{QStringLiteral("regular request world \"OWN\" vocation -1 category 0 world types [] "
                                          "page 1 entries per page 20")});
 
@@ -130,16 +195,25 @@ TEST_F(HighscoresInTheLocalWorld, TheDialogOpenedByItsActionShowsTheWorldsFirstP
     EXPECT_EQ(Dialog.getAvailableCategories(),
               (QStringList{QStringLiteral("Experience Points"), QStringLiteral("Magic Level")}));
     QQuickItem* pFirst = norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("entry_0"));
-    QQuickItem* pOwn = norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("entry_15"));
+    QQuickItem* pOwn = norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("entry_%1").arg(OthersAbove));
     ASSERT_NE(pFirst, nullptr);
     ASSERT_NE(pOwn, nullptr);
-    EXPECT_EQ(pFirst->property("character").toString(), QStringLiteral("Ranked Hero 1"));
-    EXPECT_EQ(pFirst->property("score").toString(), QStringLiteral("49,004,321"));
+    const auto pBest = other(0);
+    EXPECT_EQ(pFirst->property("character").toString(), pBest->creature.name);
+    EXPECT_EQ(pFirst->property("score").toString(), QLocale(QLocale::English).toString(qulonglong(pBest->experience)));
+    EXPECT_EQ(pOwn->property("character").toString(), norva::test::TLocalWorldAccount::testCharacterName());
+    // The player's row shows the level the player data holds.
+    QStringList OwnTexts;
+    for (const QQuickItem* pCell : pOwn->childItems())
+    {
+        OwnTexts << pCell->property("text").toString();
+    }
+    EXPECT_TRUE(OwnTexts.contains(QString::number(session->getPlayerData()->getLevel())))
+        << OwnTexts.join(QLatin1Char('|')).toStdString();
     const auto pStorage = session->findPart<norva::highscores::THighscoresStorage>();
     ASSERT_NE(pStorage, nullptr);
     ASSERT_EQ(pStorage->Entries.size(), 20u);
-    EXPECT_EQ(pOwn->property("character").toString(), pStorage->Entries[15].CharacterName);
-    EXPECT_TRUE(pStorage->Entries[15].OwnCharacter);
+    EXPECT_TRUE(pStorage->Entries[std::size_t(OthersAbove)].OwnCharacter);
     EXPECT_NE(norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("entry_19")), nullptr);
     EXPECT_EQ(norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("entry_20")), nullptr);
 

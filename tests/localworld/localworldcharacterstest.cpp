@@ -1,8 +1,11 @@
 // The characters of the login web service's accounts in the local world: each plays under an id of
 // its own (which the client keeps its settings under), and what the world says of its level,
 // experience, blessings and gold agrees wherever the client reads it, through the client's own
-// translators, the player data handler and the character information conversion.
+// translators, the player data handler and the character information conversion; the highscores
+// list the same characters with the same level, vocation and experience.
 #include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldhighscores.h"
+#include "support/gameserver/localworld/localworldhunting.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -16,8 +19,11 @@
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
 #include "game/playerprotocolmessagehandler.h"
+#include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_ranking.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
+#include "protobuf/protocol/gameserver_highscores.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
@@ -28,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -64,6 +71,17 @@ QJsonObject twoCharacterAccounts()
                                 {"characters", QJsonArray{QJsonObject{{"name", "Other"}, {"level", 3}}}}}}}};
 }
 
+// A world with the characters of twoCharacterAccounts.
+TLocalWorldDescription worldOfTheAccounts()
+{
+    TLocalWorldDescription World;
+    QString Error;
+    EXPECT_TRUE(
+        TLocalWorldCharacterDefinition::fromAccounts(twoCharacterAccounts(), FirstCharacterId, World.characters, Error))
+        << Error.toStdString();
+    return World;
+}
+
 // One client of the world: its link, the player data the session's player handler fills and the
 // character information the cyclopedia shows.
 struct TCharacterClient : norva::test::TLocalWorldClientLink
@@ -96,6 +114,10 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
                 {
                     playerId = Message->GetExtension(pbchar::GameserverMessageLoginSuccess::extension).player_id();
                 }
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_HIGHSCORES)
+                {
+                    highscores.push_back(Message->GetExtension(pbchar::GameserverMessageHighscores::extension));
+                }
                 if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO)
                 {
                     ++infoAnswers;
@@ -124,15 +146,12 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
     norva::cyclopedia::TCharacterInfoStorage info;
     uint32_t playerId = 0;
     int infoAnswers = 0;
+    std::vector<pbchar::GameserverMessageHighscores> highscores;
 };
 
 TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsItsDefinition)
 {
-    TLocalWorldDescription World;
-    QString Error;
-    ASSERT_TRUE(
-        TLocalWorldCharacterDefinition::fromAccounts(twoCharacterAccounts(), FirstCharacterId, World.characters, Error))
-        << Error.toStdString();
+    const TLocalWorldDescription World = worldOfTheAccounts();
     ASSERT_EQ(World.characters.size(), 3u);
     EXPECT_TRUE(World.characters[0].vips.isEmpty());
     EXPECT_EQ(World.characters[1].vips, QStringList{QStringLiteral("Local Knight")});
@@ -193,6 +212,101 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
     ASSERT_TRUE(Stranger.enter(Server, QStringLiteral("Stranger")));
     EXPECT_EQ(Stranger.playerId, World.playerCreatureId);
     EXPECT_EQ(Stranger.playerData->getLevel(), World.map.playerLevel);
+}
+
+// The highscores rows are the accounts' characters as the character model tells them: the level,
+// vocation and experience the character list and the character page show, the session's own row
+// as it plays, a kill's experience included; the magic level orders them in its category.
+TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAndPlayTellThem)
+{
+    const TLocalWorldDescription World = worldOfTheAccounts();
+    norva::test::TListeningLocalWorldServer Server(World);
+    TCharacterClient Client;
+    ASSERT_TRUE(Client.enter(Server, QStringLiteral("Local Knight"))) << Client.connectionErrors.join('\n').toStdString();
+    const auto ask = [&Client](uint32_t Category, pbchar::VOCATION_FILTER Vocation)
+    {
+        const std::size_t Answers = Client.highscores.size();
+        pbchar::GameclientMessageHighscores Request;
+        Request.set_request_type(pbchar::HIGHSCORES_REQUEST_REGULAR);
+        Request.set_world_name("OWN");
+        Request.set_category(int32_t(Category));
+        Request.set_vocation_filter(Vocation);
+        Request.set_page(1);
+        Request.set_entries_per_page(20);
+        Client.queue->sendHighscoresMessage(Request);
+        return waitUntil([&Client, Answers] { return Client.highscores.size() == Answers + 1; });
+    };
+
+    ASSERT_TRUE(ask(norva::test::TLocalWorldHighscores::ExperienceCategory, pbchar::VOCATION_FILTER_ANY));
+    const pbchar::GameserverMessageHighscores& Experience = Client.highscores.back();
+    struct TRow
+    {
+        std::string name;
+        pbchar::VOCATION vocation;
+        bool promoted;
+        uint32_t level;
+        uint64_t experience;
+        bool own;
+    };
+    const auto experienceOf = [](uint16_t Level)
+    {
+        TLocalWorldCharacterDefinition Definition;
+        Definition.level = Level;
+        return norva::test::TLocalWorldCharacter::make(norva::test::TLocalWorldMapDescription(), Definition)->experience;
+    };
+    // Best first; the one without a vocation from the file shows none.
+    const std::vector<TRow> Expected{
+        {"Local Sorcerer", pbchar::VOCATION_SORCERER, true, 31, experienceOf(31), false},
+        {"Local Knight", pbchar::VOCATION_KNIGHT, false, 12, uint64_t(Client.playerData->getExperience()), true},
+        {"Other", pbchar::VOCATION_NONE, false, 3, experienceOf(3), false}};
+    ASSERT_EQ(Experience.entries_size(), int(Expected.size()));
+    EXPECT_EQ(Experience.value_type(), pbchar::HIGHSCORES_POINTS);
+    EXPECT_EQ(Experience.selected_index(), 1);
+    for (int Index = 0; Index < Experience.entries_size(); ++Index)
+    {
+        const pbchar::HighscoreEntry& Entry = Experience.entries(Index);
+        const TRow& Row = Expected[std::size_t(Index)];
+        SCOPED_TRACE(Row.name);
+        EXPECT_EQ(Entry.rank(), uint32_t(Index + 1));
+        EXPECT_EQ(Entry.character_name(), Row.name);
+        EXPECT_EQ(Entry.vocation(), Row.vocation);
+        EXPECT_EQ(Entry.is_promoted(), Row.promoted);
+        EXPECT_EQ(Entry.world_name(), World.worldName.toStdString());
+        EXPECT_EQ(Entry.level(), Row.level);
+        EXPECT_EQ(Entry.value(), Row.experience);
+        EXPECT_EQ(Entry.is_own_character(), Row.own);
+    }
+    // The own row's experience is the one the character page shows.
+    EXPECT_EQ(int64_t(Experience.entries(1).value()), Client.info.getGeneralStatistics()->getExperience());
+
+    // A kill's experience is the character's: the player data and the highscores' own row grow by
+    // what the kill's message tells.
+    const int64_t Before = Client.playerData->getExperience();
+    const auto& Creatures = World.map.creatures;
+    const auto Slime =
+        std::find_if(Creatures.begin(), Creatures.end(), [](const auto& Creature) { return Creature.type == 1; });
+    ASSERT_NE(Slime, Creatures.end());
+    pbchar::GameclientMessageAttack Attack;
+    Attack.set_creature_id(Slime->id);
+    Attack.set_echo_id(Slime->id);
+    Client.queue->sendAttack(Attack);
+    const int64_t Gained = int64_t(norva::test::TLocalWorldHunting::BaseExperience *
+                                   norva::test::TLocalWorldHunting::ExperienceBonusPercent / 100);
+    ASSERT_TRUE(waitUntil([&] { return Client.playerData->getExperience() != Before; }));
+    EXPECT_EQ(Client.playerData->getExperience(), Before + Gained);
+    EXPECT_EQ(Client.playerData->getLevel(), 12);
+    ASSERT_TRUE(ask(norva::test::TLocalWorldHighscores::ExperienceCategory, pbchar::VOCATION_FILTER_KNIGHT));
+    ASSERT_EQ(Client.highscores.back().entries_size(), 1);
+    EXPECT_EQ(int64_t(Client.highscores.back().entries(0).value()), Before + Gained);
+
+    // The sorcerers only, in magic level: the character's magic level, as a skill.
+    ASSERT_TRUE(ask(norva::test::TLocalWorldHighscores::MagicLevelCategory, pbchar::VOCATION_FILTER_SORCERER));
+    const pbchar::GameserverMessageHighscores& Magic = Client.highscores.back();
+    EXPECT_EQ(Magic.value_type(), pbchar::HIGHSCORES_SKILL_LEVEL);
+    ASSERT_EQ(Magic.entries_size(), 1);
+    EXPECT_EQ(Magic.entries(0).character_name(), "Local Sorcerer");
+    EXPECT_EQ(Magic.entries(0).value(), norva::test::TLocalWorldCharacter().skills[0]);
+    EXPECT_LT(Magic.selected_index(), 0) << "the knight is not listed";
 }
 
 TEST(LocalWorldCharacters, AnAccountsFileOfAnotherShapeOrWithSharedIdsIsRefused)

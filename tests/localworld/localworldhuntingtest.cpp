@@ -446,7 +446,13 @@ TEST_F(LocalWorldHunting, AFightIsToldInTextsAndTheKilledMonsterLeavesItsCorpse)
 
     const auto deletions = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_DELETEONMAP, from);
     ASSERT_EQ(deletions.size(), 1u);
-    EXPECT_EQ(deletions[0].GetExtension(huntpb::GameserverMessageDeleteOnMap::extension).creature_id(), slime->id);
+    // The monster leaves its field's pile, where it lay above the ground.
+    const auto& deletion = deletions[0].GetExtension(huntpb::GameserverMessageDeleteOnMap::extension);
+    ASSERT_TRUE(deletion.has_position());
+    EXPECT_EQ(deletion.position().coordinate().x(), static_cast<uint32_t>(slime->position.x));
+    EXPECT_EQ(deletion.position().coordinate().y(), static_cast<uint32_t>(slime->position.y));
+    EXPECT_EQ(deletion.position().coordinate().z(), static_cast<uint32_t>(slime->position.z));
+    EXPECT_EQ(deletion.position().stack_position(), 1u);
     const auto creations = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, from);
     ASSERT_EQ(creations.size(), 1u);
     const auto& corpse = creations[0].GetExtension(huntpb::GameserverMessageCreateOnMap::extension);

@@ -1,12 +1,15 @@
 // The real game client in its shown main window, logged into the local world over loopback: a
 // step into a wall brings the server's refusal onto the game screen's status line for five
 // seconds of the session's clock, and a right click on another character's chat line opens the
-// rule violation report of its name, whose report the server reads off the wire.
+// rule violation report of its name, whose report the server reads off the wire. A killed monster
+// leaves its field, and the loot's text shows over the map.
 #include "../../client/gameclient/gameclienttestsupport.h"
 #include "dialogtestwindow.h"
 #include "support/englishtexts.h"
 
+#include "chat/text/textstorage.h"
 #include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -15,6 +18,8 @@
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "input/actions/gameactionsetstatusline.h"
 #include "input/keyboardstatusstorage.h"
+#include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protocol/protocolmessagequeue.h"
 #include "qmlcomponents/registration/qmltyperegistration.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
@@ -25,6 +30,8 @@
 #include "support/localworldsignin/localworldsignin.h"
 #include "support/qmlwarnings.h"
 #include "worldmap/overlays/speechbubblecontroller.h"
+#include "worldmap/model/worldmapfield.h"
+#include "worldmap/model/worldmapstorage.h"
 #include "worldmap/overlays/speechbubbleovelayquickitem.h"
 
 #include <QQuickWindow>
@@ -320,6 +327,46 @@ TEST_F(GameScreenInTheLocalWorld, AChatNamesReportOffersTheNameReasonsAndReaches
         worldOutput.contains("client reports the name of \"Gorm Hallow\" for reason 2: \"sells a shop's goods\""))
         << worldOutput.join('\n').toStdString();
     EXPECT_EQ(Report.getDialogItem(), nullptr);
+}
+
+TEST_F(GameScreenInTheLocalWorld, AKilledMonsterLeavesItsFieldAndItsLootIsToldOverTheMap)
+{
+    const auto pSession = client->getCurrentGameSession();
+    const auto& Creatures = localWorld.world.map.creatures;
+    const auto Slime =
+        std::find_if(Creatures.begin(), Creatures.end(), [](const auto& Creature) { return Creature.type == 1; });
+    ASSERT_NE(Slime, Creatures.end());
+    const norva::worldmap::TWorldMapCoordinate At(Slime->position.x, Slime->position.y, Slime->position.z);
+    const auto creaturesOnItsField = [&]
+    {
+        const auto pField = pSession->getWorldMapStorage()->getField(At);
+        return pField ? pField->getCreatures().size() : 0u;
+    };
+    // The client holds the monster on its field, a step beyond what the map shows.
+    ASSERT_TRUE(processEventsUntil([&] { return creaturesOnItsField() == 1; }, 10000));
+    const auto pMonster = pSession->getCreatureStorage()->getCreature(Slime->id);
+    ASSERT_NE(pMonster, nullptr);
+
+    const auto pQueue = pSession->findPart<norva::protocol::TProtocolMessageQueue>();
+    ASSERT_NE(pQueue, nullptr);
+    norva::protobuf::protocol::GameclientMessageAttack Attack;
+    Attack.set_creature_id(Slime->id);
+    Attack.set_echo_id(Slime->id);
+    pQueue->sendAttack(Attack);
+
+    // The loot's objects stand in the text by name, each in its object's colour.
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return pSession->getTextStorage()->getCentreText().startsWith(QStringLiteral("Loot of a slime: ")); },
+        15000))
+        << worldOutput.join('\n').toStdString();
+    const QString Loot = pSession->getTextStorage()->getCentreText();
+    for (const char* Object : {">12 gold coins<", ">a short sword<", ">a war axe<"})
+    {
+        EXPECT_TRUE(Loot.contains(QLatin1String(Object))) << Loot.toStdString();
+    }
+    // Gone from its field, where the corpse lies, and from the map.
+    EXPECT_EQ(creaturesOnItsField(), 0u);
+    EXPECT_FALSE(pMonster->isOnMap());
 }
 
 } // namespace

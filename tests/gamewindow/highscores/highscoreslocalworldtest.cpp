@@ -17,7 +17,24 @@ using norva::gamewindow::THighscoresDialogController;
 using norva::test::findItem;
 using norva::test::processEventsUntil;
 
-using HighscoresInTheLocalWorld = norva::test::TDialogsInTheLocalWorld;
+// The local world with more characters than a page holds, besides the played one: names of the
+// longest length a character name has, of every vocation, promoted or not.
+class HighscoresInTheLocalWorld : public norva::test::TDialogsInTheLocalWorld
+{
+protected:
+    void prepareWorld() override
+    {
+        for (int Index = 0; Index < 24; ++Index)
+        {
+            norva::test::TLocalWorldCharacterDefinition Other;
+            Other.name = QStringLiteral("Wandering Stormcaller %1").arg(QChar('A' + Index)).leftJustified(29, 'x');
+            Other.id = localWorld.world.playerCreatureId + 1 + uint32_t(Index);
+            Other.level = uint16_t(2000 - 40 * Index);
+            Other.vocation = uint8_t(Index % 4 + 1 + (Index % 2 == 0 ? 10 : 0));
+            localWorld.world.characters.push_back(Other);
+        }
+    }
+};
 
 TEST_F(HighscoresInTheLocalWorld, TheColumnsHaveHeadingsAndNoRowTextRunsIntoAnotherOrOutOfTheDialog)
 {
@@ -30,7 +47,7 @@ TEST_F(HighscoresInTheLocalWorld, TheColumnsHaveHeadingsAndNoRowTextRunsIntoAnot
         publish(std::make_shared<norva::input::TGameActionOpenHighscoresDialog>());
         QQuickItem* pDialog = pHighscores->getDialogItem();
         ASSERT_NE(pDialog, nullptr);
-        // The world's answer fills the page: 20 rows, the last one laid out.
+        // The world's characters fill the page: 20 rows, the last one laid out.
         ASSERT_TRUE(processEventsUntil(
             [&]
             {

@@ -102,6 +102,19 @@ uint64_t TLocalWorldCharacter::experienceForLevel(uint16_t Level)
     return static_cast<uint64_t>(50 * (L * L * L - 6 * L * L + 17 * L - 12) / 3);
 }
 
+void TLocalWorldCharacter::gainExperience(uint64_t Points)
+{
+    experience += Points;
+    while (level < 0xFFFF && experience >= experienceForLevel(static_cast<uint16_t>(level + 1)))
+    {
+        ++level;
+    }
+    const uint64_t LevelStart = experienceForLevel(level);
+    const uint64_t NextLevel = experienceForLevel(static_cast<uint16_t>(std::min<int>(level + 1, 0xFFFF)));
+    levelPercent = NextLevel > LevelStart ? static_cast<uint8_t>((experience - LevelStart) * 100 / (NextLevel - LevelStart))
+                                          : 0;
+}
+
 int TLocalWorldCharacter::blessingCount() const
 {
     return static_cast<int>(std::bitset<16>(blessings & AllBlessings & ~AdventurerBlessing).count());

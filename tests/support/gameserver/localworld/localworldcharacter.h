@@ -105,6 +105,8 @@ struct TLocalWorldCharacter
 
     // The experience at which Level begins.
     static uint64_t experienceForLevel(uint16_t Level);
+    // Adds Points to the experience; the level and the per cent of the next one follow it.
+    void gainExperience(uint64_t Points);
     // The blessings it holds, the adventurer's blessing not counted, and how many there are.
     int blessingCount() const;
     static constexpr int MaximumBlessings = 8;

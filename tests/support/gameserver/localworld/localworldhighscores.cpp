@@ -1,5 +1,6 @@
 #include "support/gameserver/localworld/localworldhighscores.h"
 
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -27,42 +28,79 @@ const QString OwnWorldName = QStringLiteral("OWN");
 struct THighscoreRow
 {
     QString name;
-    QString world;
-    uint8_t worldType = 0;
-    // 1 to 4, plus PromotedOffset when promoted.
+    // 1 to 4, plus PromotedOffset when promoted; 0 none.
     uint8_t vocation = 1;
     uint16_t level = 1;
+    uint64_t experience = 0;
+    uint16_t magicLevel = 0;
     bool own = false;
 };
 
-// Every character of the lists, best first; the same order in both categories.
-std::vector<THighscoreRow> highscoreRows(const TLocalWorldServer& Server, const TLocalWorldSession& Session)
+THighscoreRow rowOf(const TLocalWorldCharacter& Character, bool Own)
 {
-    std::vector<THighscoreRow> Rows;
-    int Other = 0;
-    for (int Place = 1; Place <= TLocalWorldHighscores::OtherCharacters + 1; ++Place)
-    {
-        if (Place == TLocalWorldHighscores::OwnPlace)
-        {
-            Rows.push_back({Session.character->creature.name, Server.getWorld().worldName, Server.getWorld().worldType,
-                            Session.character->vocation, Session.character->level, true});
-            continue;
-        }
-        ++Other;
-        const bool Far = Other % 3 == 0;
-        const auto Vocation = static_cast<uint8_t>(Other % 4 + 1 + (Other % 2 == 0 ? PromotedOffset : 0));
-        Rows.push_back({QStringLiteral("Ranked Hero %1").arg(Other),
-                        Far ? TLocalWorldHighscores::OtherWorld : Server.getWorld().worldName,
-                        Far ? TLocalWorldHighscores::OtherWorldType : Server.getWorld().worldType, Vocation,
-                        static_cast<uint16_t>(400 - 7 * Place), false});
-    }
-    return Rows;
+    return {Character.creature.name, Character.vocation, Character.level, Character.experience, Character.skills[0],
+            Own};
 }
 
-uint64_t highscoreValue(uint8_t Category, int Rank)
+// The category's value of a row: experience in points, or the magic level.
+uint64_t highscoreValue(uint8_t Category, const THighscoreRow& Row)
 {
-    return Category == TLocalWorldHighscores::MagicLevelCategory ? uint64_t(130 - Rank)
-                                                                 : uint64_t(50 - Rank) * 1000000u + 4321u;
+    return Category == TLocalWorldHighscores::MagicLevelCategory ? Row.magicLevel : Row.experience;
+}
+
+// The character a live session plays under Name, or null when none does.
+const TLocalWorldCharacter* playedCharacter(const TLocalWorldServer& Server, const QString& Name)
+{
+    for (const auto& pSession : Server.getSessions())
+    {
+        if (pSession->character && !pSession->featuresEnded && pSession->character->creature.name == Name)
+        {
+            return pSession->character.get();
+        }
+    }
+    return nullptr;
+}
+
+// The world's characters as the character model tells them: every character of the accounts file,
+// as a session plays it or else as it enters the world, and the requesting session's own (also
+// when the file does not know it); best first in the category, the higher level and then the name
+// deciding a tie.
+std::vector<THighscoreRow> highscoreRows(const TLocalWorldServer& Server, const TLocalWorldSession& Session,
+                                         uint8_t Category)
+{
+    const TLocalWorldCharacter& Own = *Session.character;
+    std::vector<THighscoreRow> Rows{rowOf(Own, true)};
+    for (const TLocalWorldCharacterDefinition& Definition : Server.getWorld().characters)
+    {
+        if (Definition.name == Own.creature.name)
+        {
+            continue;
+        }
+        if (const TLocalWorldCharacter* pPlayed = playedCharacter(Server, Definition.name))
+        {
+            Rows.push_back(rowOf(*pPlayed, false));
+        }
+        else
+        {
+            Rows.push_back(rowOf(*TLocalWorldCharacter::make(Server.getWorld().map, Definition), false));
+        }
+    }
+    std::sort(Rows.begin(), Rows.end(),
+              [Category](const THighscoreRow& Left, const THighscoreRow& Right)
+              {
+                  const uint64_t LeftValue = highscoreValue(Category, Left);
+                  const uint64_t RightValue = highscoreValue(Category, Right);
+                  if (LeftValue != RightValue)
+                  {
+                      return LeftValue > RightValue;
+                  }
+                  if (Left.level != Right.level)
+                  {
+                      return Left.level > Right.level;
+                  }
+                  return Left.name < Right.name;
+              });
+    return Rows;
 }
 
 QString quoted(const QString& Text)
@@ -153,13 +191,14 @@ bool TLocalWorldHighscores::readClientMessage(TLocalWorldServer& Server, TLocalW
     const QString SelectedWorld = Request.world == OwnWorldName ? LocalWorld : Request.world;
     const uint8_t Category = Request.category == MagicLevelCategory ? MagicLevelCategory : ExperienceCategory;
 
+    // Every character plays in the local world.
+    const bool WorldMatches = SelectedWorld.isEmpty() || SelectedWorld == LocalWorld;
+    const bool TypeMatches = Request.worldTypes.empty() ||
+                             std::find(Request.worldTypes.begin(), Request.worldTypes.end(),
+                                       Server.getWorld().worldType) != Request.worldTypes.end();
     std::vector<THighscoreRow> Listed;
-    for (const THighscoreRow& Row : highscoreRows(Server, Session))
+    for (const THighscoreRow& Row : highscoreRows(Server, Session, Category))
     {
-        const bool WorldMatches = SelectedWorld.isEmpty() || Row.world == SelectedWorld;
-        const bool TypeMatches =
-            Request.worldTypes.empty() ||
-            std::find(Request.worldTypes.begin(), Request.worldTypes.end(), Row.worldType) != Request.worldTypes.end();
         const bool VocationMatches = Request.vocation < 0 || Row.vocation % PromotedOffset == Request.vocation;
         if (WorldMatches && TypeMatches && VocationMatches)
         {
@@ -184,7 +223,7 @@ bool TLocalWorldHighscores::readClientMessage(TLocalWorldServer& Server, TLocalW
 
     TWireBuilder Wire;
     Wire.u8(serveropcodes::Highscores).u8(0);
-    Wire.u8(2).str16(LocalWorld).str16(OtherWorld);
+    Wire.u8(1).str16(LocalWorld);
     Wire.str16(SelectedWorld);
     Wire.u8(static_cast<uint32_t>(Request.worldTypes.size()));
     for (const uint8_t Type : Request.worldTypes)
@@ -215,8 +254,8 @@ bool TLocalWorldHighscores::readClientMessage(TLocalWorldServer& Server, TLocalW
     {
         const THighscoreRow& Row = Listed[std::size_t(Index)];
         const int Rank = Index + 1;
-        Wire.u32(static_cast<uint32_t>(Rank)).str16(Row.name).str16(Rank <= 3 ? QStringLiteral("Keeper") : QString());
-        Wire.u8(Row.vocation).str16(Row.world).u16(Row.level).boolean(Row.own).u64(highscoreValue(Category, Rank));
+        Wire.u32(static_cast<uint32_t>(Rank)).str16(Row.name).str16(QString());
+        Wire.u8(Row.vocation).str16(LocalWorld).u16(Row.level).boolean(Row.own).u64(highscoreValue(Category, Row));
         if (Row.own)
         {
             SelectedIndex = Index - First;

@@ -306,6 +306,11 @@ std::vector<std::pair<QByteArray, QString>> fightOut(const TLocalWorldServer& Se
     Messages.push_back(textLine(amountTextMessage(ModeExperience, PlayerAt.x, PlayerAt.y, PlayerAt.z,
                                                   static_cast<int32_t>(Actual), ExperienceColour, Gained),
                                 ModeExperience, Gained));
+    // The experience is the character's: its player data, its page and the highscores tell it.
+    Character.gainExperience(Actual);
+    Messages.emplace_back(Game.playerDataCurrent(), QStringLiteral("player data: %1 experience at level %2")
+                                                        .arg(Character.experience)
+                                                        .arg(Character.level));
     return Messages;
 }
 

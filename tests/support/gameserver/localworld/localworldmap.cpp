@@ -350,22 +350,28 @@ QByteArray TLocalWorldGame::removeCreature(uint32_t Id)
     {
         return QByteArray();
     }
+    // The creature leaves its field's pile, where the client draws it: above the ground, the
+    // walls, the blocking things and the creatures before it on that field.
+    const TLocalWorldPosition At = Found->position;
+    const std::vector<const TLocalWorldCreature*> OnTheField = creaturesAt(At);
+    const int StackPosition =
+        thingsBelowCreatures(At) +
+        static_cast<int>(std::find(OnTheField.begin(), OnTheField.end(), &*Found) - OnTheField.begin());
     m_Map.creatures.erase(Found);
     // A creature of that id that came back would be new to the client.
     m_KnownCreatures.erase(Id);
-    return TWireBuilder().u8(serveropcodes::DeleteOnMap).u16(NotOnMapX).u32(Id).data();
+    return TWireBuilder()
+        .u8(serveropcodes::DeleteOnMap)
+        .coordinate(At.x, At.y, At.z)
+        .u8(static_cast<uint32_t>(StackPosition))
+        .data();
 }
 
 QByteArray TLocalWorldGame::addItem(const TLocalWorldItem& Item)
 {
     // Below the ground, the walls, the blocking things and the creatures, above the other objects.
-    int StackPosition = m_Map.contains(Item.position) ? 1 : 0;
-    StackPosition += m_Map.isWall(Item.position) ? 1 : 0;
-    for (const TLocalWorldItem& Other : m_Map.items)
-    {
-        StackPosition += Other.position == Item.position && isBlockingItem(Other.typeId) ? 1 : 0;
-    }
-    StackPosition += static_cast<int>(creaturesAt(Item.position).size());
+    const int StackPosition =
+        thingsBelowCreatures(Item.position) + static_cast<int>(creaturesAt(Item.position).size());
     m_Map.items.insert(m_Map.items.begin(), Item);
     TWireBuilder Wire;
     Wire.u8(serveropcodes::CreateOnMap)
@@ -398,17 +404,18 @@ std::vector<QByteArray> TLocalWorldGame::moveItem(const TLocalWorldPosition& Fro
 int TLocalWorldGame::stackPositionOfPlayer() const
 {
     // Ground, then walls and blocking things, then the creatures with the player first.
-    const TLocalWorldPosition& Position = getPlayer().position;
-    int position = m_Map.contains(Position) ? 1 : 0;
-    position += m_Map.isWall(Position) ? 1 : 0;
-    for (const TLocalWorldItem& item : m_Map.items)
+    return thingsBelowCreatures(getPlayer().position);
+}
+
+int TLocalWorldGame::thingsBelowCreatures(const TLocalWorldPosition& Position) const
+{
+    int Count = m_Map.contains(Position) ? 1 : 0;
+    Count += m_Map.isWall(Position) ? 1 : 0;
+    for (const TLocalWorldItem& Item : m_Map.items)
     {
-        if (item.position == Position && isBlockingItem(item.typeId))
-        {
-            ++position;
-        }
+        Count += Item.position == Position && isBlockingItem(Item.typeId) ? 1 : 0;
     }
-    return position;
+    return Count;
 }
 
 QByteArray TLocalWorldGame::creature(const TLocalWorldCreature& Creature)

@@ -148,6 +148,9 @@ private:
     // The things of a field in stack order, each as its wire structure.
     QByteArray fieldThings(const TLocalWorldPosition& Position);
     std::vector<const TLocalWorldCreature*> creaturesAt(const TLocalWorldPosition& Position) const;
+    // How many things lie below the creatures in Position's pile: the ground, a wall and the
+    // blocking things.
+    int thingsBelowCreatures(const TLocalWorldPosition& Position) const;
     int stackPositionOfPlayer() const;
     QByteArray creature(const TLocalWorldCreature& Creature);
 
