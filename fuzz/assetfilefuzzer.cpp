@@ -5,24 +5,14 @@
 // refused with the exception the handler logs; a crash, a hang or a sanitizer report is a fault.
 // Seed it with the corpus norva_fuzz_assetfileseedcorpus writes.
 #include "fuzz/assetfilepath.h"
-
-#include <QCoreApplication>
-#include <QtGlobal>
+#include "fuzz/fuzzentry.h"
 
 #include <cstddef>
 #include <cstdint>
 
-namespace
-{
-
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication application(*argc, *argv);
-    qInstallMessageHandler(dropMessage);
+    norva::test::startFuzzTarget(argc, argv);
     // The generated catalog, which the appearances are read over, is made once before the runs.
     norva::test::assetFileSeeds();
     return 0;
@@ -35,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         return 0;
     }
     const auto kind = static_cast<norva::test::EAssetFileKind>((Data[0] & 0x7f) % norva::test::AssetFileKindCount);
-    const QByteArray bytes(reinterpret_cast<const char*>(Data) + 1, static_cast<int>(Size - 1));
+    const QByteArray bytes(norva::test::fuzzInputBytes(Data, Size, 1));
     norva::test::readAssetFile(kind, bytes, (Data[0] & 0x80) != 0);
     return 0;
 }

@@ -5,27 +5,16 @@
 // the configuration, a crash, a hang or a sanitizer report is a fault. Seed it with the corpus
 // norva_fuzz_characterfileseedcorpus writes.
 #include "fuzz/characterfilepath.h"
-
-#include <QCoreApplication>
-#include <QtGlobal>
+#include "fuzz/fuzzentry.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
-namespace
-{
-
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication application(*argc, *argv);
-    qInstallMessageHandler(dropMessage);
-    return 0;
+    return norva::test::startFuzzTarget(argc, argv);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
@@ -34,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     {
         return 0;
     }
-    const QByteArray bytes(reinterpret_cast<const char*>(Data) + 1, static_cast<int>(Size - 1));
+    const QByteArray bytes(norva::test::fuzzInputBytes(Data, Size, 1));
     const norva::test::TCharacterFileOutcome outcome = norva::test::readCharacterFile(Data[0], bytes);
     const bool refusedAsItShould = !outcome.loaded && outcome.keptAside && outcome.leftUnchanged;
     const bool keptAsItShould = outcome.loaded && outcome.saved && outcome.savedFileLoads;
@@ -43,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
         std::fprintf(stderr,
                      "character file: exception '%s', loaded %d, kept aside %d, left unchanged %d, saved %d, saved "
                      "file loads %d\n",
-                     outcome.exception.c_str(), outcome.loaded, outcome.keptAside, outcome.leftUnchanged,
-                     outcome.saved, outcome.savedFileLoads);
+                     outcome.exception.c_str(), outcome.loaded, outcome.keptAside, outcome.leftUnchanged, outcome.saved,
+                     outcome.savedFileLoads);
         std::abort();
     }
     return 0;

@@ -5,29 +5,17 @@
 //   that the fuzzer reaches the message translation behind the cipher.
 // A malformed input must end in the connection's error; a crash, a hang, a sanitizer report or
 // messages after the end are faults. Seed it with the corpus that norva_fuzz_seedcorpus writes.
+#include "fuzz/fuzzentry.h"
 #include "fuzz/localworldtraffic.h"
 #include "fuzz/receivedpacketpath.h"
-
-#include <QCoreApplication>
-#include <QtGlobal>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
-namespace
-{
-
-// The path logs every packet it cannot read, with the packet; at fuzzing speed that is noise.
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication application(*argc, *argv);
-    qInstallMessageHandler(dropMessage);
-    return 0;
+    return norva::test::startFuzzTarget(argc, argv);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
@@ -36,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     {
         return 0;
     }
-    const QByteArray rest(reinterpret_cast<const char*>(Data) + 1, static_cast<int>(Size - 1));
+    const QByteArray rest(norva::test::fuzzInputBytes(Data, Size, 1));
     norva::test::TReceivedPacketPath path;
     if ((Data[0] & 1) == 0)
     {

@@ -3,26 +3,15 @@
 // the "not yet available" paths are fuzzed too. A damaged dump must end in an error; a crash, a
 // hang or a sanitizer report is a fault. Seed it with the corpus norva_fuzz_sessiondumpseedcorpus
 // writes.
+#include "fuzz/fuzzentry.h"
 #include "fuzz/sessiondumpreadpath.h"
-
-#include <QCoreApplication>
-#include <QtGlobal>
 
 #include <cstddef>
 #include <cstdint>
 
-namespace
-{
-
-void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    static QCoreApplication application(*argc, *argv);
-    qInstallMessageHandler(dropMessage);
-    return 0;
+    return norva::test::startFuzzTarget(argc, argv);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
@@ -31,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     {
         return 0;
     }
-    const QByteArray rest(reinterpret_cast<const char*>(Data) + 1, static_cast<int>(Size - 1));
+    const QByteArray rest(norva::test::fuzzInputBytes(Data, Size, 1));
     norva::test::readSessiondump(rest, Data[0]);
     return 0;
 }

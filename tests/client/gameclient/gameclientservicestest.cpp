@@ -14,6 +14,7 @@
 #include "minimap/minimapmarker.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptile.h"
+#include "minimap/minimaptilemanager.h"
 #include "minimap/minimaptilestorage.h"
 #include "news/newsdata.h"
 #include "news/newsentry.h"
@@ -280,10 +281,15 @@ TEST_F(GameClientServices, TheServicesGameActionsPassTheRouterOnlyOnceTheWindowI
     const auto pInternalRouter = pClient->getGameActionRouter()->getInternalRouter();
     QSignalSpy Routed(pInternalRouter.get(), &norva::game::TInternalGameActionRouter::publishGameActionInternal);
     const auto pStorage = pClient->getMinimapTileStorage();
+    const auto pTileManager = pClient->findService<norva::minimap::TMinimapTileManager>();
+    ASSERT_NE(pTileManager, nullptr);
+    QSignalSpy Published(pTileManager.get(), &norva::minimap::TMinimapTileManager::publishGameAction);
 
-    // A changed tile makes the tile manager drop the tile's sprites.
+    // A changed tile makes the tile manager drop the tile's sprites: once it has asked, and the
+    // turn after has run, nothing has passed the router.
     pStorage->setFieldData(TWorldMapCoordinate(32001, 31744, 7), QColor(255, 255, 255), 5, false, false);
-    norva::test::processEventsUntil([] { return false; }, 300);
+    ASSERT_TRUE(norva::test::processEventsUntil([&] { return Published.count() >= 2; }, 5000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(Routed.count(), 0);
 
     QQuickWindow Window;
