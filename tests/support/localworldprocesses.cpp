@@ -1,5 +1,6 @@
 #include "support/localworldprocesses.h"
 
+#include "support/assetgen/assetgenerator.h"
 #include "support/buildpaths.h"
 
 #include <QElapsedTimer>
@@ -16,11 +17,13 @@ namespace norva::test
 namespace
 {
 
-const QString AssetGenerator = QStringLiteral(NORVA_BINARY_DIR "/tests/support/assetgen/norva_assetgen");
 const QString WorldServer = QStringLiteral(NORVA_BINARY_DIR "/tests/support/gameserver/localworld/norva_localworld");
 const QString LoginService = QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/norva_loginservice");
 const QString TutorialRecorder =
     QStringLiteral(NORVA_BINARY_DIR "/tests/support/tutorialrecorder/norva_tutorialrecorder");
+// The key pair the build made for the tests' local worlds, and its modulus.
+const QString MadeKey = QStringLiteral(NORVA_BINARY_DIR "/tests/support/gameserver/localworld/localworld.key");
+const QString MadeKeyModulus = MadeKey + QStringLiteral(".modulus");
 const QString ExampleAccounts = QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json");
 // The embedded default config.ini, copied into the build folder.
 const QString DefaultConfig = QStringLiteral(NORVA_BINARY_DIR "/tests/support/default-config.ini");
@@ -85,10 +88,17 @@ void TLocalWorldProcesses::start()
     {
         fail(QStringLiteral("cannot create the local world's folder"));
     }
-    runToEnd(AssetGenerator, {m_Installation.basePath()});
+    assetgen::installGeneratedAssets(m_Installation.baseDirectory());
 
     const QString KeyFile = m_Folder.filePath(QStringLiteral("localworld.key"));
-    runToEnd(WorldServer, {QStringLiteral("--generate-key"), KeyFile}, &m_PublicKeyModulus);
+    if (QFile::exists(MadeKeyModulus) && QFile::copy(MadeKey, KeyFile))
+    {
+        m_PublicKeyModulus = QString::fromLatin1(readFile(MadeKeyModulus));
+    }
+    else
+    {
+        runToEnd(WorldServer, {QStringLiteral("--generate-key"), KeyFile}, &m_PublicKeyModulus);
+    }
     m_PublicKeyModulus = m_PublicKeyModulus.trimmed();
 
     // The world plays the characters of the accounts, before their worlds name its port.
@@ -256,7 +266,7 @@ void TLocalWorldProcesses::writeAccounts()
 
 void TLocalWorldProcesses::shareWith(const TTempInstallation& Other) const
 {
-    runToEnd(AssetGenerator, {Other.basePath()});
+    assetgen::installGeneratedAssets(Other.baseDirectory());
     Other.writeFile(QStringLiteral("conf/config.ini"), m_Installation.readFile(QStringLiteral("conf/config.ini")));
 }
 
