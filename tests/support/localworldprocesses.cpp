@@ -1,8 +1,8 @@
 #include "support/localworldprocesses.h"
 
-#include "support/assetgen/assetgenerator.h"
 #include "support/buildpaths.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -21,7 +21,9 @@ const QString WorldServer = QStringLiteral(NORVA_BINARY_DIR "/tests/support/game
 const QString LoginService = QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/norva_loginservice");
 const QString TutorialRecorder =
     QStringLiteral(NORVA_BINARY_DIR "/tests/support/tutorialrecorder/norva_tutorialrecorder");
-// The key pair the build made for the tests' local worlds, and its modulus.
+const QString AssetGenerator = QStringLiteral(NORVA_BINARY_DIR "/tests/support/assetgen/norva_assetgen");
+// The asset set the build made with it, and the key pair the build made for the tests' local worlds, and its modulus.
+const QString MadeAssets = QStringLiteral(NORVA_BINARY_DIR "/tests/support/assetgen/installation/assets");
 const QString MadeKey = QStringLiteral(NORVA_BINARY_DIR "/tests/support/gameserver/localworld/localworld.key");
 const QString MadeKeyModulus = MadeKey + QStringLiteral(".modulus");
 const QString ExampleAccounts = QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json");
@@ -88,7 +90,7 @@ void TLocalWorldProcesses::start()
     {
         fail(QStringLiteral("cannot create the local world's folder"));
     }
-    assetgen::installGeneratedAssets(m_Installation.baseDirectory());
+    installAssets(m_Installation);
 
     const QString KeyFile = m_Folder.filePath(QStringLiteral("localworld.key"));
     if (QFile::exists(MadeKeyModulus) && QFile::copy(MadeKey, KeyFile))
@@ -264,9 +266,33 @@ void TLocalWorldProcesses::writeAccounts()
     }
 }
 
+void TLocalWorldProcesses::installAssets(const TTempInstallation& Installation) const
+{
+    const QDir Made(MadeAssets);
+    if (!Made.exists(QStringLiteral("catalog-content.json")))
+    {
+        runToEnd(AssetGenerator, {Installation.basePath()});
+        return;
+    }
+    const QDir Base = Installation.baseDirectory();
+    if (!Base.mkpath(QStringLiteral("assets")))
+    {
+        fail(QStringLiteral("cannot create the asset folder below ") + Base.path());
+    }
+    for (const QString& File : Made.entryList(QDir::Files))
+    {
+        const QString Target = Base.filePath(QStringLiteral("assets/") + File);
+        QFile::remove(Target);
+        if (!QFile::copy(Made.filePath(File), Target))
+        {
+            fail(QStringLiteral("cannot copy the asset set's ") + File);
+        }
+    }
+}
+
 void TLocalWorldProcesses::shareWith(const TTempInstallation& Other) const
 {
-    assetgen::installGeneratedAssets(Other.baseDirectory());
+    installAssets(Other);
     Other.writeFile(QStringLiteral("conf/config.ini"), m_Installation.readFile(QStringLiteral("conf/config.ini")));
 }
 
