@@ -121,8 +121,24 @@ set_target_properties(norva_test_pch PROPERTIES AUTOMOC OFF AUTORCC OFF)
 # headers beside them), and compiles the moc collection without the precompiled header where it
 # stays empty because every class that needs moc is in a source file that includes its ".moc" or
 # in a header whose source includes its "moc_<name>.cpp".
+# Every target that keeps AUTOMOC runs moc through norva_moc.sh (cmake/norva_moc.sh.in), which
+# hands moc the include folders below the source and build folders and Qt's, and no others.
 # Runs once all targets are defined; norva_collect_targets is in NorvaLayering.cmake.
 function(norva_limit_autogen)
+    get_target_property(moc Qt5::moc IMPORTED_LOCATION)
+    get_target_property(qt_folders Qt5::Core INTERFACE_INCLUDE_DIRECTORIES)
+    set(patterns)
+    foreach(folder ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${qt_folders})
+        cmake_path(SET folder NORMALIZE "${folder}")
+        string(REGEX REPLACE "/+$" "" folder "${folder}")
+        list(APPEND patterns "-I'${folder}'" "-I'${folder}'/*")
+    endforeach()
+    list(REMOVE_DUPLICATES patterns)
+    list(JOIN patterns "|" NORVA_MOC_KEPT_FOLDERS)
+    set(NORVA_MOC_EXECUTABLE ${moc})
+    set(moc_wrapper ${CMAKE_BINARY_DIR}/norva_moc.sh)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/norva_moc.sh.in ${moc_wrapper} @ONLY
+                   FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     norva_collect_targets(${CMAKE_SOURCE_DIR} targets)
     foreach(target ${targets})
         get_target_property(type ${target} TYPE)
@@ -167,7 +183,10 @@ function(norva_limit_autogen)
         endforeach()
         if(NOT headers_need_moc AND NOT sources_need_moc)
             set_target_properties(${target} PROPERTIES AUTOMOC OFF)
-        elseif(NOT headers_need_moc)
+            continue()
+        endif()
+        set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${moc_wrapper})
+        if(NOT headers_need_moc)
             get_target_property(binary_dir ${target} BINARY_DIR)
             set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
                 TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QImage>
 #include <QImageReader>
 
@@ -124,6 +125,38 @@ TEST(GeneratedAssets, GenerationIsRepeatable)
         const QString Name = File == "staticdata.dat" ? Generated.StaticDataFileName : File;
         EXPECT_EQ(First.readFile("assets/" + Name), Second.readFile("assets/" + Name)) << Name.toStdString();
         EXPECT_FALSE(First.readFile("assets/" + Name).isEmpty()) << Name.toStdString();
+    }
+}
+
+// The tests take the set the build made once: it must be the set the generator writes, file for
+// file, and come with the same description.
+TEST(GeneratedAssets, TheInstalledSetIsTheGeneratedOne)
+{
+    TTempInstallation Generated;
+    TTempInstallation Installed;
+    const auto Written = assetgen::generateAssets(Generated.baseDirectory());
+    const auto Copied = assetgen::installGeneratedAssets(Installed.baseDirectory());
+
+    const QStringList Files = QDir(Written.AssetDirectory).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(QDir(Copied.AssetDirectory).entryList(QDir::Files, QDir::Name), Files);
+    EXPECT_TRUE(Files.contains(QStringLiteral("catalog-content.json")));
+    for (const QString& File : Files)
+    {
+        EXPECT_EQ(Installed.readFile("assets/" + File), Generated.readFile("assets/" + File)) << File.toStdString();
+    }
+    EXPECT_EQ(Copied.AssetDirectory, Installed.baseDirectory().filePath(QStringLiteral("assets")));
+    EXPECT_EQ(Copied.CatalogFiles, Written.CatalogFiles);
+    EXPECT_EQ(Copied.CyclopediaMapImageFileNames, Written.CyclopediaMapImageFileNames);
+    EXPECT_EQ(Copied.AppearancesFileName, Written.AppearancesFileName);
+    EXPECT_EQ(Copied.StaticDataFileName, Written.StaticDataFileName);
+    EXPECT_EQ(Copied.AppearancesVersion, Written.AppearancesVersion);
+    ASSERT_EQ(Copied.Spritesheets.size(), Written.Spritesheets.size());
+    for (std::size_t Index = 0; Index < Written.Spritesheets.size(); ++Index)
+    {
+        EXPECT_EQ(Copied.Spritesheets[Index].FileName, Written.Spritesheets[Index].FileName);
+        EXPECT_EQ(Copied.Spritesheets[Index].FirstSpriteID, Written.Spritesheets[Index].FirstSpriteID);
+        EXPECT_EQ(Copied.Spritesheets[Index].LastSpriteID, Written.Spritesheets[Index].LastSpriteID);
+        EXPECT_EQ(Copied.Spritesheets[Index].SpriteType, Written.Spritesheets[Index].SpriteType);
     }
 }
 

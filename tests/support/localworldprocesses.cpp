@@ -2,6 +2,7 @@
 
 #include "support/buildpaths.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -16,11 +17,15 @@ namespace norva::test
 namespace
 {
 
-const QString AssetGenerator = QStringLiteral(NORVA_BINARY_DIR "/tests/support/assetgen/norva_assetgen");
 const QString WorldServer = QStringLiteral(NORVA_BINARY_DIR "/tests/support/gameserver/localworld/norva_localworld");
 const QString LoginService = QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/norva_loginservice");
 const QString TutorialRecorder =
     QStringLiteral(NORVA_BINARY_DIR "/tests/support/tutorialrecorder/norva_tutorialrecorder");
+const QString AssetGenerator = QStringLiteral(NORVA_BINARY_DIR "/tests/support/assetgen/norva_assetgen");
+// The asset set the build made with it, and the key pair the build made for the tests' local worlds, and its modulus.
+const QString MadeAssets = QStringLiteral(NORVA_BINARY_DIR "/tests/support/assetgen/installation/assets");
+const QString MadeKey = QStringLiteral(NORVA_BINARY_DIR "/tests/support/gameserver/localworld/localworld.key");
+const QString MadeKeyModulus = MadeKey + QStringLiteral(".modulus");
 const QString ExampleAccounts = QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json");
 // The embedded default config.ini, copied into the build folder.
 const QString DefaultConfig = QStringLiteral(NORVA_BINARY_DIR "/tests/support/default-config.ini");
@@ -85,10 +90,17 @@ void TLocalWorldProcesses::start()
     {
         fail(QStringLiteral("cannot create the local world's folder"));
     }
-    runToEnd(AssetGenerator, {m_Installation.basePath()});
+    installAssets(m_Installation);
 
     const QString KeyFile = m_Folder.filePath(QStringLiteral("localworld.key"));
-    runToEnd(WorldServer, {QStringLiteral("--generate-key"), KeyFile}, &m_PublicKeyModulus);
+    if (QFile::exists(MadeKeyModulus) && QFile::copy(MadeKey, KeyFile))
+    {
+        m_PublicKeyModulus = QString::fromLatin1(readFile(MadeKeyModulus));
+    }
+    else
+    {
+        runToEnd(WorldServer, {QStringLiteral("--generate-key"), KeyFile}, &m_PublicKeyModulus);
+    }
     m_PublicKeyModulus = m_PublicKeyModulus.trimmed();
 
     // The world plays the characters of the accounts, before their worlds name its port.
@@ -254,9 +266,33 @@ void TLocalWorldProcesses::writeAccounts()
     }
 }
 
+void TLocalWorldProcesses::installAssets(const TTempInstallation& Installation) const
+{
+    const QDir Made(MadeAssets);
+    if (!Made.exists(QStringLiteral("catalog-content.json")))
+    {
+        runToEnd(AssetGenerator, {Installation.basePath()});
+        return;
+    }
+    const QDir Base = Installation.baseDirectory();
+    if (!Base.mkpath(QStringLiteral("assets")))
+    {
+        fail(QStringLiteral("cannot create the asset folder below ") + Base.path());
+    }
+    for (const QString& File : Made.entryList(QDir::Files))
+    {
+        const QString Target = Base.filePath(QStringLiteral("assets/") + File);
+        QFile::remove(Target);
+        if (!QFile::copy(Made.filePath(File), Target))
+        {
+            fail(QStringLiteral("cannot copy the asset set's ") + File);
+        }
+    }
+}
+
 void TLocalWorldProcesses::shareWith(const TTempInstallation& Other) const
 {
-    runToEnd(AssetGenerator, {Other.basePath()});
+    installAssets(Other);
     Other.writeFile(QStringLiteral("conf/config.ini"), m_Installation.readFile(QStringLiteral("conf/config.ini")));
 }
 

@@ -65,6 +65,9 @@ private:
     QString startAndReadFirstLine(QProcess& Process, QString& Output, const QString& Program,
                                   const QStringList& Arguments);
     void runToEnd(const QString& Program, const QStringList& Arguments, QString* pOutput = nullptr) const;
+    // The asset set the build made, copied below Installation's base, or generated there where the
+    // build has none.
+    void installAssets(const TTempInstallation& Installation) const;
     // The example accounts and the added ones, their worlds at the game server once it listens.
     void writeAccounts();
     // The game server's arguments for Port (0: any free port).

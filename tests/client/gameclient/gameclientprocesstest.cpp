@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_Client.install());
-        norva::test::assetgen::generateAssets(m_Installation.baseDirectory());
+        norva::test::assetgen::installGeneratedAssets(m_Installation.baseDirectory());
     }
 
     TTempInstallation m_Installation;

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(GameClientStart, PatchMarkerHandsOverToTheLauncherAndLoadsNothing)
 {
-    norva::test::assetgen::generateAssets(m_Parts.installation.baseDirectory());
+    norva::test::assetgen::installGeneratedAssets(m_Parts.installation.baseDirectory());
     m_Parts.installation.writeFile("FORCE_PATCH", QByteArray());
     auto pClient = m_Parts.makeClient<TCountingGameClient>();
     QSignalSpy ReadyToClose(pClient.get(), &TGameClient::clientReadyToClose);
@@ -123,7 +123,7 @@ TEST_F(GameClientStart, GameWindowIsBuiltTwoTurnsAfterTheAppearancesAndOnlyOnce)
 
 TEST_F(GameClientStart, GeneratedAssetsLoadAndTheGameWindowIsBuiltOnce)
 {
-    norva::test::assetgen::generateAssets(m_Parts.installation.baseDirectory());
+    norva::test::assetgen::installGeneratedAssets(m_Parts.installation.baseDirectory());
     auto pClient = m_Parts.makeClient<TCountingGameClient>();
     QSignalSpy ReadyToClose(pClient.get(), &TGameClient::clientReadyToClose);
     QSignalSpy Errors(pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);

@@ -102,7 +102,7 @@ TEST(GameserverLoginFaults, SettingsThatAFullDiskCannotTakeAreShownAsTheClientsE
     const norva::test::TEnglishTexts English;
     norva::test::TGameClientParts parts;
     norva::test::TLocalWorldSignIn::trustKey(parts.installation, key.getModulusHex());
-    norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+    norva::test::assetgen::installGeneratedAssets(parts.installation.baseDirectory());
     const auto pClient = parts.makeClient();
     pClient->start();
     ASSERT_TRUE(norva::test::TLocalWorldSignIn::waitForAssets(*pClient));

@@ -82,7 +82,7 @@ TEST(ChatBetweenTwoClients, ALineTypedIntoTheProgramsChatFieldReachesTheOtherCli
     // The other client: in this process, on an installation of its own that knows the world's key.
     norva::test::TGameClientParts Parts;
     TLocalWorldSignIn::trustKey(Parts.installation, World.publicKeyModulus());
-    norva::test::assetgen::generateAssets(Parts.installation.baseDirectory());
+    norva::test::assetgen::installGeneratedAssets(Parts.installation.baseDirectory());
     auto pOther = Parts.makeClient();
     pOther->start();
     ASSERT_TRUE(TLocalWorldSignIn::waitForAssets(*pOther));

@@ -81,7 +81,7 @@ protected:
     {
         // The window's dialogs, which a replay that ends in an error shows, as the program registers them.
         norva::gamewindow::registerGameWindowQmlTypes();
-        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+        norva::test::assetgen::installGeneratedAssets(parts.installation.baseDirectory());
     }
 
     void startClient()

@@ -44,7 +44,7 @@ class SpriteResolverTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_Assets = assetgen::generateAssets(m_Installation.baseDirectory());
+        m_Assets = assetgen::installGeneratedAssets(m_Installation.baseDirectory());
         const auto& Sheet = m_Assets.Spritesheets.at(0);
         ASSERT_EQ(Sheet.SpriteType, 0);
         m_Expected = assetgen::drawSpritesheet(Sheet.FirstSpriteID, Sheet.LastSpriteID - Sheet.FirstSpriteID + 1, 0)

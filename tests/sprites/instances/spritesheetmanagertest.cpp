@@ -66,7 +66,7 @@ TEST(SpritesheetCache, EvictsTheLeastRecentlyUsedSheet)
 class SpritesheetManagerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { m_Assets = assetgen::generateAssets(m_Installation.baseDirectory()); }
+    void SetUp() override { m_Assets = assetgen::installGeneratedAssets(m_Installation.baseDirectory()); }
 
     TCompressedSpritesheetPointer blob(std::size_t Index) const
     {

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -630,14 +631,23 @@ QByteArray makeCyclopediaMap()
     return toByteArray(Message.SerializeAsString());
 }
 
-TGeneratedAssets generateAssets(const QDir& InstallationBase)
+namespace
 {
-    TGeneratedAssets Result;
+
+// The set's asset folder below InstallationBase, created when it is missing.
+QDir assetFolder(const QDir& InstallationBase)
+{
     if (!InstallationBase.mkpath(QStringLiteral("assets")))
     {
         throw std::runtime_error("could not create the asset folder below " + InstallationBase.path().toStdString());
     }
-    const QDir Assets(InstallationBase.filePath(QStringLiteral("assets")));
+    return QDir(InstallationBase.filePath(QStringLiteral("assets")));
+}
+
+// The set's files, in the folder Assets, without their content.
+TGeneratedAssets describeAssets(const QDir& Assets)
+{
+    TGeneratedAssets Result;
     Result.AssetDirectory = Assets.absolutePath();
     Result.AppearancesVersion = Version;
 
@@ -654,23 +664,44 @@ TGeneratedAssets generateAssets(const QDir& InstallationBase)
         Sheet.LastSpriteID = Next + Count - 1;
         Sheet.SpriteType = SpriteType;
         Sheet.FileName = QStringLiteral("sprites-%1-%2.bmp.lzma").arg(Sheet.FirstSpriteID).arg(Sheet.LastSpriteID);
-        writeFile(Assets.filePath(Sheet.FileName),
-                  packLzma(encodeBitmap(drawSpritesheet(Sheet.FirstSpriteID, Count, SpriteType))));
         Result.Spritesheets.push_back(Sheet);
+        Result.CatalogFiles.push_back(Sheet.FileName);
         Next += Count;
     }
 
     Result.AppearancesFileName = QStringLiteral("appearances-%1.dat").arg(Version);
     Result.StaticDataFileName = QStringLiteral("staticdata.dat.lzma");
     Result.StaticMapDataFileName = QStringLiteral("staticmapdata.dat");
+    Result.CyclopediaMapFileName = QStringLiteral("cyclopediamap.dat");
+    // The map names its pictures itself; the catalog does not list them.
+    Result.CyclopediaMapImageFileNames.push_back(makeRoomSatelliteTile().FileName);
+
+    // The static data is listed without its ".lzma" suffix, as installations may do.
+    Result.CatalogFiles.push_back(QStringLiteral("staticdata.dat"));
+    Result.CatalogFiles.push_back(Result.StaticMapDataFileName);
+    Result.CatalogFiles.push_back(Result.CyclopediaMapFileName);
+    // The appearances come last in the file; the loader serves them first all the same.
+    Result.CatalogFiles.push_back(Result.AppearancesFileName);
+    return Result;
+}
+
+} // namespace
+
+TGeneratedAssets generateAssets(const QDir& InstallationBase)
+{
+    const QDir Assets = assetFolder(InstallationBase);
+    const TGeneratedAssets Result = describeAssets(Assets);
+    for (const TGeneratedSpritesheet& Sheet : Result.Spritesheets)
+    {
+        const std::uint32_t Count = Sheet.LastSpriteID - Sheet.FirstSpriteID + 1;
+        writeFile(Assets.filePath(Sheet.FileName),
+                  packLzma(encodeBitmap(drawSpritesheet(Sheet.FirstSpriteID, Count, Sheet.SpriteType))));
+    }
     writeFile(Assets.filePath(Result.AppearancesFileName), makeAppearances(Result.Spritesheets));
     writeFile(Assets.filePath(Result.StaticDataFileName), packLzma(makeStaticData()));
     writeFile(Assets.filePath(Result.StaticMapDataFileName), makeStaticMapData());
-    Result.CyclopediaMapFileName = QStringLiteral("cyclopediamap.dat");
     writeFile(Assets.filePath(Result.CyclopediaMapFileName), makeCyclopediaMap());
-    // The map names its pictures itself; the catalog does not list them.
     const TGeneratedMapTile Satellite = makeRoomSatelliteTile();
-    Result.CyclopediaMapImageFileNames.push_back(Satellite.FileName);
     writeFile(Assets.filePath(Satellite.FileName), packLzma(encodeBitmap(Satellite.Image)));
 
     QJsonArray Catalog;
@@ -681,21 +712,38 @@ TGeneratedAssets generateAssets(const QDir& InstallationBase)
                                    {"spritetype", Sheet.SpriteType},
                                    {"firstspriteid", double(Sheet.FirstSpriteID)},
                                    {"lastspriteid", double(Sheet.LastSpriteID)}});
-        Result.CatalogFiles.push_back(Sheet.FileName);
     }
-    // The static data is listed without its ".lzma" suffix, as installations may do.
-    const QString StaticDataListed = QStringLiteral("staticdata.dat");
-    Catalog.append(QJsonObject{{"type", "staticdata"}, {"file", StaticDataListed}});
-    Result.CatalogFiles.push_back(StaticDataListed);
-    Catalog.append(QJsonObject{{"type", "staticmapdata"}, {"file", Result.StaticMapDataFileName}});
-    Result.CatalogFiles.push_back(Result.StaticMapDataFileName);
-    Catalog.append(QJsonObject{{"type", "map"}, {"file", Result.CyclopediaMapFileName}});
-    Result.CatalogFiles.push_back(Result.CyclopediaMapFileName);
-    // The appearances come last in the file; the loader serves them first all the same.
-    Catalog.append(QJsonObject{{"type", "appearances"}, {"file", Result.AppearancesFileName}, {"version", Version}});
-    Result.CatalogFiles.push_back(Result.AppearancesFileName);
+    const std::size_t Sheets = Result.Spritesheets.size();
+    Catalog.append(QJsonObject{{"type", "staticdata"}, {"file", Result.CatalogFiles.at(Sheets)}});
+    Catalog.append(QJsonObject{{"type", "staticmapdata"}, {"file", Result.CatalogFiles.at(Sheets + 1)}});
+    Catalog.append(QJsonObject{{"type", "map"}, {"file", Result.CatalogFiles.at(Sheets + 2)}});
+    Catalog.append(QJsonObject{{"type", "appearances"}, {"file", Result.CatalogFiles.at(Sheets + 3)}, {"version", Version}});
+    // Written last: a folder with a catalog holds the whole set.
     writeFile(Assets.filePath(QStringLiteral("catalog-content.json")), QJsonDocument(Catalog).toJson());
     return Result;
+}
+
+TGeneratedAssets installGeneratedAssets(const QDir& InstallationBase)
+{
+#ifdef NORVA_GENERATED_ASSETS_DIR
+    const QDir Made(QStringLiteral(NORVA_GENERATED_ASSETS_DIR "/assets"));
+    if (Made.exists(QStringLiteral("catalog-content.json")))
+    {
+        const QDir Assets = assetFolder(InstallationBase);
+        for (const QFileInfo& File : Made.entryInfoList(QDir::Files))
+        {
+            const QString Target = Assets.filePath(File.fileName());
+            QFile::remove(Target);
+            if (!QFile::copy(File.absoluteFilePath(), Target))
+            {
+                throw std::runtime_error("could not copy " + File.absoluteFilePath().toStdString() + " to " +
+                                         Target.toStdString());
+            }
+        }
+        return describeAssets(Assets);
+    }
+#endif
+    return generateAssets(InstallationBase);
 }
 
 } // namespace norva::test::assetgen

@@ -134,5 +134,8 @@ QByteArray makeCyclopediaMap();
 
 // Writes the whole set below <InstallationBase>/assets, creating the folder.
 TGeneratedAssets generateAssets(const QDir& InstallationBase);
+// The same set below <InstallationBase>/assets as copies of the one the build made once
+// (<build>/tests/support/assetgen/installation); generates it where the build has none.
+TGeneratedAssets installGeneratedAssets(const QDir& InstallationBase);
 
 } // namespace norva::test::assetgen

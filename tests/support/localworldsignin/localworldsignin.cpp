@@ -56,7 +56,7 @@ void TLocalWorldSignIn::prepareInstallation(const TTempInstallation& Installatio
     trustKey(Installation, key.getModulusHex());
     if (WithAssets)
     {
-        assetgen::generateAssets(Installation.baseDirectory());
+        assetgen::installGeneratedAssets(Installation.baseDirectory());
     }
 }
 

@@ -81,7 +81,7 @@ public:
     static bool waitForPlayerCreature(const norva::game::TGameserverGameSession& Session,
                                       int TimeoutMilliseconds = 10000);
 
-    const TLocalWorldRsaKey key = TLocalWorldRsaKey::generate();
+    const TLocalWorldRsaKey key = TLocalWorldRsaKey::forThisProgram();
     TLocalWorldDescription world;
     std::unique_ptr<TLocalWorldServer> server;
     std::unique_ptr<THttpTestServer> storeImages;

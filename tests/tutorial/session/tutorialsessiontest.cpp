@@ -86,7 +86,7 @@ protected:
     void SetUp() override
     {
         norva::gamewindow::registerGameWindowQmlTypes();
-        norva::test::assetgen::generateAssets(parts.installation.baseDirectory());
+        norva::test::assetgen::installGeneratedAssets(parts.installation.baseDirectory());
         client = parts.makeClient();
         client->start();
         ASSERT_TRUE(norva::test::processEventsUntil(

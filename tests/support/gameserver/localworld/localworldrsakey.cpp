@@ -51,7 +51,24 @@ TLocalWorldRsaKey TLocalWorldRsaKey::generate()
 
 const TLocalWorldRsaKey& TLocalWorldRsaKey::forThisProgram()
 {
-    static const TLocalWorldRsaKey Key = generate();
+    static const TLocalWorldRsaKey Key = []
+    {
+#ifdef NORVA_LOCALWORLD_KEY_FILE
+        const QString MadeByBuild = QStringLiteral(NORVA_LOCALWORLD_KEY_FILE);
+        if (QFile::exists(MadeByBuild))
+        {
+            try
+            {
+                return loadFromFile(MadeByBuild);
+            }
+            catch (const std::runtime_error&)
+            {
+                // An unreadable file is as good as none: the program makes its own pair.
+            }
+        }
+#endif
+        return generate();
+    }();
     return Key;
 }
 

@@ -22,7 +22,9 @@ public:
 
     // A new pair from the system's random source.
     static TLocalWorldRsaKey generate();
-    // One pair for the whole test program, made on first use: making one takes a moment.
+    // One pair for the whole test program: the one the build made for all tests
+    // (<build>/tests/support/gameserver/localworld/localworld.key), or one made on first use where
+    // the build has none, since making one takes a moment.
     static const TLocalWorldRsaKey& forThisProgram();
     // Reads a private key file written by saveToFile; throws std::runtime_error when it cannot.
     static TLocalWorldRsaKey loadFromFile(const QString& Path);
