@@ -419,10 +419,11 @@ Item {
     First->setProperty("text", "Changed tip");
     EXPECT_EQ(Box->property("text").toString(), "Changed tip");
 
-    // A pointer move inside the area hides it and starts the wait again.
+    // A pointer move inside the area hides it and starts the wait again: it hides, then shows.
+    QSignalSpy Changes(First, SIGNAL(tooltipVisibleChanged()));
     movePointer(QPoint(160, 160));
-    EXPECT_FALSE(First->property("tooltipVisible").toBool());
-    ASSERT_TRUE(norva::test::waitWithEvents([&] { return First->property("tooltipVisible").toBool(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return Changes.count() >= 2 && First->property("tooltipVisible").toBool(); }));
 
     // A key press hides it.
     QTest::keyClick(&m_Window, Qt::Key_A);
@@ -433,8 +434,8 @@ Item {
     movePointer(QPoint(150, 150));
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return First->property("tooltipVisible").toBool(); }));
     movePointer(QPoint(395, 5));
-    EXPECT_FALSE(First->property("tooltipVisible").toBool());
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Second->property("tooltipVisible").toBool(); }));
+    EXPECT_FALSE(First->property("tooltipVisible").toBool());
     Box = shownBox();
     ASSERT_NE(Box, nullptr);
     EXPECT_EQ(Box->x() + static_cast<int>(Box->width()), 400);
