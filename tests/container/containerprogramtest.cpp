@@ -11,6 +11,7 @@
 #include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
+#include "support/programwaits.h"
 
 #include <QColor>
 #include <QDir>
@@ -138,14 +139,18 @@ TEST_F(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorl
     ASSERT_TRUE(received(QStringLiteral("seek window 0 index 4")))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
 
+    // The second page's objects take the slots before one of them is dragged.
+    const QRect SlotsArea(ContainerSlots.front(), SlotsEnd);
+    Picture = norva::test::waitForSettledChange(Window, Picture, SlotsArea, 0.01, WindowTimeoutMilliseconds);
+    ASSERT_FALSE(Picture.isNull()) << "the second page did not show" << Client.logOfThisRun().toStdString();
+
     // An object of the second page dragged from the first slot onto the third.
-    QThread::msleep(500);
     ASSERT_TRUE(Window.drag(ContainerSlots[0] + QPoint(18, 18), ContainerSlots[2] + QPoint(18, 18)));
     ASSERT_TRUE(received(QStringLiteral("move 65535,64,0 type 107 to 65535,64,2 count 1")))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
 
-    QThread::msleep(500);
-    Picture = Window.screenshot();
+    Picture = norva::test::waitForSettledChange(Window, Picture, SlotsArea, 0.01, WindowTimeoutMilliseconds);
+    ASSERT_FALSE(Picture.isNull()) << "the moved object did not show" << Client.logOfThisRun().toStdString();
     norva::test::saveScreenshotWhenAsked(Picture, "container-bag-page-2-moved.png");
     EXPECT_EQ(findSlots(Picture, 36, 200).size(), 4u);
 

@@ -1,5 +1,6 @@
 // Texts and buttons of the component folder in a shown window.
 #include "support/buildpaths.h"
+#include "support/clientprocess.h"
 #include "support/display.h"
 
 #include <QColor>
@@ -87,16 +88,9 @@ TEST_F(ComponentsTest, TooltipShowsWhileThePointerRestsOnTheText)
 
     const QPoint Centre = WithTip->mapToScene(QPointF(WithTip->width() / 2, WithTip->height() / 2)).toPoint();
     QTest::mouseMove(&m_Window, Centre);
-    bool Opened = false;
-    for (int Wait = 0; Wait < 40 && !Opened; ++Wait)
-    {
-        QTest::qWait(50);
-        Opened = ToolTip->property("opened").toBool();
-    }
-    EXPECT_TRUE(Opened);
+    EXPECT_TRUE(norva::test::waitWithEvents([ToolTip] { return ToolTip->property("opened").toBool(); }));
     QTest::mouseMove(&m_Window, QPoint(390, 290));
-    QTest::qWait(50);
-    EXPECT_FALSE(ToolTip->property("visible").toBool());
+    EXPECT_TRUE(norva::test::waitWithEvents([ToolTip] { return !ToolTip->property("visible").toBool(); }));
 }
 
 TEST_F(ComponentsTest, ButtonFollowsTheWantedCheckedState)

@@ -6,6 +6,7 @@
 #include "renderer/commands/opacityscenegraphdrawcommand.h"
 #include "renderer/framepulse.h"
 #include "renderer/spritetextureprovider.h"
+#include "support/clientprocess.h"
 #include "support/display.h"
 
 #include <gtest/gtest.h>
@@ -202,8 +203,17 @@ TEST_F(DrawCommandsRendererItemTest, AHighlightKeepsTheItemDrawingUntilItIsGone)
         ASSERT_TRUE(Swapped.wait(2000)) << "frame " << Frame;
     }
 
+    const int BeforeChange = m_pItem->NodesReturned.load();
     m_pItem->setTree(scene(false));
-    QTest::qWait(300);
+    // The tree without highlights is drawn, and the frames asked for before it have been shown:
+    // half a second passes without a frame.
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pItem->NodesReturned.load() > BeforeChange; }));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            Swapped.clear();
+            return !Swapped.wait(500);
+        }));
     const int Settled = m_pItem->NodesReturned.load();
     QTest::qWait(300);
     EXPECT_EQ(m_pItem->NodesReturned.load(), Settled) << "no more frames once the highlight is gone";

@@ -7,6 +7,7 @@
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpquickitem.h"
+#include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/englishtexts.h"
 #include "support/qmlwarnings.h"
@@ -125,8 +126,7 @@ TEST_F(LenshelpTest, ModeShowsItemsCreatesAFreshBoxAndEndsAtAClickThatGoesNowher
     EXPECT_FALSE(Capacity->isVisible());
     EXPECT_FALSE(Late->isVisible());
     EXPECT_EQ(box(), nullptr);
-    QTest::qWait(20);
-    EXPECT_TRUE(FirstBox.isNull());
+    EXPECT_TRUE(norva::test::waitWithEvents([&FirstBox] { return FirstBox.isNull(); }));
     // With the mode off, clicks work again.
     QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
     EXPECT_EQ(m_Root->property("clicks").toInt(), 1);

@@ -4,6 +4,7 @@
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/tooltipareaquickitem.h"
 #include "support/buildpaths.h"
+#include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/qmlwarnings.h"
 
@@ -217,8 +218,8 @@ Column {
     QMetaObject::invokeMethod(Column, "swap");
     EXPECT_EQ(Moved.count(), 1);
     EXPECT_EQ(Column->childItems(), (QList<QQuickItem*>{C, B, A}));
-    QTest::qWait(20);
-    EXPECT_EQ(A->y(), 20);
+    // The column places its children on its next polish.
+    EXPECT_TRUE(norva::test::waitWithEvents([A] { return A->y() == 20; })) << A->y();
 }
 
 // Heights stay between the smallest and largest allowed; shrinking and growing report what they
@@ -325,8 +326,7 @@ Item {
 }
 )");
     ASSERT_NE(Scene, nullptr);
-    QTest::qWait(50);
-    const QImage Image = m_Window.grabWindow();
+    const QImage Image = norva::test::grabStillPicture(m_Window);
     ASSERT_FALSE(Image.isNull());
     const auto ColourAt = [&Image](int X, int Y) { return QColor(Image.pixel(X, Y)).name(); };
     // The border is three pixels wide around the fill.
@@ -368,9 +368,9 @@ TEST_F(LibraryTest, ButtonAndTextTooltipsHideWithTheirItem)
         };
         movePointer(QPoint(10, 10));
         movePointer(QPoint(100, 65));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tooltip() && tooltip()->property("visible").toBool(); }, 3000)) << Qml;
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return tooltip() && tooltip()->property("visible").toBool(); })) << Qml;
         Holder->setVisible(false);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !tooltip()->property("visible").toBool(); }, 1000)) << Qml;
+        EXPECT_TRUE(norva::test::waitWithEvents([&] { return !tooltip()->property("visible").toBool(); })) << Qml;
         movePointer(QPoint(10, 10));
         m_Items.pop_back();
     }
@@ -407,7 +407,7 @@ Item {
 
     movePointer(QPoint(150, 150));
     EXPECT_FALSE(First->property("tooltipVisible").toBool());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return First->property("tooltipVisible").toBool(); }, 2000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return First->property("tooltipVisible").toBool(); }));
     QQuickItem* Box = shownBox();
     ASSERT_NE(Box, nullptr);
     EXPECT_EQ(Box->property("text").toString(), "First tip");
@@ -419,10 +419,11 @@ Item {
     First->setProperty("text", "Changed tip");
     EXPECT_EQ(Box->property("text").toString(), "Changed tip");
 
-    // A pointer move inside the area hides it and starts the wait again.
+    // A pointer move inside the area hides it and starts the wait again: it hides, then shows.
+    QSignalSpy Changes(First, SIGNAL(tooltipVisibleChanged()));
     movePointer(QPoint(160, 160));
-    EXPECT_FALSE(First->property("tooltipVisible").toBool());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return First->property("tooltipVisible").toBool(); }, 2000));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return Changes.count() >= 2 && First->property("tooltipVisible").toBool(); }));
 
     // A key press hides it.
     QTest::keyClick(&m_Window, Qt::Key_A);
@@ -431,10 +432,10 @@ Item {
     // Near the right and top edges the box is pushed inside the window; showing it closes the
     // first area's box.
     movePointer(QPoint(150, 150));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return First->property("tooltipVisible").toBool(); }, 2000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return First->property("tooltipVisible").toBool(); }));
     movePointer(QPoint(395, 5));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Second->property("tooltipVisible").toBool(); }));
     EXPECT_FALSE(First->property("tooltipVisible").toBool());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Second->property("tooltipVisible").toBool(); }, 2000));
     Box = shownBox();
     ASSERT_NE(Box, nullptr);
     EXPECT_EQ(Box->x() + static_cast<int>(Box->width()), 400);
@@ -466,16 +467,18 @@ Item {
     ASSERT_NE(Scene, nullptr);
     auto* Area = Scene->findChild<QQuickItem*>("area");
     ASSERT_NE(Area, nullptr);
+    QSignalSpy Entered(Area, SIGNAL(hoverEnter()));
     movePointer(QPoint(50, 150));
+    // Past the area's delay, which would show the tooltip of an area that shows it by itself.
     QTest::qWait(100);
     EXPECT_FALSE(Area->property("tooltipVisible").toBool());
     QMetaObject::invokeMethod(Area, "showTooltip");
     EXPECT_TRUE(Area->property("tooltipVisible").toBool());
-    // The window tells the area about the pointer resting on it with the next frame; from then on
-    // it notices the pointer leaving.
-    QTest::qWait(100);
+    // The window tells the area about the pointer resting on it with a frame; from then on it
+    // notices the pointer leaving.
+    ASSERT_TRUE(norva::test::waitWithEvents([&Entered] { return Entered.count() >= 1; }));
     movePointer(QPoint(300, 20));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Area->property("tooltipVisible").toBool(); }, 1000));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return !Area->property("tooltipVisible").toBool(); }));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "support/display.h"
 
+#include "support/clientprocess.h"
+
 #include <QGuiApplication>
+#include <QQuickWindow>
 
 #include <stdexcept>
 
@@ -16,6 +19,22 @@ void requireDisplay()
                                  "xvfb-run); the application runs on the '" +
                                  Platform.toStdString() + "' platform.");
     }
+}
+
+QImage grabStillPicture(QQuickWindow& Window, int TimeoutMilliseconds)
+{
+    QImage Previous;
+    QImage Picture;
+    const bool Still = waitWithEvents(
+        [&]
+        {
+            Picture = Window.grabWindow();
+            const bool Same = !Picture.isNull() && Picture == Previous;
+            Previous = Picture;
+            return Same;
+        },
+        TimeoutMilliseconds);
+    return Still ? Picture : QImage();
 }
 
 } // namespace norva::test

@@ -50,9 +50,11 @@ protected:
         }
     }
 
-    // The reports the server received; waits a little so that a report sent late is seen too.
-    std::vector<QJsonObject> reports()
+    // The reports the server received, once it has at least Expected of them; then waits a little
+    // more, so that a further report sent late is seen too.
+    std::vector<QJsonObject> reports(int Expected = 0)
     {
+        EXPECT_TRUE(m_Server.waitForRequests(Expected, 20000)) << "fewer reports than " << Expected;
         QElapsedTimer Timer;
         Timer.start();
         while (Timer.elapsed() < 300)
@@ -96,7 +98,7 @@ TEST_F(FPSDropsLoggerTest, ASpikeIsReportedOnceAfterTheFirstMinute)
     {
         pLogger->addFrameInterval(16);
     }
-    const auto Reports = reports();
+    const auto Reports = reports(1);
     ASSERT_EQ(Reports.size(), 1u);
     const QJsonObject& Report = Reports.front();
     EXPECT_EQ(Report.keys(),
@@ -121,7 +123,7 @@ TEST_F(FPSDropsLoggerTest, ASpikeIsReportedOnceAfterTheFirstMinute)
     feedPattern(*pLogger, 350);
     EXPECT_EQ(reports().size(), 1u);
     feedPattern(*pLogger, 401);
-    ASSERT_EQ(reports().size(), 2u);
+    ASSERT_EQ(reports(2).size(), 2u);
     EXPECT_EQ(reports().back().value("durationOfSpike").toInt(), 401);
 }
 

@@ -8,12 +8,12 @@
 #include "protobuf/protocol/maprecords.pb.h"
 #include "protobuf/protocol/objectrecords.pb.h"
 #include "protocol/protocolmetatypes.h"
+#include "support/clientprocess.h"
 #include "trade/npctrade/npctradeobjectidentifier.h"
 #include "trade/npctrade/npctradeprotocolmessagehandler.h"
 #include "trade/npctrade/npctradestorage.h"
 
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -236,13 +236,11 @@ TEST(NPCTradeStorage, AnnouncesOnlyChanges)
     EXPECT_EQ(Balance.count(), 1);
     // Free capacity matters while buying only.
     Trade.pPlayerData->setFreeCapacity(500);
-    QTest::qWait(1);
-    EXPECT_EQ(Trade.pStorage->getFreeCapacity(), 500u);
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return Trade.pStorage->getFreeCapacity() == 500u; }));
     EXPECT_EQ(Trader.count(), 1);
     Trade.pStorage->setTradeMode(norva::trade::SELL);
     Trade.pPlayerData->setFreeCapacity(700);
-    QTest::qWait(1);
-    EXPECT_EQ(Trade.pStorage->getFreeCapacity(), 700u);
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return Trade.pStorage->getFreeCapacity() == 700u; }));
     EXPECT_EQ(Trader.count(), 2);
 }
 

@@ -153,8 +153,9 @@ TEST_F(ErrorMessageDialogTest, IsDrawnInTheStylesColours)
         show("Norva could not save your configuration:\nI/O error on file 'clientoptions.json'");
     ASSERT_FALSE(Dialog.isNull());
     EXPECT_EQ(Dialog->getDialogItem()->property("caption").toString(), "Error");
-    QTest::qWait(100);
-    const QImage Shot = m_Window.grabWindow();
+    // Read once the picture holds still: whatever the dialog still lays out or fades has settled.
+    const QImage Shot = norva::test::grabStillPicture(m_Window);
+    ASSERT_FALSE(Shot.isNull());
     QDir().mkpath(QStringLiteral(NORVA_BINARY_DIR "/screenshots"));
     Shot.save(QStringLiteral(NORVA_BINARY_DIR "/screenshots/error-dialog.png"));
 

@@ -20,6 +20,7 @@
 #include "input/actions/gameactionopenstore.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "shared/imageproviders.h"
+#include "support/clientprocess.h"
 #include "support/tempinstallation.h"
 
 #include <QSignalSpy>
@@ -218,7 +219,7 @@ TEST_F(LootAndWasteWidgetTest, TheLootWidgetShowsTheLootedObjectsAndFiguresOnIts
     // Item signals within one pass of the event loop lead to one refresh.
     EXPECT_TRUE(pLoot->isRefreshPending());
     EXPECT_EQ(pLoot->getModel().rowCount(), 0);
-    QTRY_COMPARE(pLoot->getModel().rowCount(), 2);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pLoot->getModel().rowCount() == 2; }));
     EXPECT_EQ(modelTypes(pLoot->getModel()),
               (std::vector<std::uint32_t>{norva::test::LootSword, norva::test::LootPotion}));
 
@@ -327,7 +328,7 @@ TEST_F(LootAndWasteWidgetTest, TheResetEntryEmptiesTheModesFiguresAndTheGraphMax
     const auto pLoot = openWidget(TLootAndWasteWidgetController::LootMode);
     m_pStorage->addLootedItem(record(norva::test::LootGem));
     m_pStorage->addWastedItem(record(norva::test::LootSword));
-    QTRY_COMPARE(pLoot->getModel().rowCount(), 1);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pLoot->getModel().rowCount() == 1; }));
     ASSERT_GT(pLoot->getGainWasteGraphMaxY(), 1.0);
 
     pLoot->requestConfigurationContextMenu();
@@ -335,7 +336,7 @@ TEST_F(LootAndWasteWidgetTest, TheResetEntryEmptiesTheModesFiguresAndTheGraphMax
     EXPECT_DOUBLE_EQ(pLoot->getGainWasteGraphMaxY(), 1.0);
     EXPECT_EQ(m_pStorage->getLootedMetrics().totalValue, 0u);
     EXPECT_FALSE(m_pStorage->getWastedItemsWithTotalCounts().empty()) << "the waste stays";
-    QTRY_COMPARE(pLoot->getModel().rowCount(), 0);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pLoot->getModel().rowCount() == 0; }));
     EXPECT_EQ(firstRendering(pLoot->getGainWasteValueString()), QStringLiteral("0"));
 
     // The next loot widens the maximum again.

@@ -17,6 +17,7 @@
 #include "input/actions/gameactionopencyclopedia.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "shared/imageproviders.h"
+#include "support/clientprocess.h"
 #include "support/tempinstallation.h"
 
 #include <QSignalSpy>
@@ -187,7 +188,12 @@ TEST_F(LootTrackingWidgetTest, ADropCountsFlashesAndListsTheDropsNewestFirst)
     drop(norva::test::LootPotion, 3, "Slime", 1800000100);
     EXPECT_GT(pWidget->getWidgetItem()->property("flashOpacity").toReal(), 0.0);
     drop(norva::test::LootPotion, 200, "Troll", 1800000200);
-    QTRY_COMPARE(pPotion->getLootDrops().size(), 2);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            const TQmlTrackedItem* pShown = shownItem(*pWidget, norva::test::LootPotion);
+            return pShown != nullptr && pShown->getLootDrops().size() == 2;
+        }));
     EXPECT_GE(Count.count(), 1);
     // The items may have been rebuilt by the storage's notices: read the current one.
     pPotion = shownItem(*pWidget, norva::test::LootPotion);
@@ -216,7 +222,7 @@ TEST_F(LootTrackingWidgetTest, TheMenuRemovesByTypeAndRemovingAllEmptiesTheDrops
     trigger("loottracker_remove_tracked");
     EXPECT_FALSE(m_pStorage->isItemTypeTracked(norva::test::LootPotion));
     EXPECT_TRUE(m_pStorage->isItemTypeTracked(norva::test::LootSword));
-    QTRY_COMPARE(pWidget->getTrackedItems().size(), 2);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pWidget->getTrackedItems().size() == 2; }));
 
     pWidget->requestContextMenu(norva::test::LootSword);
     trigger("loottracker_remove_all_tracked");

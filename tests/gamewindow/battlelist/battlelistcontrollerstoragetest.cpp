@@ -33,6 +33,7 @@
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "shared/clockservice.h"
 #include "shared/imageproviders.h"
+#include "support/clientprocess.h"
 #include "support/tempinstallation.h"
 #include "worldmap/worldmapviewport.h"
 
@@ -129,6 +130,15 @@ protected:
             Ids.push_back(Id);
         }
         return Ids;
+    }
+    // The sidebars settle a layout change and the manager saves it a moment after the last one:
+    // waits until the stored layout holds the primary list and then the list with the id Secondary.
+    bool waitForStoredPrimaryAndSecondary(TBattleListID Secondary) const
+    {
+        const std::vector<norva::config::TSidebarWidgetsManagerOptions::TSidebarWidgets> Expected{
+            {{norva::gamewindow::BATTLE_LIST_WIDGET, 0}, {norva::gamewindow::BATTLE_LIST_WIDGET, Secondary}}};
+        return norva::test::waitWithEvents(
+            [&] { return options()->getSidebarWidgetsManagerOptions().openWidgetsOrderPerSidebar == Expected; });
     }
     // The texts of the status lines published since the last call.
     QStringList takeStatusLines()
@@ -316,10 +326,7 @@ TEST_F(BattleListStorageTest, ASecondaryListThePlayerClosesLeavesTheStoredLayout
     using TColumns = std::vector<norva::config::TSidebarWidgetsManagerOptions::TSidebarWidgets>;
     m_pPremium->setPremiumTime(true, 0);
     openSecondary(3);
-    QTest::qWait(norva::gamewindow::TSidebarManager::ConfigurationSettleMilliseconds * 2);
-    TDialogTestWindow::settle();
-    ASSERT_EQ(options()->getSidebarWidgetsManagerOptions().openWidgetsOrderPerSidebar,
-              (TColumns{{{norva::gamewindow::BATTLE_LIST_WIDGET, 0}, {norva::gamewindow::BATTLE_LIST_WIDGET, 3}}}));
+    ASSERT_TRUE(waitForStoredPrimaryAndSecondary(3));
 
     // Stored before the columns settle: the player may quit before that.
     m_pStorage->getBattleLists().at(3)->onRequestClose();
@@ -332,8 +339,7 @@ TEST_F(BattleListStorageTest, ARestoreReopensTheListsWithTheOptionsTheCharacterS
 {
     m_pPremium->setPremiumTime(true, 0);
     openSecondary(2);
-    QTest::qWait(norva::gamewindow::TSidebarManager::ConfigurationSettleMilliseconds * 2);
-    TDialogTestWindow::settle();
+    ASSERT_TRUE(waitForStoredPrimaryAndSecondary(2));
     const auto pList = m_pStorage->getBattleLists().at(2);
     const qint32 StoredHeight = options()->getBattleListsOptions().at(2).contentHeight;
     // The player drags the list's bottom edge; the list writes its height down once the drag

@@ -20,6 +20,7 @@
 #include "input/actions/gameactionopencontainerinspecificsidebar.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "shared/imageproviders.h"
+#include "support/clientprocess.h"
 #include "support/tempinstallation.h"
 
 #include <QSignalSpy>
@@ -27,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -90,12 +93,6 @@ protected:
         m_pSession->getContainerStorage()->addContainer(std::make_shared<norva::container::TContainer>(Description));
     }
 
-    // The display queue places one window per event-loop turn.
-    static void placeWaitingWindows()
-    {
-        QTest::qWait(50);
-        TDialogTestWindow::settle();
-    }
 
     void moveInto(TSidebarID Sidebar, TContainerID Id)
     {
@@ -114,11 +111,25 @@ protected:
         return m_pSession->getCharacterConfigurationManager()->getSidebarOptions();
     }
 
-    // The sidebars settle a change and the manager saves it 100 ms after the last one.
-    void waitForLayoutSave()
+    // The display queue places one window per event-loop turn: waits until each of Ids has a column.
+    bool waitUntilPlaced(std::initializer_list<TContainerID> Ids) const
     {
-        QTest::qWait(norva::gamewindow::TSidebarManager::ConfigurationSettleMilliseconds * 2);
+        const bool Placed = norva::test::waitWithEvents(
+            [&]
+            {
+                return std::all_of(Ids.begin(), Ids.end(),
+                                   [this](TContainerID Id) { return columnOf(Id) != norva::gamewindow::NoSidebarId; });
+            });
         TDialogTestWindow::settle();
+        return Placed;
+    }
+
+    // The sidebars settle a change and the manager saves it a moment after the last one: waits
+    // until the stored layout holds Expected.
+    bool waitForStoredLayout(const TContainerColumns& Expected) const
+    {
+        return norva::test::waitWithEvents(
+            [&] { return options()->getSidebarWidgetsManagerOptions().openWidgetsOrderPerSidebar == Expected; });
     }
 
     norva::test::TTempInstallation m_Installation;
@@ -145,7 +156,7 @@ TEST_F(ContainerLayoutTest, TheLayoutListsTheWindowsInColumnOrderAndAClosedConta
     open(5);
     open(2);
     open(7);
-    placeWaitingWindows();
+    ASSERT_TRUE(waitUntilPlaced({5, 2, 7}));
     ASSERT_EQ(columnOf(5), 0);
     ASSERT_EQ(columnOf(2), 0);
     moveInto(100, 7);
@@ -158,7 +169,7 @@ TEST_F(ContainerLayoutTest, TheLayoutListsTheWindowsInColumnOrderAndAClosedConta
 
     // Moved to the bottom of its column, the first window comes last.
     moveInto(0, 5);
-    waitForLayoutSave();
+    EXPECT_TRUE(waitForStoredLayout({{{ContainerType, 2}, {ContainerType, 5}}, {{ContainerType, 7}}}));
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions().openWidgetsOrderPerSidebar,
               (TContainerColumns{{{ContainerType, 2}, {ContainerType, 5}}, {{ContainerType, 7}}}));
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions().leftSidebarCount, 1);
@@ -174,7 +185,7 @@ TEST_F(ContainerLayoutTest, ARestorePutsStoredWindowsIntoTheirColumnsAndTheOther
     open(1);
     open(2);
     open(3);
-    placeWaitingWindows();
+    ASSERT_TRUE(waitUntilPlaced({1, 2, 3}));
     ASSERT_EQ(columnOf(2), 0);
     norva::config::TSidebarWidgetsManagerOptions Stored;
     Stored.openWidgetsOrderPerSidebar = {{{ContainerType, 3}}, {{ContainerType, 1}}};
@@ -186,17 +197,16 @@ TEST_F(ContainerLayoutTest, ARestorePutsStoredWindowsIntoTheirColumnsAndTheOther
     // Not in the stored layout: out of its column, and queued rather than placed at once.
     EXPECT_EQ(columnOf(2), norva::gamewindow::NoSidebarId);
     EXPECT_TRUE(m_Containers.isDisplayAllowed());
-    placeWaitingWindows();
+    ASSERT_TRUE(waitUntilPlaced({2}));
     EXPECT_EQ(columnOf(2), 0);
 
     // The layout stands as stored, with the queued window below the stored one.
-    waitForLayoutSave();
+    EXPECT_TRUE(waitForStoredLayout({{{ContainerType, 3}, {ContainerType, 2}}, {{ContainerType, 1}}}));
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions().openWidgetsOrderPerSidebar,
               (TContainerColumns{{{ContainerType, 3}, {ContainerType, 2}}, {{ContainerType, 1}}}));
     // Later containers go into the sidebars again.
     open(4);
-    placeWaitingWindows();
-    EXPECT_NE(columnOf(4), norva::gamewindow::NoSidebarId);
+    EXPECT_TRUE(waitUntilPlaced({4}));
 }
 
 } // namespace

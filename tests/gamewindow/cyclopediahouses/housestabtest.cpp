@@ -4,6 +4,7 @@
 // captured states.
 #include "dialogtestwindow.h"
 #include "houseslisttestsupport.h"
+#include "support/display.h"
 #include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
@@ -478,8 +479,7 @@ TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
     pLimit->setProperty("text", "7000");
     if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
     {
-        QTest::qWait(200);
-        m_Window.window()->grabWindow().save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/houses-tab.png");
+        norva::test::grabStillPicture(*m_Window.window()).save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/houses-tab.png");
     }
     QMetaObject::invokeMethod(pBidButton, "clicked");
     EXPECT_EQ(m_Tab.getPendingAction(), HouseActionBid);

@@ -6,8 +6,8 @@
 #include "config/clientoptions.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "support/clientprocess.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -86,23 +86,24 @@ TEST_F(SidebarWidgetControllerBaseTest, HeightsAreWrittenOnlyWhenPositiveAndThey
 TEST_F(SidebarWidgetControllerBaseTest, ResizeStepsGiveOneContentSizeChangeAfterTheLastAndOneSave)
 {
     QSignalSpy ContentSize(&m_Widget, &TSidebarWidgetControllerBase::contentSizeChanged);
-    QElapsedTimer SinceLastStep;
     for (int Step = 0; Step < 10; ++Step)
     {
         QMetaObject::invokeMethod(item(), "manuallyResizing");
-        SinceLastStep.start();
+        QCoreApplication::processEvents();
+        // Each step starts the settle delay again: nothing is announced while the drag goes on.
+        EXPECT_TRUE(m_Widget.isContentSizeTimerActive());
+        EXPECT_EQ(ContentSize.size(), 0);
         if (Step == 5)
         {
             // A stored height does not overwrite the one the player is dragging.
             m_Widget.setInitialContentHeight(150);
             EXPECT_NE(item()->property("initialContentHeight").toInt(), 150);
         }
-        QTest::qWait(20);
     }
-    ASSERT_TRUE(ContentSize.wait(1000));
-    // A coarse timer may fire up to 5 % early.
-    EXPECT_GE(SinceLastStep.elapsed(), 90);
-    QTest::qWait(150);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return ContentSize.size() >= 1 && m_Widget.saves >= 1; }));
+    // Nothing further is pending once the delay has run out.
+    EXPECT_FALSE(m_Widget.isContentSizeTimerActive());
+    QCoreApplication::processEvents();
     EXPECT_EQ(ContentSize.size(), 1);
     EXPECT_EQ(m_Widget.saves, 1);
 

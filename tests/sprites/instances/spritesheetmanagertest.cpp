@@ -5,6 +5,7 @@
 #include "sprites/spritesheetdecompressorthreadpool.h"
 #include "sprites/spritesheetsmetadatamanager.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/tempinstallation.h"
 
 #include <gtest/gtest.h>
@@ -204,11 +205,7 @@ TEST_F(SpritesheetManagerTest, SheetsThatAreNotImagesBecomeOneMagentaPlaceholder
         {
             Manager.getSpritesheet(Id);
         }
-        for (int Turn = 0; Turn < 500 && Failed.count() < int(Ids.size()); ++Turn)
-        {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(2);
-        }
+        EXPECT_TRUE(norva::test::waitWithEvents([&] { return Failed.count() >= int(Ids.size()); })) << ThreadPool;
         ASSERT_EQ(Failed.count(), int(Ids.size())) << ThreadPool;
         for (const QString& Id : Ids)
         {
