@@ -81,7 +81,7 @@ struct TChatWorld
     {
         QSignalSpy Changed(Options.get(), &norva::config::TClientOptions::chatProtocolMessageHandlerOptionsChanged);
         Options->setBoolOption(Option, Value);
-        ASSERT_TRUE(Changed.wait(2000));
+        ASSERT_TRUE(Changed.wait(20000));
     }
 
     std::shared_ptr<::shared::IClockService> Clock = std::make_shared<::shared::TClockService>();

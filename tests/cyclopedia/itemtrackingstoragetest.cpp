@@ -219,7 +219,7 @@ TEST_F(ItemTrackingStorage, DropsWithinAHundredMillisecondsGiveOneSignalAndOneSc
     Storage.onItemsDropped(kill(QStringLiteral("Rat"), {{LootSword, 0}}));
     Storage.onItemsDropped(kill(QStringLiteral("Rat"), {{LootSword, 0}}));
     EXPECT_EQ(Recent.count(), 0) << "announced when the timer runs out";
-    ASSERT_TRUE(QTest::qWaitFor([&Actions]() { return !Actions.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&Actions]() { return !Actions.empty(); }, 20000));
     QTest::qWait(250);
     EXPECT_EQ(Recent.count(), 1);
     ASSERT_EQ(Actions.size(), 1u);

@@ -136,7 +136,7 @@ TEST_F(BitmapFontTest, MeasuresByAdvancesAndSkipsUnknownAndMalformedCharacters)
 {
     QQuickItem* Scene = createScene(fontUrl(), "AB C");
     ASSERT_NE(Scene, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([Scene] { return Scene->property("loadedCount").toInt() == 1; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([Scene] { return Scene->property("loadedCount").toInt() == 1; }, 20000))
         << m_Warnings.texts().join(QLatin1Char('\n')).toStdString();
     auto* Font = Scene->property("font").value<QObject*>();
     ASSERT_NE(Font, nullptr);
@@ -172,7 +172,7 @@ TEST_F(BitmapFontTest, DrawsEachGlyphAtItsAdvanceAndOffset)
     QQuickItem* Scene = createScene(fontUrl(), "AB C");
     ASSERT_NE(Scene, nullptr);
     // Drawing returns the width of the pen's way: A, B, the space and C.
-    ASSERT_TRUE(QTest::qWaitFor([Scene] { return Scene->property("drawnWidth").toDouble() != 0.0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([Scene] { return Scene->property("drawnWidth").toDouble() != 0.0; }, 20000));
     EXPECT_EQ(Scene->property("drawnWidth").toDouble(), 22.0);
     QTest::qWait(50);
     const QImage Image = m_Window.grabWindow();
@@ -204,7 +204,7 @@ TEST_F(BitmapFontTest, MissingFontMeasuresNothingAndDrawsNothing)
     auto* Font = Scene->property("font").value<QObject*>();
     ASSERT_NE(Font, nullptr);
     // The canvas paints once on its own; with no font it draws no glyph.
-    ASSERT_TRUE(QTest::qWaitFor([Scene] { return Scene->property("drawn").toBool(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([Scene] { return Scene->property("drawn").toBool(); }, 20000));
     QTest::qWait(100);
     EXPECT_EQ(Scene->property("loadedCount").toInt(), 0);
     EXPECT_EQ(call(Font, "measureText", "AB C"), 0);

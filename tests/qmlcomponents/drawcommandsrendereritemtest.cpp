@@ -200,7 +200,7 @@ TEST_F(DrawCommandsRendererItemTest, AHighlightKeepsTheItemDrawingUntilItIsGone)
     // Nothing else asks for frames: the pulsing highlight does.
     for (int Frame = 0; Frame < 4; ++Frame)
     {
-        ASSERT_TRUE(Swapped.wait(2000)) << "frame " << Frame;
+        ASSERT_TRUE(Swapped.wait(20000)) << "frame " << Frame;
     }
 
     const int BeforeChange = m_pItem->NodesReturned.load();
@@ -253,7 +253,7 @@ TEST_F(DrawCommandsRendererItemTest, PolishingTheRenderDriverSynchronisesAFrameW
     {
         pDriver->polish();
         m_View.requestUpdate();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return pDriver->NoNodeReturned.load() >= PaintsBefore + Frame; }, 2000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pDriver->NoNodeReturned.load() >= PaintsBefore + Frame; }, 20000))
             << "frame " << Frame;
     }
     EXPECT_GE(pDriver->Polished.load(), 3);

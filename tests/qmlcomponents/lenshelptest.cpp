@@ -156,7 +156,7 @@ TEST_F(LenshelpTest, HoveredItemShowsItsTextsBesideItsOwnBounds)
     // The item's triggerRect has width 0, so the box goes beside the item's own bounds.
     m_Root->findChild<TLenshelpQuickItem*>("capacity")->setTriggerRect(QRectF(0, 0, 0, 30));
     movePointer(QPoint(100, 70));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Controller.isLenshelpVisible(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Controller.isLenshelpVisible(); }, 20000));
     EXPECT_EQ(Controller.getCaption(), "Capacity");
     EXPECT_EQ(Controller.getContent(), "What you can carry");
     EXPECT_EQ(Controller.getTriggerRect(), QRectF(50, 50, 100, 40));

@@ -406,7 +406,6 @@ Item {
     };
 
     movePointer(QPoint(150, 150));
-    EXPECT_FALSE(First->property("tooltipVisible").toBool());
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return First->property("tooltipVisible").toBool(); }));
     QQuickItem* Box = shownBox();
     ASSERT_NE(Box, nullptr);

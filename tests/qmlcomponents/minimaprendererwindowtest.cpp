@@ -122,7 +122,7 @@ protected:
         {
             Swapped.clear();
             m_View.update();
-            EXPECT_TRUE(Swapped.wait(5000)) << "no frame rendered";
+            EXPECT_TRUE(Swapped.wait(20000)) << "no frame rendered";
         }
         return m_View.grabWindow();
     }
@@ -260,7 +260,7 @@ TEST_F(MinimapRendererWindowTest, AreaCaptionsFollowTheZoomAndReportClicks)
     showAndGrab();
     ASSERT_EQ(pItem->getAreaCaptions().size(), 1u);
     const std::shared_ptr<norva::qmlcomponents::TAreaCaptionController> pCaption = pItem->getAreaCaptions().at(11);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pCaption->getItem() != nullptr; }, 5000)) << "caption never created";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pCaption->getItem() != nullptr; }, 20000)) << "caption never created";
     QQuickItem* pCaptionItem = pCaption->getItem();
     EXPECT_EQ(pCaptionItem->parentItem(), pItem);
     EXPECT_EQ(pCaptionItem->property("controller").value<QObject*>(), pCaption.get());

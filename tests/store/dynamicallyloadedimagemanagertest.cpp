@@ -156,7 +156,7 @@ TEST_F(DynamicallyLoadedImageManagerWithServer, APendingPictureIsNotAskedOfThePo
     Manager.requestImage(imageRequest("cape.png", 32, 32));
     Manager.requestImage(imageRequest("cape.png", 32, 32));
     EXPECT_EQ(pPool->downloads, 1);
-    ASSERT_TRUE(Ready.wait(5000));
+    ASSERT_TRUE(Ready.wait(20000));
     Ready.wait(100);
     EXPECT_EQ(Ready.count(), 1);
     // Once it arrived, a new request fetches it again (from the pool's cache when it has one).

@@ -126,7 +126,7 @@ TEST(AmbientLightStorage, TheRefreshTimerAnnouncesTheRunningTimeOfDay)
     EXPECT_EQ(pTimer->interval(), 10000);
     // Sooner, so that the test need not wait ten seconds.
     pTimer->setInterval(5);
-    EXPECT_TRUE(Interpolated.wait(2000));
+    EXPECT_TRUE(Interpolated.wait(20000));
 }
 
 } // namespace

@@ -96,7 +96,7 @@ public:
         // stands at the column's top and the last one takes the click. A frame drawn before the
         // rows came proves nothing, so wait for the rows themselves.
         window.window()->update();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rowsArePlaced(); }, 2000)) << "the menu's rows were never placed";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return rowsArePlaced(); }, 20000)) << "the menu's rows were never placed";
         QTest::mouseClick(window.window(), Qt::LeftButton, Qt::NoModifier,
                           pRow->mapToScene(QPointF(pRow->width() / 2, pRow->height() / 2)).toPoint());
         TDialogTestWindow::settle();

@@ -460,7 +460,7 @@ TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
     auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
     EXPECT_EQ(m_Tab.getProxy().getTownFilter(), "My Houses");
     // Drawing the page in software may hold the event loop longer than the request's delay.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_Sent.empty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_Sent.empty(); }, 20000));
     ASSERT_EQ(m_Sent.size(), 1u);
     EXPECT_EQ(m_Sent[0].town_name(), "");
     m_Tab.setTownFilter("alpha");

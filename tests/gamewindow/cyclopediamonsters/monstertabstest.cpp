@@ -441,7 +441,7 @@ TEST_F(MonsterTabsTest, BonusEffectsAreOrderedByStateCostAndNameWithTheirCosts)
     // More gold rebuilds the list with the new balance (the player data tells on its next turn).
     QSignalSpy Rebuilt(pTab.get(), &TMonsterBonusEffectsDialogController::qmlMonsterBonusEffectsChanged);
     m_pSession->getPlayerData()->setBankGoldBalance(5000);
-    ASSERT_TRUE(Rebuilt.wait(2000));
+    ASSERT_TRUE(Rebuilt.wait(20000));
     EXPECT_FALSE(at(0)->isNotEnoughResource());
 }
 

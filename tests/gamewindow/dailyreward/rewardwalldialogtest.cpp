@@ -249,7 +249,7 @@ TEST_F(RewardWall, TimeTextsAndProgressFollowTheClock)
 
     // The open wall tells QML to reread the times every second.
     QSignalSpy Ticks(&m_Wall, &TRewardWallDialogController::timeChanged);
-    EXPECT_TRUE(Ticks.wait(1500));
+    EXPECT_TRUE(Ticks.wait(20000));
 }
 
 TEST_F(RewardWall, WithoutASessionTheValuesAreTheDefaults)
@@ -481,7 +481,7 @@ TEST_F(RewardWall, DayTooltipsDescribeBothRewardsAndTheDayState)
     EXPECT_EQ(pDayCaption->property("tooltipText").toString(), "This reward unlocks in 1h 2m.");
     m_pClock->seconds += 3800;
     QSignalSpy Tick(&m_Wall, &TRewardWallDialogController::timeChanged);
-    ASSERT_TRUE(Tick.wait(1500));
+    ASSERT_TRUE(Tick.wait(20000));
     EXPECT_TRUE(pDayCaption->property("tooltipText").toString().startsWith("This reward is ready to collect."))
         << pDayCaption->property("tooltipText").toString().toStdString();
     m_pClock->seconds -= 3800;

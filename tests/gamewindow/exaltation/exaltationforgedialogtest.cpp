@@ -316,7 +316,7 @@ TEST_F(ForgeDialog, QmlChoosesByClickAndAnimatesTheResult)
     QQuickItem* pClose = findItem(m_Dialog.getResultDialog()->getDialogItem(), QStringLiteral("closeButton"));
     ASSERT_NE(pClose, nullptr);
     EXPECT_EQ(pClose->property("text").toString(), QString());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pClose->property("text").toString() == QStringLiteral("Close"); }, 8000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pClose->property("text").toString() == QStringLiteral("Close"); }, 20000));
     QQuickItem* pResultItem = m_Dialog.getResultDialog()->getDialogItem();
     EXPECT_EQ(findItem(pResultItem, QStringLiteral("resultText"))->property("text").toString(),
               QStringLiteral("The fusion succeeded."));

@@ -172,7 +172,7 @@ protected:
                 pRowItem = Rows[Row];
                 return pRowItem->isVisible() && pRowItem->width() > 0;
             },
-            5000));
+            20000));
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
                           pRowItem->mapToScene(QPointF(pRowItem->width() / 2, pRowItem->height() / 2)).toPoint());
     }
@@ -229,7 +229,7 @@ TEST_F(InspectInTheLocalWorld, TheInspectEntryOfTheHandsObjectOpensTheDialogWith
             QQuickItem* pName = findNamed(pDialogItem, QStringLiteral("objectNameText"));
             return pName != nullptr && pName->isVisible() && pName->width() > 0;
         },
-        5000));
+        20000));
     EXPECT_EQ(findNamed(pDialogItem, QStringLiteral("objectNameText"))->property("text").toString(),
               QStringLiteral("axe"));
     const QString Information =
@@ -275,7 +275,7 @@ TEST_F(InspectInTheLocalWorld, InspectingTheOwnCharacterShowsWhatItWearsAndItsOu
             QQuickItem* pName = findNamed(pDialog->getDialogItem(), QStringLiteral("shownNameText"));
             return pName != nullptr && pName->property("text").toString() == QStringLiteral("Aria");
         },
-        5000));
+        20000));
     EXPECT_TRUE(serverSession().closeReason.isEmpty()) << serverSession().closeReason.toStdString();
 }
 

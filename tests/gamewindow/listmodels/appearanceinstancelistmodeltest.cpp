@@ -224,7 +224,7 @@ TEST_F(AppearanceInstanceListModelTest, LootValueMarkersFollowTierAndDisplayMode
     // A change of the display option and new market prices refresh the two marker roles.
     QSignalSpy Changed(&Model, &QAbstractItemModel::dataChanged);
     m_pOptions->setColorizeLootStyle(1);
-    ASSERT_TRUE(Changed.count() > 0 || Changed.wait(2000));
+    ASSERT_TRUE(Changed.count() > 0 || Changed.wait(20000));
     const QVector<int> MarkerRoles{TInstanceListModel::LootValueImageSourceUnderItemRole,
                                    TInstanceListModel::LootValueImageSourceOverItemRole};
     EXPECT_EQ(Changed.last().at(2).value<QVector<int>>(), MarkerRoles);

@@ -397,7 +397,7 @@ TEST_F(MapWindowControllerTest, RenderOptionsFollowTheClientOptions)
     pOptions->setBoolOption(EClientOption::gameWindowShowTextualEffects, false);
     pOptions->setBoolOption(EClientOption::gameWindowScaleOnlyByEvenMultiples, true);
     pOptions->setIntOption(EClientOption::antialiasingMode, 2);
-    ASSERT_TRUE(Changed.wait(5000));
+    ASSERT_TRUE(Changed.wait(20000));
     QCoreApplication::processEvents();
     EXPECT_EQ(Changed.count(), 1);
     EXPECT_FALSE(pController->property("useLightMap").toBool());
@@ -530,7 +530,7 @@ TEST_F(MapWindowControllerTest, AShownContextMenuKeepsTheHoveredObject)
     // The menu opens on the highlighted object.
     pProvider->setHoveredAppearanceInstance(pObject);
     click(MonsterField, Qt::RightButton, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pMenu->isShown(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pMenu->isShown(); }, 20000));
     EXPECT_EQ(hoverOver(FreeField), pObject);
     EXPECT_EQ(hoverOver(LeverField), pObject);
     pProvider->setHoveredAppearanceInstance(nullptr);

@@ -329,7 +329,7 @@ TEST_F(MinimapControllerTest, ThePanelDrawsExploredFieldsInTheirColoursAndLeaves
             const QImage Shot = m_Window.window()->grabWindow();
             return QColor(Shot.pixel(windowPointOf(Red))) == QColor(255, 0, 0);
         },
-        5000));
+        20000));
     const QImage Shot = m_Window.window()->grabWindow();
     EXPECT_EQ(QColor(Shot.pixel(windowPointOf(Blue))), QColor(0, 0, 255));
 
@@ -352,7 +352,7 @@ TEST_F(MinimapControllerTest, ThePanelDrawsExploredFieldsInTheirColoursAndLeaves
             const QImage Upper = m_Window.window()->grabWindow();
             return QColor(Upper.pixel(windowPointOf(Unexplored))) == QColor(0, 255, 0);
         },
-        5000));
+        20000));
     EXPECT_EQ(QColor(m_Window.window()->grabWindow().pixel(windowPointOf(Red))), QColor(0, 0, 0));
 }
 

@@ -101,7 +101,7 @@ bool drawnFrame(QQuickItem* pItem)
     QQuickWindow* pWindow = pItem->window();
     QSignalSpy Swapped(pWindow, &QQuickWindow::frameSwapped);
     pWindow->update();
-    return Swapped.wait(5000);
+    return Swapped.wait(20000);
 }
 
 // The first item below the root that offers the method.

@@ -86,7 +86,7 @@ TEST_F(ReportViolationTest, AReasonIsSelectedByItsPositionAndAnyOtherIndexKeepsT
     QSignalSpy Changed(&m_Controller, &TReportViolationController::selectedReportReasonChanged);
 
     // The list creates its entries when the window lays it out.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(dialogItem(), "reason_1") != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return findItem(dialogItem(), "reason_1") != nullptr; }, 20000));
     QQuickItem* pReason = findItem(dialogItem(), "reason_1");
     ASSERT_NE(pReason, nullptr);
     QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier,

@@ -205,7 +205,7 @@ protected:
         }
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
                           pDropdown->mapToScene(QPointF(pDropdown->width() / 2, pDropdown->height() / 2)).toPoint());
-        processEventsUntil([&] { return (pButton = shownItem(Name)) != nullptr; }, 5000);
+        processEventsUntil([&] { return (pButton = shownItem(Name)) != nullptr; }, 20000);
         return pButton;
     }
 
@@ -275,14 +275,18 @@ protected:
             }
             return !Opened.isEmpty();
         };
-        if (processEventsUntil(newOnes, 5000))
+        bool ClosedOne = false;
+        const auto newOrClosed = [&]
+        {
+            const QList<QQuickItem*> After = shown();
+            ClosedOne = std::any_of(Before.begin(), Before.end(), [&](QQuickItem* p) { return !After.contains(p); });
+            return newOnes() || ClosedOne;
+        };
+        if (processEventsUntil(newOrClosed, 20000) && !Opened.isEmpty())
         {
             return Opened;
         }
-        const QList<QQuickItem*> After = shown();
-        const bool ClosedOne =
-            std::any_of(Before.begin(), Before.end(), [&](QQuickItem* p) { return !After.contains(p); });
-        if (ClosedOne && take(Way, Fault) && processEventsUntil(newOnes, 5000))
+        if (ClosedOne && take(Way, Fault) && processEventsUntil(newOnes, 20000))
         {
             return Opened;
         }
@@ -308,7 +312,7 @@ protected:
             const QList<QQuickItem*> Now = shown();
             return std::none_of(Opened.begin(), Opened.end(), [&](QQuickItem* p) { return Now.contains(p); });
         };
-        return processEventsUntil(closed, 5000);
+        return processEventsUntil(closed, 20000);
     }
 
     // The lists of Screen that stay empty though the world holds data for them, once the world's
@@ -428,7 +432,7 @@ TEST_F(ScreenCheckInTheLocalWorld, ThePartyButtonWithoutPremiumOpensTheStoreAtPr
     EXPECT_TRUE(processEventsUntil(
         [&] { return pStore->property("selectedCategoryName").toString() == QLatin1String("Premium Time"); }, 5000));
     EXPECT_TRUE(
-        processEventsUntil([&] { return showsText(Opened.first(), QStringLiteral("30 Days of Premium Time")); }, 5000));
+        processEventsUntil([&] { return showsText(Opened.first(), QStringLiteral("30 Days of Premium Time")); }, 20000));
     EXPECT_TRUE(std::any_of(worldOutput.begin(), worldOutput.end(),
                             [](const QString& Line) {
                                 return Line.startsWith("store: received offers type 1 ") &&

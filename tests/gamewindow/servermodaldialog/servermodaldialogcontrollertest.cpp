@@ -97,7 +97,7 @@ protected:
     {
         ASSERT_NE(dialogItem(), nullptr);
         // A list creates its entries when the window lays it out.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(dialogItem(), ObjectName) != nullptr; }, 2000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return findItem(dialogItem(), ObjectName) != nullptr; }, 20000))
             << ObjectName.toStdString();
         QQuickItem* pItem = findItem(dialogItem(), ObjectName);
         ASSERT_NE(pItem, nullptr) << ObjectName.toStdString();

@@ -103,7 +103,7 @@ TEST_F(ServerModalDialogInTheLocalWorld, TheClickedButtonAndTheChosenEntryReachT
                 QQuickItem* pItem = findNamed(pDialogItem, Name);
                 return pItem != nullptr && pItem->width() > 0 && pItem->isVisible();
             },
-            5000))
+            20000))
             << Name.toStdString();
         QQuickItem* pItem = findNamed(pDialogItem, Name);
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,

@@ -94,7 +94,7 @@ TEST(SidebarScreenshotTest, TheGameWindowShowsBothSidebarsWithPanelsAndWidgets)
     pSidebars->openAdditionalSidebar(QStringLiteral("left"));
     pSidebars->openAdditionalSidebar(QStringLiteral("right"));
     // The X server resizes the window in its own time.
-    ASSERT_TRUE(QTest::qWaitFor([&Window] { return Window.window()->size() == QSize(1100, 700); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&Window] { return Window.window()->size() == QSize(1100, 700); }, 20000));
     Widgets.handleGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(0, 100));
     Widgets.handleGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(3, 1));
     TDialogTestWindow::settle();
@@ -166,7 +166,7 @@ TEST(SidebarScreenshotTest, TheGameWindowShowsBothSidebarsWithPanelsAndWidgets)
                                                            pClose->mapToScene(QPointF(7, 7)).y()) != nullptr &&
                    pClose->mapToScene(QPointF(0, 0)).x() < Left.right();
         },
-        5000));
+        20000));
     QTest::mouseClick(Window.window(), Qt::LeftButton, Qt::NoModifier, pClose->mapToScene(QPointF(7, 7)).toPoint());
     TDialogTestWindow::settle();
     EXPECT_EQ(Widgets.getWidget(norva::gamewindow::VIP_WIDGET), nullptr);

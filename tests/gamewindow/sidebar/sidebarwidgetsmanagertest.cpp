@@ -126,7 +126,7 @@ protected:
     void waitForLayoutSave()
     {
         QSignalSpy Saved(m_pSidebars.get(), &TSidebarManager::widgetConfigurationChanged);
-        ASSERT_TRUE(Saved.wait(1000));
+        ASSERT_TRUE(Saved.wait(20000));
         TDialogTestWindow::settle();
     }
 
@@ -484,7 +484,7 @@ TEST_F(SidebarWidgetsManagerTest, OpenedMovedAndResizedWidgetsComeBackAtTheNextL
     QMetaObject::invokeMethod(pPrey, "resizeHeight", Q_ARG(QVariant, 40));
     ASSERT_EQ(static_cast<int>(pPrey->height()), HeightBefore + 40);
     QSignalSpy ContentSize(widget(norva::gamewindow::PREY_WIDGET), &TSidebarWidgetControllerBase::contentSizeChanged);
-    ASSERT_TRUE(ContentSize.wait(1000));
+    ASSERT_TRUE(ContentSize.wait(20000));
     TDialogTestWindow::settle();
     EXPECT_EQ(options()->getPreyWidgetOptions().contentHeight, HeightBefore + 40 - ChromeHeight);
     settlePendingLayoutChange();

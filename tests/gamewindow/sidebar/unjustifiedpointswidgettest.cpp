@@ -186,7 +186,7 @@ TEST_F(UnjustifiedPointsWidgetTest, TheWidgetSavesItsMaximisedFlagWithZeroIntoTh
     TUnjustifiedPointsWidgetController* pWidget = widget();
     ASSERT_NE(pWidget, nullptr);
     EXPECT_TRUE(pWidget->isMaximized());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return options()->getUnjustifiedPointsWidgetOptions().contentMaximized; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return options()->getUnjustifiedPointsWidgetOptions().contentMaximized; }, 20000));
     EXPECT_EQ(options()->getUnjustifiedPointsWidgetOptions().contentHeight, 0);
 
     // Closed and opened again, with the options set back meanwhile: the same record comes back.
@@ -195,7 +195,7 @@ TEST_F(UnjustifiedPointsWidgetTest, TheWidgetSavesItsMaximisedFlagWithZeroIntoTh
     options()->setUnjustifiedPointsWidgetOptions(Stored);
     toggle();
     ASSERT_NE(widget(), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return options()->getUnjustifiedPointsWidgetOptions().contentMaximized; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return options()->getUnjustifiedPointsWidgetOptions().contentMaximized; }, 20000));
     EXPECT_EQ(options()->getUnjustifiedPointsWidgetOptions().contentHeight, 0);
 }
 

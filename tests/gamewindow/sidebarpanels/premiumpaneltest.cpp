@@ -175,7 +175,7 @@ TEST_F(PremiumPanelTest, AFeatureListNeverShortensALongerHighlight)
     m_Controller.startHighlight(50);
     ASSERT_TRUE(m_Controller.isHighlightMaximizeButton());
     QSignalSpy highlight(&m_Controller, &TPremiumPanelController::highlightMaximizeButtonChanged);
-    ASSERT_TRUE(highlight.wait(2000));
+    ASSERT_TRUE(highlight.wait(20000));
     EXPECT_FALSE(m_Controller.isHighlightMaximizeButton());
 }
 

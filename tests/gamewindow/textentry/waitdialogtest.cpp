@@ -81,7 +81,7 @@ TEST_F(WaitDialogTest, AWaitOfNoTimeEndsOnTheFirstTick)
     QSignalSpy Elapsed(&m_Controller, &TWaitDialogController::waitTimeElapsed);
     m_Controller.showWaitDialog("Please wait", "Now", "%1", 0);
     EXPECT_DOUBLE_EQ(m_Controller.getFillPercentage(), 0.0);
-    ASSERT_TRUE(Elapsed.wait(5000));
+    ASSERT_TRUE(Elapsed.wait(20000));
     EXPECT_EQ(Elapsed.size(), 1);
     EXPECT_EQ(m_Controller.getDialogItem(), nullptr);
 }

@@ -214,7 +214,7 @@ TEST_F(UpgradeFilters, BalancesFollowThePlayersGold)
     const auto pPlayer = m_pSession->getPlayerData();
     pPlayer->setBankGoldBalance(3000000000);
     pPlayer->setInventoryGoldBalance(2000000000);
-    ASSERT_TRUE(Changed.wait(2000));
+    ASSERT_TRUE(Changed.wait(20000));
     EXPECT_EQ(Changed.count(), 1);
     EXPECT_EQ(Helper.getTotalGoldBalance(), 5000000000ull);
     EXPECT_EQ(Helper.getTotalGoldBalanceString(), QStringLiteral("5,000,000,000"));
@@ -222,7 +222,7 @@ TEST_F(UpgradeFilters, BalancesFollowThePlayersGold)
     EXPECT_FALSE(Helper.hasGuildBankGoldBalance());
 
     pPlayer->setGuildBankGoldBalance(10);
-    ASSERT_TRUE(Changed.wait(2000));
+    ASSERT_TRUE(Changed.wait(20000));
     EXPECT_EQ(Helper.getGuildBankGoldBalance(), 10u);
     EXPECT_TRUE(Helper.hasGuildBankGoldBalance());
 

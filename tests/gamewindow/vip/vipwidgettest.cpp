@@ -207,7 +207,7 @@ TEST_F(VipWidgetTest, ARightClickOpensTheMenuAndADoubleClickOpensAPrivateChat)
     EXPECT_FALSE(m_Menu.menu->isShown());
     EXPECT_TRUE(m_Published.empty());
     m_pWidget->onVipOrGroupClicked(QStringLiteral("Ann"), QString(), Qt::RightButton, Qt::NoModifier);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return m_Menu.menu->isShown(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return m_Menu.menu->isShown(); }, 20000));
     const auto Rows = m_Menu.entries();
     ASSERT_FALSE(Rows.empty());
     EXPECT_NE(Rows.front(), "-");

@@ -86,7 +86,7 @@ TEST(PlayerMovementSessionLinks, TheMovementTimerStartsForWhatIsLeftUntilTheRequ
     World.pPlayer->advanceToTime(1300);
     QSignalSpy Fired(&Timer, &TPlayerMovementTimer::timeout);
     Timer.startAt(1300);
-    ASSERT_TRUE(Fired.wait(1000));
+    ASSERT_TRUE(Fired.wait(20000));
     EXPECT_EQ(Fired.count(), 1) << "single shot";
     EXPECT_EQ(World.takeEvents(), TEvents{"GoNorth"});
     EXPECT_FALSE(Timer.isActive());

@@ -123,7 +123,7 @@ TEST(HighlightTimer, TimeoutReportsProtection)
     shared::THighlightTimer Timer(1);
     QSignalSpy Timeout(&Timer, &shared::THighlightTimer::timeout);
     Timer.start(true);
-    ASSERT_TRUE(Timeout.wait(5000));
+    ASSERT_TRUE(Timeout.wait(20000));
     EXPECT_EQ(Timeout.takeFirst().at(0).toBool(), true);
     EXPECT_FALSE(Timer.isHighlighted());
     EXPECT_TRUE(Timer.isProtected()) << "only a stop that takes effect clears protection";

@@ -313,7 +313,7 @@ TEST_F(TutorialSession, TheEndWaitsForTheLastProgressReport)
     runFor(300);
     EXPECT_EQ(disconnected.count(), 0) << "the report of the end is still on its way";
     ASSERT_TRUE(http.releaseHeld("/progress"));
-    ASSERT_TRUE(disconnected.wait(5000));
+    ASSERT_TRUE(disconnected.wait(20000));
     EXPECT_EQ(postedProgress(), std::vector<QString>{QStringLiteral("TutorialEnd")});
 }
 

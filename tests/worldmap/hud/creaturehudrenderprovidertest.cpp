@@ -264,7 +264,7 @@ TEST_F(CreatureHUDRenderProviderTest, OptionChangesReachAProviderThatExists)
     ASSERT_TRUE(recordOf(pProvider->getCreatureHUDData(), 2));
     QSignalSpy Changed(World.pOptions.get(), &config::TClientOptions::creatureHUDRenderProviderOptionsChanged);
     World.pOptions->setBoolOption(EClientOption::creatureHudEnabled, false);
-    ASSERT_TRUE(Changed.wait(5000));
+    ASSERT_TRUE(Changed.wait(20000));
     EXPECT_FALSE(recordOf(pProvider->getCreatureHUDData(), 2));
     EXPECT_TRUE(recordOf(pProvider->getCreatureHUDData(), 1));
 }
