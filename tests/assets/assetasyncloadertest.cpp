@@ -1,5 +1,6 @@
 #include "assets/assetasyncloader.h"
 #include "assettestsupport.h"
+#include "support/clientprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ struct TLoaderFixture
         {
             pLoader->addAssetToQueue(TAsset(ASSET_TYPE_SPRITE, QStringLiteral("block%1").arg(Index)), true);
         }
-        ASSERT_TRUE(waitUntil([&] { return pHelper->BlockedReads.load() == Workers; }));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return pHelper->BlockedReads.load() == Workers; }));
     }
 
     void writeAsset(const QString& Name) { Installation.writeFile("assets/" + Name, Name.toUtf8()); }
@@ -82,7 +83,7 @@ TEST(AssetAsyncLoader, PlainRequestsAreReadOncePerNamePrioritizedOnesEveryTime)
     Fixture.pHelper->Gate.release(Fixture.pLoader->getWorkerThreadCount());
 
     const size_t Expected = size_t(Fixture.pLoader->getWorkerThreadCount()) + 3;
-    ASSERT_TRUE(waitUntil([&] { return Fixture.Loaded.size() == Expected; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Fixture.Loaded.size() == Expected; }));
     settleEvents();
     EXPECT_EQ(Fixture.Loaded.size(), Expected);
     std::map<QString, int> Reads;
@@ -114,7 +115,7 @@ TEST(AssetAsyncLoader, PrioritizedAndPromotedRequestsAreTakenBeforePlainOnes)
 
     // One worker at a time: it serves the queue in its order.
     Fixture.pHelper->Gate.release(1);
-    ASSERT_TRUE(waitUntil([&] { return Fixture.pHelper->recorded().size() == 5; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Fixture.pHelper->recorded().size() == 5; }));
     const auto Recorded = Fixture.pHelper->recorded();
     EXPECT_EQ(Recorded[0], QStringLiteral("prio.dat"));
     EXPECT_EQ(Recorded[1], QStringLiteral("sheet.dat"));
@@ -128,7 +129,8 @@ TEST(AssetAsyncLoader, ReportsFailedReadsOnlyForAssetsThatReportErrors)
     TLoaderFixture Fixture;
     Fixture.pLoader->addAssetToQueue(TAsset(ASSET_TYPE_STATIC_DATA, "missing.dat"), false);
     Fixture.pLoader->addAssetToQueue(TAsset(ASSET_TYPE_CYCLOPEDIA_MAP_IMAGE, "image.png", true, false), false);
-    ASSERT_TRUE(waitUntil([&] { return Fixture.Errors.size() == 1 && Fixture.Unavailable.size() == 1; }));
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([&] { return Fixture.Errors.size() == 1 && Fixture.Unavailable.size() == 1; }));
     settleEvents();
     EXPECT_TRUE(Fixture.Loaded.empty());
     ASSERT_EQ(Fixture.Errors.size(), 1u);
@@ -176,7 +178,8 @@ TEST(AssetAsyncLoader, TerminationLeavesPrioritizedRequestsUntaken)
     Fixture.pLoader->terminate();
     Fixture.pHelper->Gate.release(Fixture.pLoader->getWorkerThreadCount());
     // The reads in hand are still delivered.
-    ASSERT_TRUE(waitUntil([&] { return Fixture.Loaded.size() == size_t(Fixture.pLoader->getWorkerThreadCount()); }));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return Fixture.Loaded.size() == size_t(Fixture.pLoader->getWorkerThreadCount()); }));
     settleEvents();
     EXPECT_TRUE(Fixture.pHelper->recorded().empty());
 }

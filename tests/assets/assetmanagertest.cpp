@@ -2,6 +2,7 @@
 #include "assets/assetasyncloader.h"
 #include "assets/contentcatalog.h"
 #include "assettestsupport.h"
+#include "support/clientprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ TEST(AssetManager, LoadsEveryCatalogFileOnceAppearancesFirstAndCompletesOnce)
     }
     Fixture.pManager->start();
     EXPECT_EQ(Fixture.pManager->getState(), TAssetManager::CATALOG);
-    ASSERT_TRUE(waitUntil([&] { return Fixture.CompleteCount == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Fixture.CompleteCount == 1; }));
     settleEvents();
 
     EXPECT_EQ(Fixture.CompleteCount, 1);
@@ -184,7 +185,7 @@ TEST(AssetManager, ReportsAnUnreadableCatalogAndStaysInTheCatalogState)
         Fixture.writeCatalog(Case.Content);
         Fixture.writeAsset("a");
         Fixture.pManager->start();
-        ASSERT_TRUE(waitUntil([&] { return !Fixture.Errors.empty(); })) << Case.Name;
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Fixture.Errors.empty(); })) << Case.Name;
         settleEvents(100);
         ASSERT_EQ(Fixture.Errors.size(), 1u) << Case.Name;
         EXPECT_EQ(Fixture.Errors[0], "Failed to decode data from 'catalog-content.json': " + Case.Text) << Case.Name;
@@ -202,7 +203,7 @@ TEST(AssetManager, ReportsMissingFilesByNameAndNeverCompletes)
     Fixture.writeAsset("appearances.dat");
     Fixture.writeAsset("sheet.lzma");
     Fixture.pManager->start();
-    ASSERT_TRUE(waitUntil([&] { return Fixture.Accessible.size() == 2 && !Fixture.Errors.empty(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Fixture.Accessible.size() == 2 && !Fixture.Errors.empty(); }));
     settleEvents();
     ASSERT_EQ(Fixture.Errors.size(), 1u);
     EXPECT_EQ(Fixture.Errors[0], "Failed to load asset 'static.dat': I/O error on file '" +
@@ -212,7 +213,7 @@ TEST(AssetManager, ReportsMissingFilesByNameAndNeverCompletes)
 
     TManagerFixture NoCatalog;
     NoCatalog.pManager->start();
-    ASSERT_TRUE(waitUntil([&] { return !NoCatalog.Errors.empty(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !NoCatalog.Errors.empty(); }));
     EXPECT_EQ(NoCatalog.Errors[0], "Failed to load asset 'catalog-content.json': I/O error on file '" +
                                        NoCatalog.assetPath("catalog-content.json") + "': File does not exist");
 }
@@ -224,7 +225,7 @@ TEST(AssetManager, AMissingAppearancesFileReleasesTheFilesHeldBehindIt)
     Fixture.writeAsset("sheet.lzma");
     Fixture.writeAsset("static.dat");
     Fixture.pManager->start();
-    ASSERT_TRUE(waitUntil([&] { return Fixture.Accessible.size() == 2; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Fixture.Accessible.size() == 2; }));
     ASSERT_EQ(Fixture.Errors.size(), 1u);
     EXPECT_TRUE(Fixture.Errors[0].startsWith("Failed to load asset 'appearances.dat': I/O error on file '"));
     EXPECT_EQ(Fixture.CompleteCount, 0);
@@ -238,7 +239,8 @@ TEST(AssetManager, RefusesCatalogFileNamesOutsideTheAssetFolder)
         R"([{"file":"appearances.dat","type":"appearances"},{"file":"../outside.dat","type":"staticdata"}])");
     Fixture.writeAsset("appearances.dat");
     Fixture.pManager->start();
-    ASSERT_TRUE(waitUntil([&] { return Fixture.Accessible.size() == 1 && Fixture.Errors.size() == 1; }));
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([&] { return Fixture.Accessible.size() == 1 && Fixture.Errors.size() == 1; }));
     settleEvents();
     EXPECT_EQ(Fixture.Errors[0],
               QStringLiteral(
@@ -258,14 +260,14 @@ TEST(AssetManager, DuplicateEntriesAndAdditionalRequestsAreLoadedOnce)
     Fixture.writeAsset("map.dat");
     Fixture.writeAsset("image.png");
     Fixture.pManager->start();
-    ASSERT_TRUE(waitUntil([&] { return Fixture.pHelper->BlockedReads.load() == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Fixture.pHelper->BlockedReads.load() == 1; }));
     // Requested while loading runs, as the cyclopedia map does for its images.
     Fixture.pManager->onNewAdditionalAssetToLoad(TAsset(ASSET_TYPE_CYCLOPEDIA_MAP_IMAGE, "image.png", true, false),
                                                  false);
     Fixture.pManager->onNewAdditionalAssetToLoad(TAsset(ASSET_TYPE_CYCLOPEDIA_MAP_IMAGE, "image.png", true, false),
                                                  false);
     Fixture.pHelper->Gate.release(1);
-    ASSERT_TRUE(waitUntil([&] { return Fixture.CompleteCount == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Fixture.CompleteCount == 1; }));
     settleEvents();
     EXPECT_EQ(Fixture.CompleteCount, 1);
     ASSERT_EQ(Fixture.Accessible.size(), 4u);
@@ -282,17 +284,17 @@ TEST(AssetManager, AnOptionalFileThatCannotBeReadIsNotWaitedFor)
     Fixture.writeCatalog(R"([{"file":"appearances.dat","type":"appearances"},{"file":"blocker","type":"map"}])");
     Fixture.writeAsset("appearances.dat");
     Fixture.pManager->start();
-    ASSERT_TRUE(waitUntil([&] { return Fixture.pHelper->BlockedReads.load() == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Fixture.pHelper->BlockedReads.load() == 1; }));
     Fixture.pManager->onNewAdditionalAssetToLoad(TAsset(ASSET_TYPE_CYCLOPEDIA_MAP_IMAGE, "missing.png", true, false),
                                                  false);
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             const auto Recorded = Fixture.pHelper->recorded();
             return std::find(Recorded.begin(), Recorded.end(), QStringLiteral("missing.png")) != Recorded.end();
         }));
     Fixture.pHelper->Gate.release(1);
-    ASSERT_TRUE(waitUntil([&] { return Fixture.CompleteCount == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Fixture.CompleteCount == 1; }));
     settleEvents();
     EXPECT_TRUE(Fixture.Errors.empty());
     EXPECT_EQ(Fixture.Accessible, (std::vector<QString>{"appearances.dat", "blocker"}));
@@ -341,7 +343,7 @@ TEST(AssetManager, SignalsCrossQueuedConnectionsOnceTheTypesAreRegistered)
     Fixture.pManager->start();
     Fixture.deliver(ASSET_TYPE_CONTENT_CATALOG, "catalog-content.json", R"([{"file":"a.dat","type":"appearances"}])");
     Fixture.deliver(ASSET_TYPE_APPEARANCES, "a.dat", "bytes");
-    ASSERT_TRUE(waitUntil([&] { return Queued.size() == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Queued.size() == 1; }));
     EXPECT_EQ(Queued[0], QStringLiteral("a.dat:bytes"));
     EXPECT_NE(pQueuedMetadata, nullptr);
     EXPECT_EQ(QueuedProgress, (std::vector<Progress>{{0, 1}, {0, 1}, {1, 1}}));

@@ -5,16 +5,13 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "shared/norvafilesystemhelper.h"
+#include "support/clientprocess.h"
 #include "support/tempinstallation.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QSemaphore>
-#include <QThread>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,27 +19,10 @@
 namespace norva::test
 {
 
-// Runs the event loop until Condition holds or the time is up; the limit only stops a hung test.
-inline bool waitUntil(const std::function<bool()>& Condition, int TimeoutMilliseconds = 10000)
-{
-    QElapsedTimer Timer;
-    Timer.start();
-    while (!Condition())
-    {
-        if (Timer.elapsed() > TimeoutMilliseconds)
-        {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
 // Lets queued events that might still come (and must not) arrive.
 inline void settleEvents(int Milliseconds = 200)
 {
-    waitUntil([] { return false; }, Milliseconds);
+    waitWithEvents([] { return false; }, Milliseconds);
 }
 
 inline std::shared_ptr<norva::shared::TNorvaFileSystemHelper>

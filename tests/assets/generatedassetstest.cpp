@@ -7,6 +7,7 @@
 #include "assettestsupport.h"
 #include "sprites/appearancetypespritesheetmapping.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(GeneratedAssets, LoadCompletelyAndResolveEverySpriteToItsSheet)
     QObject::connect(&Manager, &TAssetManager::assetsComplete, [&] { ++Completed; });
     QObject::connect(&Manager, &TAssetManager::error, [&](QString Reason) { Errors.push_back(Reason); });
     Manager.start();
-    ASSERT_TRUE(waitUntil([&] { return Completed == 1 || !Errors.empty(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Completed == 1 || !Errors.empty(); }));
     settleEvents(100);
     EXPECT_TRUE(Errors.empty());
     EXPECT_EQ(Completed, 1);

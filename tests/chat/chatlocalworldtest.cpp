@@ -16,6 +16,7 @@
 #include "input/actions/gameactionsendchatmessage.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
@@ -100,7 +101,7 @@ protected:
 
     static bool waitFor(const std::function<bool()>& Condition)
     {
-        return norva::test::processEventsUntil(Condition, 10000);
+        return norva::test::waitWithEvents(Condition, 10000);
     }
 
     norva::test::TLocalWorldSignIn localWorld;

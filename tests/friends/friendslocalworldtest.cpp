@@ -7,6 +7,7 @@
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -21,7 +22,6 @@ namespace
 {
 
 using namespace norva::friends;
-using norva::test::waitUntil;
 
 class FriendsLocalWorldTest : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
@@ -57,7 +57,7 @@ TEST_F(FriendsLocalWorldTest, ListsArriveAndAnAcceptedInviteBecomesAFriend)
 {
     const auto& Friends = pStorage->friendListStorage()->friendList();
     handler.sendRequestFriendList();
-    ASSERT_TRUE(waitUntil([&] { return Friends.size() == 2; })) << output();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Friends.size() == 2; })) << output();
     EXPECT_TRUE(hasLine("friends: received action 0")) << output();
     EXPECT_EQ(Friends[0].character.characterName, "Ilka Stone");
     EXPECT_EQ(Friends[0].character.accountId, 2002u);
@@ -68,7 +68,7 @@ TEST_F(FriendsLocalWorldTest, ListsArriveAndAnAcceptedInviteBecomesAFriend)
     const auto pInvites = pStorage->inviteStorage();
     handler.sendRequestInviteList();
     handler.sendRequestBlacklist();
-    ASSERT_TRUE(waitUntil([&] { return pInvites->blacklist().size() == 1; })) << output();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pInvites->blacklist().size() == 1; })) << output();
     ASSERT_EQ(pInvites->receivedInvites().size(), 1u);
     ASSERT_EQ(pInvites->sentInvites().size(), 1u);
     EXPECT_EQ(pInvites->receivedInvites().front().mainCharacterName, "Mira Vale");
@@ -76,7 +76,7 @@ TEST_F(FriendsLocalWorldTest, ListsArriveAndAnAcceptedInviteBecomesAFriend)
 
     QSignalSpy Friendship(&handler, &TFriendsProtocolMessageHandler::newFriendshipReceived);
     handler.sendAcceptInvite(2004, 1);
-    ASSERT_TRUE(waitUntil([&] { return Friendship.count() == 1; })) << output();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Friendship.count() == 1; })) << output();
     EXPECT_TRUE(hasLine("friends: received action 4 account=2004 group=1")) << output();
     EXPECT_TRUE(pInvites->receivedInvites().empty());
     ASSERT_EQ(Friends.size(), 3u);
@@ -88,12 +88,12 @@ TEST_F(FriendsLocalWorldTest, SearchBadgesAndSettingsComeBackAndAnUnknownNameFin
     const auto pSearch = pStorage->accountSearchStorage();
     QSignalSpy NoResult(pSearch.get(), &TFriendsAccountSearchStorage::receivedNoResultsFound);
     handler.sendSearchAccount("Nobody Here");
-    ASSERT_TRUE(waitUntil([&] { return NoResult.count() == 1; })) << output();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return NoResult.count() == 1; })) << output();
     EXPECT_TRUE(hasLine("friends: received action 11 search=\"Nobody Here\"")) << output();
 
     QSignalSpy Results(pSearch.get(), &TFriendsAccountSearchStorage::receivedAccountSearchResults);
     handler.sendSearchAccount("odo frey");
-    ASSERT_TRUE(waitUntil([&] { return Results.count() == 1; })) << output();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Results.count() == 1; })) << output();
     const auto& Result = pSearch->accountSearchResult();
     EXPECT_EQ(Result.accountId, 2005u);
     EXPECT_TRUE(Result.isFriendOrInvited);
@@ -104,21 +104,22 @@ TEST_F(FriendsLocalWorldTest, SearchBadgesAndSettingsComeBackAndAnUnknownNameFin
 
     QSignalSpy Badges(pStorage.get(), &TFriendsStorage::accountBadgesChanged);
     handler.sendSetBadgeVisibility(2, true);
-    ASSERT_TRUE(waitUntil([&] { return Badges.count() == 1; })) << output();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Badges.count() == 1; })) << output();
     EXPECT_TRUE(hasLine("friends: received action 13 badge=2 visible=1")) << output();
     ASSERT_EQ(pStorage->accountBadges().size(), 2u);
     EXPECT_TRUE(pStorage->accountBadges()[1].visibleToOthers);
 
     QSignalSpy Settings(pStorage.get(), &TFriendsStorage::visibilitySettingsChanged);
     handler.sendSetVisibilitySetting(TVisibilitySetting{0, true, false, true});
-    ASSERT_TRUE(waitUntil([&] { return Settings.count() == 1; })) << output();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Settings.count() == 1; })) << output();
     EXPECT_TRUE(hasLine("friends: received action 16 setting=0:101")) << output();
     const auto Stored = pStorage->visibilitySettings();
     ASSERT_EQ(Stored.size(), 4u);
     EXPECT_TRUE(Stored[0].showCharacterInfo && Stored[0].allowInspect);
 
     handler.sendSetCharacterTitle(7);
-    ASSERT_TRUE(waitUntil([&] { return hasLine("friends: received action 14 title=7"); })) << output();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return hasLine("friends: received action 14 title=7"); }))
+        << output();
 }
 
 } // namespace

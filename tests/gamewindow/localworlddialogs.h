@@ -12,6 +12,7 @@
 #include "game/session/gameservergamesession.h"
 #include "qmlcomponents/registration/qmltyperegistration.h"
 #include "support/buildpaths.h"
+#include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/englishtexts.h"
 #include "support/legibility.h"
@@ -81,7 +82,8 @@ protected:
     bool resizeTo(const QSize& Size)
     {
         window.resize(Size);
-        const bool Resized = processEventsUntil([&] { return window.contentItem()->size() == QSizeF(Size); });
+        const bool Resized =
+            norva::test::waitWithEvents([&] { return window.contentItem()->size() == QSizeF(Size); }, 30000);
         parts.placeholder.setSize(Size);
         TDialogTestWindow::settle();
         return Resized;

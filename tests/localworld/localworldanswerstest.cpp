@@ -2,6 +2,7 @@
 // pipeline to the local world: the world reads each and answers it, so none stands in the world's
 // output as a message it has no answer for.
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
@@ -29,7 +30,6 @@ namespace
 {
 
 namespace answerspb = norva::protobuf::protocol;
-using norva::test::waitUntil;
 
 // Generous for a machine whose every core is busy.
 constexpr int AnswerTimeoutMilliseconds = 30000;
@@ -92,8 +92,8 @@ protected:
                          [this](const std::shared_ptr<answerspb::GameserverMessage>& Message)
                          { received.push_back(*Message); });
         ASSERT_TRUE(signIn(*pServer, QStringLiteral("Mira Stonehand")));
-        ASSERT_TRUE(
-            waitUntil([this] { return session() != nullptr && session()->enteredWorld; }, AnswerTimeoutMilliseconds))
+        ASSERT_TRUE(norva::test::waitWithEvents([this] { return session() != nullptr && session()->enteredWorld; },
+                                                AnswerTimeoutMilliseconds))
             << output();
     }
 
@@ -137,7 +137,7 @@ TEST_F(LocalWorldAnswers, EveryClientMessageOfTheClientFindsAnAnswer)
         const size_t Before = session()->clientMessages.size();
         Row.send(*queue);
         // The world reads the message, or closes the connection on one it cannot read.
-        ASSERT_TRUE(waitUntil(
+        ASSERT_TRUE(norva::test::waitWithEvents(
             [&]
             {
                 const auto& Messages = session()->clientMessages;
@@ -160,7 +160,9 @@ TEST_F(LocalWorldAnswers, EveryClientMessageOfTheClientFindsAnAnswer)
 
     // The logout is answered too: the world ends the session.
     queue->sendQuitGame(answerspb::GameclientMessageQuitGame());
-    ASSERT_TRUE(waitUntil([this] { return !session()->closeReason.isEmpty(); }, AnswerTimeoutMilliseconds)) << output();
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([this] { return !session()->closeReason.isEmpty(); }, AnswerTimeoutMilliseconds))
+        << output();
     EXPECT_EQ(session()->closeReason, QStringLiteral("logged out"));
     EXPECT_TRUE(norva::test::unhandledClientMessages(worldLines.join('\n')).empty()) << output();
 }
@@ -187,8 +189,9 @@ TEST_F(LocalWorldAnswers, AMoveOnTheMapMovesTheObjectAndAMoveOfNothingIsRefused)
     };
     const size_t From = received.size();
     move(norva::test::assetgen::ids::Sword);
-    ASSERT_TRUE(waitUntil([&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, From).empty(); },
-                          AnswerTimeoutMilliseconds))
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, From).empty(); },
+        AnswerTimeoutMilliseconds))
         << output();
     const auto Taken = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_DELETEONMAP, From);
     ASSERT_EQ(Taken.size(), 1u);
@@ -212,8 +215,8 @@ TEST_F(LocalWorldAnswers, AMoveOnTheMapMovesTheObjectAndAMoveOfNothingIsRefused)
     // The sword has gone from its old field: a second move from there finds nothing.
     const size_t Again = received.size();
     move(norva::test::assetgen::ids::Sword);
-    ASSERT_TRUE(waitUntil([&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_MESSAGE, Again).empty(); },
-                          AnswerTimeoutMilliseconds))
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_MESSAGE, Again).empty(); }, AnswerTimeoutMilliseconds))
         << output();
     EXPECT_EQ(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_MESSAGE, Again)[0]
                   .GetExtension(answerspb::GameserverMessageMessage::extension)

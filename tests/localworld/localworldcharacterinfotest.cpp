@@ -2,6 +2,7 @@
 // client's own translators read the combat statistics that the server writes as the character
 // enters and on request, the client's request reaches the server, and the conversion puts the
 // answers into a character information storage.
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
@@ -29,7 +30,6 @@ using norva::cyclopedia::ECharacterInfoErrorType;
 using norva::test::LocalWorldName;
 using norva::test::TListeningLocalWorldServer;
 using norva::test::TLocalWorldDescription;
-using norva::test::waitUntil;
 namespace pbinfo = norva::protobuf::protocol;
 
 class LocalWorldCharacterInfo : public testing::Test, protected norva::test::TLocalWorldClientLink
@@ -91,7 +91,7 @@ TEST_F(LocalWorldCharacterInfo, TheCharactersCombatStatisticsArriveOnEntryAndOnR
     QSignalSpy updated(&storage, &norva::cyclopedia::TCharacterInfoStorage::infoUpdated);
     QSignalSpy errors(&storage, &norva::cyclopedia::TCharacterInfoStorage::errorReceived);
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    ASSERT_TRUE(waitUntil([this] { return answers == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return answers == 1; }));
     ASSERT_NE(playerId, 0u);
 
     // What the world's character holds, through the client's translator and the conversion.
@@ -117,7 +117,7 @@ TEST_F(LocalWorldCharacterInfo, TheCharactersCombatStatisticsArriveOnEntryAndOnR
     // A request for them brings a new copy; another character is refused.
     request(playerId, ECharacterInfoDataType::CombatStats);
     request(playerId + 1, ECharacterInfoDataType::CombatStats);
-    ASSERT_TRUE(waitUntil([this] { return answers == 3; })) << worldLines.join('\n').toStdString();
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return answers == 3; })) << worldLines.join('\n').toStdString();
     EXPECT_NE(storage.getCombatStatistics(), pCombat);
     ASSERT_EQ(updated.count(), 2);
     EXPECT_EQ(updated.at(1).at(0).value<ECharacterInfoDataType>(), ECharacterInfoDataType::CombatStats);
@@ -132,7 +132,7 @@ TEST_F(LocalWorldCharacterInfo, EveryCategoryOfTheOwnCharacterIsAnsweredAndReads
 {
     QSignalSpy errors(&storage, &norva::cyclopedia::TCharacterInfoStorage::errorReceived);
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    ASSERT_TRUE(waitUntil([this] { return answers == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return answers == 1; }));
     // Id 0 is the player's own character, as the cyclopedia asks for it.
     const ECharacterInfoDataType Kinds[] = {ECharacterInfoDataType::BaseInformation,
                                             ECharacterInfoDataType::GeneralStats,
@@ -150,7 +150,7 @@ TEST_F(LocalWorldCharacterInfo, EveryCategoryOfTheOwnCharacterIsAnsweredAndReads
         request(0, Kind);
     }
     // The general statistics request is answered once; the account information has its own.
-    ASSERT_TRUE(waitUntil([this] { return answers == 12; })) << worldLines.join('\n').toStdString();
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return answers == 12; })) << worldLines.join('\n').toStdString();
     EXPECT_EQ(errors.count(), 0);
     ASSERT_TRUE(storage.getBaseInformation().has_value());
     EXPECT_EQ(storage.getBaseInformation()->name, QStringLiteral("Mira Stonehand"));
@@ -171,7 +171,7 @@ TEST_F(LocalWorldCharacterInfo, EveryCategoryOfTheOwnCharacterIsAnsweredAndReads
 
     // The second page of deaths.
     request(0, ECharacterInfoDataType::RecentDeaths, 2);
-    ASSERT_TRUE(waitUntil([this] { return answers == 13; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return answers == 13; }));
     EXPECT_EQ(storage.getDeathsCurrentPage(), 2);
     ASSERT_EQ(storage.getRecentDeaths()->size(), 1u);
     EXPECT_EQ(storage.getRecentDeaths()->front().description, QStringLiteral("Died at Level 7 by a <b>bandit</b>."));

@@ -3,6 +3,7 @@
 // experience, blessings and gold agrees wherever the client reads it, through the client's own
 // translators, the player data handler and the character information conversion; the highscores
 // list the same characters with the same level, vocation and experience.
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldhighscores.h"
 #include "support/gameserver/localworld/localworldhunting.h"
@@ -43,7 +44,6 @@ namespace
 using norva::cyclopedia::ECharacterInfoDataType;
 using norva::test::TLocalWorldCharacterDefinition;
 using norva::test::TLocalWorldDescription;
-using norva::test::waitUntil;
 namespace pbchar = norva::protobuf::protocol;
 
 constexpr uint32_t FirstCharacterId = 0x10000001;
@@ -130,7 +130,8 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
             return false;
         }
         // The gold arrives last on entering; the combat statistics come with the entry as well.
-        if (!waitUntil([this] { return playerData->getInventoryGoldBalance() != 0 && infoAnswers == 1; }))
+        if (!norva::test::waitWithEvents([this]
+                                         { return playerData->getInventoryGoldBalance() != 0 && infoAnswers == 1; }))
         {
             return false;
         }
@@ -138,7 +139,7 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
         Request.set_character_id(0);
         Request.set_info_type(static_cast<pbchar::CHARACTERINFO_DATA>(ECharacterInfoDataType::GeneralStats));
         queue->sendOpenCyclopediaCharacterInfo(Request);
-        return waitUntil([this] { return infoAnswers == 2 && info.getGeneralStatistics(); });
+        return norva::test::waitWithEvents([this] { return infoAnswers == 2 && info.getGeneralStatistics(); });
     }
 
     std::shared_ptr<norva::game::TPlayerData> playerData;
@@ -234,7 +235,7 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAnd
         Request.set_page(1);
         Request.set_entries_per_page(20);
         Client.queue->sendHighscoresMessage(Request);
-        return waitUntil([&Client, Answers] { return Client.highscores.size() == Answers + 1; });
+        return norva::test::waitWithEvents([&Client, Answers] { return Client.highscores.size() == Answers + 1; });
     };
 
     ASSERT_TRUE(ask(norva::test::TLocalWorldHighscores::ExperienceCategory, pbchar::VOCATION_FILTER_ANY));
@@ -292,7 +293,7 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAnd
     Client.queue->sendAttack(Attack);
     const int64_t Gained = int64_t(norva::test::TLocalWorldHunting::BaseExperience *
                                    norva::test::TLocalWorldHunting::ExperienceBonusPercent / 100);
-    ASSERT_TRUE(waitUntil([&] { return Client.playerData->getExperience() != Before; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Client.playerData->getExperience() != Before; }));
     EXPECT_EQ(Client.playerData->getExperience(), Before + Gained);
     EXPECT_EQ(Client.playerData->getLevel(), 12);
     ASSERT_TRUE(ask(norva::test::TLocalWorldHighscores::ExperienceCategory, pbchar::VOCATION_FILTER_KNIGHT));

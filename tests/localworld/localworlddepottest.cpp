@@ -3,6 +3,7 @@
 // writes, and the server reads the client's stash and depot-search requests.
 #include "support/gameserver/localworld/localworlddepot.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -32,7 +33,6 @@ using norva::test::TListeningLocalWorldServer;
 using norva::test::TLocalWorldDepot;
 using norva::test::TLocalWorldDescription;
 using norva::test::TLocalWorldServer;
-using norva::test::waitUntil;
 namespace pb = norva::protobuf::protocol;
 namespace ids = norva::test::assetgen::ids;
 
@@ -53,7 +53,8 @@ protected:
                          [this](const std::shared_ptr<pb::GameserverMessage>& Message)
                          { received.push_back(*Message); });
         ASSERT_TRUE(signIn(server, QStringLiteral("Mira Stonehand")));
-        ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_SPECIALCONTAINERSAVAILABLE) == 1; }));
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [this] { return count(pb::GAMESERVER_MESSAGE_TYPE_SPECIALCONTAINERSAVAILABLE) == 1; }));
     }
 
     int count(pb::EGameserverMessageType Type) const
@@ -95,7 +96,7 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
     pAt->set_stack_position(1);
     use.mutable_object_identifier()->set_type_id(ids::SupplyStash);
     queue->sendUseObject(use);
-    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 1; }));
     const auto& stash = last(pb::GAMESERVER_MESSAGE_TYPE_STASH).GetExtension(pb::GameserverMessageStash::extension);
     std::map<std::uint32_t, std::uint32_t> stowed;
     for (const auto& entry : stash.stowed_objects())
@@ -108,7 +109,8 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
 
     // The depot search: the found types with their amounts, the war axe with its tier.
     queue->sendOpenDepotSearch(pb::GameclientMessageOpenDepotSearch());
-    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHRESULT) == 1; }));
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHRESULT) == 1; }));
     const auto& result = last(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHRESULT)
                              .GetExtension(pb::GameserverMessageDepotSearchResult::extension);
     std::map<std::uint32_t, std::uint32_t> found;
@@ -122,7 +124,8 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
     pb::GameclientMessageDepotSearchType type;
     type.mutable_object_type()->set_type_id(ids::Sword);
     queue->sendDepotSearchType(type);
-    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST) == 1; }));
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST) == 1; }));
     const auto& details = last(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST)
                               .GetExtension(pb::GameserverMessageDepotSearchDetailList::extension);
     EXPECT_EQ(details.object_type().type_id(), ids::Sword);
@@ -137,7 +140,8 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
     type.mutable_object_type()->set_type_id(ids::Axe);
     type.mutable_object_type()->set_tier(0);
     queue->sendDepotSearchType(type);
-    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST) == 2; }));
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST) == 2; }));
     const auto& axe = last(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST)
                           .GetExtension(pb::GameserverMessageDepotSearchDetailList::extension);
     EXPECT_EQ(axe.object_type().type_id(), ids::Axe);
@@ -167,7 +171,7 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
     take.set_retrieve_source(pb::STASH_RETRIEVE_SOURCE_DEPOT_SEARCH);
     queue->sendStashAction(take);
     queue->sendUseObject(use);
-    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 2; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 2; }));
     EXPECT_EQ(requests, (std::vector<QString>{QStringLiteral("search retrieve type 107 tier 0 source 2"),
                                               QStringLiteral("retrieve type 109 count 5 source 1")}));
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();

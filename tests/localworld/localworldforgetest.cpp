@@ -3,6 +3,7 @@
 // the server reads the client's forge requests.
 #include "support/gameserver/localworld/localworldforge.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -27,7 +28,6 @@ namespace
 {
 
 using norva::test::TLocalWorldForge;
-using norva::test::waitUntil;
 namespace forgepb = norva::protobuf::protocol;
 namespace forgeids = norva::test::assetgen::ids;
 
@@ -57,7 +57,8 @@ protected:
                          [this](const std::shared_ptr<forgepb::GameserverMessage>& Message)
                          { received.push_back(*Message); });
         ASSERT_TRUE(signIn(*pServer, QStringLiteral("Mira Stonehand")));
-        ASSERT_TRUE(waitUntil([this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) >= 3; }))
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) >= 3; }))
             << output();
     }
 
@@ -106,7 +107,7 @@ protected:
     {
         const int Before = count(Answer);
         queue->sendExaltationAction(Message);
-        ASSERT_TRUE(waitUntil([&] { return count(Answer) == Before + 1; })) << output();
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return count(Answer) == Before + 1; })) << output();
     }
 
     std::string output() const { return worldLines.join('\n').toStdString(); }
@@ -159,7 +160,8 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
     pAt->set_stack_position(1);
     Use.mutable_object_identifier()->set_type_id(forgeids::Pedestal);
     queue->sendUseObject(Use);
-    ASSERT_TRUE(waitUntil([this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH) == 1; }))
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH) == 1; }))
         << output();
     {
         const auto& Refresh = last<forgepb::GameserverMessageExaltationDialogRefresh>(
@@ -189,7 +191,8 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
         EXPECT_EQ(Result.result_object().tier(), 1u);
         EXPECT_EQ(Result.bonus(), forgepb::EXALTATION_FUSION_BONUS_NONE);
     }
-    ASSERT_TRUE(waitUntil([this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH) == 2; }));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH) == 2; }));
     {
         const auto& Refresh = last<forgepb::GameserverMessageExaltationDialogRefresh>(
             forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH);
@@ -235,8 +238,8 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
     Convert.set_exaltation_action(forgepb::EXALTATION_ACTION_CREATE_CORE);
     const int BalancesBefore = count(forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE);
     queue->sendExaltationAction(Convert);
-    ASSERT_TRUE(
-        waitUntil([&] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) == BalancesBefore + 3; }));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) == BalancesBefore + 3; }));
     EXPECT_EQ(balances(), (std::map<int, std::uint64_t>{{forgepb::RESOURCE_EXALTED_DUST, 0},
                                                         {forgepb::RESOURCE_EXALTED_SLIVERS, 10},
                                                         {forgepb::RESOURCE_EXALTED_CORES, 3}}));
@@ -246,7 +249,8 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
     History.set_page(0);
     History.set_entries_per_page(2);
     queue->sendOpenExaltationHistory(History);
-    ASSERT_TRUE(waitUntil([this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONHISTORY) == 1; }));
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONHISTORY) == 1; }));
     {
         const auto& Page =
             last<forgepb::GameserverMessageExaltationHistory>(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONHISTORY);
@@ -258,7 +262,8 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
     }
     History.set_page(1);
     queue->sendOpenExaltationHistory(History);
-    ASSERT_TRUE(waitUntil([this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONHISTORY) == 2; }));
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONHISTORY) == 2; }));
     {
         const auto& Page =
             last<forgepb::GameserverMessageExaltationHistory>(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONHISTORY);

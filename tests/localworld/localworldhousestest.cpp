@@ -11,6 +11,7 @@
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clockservice.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -84,7 +85,7 @@ TEST_F(LocalWorldHouses, EnteringTheWorldBringsTheTownsHousesTheRentFactorAndThe
                      { norva::cyclopedia::applyCyclopediaMapDataMessage(Message, map); });
     const qint64 Entered = QDateTime::currentSecsSinceEpoch();
     ASSERT_TRUE(signIn(server, QStringLiteral("Mira Stonehand")));
-    ASSERT_TRUE(norva::test::waitUntil([this] { return map.getPlayerArea() == TLocalWorldHouses::PlayerAreaId; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return map.getPlayerArea() == TLocalWorldHouses::PlayerAreaId; }));
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 
     EXPECT_DOUBLE_EQ(houses->getRentAdjustmentPercent(), 1.5);
@@ -141,7 +142,7 @@ TEST_F(LocalWorldHouses, EnteringTheWorldBringsTheTownsHousesTheRentFactorAndThe
     Donation.set_donation_amount(500);
     queue->sendCyclopediaMapAction(Donation);
     const auto donated = [this] { return map.getAreaDonations().at(TLocalWorldHouses::PlayerAreaId).donatedAmount; };
-    ASSERT_TRUE(norva::test::waitUntil([&] { return donated() == TLocalWorldHouses::DonatedAmount + 1500; }))
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return donated() == TLocalWorldHouses::DonatedAmount + 1500; }))
         << donated();
 }
 

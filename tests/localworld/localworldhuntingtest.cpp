@@ -3,6 +3,7 @@
 // by the client's own translators.
 #include "support/gameserver/localworld/localworldhunting.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
@@ -35,7 +36,6 @@ namespace
 {
 
 using norva::test::TLocalWorldHunting;
-using norva::test::waitUntil;
 namespace huntpb = norva::protobuf::protocol;
 namespace huntids = norva::test::assetgen::ids;
 
@@ -150,7 +150,8 @@ protected:
                          [this](const std::shared_ptr<huntpb::GameserverMessage>& Message)
                          { received.push_back(*Message); });
         ASSERT_TRUE(signIn(server, QStringLiteral("Mira Stonehand")));
-        ASSERT_TRUE(waitUntil([this] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER).empty(); }));
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [this] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER).empty(); }));
         playerId = server.getSessions().front()->character->creature.id;
         ASSERT_NE(playerId, 0u);
     }
@@ -193,7 +194,7 @@ protected:
     {
         const size_t before = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER).size();
         queue->sendPartyHuntAnalyser(Message);
-        ASSERT_TRUE(waitUntil(
+        ASSERT_TRUE(norva::test::waitWithEvents(
             [this, before] { return ofType(huntpb::GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER).size() == before + 1; }))
             << worldLines.join('\n').toStdString();
     }
@@ -257,7 +258,8 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
     attack(trader->id);
     attack(0);
     attack(slime->id);
-    ASSERT_TRUE(waitUntil([&] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_XPCHANGED, from).empty(); }))
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([&] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_XPCHANGED, from).empty(); }))
         << output();
 
     const auto impacts = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_IMPACTTRACKING, from);
@@ -323,7 +325,8 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
     queue->sendTalkMessage(talk);
     talk.set_text("Velu  dor");
     queue->sendTalkMessage(talk);
-    ASSERT_TRUE(waitUntil([&] { return ofType(huntpb::GAMESERVER_MESSAGE_TYPE_SPELLDELAY, beforeSpell).size() == 2; }));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return ofType(huntpb::GAMESERVER_MESSAGE_TYPE_SPELLDELAY, beforeSpell).size() == 2; }));
     const auto healings = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_IMPACTTRACKING, beforeSpell);
     ASSERT_EQ(healings.size(), 1u);
     const auto& healing = healings[0].GetExtension(huntpb::GameserverMessageImpactTracking::extension);
@@ -340,7 +343,8 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
     queue->sendUseOnCreature(use);
     use.set_creature_id(playerId);
     queue->sendUseOnCreature(use);
-    ASSERT_TRUE(waitUntil([&] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_MULTIUSEDELAY, beforeUse).empty(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_MULTIUSEDELAY, beforeUse).empty(); }));
     const auto wasted = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_ITEMWASTED, beforeUse);
     ASSERT_EQ(wasted.size(), 1u);
     EXPECT_EQ(wasted[0].GetExtension(huntpb::GameserverMessageItemWasted::extension).object_type_id(), huntids::Vial);
@@ -397,7 +401,8 @@ TEST_F(LocalWorldHunting, AFightIsToldInTextsAndTheKilledMonsterLeavesItsCorpse)
     const norva::test::TLocalWorldPosition start = map.start;
     const size_t from = received.size();
     attack(slime->id);
-    ASSERT_TRUE(waitUntil([&] { return ofType(huntpb::GAMESERVER_MESSAGE_TYPE_MESSAGE, from).size() == 5; }, 30000))
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return ofType(huntpb::GAMESERVER_MESSAGE_TYPE_MESSAGE, from).size() == 5; }, 30000))
         << output();
 
     const struct
@@ -465,8 +470,8 @@ TEST_F(LocalWorldHunting, AFightIsToldInTextsAndTheKilledMonsterLeavesItsCorpse)
     // Attacking the dead monster again starts no fight.
     const size_t again = received.size();
     attack(slime->id);
-    ASSERT_TRUE(
-        waitUntil([&] { return worldLines.count(QStringLiteral("client attacks creature %1").arg(slime->id)) == 2; }))
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return worldLines.count(QStringLiteral("client attacks creature %1").arg(slime->id)) == 2; }))
         << output();
     EXPECT_TRUE(ofType(huntpb::GAMESERVER_MESSAGE_TYPE_KILLTRACKING, again).empty());
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
@@ -488,7 +493,9 @@ TEST_F(LocalWorldHunting, AClientThatReadsNoAppearancesGetsOnlyPlainObjects)
         std::find_if(creatures.begin(), creatures.end(), [](const auto& Creature) { return Creature.type == 1; });
     ASSERT_NE(slime, creatures.end());
     attack(slime->id);
-    ASSERT_TRUE(waitUntil([this] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_XPCHANGED).empty(); })) << output();
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([this] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_XPCHANGED).empty(); }))
+        << output();
     const auto kills = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_KILLTRACKING);
     ASSERT_EQ(kills.size(), 1u);
     const auto& kill = kills[0].GetExtension(huntpb::GameserverMessageKillTracking::extension);

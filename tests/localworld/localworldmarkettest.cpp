@@ -3,6 +3,7 @@
 // and the history, and offers created, cancelled and accepted, each request in the world's output
 // with its fields.
 #include "support/gameserver/localworld/localworldmarket.h"
+#include "support/clientprocess.h"
 
 #include "game/player/playerdata.h"
 #include "market/marketprotocolmessagehandler.h"
@@ -73,7 +74,7 @@ protected:
         ASSERT_TRUE(wait([this] { return openRequests == 1; })) << output();
     }
 
-    bool wait(const std::function<bool()>& Condition) { return norva::test::waitUntil(Condition); }
+    bool wait(const std::function<bool()>& Condition) { return norva::test::waitWithEvents(Condition); }
     std::string output() const { return worldLines.join('\n').toStdString(); }
     static QString offers(const std::vector<norva::market::TMarketOffer>& Offers)
     {

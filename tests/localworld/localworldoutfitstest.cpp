@@ -2,6 +2,7 @@
 // client's own writer sends the choice, the world writes every field to its output, the own
 // character wears the new outfit on the map and the next outfit dialog starts from it.
 #include "support/gameserver/localworld/localworldoutfits.h"
+#include "support/clientprocess.h"
 
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
@@ -20,7 +21,6 @@
 namespace
 {
 
-using norva::test::waitUntil;
 namespace outfitpb = norva::protobuf::protocol;
 
 void setColours(outfitpb::OutfitColor* pColours, uint32_t First)
@@ -84,7 +84,9 @@ TEST_F(LocalWorldOutfitsTest, TheOwnChoiceIsLoggedAndWornOnTheMap)
     pMount->set_random_mount(true);
     queue->sendSetOutfit(Message);
 
-    ASSERT_TRUE(waitUntil([this] { return count(outfitpb::GAMESERVER_MESSAGE_TYPE_CREATUREOUTFIT) == 1; })) << output();
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([this] { return count(outfitpb::GAMESERVER_MESSAGE_TYPE_CREATUREOUTFIT) == 1; }))
+        << output();
     EXPECT_TRUE(hasLine(QStringLiteral("outfits: set outfit player: outfit 131 colours 1,2,3,4 addons 2 mount 368 "
                                        "colours 10,11,12,13 summon 0 random mount 1")))
         << output();
@@ -102,7 +104,8 @@ TEST_F(LocalWorldOutfitsTest, TheOwnChoiceIsLoggedAndWornOnTheMap)
     outfitpb::GameclientMessageGetOutfit Request;
     Request.set_request_type(outfitpb::GETOUTFIT_SELECT_FOR_PLAYER);
     queue->sendGetOutfit(Request);
-    ASSERT_TRUE(waitUntil([this] { return count(outfitpb::GAMESERVER_MESSAGE_TYPE_OUTFIT) == 1; })) << output();
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(outfitpb::GAMESERVER_MESSAGE_TYPE_OUTFIT) == 1; }))
+        << output();
     EXPECT_EQ(last(outfitpb::GAMESERVER_MESSAGE_TYPE_OUTFIT)
                   .GetExtension(outfitpb::GameserverMessageOutfit::extension)
                   .current_outfit()
@@ -119,7 +122,7 @@ TEST_F(LocalWorldOutfitsTest, HirelingAndSocketChoicesAreOnlyLogged)
     Hireling.mutable_outfit()->set_addons(1);
     Hireling.set_hireling_id(4711);
     queue->sendSetOutfit(Hireling);
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [this]
         {
             return hasLine(QStringLiteral("outfits: set outfit hireling 4711: outfit 136 colours "

@@ -2,6 +2,7 @@
 // balances it sends on entering the world read through the live session's network pipeline into
 // the client's own prey handler and storages, with the prey requests it answers.
 #include "support/gameserver/localworld/localworldprey.h"
+#include "support/clientprocess.h"
 
 #include "cyclopedia/staticdata.h"
 #include "prey/preydata.h"
@@ -129,14 +130,14 @@ protected:
         QObject::connect(pHandler, &Handler::requestShowMessageDialog,
                          [this](const QString& Text) { serverTexts.append(Text); });
         ASSERT_TRUE(signIn(*pServer, QStringLiteral("Mira Stonehand")));
-        ASSERT_TRUE(norva::test::waitUntil(
+        ASSERT_TRUE(norva::test::waitWithEvents(
             [this] { return task(2).getState() == norva::prey::PREY_HUNTING_TASK_STATE_LOCKED; }))
             << output();
     }
 
     const norva::prey::TPreyData& prey(int Id) const { return *preyStorage->getPreyData().at(Id); }
     const norva::prey::TPreyHuntingTaskData& task(int Id) const { return *taskStorage->getHuntingTaskData().at(Id); }
-    bool wait(const std::function<bool()>& Condition) { return norva::test::waitUntil(Condition); }
+    bool wait(const std::function<bool()>& Condition) { return norva::test::waitWithEvents(Condition); }
     std::string output() const { return worldLines.join('\n').toStdString(); }
 
     std::shared_ptr<norva::prey::TPreyStorage> preyStorage = std::make_shared<norva::prey::TPreyStorage>();

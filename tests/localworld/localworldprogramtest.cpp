@@ -1,6 +1,7 @@
 // The local world's program serves the example world description and refuses a map it cannot
 // serve before it listens.
 #include "support/buildpaths.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldrsakey.h"
 #include "support/gameserver/testgameserver.h"
 
@@ -37,7 +38,7 @@ TEST_F(LocalWorldProgram, ServesTheExampleWorld)
                            QStringLiteral("--world"), ExampleWorld});
     ASSERT_TRUE(server.waitForStarted());
     QString banner;
-    const bool listening = norva::test::waitUntil(
+    const bool listening = norva::test::waitWithEvents(
         [&server, &banner]
         {
             banner += QString::fromLocal8Bit(server.readAllStandardOutput());

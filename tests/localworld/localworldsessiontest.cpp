@@ -13,6 +13,7 @@
 #include "shared/clockservice.h"
 #include "shared/hashhelper.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -42,7 +43,6 @@ using norva::test::TListeningLocalWorldServer;
 using norva::test::TLocalWorldDescription;
 using norva::test::TLocalWorldMapDescription;
 using norva::test::TLocalWorldPosition;
-using norva::test::waitUntil;
 namespace pb = norva::protobuf::protocol;
 namespace ids = norva::test::assetgen::ids;
 
@@ -106,7 +106,8 @@ protected:
                          { received.push_back(*Message); });
 
         ASSERT_TRUE(signIn(server, CharacterName));
-        ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_PLAYERSKILLS) == 1; }));
+        ASSERT_TRUE(
+            norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_PLAYERSKILLS) == 1; }));
     }
 
     int count(pb::EGameserverMessageType Type) const
@@ -119,7 +120,7 @@ protected:
     // The messages received from index From on, once one of the type Last has come.
     std::vector<pb::GameserverMessage> waitForMessagesUpTo(size_t From, pb::EGameserverMessageType Last)
     {
-        const bool arrived = waitUntil(
+        const bool arrived = norva::test::waitWithEvents(
             [this, From, Last]
             {
                 return std::any_of(
@@ -385,7 +386,7 @@ TEST_F(LocalWorldSession, WhatThePlayerSaysComesBackOnTheMap)
         talk.set_text(text);
         queue->sendTalkMessage(talk);
     }
-    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_TALK) == 2; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_TALK) == 2; }));
     std::vector<pb::GameserverMessageTalk> talks;
     for (size_t i = from; i < received.size(); ++i)
     {
@@ -418,7 +419,8 @@ TEST_F(LocalWorldSession, SpokenSpellsAndObjectsUsedOnThePlayerStartCooldownsWit
     spell.set_mode(pb::CHATMESSAGE_MODE_SAY);
     spell.set_text("Velu  Dor");
     queue->sendTalkMessage(spell);
-    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS) == 1; }));
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS) == 1; }));
     ASSERT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_SPELLDELAY), 1);
     ASSERT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_SPELLGROUPDELAY), 1);
     for (size_t i = from; i < received.size(); ++i)
@@ -452,8 +454,9 @@ TEST_F(LocalWorldSession, SpokenSpellsAndObjectsUsedOnThePlayerStartCooldownsWit
     queue->sendUseOnCreature(use);
     use.set_creature_id(game().getPlayer().id);
     queue->sendUseOnCreature(use);
-    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_MULTIUSEDELAY) == 1; }));
-    EXPECT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS) == 2; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_MULTIUSEDELAY) == 1; }));
+    EXPECT_TRUE(
+        norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_GRAPHICALEFFECTS) == 2; }));
     for (const pb::GameserverMessage& message : received)
     {
         if (message.message_type() == pb::GAMESERVER_MESSAGE_TYPE_MULTIUSEDELAY)
@@ -467,7 +470,7 @@ TEST_F(LocalWorldSession, SpokenSpellsAndObjectsUsedOnThePlayerStartCooldownsWit
     talk.set_mode(pb::CHATMESSAGE_MODE_SAY);
     talk.set_text("velu dor please");
     queue->sendTalkMessage(talk);
-    ASSERT_TRUE(waitUntil([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_TALK) == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_TALK) == 1; }));
     EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_SPELLDELAY), 1);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }

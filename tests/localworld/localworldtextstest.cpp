@@ -3,6 +3,7 @@
 // and text storages, as the session wires them. A look shows the object's description over the map
 // and in the server log; a fight tells the damage, the loot and the experience there.
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -31,7 +32,6 @@ namespace
 {
 
 namespace textspb = norva::protobuf::protocol;
-using norva::test::waitUntil;
 
 constexpr int TextTimeoutMilliseconds = 30000;
 
@@ -47,7 +47,7 @@ protected:
         QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessageMessage, &handler,
                          &norva::chat::TChatProtocolMessageHandler::handleMessageMessage);
         ASSERT_TRUE(signIn(*pServer, QStringLiteral("Mira Stonehand")));
-        ASSERT_TRUE(waitUntil(
+        ASSERT_TRUE(norva::test::waitWithEvents(
             [this] { return !pServer->getSessions().empty() && pServer->getSessions().front()->enteredWorld; },
             TextTimeoutMilliseconds))
             << output();
@@ -67,7 +67,7 @@ protected:
 
     bool serverLogShows(const QString& Text) const
     {
-        return waitUntil([&] { return serverLog().contains(Text); }, TextTimeoutMilliseconds);
+        return norva::test::waitWithEvents([&] { return serverLog().contains(Text); }, TextTimeoutMilliseconds);
     }
 
     std::string output() const
@@ -105,8 +105,8 @@ TEST_F(LocalWorldTexts, ALookShowsTheDescriptionOverTheMapAndInTheServerLog)
     // Nothing of that kind there: the server's refusal on the status line.
     Look.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Axe);
     queue->sendLook(Look);
-    ASSERT_TRUE(waitUntil([this] { return texts->getStatusText() == QStringLiteral("Sorry, not possible."); },
-                          TextTimeoutMilliseconds))
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return texts->getStatusText() == QStringLiteral("Sorry, not possible."); }, TextTimeoutMilliseconds))
         << output();
     EXPECT_TRUE(norva::test::unhandledClientMessages(worldLines.join('\n')).empty()) << output();
 }

@@ -4,6 +4,7 @@
 #include "support/gameserver/localworld/localworldtournament.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clockservice.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -77,7 +78,7 @@ TEST_F(LocalWorldTournament, TheWorldsTournamentReachesTheStoragesAndAnswersTheR
 {
     connectHandler();
     ASSERT_TRUE(signIn(server, QStringLiteral("Mira Stonehand")));
-    ASSERT_TRUE(norva::test::waitUntil([this] { return information->getTicketVoucherBalance() != 0; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return information->getTicketVoucherBalance() != 0; }));
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 
     ASSERT_TRUE(information->getPurchaseData());
@@ -97,27 +98,27 @@ TEST_F(LocalWorldTournament, TheWorldsTournamentReachesTheStoragesAndAnswersTheR
 
     // The own character's page, then the widget's top ten.
     handler.requestOwnCharacterLeaderboardPage();
-    ASSERT_TRUE(norva::test::waitUntil([this] { return !leaderboard->getEntries().empty(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return !leaderboard->getEntries().empty(); }));
     EXPECT_EQ(leaderboard->getCurrentPage(), 2u);
     EXPECT_EQ(leaderboard->getTotalPages(), 3u);
     EXPECT_EQ(leaderboard->getSelectedIndex(), TLocalWorldTournament::OwnRank - 21);
     EXPECT_EQ(leaderboard->getEntries().front().rank, 21u);
     handler.subscribeToTop10WidgetUpdates(true);
-    ASSERT_TRUE(norva::test::waitUntil([this] { return widget->getEntries().size() == 10u; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return widget->getEntries().size() == 10u; }));
     EXPECT_EQ(widget->getEntries().front().rank, 1u);
     EXPECT_EQ(widget->getEntries().front().norvaCoins, 0u) << "the widget's list has no rewards";
 
     // An unknown name is an error that keeps the page.
     QSignalSpy Errors(leaderboard.get(), &norva::tournament::TTournamentLeaderboardStorage::tournamentLeaderboardError);
     handler.requestLeaderboardNameSearch(QStringLiteral("Nobody Here"), QString());
-    ASSERT_TRUE(norva::test::waitUntil([&Errors] { return Errors.count() == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&Errors] { return Errors.count() == 1; }));
     EXPECT_EQ(leaderboard->getEntries().front().rank, 21u);
 
     // A ticket action changes the ticket and comes with the tournament's message.
     QSignalSpy Messages(&handler, &TTournamentProtocolMessageHandler::requestShowTournamentMessage);
     handler.sendTicketAction(norva::tournament::TicketActionBuyRegular, TLocalWorldTournament::Region, 4,
                              TLocalWorldTournament::StartingLocation);
-    ASSERT_TRUE(norva::test::waitUntil([&Messages] { return Messages.count() == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&Messages] { return Messages.count() == 1; }));
     EXPECT_EQ(information->getPurchaseData()->ticketPurchaseState,
               norva::tournament::TicketPurchaseStateRegularTicketBought);
     EXPECT_EQ(information->getTicketConfigurationData()->selectedRegion, TLocalWorldTournament::Region);
@@ -127,7 +128,7 @@ TEST_F(LocalWorldTournament, TheWorldsTournamentReachesTheStoragesAndAnswersTheR
     const uint8_t Item = information->getRegularCharacterData()->unclaimedItems.front().itemId;
     handler.claimTournamentReward(Item);
     ASSERT_TRUE(
-        norva::test::waitUntil([this] { return information->getRegularCharacterData()->unclaimedItems.empty(); }));
+        norva::test::waitWithEvents([this] { return information->getRegularCharacterData()->unclaimedItems.empty(); }));
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -145,19 +146,19 @@ TEST_F(LocalWorldTournamentOnARegularWorld, TheDialogsRequestsAreAnswered)
 {
     connectHandler();
     ASSERT_TRUE(signIn(server, QStringLiteral("Mira Stonehand")));
-    ASSERT_TRUE(norva::test::waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [this] { return !server.getSessions().empty() && server.getSessions().front()->enteredWorld; }));
     EXPECT_FALSE(information->getPhaseData());
 
     // The dialog asks for the information as it opens, then for the leaderboard's pages.
     handler.requestTournamentInformation();
-    ASSERT_TRUE(norva::test::waitUntil([this] { return information->getPhaseData().has_value(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return information->getPhaseData().has_value(); }));
     EXPECT_EQ(information->getPhaseData()->currentTournamentPhase, norva::tournament::TournamentPhaseRunning);
     EXPECT_GT(information->getPhaseData()->remainingPhaseSeconds, 0);
     ASSERT_TRUE(information->getRegularCharacterData());
     EXPECT_EQ(information->getRegularCharacterData()->characterId, server.getWorld().playerCreatureId);
     handler.requestOwnCharacterLeaderboardPage();
-    ASSERT_TRUE(norva::test::waitUntil([this] { return !leaderboard->getEntries().empty(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return !leaderboard->getEntries().empty(); }));
     EXPECT_EQ(leaderboard->getTotalPages(), 3u);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }

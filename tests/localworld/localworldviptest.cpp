@@ -2,6 +2,7 @@
 // other, which logs in and out, and the first client's own VIP storage hears both (the login
 // announced); edits and group changes are stored, echoed and written to the world's output.
 #include "support/gameserver/localworld/localworldvip.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -17,7 +18,6 @@
 namespace
 {
 
-using norva::test::waitUntil;
 namespace vippb = norva::protobuf::protocol;
 using norva::creatures::TVipStorage;
 
@@ -52,7 +52,8 @@ protected:
         QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
                          [this](const QString& Line) { worldLines.append(Line); });
         ASSERT_TRUE(pWatcher->signIn(*pServer, QStringLiteral("Mira Stonehand")));
-        ASSERT_TRUE(waitUntil([this] { return pWatcher->storage->getVipGroups().size() == 3; })) << output();
+        ASSERT_TRUE(norva::test::waitWithEvents([this] { return pWatcher->storage->getVipGroups().size() == 3; }))
+            << output();
     }
 
     bool hasLine(const QString& Line) const { return worldLines.contains(Line); }
@@ -69,7 +70,7 @@ TEST_F(LocalWorldVipTest, AnAddedCharacterLoggingInAndOutReachesTheWatchersStora
     vippb::GameclientMessageAddBuddy Add;
     Add.set_name("Bren Ashford");
     pWatcher->queue->sendAddBuddy(Add);
-    ASSERT_TRUE(waitUntil([this] { return pWatcher->storage->getVipCount() == 1; })) << output();
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return pWatcher->storage->getVipCount() == 1; })) << output();
     const auto Vip = pWatcher->storage->getVipDataByName(QStringLiteral("Bren Ashford"));
     EXPECT_EQ(Vip.state, norva::creatures::BUDDY_STATUS_OFFLINE);
     EXPECT_TRUE(Vip.notifyOnLogin);
@@ -77,7 +78,7 @@ TEST_F(LocalWorldVipTest, AnAddedCharacterLoggingInAndOutReachesTheWatchersStora
 
     auto pOther = std::make_unique<TVipClient>();
     ASSERT_TRUE(pOther->signIn(*pServer, QStringLiteral("Bren Ashford")));
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&] { return pWatcher->storage->getVipData(Vip.characterId).state == norva::creatures::BUDDY_STATUS_ONLINE; }))
         << output();
     // The status line and the console message of the login.
@@ -88,7 +89,7 @@ TEST_F(LocalWorldVipTest, AnAddedCharacterLoggingInAndOutReachesTheWatchersStora
     EXPECT_EQ(pOther->storage->getVipCount(), 0);
 
     pOther.reset();
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&] { return pWatcher->storage->getVipData(Vip.characterId).state == norva::creatures::BUDDY_STATUS_OFFLINE; }))
         << output();
     EXPECT_EQ(pWatcher->announcements, 2);
@@ -106,7 +107,7 @@ TEST(LocalWorldVipList, ACharacterEntersWithTheVipsOfItsDefinitionAsFriends)
     norva::test::TListeningLocalWorldServer Server(Description);
     TVipClient Client;
     ASSERT_TRUE(Client.signIn(Server, Mira.name));
-    ASSERT_TRUE(waitUntil([&] { return Client.storage->getVipCount() == 2; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Client.storage->getVipCount() == 2; }));
     for (const QString& Name : Mira.vips)
     {
         const auto Vip = Client.storage->getVipDataByName(Name);
@@ -117,7 +118,7 @@ TEST(LocalWorldVipList, ACharacterEntersWithTheVipsOfItsDefinitionAsFriends)
     // A character the world does not define starts with none.
     TVipClient Other;
     ASSERT_TRUE(Other.signIn(Server, QStringLiteral("Bren Ashford")));
-    ASSERT_TRUE(waitUntil([&] { return Other.storage->getVipGroups().size() == 3; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Other.storage->getVipGroups().size() == 3; }));
     EXPECT_EQ(Other.storage->getVipCount(), 0);
 }
 
@@ -126,7 +127,8 @@ TEST_F(LocalWorldVipTest, EditsAndGroupChangesAreStoredAndEchoed)
     vippb::GameclientMessageBuddyGroup AddGroup;
     AddGroup.mutable_add()->set_name("Hunters");
     pWatcher->queue->sendBuddyGroup(AddGroup);
-    ASSERT_TRUE(waitUntil([this] { return pWatcher->storage->getVipGroups().size() == 4; })) << output();
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return pWatcher->storage->getVipGroups().size() == 4; }))
+        << output();
     const auto Hunters = pWatcher->storage->getVipGroupByName(QStringLiteral("Hunters"));
     EXPECT_EQ(Hunters.groupId, norva::test::TLocalWorldVip::FirstUserGroupId);
     EXPECT_TRUE(Hunters.editable);
@@ -135,7 +137,7 @@ TEST_F(LocalWorldVipTest, EditsAndGroupChangesAreStoredAndEchoed)
     vippb::GameclientMessageAddBuddy Add;
     Add.set_name("Bren Ashford");
     pWatcher->queue->sendAddBuddy(Add);
-    ASSERT_TRUE(waitUntil([this] { return pWatcher->storage->getVipCount() == 1; })) << output();
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return pWatcher->storage->getVipCount() == 1; })) << output();
     const auto Id = pWatcher->storage->getVipDataByName(QStringLiteral("Bren Ashford")).characterId;
 
     vippb::GameclientMessageEditBuddy Edit;
@@ -146,7 +148,7 @@ TEST_F(LocalWorldVipTest, EditsAndGroupChangesAreStoredAndEchoed)
     Edit.mutable_buddy()->add_group_ids(Hunters.groupId);
     Edit.mutable_buddy()->add_group_ids(2);
     pWatcher->queue->sendEditBuddy(Edit);
-    ASSERT_TRUE(waitUntil([&] { return pWatcher->storage->getVipData(Id).iconId == 4; })) << output();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pWatcher->storage->getVipData(Id).iconId == 4; })) << output();
     EXPECT_EQ(pWatcher->storage->getVipData(Id).groupIds, (std::vector<std::uint8_t>{Hunters.groupId, 2}));
     EXPECT_TRUE(
         hasLine(QStringLiteral("vip: received edit %1 description \"axe\" icon 4 notify 0 groups [10,2]").arg(Id)))
@@ -159,7 +161,8 @@ TEST_F(LocalWorldVipTest, EditsAndGroupChangesAreStoredAndEchoed)
     vippb::GameclientMessageBuddyGroup Remove;
     Remove.mutable_remove()->set_group_id(Hunters.groupId);
     pWatcher->queue->sendBuddyGroup(Remove);
-    ASSERT_TRUE(waitUntil([&] { return pWatcher->storage->getVipData(Id).groupIds == std::vector<std::uint8_t>{2}; }))
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return pWatcher->storage->getVipData(Id).groupIds == std::vector<std::uint8_t>{2}; }))
         << output();
     EXPECT_EQ(pWatcher->storage->getVipGroups().size(), 3u);
     EXPECT_TRUE(hasLine(QStringLiteral("vip: refused group change 2"))) << output();

@@ -17,17 +17,6 @@ namespace
 
 using norva::test::TWindowDriver;
 
-bool waitWithEvents(const std::function<bool()>& Condition)
-{
-    return norva::test::waitFor(
-        [&]
-        {
-            QCoreApplication::processEvents();
-            return Condition();
-        },
-        10000);
-}
-
 TEST(WindowDriver, FindsTypesPressesKeysAndReadsTheWindow)
 {
     norva::test::requireDisplay();
@@ -40,15 +29,18 @@ TEST(WindowDriver, FindsTypesPressesKeysAndReadsTheWindow)
     Edit.show();
 
     TWindowDriver Driver;
-    ASSERT_TRUE(waitWithEvents([&] { return Driver.findWindowOf(QCoreApplication::applicationPid(), 200); }));
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([&] { return Driver.findWindowOf(QCoreApplication::applicationPid(), 200); }));
     EXPECT_EQ(Driver.window(), Edit.winId());
 
     ASSERT_TRUE(Driver.focus());
-    ASSERT_TRUE(waitWithEvents([&] { return Edit.hasFocus(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Edit.hasFocus(); }));
     ASSERT_TRUE(Driver.type(QStringLiteral("Knight 7")));
-    EXPECT_TRUE(waitWithEvents([&] { return Edit.text() == QStringLiteral("Knight 7"); })) << Edit.text().toStdString();
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return Edit.text() == QStringLiteral("Knight 7"); }))
+        << Edit.text().toStdString();
     ASSERT_TRUE(Driver.pressKeys({QStringLiteral("BackSpace"), QStringLiteral("Home"), QStringLiteral("x")}));
-    EXPECT_TRUE(waitWithEvents([&] { return Edit.text() == QStringLiteral("xKnight "); })) << Edit.text().toStdString();
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return Edit.text() == QStringLiteral("xKnight "); }))
+        << Edit.text().toStdString();
 
     const QImage Shot = Driver.screenshot();
     ASSERT_EQ(Shot.size(), Edit.size());
@@ -71,9 +63,10 @@ TEST(WindowDriver, ClicksAtAPlaceOfTheWindow)
     Window.show();
 
     TWindowDriver Driver;
-    ASSERT_TRUE(waitWithEvents([&] { return Driver.findWindowOf(QCoreApplication::applicationPid(), 200); }));
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([&] { return Driver.findWindowOf(QCoreApplication::applicationPid(), 200); }));
     ASSERT_TRUE(Driver.click(QPoint(225, 50)));
-    EXPECT_TRUE(waitWithEvents([&] { return RightClicks == 1; }));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return RightClicks == 1; }));
     EXPECT_EQ(LeftClicks, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "network/gameservernetworkpacketconnection.h"
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
 #include "network/gameservertcpconnection.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/testgameserver.h"
 
@@ -20,7 +21,6 @@ using norva::config::EClientOption;
 using norva::test::TGameServerPacketBuilder;
 using norva::test::TTestGameServer;
 using norva::test::TTestGameServerConnection;
-using norva::test::waitUntil;
 
 namespace
 {
@@ -83,7 +83,7 @@ protected:
     // Waits until a server has a connection with its line.
     static TTestGameServerConnection* waitForPeer(TTestGameServer& Server, size_t Count = 1)
     {
-        if (!waitUntil(
+        if (!norva::test::waitWithEvents(
                 [&] {
                     return Server.getConnections().size() >= Count &&
                            Server.getConnections()[Count - 1]->hasConnectionLine();
@@ -103,9 +103,9 @@ protected:
         dual->prepareOutgoingPacket(login);
         dual->sendPacket(login);
         const size_t framesBefore = Peer->getFrames().size();
-        ASSERT_TRUE(waitUntil([&] { return Peer->getFrames().size() > framesBefore; }));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return Peer->getFrames().size() > framesBefore; }));
         Peer->send(TGameServerPacketBuilder::frame(1, "welcome"));
-        ASSERT_TRUE(waitUntil(
+        ASSERT_TRUE(norva::test::waitWithEvents(
             [&] {
                 return Connection->getConnectionState() == TGameserverNetworkPacketConnection::ConnectionStateEncrypted;
             }));
@@ -138,7 +138,7 @@ TEST_F(DualConnection, FallsBackToTheUnprotectedAddressWhenTheProtectedOneRefuse
     clock->set(100);
     dual->connectToGameserver(urls, "Testworld");
     EXPECT_EQ(first->getUrl(), protectedUrl);
-    ASSERT_TRUE(waitUntil([&] { return hasFailed(first); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return hasFailed(first); }));
 
     // The failure is judged at the next housekeeping: not the end, and the unprotected address
     // (due since 101) is requested on the now idle first connection.
@@ -158,7 +158,7 @@ TEST_F(DualConnection, FallsBackToTheUnprotectedAddressWhenTheProtectedOneRefuse
     EXPECT_EQ(dual->getConnectionsUsed(), ConnectionsUsedUnprotected);
 
     peer->send(TGameServerPacketBuilder::frame(1, "hello"));
-    ASSERT_TRUE(waitUntil([&] { return packets.size() == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return packets.size() == 1; }));
     EXPECT_EQ(packets[0].connectionType, ConnectionTypeUnprotected);
     EXPECT_EQ(packets[0].payload, QByteArray("hello"));
     // The protected address now waits out its back-off.
@@ -169,11 +169,11 @@ TEST_F(DualConnection, GivesUpOnceWhenBothAddressesRefuse)
 {
     create(true, true);
     dual->connectToGameserver(urls, "Testworld");
-    ASSERT_TRUE(waitUntil([&] { return hasFailed(first); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return hasFailed(first); }));
     clock->set(10);
     housekeeping();
     EXPECT_EQ(first->getUrl(), unprotectedUrl);
-    ASSERT_TRUE(waitUntil([&] { return hasFailed(first); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return hasFailed(first); }));
     clock->set(20);
     housekeeping();
     EXPECT_EQ(disconnectedCount, 1);
@@ -196,7 +196,7 @@ TEST_F(DualConnection, RetriesTheSecondaryAddressWithExponentialBackoff)
 {
     create(true, false);
     dual->connectToGameserver(urls, "Testworld");
-    ASSERT_TRUE(waitUntil([&] { return hasFailed(first); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return hasFailed(first); }));
     clock->set(1);
     housekeeping();
     TTestGameServerConnection* peer = waitForPeer(unprotectedServer);
@@ -217,7 +217,7 @@ TEST_F(DualConnection, RetriesTheSecondaryAddressWithExponentialBackoff)
         EXPECT_EQ(second->getUrl(), protectedUrl);
         ASSERT_EQ(second->getConnectionState(), TGameserverNetworkPacketConnection::ConnectionStateRequested)
             << "no attempt at its time, delay " << delay;
-        ASSERT_TRUE(waitUntil([&] { return hasFailed(second); }));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return hasFailed(second); }));
         failedAt = failedAt + delay;
         housekeeping();
     }
@@ -257,7 +257,7 @@ TEST_F(DualConnection, OpensTheSecondaryConnectionOnlyWithTheOptionOnAndTheServe
 
     // Switching it off again drops the unprotected connection only; the link goes on.
     options->setBoolOption(EClientOption::connectionStabilityOptimizationEnabled, false);
-    ASSERT_TRUE(waitUntil([&] { return second->isUnconnected(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return second->isUnconnected(); }));
     housekeeping();
     EXPECT_EQ(connectionsUsed.back(), ConnectionsUsedProtected);
     EXPECT_TRUE(first->isConnected());
@@ -276,7 +276,7 @@ TEST_F(DualConnection, RoutesAndNumbersOutgoingPackets)
     housekeeping();
     TTestGameServerConnection* unprotectedPeer = waitForPeer(unprotectedServer);
     ASSERT_NE(unprotectedPeer, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return second->isConnected(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return second->isConnected(); }));
 
     // A login packet goes to the connection that waits for its login, the second only.
     TGameserverNetworkPacket secondaryLogin(TGameserverNetworkPacket::DirectionSent, "secondary login");
@@ -285,10 +285,10 @@ TEST_F(DualConnection, RoutesAndNumbersOutgoingPackets)
     EXPECT_EQ(secondaryLogin.targetConnections, ConnectionsUsedUnprotected);
     EXPECT_EQ(secondaryLogin.sequenceNumber, 0u);
     dual->sendPacket(secondaryLogin);
-    ASSERT_TRUE(waitUntil([&] { return unprotectedPeer->getFrames().size() == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return unprotectedPeer->getFrames().size() == 1; }));
     EXPECT_EQ(unprotectedPeer->getFrames()[0].payload, QByteArray("secondary login"));
     unprotectedPeer->send(TGameServerPacketBuilder::frame(1, "welcome"));
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&] { return second->getConnectionState() == TGameserverNetworkPacketConnection::ConnectionStateEncrypted; }));
 
     // Packets for both connections are numbered 1, 2, 3 and go out on both with that number.
@@ -311,8 +311,8 @@ TEST_F(DualConnection, RoutesAndNumbersOutgoingPackets)
     unrouted.encryptionState = TGameserverNetworkPacket::EncryptionEncrypted;
     dual->sendPacket(unrouted);
 
-    ASSERT_TRUE(waitUntil([&] { return protectedPeer->getFrames().size() == 5; }));
-    ASSERT_TRUE(waitUntil([&] { return unprotectedPeer->getFrames().size() == 4; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return protectedPeer->getFrames().size() == 5; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return unprotectedPeer->getFrames().size() == 4; }));
     const auto& toProtected = protectedPeer->getFrames();
     const auto& toUnprotected = unprotectedPeer->getFrames();
     for (uint32_t i = 0; i < 3; ++i)
@@ -340,7 +340,7 @@ TEST_F(DualConnection, RoutesAndNumbersOutgoingPackets)
     packets.clear();
     protectedPeer->send(TGameServerPacketBuilder::frame(2, "via protected"));
     unprotectedPeer->send(TGameServerPacketBuilder::frame(2, "via unprotected"));
-    ASSERT_TRUE(waitUntil([&] { return packets.size() == 2; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return packets.size() == 2; }));
     for (const TGameserverNetworkPacket& packet : packets)
     {
         EXPECT_EQ(packet.connectionType,
@@ -359,7 +359,7 @@ TEST_F(DualConnection, LosingTheLastConnectionEndsTheLink)
     EXPECT_EQ(urls->getFailureCount(), 0);
 
     peer->abort();
-    ASSERT_TRUE(waitUntil([&] { return first->isUnconnected(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return first->isUnconnected(); }));
     // Nothing is reported before the housekeeping judges it.
     EXPECT_EQ(disconnectedCount, 0);
     housekeeping();
@@ -399,11 +399,11 @@ TEST_F(DualConnection, HandsOutIdleConnectionsOnlyWhileNoEarlierOneIsBusy)
     login.encryptionState = TGameserverNetworkPacket::EncryptionLogin;
     second->connectToGameserver(unprotectedUrl, "Testworld");
     ASSERT_NE(waitForPeer(unprotectedServer), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return second->isConnected(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return second->isConnected(); }));
     second->sendPacket(login);
     ASSERT_EQ(second->getConnectionState(), TGameserverNetworkPacketConnection::ConnectionStateLoginSent);
     peer->abort();
-    ASSERT_TRUE(waitUntil([&] { return first->isUnconnected(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return first->isUnconnected(); }));
     EXPECT_EQ(list.findIdleConnection(), first);
     EXPECT_EQ(reversed.findIdleConnection(), nullptr);
 }
@@ -425,36 +425,36 @@ TEST_F(DualConnection, MergesBothConnectionsThroughTheSequenceFlow)
     TTestGameServerConnection* protectedPeer = waitForPeer(protectedServer);
     ASSERT_NE(protectedPeer, nullptr);
     protectedPeer->send(TGameServerPacketBuilder::frame(0, "challenge"));
-    ASSERT_TRUE(waitUntil([&] { return forwarded.size() == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return forwarded.size() == 1; }));
     logIn(protectedPeer, first);
     dual->onReadyForSecondaryConnection();
     clock->set(10);
     housekeeping();
     TTestGameServerConnection* unprotectedPeer = waitForPeer(unprotectedServer);
     ASSERT_NE(unprotectedPeer, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return second->isConnected(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return second->isConnected(); }));
     TGameserverNetworkPacket secondaryLogin(TGameserverNetworkPacket::DirectionSent, "secondary login");
     secondaryLogin.encryptionState = TGameserverNetworkPacket::EncryptionLogin;
     dual->prepareOutgoingPacket(secondaryLogin);
     dual->sendPacket(secondaryLogin);
-    ASSERT_TRUE(waitUntil([&] { return unprotectedPeer->getFrames().size() == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return unprotectedPeer->getFrames().size() == 1; }));
 
     // The server sends every packet on both connections; the secondary one loses 3 and
     // delivers 5 early, the primary one is slow.
     const auto frame = [](uint32_t Sequence)
     { return TGameServerPacketBuilder::frame(Sequence, "packet " + QByteArray::number(Sequence)); };
     unprotectedPeer->send(frame(1) + frame(2) + frame(5));
-    ASSERT_TRUE(waitUntil([&] { return forwarded.size() == 3; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return forwarded.size() == 3; }));
     protectedPeer->send(frame(2) + frame(3));
-    ASSERT_TRUE(waitUntil([&] { return forwarded.size() == 4; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return forwarded.size() == 4; }));
     unprotectedPeer->send(frame(4));
-    ASSERT_TRUE(waitUntil([&] { return forwarded.size() == 6; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return forwarded.size() == 6; }));
     protectedPeer->send(frame(4) + frame(5) + frame(6));
     unprotectedPeer->send(frame(6));
-    ASSERT_TRUE(waitUntil([&] { return forwarded.size() == 7; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return forwarded.size() == 7; }));
     // Every copy has arrived (7 frames on the protected connection, 5 on the other); none
     // more was forwarded.
-    ASSERT_TRUE(waitUntil([&] { return packets.size() == 12; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return packets.size() == 12; }));
 
     std::vector<TPacketSequenceNumber> order;
     for (const auto& [sequence, payload] : forwarded)

@@ -3,6 +3,7 @@
 #include "network/gameservernetworkpacket.h"
 #include "network/gameservernetworkpacketconnection.h"
 #include "network/gameservertcpconnection.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/testgameserver.h"
 
 #include <QStringList>
@@ -37,7 +38,7 @@ struct TLoopbackClient
     {
         const size_t before = Server.getConnections().size();
         connection->connectToGameserver(Server.getUrl(), Line);
-        if (!waitUntil(
+        if (!norva::test::waitWithEvents(
                 [&]
                 {
                     return Server.getConnections().size() > before &&

@@ -1,6 +1,7 @@
 // TCP and packet connections against the test game server over 127.0.0.1.
 #include "loopbackclient.h"
 #include "network/gameservernetworkpacketprocessor.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@ using norva::test::TGameServerPacketBuilder;
 using norva::test::TLoopbackClient;
 using norva::test::TTestGameServer;
 using norva::test::TTestGameServerConnection;
-using norva::test::waitUntil;
 
 namespace
 {
@@ -48,7 +48,7 @@ TEST(GameserverTCPConnection, WritesTheConnectionLineBeforeAnyFrame)
         TGameserverNetworkPacket packet(TGameserverNetworkPacket::DirectionSent, "xy");
         packet.sequenceNumber = 3;
         client.connection->sendPacket(packet);
-        ASSERT_TRUE(waitUntil([&] { return peer->getFrames().size() == 1; }));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return peer->getFrames().size() == 1; }));
         EXPECT_EQ(peer->getReceivedBytes(), line.toLocal8Bit() + "\n" + plainFrame(3, "xy"));
         EXPECT_EQ(client.connectedCount, 1);
     }
@@ -59,7 +59,7 @@ TEST(GameserverTCPConnection, ReportsARefusedConnectionAsErrorOnly)
     TLoopbackClient client;
     client.connection->connectToGameserver(TTestGameServer::makeUrl(TTestGameServer::findUnusedPort()), "Testworld");
     EXPECT_EQ(client.connection->getConnectionState(), TGameserverNetworkPacketConnection::ConnectionStateRequested);
-    ASSERT_TRUE(waitUntil([&] { return !client.errors.isEmpty(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !client.errors.isEmpty(); }));
     EXPECT_EQ(client.errors.front(), client.socket->errorString());
     EXPECT_FALSE(client.errors.front().isEmpty());
     EXPECT_EQ(client.connectedCount, 0);
@@ -78,7 +78,7 @@ TEST(GameserverNetworkPacketConnection, CutsFramesFromOneReadAndFromSingleBytes)
 
     // Three frames in one write arrive in one read and come out in wire order.
     peer->send(plainFrame(1, "one") + plainFrame(0x80000002, "two") + plainFrame(0xC0000003, QByteArray()));
-    ASSERT_TRUE(waitUntil([&] { return client.packets.size() == 3; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return client.packets.size() == 3; }));
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(client.packets[0].payload, QByteArray("one"));
     EXPECT_EQ(client.packets[1].sequenceNumber, 2u);
@@ -92,7 +92,7 @@ TEST(GameserverNetworkPacketConnection, CutsFramesFromOneReadAndFromSingleBytes)
     {
         const int readsBefore = reads;
         peer->send(frame.mid(i, 1));
-        ASSERT_TRUE(waitUntil([&] { return reads > readsBefore; }));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return reads > readsBefore; }));
         EXPECT_EQ(client.packets.size(), i + 1 < frame.size() ? 3u : 4u) << "byte " << i;
     }
     EXPECT_EQ(client.packets.back().payload, QByteArray("four"));
@@ -107,7 +107,7 @@ TEST(GameserverNetworkPacketConnection, TurnsEncryptedAfterItsLoginPacket)
     EXPECT_EQ(client.connection->getConnectionState(), TGameserverNetworkPacketConnection::ConnectionStateRequested);
 
     peer->send(plainFrame(1, "challenge"));
-    ASSERT_TRUE(waitUntil([&] { return client.packets.size() == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return client.packets.size() == 1; }));
     EXPECT_EQ(client.packets[0].encryptionState, 0);
 
     // An encrypted packet sent before the login changes nothing.
@@ -122,19 +122,19 @@ TEST(GameserverNetworkPacketConnection, TurnsEncryptedAfterItsLoginPacket)
     EXPECT_EQ(client.connection->getConnectionState(), TGameserverNetworkPacketConnection::ConnectionStateLoginSent);
 
     peer->send(plainFrame(2, "first encrypted") + plainFrame(3, "second encrypted"));
-    ASSERT_TRUE(waitUntil([&] { return client.packets.size() == 3; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return client.packets.size() == 3; }));
     EXPECT_EQ(client.packets[1].encryptionState, 2);
     EXPECT_EQ(client.packets[2].encryptionState, 2);
     EXPECT_EQ(client.connection->getConnectionState(), TGameserverNetworkPacketConnection::ConnectionStateEncrypted);
 
     // A lost connection returns to idle; the next one is plain again until its own login.
     peer->close();
-    ASSERT_TRUE(waitUntil([&] { return client.disconnectedCount == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return client.disconnectedCount == 1; }));
     EXPECT_EQ(client.connection->getConnectionState(), TGameserverNetworkPacketConnection::ConnectionStateIdle);
     TTestGameServerConnection* secondPeer = client.connectTo(server);
     ASSERT_NE(secondPeer, nullptr);
     secondPeer->send(plainFrame(1, "again"));
-    ASSERT_TRUE(waitUntil([&] { return client.packets.size() == 4; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return client.packets.size() == 4; }));
     EXPECT_EQ(client.packets[3].encryptionState, 0);
     EXPECT_EQ(client.connection->getUrl(), server.getUrl());
 }
@@ -163,7 +163,7 @@ TEST(GameserverNetworkPacketConnection, ANestedReadReturnsAndTheOuterReadTakesTh
                          packetsAfterNestedCall = client.packets.size();
                      });
     peer->send(plainFrame(1, "first"));
-    ASSERT_TRUE(waitUntil([&] { return client.packets.size() == 3; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return client.packets.size() == 3; }));
     EXPECT_EQ(packetsAfterNestedCall, 1u);
     EXPECT_EQ(client.packets[1].payload, QByteArray("late"));
     EXPECT_EQ(client.packets[2].payload, QByteArray("later"));
@@ -208,12 +208,12 @@ TEST(GameserverNetworkPacketConnection, EndsTheConnectionOnAnUnreadableStream)
         TTestGameServerConnection* peer = client.connectTo(server);
         ASSERT_NE(peer, nullptr);
         peer->send(testCase.bytes);
-        ASSERT_TRUE(waitUntil([&] { return client.disconnectedCount == 1; }));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return client.disconnectedCount == 1; }));
         ASSERT_EQ(client.errors.size(), 1);
         EXPECT_TRUE(client.errors.front().startsWith("Gameserver stream error: "))
             << client.errors.front().toStdString();
         EXPECT_EQ(client.connection->getConnectionState(), TGameserverNetworkPacketConnection::ConnectionStateIdle);
-        EXPECT_TRUE(waitUntil([&] { return !peer->isConnected(); }));
+        EXPECT_TRUE(norva::test::waitWithEvents([&] { return !peer->isConnected(); }));
         // Nothing of the broken stream was passed on as a packet after the failure.
         EXPECT_EQ(client.packets.size(), testCase.packets);
 
@@ -222,7 +222,7 @@ TEST(GameserverNetworkPacketConnection, EndsTheConnectionOnAnUnreadableStream)
         TTestGameServerConnection* nextPeer = client.connectTo(server);
         ASSERT_NE(nextPeer, nullptr);
         nextPeer->send(plainFrame(9, "fresh"));
-        ASSERT_TRUE(waitUntil([&] { return client.packets.size() == packetsBefore + 1; }));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return client.packets.size() == packetsBefore + 1; }));
         EXPECT_EQ(client.packets.back().payload, QByteArray("fresh"));
     }
 }

@@ -7,6 +7,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "support/buildpaths.h"
+#include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwounds.h"
@@ -27,7 +28,6 @@ namespace
 {
 
 using norva::config::EClientOption;
-using norva::test::processEventsUntil;
 using norva::test::TLocalWorldSignIn;
 
 class LowHealthScreenshotInTheLocalWorld : public ::testing::Test
@@ -67,12 +67,12 @@ TEST_F(LowHealthScreenshotInTheLocalWorld, AHitThatLeavesThreePerCentIsKeptAsALo
     ASSERT_NE(localWorld.signIn(*client, QStringLiteral("127.0.0.1")), nullptr);
     ASSERT_TRUE(localWorld.waitForWorldEntries(1));
     const auto pController = client->getGameWindowController();
-    ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState() == "INGAME"; }, 15000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pController->getGameWindowState() == "INGAME"; }, 15000));
 
     const QDir Screenshots(parts.installation.path("screenshots"));
     ASSERT_TRUE(Screenshots.entryList(QDir::Files).isEmpty()) << "full hit points keep no picture";
     ASSERT_TRUE(norva::test::TLocalWorldWounds::wound(*localWorld.server, localWorld.serverSession(), 3));
-    ASSERT_TRUE(processEventsUntil([&] { return !Screenshots.entryList(QDir::Files).isEmpty(); }, 15000))
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Screenshots.entryList(QDir::Files).isEmpty(); }, 15000))
         << "no screenshot after the fall to 3 %";
     QThreadPool::globalInstance()->waitForDone();
     const QStringList Files = Screenshots.entryList(QDir::Files);

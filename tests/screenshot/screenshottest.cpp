@@ -12,13 +12,12 @@
 #include "shared/clockservice.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
+#include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QQuickItem>
 #include <QQuickView>
@@ -27,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -46,21 +44,6 @@ public:
 
     QDateTime Time{QDate(2024, 5, 1), QTime(13, 45, 2, 123)};
 };
-
-bool processEventsUntil(const std::function<bool()>& Condition, int TimeoutMilliseconds = 10000)
-{
-    QElapsedTimer Timer;
-    Timer.start();
-    while (!Condition())
-    {
-        if (Timer.elapsed() > TimeoutMilliseconds)
-        {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 std::shared_ptr<norva::input::IGameAction> automatic(uint8_t EventType)
 {
@@ -84,7 +67,7 @@ protected:
         ASSERT_NE(m_View.rootObject(), nullptr);
         m_View.resize(200, 100);
         m_View.show();
-        ASSERT_TRUE(processEventsUntil([this] { return m_View.isExposed(); }));
+        ASSERT_TRUE(norva::test::waitWithEvents([this] { return m_View.isExposed(); }));
 
         for (EClientOption Option :
              {EClientOption::screenshotsAutoScreenshotsEnabled, EClientOption::screenshotsLevelUpEnabled,
@@ -124,16 +107,16 @@ protected:
         ASSERT_NE(m_pManager->getPendingEventType(), 0);
         m_Grabbing = true;
         m_View.update();
-        const bool Taken = processEventsUntil([this] { return m_pManager->getPendingEventType() == 0; });
+        const bool Taken = norva::test::waitWithEvents([this] { return m_pManager->getPendingEventType() == 0; });
         m_Grabbing = false;
         ASSERT_TRUE(Taken);
-        ASSERT_TRUE(processEventsUntil([this] { return m_pManager->getOutstandingScreenshotCount() == 0; }));
+        ASSERT_TRUE(norva::test::waitWithEvents([this] { return m_pManager->getOutstandingScreenshotCount() == 0; }));
     }
 
     // Waits for the given number of chat messages, each one finished save.
     bool waitForMessages(std::size_t Count)
     {
-        return processEventsUntil([&] { return m_Messages.size() >= Count; });
+        return norva::test::waitWithEvents([&] { return m_Messages.size() >= Count; });
     }
 
     QStringList files() const { return QDir(m_Installation.path("screenshots")).entryList(QDir::Files, QDir::Name); }
@@ -254,14 +237,14 @@ TEST_F(Screenshots, WithTheBacklogAnEventSavesTheLastFiveFramesBeforeItsOwn)
     m_pManager->onScreenshotMangerOptionsChanged();
     EXPECT_EQ(m_pManager->getPendingEventType(), 100);
     grabPending();
-    ASSERT_TRUE(processEventsUntil([this] { return m_pManager->getBacklogSize() == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return m_pManager->getBacklogSize() == 1; }));
     // Six more timer ticks: the oldest is dropped beyond five.
     for (int Tick = 0; Tick < 6; ++Tick)
     {
         m_pManager->onBacklockUpdateTriggered();
         grabPending();
     }
-    ASSERT_TRUE(processEventsUntil([this] { return m_pManager->getBacklogSize() == 5; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return m_pManager->getBacklogSize() == 5; }));
     EXPECT_TRUE(files().isEmpty());
 
     // A backlog request pending when the boss falls: the event replaces it.

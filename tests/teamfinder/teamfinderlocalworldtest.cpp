@@ -11,6 +11,7 @@
 #include "gamewindow/teamfinder/teammembersmodel.h"
 #include "gamewindow/teamfinder/teamslistmodel.h"
 #include "protobuf/assets/map.pb.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldteamfinder.h"
 #include "support/localworldsignin/localworldsignin.h"
@@ -54,7 +55,7 @@ std::shared_ptr<norva::cyclopedia::TCyclopediaMapStaticDataStorage> huntingGroun
 
 bool waitFor(const std::function<bool()>& Condition)
 {
-    return processEventsUntil(Condition, 15000);
+    return norva::test::waitWithEvents(Condition, 15000);
 }
 
 TEST(TeamFinderInTheLocalWorld, ALeaderListsATeamAndAnotherCharacterApplies)

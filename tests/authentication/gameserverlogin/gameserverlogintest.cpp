@@ -15,6 +15,7 @@
 #include "shared/hashhelper.h"
 #include "shared/xteahelper.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
@@ -39,7 +40,6 @@ using norva::test::TListeningLocalWorldServer;
 using norva::test::TLocalWorldDescription;
 using norva::test::TLocalWorldRsaKey;
 using norva::test::TLocalWorldServer;
-using norva::test::waitUntil;
 namespace pb = norva::protobuf::protocol;
 
 namespace
@@ -137,7 +137,7 @@ TEST_F(GameserverLogin, LogsTheCharacterInAndEntersTheWorld)
     EXPECT_EQ(loginSuccesses.front().store_image_base_url(), "http://127.0.0.1/store/");
 
     sendEnterWorld();
-    ASSERT_TRUE(waitUntil([this] { return worldEntries == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return worldEntries == 1; }));
 
     const TLocalWorldServer::TSession& session = *server.getSessions().front();
     // The connection opens with the world name and a line feed: seven bytes.
@@ -187,7 +187,7 @@ TEST_F(GameserverLogin, ClientMessagesAreDroppedWhileNoLinkStands)
     // A message sent now arrives; an EnterWorld held back somewhere would have come before it.
     pb::GameclientMessagePing ping;
     queue->sendPing(ping);
-    ASSERT_TRUE(waitUntil([this] { return !server.getSessions().front()->clientMessages.empty(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return !server.getSessions().front()->clientMessages.empty(); }));
     const auto& messages = server.getSessions().front()->clientMessages;
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(static_cast<uint8_t>(messages.front().at(0)), 29);
@@ -208,13 +208,13 @@ TEST_F(GameserverLogin, AfterStopNoPacketReachesTheQueue)
                      { stamps.emplace_back(Message->message_type(), Message->meta_data().packet_sequence_number()); });
     server.sendMessages(session,
                         {TLocalWorldServer::worldEnteredMessage(), TLocalWorldServer::pendingStateEnteredMessage()});
-    ASSERT_TRUE(waitUntil([&stamps] { return stamps.size() == 2; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&stamps] { return stamps.size() == 2; }));
     EXPECT_EQ(stamps[0].first, pb::GAMESERVER_MESSAGE_TYPE_WORLDENTERED);
     EXPECT_EQ(stamps[1].first, pb::GAMESERVER_MESSAGE_TYPE_PENDINGSTATEENTERED);
     EXPECT_EQ(stamps[0].second, stamps[1].second);
 
     pipeline->stop();
-    EXPECT_TRUE(waitUntil([&session] { return !session.connection->isConnected(); }));
+    EXPECT_TRUE(norva::test::waitWithEvents([&session] { return !session.connection->isConnected(); }));
     // A packet that still comes out of the sequence flow is not read.
     norva::network::TGameserverNetworkPacket packet;
     packet.payload = QByteArray::fromHex("01000f");
@@ -229,7 +229,7 @@ TEST_F(GameserverLogin, ARefusedSessionKeyGetsTheServersLoginError)
 {
     buildPipeline();
     controller->connectToGameserver(request(QStringLiteral("expired-key")));
-    ASSERT_TRUE(waitUntil([this] { return !loginErrors.isEmpty(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return !loginErrors.isEmpty(); }));
     EXPECT_EQ(loginErrors, QStringList{QStringLiteral("Your session has expired. Please log in again.")});
     EXPECT_FALSE(loginHandler->isLoginSuccessful());
 }
@@ -308,15 +308,15 @@ TEST_F(GameserverLogin, AMalformedPacketEndsTheConnectionWithAnError)
 
         TLocalWorldServer::TSession& session = *localWorld.getSessions().front();
         localWorld.sendRaw(session, testCase.bytes(session));
-        ASSERT_TRUE(waitUntil([this] { return !connectionErrors.isEmpty(); }));
+        ASSERT_TRUE(norva::test::waitWithEvents([this] { return !connectionErrors.isEmpty(); }));
         EXPECT_TRUE(connectionErrors.front().contains(QLatin1String(testCase.reason)))
             << connectionErrors.front().toStdString();
         // The link is closed and stays closed; nothing more is read from it.
-        EXPECT_TRUE(waitUntil([&session] { return !session.connection->isConnected(); }));
+        EXPECT_TRUE(norva::test::waitWithEvents([&session] { return !session.connection->isConnected(); }));
         EXPECT_TRUE(pipeline->getDualConnection()->isStopped());
-        EXPECT_TRUE(waitUntil([&controllerDisconnected] { return controllerDisconnected == 1; }));
+        EXPECT_TRUE(norva::test::waitWithEvents([&controllerDisconnected] { return controllerDisconnected == 1; }));
         localWorld.sendMessages(session, {TLocalWorldServer::pendingStateEnteredMessage()});
-        waitUntil([] { return false; }, 100);
+        norva::test::waitWithEvents([] { return false; }, 100);
         EXPECT_EQ(pendingStates, 1);
         housekeeping.stop();
         controller.reset();
@@ -335,7 +335,7 @@ TEST_F(GameserverLogin, TheSecondaryConnectionOpensWithTheWorldLineAndLogsInWith
     QStringList closeReasons;
     QObject::connect(&server, &TLocalWorldServer::sessionClosed,
                      [&closeReasons](const QString& Reason) { closeReasons << Reason; });
-    ASSERT_TRUE(waitUntil([this] { return server.getSecondaryLogins().size() == 1; }, 8000))
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return server.getSecondaryLogins().size() == 1; }, 8000))
         << closeReasons.join(QStringLiteral("; ")).toStdString();
 
     ASSERT_EQ(server.getSessions().size(), 2u);

@@ -1,6 +1,7 @@
 // The local world's server as a program started by hand: it makes a key pair, then serves the
 // world of a description file and challenges a connection that names that world.
 #include "support/buildpaths.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldrsakey.h"
 #include "support/gameserver/testgameserver.h"
 
@@ -42,7 +43,7 @@ TEST(LocalWorldProgram, MakesAKeyAndChallengesAConnectionToItsWorld)
                            QStringLiteral("--world"), worldFile});
     ASSERT_TRUE(server.waitForStarted());
     QString banner;
-    ASSERT_TRUE(norva::test::waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&server, &banner]
         {
             banner += QString::fromLocal8Bit(server.readAllStandardOutput());
@@ -58,7 +59,7 @@ TEST(LocalWorldProgram, MakesAKeyAndChallengesAConnectionToItsWorld)
     ASSERT_TRUE(client.waitForConnected(5000));
     client.write("Brightwater\n");
     QByteArray received;
-    ASSERT_TRUE(norva::test::waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&client, &received]
         {
             received += client.readAll();

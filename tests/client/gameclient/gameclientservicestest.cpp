@@ -20,6 +20,7 @@
 #include "news/newsentry.h"
 #include "news/newsstorage.h"
 #include "sprites/resourcespritesmanager.h"
+#include "support/clientprocess.h"
 
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -198,7 +199,7 @@ TEST_F(GameClientServices, MinimapTilesTravelBetweenTheStorageAndTheDiskAndAreSa
 
     // The storage asks for it and merges it a turn later.
     pStorage->setFieldData(TWorldMapCoordinate(32001, 31744, 7), QColor(255, 255, 255), 5, false, false);
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return pStorage->getTiles().at(Tile)->isLoaded(); }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pStorage->getTiles().at(Tile)->isLoaded(); }, 10000));
     const QImage Merged = pStorage->getTiles().at(Tile)->getColorImage();
     EXPECT_EQ(Merged.pixelIndex(0, 0), 100);
     EXPECT_EQ(Merged.pixelIndex(1, 0), 215);
@@ -232,7 +233,7 @@ TEST_F(GameClientServices, MarkersSetInOneTurnAreSavedOnceAndComeBackAtTheNextSt
         }
         EXPECT_EQ(Requests.count(), 3);
         EXPECT_EQ(Saves.count(), 0) << "saving waits for the end of the turn";
-        ASSERT_TRUE(norva::test::processEventsUntil([&] { return Saves.count() > 0; }, 5000));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return Saves.count() > 0; }, 5000));
         QCoreApplication::processEvents();
         EXPECT_EQ(Saves.count(), 1);
         pClient->saveBeforeClose();
@@ -241,7 +242,7 @@ TEST_F(GameClientServices, MarkersSetInOneTurnAreSavedOnceAndComeBackAtTheNextSt
     auto pNextRun = m_Parts.makeClient();
     pNextRun->init();
     const auto pMarkers = pNextRun->getMinimapMarkerStorage();
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return pMarkers->getAllMarkers().size() == 3; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pMarkers->getAllMarkers().size() == 3; }, 10000));
 }
 
 TEST_F(GameClientServices, NewsKeptAtClosingComeBackAtTheNextStart)
@@ -267,7 +268,7 @@ TEST_F(GameClientServices, NewsKeptAtClosingComeBackAtTheNextStart)
     auto pNextRun = m_Parts.makeClient();
     pNextRun->init();
     const auto pNews = pNextRun->getNewsStorage();
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return pNews->getEntry(42) != nullptr; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pNews->getEntry(42) != nullptr; }, 10000));
     EXPECT_EQ(pNews->getEntry(42)->headline, QStringLiteral("Harbour reopened"));
     EXPECT_EQ(pNews->getMaxEditDate(), 77u);
 }
@@ -288,14 +289,14 @@ TEST_F(GameClientServices, TheServicesGameActionsPassTheRouterOnlyOnceTheWindowI
     // A changed tile makes the tile manager drop the tile's sprites: once it has asked, and the
     // turn after has run, nothing has passed the router.
     pStorage->setFieldData(TWorldMapCoordinate(32001, 31744, 7), QColor(255, 255, 255), 5, false, false);
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return Published.count() >= 2; }, 5000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Published.count() >= 2; }, 5000));
     QCoreApplication::processEvents();
     EXPECT_EQ(Routed.count(), 0);
 
     QQuickWindow Window;
     pClient->setMainWindow(&Window);
     pStorage->setFieldData(TWorldMapCoordinate(32002, 31744, 7), QColor(0, 0, 0), 5, false, false);
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return Routed.count() >= 2; }, 5000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Routed.count() >= 2; }, 5000));
     for (const auto& Arguments : Routed)
     {
         const auto pAction = Arguments.at(0).value<std::shared_ptr<norva::input::IGameAction>>();

@@ -7,6 +7,7 @@
 #include "assets/types/asset.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -74,7 +75,7 @@ TEST_F(GameClientStart, AssetErrorRightAfterTheLauncherMarksThePatchAndShowsWhyI
     QSignalSpy Errors(pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);
 
     pClient->start();
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return Errors.count() > 0; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Errors.count() > 0; }, 30000));
     EXPECT_EQ(Errors.at(0).at(0).toString(), "launcher_start_pointless_due_to_files_uptodate");
     EXPECT_EQ(pClient->builds, 1);
     EXPECT_TRUE(pClient->getPendingErrorText().isEmpty());
@@ -129,9 +130,9 @@ TEST_F(GameClientStart, GeneratedAssetsLoadAndTheGameWindowIsBuiltOnce)
     QSignalSpy Errors(pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);
 
     pClient->start();
-    ASSERT_TRUE(norva::test::processEventsUntil(
-        [&] { return pClient->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return pClient->isGameWindowBuilt(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return pClient->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }, 30000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pClient->isGameWindowBuilt(); }, 30000));
     for (int Turn = 0; Turn < 5; ++Turn)
     {
         QCoreApplication::processEvents();

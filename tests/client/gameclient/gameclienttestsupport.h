@@ -11,7 +11,6 @@
 #include "support/tempinstallation.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -101,22 +100,6 @@ public:
 protected:
     std::shared_ptr<::shared::TClockService> createClockService() override { return pClock; }
 };
-
-// Runs the event loop until Condition holds or the time is up.
-inline bool processEventsUntil(const std::function<bool()>& Condition, int TimeoutMilliseconds = 30000)
-{
-    QElapsedTimer Timer;
-    Timer.start();
-    while (!Condition())
-    {
-        if (Timer.elapsed() > TimeoutMilliseconds)
-        {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 } // namespace norva::test
 

@@ -7,6 +7,7 @@
 #include "game/session/gameservergamesession.h"
 #include "game/statusbarstorage.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/englishtexts.h"
 #include "support/filesizelimit.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -77,7 +78,7 @@ TEST(GameserverLoginFaults, AnUnusableKeyEndsInADialogNamingTheSettingAndTheClie
         for (int attempt = 1; attempt <= 2; ++attempt)
         {
             norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
-            ASSERT_TRUE(norva::test::processEventsUntil([&errors, attempt] { return errors.count() >= attempt; }, 5000))
+            ASSERT_TRUE(norva::test::waitWithEvents([&errors, attempt] { return errors.count() >= attempt; }, 5000))
                 << Case.Name;
             EXPECT_EQ(errors.at(attempt - 1).at(0).toString(), Expected) << Case.Name;
             EXPECT_EQ(pClient->getCurrentGameSession(), nullptr) << Case.Name;
@@ -114,7 +115,7 @@ TEST(GameserverLoginFaults, SettingsThatAFullDiskCannotTakeAreShownAsTheClientsE
     ASSERT_TRUE(norva::test::TLocalWorldSignIn::waitForPlayerCreature(*pSession, 30000));
     const auto pSettings = pSession->getCharacterConfigurationManager();
     ASSERT_TRUE(pSettings);
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return pSettings->isCharacterConfigurationLoaded(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pSettings->isCharacterConfigurationLoaded(); }, 30000));
 
     // The last save that reached the disk.
     const auto pStatusBar = pSettings->getStatusbarStorage();
@@ -187,13 +188,13 @@ TEST(GameserverLoginFaults, ASilentGameServerEndsTheLoginWithAnErrorWhenItsTimeI
     const int64_t Bound = norva::game::TGameserverGameSession::LoginAnswerTimeoutMilliseconds;
     pClient->pClock->nanoseconds += (Bound - 1000) * 1'000'000;
     // The client's housekeeping ticks the session several times while the time is not up.
-    EXPECT_FALSE(norva::test::processEventsUntil([&errors] { return errors.count() > 0; }, 500));
+    EXPECT_FALSE(norva::test::waitWithEvents([&errors] { return errors.count() > 0; }, 500));
 
     pClient->pClock->nanoseconds += 1000 * 1'000'000;
-    ASSERT_TRUE(norva::test::processEventsUntil([&errors] { return errors.count() > 0; }, 5000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&errors] { return errors.count() > 0; }, 5000));
     EXPECT_EQ(errors.count(), 1);
     EXPECT_EQ(errors.front().at(0).toString(), qtTrId("connecting_gameserver_no_answer").arg(Bound / 1000));
-    EXPECT_TRUE(norva::test::processEventsUntil(
+    EXPECT_TRUE(norva::test::waitWithEvents(
         [pAccepted] { return pAccepted->state() == QAbstractSocket::UnconnectedState; }, 5000));
 }
 

@@ -16,6 +16,7 @@
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "minimap/minimapprotocolmessagehandler.h"
 #include "shared/crashhandler.h"
+#include "support/clientprocess.h"
 #include "support/httpserver/httptestserver.h"
 #include "systemsurvey/fpshistory.h"
 #include "worldmap/nextframetimestamppredictor.h"
@@ -261,7 +262,7 @@ TEST_F(GameSessionHandOver, FramesAndNetworkHousekeepingDriveTheCurrentSession)
     EXPECT_EQ(Housekeeping.interval(), 50);
     EXPECT_EQ(Housekeeping.timerType(), Qt::PreciseTimer);
     const_cast<QTimer&>(Housekeeping).start();
-    EXPECT_TRUE(processEventsUntil([&pSession] { return pSession->ticks >= 2; }));
+    EXPECT_TRUE(norva::test::waitWithEvents([&pSession] { return pSession->ticks >= 2; }, 30000));
 }
 
 // A chat opened for one message does not stay open into the next session.

@@ -104,6 +104,7 @@
 #include "shared/crashreportsender/crashreportsender.h"
 #include "shared/norvafilesystemhelper.h"
 #include "support/buildpaths.h"
+#include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/httpserver/multipartparser.h"
@@ -227,7 +228,7 @@ protected:
     void build()
     {
         m_pClient->startGameWindowBuild();
-        ASSERT_TRUE(processEventsUntil([&] { return m_pClient->isGameWindowBuilt(); }));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pClient->isGameWindowBuilt(); }, 30000));
     }
 
     // The social button that the social dialog's module put on the button bar.
@@ -248,7 +249,7 @@ protected:
         pController->findItem("emailField")->setProperty("text", "typed@local");
         pController->findItem("passwordField")->setProperty("text", "pw");
         sendKey(pController->findItem("passwordField"), Qt::Key_Return);
-        EXPECT_TRUE(processEventsUntil([&] { return pController->isAuthenticated(); }));
+        EXPECT_TRUE(norva::test::waitWithEvents([&] { return pController->isAuthenticated(); }, 30000));
         auto pSession = std::make_shared<TTestGameSession>(
             m_pClient->getNorvaFileSystemHelper(), m_pClient->getAppearancesManager(),
             m_pClient->getAppearanceInstanceFactory(), m_pClient->getClientOptions(),
@@ -260,7 +261,7 @@ protected:
         auto pPlayer = std::make_shared<norva::creatures::TCreature>();
         pPlayer->setName("Typed One");
         pSession->getCreatureStorage()->announcePlayer(pPlayer);
-        EXPECT_TRUE(processEventsUntil([&] { return pController->getGameWindowState() == "INGAME"; }));
+        EXPECT_TRUE(norva::test::waitWithEvents([&] { return pController->getGameWindowState() == "INGAME"; }, 30000));
         return pSession;
     }
 
@@ -323,7 +324,7 @@ TEST_F(GameWindowBuild, EveryFrameAsksForTheNextOneOnceTheWindowStandsAlsoWithou
     build();
     ASSERT_EQ(m_pClient->getCurrentGameSession(), nullptr);
     QSignalSpy Frames(&m_Window, &QQuickWindow::afterAnimating);
-    EXPECT_TRUE(processEventsUntil([&] { return Frames.count() >= 20; }));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return Frames.count() >= 20; }, 30000));
 }
 
 // Lens help exists once the window does, puts its box under the window's main frame and is
@@ -346,7 +347,7 @@ TEST_F(GameWindowBuild, LensHelpStandsOverTheMainFrameAndAnswersTheRoutedGameAct
     EXPECT_FALSE(TLenshelpManager::isLenshelpEnabled());
     emit m_pClient->publishGameAction(
         std::make_shared<norva::input::TGameActionSimple>(norva::input::GameActionType::ShowLenshelp));
-    EXPECT_TRUE(processEventsUntil([] { return TLenshelpManager::isLenshelpEnabled(); }));
+    EXPECT_TRUE(norva::test::waitWithEvents([] { return TLenshelpManager::isLenshelpEnabled(); }, 30000));
     pManager->disableLenshelp();
 
     // The manager goes with the client.
@@ -367,12 +368,12 @@ TEST_F(GameWindowBuild, ALoginTypedIntoTheStartScreenReachesTheLoginServiceAndOp
     pPassword->setProperty("text", "pw");
     sendKey(pPassword, Qt::Key_Return);
 
-    ASSERT_TRUE(processEventsUntil([&] { return pController->isAuthenticated(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pController->isAuthenticated(); }, 30000));
     ASSERT_EQ(m_Peer.receivedRequests().size(), 1u);
     EXPECT_EQ(m_Peer.receivedRequests()[0].value("email").toString(), "typed@local");
     EXPECT_TRUE(m_pClient->getAuthenticationProcessController()->isAuthenticated());
     // The character list stands in the game window's dialog placeholder.
-    EXPECT_TRUE(processEventsUntil([&] { return showsADialog(m_pClient->getDialogPlaceholder()); }));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return showsADialog(m_pClient->getDialogPlaceholder()); }, 30000));
 }
 
 TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTheStartScreenWithTheList)
@@ -384,8 +385,8 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     pController->findItem("emailField")->setProperty("text", "typed@local");
     pController->findItem("passwordField")->setProperty("text", "pw");
     sendKey(pController->findItem("passwordField"), Qt::Key_Return);
-    ASSERT_TRUE(processEventsUntil([&] { return pController->isAuthenticated(); }));
-    ASSERT_TRUE(processEventsUntil([&] { return showsADialog(pPlaceholder); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pController->isAuthenticated(); }, 30000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return showsADialog(pPlaceholder); }, 30000));
 
     auto pSession = std::make_shared<TTestGameSession>(
         m_pClient->getNorvaFileSystemHelper(), m_pClient->getAppearancesManager(),
@@ -407,26 +408,26 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     EXPECT_EQ(m_pClient->getMapWindowController()->getWorldMapItem(), pWorldMap);
     // The connection stands: the login's character list goes.
     emit pSession->connected();
-    ASSERT_TRUE(processEventsUntil([&] { return !showsADialog(pPlaceholder); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !showsADialog(pPlaceholder); }, 30000));
     EXPECT_EQ(pController->getGameWindowState(), "");
 
     auto pPlayer = std::make_shared<norva::creatures::TCreature>();
     pPlayer->setName("Typed One");
     pSession->getCreatureStorage()->announcePlayer(pPlayer);
     EXPECT_EQ(pController->getGameWindowState(), "") << "the switch waits for the next turn";
-    ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState() == "INGAME"; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pController->getGameWindowState() == "INGAME"; }, 30000));
     EXPECT_TRUE(pController->findItem("gameScreen")->isVisible());
 
     emit pSession->disconnected();
     // The start screen comes at once; the client lets go of the session on the next turn.
     EXPECT_TRUE(pController->getGameWindowState().isEmpty());
-    ASSERT_TRUE(processEventsUntil([&] { return m_pClient->getCurrentGameSession() == nullptr; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pClient->getCurrentGameSession() == nullptr; }, 30000));
     EXPECT_TRUE(pController->findItem("startScreen")->isVisible());
     EXPECT_FALSE(pWorldMap->isReady()) << "the ended session's world is released";
     EXPECT_EQ(pLightMap->getViewport(), nullptr);
     EXPECT_EQ(m_pClient->getMapWindowController()->getGameSession(), nullptr);
     // The characters of the last login come back without a new login.
-    EXPECT_TRUE(processEventsUntil([&] { return showsADialog(pPlaceholder); }));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return showsADialog(pPlaceholder); }, 30000));
     EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);
 }
 
@@ -479,14 +480,14 @@ TEST_F(GameWindowBuild, RightColumnZeroHoldsTheFivePanelsAndThePlusButtonFollows
     EXPECT_TRUE(pSidebars->canOpenSidebar()) << "the width the map window had at the build counts";
     // The button takes part once the game screen is shown.
     pController->showGameScreen();
-    EXPECT_TRUE(processEventsUntil([&] { return pPlus->isEnabled(); }));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return pPlus->isEnabled(); }, 30000));
 
     m_Window.resize(560, 768);
-    ASSERT_TRUE(
-        processEventsUntil([&] { return pPane->property("unusedWidth").toInt() < TSidebarManager::SidebarWidth; }));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return pPane->property("unusedWidth").toInt() < TSidebarManager::SidebarWidth; }, 30000));
     EXPECT_FALSE(pPlus->isEnabled());
     m_Window.resize(1400, 768);
-    ASSERT_TRUE(processEventsUntil([&] { return pPlus->isEnabled(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pPlus->isEnabled(); }, 30000));
     EXPECT_TRUE(pSidebars->canOpenSidebar());
 }
 
@@ -521,25 +522,26 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
     EXPECT_FALSE(pIndicator->isVisible());
     emit m_pClient->publishGameAction(
         std::make_shared<norva::input::TGameActionSimple>(norva::input::GameActionType::ToggleFpsLagIndicator));
-    ASSERT_TRUE(processEventsUntil([&] { return pIndicator->isVisible(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pIndicator->isVisible(); }, 30000));
     // Each frame shows the session's count of prepared frames.
     QQuickItem* pFpsText = pController->findItem("fpsText");
     ASSERT_NE(pFpsText, nullptr);
     const int Frames = pSession->getPreparedFrameCount();
-    ASSERT_TRUE(processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             return pSession->getPreparedFrameCount() > Frames &&
                    pFpsText->property("text").toString().endsWith(
                        QStringLiteral("(%1)").arg(pSession->getPreparedFrameCount()));
-        }));
+        },
+        30000));
     // No link: the latency is not measured.
     EXPECT_EQ(pController->findItem("latencyText")->property("text").toString().left(6), "Ping: ");
 
     const QDir Screenshots(m_Parts.installation.path("screenshots"));
     emit m_pClient->publishGameAction(
         std::make_shared<norva::input::TGameActionSimple>(norva::input::GameActionType::TakeManualScreenshot));
-    ASSERT_TRUE(processEventsUntil([&] { return !Screenshots.entryList(QDir::Files).isEmpty(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Screenshots.entryList(QDir::Files).isEmpty(); }, 30000));
     QThreadPool::globalInstance()->waitForDone();
     const QStringList Files = Screenshots.entryList(QDir::Files);
     ASSERT_EQ(Files.size(), 1);
@@ -598,7 +600,8 @@ TEST_F(GameWindowBuild, TheChatInputsCopyAndCutKeysReachTheClipboardThroughItsLi
         QCoreApplication::sendEvent(pInput, &Press);
         QKeyEvent Release(QEvent::KeyRelease, Case.key, Qt::ControlModifier);
         QCoreApplication::sendEvent(pInput, &Release);
-        processEventsUntil([&] { return QGuiApplication::clipboard()->text() != QStringLiteral("before"); }, 200);
+        norva::test::waitWithEvents([&] { return QGuiApplication::clipboard()->text() != QStringLiteral("before"); },
+                                    200);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), Case.clipboard);
         EXPECT_EQ(pInput->property("text").toString(), Case.textAfter);
     }
@@ -683,7 +686,7 @@ TEST_F(GameWindowBuild, APendingErrorAbortsTheLoginBeforeItIsShown)
     m_pClient->setPackageIsUpToDate(true);
     EXPECT_FALSE(m_pClient->patchClient());
     EXPECT_TRUE(m_pClient->events.empty());
-    ASSERT_TRUE(processEventsUntil([&] { return m_pClient->isGameWindowBuilt(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pClient->isGameWindowBuilt(); }, 30000));
     EXPECT_EQ(m_pClient->events, (std::vector<std::string>{"abort", "error"}));
     EXPECT_TRUE(m_pClient->getPendingErrorText().isEmpty());
 }
@@ -977,7 +980,7 @@ TEST_F(GameWindowBuild, TheHandOverStopsTheOldSessionFirstAndTheRenameFollowsThe
     pField->setProperty("text", "Gormund");
     QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier,
                       pOk->mapToScene(QPointF(pOk->width() / 2, pOk->height() / 2)).toPoint());
-    ASSERT_TRUE(processEventsUntil([&] { return !Kept.empty(); }, 5000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Kept.empty(); }, 5000));
     ASSERT_EQ(Kept.size(), 1u);
     const auto* pRename = dynamic_cast<const norva::input::TGameActionSetHirelingName*>(Kept[0].get());
     ASSERT_NE(pRename, nullptr);
@@ -1111,7 +1114,7 @@ TEST_F(GameWindowBuild, TheEndOfTheSessionClosesTheDialogsOfItsPlay)
     ASSERT_NE(pInspectPlayer->getDialogItem(), nullptr);
 
     emit pSession->disconnected();
-    ASSERT_TRUE(processEventsUntil([&] { return m_pClient->getCurrentGameSession() == nullptr; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pClient->getCurrentGameSession() == nullptr; }, 30000));
     EXPECT_EQ(pLists->getDialogItem(), nullptr);
     EXPECT_EQ(pDepotWindows->getConfirmDialog().getDialogItem(), nullptr);
     EXPECT_EQ(pInspectObject->getDialogItem(), nullptr);
@@ -1271,7 +1274,7 @@ TEST_F(GameWindowBuild, TheContextMenuAndTheTargetSelectionAnswerTheRoutedGameAc
     EXPECT_TRUE(pTargetSelection->isSelecting());
     QKeyEvent Release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&m_Window, &Release);
-    EXPECT_TRUE(processEventsUntil([&] { return !pTargetSelection->isSelecting(); }));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return !pTargetSelection->isSelecting(); }, 30000));
     EXPECT_EQ(Routed, std::vector<int>{norva::input::GameActionType::TargetSelectionFinished});
 
     m_pClient.reset();

@@ -18,6 +18,7 @@
 #include "input/openwebsitegameactionhandler.h"
 #include "input/playermovementinputinterpreter.h"
 #include "input/recordkeyboardshortcuthandler.h"
+#include "support/clientprocess.h"
 #include "worldmap/nextframetimestamppredictor.h"
 
 #include <QSignalSpy>
@@ -45,10 +46,10 @@ TEST(InputObjects, TheMouseBindingsFollowTheControlAndLootSchemeOptions)
     // Changing the options switches the mapper, and all three schemes are registered.
     // The options announce scheme changes once per event-loop turn.
     Parts.pOptions->setControlScheme(norva::config::EControlScheme::LeftSmartClick);
-    EXPECT_TRUE(norva::test::processEventsUntil([&] { return pMapper->getControlScheme() == 3; }, 5000));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return pMapper->getControlScheme() == 3; }, 5000));
     EXPECT_EQ(pMapper->getGameActionTypeIdsForMouseInput(1, Qt::LeftButton, Qt::NoModifier), Ids{196});
     Parts.pOptions->setControlScheme(norva::config::EControlScheme::Legacy);
-    EXPECT_TRUE(norva::test::processEventsUntil([&] { return pMapper->getControlScheme() == 2; }, 5000));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return pMapper->getControlScheme() == 2; }, 5000));
     norva::input::TMouseInputToGameActionMapper Legacy;
     Legacy.registerMappingScheme(2, norva::input::legacyMouseBindings());
     for (const Qt::MouseButton Button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
@@ -60,7 +61,7 @@ TEST(InputObjects, TheMouseBindingsFollowTheControlAndLootSchemeOptions)
         }
     }
     Parts.pOptions->setLootScheme(norva::config::ELootScheme::LootWithShiftRightClick);
-    EXPECT_TRUE(norva::test::processEventsUntil(
+    EXPECT_TRUE(norva::test::waitWithEvents(
         [&] { return pMapper->getLootScheme() == norva::config::ELootScheme::LootWithShiftRightClick; }, 5000));
 }
 
@@ -111,7 +112,7 @@ TEST(InputObjects, ADelayedLookAtTheKeysPublishesTheChangedMovementOnALaterTurn)
     pStorage->onKeyPressed(Qt::Key_Up, false, Qt::NoModifier);
     emit pStorage->checkForChangeAfterDelay(0);
     EXPECT_EQ(published.count(), 0);
-    EXPECT_TRUE(norva::test::processEventsUntil([&] { return published.count() == 1; }, 5000));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return published.count() == 1; }, 5000));
     const auto pAction = std::dynamic_pointer_cast<norva::input::TGameActionPlayerMovementIntent>(
         published.at(0).at(0).value<std::shared_ptr<norva::input::IGameAction>>());
     ASSERT_TRUE(pAction);

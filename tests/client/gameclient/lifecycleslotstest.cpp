@@ -21,6 +21,7 @@
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
 #include "support/buildpaths.h"
+#include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/httpserver/httptestserver.h"
 
@@ -108,7 +109,7 @@ protected:
         m_pClient = m_Parts.makeClient<TReplayingGameClient>();
         m_pClient->init();
         m_pClient->startGameWindowBuild();
-        ASSERT_TRUE(processEventsUntil([&] { return m_pClient->isGameWindowBuilt(); }));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pClient->isGameWindowBuilt(); }, 30000));
         ASSERT_NE(m_pClient->getDisconnectReactionController(), nullptr);
         ASSERT_NE(m_pClient->getExitConfirmationDialog(), nullptr);
     }
@@ -216,7 +217,7 @@ TEST_F(LifecycleSlots, ClientsOwnQuitConnectsAgainAfterTheDisconnectUnlessThePla
             emit pSession->sessionEndInformation(norva::game::ESessionEndInformation(0));
             emit pSession->disconnected();
         }
-        ASSERT_TRUE(processEventsUntil([&] { return m_pClient->getCurrentGameSession() == nullptr; }));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pClient->getCurrentGameSession() == nullptr; }, 30000));
         QCoreApplication::processEvents();
         // Connecting again shows the connecting box.
         EXPECT_EQ(m_pClient->getConnectingDialog().getDialogItem() != nullptr, !GiveUp);

@@ -11,6 +11,7 @@
 #include "game/internalgameactionrouter.h"
 #include "game/session/gameservergamesession.h"
 #include "input/actions/gameactionquitgame.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/localworldsignin/localworldsignin.h"
@@ -86,7 +87,7 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
     EXPECT_TRUE(pClient->getSessionQueue().empty());
 
     // The client's housekeeping drives the session from here.
-    ASSERT_TRUE(norva::test::processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&server] { return !server.getSessions().empty() && server.getSessions().front()->enteredWorld; }, 10000));
     ASSERT_EQ(server.getLogins().size(), 1u);
     EXPECT_EQ(server.getLogins().front().characterName, QStringLiteral("Aria"));
@@ -96,7 +97,7 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
 
     // One line per step, in order; the map line names where the character stands and what the
     // map holds: the room's walls and things, the player and the world's two creatures.
-    ASSERT_TRUE(norva::test::processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&log] { return log.messages(QtInfoMsg).filter(QStringLiteral("Full map at")).size() == 1; }, 10000))
         << (log.messages(QtInfoMsg) + log.messages(QtWarningMsg) + log.messages(QtCriticalMsg))
                .join('\n')
@@ -134,7 +135,7 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
     // the player's logout, not only that the remote host closed the connection.
     pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
         std::make_shared<norva::input::TGameActionQuitGame>(true));
-    ASSERT_TRUE(norva::test::processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&log] {
             return log.messages(QtInfoMsg).contains(QStringLiteral("Logged out of the game world as the player asked"));
         },
@@ -144,7 +145,7 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
     // Leaving the session stops it: the link goes and the account's secrets with it.
     pClient->setCurrentGameSession(nullptr);
     EXPECT_TRUE(pSession->getAuthenticationInfo()->getSessionKey().isEmpty());
-    EXPECT_TRUE(norva::test::processEventsUntil(
+    EXPECT_TRUE(norva::test::waitWithEvents(
         [&server] { return !server.getSessions().front()->connection->isConnected(); }, 10000));
 }
 
@@ -185,7 +186,7 @@ TEST(LiveSessionKind, AConnectedSessionSendsTheTrackedOptionsOncePerRun)
     EXPECT_FALSE(request.body.contains("secret"));
 
     // A second session of the same run connects and sends nothing more.
-    ASSERT_TRUE(norva::test::processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&server] { return !server.getSessions().empty() && server.getSessions().front()->enteredWorld; }, 10000))
         << describeSessions(server);
     EXPECT_EQ(firstErrors.count(), 0) << describeConnectionErrors(firstErrors);
@@ -193,9 +194,9 @@ TEST(LiveSessionKind, AConnectedSessionSendsTheTrackedOptionsOncePerRun)
     const auto pSecond = norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
     ASSERT_NE(pSecond, nullptr);
     QSignalSpy secondErrors(pSecond.get(), &norva::game::IGameSession::connectionError);
-    ASSERT_TRUE(norva::test::processEventsUntil([&server] { return server.getLogins().size() == 2; }, 10000))
+    ASSERT_TRUE(norva::test::waitWithEvents([&server] { return server.getLogins().size() == 2; }, 10000))
         << describeSessions(server);
-    ASSERT_TRUE(norva::test::processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&server] { return server.getSessions().size() == 2 && server.getSessions().back()->enteredWorld; }, 10000));
     EXPECT_FALSE(diagnostics.waitForRequests(2, 500));
     EXPECT_EQ(secondErrors.count(), 0) << describeConnectionErrors(secondErrors);
@@ -227,13 +228,13 @@ TEST(LiveSessionKind, ASessionStartedRightAfterOneEndedForBadDataLogsIn)
         SCOPED_TRACE(index);
         if (index == 2)
         {
-            ASSERT_TRUE(norva::test::processEventsUntil([&] { return !pClient->getCurrentGameSession(); }, 10000));
+            ASSERT_TRUE(norva::test::waitWithEvents([&] { return !pClient->getCurrentGameSession(); }, 10000));
         }
         const auto pSession = norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
         ASSERT_NE(pSession, nullptr);
         sessions.push_back(pSession);
         QSignalSpy errors(pSession.get(), &norva::game::IGameSession::connectionError);
-        ASSERT_TRUE(norva::test::processEventsUntil(
+        ASSERT_TRUE(norva::test::waitWithEvents(
             [&] { return static_cast<int>(server.getLogins().size()) == index + 1 && errors.count() > 0; }, 10000))
             << describeSessions(server) << describeConnectionErrors(errors);
         EXPECT_TRUE(pSession->getLoginProtocolMessageHandler()->isLoginSuccessful());

@@ -6,6 +6,7 @@
 #include "gameclienttestsupport.h"
 
 #include "game/session/gameservergamesession.h"
+#include "support/clientprocess.h"
 #include "support/localworldsignin/localworldsignin.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,10 @@ protected:
         client.reset();
     }
 
-    static bool waitFor(const std::function<bool()>& Condition) { return processEventsUntil(Condition, 15000); }
+    static bool waitFor(const std::function<bool()>& Condition)
+    {
+        return norva::test::waitWithEvents(Condition, 15000);
+    }
 
     TLocalWorldSignIn localWorld;
     TGameClientParts parts;

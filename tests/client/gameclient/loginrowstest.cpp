@@ -29,6 +29,7 @@
 #include "news/newsstorage.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "support/buildpaths.h"
+#include "support/clientprocess.h"
 #include "support/englishtexts.h"
 #include "support/loginservice/loginwebservicepeer.h"
 
@@ -146,17 +147,18 @@ TEST_F(LoginRows, AConfirmedCharacterReachesTheSessionQueueWithItsWorldAndTheLog
     m_Parts.pOptions->setBoolOption(norva::config::EClientOption::rememberLoginEmail, false);
     m_Parts.pOptions->setStringOption(norva::config::EClientOption::loginEmailAddress, "old@local");
     m_pClient->onRequestLoginWithCredentials("plain@local", "pw");
-    ASSERT_TRUE(processEventsUntil([&] { return m_pSelection->shown == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pSelection->shown == 1; }, 30000));
     EXPECT_EQ(m_Parts.pOptions->getStringOption(norva::config::EClientOption::loginEmailAddress), "");
     ASSERT_EQ(m_Peer.receivedRequests().size(), 1u);
     EXPECT_EQ(m_Peer.receivedRequests()[0].value("email").toString(), "plain@local");
 
     m_pSelection->confirm("Plain Two");
     // The connecting box stands while the session is being made.
-    ASSERT_TRUE(processEventsUntil([&] { return m_pClient->getConnectingDialog().getDialogItem() != nullptr; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pClient->getConnectingDialog().getDialogItem() != nullptr; },
+                                            30000));
     EXPECT_EQ(m_pClient->getConnectingDialog().getDialogItem()->property("caption").toString(),
               qtTrId("connecting_caption"));
-    ASSERT_TRUE(processEventsUntil([&] { return !m_pClient->started.empty(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !m_pClient->started.empty(); }, 30000));
 
     ASSERT_EQ(m_pClient->started.size(), 1u);
     const auto pLive = std::dynamic_pointer_cast<norva::game::TGameserverGameSessionMetaInfo>(m_pClient->started[0]);
@@ -179,7 +181,7 @@ TEST_F(LoginRows, AConfirmedCharacterReachesTheSessionQueueWithItsWorldAndTheLog
     // Cancelling the connecting box brings the character list back without a new login.
     m_pClient->getConnectingDialog().onDialogButtonClicked(
         static_cast<int>(norva::gamewindow::EMessageDialogButtonIdentifier::Cancel));
-    ASSERT_TRUE(processEventsUntil([&] { return m_pSelection->shown == 2; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pSelection->shown == 2; }, 30000));
     EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);
     EXPECT_EQ(m_pClient->getConnectingDialog().getDialogItem(), nullptr);
 }
@@ -197,9 +199,9 @@ TEST_F(LoginRows, WithoutAChosenCharacterNothingConnectsAndThePlayerIsTold)
 TEST_F(LoginRows, BackToTheListShowsThePlayedCharacterAsTheSessionLeftItWithoutANewLogin)
 {
     m_pClient->onRequestLoginWithCredentials("plain@local", "pw");
-    ASSERT_TRUE(processEventsUntil([&] { return m_pSelection->shown == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pSelection->shown == 1; }, 30000));
     m_pSelection->confirm("Plain Two");
-    ASSERT_TRUE(processEventsUntil([&] { return !m_pClient->started.empty(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !m_pClient->started.empty(); }, 30000));
 
     // The session the client plays: the character has grown and been promoted.
     auto pSession = std::make_shared<TTestGameSession>(
@@ -216,7 +218,7 @@ TEST_F(LoginRows, BackToTheListShowsThePlayedCharacterAsTheSessionLeftItWithoutA
     pSession->getPlayerData()->setPromoted(true);
 
     m_pClient->onShowCharacterSelectionDialogRequested();
-    ASSERT_TRUE(processEventsUntil([&] { return m_pSelection->shown == 2; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pSelection->shown == 2; }, 30000));
     EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);
     ASSERT_EQ(m_pSelection->characters.size(), 2u);
     EXPECT_EQ(m_pSelection->characters[0].level, 0);
@@ -255,9 +257,9 @@ TEST_P(LoginRowsWithUnusableUrl, TheLoginEndsInAnErrorBoxThatNamesTheSetting)
 {
     m_pClient->onRequestLoginWithCredentials("plain@local", "pw");
     auto& Box = m_pLogin->getMessageDialog();
-    ASSERT_TRUE(processEventsUntil(
-        [&]
-        { return Box.getDialogItem() && Box.getDialogItem()->property("caption") == qtTrId("loginerror_caption"); }));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return Box.getDialogItem() && Box.getDialogItem()->property("caption") == qtTrId("loginerror_caption"); },
+        30000));
     EXPECT_EQ(Box.getDialogItem()->property("message").toString(), qtTrId("login_web_service_url_invalid"));
     EXPECT_TRUE(m_Peer.receivedRequests().empty());
     EXPECT_EQ(m_pSelection->shown, 0);
@@ -302,11 +304,11 @@ TEST_P(LoginRowsWithUnusableGameserverKey, PickingACharacterShowsAnErrorNamingTh
     ASSERT_TRUE(English.isInstalled());
     QSignalSpy Errors(m_pClient.get(), &TGameClient::showErrorAsPopupAndCriticalLog);
     m_pClient->onRequestLoginWithCredentials("plain@local", "pw");
-    ASSERT_TRUE(processEventsUntil([&] { return m_pSelection->shown == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pSelection->shown == 1; }, 30000));
     for (int Attempt = 1; Attempt <= 2; ++Attempt)
     {
         m_pSelection->confirm("Plain Two");
-        ASSERT_TRUE(processEventsUntil([&] { return m_pSelection->shown == Attempt + 1; })) << Attempt;
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pSelection->shown == Attempt + 1; }, 30000)) << Attempt;
         ASSERT_EQ(Errors.count(), Attempt);
         const QString Error = Errors.at(Attempt - 1).at(0).toString();
         EXPECT_TRUE(Error.contains("[NETWORK] gameserverRsaPublicKey")) << Error.toStdString();

@@ -7,6 +7,7 @@
 #include "chat/whiteblacklist.h"
 #include "client/processwidevalues.h"
 #include "effects/numericaleffect.h"
+#include "support/clientprocess.h"
 #include "worldmap/overlays/speechbubblecontroller.h"
 
 #include <QQmlContext>
@@ -76,7 +77,7 @@ TEST(WindowLevelServices, OptionDependentValuesFollowTheOptions)
     // The options announce frame changes as a group, on a later turn of the event loop.
     Parts.pOptions->setBoolOption(EClientOption::combatShowFrames, true);
     Parts.pOptions->setBoolOption(EClientOption::gameWindowShowTragetFrame, false);
-    EXPECT_TRUE(norva::test::processEventsUntil(
+    EXPECT_TRUE(norva::test::waitWithEvents(
         [] { return TProcessWideValues::combatShowFrames && !TProcessWideValues::gameWindowShowTargetFrame; }, 5000));
 
     Parts.pOptions->setBoolOption(EClientOption::mouseHighlightTarget, false);
@@ -84,7 +85,7 @@ TEST(WindowLevelServices, OptionDependentValuesFollowTheOptions)
     // Another option leaves the target highlight alone, even if the value was changed behind it.
     TProcessWideValues::targetHighlightDisabled = false;
     Parts.pOptions->setBoolOption(EClientOption::combatShowPvpFrames, false);
-    EXPECT_TRUE(norva::test::processEventsUntil([] { return !TProcessWideValues::combatShowPvpFrames; }, 5000));
+    EXPECT_TRUE(norva::test::waitWithEvents([] { return !TProcessWideValues::combatShowPvpFrames; }, 5000));
     EXPECT_FALSE(TProcessWideValues::targetHighlightDisabled);
 }
 

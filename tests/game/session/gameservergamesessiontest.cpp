@@ -54,6 +54,7 @@
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "shared/crashhandler.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/localworld/localworldbestiary.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
@@ -87,7 +88,6 @@
 using norva::game::IGameSession;
 using norva::game::TGameserverGameSession;
 using norva::test::TLocalWorldServer;
-using norva::test::waitUntil;
 namespace pb = norva::protobuf::protocol;
 
 namespace
@@ -194,7 +194,7 @@ protected:
     {
         m_pSession->startGameserverLogin();
         const auto pDualConnection = m_pSession->getDualConnection();
-        return waitUntil(
+        return norva::test::waitWithEvents(
             [&]
             {
                 pDualConnection->processPendingData();
@@ -206,7 +206,7 @@ protected:
     // Ticks while the event loop runs until Condition holds.
     bool tickUntil(const std::function<bool()>& Condition)
     {
-        return waitUntil(
+        return norva::test::waitWithEvents(
             [&]
             {
                 m_pSession->tick();
@@ -294,7 +294,7 @@ TEST_F(GameserverGameSession, TheLocalWorldsMapFillsTheSessionsWorldMap)
     using norva::worldmap::TWorldMapCoordinate;
     const auto at = [](const norva::test::TLocalWorldPosition& Position)
     { return TWorldMapCoordinate(Position.x, Position.y, Position.z); };
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             m_pSession->getDualConnection()->processPendingData();
@@ -403,7 +403,8 @@ TEST_F(GameserverGameSession, StopSavesTheCharacterHaltsProcessingAndWipesTheAcc
     ASSERT_TRUE(logInAndEnterWorld());
     // The session answers the world entry with its inspection setting; the count of what reached
     // the server before the stop starts once that answer has arrived.
-    ASSERT_TRUE(waitUntil([this] { return clientMessagesWithOpcode(norva::test::clientopcodes::InspectPlayer) == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return clientMessagesWithOpcode(norva::test::clientopcodes::InspectPlayer) == 1; }));
     const auto pConfiguration = m_pSession->getCharacterConfigurationManager();
     // The player's creature arriving in the creature storage loads its settings.
     auto pPlayer = std::make_shared<norva::creatures::TCreature>();
@@ -568,7 +569,7 @@ TEST_F(GameserverGameSession, AMalformedPacketEndsTheLinkWithAnErrorOnTheSession
     ASSERT_TRUE(tickUntil([&errors] { return !errors.isEmpty(); }));
     EXPECT_TRUE(errors.front().contains(QStringLiteral("Unknown Gameserver Message: 1")))
         << errors.front().toStdString();
-    EXPECT_TRUE(waitUntil([&session] { return !session.connection->isConnected(); }));
+    EXPECT_TRUE(norva::test::waitWithEvents([&session] { return !session.connection->isConnected(); }));
     // The session hears of the closed link on a later turn of the event loop than the server.
     EXPECT_TRUE(tickUntil([this] { return m_pSession->getConnectionsUsed() == norva::network::ConnectionsUsedNone; }))
         << m_pSession->getConnectionsUsed();
@@ -647,7 +648,8 @@ TEST_F(GameserverGameSession, AMalformedMessageEndsTheConnectionOrIsDroppedAsIts
             ASSERT_EQ(critical.size(), 2) << testCase.handler << ": " << critical.join('\n').toStdString();
             EXPECT_EQ(critical[0], "Error while processing network packet " + testCase.text);
             EXPECT_FALSE(QByteArray::fromBase64(critical[1].toLatin1()).isEmpty()) << critical[1].toStdString();
-            EXPECT_TRUE(waitUntil([&session] { return !session.connection->isConnected(); })) << testCase.handler;
+            EXPECT_TRUE(norva::test::waitWithEvents([&session] { return !session.connection->isConnected(); }))
+                << testCase.handler;
             EXPECT_EQ(enterWorlds(), enterWorldsBefore) << testCase.handler;
         }
         else
@@ -976,7 +978,7 @@ TEST_F(GameserverGameSession, ReportsReachTheGameServerAndARefusedOneSendsNothin
         }
         return Messages;
     };
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             m_pSession->getDualConnection()->processPendingData();
@@ -1006,7 +1008,7 @@ TEST_F(GameserverGameSession, TheLocalWorldsBestiaryFillsTheStoragesAndHearsTheE
     const auto pTrackerHandler = m_pSession->findPart<norva::cyclopedia::TBestiaryTrackerProtocolMessageHandler>();
     ASSERT_TRUE(pRaces && pBonusEffects && pTracker && pHandler && pTrackerHandler);
     const auto process = [this] { m_pSession->getDualConnection()->processPendingData(); };
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             process();
@@ -1070,7 +1072,7 @@ TEST_F(GameserverGameSession, TheLocalWorldsBestiaryFillsTheStoragesAndHearsTheE
         }
         return Requests;
     };
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             process();
@@ -1082,7 +1084,7 @@ TEST_F(GameserverGameSession, TheLocalWorldsBestiaryFillsTheStoragesAndHearsTheE
     // The world's answers: the slime's details, the unlocked and assigned effect, the new tracker list.
     EXPECT_FALSE(pTracker->isTracked(TLocalWorldBestiary::CaveTroll));
     EXPECT_EQ(pTracker->getTrackedMonsters()[1].name, QStringLiteral("Bandit"));
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             process();
@@ -1111,7 +1113,7 @@ TEST_F(GameserverGameSession, TheLocalWorldsCombatStatisticsFillTheCharacterInfo
     const auto pHandler = m_pSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
     ASSERT_TRUE(pStorage && pHandler);
     const auto process = [this] { m_pSession->getDualConnection()->processPendingData(); };
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             process();
@@ -1130,7 +1132,7 @@ TEST_F(GameserverGameSession, TheLocalWorldsCombatStatisticsFillTheCharacterInfo
     QSignalSpy Errors(pStorage.get(), &norva::cyclopedia::TCharacterInfoStorage::errorReceived);
     const uint32_t OtherId = m_Server.getSessions().front()->character->creature.id + 1;
     pHandler->openCharacterInfo(OtherId, static_cast<int>(ECharacterInfoDataType::BaseInformation));
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             process();

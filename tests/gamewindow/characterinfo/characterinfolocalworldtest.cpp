@@ -8,6 +8,7 @@
 #include "game/session/gameservergamesession.h"
 #include "gamewindow/characterinfo/characterinfodialogcontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
+#include "support/clientprocess.h"
 #include "support/localworldsignin/localworldsignin.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ protected:
 
     static bool waitFor(const std::function<bool()>& Condition)
     {
-        return norva::test::processEventsUntil(Condition, 15000);
+        return norva::test::waitWithEvents(Condition, 15000);
     }
 
     norva::test::TLocalWorldSignIn localWorld;

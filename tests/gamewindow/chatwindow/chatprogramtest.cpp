@@ -117,7 +117,7 @@ TEST(ChatBetweenTwoClients, ALineTypedIntoTheProgramsChatFieldReachesTheOtherCli
         << "the chat field did not take the line";
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
 
-    const bool Arrived = norva::test::processEventsUntil(
+    const bool Arrived = norva::test::waitWithEvents(
         [&]
         {
             const QStringList Lines = linesOf(*pLocalChat);

@@ -8,6 +8,7 @@
 #include "game/gameactionrouter.h"
 #include "game/session/gameservergamesession.h"
 #include "input/actions/gameactionselection.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -87,7 +88,7 @@ TEST_F(ContextMenuInTheLocalWorld, TheLookEntryOfThePlayersCreatureSendsTheLookA
                                                         "Inspect Aria|", "-", "Copy Name|"}));
 
     menu.clickRow(menu.entryRows().front());
-    ASSERT_TRUE(norva::test::processEventsUntil([this] { return !looks().empty(); }, 10000))
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return !looks().empty(); }, 10000))
         << serverSession().closeReason.toStdString();
     ASSERT_EQ(looks().size(), 1u);
     const QByteArray Look = looks().front();

@@ -10,6 +10,7 @@
 #include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "input/actions/gameactionopencyclopedia.h"
+#include "support/clientprocess.h"
 
 #include <QJSValue>
 #include <QTest>
@@ -24,7 +25,6 @@ namespace
 using norva::gamewindow::TCharacterInfoDialogController;
 using norva::gamewindow::TCyclopediaDialogController;
 using norva::test::findItem;
-using norva::test::processEventsUntil;
 
 using CyclopediaDialogInTheLocalWorld = norva::test::TDialogsInTheLocalWorld;
 
@@ -63,7 +63,7 @@ TEST_F(CyclopediaDialogInTheLocalWorld, ClickingThroughTheTabsKeepsTheDialogsSiz
         ASSERT_NE(pButton, nullptr);
         const QRectF Button = sceneRect(pButton);
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, Button.center().toPoint());
-        ASSERT_TRUE(processEventsUntil([&] { return pCyclopedia->getDialogTab() == Tab; }, 10000));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return pCyclopedia->getDialogTab() == Tab; }, 10000));
         norva::test::TDialogTestWindow::settle();
         EXPECT_EQ(sceneRect(pDialog), Opened);
         EXPECT_EQ(sceneRect(pButton), Button);
@@ -84,7 +84,8 @@ TEST_F(CyclopediaDialogInTheLocalWorld, TheCombatPageShowsSectionHeadingsAndTheC
     auto* pCharacter = qobject_cast<TCharacterInfoDialogController*>(pCyclopedia->getCharacterInfoDialogController());
     ASSERT_NE(pCharacter, nullptr);
     pCharacter->setDialogCategory(TCharacterInfoDialogController::CombatStats);
-    ASSERT_TRUE(processEventsUntil([&] { return !pCharacter->getCharacterConcoctionsBlock().isEmpty(); }, 20000));
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([&] { return !pCharacter->getCharacterConcoctionsBlock().isEmpty(); }, 20000));
     norva::test::TDialogTestWindow::settle();
 
     // The lines the page lists, each a caption and a value.

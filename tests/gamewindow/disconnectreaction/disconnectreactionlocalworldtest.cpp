@@ -12,6 +12,7 @@
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/waitdialogcontroller.h"
 #include "support/buildpaths.h"
+#include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
@@ -28,7 +29,6 @@ namespace
 {
 
 using norva::gamewindow::TGameSessionDisconnectReactionController;
-using norva::test::processEventsUntil;
 using norva::test::TLocalWorldSignIn;
 
 class DisconnectReactionsInTheLocalWorld : public ::testing::Test
@@ -68,15 +68,15 @@ protected:
     void enterWorld()
     {
         login();
-        ASSERT_TRUE(processEventsUntil(
+        ASSERT_TRUE(norva::test::waitWithEvents(
             [this]
             {
                 const auto& Sessions = localWorld.server->getSessions();
                 return !Sessions.empty() && Sessions.back()->enteredWorld;
             },
             20000));
-        ASSERT_TRUE(
-            processEventsUntil([this] { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }));
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [this] { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }, 30000));
     }
 
     bool startScreenShown() const { return client->getGameWindowController()->getGameWindowState().isEmpty(); }
@@ -96,11 +96,11 @@ TEST_F(DisconnectReactionsInTheLocalWorld, ServerGoneInTheWorldIsReportedAndALog
 
     localWorld.server.reset();
     auto& Message = reactions->getConnectionErrorDialog();
-    ASSERT_TRUE(processEventsUntil([&] { return Message.getDialogItem() != nullptr; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Message.getDialogItem() != nullptr; }, 10000));
     EXPECT_EQ(Message.getDialogItem()->property("caption").toString(), qtTrId("connection_lost_caption"));
     EXPECT_TRUE(client->getDialogPlaceholder()->isAncestorOf(Message.getDialogItem()));
     EXPECT_EQ(reactions->getReconnectAttempts(), 0) << "a logged-in link is not retried";
-    ASSERT_TRUE(processEventsUntil([&] { return client->getCurrentGameSession() == nullptr; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return client->getCurrentGameSession() == nullptr; }, 30000));
     EXPECT_TRUE(startScreenShown());
     Message.onDialogReturnKeyPressed();
     EXPECT_EQ(Message.getDialogItem(), nullptr);
@@ -108,7 +108,7 @@ TEST_F(DisconnectReactionsInTheLocalWorld, ServerGoneInTheWorldIsReportedAndALog
     // Nobody listens on the port now: the refused connection is retried after a second.
     login();
     auto& Wait = reactions->getReconnectionWaitDialog();
-    ASSERT_TRUE(processEventsUntil([&] { return Wait.getDialogItem() != nullptr; }, 20000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Wait.getDialogItem() != nullptr; }, 20000));
     EXPECT_EQ(reactions->getReconnectAttempts(), 1);
     EXPECT_EQ(Wait.getDialogText(), qtTrId("gameserver_reconnection_attempt").arg(1));
     EXPECT_EQ(Message.getDialogItem(), nullptr) << "no message while retrying";
@@ -135,7 +135,7 @@ TEST_F(DisconnectReactionsInTheLocalWorld, AnUnreadableLoginSuccessEndsTheConnec
     login();
 
     auto& Message = reactions->getConnectionErrorDialog();
-    ASSERT_TRUE(processEventsUntil([&] { return Message.getDialogItem() != nullptr; }, 20000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Message.getDialogItem() != nullptr; }, 20000));
     EXPECT_EQ(Message.getDialogItem()->property("caption").toString(), qtTrId("connection_failed_caption"));
     const QString Text = Message.getDialogItem()->property("message").toString();
     EXPECT_TRUE(Text.contains("EWorldTournamentType 3 couldn't be converted")) << Text.toStdString();
@@ -143,12 +143,12 @@ TEST_F(DisconnectReactionsInTheLocalWorld, AnUnreadableLoginSuccessEndsTheConnec
     EXPECT_EQ(client->getConnectingDialog().getDialogItem(), nullptr);
     EXPECT_FALSE(reactions->isLoginSuccessful());
     EXPECT_EQ(reactions->getReconnectAttempts(), 0) << "a server that answered is not tried again";
-    ASSERT_TRUE(processEventsUntil([&] { return client->getCurrentGameSession() == nullptr; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return client->getCurrentGameSession() == nullptr; }, 30000));
     EXPECT_TRUE(startScreenShown());
 
     // The packet's pending state behind the login success was never answered.
     const auto& Session = *localWorld.server->getSessions().front();
-    EXPECT_TRUE(processEventsUntil([&] { return !Session.connection->isConnected(); }, 10000));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return !Session.connection->isConnected(); }, 10000));
     EXPECT_TRUE(Session.loggedIn);
     EXPECT_FALSE(Session.enteredWorld);
 }
@@ -162,11 +162,11 @@ TEST_F(DisconnectReactionsInTheLocalWorld, PingTimeoutThatRunsOutClosesTheRealCo
     ASSERT_NE(Wait.getDialogItem(), nullptr);
     // The player stops waiting: the connection is closed from this end.
     Wait.abortWait();
-    ASSERT_TRUE(processEventsUntil([&] { return client->getCurrentGameSession() == nullptr; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return client->getCurrentGameSession() == nullptr; }, 10000));
     EXPECT_TRUE(startScreenShown());
     EXPECT_EQ(reactions->getConnectionErrorDialog().getDialogItem(), nullptr) << "an expected end shows no error";
-    ASSERT_TRUE(
-        processEventsUntil([&] { return !localWorld.server->getSessions().back()->connection->isConnected(); }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !localWorld.server->getSessions().back()->connection->isConnected(); }, 10000));
 }
 
 } // namespace

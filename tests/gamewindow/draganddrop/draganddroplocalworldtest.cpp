@@ -7,6 +7,7 @@
 #include "input/actions/locationworldmapcoordinatewithstackpositioncontext.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
 #include "protocol/gameactioncontexthelper.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -27,7 +28,6 @@ namespace
 {
 
 using norva::test::TLocalWorldServer;
-using norva::test::waitUntil;
 namespace in = norva::input;
 namespace pb = norva::protobuf::protocol;
 
@@ -98,7 +98,7 @@ protected:
         int Entered = 0;
         QObject::connect(&server, &TLocalWorldServer::worldEntered, [&Entered] { ++Entered; });
         ASSERT_TRUE(signIn(server, QStringLiteral("Tam Reedwater"), QStringLiteral("127.0.0.2")));
-        ASSERT_TRUE(waitUntil([&Entered] { return Entered == 1; }));
+        ASSERT_TRUE(norva::test::waitWithEvents([&Entered] { return Entered == 1; }));
         QObject::connect(&handler, &norva::worldmap::TWorldMapGameActionHandler::sendMoveObject, queue.get(),
                          &norva::protocol::TProtocolMessageQueue::sendMoveObject);
     }
@@ -157,12 +157,12 @@ TEST_F(DragAndDropLocalWorld, AMapToMapDropSendsTheMoveTheDropRuleChose)
             // A later move arrives alone: the messages keep their order, so nothing went before it.
             const norva::worldmap::TWorldMapCoordinate Later(From.getX() + 3, From.getY(), From.getZ());
             handler.handleGameAction(makeMove(Later));
-            ASSERT_TRUE(waitUntil([this] { return !moves.empty(); }));
+            ASSERT_TRUE(norva::test::waitWithEvents([this] { return !moves.empty(); }));
             ASSERT_EQ(moves.size(), 1u);
             EXPECT_EQ(readMove(moves.front()).toX, Later.getX());
             continue;
         }
-        ASSERT_TRUE(waitUntil([this] { return !moves.empty(); }));
+        ASSERT_TRUE(norva::test::waitWithEvents([this] { return !moves.empty(); }));
         ASSERT_EQ(moves.size(), 1u);
         const TReceivedMove Received = readMove(moves.front());
         EXPECT_EQ(Received.fromX, From.getX());

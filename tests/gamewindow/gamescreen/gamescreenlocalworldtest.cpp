@@ -5,6 +5,7 @@
 // leaves its field, and the loot's text shows over the map.
 #include "../../client/gameclient/gameclienttestsupport.h"
 #include "dialogtestwindow.h"
+#include "support/clientprocess.h"
 #include "support/englishtexts.h"
 
 #include "chat/text/textstorage.h"
@@ -50,7 +51,6 @@ namespace
 
 using norva::test::findItem;
 using norva::test::findItems;
-using norva::test::processEventsUntil;
 using norva::test::TLocalWorldSignIn;
 
 constexpr int64_t GameScreenFrameNanoseconds = 16'000'000;
@@ -93,9 +93,9 @@ protected:
         ASSERT_NE(localWorld.signIn(*client, QStringLiteral("127.0.0.1")), nullptr);
         ASSERT_TRUE(localWorld.waitForWorldEntries(1));
         const auto pController = client->getGameWindowController();
-        ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState() == "INGAME"; }, 15000));
-        ASSERT_TRUE(
-            processEventsUntil([&] { return client->getCurrentGameSession()->getPlayerCreature().lock() != nullptr; }));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return pController->getGameWindowState() == "INGAME"; }, 15000));
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [&] { return client->getCurrentGameSession()->getPlayerCreature().lock() != nullptr; }, 30000));
     }
 
     void TearDown() override
@@ -161,13 +161,13 @@ protected:
 
 TEST_F(GameScreenInTheLocalWorld, AStepIntoAWallShowsTheRefusalOnTheStatusLineForFiveSeconds)
 {
-    ASSERT_TRUE(processEventsUntil([this] { return statusLine() != nullptr; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return statusLine() != nullptr; }, 10000));
     // The test installation names no news service, so the news query of the world entry fails and
     // its message takes the status line; it passes first, so that only the step's refusal follows.
-    ASSERT_TRUE(processEventsUntil([this] { return newsStatus && !newsStatus->isEmpty(); }, 15000));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return newsStatus && !newsStatus->isEmpty(); }, 15000));
     client->pClock->nanoseconds += 6'000'000'000;
     frame();
-    ASSERT_TRUE(processEventsUntil([this] { return !statusLine()->isVisible(); }, 5000));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return !statusLine()->isVisible(); }, 5000));
     // The Up key held for a moment, as the window's key filter reports it.
     const auto pKeys = client->getKeyboardStatusStorage();
     ASSERT_NE(pKeys, nullptr);
@@ -177,7 +177,7 @@ TEST_F(GameScreenInTheLocalWorld, AStepIntoAWallShowsTheRefusalOnTheStatusLineFo
     pKeys->onKeyReleased(Qt::Key_Up, false, Qt::NoModifier);
     emit pKeys->checkForChangeAfterDelay(0);
     norva::worldmap::TSpeechBubbleController* pLine = statusLine();
-    ASSERT_TRUE(processEventsUntil([pLine] { return pLine->isVisible(); }, 10000)) << "no status line";
+    ASSERT_TRUE(norva::test::waitWithEvents([pLine] { return pLine->isVisible(); }, 10000)) << "no status line";
     // The session's time stands still from here.
     clockRuns = false;
     const int64_t Seen = client->pClock->nanoseconds;
@@ -205,7 +205,7 @@ TEST_F(GameScreenInTheLocalWorld, AStepIntoAWallShowsTheRefusalOnTheStatusLineFo
     // A status line the client itself sets (game action 97) shows in the colour it names.
     emit client->publishGameAction(
         std::make_shared<norva::input::TGameActionSetStatusLine>("Saved <here>.", QColor(0, 240, 0)));
-    ASSERT_TRUE(processEventsUntil([pLine] { return pLine->isVisible(); }, 5000));
+    ASSERT_TRUE(norva::test::waitWithEvents([pLine] { return pLine->isVisible(); }, 5000));
     EXPECT_EQ(pLine->getText(), "Saved &lt;here&gt;.");
     EXPECT_EQ(pLine->getTextColor(), QColor(0, 240, 0));
 }
@@ -225,7 +225,7 @@ TEST_F(GameScreenInTheLocalWorld, AChatNamesReportOffersTheNameReasonsAndReaches
                                                                      .str16(QStringLiteral("cheap gold here"))
                                                                      .data()});
     QQuickItem* pRow = nullptr;
-    ASSERT_TRUE(processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             for (QQuickItem* pItem : findItems(window.contentItem(), "chatRow"))
@@ -252,7 +252,7 @@ TEST_F(GameScreenInTheLocalWorld, AChatNamesReportOffersTheNameReasonsAndReaches
     click(pRow, Qt::RightButton, NameRect.center());
     norva::gamewindow::TContextMenuController* pMenu = norva::gamewindow::TContextMenuController::getInstance();
     ASSERT_NE(pMenu, nullptr);
-    ASSERT_TRUE(processEventsUntil([pMenu] { return pMenu->isShown(); }, 5000)) << "no menu";
+    ASSERT_TRUE(norva::test::waitWithEvents([pMenu] { return pMenu->isShown(); }, 5000)) << "no menu";
     QStringList Texts;
     int ReportName = -1;
     for (QObject* pObject : pMenu->getEntries())
@@ -285,7 +285,7 @@ TEST_F(GameScreenInTheLocalWorld, AChatNamesReportOffersTheNameReasonsAndReaches
         }
         return true;
     };
-    ASSERT_TRUE(processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&] { return Rows[ReportName]->width() > 0 && Rows[ReportName]->isVisible() && rowsPlaced(); }, 5000))
         << "the menu's rows are not placed";
     click(Rows[ReportName], Qt::LeftButton);
@@ -294,7 +294,8 @@ TEST_F(GameScreenInTheLocalWorld, AChatNamesReportOffersTheNameReasonsAndReaches
     auto pDialogs = client->findService<norva::gamewindow::TSessionDialogs>();
     ASSERT_NE(pDialogs, nullptr);
     norva::gamewindow::TReportViolationController& Report = pDialogs->getReportViolationDialog();
-    ASSERT_TRUE(processEventsUntil([&] { return Report.getDialogItem() != nullptr; }, 5000)) << "no report dialog";
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Report.getDialogItem() != nullptr; }, 5000))
+        << "no report dialog";
     QQuickItem* pDialog = Report.getDialogItem();
     EXPECT_EQ(Report.getDialogType(), "name");
     EXPECT_EQ(Report.getReportedCharacterName(), "Gorm Hallow");
@@ -314,7 +315,7 @@ TEST_F(GameScreenInTheLocalWorld, AChatNamesReportOffersTheNameReasonsAndReaches
     ASSERT_NE(pSubmit, nullptr);
     ASSERT_TRUE(pSubmit->isEnabled());
     ASSERT_TRUE(QMetaObject::invokeMethod(pSubmit, "clicked"));
-    ASSERT_TRUE(processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [this] { return !clientMessagesOf(norva::test::clientopcodes::RuleViolationReport).empty(); }, 10000));
     const auto Sent = norva::test::TLocalWorldReports::readRuleViolationReport(
         clientMessagesOf(norva::test::clientopcodes::RuleViolationReport).front());
@@ -343,7 +344,7 @@ TEST_F(GameScreenInTheLocalWorld, AKilledMonsterLeavesItsFieldAndItsLootIsToldOv
         return pField ? pField->getCreatures().size() : 0u;
     };
     // The client holds the monster on its field, a step beyond what the map shows.
-    ASSERT_TRUE(processEventsUntil([&] { return creaturesOnItsField() == 1; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return creaturesOnItsField() == 1; }, 10000));
     const auto pMonster = pSession->getCreatureStorage()->getCreature(Slime->id);
     ASSERT_NE(pMonster, nullptr);
 
@@ -355,7 +356,7 @@ TEST_F(GameScreenInTheLocalWorld, AKilledMonsterLeavesItsFieldAndItsLootIsToldOv
     pQueue->sendAttack(Attack);
 
     // The loot's objects stand in the text by name, each in its object's colour.
-    ASSERT_TRUE(processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&] { return pSession->getTextStorage()->getCentreText().startsWith(QStringLiteral("Loot of a slime: ")); },
         15000))
         << worldOutput.join('\n').toStdString();

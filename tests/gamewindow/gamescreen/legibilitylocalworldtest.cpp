@@ -5,6 +5,7 @@
 #include "../../client/gameclient/gameclienttestsupport.h"
 #include "../characterselection/characterselectionfixture.h"
 #include "dialogtestwindow.h"
+#include "support/clientprocess.h"
 #include "support/englishtexts.h"
 
 #include "gamewindow/characterselectioncontroller.h"
@@ -34,7 +35,6 @@ namespace
 {
 
 using norva::test::findItem;
-using norva::test::processEventsUntil;
 using norva::test::TLocalWorldSignIn;
 
 // The smallest window the client allows, a laptop's and a full-HD screen's.
@@ -83,15 +83,16 @@ protected:
     bool resizeTo(const QSize& Size)
     {
         window.resize(Size);
-        const bool Resized = processEventsUntil([&] { return window.contentItem()->size() == QSizeF(Size); });
+        const bool Resized =
+            norva::test::waitWithEvents([&] { return window.contentItem()->size() == QSizeF(Size); }, 30000);
         parts.placeholder.setSize(Size);
         norva::test::TDialogTestWindow::settle();
         QImage Before = window.grabWindow();
-        const bool Settled = processEventsUntil(
+        const bool Settled = norva::test::waitWithEvents(
             [&]
             {
                 const int FramesBefore = frameCount;
-                if (!processEventsUntil([&] { return frameCount >= FramesBefore + 3; }, 5000))
+                if (!norva::test::waitWithEvents([&] { return frameCount >= FramesBefore + 3; }, 5000))
                 {
                     return false;
                 }
@@ -197,9 +198,9 @@ TEST_F(LegibleScreensInTheLocalWorld, TheGameScreenShowsWholeLegibleTexts)
     ASSERT_NE(localWorld.signIn(*client, QStringLiteral("127.0.0.1")), nullptr);
     ASSERT_TRUE(localWorld.waitForWorldEntries(1));
     const auto pController = client->getGameWindowController();
-    ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState() == "INGAME"; }, 15000));
-    ASSERT_TRUE(
-        processEventsUntil([&] { return client->getCurrentGameSession()->getPlayerCreature().lock() != nullptr; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pController->getGameWindowState() == "INGAME"; }, 15000));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return client->getCurrentGameSession()->getPlayerCreature().lock() != nullptr; }, 30000));
     EXPECT_EQ(faultsAtEachSize([&] { return item("gameScreen"); }), "");
 }
 

@@ -21,6 +21,7 @@
 #include "input/eventfiltermanager.h"
 #include "shared/clockservice.h"
 #include "support/buildpaths.h"
+#include "support/clientprocess.h"
 #include "support/httpserver/httptestserver.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,21 +62,6 @@ public:
     using TGameWindowController::setTournamentIsHappening;
     using TGameWindowController::TGameWindowController;
 };
-
-bool processEventsUntil(const std::function<bool()>& Condition, int TimeoutMilliseconds = 10000)
-{
-    QElapsedTimer Timer;
-    Timer.start();
-    while (!Condition())
-    {
-        if (Timer.elapsed() > TimeoutMilliseconds)
-        {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
 
 void processEventsFor(int Milliseconds)
 {
@@ -263,14 +248,14 @@ TEST_F(GameWindowController, ButtonsPublishTheirActionsAndSignals)
     // The map window's height is an option, which the game screen's upper pane follows.
     Controller.mapWindowHeightChanged(401);
     EXPECT_EQ(m_pOptions->getIntOption(EClientOption::mapWindowHeight), 401);
-    EXPECT_TRUE(
-        processEventsUntil([&] { return item("gamewindowUpperPane")->property("desiredMapWindowHeight") == 401; }));
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return item("gamewindowUpperPane")->property("desiredMapWindowHeight") == 401; }));
 }
 
 TEST_F(GameWindowController, HintsAreDownloadedAgainAfterAnHourAndTakenFromTheCacheBefore)
 {
     TGameWindowController& Controller = makeController();
-    ASSERT_TRUE(processEventsUntil([&] { return Controller.getHintAreaTitle() == "First"; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Controller.getHintAreaTitle() == "First"; }));
     EXPECT_TRUE(Controller.getHintAreaRichText().contains("Text of First"));
     EXPECT_EQ(item("hintAreaTitle")->property("text").toString(), "First");
     EXPECT_EQ(m_Server.requestCount("/hints"), 1);
@@ -285,7 +270,7 @@ TEST_F(GameWindowController, HintsAreDownloadedAgainAfterAnHourAndTakenFromTheCa
 
     m_pClock->seconds = Downloaded + 3600;
     Controller.showStartScreen();
-    ASSERT_TRUE(processEventsUntil([&] { return Controller.getHintAreaTitle() == "Second"; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Controller.getHintAreaTitle() == "Second"; }));
     EXPECT_EQ(m_Server.requestCount("/hints"), 2);
 }
 
@@ -293,7 +278,7 @@ TEST_F(GameWindowController, AFailedHintDownloadLeavesTheDefaultTexts)
 {
     m_Server.setRoute("/hints", 500, "broken");
     TGameWindowController& Controller = makeController();
-    ASSERT_TRUE(processEventsUntil([&] { return !Controller.getHintAreaTitle().isEmpty(); }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Controller.getHintAreaTitle().isEmpty(); }));
     EXPECT_EQ(Controller.getHintAreaTitle(), qtTrId("hint_area_title"));
     EXPECT_EQ(Controller.getHintAreaRichText(), qtTrId("default_hint"));
     EXPECT_EQ(m_Server.requestCount("/hints"), 1);
@@ -309,7 +294,7 @@ TEST_F(GameWindowController, CommunityFiguresAndTheBoostedCreatureComeFromTheCli
     norva::cyclopedia::storeStaticContentInformation(Tables);
 
     TGameWindowController& Controller = makeController();
-    ASSERT_TRUE(processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&] { return Controller.getOnlinePlayerCount() == 123 && Controller.getBoostedCreatureRace() == 5; }));
     EXPECT_EQ(Controller.getTwitchStreamCount(), 4);
     EXPECT_EQ(Controller.getTwitchViewerCount(), 50);
@@ -407,7 +392,7 @@ TEST_F(GameWindowController, TheNamedItemsAreFoundAndFollowTheOptions)
     Controller.showGameScreen();
     EXPECT_FALSE(item("cooldownBar")->isVisible());
     m_pOptions->setBoolOption(EClientOption::cooldownBarEnabled, true);
-    EXPECT_TRUE(processEventsUntil([&] { return item("cooldownBar")->isVisible(); }));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return item("cooldownBar")->isVisible(); }));
 }
 
 // Leaves Caps Lock unlocked whatever the test did.

@@ -5,6 +5,7 @@
 
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "input/actions/gameactionopenhighscoresdialog.h"
+#include "support/clientprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@ namespace
 
 using norva::gamewindow::THighscoresDialogController;
 using norva::test::findItem;
-using norva::test::processEventsUntil;
 
 // The local world with more characters than a page holds, besides the played one: names of the
 // longest length a character name has, of every vocation, promoted or not.
@@ -48,7 +48,7 @@ TEST_F(HighscoresInTheLocalWorld, TheColumnsHaveHeadingsAndNoRowTextRunsIntoAnot
         QQuickItem* pDialog = pHighscores->getDialogItem();
         ASSERT_NE(pDialog, nullptr);
         // The world's characters fill the page: 20 rows, the last one laid out.
-        ASSERT_TRUE(processEventsUntil(
+        ASSERT_TRUE(norva::test::waitWithEvents(
             [&]
             {
                 QQuickItem* pLast = findItem(pDialog, QStringLiteral("entry_19"));

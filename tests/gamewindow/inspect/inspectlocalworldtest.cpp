@@ -4,6 +4,7 @@
 // character opens the inspect-player dialog with what it wears; and the server's outfit dialog
 // data reach the session's outfit dialog storage when the player asks for the dialog.
 #include "../../client/gameclient/gameclienttestsupport.h"
+#include "support/clientprocess.h"
 #include "support/englishtexts.h"
 
 #include "container/gameactions/containergameactionprovider.h"
@@ -47,7 +48,6 @@ namespace
 using norva::gamewindow::TContextMenuController;
 using norva::gamewindow::TContextMenuEntryItem;
 using norva::gamewindow::TInspectObjectDialogController;
-using norva::test::processEventsUntil;
 using norva::test::TLocalWorldSignIn;
 
 QQuickItem* findNamed(QQuickItem* pRoot, const QString& Name)
@@ -151,7 +151,7 @@ protected:
         }
         ASSERT_GE(Row, 0) << Text.toStdString() << " is not in the menu";
         QQuickItem* pRowItem = nullptr;
-        ASSERT_TRUE(processEventsUntil(
+        ASSERT_TRUE(norva::test::waitWithEvents(
             [&]
             {
                 QList<QQuickItem*> Rows;
@@ -193,7 +193,7 @@ TEST_F(InspectInTheLocalWorld, TheInspectEntryOfTheHandsObjectOpensTheDialogWith
     ASSERT_NE(pDialog, nullptr);
     const int HandSlot = norva::test::TLocalWorldCharacter::RightHandSlot;
     std::vector<std::shared_ptr<norva::input::IGameAction>> Offered;
-    ASSERT_TRUE(processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             Offered = session->getContainerGameActionProvider()->getGameActionsForInventorySlot(HandSlot);
@@ -207,7 +207,7 @@ TEST_F(InspectInTheLocalWorld, TheInspectEntryOfTheHandsObjectOpensTheDialogWith
     clickMenuEntry(norva::input::buildContextMenuGameActions(Offered, {9, 11, 1}), QStringLiteral("Inspect"));
 
     // The server read the request for the hand's slot off the wire.
-    ASSERT_TRUE(processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [this] { return !clientMessages(norva::test::clientopcodes::InspectObject).empty(); }, 10000))
         << serverSession().closeReason.toStdString();
     const QByteArray Sent = clientMessages(norva::test::clientopcodes::InspectObject).front();
@@ -220,10 +220,10 @@ TEST_F(InspectInTheLocalWorld, TheInspectEntryOfTheHandsObjectOpensTheDialogWith
     EXPECT_TRUE(Request.atEnd());
 
     // Its answer opens the dialog in the window's dialog placeholder.
-    ASSERT_TRUE(processEventsUntil([&] { return pDialog->getDialogItem() != nullptr; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pDialog->getDialogItem() != nullptr; }, 10000));
     QQuickItem* pDialogItem = pDialog->getDialogItem();
     EXPECT_TRUE(client->getDialogPlaceholder()->isAncestorOf(pDialogItem));
-    ASSERT_TRUE(processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             QQuickItem* pName = findNamed(pDialogItem, QStringLiteral("objectNameText"));
@@ -255,7 +255,7 @@ TEST_F(InspectInTheLocalWorld, InspectingTheOwnCharacterShowsWhatItWearsAndItsOu
         session->getBattleListGameActionProvider()->getGameActionsForCreature(localWorld.world.playerCreatureId);
     clickMenuEntry(norva::input::buildContextMenuGameActions(Offered, {10, 1, 16}), QStringLiteral("Inspect Aria"));
 
-    ASSERT_TRUE(processEventsUntil([&] { return pDialog->getDialogItem() != nullptr; }, 10000))
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pDialog->getDialogItem() != nullptr; }, 10000))
         << serverSession().closeReason.toStdString();
     EXPECT_TRUE(client->getDialogPlaceholder()->isAncestorOf(pDialog->getDialogItem()));
     const QList<QObject*>& Entries = pDialog->getInspectObjectList();
@@ -269,7 +269,7 @@ TEST_F(InspectInTheLocalWorld, InspectingTheOwnCharacterShowsWhatItWearsAndItsOu
     EXPECT_EQ(entry(10)->getObjectName(), QStringLiteral("Aria"));
     EXPECT_EQ(entry(10)->getAppearanceID(), localWorld.world.map.playerOutfit);
     EXPECT_TRUE(pDialog->getShowCharacterInfoButton()) << "the player inspects their own character";
-    ASSERT_TRUE(processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             QQuickItem* pName = findNamed(pDialog->getDialogItem(), QStringLiteral("shownNameText"));
@@ -288,7 +288,7 @@ TEST_F(InspectInTheLocalWorld, AskingForTheOutfitDialogBringsTheServersOutfitDat
         session->getBattleListGameActionProvider()->getGameActionsForCreature(localWorld.world.playerCreatureId);
     clickMenuEntry(norva::input::buildContextMenuGameActions(Offered, {10, 1, 100}), QStringLiteral("Set Outfit"));
 
-    ASSERT_TRUE(processEventsUntil([&] { return Shown.count() == 1; }, 10000))
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Shown.count() == 1; }, 10000))
         << serverSession().closeReason.toStdString();
     ASSERT_EQ(clientMessages(norva::test::clientopcodes::GetOutfit).size(), 1u);
     const auto pStorage = session->getOutfitDialogStorage();

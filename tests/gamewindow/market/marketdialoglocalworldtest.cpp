@@ -8,6 +8,7 @@
 #include "input/actions/locationworldmapcoordinatewithstackpositioncontext.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldmarket.h"
 
 #include <QTest>
@@ -20,7 +21,6 @@ namespace
 {
 
 using norva::test::findItem;
-using norva::test::processEventsUntil;
 using norva::test::TLocalWorldMarket;
 
 using MarketDialogInTheLocalWorld = norva::test::TDialogsInTheLocalWorld;
@@ -42,7 +42,7 @@ TEST_F(MarketDialogInTheLocalWorld, ClickingThroughThePagesKeepsTheDialogsSizeAn
     publish(std::make_shared<norva::input::TGameActionUse>(
         std::make_shared<norva::input::TLocationWorldMapCoordinateWithStackPositionContext>(Board, 1),
         std::make_shared<norva::input::TObjectApperanceTypeGameActionContext>(norva::test::assetgen::ids::Market)));
-    ASSERT_TRUE(processEventsUntil([&] { return pMarket->getDialogItem() != nullptr; }, 20000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pMarket->getDialogItem() != nullptr; }, 20000));
     QQuickItem* pDialog = pMarket->getDialogItem();
     norva::test::TDialogTestWindow::settle();
     const QRectF Opened = sceneRect(pDialog);
@@ -79,9 +79,9 @@ TEST_F(MarketDialogInTheLocalWorld, ClickingThroughThePagesKeepsTheDialogsSizeAn
             pMarket->onMarketFilterSelected(QStringLiteral("short"), false, false, false, false, false);
             QQuickItem* pObjects = findItem(pDialog, QStringLiteral("objectList"));
             ASSERT_NE(pObjects, nullptr);
-            ASSERT_TRUE(processEventsUntil([&] { return pObjects->property("count").toInt() > 0; }, 10000));
+            ASSERT_TRUE(norva::test::waitWithEvents([&] { return pObjects->property("count").toInt() > 0; }, 10000));
             QMetaObject::invokeMethod(pDialog, "selectObjectRow", Q_ARG(QVariant, 0));
-            ASSERT_TRUE(processEventsUntil(
+            ASSERT_TRUE(norva::test::waitWithEvents(
                 [&] { return pDialog->property("selectedAppearanceTypeID").toInt() != 0; }, 20000));
         }
     }

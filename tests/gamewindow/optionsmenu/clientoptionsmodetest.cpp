@@ -12,6 +12,7 @@
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionswitchclientoptions.h"
+#include "support/clientprocess.h"
 #include "tutorial/tutorialsessiondumpgameactionhandler.h"
 
 #include <QJsonDocument>
@@ -29,7 +30,6 @@ using norva::config::EClientOption;
 using norva::config::EControlScheme;
 using norva::config::TClientOptions;
 using norva::config::TClientOptionsModeSwitcher;
-using norva::test::processEventsUntil;
 
 // The value of the first member named Key, searched depth first.
 QJsonValue findJsonValue(const QJsonObject& Object, const QString& Key)
@@ -174,7 +174,7 @@ TEST_F(ClientOptionsModeSwitch, TheTutorialsMapHeightGrowsByWhatTheWindowIsTalle
     }
     // The game window's placeholder fills the window.
     window.resize(1024, 700);
-    ASSERT_TRUE(processEventsUntil([&] { return dialogPlaceholder()->height() == 700.0; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return dialogPlaceholder()->height() == 700.0; }, 10000));
     requestMode(TClientOptions::TutorialOptionsMode);
     EXPECT_EQ(options->getIntOption(EClientOption::mapWindowHeight), Tutorial + 100);
 }

@@ -7,6 +7,7 @@
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "input/actions/gameactionopenoptionsmenudialog.h"
 #include "input/globalshortcutactions.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 
@@ -24,7 +25,6 @@ namespace
 
 using norva::config::EClientOption;
 using norva::gamewindow::TOptionsMenuDialogController;
-using norva::test::processEventsUntil;
 
 class OptionsMenuInTheLocalWorld : public norva::test::TDialogsInTheLocalWorld
 {
@@ -80,7 +80,7 @@ TEST_F(OptionsMenuInTheLocalWorld, ApplySendsTheChangedInspectPermissionOncePerC
 
     pGameplay->setProperty("allowAllToInspectPlayer", true);
     menu->applyButtonClicked();
-    ASSERT_TRUE(processEventsUntil([&] { return Count(6) == 1; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Count(6) == 1; }, 10000));
     EXPECT_TRUE(client->getClientOptions()->getBoolOption(EClientOption::inspectPlayerAllowAllEnabled));
 
     // Nothing changed: nothing is sent. Taken back: the server hears the unset command last.
@@ -88,7 +88,7 @@ TEST_F(OptionsMenuInTheLocalWorld, ApplySendsTheChangedInspectPermissionOncePerC
     pGameplay->setProperty("allowAllToInspectPlayer", false);
     const auto UnsetBefore = Count(7);
     menu->okButtonClicked();
-    ASSERT_TRUE(processEventsUntil([&] { return Count(7) == UnsetBefore + 1; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Count(7) == UnsetBefore + 1; }, 10000));
     EXPECT_EQ(Count(6), 1);
     EXPECT_EQ(SentSinceOpening().back(), 7);
 }
@@ -123,7 +123,7 @@ TEST_F(OptionsMenuPagesInTheLocalWorld, TheHotkeyPagesFitTheMenuShowDescriptions
         ASSERT_NE(pButton, nullptr);
         const QPoint Centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint();
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, Centre);
-        ASSERT_TRUE(processEventsUntil([&] { return pMenu->getDialogCategory() == Category; }, 10000));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return pMenu->getDialogCategory() == Category; }, 10000));
         norva::test::TDialogTestWindow::settle();
 
         EXPECT_EQ(layoutFaults(pDialog), "");

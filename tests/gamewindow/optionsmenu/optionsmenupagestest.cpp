@@ -3,6 +3,7 @@
 // only the page until Apply, Cancel leaves the options, and no text of a page is cut or outside it.
 #include "optionsmenutestsupport.h"
 
+#include "support/clientprocess.h"
 #include "support/englishtexts.h"
 
 #include "config/buttonbaroptions.h"
@@ -33,7 +34,6 @@ namespace
 using norva::config::EClientOption;
 using norva::gamewindow::TOptionsMenuDialogController;
 using norva::test::findNamed;
-using norva::test::processEventsUntil;
 using PageCategory = TOptionsMenuDialogController::EDialogCategories;
 
 struct TPageCase
@@ -130,7 +130,7 @@ protected:
         {
             QSignalSpy Swapped(&window, &QQuickWindow::frameSwapped);
             window.update();
-            ASSERT_TRUE(processEventsUntil([&] { return Swapped.count() > 0; }));
+            ASSERT_TRUE(norva::test::waitWithEvents([&] { return Swapped.count() > 0; }, 30000));
         }
     }
 

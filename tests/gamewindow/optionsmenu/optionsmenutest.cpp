@@ -3,6 +3,7 @@
 // minimap, and the older client's files chosen through the file dialogs the test stands in for.
 #include "optionsmenutestsupport.h"
 
+#include "support/clientprocess.h"
 #include "support/englishtexts.h"
 
 #include "config/configbackupreader.h"
@@ -45,7 +46,6 @@ using norva::config::EClientOption;
 using norva::gamewindow::TMessageDialogController;
 using norva::gamewindow::TOptionsMenuDialogController;
 using norva::test::findNamed;
-using norva::test::processEventsUntil;
 using Category = TOptionsMenuDialogController::EDialogCategories;
 
 // Answers the file dialogs with the test's choices and records what was asked.
@@ -669,7 +669,7 @@ TEST_F(OptionsMenu, AMinimapArchiveReloadsSilentlyAndABrokenArchiveReportsItsErr
     menu->requestImportAllOptions(fileUrl("import/minimap.zip"));
     emit menu->getImportConfirmationDialog().acceptClicked();
     EXPECT_EQ(Reloads.count(), 1);
-    EXPECT_TRUE(processEventsUntil([&] { return Markers == 1; }, 5000)) << "marker loads " << Markers;
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return Markers == 1; }, 5000)) << "marker loads " << Markers;
     EXPECT_EQ(menu->getResultDialog().getDialogItem(), nullptr);
     EXPECT_TRUE(QFileInfo::exists(parts.installation.path("minimap/minimapmarkers.bin")));
 

@@ -8,6 +8,7 @@
 #include "gamewindow/gamewindowqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "support/buildpaths.h"
+#include "support/clientprocess.h"
 #include "support/display.h"
 
 #include <QQuickWindow>
@@ -56,7 +57,7 @@ protected:
         client = parts.makeClient();
         client->init();
         client->startGameWindowBuild();
-        ASSERT_TRUE(processEventsUntil([&] { return client->isGameWindowBuilt(); }));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return client->isGameWindowBuilt(); }, 30000));
         options = client->getClientOptions();
     }
 

@@ -18,6 +18,7 @@
 #include "input/actions/gameactiontype.h"
 #include "network/gameserverdualconnection.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldrsakey.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -44,7 +45,6 @@ using norva::gamewindow::TReportViolationReason;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
 using norva::test::TLocalWorldServer;
-using norva::test::waitUntil;
 using norva::worldmap::TWorldMapCoordinate;
 
 const QString SessionKey = QStringLiteral("5c1e-report-session");
@@ -148,7 +148,7 @@ protected:
         m_pSession->start(metaInfo());
         m_pSession->startGameserverLogin();
         const auto pDualConnection = m_pSession->getDualConnection();
-        ASSERT_TRUE(waitUntil(
+        ASSERT_TRUE(norva::test::waitWithEvents(
             [&]
             {
                 pDualConnection->processPendingData();
@@ -163,7 +163,7 @@ protected:
     QList<QByteArray> received(uint8_t Opcode, int Count)
     {
         QList<QByteArray> Messages;
-        waitUntil(
+        norva::test::waitWithEvents(
             [&]
             {
                 m_pSession->getDualConnection()->processPendingData();

@@ -7,6 +7,7 @@
 #include "localworlddialogs.h"
 #include "screenrules.h"
 
+#include "support/clientprocess.h"
 #include "support/localworldunhandled.h"
 #include "support/messagecapture.h"
 
@@ -28,7 +29,6 @@ namespace
 {
 
 using norva::test::findItem;
-using norva::test::processEventsUntil;
 
 // How a player opens a screen: the button of that object name, or the keys of a hotkey of the
 // default preset; then, for a screen that explains what the pointer rests on, the pointer rests
@@ -133,11 +133,11 @@ protected:
     {
         QImage Before = window.grabWindow().copy(Area);
         QImage Still;
-        processEventsUntil(
+        norva::test::waitWithEvents(
             [&]
             {
                 const int FramesBefore = frameCount;
-                if (!processEventsUntil([&] { return frameCount >= FramesBefore + 3; }, 5000))
+                if (!norva::test::waitWithEvents([&] { return frameCount >= FramesBefore + 3; }, 5000))
                 {
                     return false;
                 }
@@ -205,7 +205,7 @@ protected:
         }
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
                           pDropdown->mapToScene(QPointF(pDropdown->width() / 2, pDropdown->height() / 2)).toPoint());
-        processEventsUntil([&] { return (pButton = shownItem(Name)) != nullptr; }, 20000);
+        norva::test::waitWithEvents([&] { return (pButton = shownItem(Name)) != nullptr; }, 20000);
         return pButton;
     }
 
@@ -282,11 +282,11 @@ protected:
             ClosedOne = std::any_of(Before.begin(), Before.end(), [&](QQuickItem* p) { return !After.contains(p); });
             return newOnes() || ClosedOne;
         };
-        if (processEventsUntil(newOrClosed, 20000) && !Opened.isEmpty())
+        if (norva::test::waitWithEvents(newOrClosed, 20000) && !Opened.isEmpty())
         {
             return Opened;
         }
-        if (ClosedOne && take(Way, Fault) && processEventsUntil(newOnes, 20000))
+        if (ClosedOne && take(Way, Fault) && norva::test::waitWithEvents(newOnes, 20000))
         {
             return Opened;
         }
@@ -312,7 +312,7 @@ protected:
             const QList<QQuickItem*> Now = shown();
             return std::none_of(Opened.begin(), Opened.end(), [&](QQuickItem* p) { return Now.contains(p); });
         };
-        return processEventsUntil(closed, 20000);
+        return norva::test::waitWithEvents(closed, 20000);
     }
 
     // The lists of Screen that stay empty though the world holds data for them, once the world's
@@ -320,8 +320,8 @@ protected:
     QStringList emptyListsOf(QQuickItem* pScreen)
     {
         QStringList Empty;
-        processEventsUntil([&] { return (Empty = norva::test::findEmptyLists(pScreen, EmptyByNature)).isEmpty(); },
-                           5000);
+        norva::test::waitWithEvents(
+            [&] { return (Empty = norva::test::findEmptyLists(pScreen, EmptyByNature)).isEmpty(); }, 5000);
         return Empty;
     }
 
@@ -429,10 +429,10 @@ TEST_F(ScreenCheckInTheLocalWorld, ThePartyButtonWithoutPremiumOpensTheStoreAtPr
     ASSERT_EQ(Opened.size(), 1) << Fault.toStdString();
     const QObject* pStore = Opened.first()->property("controller").value<QObject*>();
     ASSERT_NE(pStore, nullptr);
-    EXPECT_TRUE(processEventsUntil(
+    EXPECT_TRUE(norva::test::waitWithEvents(
         [&] { return pStore->property("selectedCategoryName").toString() == QLatin1String("Premium Time"); }, 5000));
-    EXPECT_TRUE(
-        processEventsUntil([&] { return showsText(Opened.first(), QStringLiteral("30 Days of Premium Time")); }, 20000));
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return showsText(Opened.first(), QStringLiteral("30 Days of Premium Time")); }, 20000));
     EXPECT_TRUE(std::any_of(worldOutput.begin(), worldOutput.end(),
                             [](const QString& Line) {
                                 return Line.startsWith("store: received offers type 1 ") &&

@@ -7,6 +7,7 @@
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "support/buildpaths.h"
+#include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
@@ -21,7 +22,6 @@ namespace
 {
 
 using norva::gamewindow::TServerModalDialogController;
-using norva::test::processEventsUntil;
 using norva::test::TLocalWorldModalDialog;
 using norva::test::TLocalWorldSignIn;
 
@@ -89,7 +89,7 @@ TEST_F(ServerModalDialogInTheLocalWorld, TheClickedButtonAndTheChosenEntryReachT
     Sent.enterButton = 0;
     localWorld.server->showModalDialog(serverSession(), Sent);
 
-    ASSERT_TRUE(processEventsUntil([this] { return dialog().getDialogItem() != nullptr; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return dialog().getDialogItem() != nullptr; }, 10000));
     QQuickItem* pDialogItem = dialog().getDialogItem();
     EXPECT_TRUE(client->getDialogPlaceholder()->isAncestorOf(pDialogItem));
     EXPECT_EQ(pDialogItem->property("caption").toString(), "Ferry");
@@ -98,8 +98,9 @@ TEST_F(ServerModalDialogInTheLocalWorld, TheClickedButtonAndTheChosenEntryReachT
 
     for (const QString& Name : {QStringLiteral("choice_1"), QStringLiteral("answerButton_0")})
     {
-        ASSERT_TRUE(processEventsUntil(
-            [&] {
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [&]
+            {
                 QQuickItem* pItem = findNamed(pDialogItem, Name);
                 return pItem != nullptr && pItem->width() > 0 && pItem->isVisible();
             },
@@ -109,7 +110,7 @@ TEST_F(ServerModalDialogInTheLocalWorld, TheClickedButtonAndTheChosenEntryReachT
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
                           pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
     }
-    ASSERT_TRUE(processEventsUntil([this] { return !serverSession().modalDialogAnswers.empty(); }, 10000))
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return !serverSession().modalDialogAnswers.empty(); }, 10000))
         << serverSession().closeReason.toStdString();
     ASSERT_EQ(serverSession().modalDialogAnswers.size(), 1u);
     EXPECT_EQ(serverSession().modalDialogAnswers[0].dialogId, 0x01020304u);
@@ -121,10 +122,10 @@ TEST_F(ServerModalDialogInTheLocalWorld, TheClickedButtonAndTheChosenEntryReachT
     Sent.dialogId = 77;
     Sent.choices.clear();
     localWorld.server->showModalDialog(serverSession(), Sent);
-    ASSERT_TRUE(processEventsUntil([this] { return dialog().getDialogItem() != nullptr; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return dialog().getDialogItem() != nullptr; }, 10000));
     QKeyEvent Press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(dialog().getDialogItem(), &Press);
-    ASSERT_TRUE(processEventsUntil([this] { return serverSession().modalDialogAnswers.size() == 2; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return serverSession().modalDialogAnswers.size() == 2; }, 10000));
     EXPECT_EQ(serverSession().modalDialogAnswers[1].dialogId, 77u);
     EXPECT_EQ(serverSession().modalDialogAnswers[1].buttonId, 8);
     EXPECT_EQ(serverSession().modalDialogAnswers[1].choiceId, 255);

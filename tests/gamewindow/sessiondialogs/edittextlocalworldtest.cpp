@@ -9,6 +9,7 @@
 #include "gamewindow/sessiondialogs/edittextuidata.h"
 #include "gamewindow/sessiondialogs/sessiondialogsqmltypes.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -87,7 +88,7 @@ TEST_F(EditListInTheLocalWorld, OkSendsTheEditedListWithTheServersIdentifierAndL
 {
     localWorld.server->sendMessages(serverSession(), {norva::test::TLocalWorldServer::editListMessage(
                                                          1, 0x00C0FFEE, QStringLiteral("Anna\nBert"))});
-    ASSERT_TRUE(norva::test::processEventsUntil([this] { return dialog->getDialogItem() != nullptr; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return dialog->getDialogItem() != nullptr; }, 10000));
     TDialogTestWindow::settle();
     EXPECT_EQ(dialog->getEditMode(), TEditTextController::NameList);
     QQuickItem* pText = findItem(dialog->getDialogItem(), "textArea");
@@ -96,7 +97,7 @@ TEST_F(EditListInTheLocalWorld, OkSendsTheEditedListWithTheServersIdentifierAndL
 
     pText->setProperty("text", QStringLiteral("Anna\nCora"));
     QMetaObject::invokeMethod(findItem(dialog->getDialogItem(), "okButton"), "clicked");
-    ASSERT_TRUE(norva::test::processEventsUntil([this] { return !editLists().empty(); }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return !editLists().empty(); }, 10000));
     EXPECT_EQ(dialog->getDialogItem(), nullptr);
 
     const std::vector<QByteArray> lists = editLists();
@@ -111,13 +112,13 @@ TEST_F(EditListInTheLocalWorld, OkSendsTheEditedListWithTheServersIdentifierAndL
     // A second list the player gives up on sends nothing.
     localWorld.server->sendMessages(serverSession(),
                                     {norva::test::TLocalWorldServer::editListMessage(3, 7, QStringLiteral("Door"))});
-    ASSERT_TRUE(norva::test::processEventsUntil([this] { return dialog->getDialogItem() != nullptr; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return dialog->getDialogItem() != nullptr; }, 10000));
     TDialogTestWindow::settle();
     QMetaObject::invokeMethod(findItem(dialog->getDialogItem(), "cancelButton"), "clicked");
     TDialogTestWindow::settle();
     EXPECT_EQ(dialog->getDialogItem(), nullptr);
     // Time for a message to cross the loopback, were one sent.
-    norva::test::processEventsUntil([] { return false; }, 1000);
+    norva::test::waitWithEvents([] { return false; }, 1000);
     EXPECT_EQ(editLists().size(), 1u);
 }
 

@@ -5,6 +5,7 @@
 #include "localworlddialogs.h"
 #include "screencheck/screenrules.h"
 
+#include "support/clientprocess.h"
 #include "support/programscreen.h"
 
 #include <QQuickWindow>
@@ -19,7 +20,6 @@ namespace
 {
 
 using norva::test::findItem;
-using norva::test::processEventsUntil;
 
 // The buttons of the skills, VIP, prey and quest tracker widgets.
 const char* const WidgetButtons[] = {"button_0", "button_3", "button_9", "button_6"};
@@ -121,7 +121,8 @@ TEST_F(SidebarInTheLocalWorld, WidgetsFromTheButtonBarKeepTheirLeastHeightAtEver
         {
             ASSERT_TRUE(click(Button)) << Button;
         }
-        ASSERT_TRUE(processEventsUntil([&] { return shownWidgets().size() == 5; }, 5000)) << shownWidgets().size();
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return shownWidgets().size() == 5; }, 5000))
+            << shownWidgets().size();
         norva::test::TDialogTestWindow::settle();
         norva::test::saveScreenshotWhenAsked(
             window.grabWindow(), QStringLiteral("sidebar-widgets-%1x%2.png").arg(Size.width()).arg(Size.height()));
@@ -140,7 +141,8 @@ TEST_F(SidebarInTheLocalWorld, WidgetsFromTheButtonBarKeepTheirLeastHeightAtEver
         {
             ASSERT_TRUE(click(Button)) << Button;
         }
-        ASSERT_TRUE(processEventsUntil([&] { return shownWidgets().size() == 1; }, 5000)) << shownWidgets().size();
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return shownWidgets().size() == 1; }, 5000))
+            << shownWidgets().size();
         // Alone in the column, the battle list stands at the height it asks for, as far as the
         // column has room.
         const QQuickItem* pPane = pBattleList->parentItem();
@@ -151,7 +153,7 @@ TEST_F(SidebarInTheLocalWorld, WidgetsFromTheButtonBarKeepTheirLeastHeightAtEver
                             std::max(pBattleList->property("minHeight").toInt(),
                                      pPane->property("availableHeight").toInt()));
         };
-        EXPECT_TRUE(processEventsUntil([&] { return qRound(pBattleList->height()) == asked(); }, 5000))
+        EXPECT_TRUE(norva::test::waitWithEvents([&] { return qRound(pBattleList->height()) == asked(); }, 5000))
             << pBattleList->height() << " of " << asked();
     }
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
@@ -168,7 +170,8 @@ TEST_F(SidebarInTheLocalWorld, TheButtonBarStaysInViewWhenTheColumnScrollsToItsE
         ASSERT_TRUE(click(Button)) << Button;
     }
     const int Opened = 1 + static_cast<int>(std::size(ManyWidgetButtons));
-    ASSERT_TRUE(processEventsUntil([&] { return shownWidgets().size() == Opened; }, 5000)) << shownWidgets().size();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return shownWidgets().size() == Opened; }, 5000))
+        << shownWidgets().size();
     norva::test::TDialogTestWindow::settle();
 
     QQuickItem* pBar = buttonBar();
@@ -203,7 +206,7 @@ TEST_F(SidebarInTheLocalWorld, TheButtonBarStaysInViewWhenTheColumnScrollsToItsE
     const QPointF Centre = pSkillsButton->mapToScene(QPointF(pSkillsButton->width() / 2, pSkillsButton->height() / 2));
     ASSERT_TRUE(Bar.contains(Centre));
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
-    EXPECT_TRUE(processEventsUntil([&] { return shownWidgets().size() == Opened - 1; }, 5000))
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return shownWidgets().size() == Opened - 1; }, 5000))
         << shownWidgets().size();
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 }

@@ -5,12 +5,13 @@
 #include "../localworlddialogs.h"
 
 #include "gamewindow/dialogcontrollerbase.h"
-#include "gamewindow/questlog/questlogcontroller.h"
-#include "gamewindow/prey/preydialogcontroller.h"
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
+#include "gamewindow/prey/preydialogcontroller.h"
+#include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/sidebar/sidebartypes.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "support/clientprocess.h"
 
 #include <QTest>
 
@@ -26,7 +27,6 @@ namespace
 using norva::gamewindow::EWidgetType;
 using norva::gamewindow::TSidebarWidgetsManager;
 using norva::test::findItem;
-using norva::test::processEventsUntil;
 
 class ButtonBarInTheLocalWorld : public norva::test::TDialogsInTheLocalWorld
 {
@@ -78,17 +78,17 @@ TEST_F(ButtonBarInTheLocalWorld, AWidgetsButtonStaysDownExactlyWhileItsWidgetIsS
         if (widgetShown(Case.type))
         {
             click(pButton);
-            ASSERT_TRUE(processEventsUntil([&] { return !widgetShown(Case.type); }, 10000));
+            ASSERT_TRUE(norva::test::waitWithEvents([&] { return !widgetShown(Case.type); }, 10000));
         }
-        ASSERT_TRUE(processEventsUntil([&] { return !down(pButton); }, 10000));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return !down(pButton); }, 10000));
 
         click(pButton);
-        ASSERT_TRUE(processEventsUntil([&] { return widgetShown(Case.type); }, 10000));
-        EXPECT_TRUE(processEventsUntil([&] { return down(pButton); }, 10000));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return widgetShown(Case.type); }, 10000));
+        EXPECT_TRUE(norva::test::waitWithEvents([&] { return down(pButton); }, 10000));
 
         click(pButton);
-        ASSERT_TRUE(processEventsUntil([&] { return !widgetShown(Case.type); }, 10000));
-        EXPECT_TRUE(processEventsUntil([&] { return !down(pButton); }, 10000));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return !widgetShown(Case.type); }, 10000));
+        EXPECT_TRUE(norva::test::waitWithEvents([&] { return !down(pButton); }, 10000));
         norva::test::TDialogTestWindow::settle();
         EXPECT_FALSE(down(pButton));
     }
@@ -123,12 +123,12 @@ TEST_F(ButtonBarInTheLocalWorld, ADialogsButtonOpensItsDialogAndStaysUp)
         const auto open = [&] { return pDialog->getDialogItem() != nullptr && pDialog->getDialogItem()->isVisible(); };
 
         click(pButton);
-        ASSERT_TRUE(processEventsUntil(open, 10000));
+        ASSERT_TRUE(norva::test::waitWithEvents(open, 10000));
         norva::test::TDialogTestWindow::settle();
         EXPECT_FALSE(down(pButton));
 
         QTest::keyClick(&window, Qt::Key_Escape);
-        ASSERT_TRUE(processEventsUntil([&] { return !open(); }, 10000));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return !open(); }, 10000));
         norva::test::TDialogTestWindow::settle();
         EXPECT_FALSE(down(pButton));
     }

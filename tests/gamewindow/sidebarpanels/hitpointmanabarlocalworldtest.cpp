@@ -7,6 +7,7 @@
 #include "game/session/gameservergamesession.h"
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -113,7 +114,7 @@ protected:
 TEST_F(HitpointManabarInTheLocalWorld, ThePanelShowsTheHitpointsAndManaTheServerSent)
 {
     // Entering the world brings the first values.
-    ASSERT_TRUE(norva::test::processEventsUntil([this] { return panel->getMaxHitpoints() == 300; }, 15000));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return panel->getMaxHitpoints() == 300; }, 15000));
     TDialogTestWindow::settle();
     EXPECT_EQ(panel->getCurrentHitpoints(), 300);
     EXPECT_EQ(panel->getCurrentMana(), 180);
@@ -123,7 +124,7 @@ TEST_F(HitpointManabarInTheLocalWorld, ThePanelShowsTheHitpointsAndManaTheServer
 
     // A hit and a spell later; values above 32767 arrive unsigned.
     localWorld.server->sendMessages(serverSession(), {playerDataCurrent(123, 40000, 7, 33000)});
-    ASSERT_TRUE(norva::test::processEventsUntil([this] { return panel->getMaxHitpoints() == 40000; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return panel->getMaxHitpoints() == 40000; }, 10000));
     TDialogTestWindow::settle();
     EXPECT_EQ(panel->getCurrentHitpoints(), 123);
     EXPECT_EQ(panel->getCurrentMana(), 7);

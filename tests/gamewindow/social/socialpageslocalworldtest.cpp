@@ -7,6 +7,7 @@
 #include "gamewindow/social/friendsaccountsearchpagecontroller.h"
 #include "gamewindow/social/friendsfriendlistpagecontroller.h"
 #include "gamewindow/social/socialdialogcontroller.h"
+#include "support/clientprocess.h"
 #include "support/localworldsignin/localworldsignin.h"
 
 #include <QAbstractItemModel>
@@ -54,7 +55,7 @@ protected:
 
     static bool waitFor(const std::function<bool()>& Condition)
     {
-        return norva::test::processEventsUntil(Condition, 15000);
+        return norva::test::waitWithEvents(Condition, 15000);
     }
     bool waitForLine(const QString& Line) const
     {

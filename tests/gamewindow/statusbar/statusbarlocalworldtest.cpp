@@ -8,6 +8,7 @@
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/statusbar/statusbarcontroller.h"
 #include "support/buildpaths.h"
+#include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/gameserver/localworld/localworldconditions.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -23,7 +24,6 @@
 namespace
 {
 
-using norva::test::processEventsUntil;
 using norva::test::TLocalWorldSignIn;
 
 // The hit point bar's colour in the status bar.
@@ -109,12 +109,12 @@ TEST_F(StatusBarInTheLocalWorld, ShowsTheServersHitpointsManaAndPoison)
     ASSERT_NE(localWorld.signIn(*client, QStringLiteral("127.0.0.1")), nullptr);
     ASSERT_TRUE(localWorld.waitForWorldEntries(1));
     const auto pController = client->getGameWindowController();
-    ASSERT_TRUE(processEventsUntil([&] { return pController->getGameWindowState() == "INGAME"; }, 15000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pController->getGameWindowState() == "INGAME"; }, 15000));
     auto* pStatusBar = qobject_cast<norva::gamewindow::TStatusBarController*>(pController->getStatusBarController());
     ASSERT_NE(pStatusBar, nullptr);
 
     // A new character has no position yet: the status bar takes the top and shows the values.
-    ASSERT_TRUE(processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             QQuickItem* pStrip = item("statusBarStrip");
@@ -128,7 +128,7 @@ TEST_F(StatusBarInTheLocalWorld, ShowsTheServersHitpointsManaAndPoison)
 
     ASSERT_TRUE(norva::test::TLocalWorldConditions::afflict(*localWorld.server, localWorld.serverSession(), {0}));
     QQuickItem* pPoison = nullptr;
-    ASSERT_TRUE(processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             QQuickItem* pStates = item("statusBarPlayerStates");

@@ -8,6 +8,7 @@
 #include "gamewindow/storedialogs/storedialogcontroller.h"
 #include "input/actions/gameactionopenstore.h"
 #include "store/storeopenparameters.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/httpserver/httptestserver.h"
 
@@ -26,7 +27,6 @@ namespace
 
 using norva::gamewindow::TStoreDialogController;
 using norva::test::findItem;
-using norva::test::processEventsUntil;
 
 class StoreDialogInItsWindow : public norva::test::TDialogsInTheLocalWorld
 {
@@ -76,13 +76,13 @@ TEST_F(StoreDialogInItsWindow, ClickingThroughCategoriesOffersAndHistoryKeepsThe
     const auto pStore = client->findService<TStoreDialogController>();
     ASSERT_NE(pStore, nullptr);
     publish(std::make_shared<norva::input::TGameActionOpenStore>(norva::store::TStoreOpenParameters()));
-    ASSERT_TRUE(processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&] { return pStore->getDialogItem() != nullptr && !pStore->getAvailableOffers().isEmpty(); }, 20000));
     QQuickItem* pDialog = pStore->getDialogItem();
     // The home page shows its banner.
     QQuickItem* pBanner = findItem(pDialog, QStringLiteral("featuredOffer"));
     ASSERT_NE(pBanner, nullptr);
-    ASSERT_TRUE(processEventsUntil([&] { return pBanner->property("status").toInt() == 1; }, 20000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pBanner->property("status").toInt() == 1; }, 20000));
     norva::test::TDialogTestWindow::settle();
     const QRectF Opened = sceneRect(pDialog);
     ASSERT_FALSE(Opened.isEmpty());
@@ -128,7 +128,7 @@ TEST_F(StoreDialogInItsWindow, ClickingThroughCategoriesOffersAndHistoryKeepsThe
                                ? QPointF(Target.center().x(), Target.top() + 10)
                                : Target.center();
         QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, At.toPoint());
-        ASSERT_TRUE(processEventsUntil(Click.shown, 20000));
+        ASSERT_TRUE(norva::test::waitWithEvents(Click.shown, 20000));
         norva::test::TDialogTestWindow::settle();
         EXPECT_EQ(sceneRect(pDialog), Opened);
         EXPECT_EQ(sceneRect(pCategories), Categories);

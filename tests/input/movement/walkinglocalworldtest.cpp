@@ -7,6 +7,7 @@
 #include "game/session/gameservergamesession.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/keyboardstatusstorage.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -104,11 +105,11 @@ TEST_F(WalkingInTheLocalWorld, HeldKeysSendSingleStepsAndAClickFarAwayAPath)
     // Up held for a while, then released: only single steps north reach the server.
     storage->onKeyPressed(Qt::Key_Up, false, Qt::NoModifier);
     emit storage->checkForChangeAfterDelay(0);
-    ASSERT_TRUE(norva::test::processEventsUntil([this] { return walkingRequests().size() >= 2; }, 10000))
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return walkingRequests().size() >= 2; }, 10000))
         << walkingRequests().size();
     storage->onKeyReleased(Qt::Key_Up, false, Qt::NoModifier);
     emit storage->checkForChangeAfterDelay(0);
-    ASSERT_TRUE(norva::test::processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [this]
         {
             const int steps = static_cast<int>(walkingRequests().size());
@@ -131,7 +132,11 @@ TEST_F(WalkingInTheLocalWorld, HeldKeysSendSingleStepsAndAClickFarAwayAPath)
     // The click's action, as a map click publishes it, enters through the client's routing.
     emit client->publishGameAction(
         norva::input::createMoveToCoordinateGameAction(TWorldMapCoordinate(98, north + 2, 7), true));
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return standsOn({98, north + 2, 7}); }, 10000))
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] {
+            return standsOn({98, north + 2, 7});
+        },
+        10000))
         << "server " << game().getPlayer().position.x << "," << game().getPlayer().position.y << ", client "
         << player->getPosition() << "; walking requests since the click: " << hexOf(walkingRequests(before));
     const std::vector<QByteArray> clickRequests = walkingRequests(before);

@@ -3,6 +3,7 @@
 #include "protocol/protocolmessagequeue.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/tempinstallation.h"
 
@@ -25,7 +26,6 @@
 using namespace norva::protobuf::protocol;
 using norva::protocol::TProtocolMessageQueue;
 using norva::protocol::TProtocolMessageQueueConfiguration;
-using norva::test::waitUntil;
 
 namespace
 {
@@ -177,7 +177,7 @@ TEST(ProtocolMessageQueue, ALagBatchesEveryEnvelopeQueuedBeforeTheTimerFires)
     EXPECT_TRUE(recorder.events.empty());
     // The first look after any emission finds all three: they went out in one run, and not before
     // the configured lag had passed (a load that slows the test only makes the time longer).
-    ASSERT_TRUE(waitUntil([&] { return !recorder.events.empty(); }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !recorder.events.empty(); }, 10000));
     EXPECT_GE(sinceFirstEnqueue.elapsed(), shortestLag(ServerLag));
     EXPECT_EQ(recorder.events,
               (std::vector<std::string>{"envelope:1", "talk:1", "envelope:2", "talk:2", "envelope:3", "talk:3"}));
@@ -196,7 +196,7 @@ TEST(ProtocolMessageQueue, ALagBatchesEveryEnvelopeQueuedBeforeTheTimerFires)
     clientLagged.enqueueGameserverMessage(talkEnvelope("now"));
     EXPECT_EQ(serverSide.events.size(), 2u);
     EXPECT_TRUE(clientTypes.empty());
-    ASSERT_TRUE(waitUntil([&] { return !clientTypes.empty(); }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !clientTypes.empty(); }, 10000));
     EXPECT_GE(sinceFirstEnqueue.elapsed(), shortestLag(ClientLag));
     EXPECT_EQ(clientTypes, (std::vector<int>{101, 105}));
 }
@@ -253,7 +253,7 @@ TEST(ProtocolMessageQueue, AThrowingSlotDuringADelayedEmissionIsLoggedAndTheRest
                      });
     queue.enqueueGameserverMessage(talkEnvelope("A"));
     queue.enqueueGameserverMessage(talkEnvelope("B"));
-    ASSERT_TRUE(waitUntil([&] { return recorder.events.size() == 4; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return recorder.events.size() == 4; }));
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"envelope:A", "talk:A", "envelope:B", "talk:B"}));
 }
 

@@ -151,7 +151,7 @@ public:
             return {};
         }
         queue->sendEnterWorld(pb::GameclientMessageEnterWorld());
-        if (!norva::test::waitUntil([&] { return Skills; }, 10000))
+        if (!norva::test::waitWithEvents([&] { return Skills; }, 10000))
         {
             return {};
         }

@@ -7,6 +7,7 @@
 #include "game/gameservergamesessionmetainfo.h"
 #include "protocol/protocolmessagequeue.h"
 #include "sessiondump/recording/dumpbytes.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -27,7 +28,6 @@ using norva::protocol::TProtocolMessageQueue;
 using norva::sessiondump::TClientSessiondumpRecorder;
 using norva::test::TListeningLocalWorldServer;
 using norva::test::TLocalWorldDescription;
-using norva::test::waitUntil;
 namespace pb = norva::protobuf::protocol;
 
 const QString Password = QStringLiteral("Pw-live-secret-5531");
@@ -77,7 +77,7 @@ TEST_F(LocalWorldRecording, HoldsTheReceivedPacketsAndNoCredentials)
     controller->connectToGameserver(Data);
     ASSERT_TRUE(loggedIn());
     queue->sendEnterWorld(pb::GameclientMessageEnterWorld());
-    ASSERT_TRUE(waitUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             return std::any_of(Received.begin(), Received.end(),

@@ -22,6 +22,7 @@
 #include "sessiondump/sessiondumpplayer.h"
 #include "sessiondump/sessiondumpprogressclockservice.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/sessiondumpgen/sessiondumptestwriter.h"
@@ -88,8 +89,8 @@ protected:
     {
         client = parts.makeClient();
         client->start();
-        ASSERT_TRUE(norva::test::processEventsUntil(
-            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }, 30000));
         QObject::connect(&frames, &QTimer::timeout,
                          [this]
                          {
@@ -142,7 +143,7 @@ TEST_F(ReplayedSession, ARecordingOfTheLocalWorldReplaysIntoTheSameWorld)
     client->queueGameSessionsOfLogin(credentials, {character});
     const auto live = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
     ASSERT_NE(live, nullptr);
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return live->getPlayerCreature().lock() != nullptr; }, 20000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return live->getPlayerCreature().lock() != nullptr; }, 20000));
     const auto livePlayer = live->getPlayerCreature().lock();
     const TWorldMapCoordinate livePosition = livePlayer->getPosition();
     const auto liveMap = mapContents(*live->getWorldMapStorage());
@@ -155,7 +156,7 @@ TEST_F(ReplayedSession, ARecordingOfTheLocalWorldReplaysIntoTheSameWorld)
 
     const auto replayed = replay(QUrl::fromLocalFile(file.fileName()));
     ASSERT_NE(replayed, nullptr);
-    ASSERT_TRUE(norva::test::processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             const auto pPlayer = replayed->getPlayerCreature().lock();

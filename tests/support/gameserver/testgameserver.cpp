@@ -1,10 +1,7 @@
 #include "support/gameserver/testgameserver.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <stdexcept>
 
@@ -73,22 +70,6 @@ void TTestGameServer::onNewConnection()
         m_Connections.push_back(connection);
         emit clientConnected(connection);
     }
-}
-
-bool waitUntil(const std::function<bool()>& Condition, int TimeoutMilliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!Condition())
-    {
-        if (timer.elapsed() > TimeoutMilliseconds)
-        {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
 }
 
 } // namespace norva::test

@@ -6,7 +6,6 @@
 #include <QTcpServer>
 #include <QUrl>
 
-#include <functional>
 #include <vector>
 
 namespace norva::test
@@ -48,9 +47,5 @@ private:
     quint16 m_Port = 0;
     std::vector<TTestGameServerConnection*> m_Connections;
 };
-
-// Runs the event loop until the condition holds or the time-out passes; returns the condition.
-// The time-out only bounds a failing test: passing tests never wait for it.
-bool waitUntil(const std::function<bool()>& Condition, int TimeoutMilliseconds = 5000);
 
 } // namespace norva::test

@@ -4,6 +4,7 @@
 #include "network/gameserverdualconnection.h"
 #include "shared/hashhelper.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldrsakey.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
@@ -83,7 +84,7 @@ void TLocalWorldClientLink::buildPipeline()
 
 bool TLocalWorldClientLink::loggedIn()
 {
-    return waitUntil([this] { return loginHandler->isLoginSuccessful() && pendingStates > 0; });
+    return norva::test::waitWithEvents([this] { return loginHandler->isLoginSuccessful() && pendingStates > 0; });
 }
 
 bool TLocalWorldClientLink::signIn(const TLocalWorldServer& Server, const QString& CharacterName,

@@ -6,6 +6,7 @@
 #include "client/gameclient.h"
 #include "game/session/gameservergamesession.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/httpserver/httptestserver.h"
@@ -69,7 +70,7 @@ std::shared_ptr<norva::game::TGameserverGameSession> TLocalWorldSignIn::signIn(n
 
 bool TLocalWorldSignIn::waitForWorldEntries(int Count, int TimeoutMilliseconds) const
 {
-    return waitUntil(
+    return norva::test::waitWithEvents(
         [this, Count]
         {
             int Entered = 0;
@@ -108,9 +109,9 @@ void TLocalWorldSignIn::trustKey(const TTempInstallation& Installation, const QS
 
 bool TLocalWorldSignIn::waitForAssets(norva::client::TGameClient& Client, int TimeoutMilliseconds)
 {
-    return waitUntil([&Client]
-                     { return Client.getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; },
-                     TimeoutMilliseconds);
+    return norva::test::waitWithEvents(
+        [&Client] { return Client.getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; },
+        TimeoutMilliseconds);
 }
 
 bool TLocalWorldSignIn::showMainWindow(QQuickWindow& Window, QQuickItem& Placeholder)
@@ -129,7 +130,7 @@ bool TLocalWorldSignIn::startWithGameWindow(norva::client::TGameClient& Client)
         return false;
     }
     Client.startGameWindowBuild();
-    return waitUntil([&Client] { return Client.isGameWindowBuilt(); }, 30000);
+    return norva::test::waitWithEvents([&Client] { return Client.isGameWindowBuilt(); }, 30000);
 }
 
 void TLocalWorldSignIn::driveFrames(QTimer& Frames, const std::shared_ptr<norva::game::TGameserverGameSession>& Session)
@@ -149,7 +150,8 @@ void TLocalWorldSignIn::driveFrames(QTimer& Frames, const std::shared_ptr<norva:
 bool TLocalWorldSignIn::waitForPlayerCreature(const norva::game::TGameserverGameSession& Session,
                                               int TimeoutMilliseconds)
 {
-    return waitUntil([&Session] { return Session.getPlayerCreature().lock() != nullptr; }, TimeoutMilliseconds);
+    return norva::test::waitWithEvents([&Session] { return Session.getPlayerCreature().lock() != nullptr; },
+                                       TimeoutMilliseconds);
 }
 
 } // namespace norva::test

@@ -4,6 +4,7 @@
 #include "protocol/protocolmessagequeue.h"
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
@@ -93,7 +94,7 @@ public:
             return {};
         }
         queue->sendEnterWorld(pb::GameclientMessageEnterWorld());
-        if (!waitUntil([&] { return Skills; }, 10000))
+        if (!norva::test::waitWithEvents([&] { return Skills; }, 10000))
         {
             Error = QStringLiteral("the character did not enter the world");
             return {};
@@ -123,14 +124,14 @@ public:
             return {};
         }
         Server.sendMessages(*Server.getSessions().front(), {QByteArray::fromHex("dc02")});
-        if (!waitUntil([&] { return LastMessage > WalkEnd; }, 5000))
+        if (!norva::test::waitWithEvents([&] { return LastMessage > WalkEnd; }, 5000))
         {
             Error = QStringLiteral("the welcome hint did not arrive");
             return {};
         }
         const std::int64_t Before = LastMessage;
         queue->sendPing(pb::GameclientMessagePing());
-        if (!waitUntil([&] { return LastMessage > Before; }, 5000))
+        if (!norva::test::waitWithEvents([&] { return LastMessage > Before; }, 5000))
         {
             Error = QStringLiteral("the world did not answer the ping");
             return {};

@@ -22,6 +22,7 @@
 #include "input/actions/gameactiontype.h"
 #include "sessiondump/sessiondumpplayer.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/sessiondumpgen/sessiondumptestwriter.h"
@@ -89,8 +90,8 @@ protected:
         norva::test::assetgen::installGeneratedAssets(parts.installation.baseDirectory());
         client = parts.makeClient();
         client->start();
-        ASSERT_TRUE(norva::test::processEventsUntil(
-            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }));
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [this] { return client->getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE; }, 30000));
         http.setRoute("/progress", 200, R"({"errorCode": 0})");
     }
 
@@ -169,7 +170,7 @@ protected:
 
     void runFor(int Milliseconds)
     {
-        norva::test::processEventsUntil([] { return false; }, Milliseconds);
+        norva::test::waitWithEvents([] { return false; }, Milliseconds);
     }
 
     norva::test::TGameClientParts parts;
@@ -199,7 +200,7 @@ TEST_F(TutorialSession, AConditionHoldsTheReplayUntilThePlayerDoesWhatItAsks)
 
     const auto pCondition = std::dynamic_pointer_cast<TSessiondumpHintCondition>(session->hints()->getHints().at(1));
     ASSERT_NE(pCondition, nullptr);
-    ASSERT_TRUE(norva::test::processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&] { return pCondition->getState() == TSessiondumpHintCondition::Waiting; }, 10000));
     runFor(600);
     EXPECT_EQ(session->player()->progress(), 400) << "the replay stays at the condition's time";
@@ -222,7 +223,7 @@ TEST_F(TutorialSession, AConditionHoldsTheReplayUntilThePlayerDoesWhatItAsks)
     EXPECT_EQ(session->player()->progress(), 400) << "another text does not fulfil the condition";
 
     publish(std::make_shared<norva::input::TGameActionSendChatMessageToNpc>("hi", "Aria", 1));
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return session->player()->progress() > 500; }, 5000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return session->player()->progress() > 500; }, 5000));
     EXPECT_TRUE(pCondition->isProcessed());
     EXPECT_EQ(countOf(ActionType::RemoveAllTutorialMarkers), 1);
     ASSERT_TRUE(disconnected.wait(10000));
@@ -245,7 +246,7 @@ TEST_F(TutorialSession, ASkipMarksTheHintsItJumpsOverProcessed)
                                       "], \"1000\": [" + progressHint("Reached") + "]"));
     const auto Hints = session->hints()->getHints();
     const auto pCondition = std::dynamic_pointer_cast<TSessiondumpHintCondition>(Hints.at(0));
-    ASSERT_TRUE(norva::test::processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&] { return pCondition->getState() == TSessiondumpHintCondition::Waiting; }, 10000));
 
     publish(std::make_shared<norva::input::TGameActionSessiondumpSkipTo>(100));
@@ -257,7 +258,7 @@ TEST_F(TutorialSession, ASkipMarksTheHintsItJumpsOverProcessed)
     EXPECT_TRUE(pCondition->isProcessed());
     EXPECT_TRUE(Hints.at(1)->isProcessed());
     EXPECT_EQ(session->hintsProcessor()->currentHint(), Hints.at(2));
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return !postedProgress().empty(); }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !postedProgress().empty(); }, 10000));
     EXPECT_EQ(postedProgress(), std::vector<QString>{QStringLiteral("Reached")});
     EXPECT_GE(session->player()->progress(), 1000);
     EXPECT_EQ(countOf(ActionType::RemoveAllTutorialMarkers), 0) << "a skipped condition publishes nothing more";
@@ -282,7 +283,7 @@ TEST_F(TutorialSession, AReplayThatCatchesUpWithItsDownloadPlaysOnToTheRealEnd)
                      [&messages] { ++messages; });
     QSignalSpy disconnected(session.get(), &norva::game::IGameSession::disconnected);
 
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return finished.count() > 0; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return finished.count() > 0; }, 10000));
     ASSERT_EQ(loaded.count(), 0) << "the dump downloads slower than it plays";
     EXPECT_EQ(disconnected.count(), 0);
     ASSERT_TRUE(disconnected.wait(15000));
@@ -309,7 +310,7 @@ TEST_F(TutorialSession, TheEndWaitsForTheLastProgressReport)
     QSignalSpy disconnected(session.get(), &norva::game::IGameSession::disconnected);
 
     ASSERT_TRUE(http.waitForHeld(1));
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return finished.count() > 0; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return finished.count() > 0; }, 10000));
     runFor(300);
     EXPECT_EQ(disconnected.count(), 0) << "the report of the end is still on its way";
     ASSERT_TRUE(http.releaseHeld("/progress"));
@@ -329,7 +330,7 @@ TEST_F(TutorialSession, TheRecordedCharacterBecomesThePlayersCharacter)
     startTutorial(Dump, Recorded.hints.toJson());
     QSignalSpy disconnected(session.get(), &norva::game::IGameSession::disconnected);
 
-    ASSERT_TRUE(norva::test::processEventsUntil(
+    ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             const auto pPlayer = session->getPlayerCreature().lock();
@@ -342,7 +343,7 @@ TEST_F(TutorialSession, TheRecordedCharacterBecomesThePlayersCharacter)
         << "the female outfit of the hints, not the recorded one";
     // The tutorial asks the player to walk up to the wall; done, the replay plays to its end.
     const norva::test::TLocalWorldPosition Wall = norva::test::TLocalWorldMapDescription::makeDefault().walls.back();
-    ASSERT_TRUE(norva::test::processEventsUntil([&] { return countOf(ActionType::AddGUITutorialMarker) > 0; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return countOf(ActionType::AddGUITutorialMarker) > 0; }, 10000));
     publish(norva::input::createMoveToCoordinateGameAction(norva::worldmap::TWorldMapCoordinate(Wall.x, Wall.y, Wall.z),
                                                            true));
     ASSERT_TRUE(disconnected.wait(15000));
