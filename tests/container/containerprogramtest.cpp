@@ -21,7 +21,6 @@
 #include <QJsonObject>
 #include <QPoint>
 #include <QRect>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -173,8 +172,7 @@ TEST_F(ContainerWindowInTheProgram, AnOpenedWindowIsKeptInTheCharactersSidebarLa
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(waitFor([&] { return findSlots(Window.screenshot(), 36, 200).size() >= 8; }, WindowTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
-    // The sidebars settle the new window's place before the layout is stored.
-    QThread::msleep(1000);
+    // The client closes at once: the new window's place, still settling, is stored on the way out.
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);
 

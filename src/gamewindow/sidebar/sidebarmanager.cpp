@@ -60,6 +60,20 @@ void TSidebarManager::dropPendingWidgetConfigurationChange()
     m_pWidgetConfigurationTimer->stop();
 }
 
+void TSidebarManager::flushPendingConfigurationChanges()
+{
+    if (m_pPanelConfigurationTimer->isActive())
+    {
+        m_pPanelConfigurationTimer->stop();
+        emit panelConfigurationChanged();
+    }
+    if (m_pWidgetConfigurationTimer->isActive())
+    {
+        m_pWidgetConfigurationTimer->stop();
+        emit widgetConfigurationChanged();
+    }
+}
+
 TSidebarManager::~TSidebarManager()
 {
     m_Connections.disconnectAll();

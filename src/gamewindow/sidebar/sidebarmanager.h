@@ -70,6 +70,9 @@ public:
 
     // Drops a widget layout change still settling: widgetConfigurationChanged does not come for it.
     void dropPendingWidgetConfigurationChange();
+    // Settles every layout change still settling at once: its signal comes now, not after the
+    // delay. The sidebars call it before their session goes, so a change just made is stored.
+    void flushPendingConfigurationChanges();
 
     void setNumberOfSidebars(ESidebarSide Side, quint8 Count);
     void openSidebar(ESidebarSide Side);

@@ -63,6 +63,11 @@ TSidebarPanelsManager::TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pS
 
 TSidebarPanelsManager::~TSidebarPanelsManager()
 {
+    // A panel change made just before the client closes is stored with the character.
+    if (m_pSidebarManager)
+    {
+        m_pSidebarManager->flushPendingConfigurationChanges();
+    }
     m_OptionsConnections.disconnectAll();
     for (int Index = PanelCount - 1; Index >= 0; --Index)
     {

@@ -129,6 +129,11 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
 
 TSidebarWidgetsManager::~TSidebarWidgetsManager()
 {
+    // A layout change made just before the client closes is stored with the character.
+    if (m_pSidebarManager)
+    {
+        m_pSidebarManager->flushPendingConfigurationChanges();
+    }
     m_Connections.disconnectAll();
     m_SessionConnections.disconnectAll();
     QObject::disconnect(m_PremiumConnection);
@@ -395,6 +400,12 @@ void TSidebarWidgetsManager::closeAllToggleWidgets()
 
 void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 {
+    // A layout change still settling belongs to the character that made it: it is stored into that
+    // character's layout before the session goes.
+    if (m_pSidebarManager)
+    {
+        m_pSidebarManager->flushPendingConfigurationChanges();
+    }
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
@@ -464,8 +475,8 @@ void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::g
         pWidget->connectToGameSession(m_pGameSession);
     }
     m_SwitchingSession = false;
-    // A layout change still settling from before the switch, and the one the switch made by closing
-    // the widgets, would settle into the next character's layout: neither is the next character's.
+    // The layout change the switch made by closing the widgets would settle into the next
+    // character's layout: it is not the next character's.
     if (m_pSidebarManager)
     {
         m_pSidebarManager->dropPendingWidgetConfigurationChange();

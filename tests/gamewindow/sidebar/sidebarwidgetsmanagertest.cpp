@@ -311,6 +311,35 @@ TEST_F(SidebarWidgetsManagerTest, ASessionChangeClosesEverythingWithoutTouchingT
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), Stored);
 }
 
+// A widget opened just before the session ends, or just before the client closes, is in the
+// character's layout, though the layout had not settled yet.
+TEST_F(SidebarWidgetsManagerTest, ALayoutChangeStillSettlingIsStoredWhenTheSessionOrTheManagersEnd)
+{
+    // The session ends with the skills widget just opened, then the client closes with the VIP
+    // widget just opened.
+    for (const EWidgetType Type : {norva::gamewindow::SKILLS_WIDGET, norva::gamewindow::VIP_WIDGET})
+    {
+        const bool ClientCloses = Type == norva::gamewindow::VIP_WIDGET;
+        SCOPED_TRACE(ClientCloses ? "the client closes" : "the session ends");
+        login(m_pSession);
+        settlePendingLayoutChange();
+        ASSERT_EQ(options()->getSidebarWidgetsManagerOptions(), TSidebarWidgetsManagerOptions());
+        toggle(Type, 0);
+        const auto pOptions = options();
+        if (ClientCloses)
+        {
+            m_pWidgets.reset();
+        }
+        else
+        {
+            m_pWidgets->connectToGameSession(nullptr);
+            m_pWidgets->connectToGameSession(m_pSession);
+        }
+        EXPECT_EQ(pOptions->getSidebarWidgetsManagerOptions(), makeLayout({{{static_cast<qint32>(Type), 0}}}, 0));
+        pOptions->setSidebarWidgetsManagerOptions(TSidebarWidgetsManagerOptions());
+    }
+}
+
 TEST_F(SidebarWidgetsManagerTest, TheHuntingSessionAnalyserClosesWhenThePremiumStatusIsMissing)
 {
     auto pPremium = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);

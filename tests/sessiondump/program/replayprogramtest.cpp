@@ -141,9 +141,13 @@ public:
         QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage, pRecorder.get(),
                          &norva::sessiondump::TClientSessiondumpRecorder::handleAnyMessage);
         bool Skills = false;
+        bool Answered = false;
         QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
                          [&](const std::shared_ptr<pb::GameserverMessage>& pMessage)
-                         { Skills |= pMessage->message_type() == pb::GAMESERVER_MESSAGE_TYPE_PLAYERSKILLS; });
+                         {
+                             Answered |= Skills && pMessage->message_type() == pb::GAMESERVER_MESSAGE_TYPE_PINGBACK;
+                             Skills |= pMessage->message_type() == pb::GAMESERVER_MESSAGE_TYPE_PLAYERSKILLS;
+                         });
         buildPipeline();
         controller->connectToGameserver(Data);
         if (!loggedIn())
@@ -155,8 +159,13 @@ public:
         {
             return {};
         }
-        // The world's first updates after the entry belong to the picture as well.
-        QTest::qWait(500);
+        // Everything the world sends on the entry belongs to the picture. The world answers a ping
+        // after it has sent all of that, so the answer comes after the last of it.
+        queue->sendPing(pb::GameclientMessagePing());
+        if (!norva::test::waitWithEvents([&] { return Answered; }))
+        {
+            return {};
+        }
         return pRecorder->recording();
     }
 };
