@@ -391,12 +391,7 @@ MouseArea {
             widget.rememberStateBeforeResize(mapToGlobal(mouse.x, mouse.y).y)
         }
         onPositionChanged: if (pressed) widget.resizeHeight(mapToGlobal(mouse.x, mouse.y).y)
-        // The release is where the resize ends, though the last moves before it were not
-        // delivered on their own, as on a busy machine.
-        onReleased: {
-            widget.resizeHeight(mapToGlobal(mouse.x, mouse.y).y)
-            widget.manualResizeActive = false
-        }
+        onReleased: widget.manualResizeActive = false
         Rectangle { anchors.fill: parent; color: NorvaStyle.grey3 }
     }
 }

@@ -561,7 +561,11 @@ Item {
                 function storeMapWindowHeight() {
                     if (!gameWindow.inGame || gameWindow.controller === null || consoleResizeHandle.pressed)
                         return
-                    const mapHeight = Math.round(gamewindowUpperPane.height)
+                    // The map window's height as the layout gives it for the console's height:
+                    // the layout itself may be laid out only on the next frame, after a drag's
+                    // last move and its release came together.
+                    const mapHeight = Math.round(gamewindowColumn.height - consoleResizeHandle.height
+                                                 - gamewindowColumn.shownConsoleHeight)
                     if (mapHeight > 0 && mapHeight !== gamewindowUpperPane.desiredMapWindowHeight)
                         gameWindow.controller.mapWindowHeightChanged(mapHeight)
                 }
@@ -977,23 +981,15 @@ Item {
                         consoleResizeHandle.pressSceneY = mapToItem(null, mouse.x, mouse.y).y
                         consoleResizeHandle.pressConsoleHeight = gamewindowColumn.shownConsoleHeight
                     }
-                    // The console's height for the pointer at the event's place.
-                    function followPointer(mouse) {
+                    onPositionChanged: {
+                        if (!pressed)
+                            return
                         const sceneY = mapToItem(null, mouse.x, mouse.y).y
                         gamewindowColumn.consoleHeight = Math.max(NorvaStyle.chatMinimumHeight, Math.min(
                             gamewindowColumn.consoleMaximumHeight,
                             consoleResizeHandle.pressConsoleHeight - Math.round(sceneY - consoleResizeHandle.pressSceneY)))
                     }
-                    onPositionChanged: {
-                        if (pressed)
-                            followPointer(mouse)
-                    }
-                    // The release is where the drag ends, though the last moves before it were not
-                    // delivered on their own, as on a busy machine.
-                    onReleased: {
-                        followPointer(mouse)
-                        gamewindowColumn.storeMapWindowHeight()
-                    }
+                    onReleased: gamewindowColumn.storeMapWindowHeight()
 
                     Rectangle {
                         anchors.fill: parent

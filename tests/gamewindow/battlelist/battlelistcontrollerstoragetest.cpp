@@ -234,6 +234,8 @@ TEST_F(BattleListStorageTest, ASessionChangeClosesTheListsWithoutTouchingEitherC
 {
     const auto Layout = [](const std::shared_ptr<norva::test::TTestGameSession>& pSession)
     { return pSession->getCharacterConfigurationManager()->getSidebarOptions()->getSidebarWidgetsManagerOptions(); };
+    // The layout the lists opened with is stored, though a busy machine may not have let it settle.
+    m_pSidebars->flushPendingConfigurationChanges();
     const auto Before = Layout(m_pSession);
     ASSERT_EQ(Before.openWidgetsOrderPerSidebar.front().size(), 1u);
     const auto pOther = m_Services.makeSession();

@@ -197,14 +197,16 @@ TEST_F(StoreDialogControllerTest, EachKindOfPurchaseSendsItsInputAfterTheConfirm
     showCategory({storeOffer("Name Change", {11}, true), storeOffer("Potion", {12})});
     auto* pConfirmation = m_Dialog.getPurchaseConfirmationDialog();
 
-    // Regular, asked first.
+    // Regular, asked first, on the offer the player selected.
     setAskBeforeBuying(true);
+    m_Dialog.setSelectedOfferIndex(1);
     m_Dialog.buyOffer(12);
     TDialogTestWindow::settle();
     ASSERT_NE(pConfirmation->getDialogItem(), nullptr);
     EXPECT_TRUE(pConfirmation->isShowAskAgainCheckbox());
     // The offer's view event goes out with the purchase, or before it when the offer stayed
     // selected for the view delay, as on a busy machine; the purchase waits for the confirmation.
+    // Either way it goes out once.
     const QStringList BeforeConfirmation = takeSent();
     EXPECT_TRUE(BeforeConfirmation.filter(QStringLiteral("buy")).isEmpty())
         << "nothing is bought before the confirmation: " << BeforeConfirmation.join(", ").toStdString();
