@@ -25,7 +25,7 @@ class TCharacterSelectionController;
 class TCharacterTradeDuePaymentDialogController;
 class TSurveyInvitationDialogController;
 
-// The game window's dialog controllers behind the login state machine's views: each view passes
+// The dialog controllers behind the login state machine's views: each view passes
 // the machine's calls to its controller and the controller's signals back to the machine.
 
 // The character list dialog.
@@ -164,7 +164,7 @@ private:
     std::shared_ptr<contracts::TTwoFactorEMailCodeEnterTextDialogController> m_pController;
 };
 
-// The login dialogs of the game window: the character list, the two-factor token and e-mail code
+// The login dialogs: the character list, the two-factor token and e-mail code
 // dialogs and the notices after a login (returner reward, balancing message, survey), each created
 // under pParentItem (the game window's dialog placeholder). The due payment notice has no dialog
 // here; the machine passes over it.
