@@ -4,8 +4,8 @@
 #include "authentication/loginrequestuploader.h"
 #include "config/clientoptions.h"
 #include "config/surveyinvitationoptions.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/messagedialogbuttons.h"
 #include "input/actions/gameactionfinishedtutorialforcharacter.h"
 #include "input/actions/gameactionrefreshcompendiumnews.h"
 #include "input/actions/gameactiontournamentticketpurchasestatechanged.h"
@@ -82,7 +82,7 @@ TAuthenticationProcessController::TAuthenticationProcessController(
                                              m_pShowTwoFactorTokenInput);
     m_pShowLoginWaitingDialog->addTransition(pUploader, &TLoginRequestUploader::loginFailedDueToMissingEMailLoginCode,
                                              m_pShowTwoFactorEMailInput);
-    m_pShowLoginWaitingDialog->addTransition(&m_MessageDialog, &gamewindow::TMessageDialogController::discardClicked,
+    m_pShowLoginWaitingDialog->addTransition(&m_MessageDialog, &contracts::TMessageDialogController::discardClicked,
                                              m_pLoginAborted);
     m_pPostLoginNotices->addTransition(m_pPostLoginNotices, &QState::finished, m_pShowCharacterSelection);
     const std::pair<QState*, QState*> NoticeSteps[] = {{m_pShowReturnerReward, m_pShowEmergencyDialog},
@@ -101,7 +101,7 @@ TAuthenticationProcessController::TAuthenticationProcessController(
     if (NoticeDialogs[3] != nullptr)
         m_pShowSurveyInvitation->addTransition(NoticeDialogs[3], &ILoginNoticeDialog::dialogClosed, m_pNoticesDone);
     m_pShowSurveyInvitation->addTransition(this, &Self::advanceStateMachine, m_pNoticesDone);
-    m_pLoginFailed->addTransition(&m_MessageDialog, &gamewindow::TMessageDialogController::acceptClicked,
+    m_pLoginFailed->addTransition(&m_MessageDialog, &contracts::TMessageDialogController::acceptClicked,
                                   m_pLoginAborted);
     m_pShowTwoFactorTokenInput->addTransition(pToken, &ILoginTextEntryDialog::textEntered, m_pShowLoginWaitingDialog);
     m_pShowTwoFactorTokenInput->addTransition(pToken, &ILoginTextEntryDialog::abort, m_pLoginAborted);
@@ -118,7 +118,7 @@ TAuthenticationProcessController::TAuthenticationProcessController(
     if (m_pAssetManager)
         m_pWaitForAssetsCompletion->addTransition(m_pAssetManager.get(), &assets::TAssetManager::assetsComplete,
                                                   m_pStartGameServerLogin);
-    m_pWaitForAssetsCompletion->addTransition(&m_MessageDialog, &gamewindow::TMessageDialogController::discardClicked,
+    m_pWaitForAssetsCompletion->addTransition(&m_MessageDialog, &contracts::TMessageDialogController::discardClicked,
                                               m_pShowCharacterSelection);
 
     connect(m_pShowLoginWaitingDialog, &QState::entered, this, &Self::onShowLoginWaitingDialogStateEntered);
@@ -253,7 +253,7 @@ void TAuthenticationProcessController::closeMessageDialog()
 void TAuthenticationProcessController::onShowLoginWaitingDialogStateEntered()
 {
     m_MessageDialog.showDialog(qtTrId("loginwait_caption"), qtTrId("loginwait_text"),
-                               gamewindow::createCancelButtons());
+                               contracts::createCancelButtons());
     m_pLoginRequestUploader->uploadLoginRequest(m_Credentials);
 }
 
@@ -269,7 +269,7 @@ void TAuthenticationProcessController::onLoginFailedStateEntered()
                              ? qtTrId("login_failed_error_message")
                              : m_pLoginRequestUploader->getLastErrorString();
     m_MessageDialog.setUseStyledText(false);
-    m_MessageDialog.showDialog(qtTrId("loginerror_caption"), Text, gamewindow::createOkButtons());
+    m_MessageDialog.showDialog(qtTrId("loginerror_caption"), Text, contracts::createOkButtons());
 }
 
 void TAuthenticationProcessController::onLoginFailedStateLeft()
@@ -362,7 +362,7 @@ void TAuthenticationProcessController::onStartGameServerLoginStateEntered()
 void TAuthenticationProcessController::onWaitForAssetsCompletionEntered()
 {
     m_MessageDialog.showDialog(qtTrId("login_wait_please_wait"), qtTrId("gamefiles_wait_text"),
-                               gamewindow::createCancelButtons());
+                               contracts::createCancelButtons());
 }
 
 void TAuthenticationProcessController::onWaitForAssetsCompletionLeft()

@@ -3,7 +3,7 @@
 #include "authentication/logindialogs.h"
 #include "authentication/types/characterlogindata.h"
 #include "authentication/types/gameserverloginrequestdata.h"
-#include "gamewindow/messagedialogcontroller.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 
 #include <QStateMachine>
 #include <QString>
@@ -82,7 +82,7 @@ public:
     bool isAuthenticated() const { return m_Authenticated; }
     void setCurrentGameSession(std::shared_ptr<game::IGameSession> pGameSession);
     const std::shared_ptr<TLoginRequestUploader>& getLoginRequestUploader() const { return m_pLoginRequestUploader; }
-    gamewindow::TMessageDialogController& getMessageDialog() { return m_MessageDialog; }
+    contracts::TMessageDialogController& getMessageDialog() { return m_MessageDialog; }
 
 signals:
     void advanceStateMachine();
@@ -138,7 +138,7 @@ private:
     std::shared_ptr<TLoginRequestUploader> m_pLoginRequestUploader;
     std::shared_ptr<assets::TAssetManager> m_pAssetManager;
     std::shared_ptr<::shared::IClockService> m_pClockService;
-    gamewindow::TMessageDialogController m_MessageDialog;
+    contracts::TMessageDialogController m_MessageDialog;
     TGameserverLoginRequestData m_Credentials;
     std::vector<TCharacterLoginData> m_SelectedCharacters;
     bool m_Authenticated = false;

@@ -18,7 +18,7 @@
 namespace norva::authentication
 {
 
-// What the login state machine asks of its dialogs. The game window's dialog controllers stand
+// What the login state machine asks of its dialogs. The login flow's dialog controllers stand
 // behind these views; the machine only shows, closes and listens.
 
 // A dialog in which the player types a short text: the two-factor token or the e-mail login code.

@@ -1,23 +1,23 @@
 #include "authentication/logindialogviews.h"
 
-#include "gamewindow/characterselectioncontroller.h"
-#include "gamewindow/charactertradeduepaymentdialogcontroller.h"
-#include "gamewindow/emergencydialogcontroller.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
-#include "gamewindow/returnerrewarddialogcontroller.h"
-#include "gamewindow/surveyinvitationdialogcontroller.h"
-#include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
+#include "authentication/ui/characterselectioncontroller.h"
+#include "authentication/ui/charactertradeduepaymentdialogcontroller.h"
+#include "authentication/ui/emergencydialogcontroller.h"
+#include "authentication/ui/returnerrewarddialogcontroller.h"
+#include "authentication/ui/surveyinvitationdialogcontroller.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/dialogs/twofactoremailcodeentertextdialogcontroller.h"
 
 namespace norva::authentication
 {
 
-TCharacterSelectionView::TCharacterSelectionView(std::shared_ptr<gamewindow::TCharacterSelectionController> pController)
+TCharacterSelectionView::TCharacterSelectionView(std::shared_ptr<TCharacterSelectionController> pController)
     : m_pController(std::move(pController))
 {
-    connect(m_pController.get(), &gamewindow::TCharacterSelectionController::requestCharacterLogin, this,
+    connect(m_pController.get(), &TCharacterSelectionController::requestCharacterLogin, this,
             &ICharacterSelection::requestCharacterLogin);
-    connect(m_pController.get(), &gamewindow::TCharacterSelectionController::abort, this, &ICharacterSelection::abort);
-    connect(m_pController.get(), &gamewindow::TCharacterSelectionController::publishGameAction, this,
+    connect(m_pController.get(), &TCharacterSelectionController::abort, this, &ICharacterSelection::abort);
+    connect(m_pController.get(), &TCharacterSelectionController::publishGameAction, this,
             &ICharacterSelection::publishGameAction);
 }
 
@@ -70,12 +70,12 @@ std::vector<TCharacterLoginData> TCharacterSelectionView::getConfirmedCharacters
 }
 
 TTwoFactorTokenDialogView::TTwoFactorTokenDialogView(
-    std::shared_ptr<gamewindow::TGenericEnterTextDialogController> pController)
+    std::shared_ptr<contracts::TGenericEnterTextDialogController> pController)
     : m_pController(std::move(pController))
 {
-    connect(m_pController.get(), &gamewindow::TGenericEnterTextDialogController::textEntered, this,
+    connect(m_pController.get(), &contracts::TGenericEnterTextDialogController::textEntered, this,
             &ILoginTextEntryDialog::textEntered);
-    connect(m_pController.get(), &gamewindow::TGenericEnterTextDialogController::abort, this,
+    connect(m_pController.get(), &contracts::TGenericEnterTextDialogController::abort, this,
             &ILoginTextEntryDialog::abort);
 }
 
@@ -97,14 +97,14 @@ QString TTwoFactorTokenDialogView::getEnteredText() const
 }
 
 TEMailCodeDialogView::TEMailCodeDialogView(
-    std::shared_ptr<gamewindow::TTwoFactorEMailCodeEnterTextDialogController> pController)
+    std::shared_ptr<contracts::TTwoFactorEMailCodeEnterTextDialogController> pController)
     : m_pController(std::move(pController))
 {
-    connect(m_pController.get(), &gamewindow::TTwoFactorEMailCodeEnterTextDialogController::textEntered, this,
+    connect(m_pController.get(), &contracts::TTwoFactorEMailCodeEnterTextDialogController::textEntered, this,
             &ILoginTextEntryDialog::textEntered);
-    connect(m_pController.get(), &gamewindow::TTwoFactorEMailCodeEnterTextDialogController::abort, this,
+    connect(m_pController.get(), &contracts::TTwoFactorEMailCodeEnterTextDialogController::abort, this,
             &ILoginTextEntryDialog::abort);
-    connect(m_pController.get(), &gamewindow::TTwoFactorEMailCodeEnterTextDialogController::buttonClicked, this,
+    connect(m_pController.get(), &contracts::TTwoFactorEMailCodeEnterTextDialogController::buttonClicked, this,
             &ILoginTextEntryDialog::buttonClicked);
 }
 
@@ -135,10 +135,10 @@ void TEMailCodeDialogView::setButtonVisible(bool Visible)
     m_pController->setButtonVisible(Visible);
 }
 
-TNoticeDialogView::TNoticeDialogView(std::shared_ptr<gamewindow::TDialogControllerBase> pController)
+TNoticeDialogView::TNoticeDialogView(std::shared_ptr<contracts::TDialogControllerBase> pController)
     : m_pController(std::move(pController))
 {
-    connect(m_pController.get(), &gamewindow::TDialogControllerBase::dialogClosed, this,
+    connect(m_pController.get(), &contracts::TDialogControllerBase::dialogClosed, this,
             &ILoginNoticeDialog::dialogClosed);
 }
 
@@ -151,10 +151,10 @@ void TNoticeDialogView::createAndShow()
 }
 
 TCharacterTradeDuePaymentDialogView::TCharacterTradeDuePaymentDialogView(
-    std::shared_ptr<gamewindow::TCharacterTradeDuePaymentDialogController> pController)
+    std::shared_ptr<TCharacterTradeDuePaymentDialogController> pController)
     : m_pController(std::move(pController))
 {
-    connect(m_pController.get(), &gamewindow::TCharacterTradeDuePaymentDialogController::dialogClosed, this,
+    connect(m_pController.get(), &TCharacterTradeDuePaymentDialogController::dialogClosed, this,
             &ILoginNoticeDialog::dialogClosed);
 }
 
@@ -171,12 +171,12 @@ void TCharacterTradeDuePaymentDialogView::setPayments(const std::vector<trade::T
     m_pController->getModel().setValues(Payments);
 }
 
-TSurveyDialogView::TSurveyDialogView(std::shared_ptr<gamewindow::TSurveyInvitationDialogController> pController)
+TSurveyDialogView::TSurveyDialogView(std::shared_ptr<TSurveyInvitationDialogController> pController)
     : m_pController(std::move(pController))
 {
-    connect(m_pController.get(), &gamewindow::TSurveyInvitationDialogController::dialogClosed, this,
+    connect(m_pController.get(), &TSurveyInvitationDialogController::dialogClosed, this,
             &ILoginNoticeDialog::dialogClosed);
-    connect(m_pController.get(), &gamewindow::TSurveyInvitationDialogController::publishGameAction, this,
+    connect(m_pController.get(), &TSurveyInvitationDialogController::publishGameAction, this,
             &ILoginNoticeDialog::publishGameAction);
 }
 
@@ -207,26 +207,26 @@ TLoginDialogs createLoginDialogViews(QQmlEngine* pQmlEngine, QQuickItem* pParent
     constexpr int32_t EMailCodeLength = 6;
     TLoginDialogs Dialogs;
     Dialogs.pCharacterSelection =
-        std::make_shared<TCharacterSelectionView>(std::make_shared<gamewindow::TCharacterSelectionController>(
+        std::make_shared<TCharacterSelectionView>(std::make_shared<TCharacterSelectionController>(
             pQmlEngine, pParentItem, nullptr, pClientOptions));
     Dialogs.pTwoFactorTokenDialog =
-        std::make_shared<TTwoFactorTokenDialogView>(std::make_shared<gamewindow::TGenericEnterTextDialogController>(
+        std::make_shared<TTwoFactorTokenDialogView>(std::make_shared<contracts::TGenericEnterTextDialogController>(
             qtTrId("request_two_factor_token_caption"), qtTrId("request_two_factor_token_text"), TokenLength,
             pQmlEngine, pParentItem));
-    auto pEMailCode = std::make_shared<gamewindow::TTwoFactorEMailCodeEnterTextDialogController>(
+    auto pEMailCode = std::make_shared<contracts::TTwoFactorEMailCodeEnterTextDialogController>(
         qtTrId("request_two_factor_email_code_caption"), qtTrId("request_two_factor_email_code_text"),
         qtTrId("request_two_factor_email_code_request_new_code_button_text"), EMailCodeLength, pQmlEngine, pParentItem);
     pEMailCode->setButtonVisible(false);
     Dialogs.pEMailCodeDialog = std::make_shared<TEMailCodeDialogView>(std::move(pEMailCode));
     Dialogs.pReturnerDialog = std::make_shared<TNoticeDialogView>(
-        std::make_shared<gamewindow::TReturnerRewardDialogController>(pQmlEngine, pParentItem));
+        std::make_shared<TReturnerRewardDialogController>(pQmlEngine, pParentItem));
     Dialogs.pEmergencyDialog = std::make_shared<TNoticeDialogView>(
-        std::make_shared<gamewindow::TEmergencyDialogController>(pQmlEngine, pParentItem, pClientOptions));
+        std::make_shared<TEmergencyDialogController>(pQmlEngine, pParentItem, pClientOptions));
     Dialogs.pDuePaymentDialog = std::make_shared<TCharacterTradeDuePaymentDialogView>(
-        std::make_shared<gamewindow::TCharacterTradeDuePaymentDialogController>(pQmlEngine, pParentItem,
+        std::make_shared<TCharacterTradeDuePaymentDialogController>(pQmlEngine, pParentItem,
                                                                                 pClientOptions));
     Dialogs.pSurveyDialog = std::make_shared<TSurveyDialogView>(
-        std::make_shared<gamewindow::TSurveyInvitationDialogController>(pQmlEngine, pParentItem, pClientOptions));
+        std::make_shared<TSurveyInvitationDialogController>(pQmlEngine, pParentItem, pClientOptions));
     return Dialogs;
 }
 

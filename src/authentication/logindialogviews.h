@@ -7,24 +7,25 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace norva::contracts
+{
+class TDialogControllerBase;
+class TGenericEnterTextDialogController;
+class TTwoFactorEMailCodeEnterTextDialogController;
+} // namespace norva::contracts
+
 namespace norva::config
 {
 class TClientOptions;
 }
-namespace norva::gamewindow
-{
-class TCharacterSelectionController;
-class TCharacterTradeDuePaymentDialogController;
-class TDialogControllerBase;
-class TSurveyInvitationDialogController;
-class TGenericEnterTextDialogController;
-class TTwoFactorEMailCodeEnterTextDialogController;
-} // namespace norva::gamewindow
-
 namespace norva::authentication
 {
 
-// The game window's dialog controllers behind the login state machine's views: each view passes
+class TCharacterSelectionController;
+class TCharacterTradeDuePaymentDialogController;
+class TSurveyInvitationDialogController;
+
+// The dialog controllers behind the login state machine's views: each view passes
 // the machine's calls to its controller and the controller's signals back to the machine.
 
 // The character list dialog.
@@ -33,7 +34,7 @@ class TCharacterSelectionView : public ICharacterSelection
     Q_OBJECT
 
 public:
-    explicit TCharacterSelectionView(std::shared_ptr<gamewindow::TCharacterSelectionController> pController);
+    explicit TCharacterSelectionView(std::shared_ptr<TCharacterSelectionController> pController);
     ~TCharacterSelectionView() override;
 
     void setLoginData(const TCharacterList& Characters, const TWorldList& Worlds,
@@ -47,10 +48,10 @@ public:
     void clearTutorialFlag(const QString& CharacterName) override;
     std::vector<TCharacterLoginData> getConfirmedCharacters() const override;
 
-    const std::shared_ptr<gamewindow::TCharacterSelectionController>& getController() const { return m_pController; }
+    const std::shared_ptr<TCharacterSelectionController>& getController() const { return m_pController; }
 
 private:
-    std::shared_ptr<gamewindow::TCharacterSelectionController> m_pController;
+    std::shared_ptr<TCharacterSelectionController> m_pController;
 };
 
 // The reminder of due character-trade payments. The machine fills it from the login reply and
@@ -61,19 +62,19 @@ class TCharacterTradeDuePaymentDialogView : public ILoginDuePaymentDialog
 
 public:
     explicit TCharacterTradeDuePaymentDialogView(
-        std::shared_ptr<gamewindow::TCharacterTradeDuePaymentDialogController> pController);
+        std::shared_ptr<TCharacterTradeDuePaymentDialogController> pController);
     ~TCharacterTradeDuePaymentDialogView() override;
 
     void createAndShow() override;
     void setPayments(const std::vector<trade::TDuePaymentInformation>& Payments) override;
 
-    const std::shared_ptr<gamewindow::TCharacterTradeDuePaymentDialogController>& getController() const
+    const std::shared_ptr<TCharacterTradeDuePaymentDialogController>& getController() const
     {
         return m_pController;
     }
 
 private:
-    std::shared_ptr<gamewindow::TCharacterTradeDuePaymentDialogController> m_pController;
+    std::shared_ptr<TCharacterTradeDuePaymentDialogController> m_pController;
 };
 
 // A notice without data of its own (the returner reward notice, the important balancing message):
@@ -83,15 +84,15 @@ class TNoticeDialogView : public ILoginNoticeDialog
     Q_OBJECT
 
 public:
-    explicit TNoticeDialogView(std::shared_ptr<gamewindow::TDialogControllerBase> pController);
+    explicit TNoticeDialogView(std::shared_ptr<contracts::TDialogControllerBase> pController);
     ~TNoticeDialogView() override;
 
     void createAndShow() override;
 
-    const std::shared_ptr<gamewindow::TDialogControllerBase>& getController() const { return m_pController; }
+    const std::shared_ptr<contracts::TDialogControllerBase>& getController() const { return m_pController; }
 
 private:
-    std::shared_ptr<gamewindow::TDialogControllerBase> m_pController;
+    std::shared_ptr<contracts::TDialogControllerBase> m_pController;
 };
 
 // The survey invitation; the machine decides from the client options whether it is shown.
@@ -100,20 +101,20 @@ class TSurveyDialogView : public ILoginSurveyDialog
     Q_OBJECT
 
 public:
-    explicit TSurveyDialogView(std::shared_ptr<gamewindow::TSurveyInvitationDialogController> pController);
+    explicit TSurveyDialogView(std::shared_ptr<TSurveyInvitationDialogController> pController);
     ~TSurveyDialogView() override;
 
     void createAndShow() override;
     void setSurvey(const TSurveyData& Survey) override;
     void setShowAskLater(bool ShowAskLater) override;
 
-    const std::shared_ptr<gamewindow::TSurveyInvitationDialogController>& getController() const
+    const std::shared_ptr<TSurveyInvitationDialogController>& getController() const
     {
         return m_pController;
     }
 
 private:
-    std::shared_ptr<gamewindow::TSurveyInvitationDialogController> m_pController;
+    std::shared_ptr<TSurveyInvitationDialogController> m_pController;
 };
 
 // The two-factor token dialog: a text dialog without info line or resend button.
@@ -122,20 +123,20 @@ class TTwoFactorTokenDialogView : public ILoginTextEntryDialog
     Q_OBJECT
 
 public:
-    explicit TTwoFactorTokenDialogView(std::shared_ptr<gamewindow::TGenericEnterTextDialogController> pController);
+    explicit TTwoFactorTokenDialogView(std::shared_ptr<contracts::TGenericEnterTextDialogController> pController);
     ~TTwoFactorTokenDialogView() override;
 
     void showWithText(const QString& Text) override;
     void close() override;
     QString getEnteredText() const override;
 
-    const std::shared_ptr<gamewindow::TGenericEnterTextDialogController>& getController() const
+    const std::shared_ptr<contracts::TGenericEnterTextDialogController>& getController() const
     {
         return m_pController;
     }
 
 private:
-    std::shared_ptr<gamewindow::TGenericEnterTextDialogController> m_pController;
+    std::shared_ptr<contracts::TGenericEnterTextDialogController> m_pController;
 };
 
 // The e-mail login code dialog, with its info line and the button that asks for a new code.
@@ -145,7 +146,7 @@ class TEMailCodeDialogView : public ILoginTextEntryDialog
 
 public:
     explicit TEMailCodeDialogView(
-        std::shared_ptr<gamewindow::TTwoFactorEMailCodeEnterTextDialogController> pController);
+        std::shared_ptr<contracts::TTwoFactorEMailCodeEnterTextDialogController> pController);
     ~TEMailCodeDialogView() override;
 
     void showWithText(const QString& Text) override;
@@ -154,16 +155,16 @@ public:
     void setAdditionalInfo(const QString& Text, bool Visible) override;
     void setButtonVisible(bool Visible) override;
 
-    const std::shared_ptr<gamewindow::TTwoFactorEMailCodeEnterTextDialogController>& getController() const
+    const std::shared_ptr<contracts::TTwoFactorEMailCodeEnterTextDialogController>& getController() const
     {
         return m_pController;
     }
 
 private:
-    std::shared_ptr<gamewindow::TTwoFactorEMailCodeEnterTextDialogController> m_pController;
+    std::shared_ptr<contracts::TTwoFactorEMailCodeEnterTextDialogController> m_pController;
 };
 
-// The login dialogs of the game window: the character list, the two-factor token and e-mail code
+// The login dialogs: the character list, the two-factor token and e-mail code
 // dialogs and the notices after a login (returner reward, balancing message, survey), each created
 // under pParentItem (the game window's dialog placeholder). The due payment notice has no dialog
 // here; the machine passes over it.

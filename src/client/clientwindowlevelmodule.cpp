@@ -12,6 +12,8 @@
 #include "client/rendererselection.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "effects/numericaleffect.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
@@ -21,8 +23,6 @@
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "input/eventfiltermanager.h"
@@ -331,24 +331,24 @@ void TClientWindowLevelModule::createReportDialogs(TClientModuleContext& Context
 
 void TClientWindowLevelModule::createMessageDialogs(TClientModuleContext& Context)
 {
-    using norva::gamewindow::TMessageDialogController;
+    using norva::contracts::TMessageDialogController;
     TGameClient& Client = gameClient();
     QQuickItem* pPlaceholder = Client.m_pDialogPlaceholder;
     const auto makeDialog = [&Context, pPlaceholder](bool CloseOnButtonClick)
     {
-        auto pDialog = std::make_unique<TMessageDialogController>(Context.qmlEngine(), pPlaceholder, nullptr);
+        auto pDialog = std::make_unique<norva::contracts::TMessageDialogController>(Context.qmlEngine(), pPlaceholder, nullptr);
         pDialog->setCloseOnButtonClick(CloseOnButtonClick);
         return pDialog;
     };
 
     Client.m_pConnectingDialog = makeDialog(false);
-    QObject::connect(Client.m_pConnectingDialog.get(), &TMessageDialogController::discardClicked, &Client,
+    QObject::connect(Client.m_pConnectingDialog.get(), &norva::contracts::TMessageDialogController::discardClicked, &Client,
                      &TGameClient::onAbortConnectClientToGameserver);
     Client.m_pReturnToCharacterSelectionDialog = makeDialog(true);
-    QObject::connect(Client.m_pReturnToCharacterSelectionDialog.get(), &TMessageDialogController::acceptClicked,
+    QObject::connect(Client.m_pReturnToCharacterSelectionDialog.get(), &norva::contracts::TMessageDialogController::acceptClicked,
                      &Client, &TGameClient::onShowCharacterSelectionDialogRequested);
     Client.m_pExitConfirmationDialog = makeDialog(false);
-    QObject::connect(Client.m_pExitConfirmationDialog.get(), &TMessageDialogController::buttonClicked, &Client,
+    QObject::connect(Client.m_pExitConfirmationDialog.get(), &norva::contracts::TMessageDialogController::buttonClicked, &Client,
                      &TGameClient::onConfirmOrCancelExitGame);
     Client.m_pLoginAdviceDialog = makeDialog(true);
     Client.m_pConfigurationProblemsDialog = makeDialog(true);
@@ -399,7 +399,7 @@ void TClientWindowLevelModule::reportStartUpProblems(TClientModuleContext& Conte
         }
         Message += qtTrId("configuration_invalid");
         Client.m_pConfigurationProblemsDialog->showDialog(qtTrId("configuration_invalid_caption"), Message,
-                                                          norva::gamewindow::createOkButtons());
+                                                          norva::contracts::createOkButtons());
         return;
     }
     if (pOptions->isRendererChangeConfirmationRequired())

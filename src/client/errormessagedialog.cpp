@@ -1,6 +1,6 @@
 #include "client/errormessagedialog.h"
 
-#include "gamewindow/messagedialogcontroller.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 
 #include <QDebug>
 
@@ -10,28 +10,28 @@
 namespace norva::client
 {
 
-using norva::gamewindow::EMessageDialogButtonIdentifier;
-using norva::gamewindow::TMessageDialogButton;
-using norva::gamewindow::TMessageDialogController;
+using norva::contracts::EMessageDialogButtonIdentifier;
+using norva::contracts::TMessageDialogButton;
+using norva::contracts::TMessageDialogController;
 
-TMessageDialogController* showErrorMessageDialog(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent,
+norva::contracts::TMessageDialogController* showErrorMessageDialog(QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParent,
                                                  const QString& Message)
 {
-    auto* pDialog = new TMessageDialogController(pEngine, pParentItem, pParent);
+    auto* pDialog = new norva::contracts::TMessageDialogController(pEngine, pParentItem, pParent);
     // Dialogs that open after it (the character list that follows a failed start) stay below it.
     pDialog->setProperty("norvaDialogStaysOnTop", true);
     QObject::connect(
-        pDialog, &TMessageDialogController::buttonClicked, pDialog,
-        [pDialog](EMessageDialogButtonIdentifier)
+        pDialog, &norva::contracts::TMessageDialogController::buttonClicked, pDialog,
+        [pDialog](norva::contracts::EMessageDialogButtonIdentifier)
         {
             pDialog->close();
             pDialog->deleteLater();
         },
         Qt::DirectConnection);
-    std::vector<TMessageDialogButton> Buttons;
+    std::vector<norva::contracts::TMessageDialogButton> Buttons;
     // The one button answers Escape too: an error box has nothing to cancel.
-    Buttons.emplace_back(EMessageDialogButtonIdentifier::Yes, qtTrId("ok"),
-                         TMessageDialogButton::ReturnAndEnterKeys | TMessageDialogButton::EscapeKey);
+    Buttons.emplace_back(norva::contracts::EMessageDialogButtonIdentifier::Yes, qtTrId("ok"),
+                         norva::contracts::TMessageDialogButton::ReturnAndEnterKeys | norva::contracts::TMessageDialogButton::EscapeKey);
     try
     {
         pDialog->showDialog(qtTrId("error"), Message, Buttons);

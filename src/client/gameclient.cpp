@@ -15,6 +15,10 @@
 #include "config/clientoptionsuploader.h"
 #include "config/norvaconfig.h"
 #include "config/standaloneclientconfigconverter.h"
+#include "contracts/dialogs/dialogstackcontroller.h"
+#include "contracts/dialogs/messagedialogbutton.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
@@ -24,14 +28,10 @@
 #include "game/sessioninterface/igamesession.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamewindow/crashreportdialogcontroller.h"
-#include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
-#include "gamewindow/messagedialogbutton.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
@@ -333,9 +333,9 @@ std::shared_ptr<norva::worldmap::TNextFrameTimestampPredictor> TGameClient::getN
     return m_Services.find<norva::worldmap::TNextFrameTimestampPredictor>();
 }
 
-std::shared_ptr<norva::gamewindow::TDialogStackController> TGameClient::getDialogStackController() const
+std::shared_ptr<norva::contracts::TDialogStackController> TGameClient::getDialogStackController() const
 {
-    return m_Services.find<norva::gamewindow::TDialogStackController>();
+    return m_Services.find<norva::contracts::TDialogStackController>();
 }
 
 void TGameClient::checkKeyboardStatusStorageAfterDelay(::shared::TMilliseconds Delay)
@@ -604,8 +604,8 @@ void TGameClient::showLauncherStartFailed()
 
 void TGameClient::onExitClientRequested()
 {
-    using norva::gamewindow::EMessageDialogButtonIdentifier;
-    using norva::gamewindow::TMessageDialogButton;
+    using norva::contracts::EMessageDialogButtonIdentifier;
+    using norva::contracts::TMessageDialogButton;
     if (!m_pCurrentGameSession || !m_pExitConfirmationDialog)
     {
         // Nothing to confirm: the client closes at once.
@@ -619,19 +619,19 @@ void TGameClient::onExitClientRequested()
         // The tutorial has no character list to return to.
         m_pExitConfirmationDialog->showDialog(
             qtTrId("warning"), qtTrId("quit_game_end_tutorial_warning"),
-            {TMessageDialogButton(EMessageDialogButtonIdentifier::Ok, qtTrId("quit_game_exit_button"), 0),
-             TMessageDialogButton(EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
-                                  TMessageDialogButton::EscapeKey)});
+            {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Ok, qtTrId("quit_game_exit_button"), 0),
+             norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
+                                  norva::contracts::TMessageDialogButton::EscapeKey)});
         return;
     }
     const QString ExitLabel = qtTrId("quit_game_exit_button");
     m_pExitConfirmationDialog->showDialog(
         qtTrId("warning"), qtTrId("quit_game_logout_warning"),
-        {TMessageDialogButton(EMessageDialogButtonIdentifier::Ok, ExitLabel, 0, QKeySequence(QStringLiteral("E"))),
-         TMessageDialogButton(EMessageDialogButtonIdentifier::Custom, qtTrId("quit_game_logout_button"),
-                              TMessageDialogButton::ReturnAndEnterKeys),
-         TMessageDialogButton(EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
-                              TMessageDialogButton::EscapeKey)});
+        {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Ok, ExitLabel, 0, QKeySequence(QStringLiteral("E"))),
+         norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Custom, qtTrId("quit_game_logout_button"),
+                              norva::contracts::TMessageDialogButton::ReturnAndEnterKeys),
+         norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
+                              norva::contracts::TMessageDialogButton::EscapeKey)});
 }
 
 void TGameClient::onTryToPatchClient()
@@ -706,7 +706,7 @@ void TGameClient::onStartTargetSelection()
     }
 }
 
-void TGameClient::onConfirmOrCancelExitGame(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier)
+void TGameClient::onConfirmOrCancelExitGame(norva::contracts::EMessageDialogButtonIdentifier ButtonIdentifier)
 {
     if (m_pExitConfirmationDialog)
     {
@@ -714,10 +714,10 @@ void TGameClient::onConfirmOrCancelExitGame(norva::gamewindow::EMessageDialogBut
     }
     switch (ButtonIdentifier)
     {
-    case norva::gamewindow::EMessageDialogButtonIdentifier::Ok:
+    case norva::contracts::EMessageDialogButtonIdentifier::Ok:
         closeClient();
         return;
-    case norva::gamewindow::EMessageDialogButtonIdentifier::Custom:
+    case norva::contracts::EMessageDialogButtonIdentifier::Custom:
         // The session logs out and ends; the disconnect handling takes over from there.
         emit publishGameAction(std::make_shared<norva::input::TGameActionQuitGame>(true));
         return;
@@ -780,7 +780,7 @@ void TGameClient::onGameSessionLoginAdvice(QString LoginAdvice)
     if (m_pLoginAdviceDialog)
     {
         m_pLoginAdviceDialog->showDialog(qtTrId("login_advice_dialog_caption"), LoginAdvice,
-                                         norva::gamewindow::createOkButtons());
+                                         norva::contracts::createOkButtons());
     }
 }
 
@@ -1281,9 +1281,9 @@ void TGameClient::onFpsTrackingActiveChanged(bool Active)
                                                                           getQtRendererInUse(), m_pClockService);
     // The frames behind an open dialog are slow of their own and are not judged. The window is
     // emptied under the frame mutex, as the end of a rendered frame may empty it at the same time.
-    if (const auto pDialogStack = norva::gamewindow::TDialogStackController::getSharedInstance())
+    if (const auto pDialogStack = norva::contracts::TDialogStackController::getSharedInstance())
     {
-        connect(pDialogStack.get(), &norva::gamewindow::TDialogStackController::dialogVisible, pLogger.get(),
+        connect(pDialogStack.get(), &norva::contracts::TDialogStackController::dialogVisible, pLogger.get(),
                 [Client = QPointer<TGameClient>(this), Logger = pLogger.get()](bool Visible)
                 {
                     if (!Client)
@@ -1358,14 +1358,14 @@ QUrl TGameClient::getLoginWebServiceUrl() const
         m_pConfig->getStringValue(QStringLiteral("URLS"), QStringLiteral("loginWebService"), QString()).trimmed());
 }
 
-norva::gamewindow::TMessageDialogController& TGameClient::getConnectingDialog()
+norva::contracts::TMessageDialogController& TGameClient::getConnectingDialog()
 {
     if (!m_pConnectingDialog)
     {
         QQuickItem* pParent = m_pDialogPlaceholder ? m_pDialogPlaceholder.data() : m_pPlaceholderItem;
         m_pConnectingDialog =
-            std::make_unique<norva::gamewindow::TMessageDialogController>(m_pQmlEngine, pParent, nullptr);
-        connect(m_pConnectingDialog.get(), &norva::gamewindow::TMessageDialogController::discardClicked, this,
+            std::make_unique<norva::contracts::TMessageDialogController>(m_pQmlEngine, pParent, nullptr);
+        connect(m_pConnectingDialog.get(), &norva::contracts::TMessageDialogController::discardClicked, this,
                 &TGameClient::onAbortConnectClientToGameserver);
     }
     return *m_pConnectingDialog;
@@ -1389,7 +1389,7 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
         return;
     }
     getConnectingDialog().showDialog(qtTrId("connecting_caption"), qtTrId("connecting_description"),
-                                     norva::gamewindow::createCancelButtons());
+                                     norva::contracts::createCancelButtons());
     QTimer::singleShot(0, this, &TGameClient::onConnectClientToGameserver);
 }
 

@@ -5,7 +5,7 @@
 #include "client/framepacer.h"
 #include "client/gameclientbase.h"
 #include "client/gamesessionkinds.h"
-#include "gamewindow/messagedialogbuttonidentifier.h"
+#include "contracts/dialogs/messagedialogbuttonidentifier.h"
 #include "shared/qtconnectionwrapper.h"
 
 #include <QMutex>
@@ -20,6 +20,12 @@
 #include <vector>
 
 class QQuickItem;
+
+namespace norva::contracts
+{
+class TDialogStackController;
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace shared
 {
@@ -44,7 +50,6 @@ class TGameSessionDisconnectReactionController;
 class TGameWindowController;
 class THirelingNameChangeController;
 class TMapWindowController;
-class TMessageDialogController;
 class TServerModalDialogController;
 } // namespace norva::gamewindow
 namespace norva::game
@@ -114,11 +119,6 @@ namespace norva::news
 {
 class TNewsStorage;
 }
-namespace norva::gamewindow
-{
-class TDialogStackController;
-}
-
 namespace norva::client
 {
 
@@ -183,7 +183,7 @@ public:
     QUrl getLoginWebServiceUrl() const;
     // The box shown while the client connects to the game server; made by the game window build,
     // or on first use before it.
-    norva::gamewindow::TMessageDialogController& getConnectingDialog();
+    norva::contracts::TMessageDialogController& getConnectingDialog();
     // The game window's controller and the item every dialog is placed into; null before the
     // game window build.
     std::shared_ptr<norva::gamewindow::TGameWindowController> getGameWindowController() const;
@@ -191,15 +191,15 @@ public:
     // The map window's controller on the game window's map pane; null before the game window build.
     std::shared_ptr<norva::gamewindow::TMapWindowController> getMapWindowController() const;
     // The message boxes of the game window build; null before it.
-    norva::gamewindow::TMessageDialogController* getReturnToCharacterSelectionDialog() const
+    norva::contracts::TMessageDialogController* getReturnToCharacterSelectionDialog() const
     {
         return m_pReturnToCharacterSelectionDialog.get();
     }
-    norva::gamewindow::TMessageDialogController* getExitConfirmationDialog() const
+    norva::contracts::TMessageDialogController* getExitConfirmationDialog() const
     {
         return m_pExitConfirmationDialog.get();
     }
-    norva::gamewindow::TMessageDialogController* getLoginAdviceDialog() const { return m_pLoginAdviceDialog.get(); }
+    norva::contracts::TMessageDialogController* getLoginAdviceDialog() const { return m_pLoginAdviceDialog.get(); }
     // Offers the report of the oldest crash dump left by an earlier run; nothing without one.
     void offerCrashReport();
     // What the player sees when a session fails or ends; made with the game window, null before.
@@ -207,7 +207,7 @@ public:
     {
         return m_pDisconnectReactionController;
     }
-    norva::gamewindow::TMessageDialogController* getConfigurationProblemsDialog() const
+    norva::contracts::TMessageDialogController* getConfigurationProblemsDialog() const
     {
         return m_pConfigurationProblemsDialog.get();
     }
@@ -269,7 +269,7 @@ public:
     std::shared_ptr<norva::input::TKeyboardInputToGameActionConverter> getKeyboardInputToGameActionConverter() const;
     std::shared_ptr<norva::input::TOpenWebsiteGameActionHandler> getOpenWebsiteGameActionHandler() const;
     std::shared_ptr<norva::worldmap::TNextFrameTimestampPredictor> getNextFrameTimestampPredictor() const;
-    std::shared_ptr<norva::gamewindow::TDialogStackController> getDialogStackController() const;
+    std::shared_ptr<norva::contracts::TDialogStackController> getDialogStackController() const;
     const TFramePacer& getFramePacer() const { return m_FramePacer; }
     const QTimer& getFrameLimiterTimer() const { return m_FrameLimiterTimer; }
     const QTimer& getFrameWatchdog() const { return m_FrameWatchdog; }
@@ -308,7 +308,7 @@ public slots:
     // one the client closes at once.
     void onExitClientRequested();
     // The exit confirmation's answer: closing the client, logging out, or nothing (cancel).
-    void onConfirmOrCancelExitGame(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier);
+    void onConfirmOrCancelExitGame(norva::contracts::EMessageDialogButtonIdentifier ButtonIdentifier);
     // The game server wants a newer client: saves, then hands over to the launcher to patch.
     void onTryToPatchClient();
     // The current session's connection stands.
@@ -432,17 +432,17 @@ private:
     std::shared_ptr<norva::logging::FPSDropsLogger> m_pFPSDropsLogger;
     std::shared_ptr<norva::config::TClientOptionsUploader> m_pClientOptionsUploader;
     std::shared_ptr<norva::authentication::TAuthenticationProcessController> m_pAuthenticationProcessController;
-    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConnectingDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pConnectingDialog;
     QPointer<QQuickItem> m_pDialogPlaceholder;
     // The game screen's items that show the current session's world, found with the game window.
     QPointer<QQuickItem> m_pRenderDriver;
-    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
-    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pExitConfirmationDialog;
-    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pLoginAdviceDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pReturnToCharacterSelectionDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pExitConfirmationDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pLoginAdviceDialog;
     std::shared_ptr<norva::gamewindow::TGameSessionDisconnectReactionController> m_pDisconnectReactionController;
     // The description the current session was started from; empty without a session.
     std::shared_ptr<norva::game::TGameSessionMetaInfo> m_pCurrentGameSessionMetaInfo;
-    std::unique_ptr<norva::gamewindow::TMessageDialogController> m_pConfigurationProblemsDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pConfigurationProblemsDialog;
     std::unique_ptr<norva::gamewindow::TServerModalDialogController> m_pServerModalDialog;
     std::unique_ptr<norva::gamewindow::TCrashReportDialogController> m_pCrashReportDialog;
     std::shared_ptr<::shared::TCrashReportSender> m_pCrashReportSender;

@@ -26,7 +26,7 @@ int buildYear()
 TAboutDialogController::TAboutDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                std::shared_ptr<shared::TNorvaFileSystemHelper> pFileSystemHelper,
                                                QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
 {
     qRegisterMetaType<std::shared_ptr<input::IGameAction>>();

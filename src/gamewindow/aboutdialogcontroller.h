@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 
 #include <QString>
 
@@ -27,7 +27,7 @@ namespace norva::gamewindow
 
 // The about dialog: the client's type, operating system, version and span of years, and the way to
 // the product website.
-class TAboutDialogController : public TDialogControllerBase
+class TAboutDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString clientType READ getClientType CONSTANT)

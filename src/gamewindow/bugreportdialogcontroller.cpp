@@ -20,7 +20,7 @@ namespace norva::gamewindow
 
 TBugReportDialogController::TBugReportDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                        QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
     qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
 }
@@ -34,7 +34,7 @@ void TBugReportDialogController::createQml()
 
 void TBugReportDialogController::close()
 {
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     resetReport();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "worldmap/worldmapcoordinate.h"
 
 #include <QString>
@@ -25,7 +25,7 @@ namespace norva::gamewindow
 // The bug report dialog: one of four classifications (map, typo, technical, other) with a comment.
 // A map bug comes with the reported field, a typo with its speaker and text; every close presets
 // the next report to "other".
-class TBugReportDialogController : public TDialogControllerBase
+class TBugReportDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(int preselectedClassificationIndex READ getPreselectedClassificationIndex CONSTANT)

@@ -50,7 +50,7 @@ QString TQmlTargetWorld::getDetailedWorldName() const
 TCharacterWorldTransferDialogController::TCharacterWorldTransferDialogController(QQmlEngine* pQmlEngine,
                                                                                  QQuickItem* pParentItem,
                                                                                  QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
     qRegisterMetaType<store::TOfferID>("norva::store::TOfferID");
 }
@@ -68,7 +68,7 @@ void TCharacterWorldTransferDialogController::createQml()
 
 void TCharacterWorldTransferDialogController::close()
 {
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     clearLists();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "store/offerid.h"
 #include "store/worldtransferinformation.h"
 
@@ -59,7 +59,7 @@ private:
 
 // Lets the player choose the target world of a world-transfer offer of the store and shows which
 // of the conditions of a transfer the character meets.
-class TCharacterWorldTransferDialogController : public TDialogControllerBase
+class TCharacterWorldTransferDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString characterName READ getCharacterName CONSTANT)

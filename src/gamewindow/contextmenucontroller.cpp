@@ -2,6 +2,7 @@
 
 #include "chat/chatchannelidentifier.h"
 #include "config/sharedconstants.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionchatchannel.h"
@@ -290,6 +291,13 @@ void TContextMenuController::setSharedInstance(std::shared_ptr<TContextMenuContr
 {
     plainInstance() = pController.get();
     sharedInstance() = std::move(pController);
+    // A dialog never opens under a context menu.
+    norva::contracts::TDialogControllerBase::setBeforeShowHook([] {
+        if (TContextMenuController* pContextMenu = getInstance(); pContextMenu != nullptr && pContextMenu->isOpen())
+        {
+            pContextMenu->onRequestClose();
+        }
+    });
 }
 
 bool TContextMenuController::isShown() const

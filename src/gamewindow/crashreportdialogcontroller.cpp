@@ -21,7 +21,7 @@ const QString LogMessagesKey = QStringLiteral("LogMessages");
 
 TCrashReportDialogController::TCrashReportDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                            QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ namespace norva::gamewindow
 // The dialog offered at the start after a crash: shows the crash information that would be sent
 // and the recent log messages, takes the player's comment and the choice between the full report
 // and the minimal one (the cancel action).
-class TCrashReportDialogController : public TDialogControllerBase
+class TCrashReportDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString submittedInformation READ getSubmittedInformation CONSTANT)

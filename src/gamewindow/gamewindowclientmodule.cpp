@@ -5,11 +5,11 @@
 #include "client/module/phaseservices.h"
 #include "config/norvaconfig.h"
 #include "config/sharedconstants.h"
+#include "contracts/dialogs/dialogstackcontroller.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -61,7 +61,7 @@ TGameWindowClientModule::~TGameWindowClientModule()
 
 void TGameWindowClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
 {
-    Services.declare<TDialogStackController>("m_pDialogStackController");
+    Services.declare<norva::contracts::TDialogStackController>("m_pDialogStackController");
     Services.declare<TGameWindowController>("m_pGameWindowController");
     Services.declare<TFPSLatencyIndicatorController>("m_pFPSLatencyIndicatorController");
     Services.declare<norva::screenshot::TScreenshotManager>("m_pScreenshotManager");
@@ -75,7 +75,7 @@ void TGameWindowClientModule::declarePhase(int Phase, norva::client::TPhaseServi
         Services.needs<norva::config::TClientOptions>();
         return;
     case DialogStack:
-        Services.provides<TDialogStackController>().needs<norva::input::TEventFilterManager>();
+        Services.provides<norva::contracts::TDialogStackController>().needs<norva::input::TEventFilterManager>();
         return;
     case GameWindowController:
         Services
@@ -103,9 +103,9 @@ void TGameWindowClientModule::createServices(norva::client::TClientModuleContext
     {
         // Dialogs reach the stack process-wide; it owns the keyboard while a dialog shows.
         const auto pStack =
-            std::make_shared<TDialogStackController>(Context.require<norva::input::TEventFilterManager>());
+            std::make_shared<norva::contracts::TDialogStackController>(Context.require<norva::input::TEventFilterManager>());
         Context.publish(pStack);
-        TDialogStackController::setSharedInstance(pStack);
+        norva::contracts::TDialogStackController::setSharedInstance(pStack);
         return;
     }
     case GameWindowController:

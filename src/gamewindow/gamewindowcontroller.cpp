@@ -3,14 +3,14 @@
 #include "config/clientoptions.h"
 #include "config/renderer.h"
 #include "config/sharedconstants.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/staticdata.h"
 #include "game/boostedcreaturerequestuploader.h"
 #include "game/gameactionrouter.h"
 #include "game/liveinformationrequestuploader.h"
 #include "gamewindow/capslockstate.h"
 #include "gamewindow/draganddropcontroller.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionopenoptionsmenudialog.h"
@@ -18,8 +18,8 @@
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "input/eventfiltermanager.h"
-#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "news/eventqmlentry.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmlcomponentloader.h"
 #include "shared/clockservice.h"
 #include "shared/downloadpool.h"
@@ -511,17 +511,17 @@ void TGameWindowController::askToKeepRenderer(int RendererIndex)
         m_pKeepRendererDialog->close();
         m_pKeepRendererDialog->deleteLater();
     }
-    m_pKeepRendererDialog = new TMessageDialogController(m_pQmlEngine, m_pGameWindowRoot, this);
+    m_pKeepRendererDialog = new norva::contracts::TMessageDialogController(m_pQmlEngine, m_pGameWindowRoot, this);
     m_pKeepRendererDialog->showDialog(
         qtTrId("info"),
         qtTrId("keep_renderer_after_restart")
             .arg(norva::config::qtRendererText(static_cast<norva::config::EQtRenderer>(RendererIndex))),
-        createYesNoButtons());
-    TMessageDialogController* pDialog = m_pKeepRendererDialog;
-    connect(pDialog, &TMessageDialogController::buttonClicked, this,
-            [this, pDialog, RendererIndex](EMessageDialogButtonIdentifier Button)
+        norva::contracts::createYesNoButtons());
+    norva::contracts::TMessageDialogController* pDialog = m_pKeepRendererDialog;
+    connect(pDialog, &norva::contracts::TMessageDialogController::buttonClicked, this,
+            [this, pDialog, RendererIndex](norva::contracts::EMessageDialogButtonIdentifier Button)
             {
-                if (Button == EMessageDialogButtonIdentifier::Yes)
+                if (Button == norva::contracts::EMessageDialogButtonIdentifier::Yes)
                 {
                     m_pClientOptions->setRendererIndex(RendererIndex);
                     m_pClientOptions->setRendererChangeConfirmationRequired(false);

@@ -21,6 +21,11 @@ class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
 
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
+
 namespace shared
 {
 class IClockService;
@@ -50,7 +55,6 @@ namespace norva::gamewindow
 {
 
 class TDragAndDropController;
-class TMessageDialogController;
 
 // Owns the game window: the item tree of "qrc:/qml/gamewindow.qml" inside the main window, which
 // shows either the start screen (state "", the login form, hints and community figures) or the
@@ -124,7 +128,7 @@ public:
     // The invisible item that the client's per-frame step polishes so that the window renders
     // every frame; found once, when the game window is created. Null before.
     QQuickItem* getRenderDriver() const;
-    TMessageDialogController* getKeepRendererDialog() const { return m_pKeepRendererDialog; }
+    norva::contracts::TMessageDialogController* getKeepRendererDialog() const { return m_pKeepRendererDialog; }
     // Null before createGameWindowQml.
     TDragAndDropController* getDragAndDropController() const { return m_pDragAndDropController; }
 
@@ -256,7 +260,7 @@ private:
     QPointer<QObject> m_pMainWindowRootObject;
     std::shared_ptr<norva::input::TEventFilterManager> m_pEventFilterManager;
     QString m_GameWindowState;
-    TMessageDialogController* m_pKeepRendererDialog = nullptr;
+    norva::contracts::TMessageDialogController* m_pKeepRendererDialog = nullptr;
     TDragAndDropController* m_pDragAndDropController = nullptr;
     bool m_IsAuthenticated = false;
     bool m_StatusBarVisible = false;

@@ -1,23 +1,23 @@
 #include "gamewindow/gamewindowqmltypes.h"
 
+#include "authentication/ui/characterselectioncontroller.h"
+#include "authentication/ui/charactertradeduepaymentdialogcontroller.h"
+#include "authentication/ui/emergencydialogcontroller.h"
+#include "authentication/ui/returnerrewarddialogcontroller.h"
+#include "authentication/ui/surveyinvitationdialogcontroller.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/dialogs/twofactoremailcodeentertextdialogcontroller.h"
+#include "contracts/dialogs/waitdialogcontroller.h"
 #include "gamewindow/aboutdialogcontroller.h"
 #include "gamewindow/bugreportdialogcontroller.h"
-#include "gamewindow/characterselectioncontroller.h"
-#include "gamewindow/charactertradeduepaymentdialogcontroller.h"
 #include "gamewindow/characterworldtransferdialogcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
-#include "gamewindow/emergencydialogcontroller.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/hirelingconfigurationdialogcontroller.h"
 #include "gamewindow/maincharacterchangedialogcontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
-#include "gamewindow/returnerrewarddialogcontroller.h"
-#include "gamewindow/surveyinvitationdialogcontroller.h"
 #include "gamewindow/transfercreditsdialogcontroller.h"
-#include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
-#include "gamewindow/waitdialogcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
 #include <QtQml>
@@ -43,20 +43,20 @@ void registerGameWindowQmlTypes()
 {
     static const bool Registered = []
     {
-        registerController<TMessageDialogController>("MessageDialogController");
+        registerController<norva::contracts::TMessageDialogController>("MessageDialogController");
         registerController<TCrashReportDialogController>("CrashReportDialogController");
-        registerController<TGenericEnterTextDialogController>("GenericEnterTextDialogController");
-        registerController<TTwoFactorEMailCodeEnterTextDialogController>("TwoFactorEMailCodeEnterTextDialogController");
-        registerController<TWaitDialogController>("WaitDialogController");
-        registerController<TCharacterSelectionController>("CharacterSelectionController");
+        registerController<norva::contracts::TGenericEnterTextDialogController>("GenericEnterTextDialogController");
+        registerController<norva::contracts::TTwoFactorEMailCodeEnterTextDialogController>("TwoFactorEMailCodeEnterTextDialogController");
+        registerController<norva::contracts::TWaitDialogController>("WaitDialogController");
+        registerController<norva::authentication::TCharacterSelectionController>("CharacterSelectionController");
         registerController<TCharacterWorldTransferDialogController>("CharacterWorldTransferDialogController");
         registerController<TMainCharacterChangeDialogController>("MainCharacterChangeDialogController");
         registerController<THirelingConfigurationDialogController>("HirelingConfigurationDialogController");
         registerController<TTransferCreditsDialogController>("TransferCreditsDialogController");
-        registerController<TReturnerRewardDialogController>("ReturnerRewardDialogController");
-        registerController<TCharacterTradeDuePaymentDialogController>("CharacterTradeDuePaymentDialogController");
-        registerController<TEmergencyDialogController>("EmergencyDialogController");
-        registerController<TSurveyInvitationDialogController>("SurveyInvitationDialogController");
+        registerController<norva::authentication::TReturnerRewardDialogController>("ReturnerRewardDialogController");
+        registerController<norva::authentication::TCharacterTradeDuePaymentDialogController>("CharacterTradeDuePaymentDialogController");
+        registerController<norva::authentication::TEmergencyDialogController>("EmergencyDialogController");
+        registerController<norva::authentication::TSurveyInvitationDialogController>("SurveyInvitationDialogController");
         registerController<TAboutDialogController>("AboutDialogController");
         registerController<TBugReportDialogController>("BugReportDialogController");
         registerController<TReportViolationController>("ReportViolationController");

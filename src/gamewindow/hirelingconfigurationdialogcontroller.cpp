@@ -8,7 +8,7 @@ namespace norva::gamewindow
 THirelingConfigurationDialogController::THirelingConfigurationDialogController(QQmlEngine* pQmlEngine,
                                                                                QQuickItem* pParentItem,
                                                                                QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
     qRegisterMetaType<store::TOfferID>("norva::store::TOfferID");
     qRegisterMetaType<creatures::ECreatureSex>("norva::creatures::ECreatureSex");

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "creatures/types/creaturesex.h"
-#include "gamewindow/dialogcontrollerbase.h"
 #include "store/offerid.h"
 
 #include <QString>
@@ -10,7 +10,7 @@ namespace norva::gamewindow
 {
 
 // Asks for the name and sex of a hireling bought with a store offer; the store buys it with them.
-class THirelingConfigurationDialogController : public TDialogControllerBase
+class THirelingConfigurationDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
 

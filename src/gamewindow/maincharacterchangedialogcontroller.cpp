@@ -13,7 +13,7 @@ TQmlPossibleMainChar::TQmlPossibleMainChar(store::TPossibleMainCharacterInformat
 
 TMainCharacterChangeDialogController::TMainCharacterChangeDialogController(QQmlEngine* pQmlEngine,
                                                                            QQuickItem* pParentItem, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
     qRegisterMetaType<store::TOfferID>("norva::store::TOfferID");
 }
@@ -31,7 +31,7 @@ void TMainCharacterChangeDialogController::createQml()
 
 void TMainCharacterChangeDialogController::close()
 {
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     clearList();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "store/offerid.h"
 #include "store/worldtransferinformation.h"
 
@@ -35,7 +35,7 @@ private:
 };
 
 // Lets the player choose the new main character of a main-character-change offer of the store.
-class TMainCharacterChangeDialogController : public TDialogControllerBase
+class TMainCharacterChangeDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> mainCharInfos READ getMainCharInfos CONSTANT)

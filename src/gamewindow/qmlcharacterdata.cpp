@@ -1,13 +1,13 @@
 #include "gamewindow/qmlcharacterdata.h"
 
-#include "gamewindow/characterselectioncontroller.h"
+#include "authentication/ui/characterselectioncontroller.h"
 
 namespace norva::gamewindow
 {
 
 TQMLCharacterData::TQMLCharacterData(QObject* pParent)
     : QObject(pParent)
-    , m_pOutfit(new TOutfitQMLInformation(this))
+    , m_pOutfit(new norva::authentication::TOutfitQMLInformation(this))
 {
 }
 
@@ -18,7 +18,7 @@ void TQMLCharacterData::setCharacterInfo(const trade::TCharacterTradeCharacterIn
     m_Info = Info;
     // QML may still hold the old outfit until it rebinds.
     m_pOutfit->deleteLater();
-    m_pOutfit = new TOutfitQMLInformation(Info.outfitLookType, Info.headColor, Info.torsoColor, Info.legsColor,
+    m_pOutfit = new norva::authentication::TOutfitQMLInformation(Info.outfitLookType, Info.headColor, Info.torsoColor, Info.legsColor,
                                           Info.detailColor, Info.firstAddon, Info.secondAddon, this);
     emit characterDataChanged();
 }

@@ -5,10 +5,13 @@
 #include <QObject>
 #include <QString>
 
+namespace norva::authentication
+{
+class TOutfitQMLInformation;
+}
+
 namespace norva::gamewindow
 {
-
-class TOutfitQMLInformation;
 
 // A character of the character trade as its dialogs show it: name, vocation, level, world type
 // and outfit. The outfit object belongs to this holder and is replaced with every update.
@@ -40,7 +43,7 @@ signals:
 
 private:
     trade::TCharacterTradeCharacterInfo m_Info;
-    TOutfitQMLInformation* m_pOutfit;
+    norva::authentication::TOutfitQMLInformation* m_pOutfit;
 };
 
 } // namespace norva::gamewindow

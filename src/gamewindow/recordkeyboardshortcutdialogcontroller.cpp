@@ -17,7 +17,7 @@ constexpr int ModifierBits = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltMo
 
 TRecordKeyboardShortcutDialogController::TRecordKeyboardShortcutDialogController(
     std::shared_ptr<input::TEventFilterManager> pEventFilterManager, QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
-    : TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
     , m_pEventFilterManager(std::move(pEventFilterManager))
 {
     // Keys the client keeps for walking and turning: shown as reserved, never refused here.

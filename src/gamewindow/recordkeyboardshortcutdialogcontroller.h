@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -22,7 +22,7 @@ namespace norva::gamewindow
 // dialog instead of the game. Each recorded sequence is cleaned and shown together with whether it
 // is taken already or reserved by the client; OK hands the shown sequence to the owner whatever
 // those say, and the owner decides.
-class TRecordKeyboardShortcutDialogController : public TDialogControllerBase
+class TRecordKeyboardShortcutDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString keySequence READ getKeySequenceText NOTIFY keySequenceChanged)

@@ -21,7 +21,7 @@ namespace norva::gamewindow
 
 TReportViolationController::TReportViolationController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                        TReasonTable ReasonTable, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_ReasonTable(std::move(ReasonTable))
 {
     qRegisterMetaType<std::shared_ptr<input::IGameAction>>();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "gamewindow/reportviolationreasons.h"
 
 #include <QDateTime>
@@ -26,7 +26,7 @@ namespace norva::gamewindow
 
 // The report of a rule violation by a character: for its name, a statement, as a bot, for a
 // hireling's name or for a text. The player picks one of the reasons offered for that kind.
-class TReportViolationController : public TDialogControllerBase
+class TReportViolationController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString dialogType READ getDialogType CONSTANT)

@@ -1,6 +1,6 @@
 #include "gamewindow/targetselectioncontroller.h"
 
-#include "gamewindow/dialogstackcontroller.h"
+#include "contracts/dialogs/dialogstackcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/targetselectioneventfilter.h"
 #include "input/actions/gameactionsimple.h"
@@ -35,7 +35,7 @@ void TTargetSelectionController::handleGameAction(std::shared_ptr<norva::input::
     {
         return;
     }
-    const auto pStack = TDialogStackController::getSharedInstance();
+    const auto pStack = norva::contracts::TDialogStackController::getSharedInstance();
     if (pStack != nullptr && !pStack->getDialogs().isEmpty())
     {
         // The requester learns from the end of the mode that nothing was chosen.

@@ -8,7 +8,7 @@ namespace norva::gamewindow
 
 TTransferCreditsDialogController::TTransferCreditsDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                                    QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
     qRegisterMetaType<store::TStoreCredits>("norva::store::TStoreCredits");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "store/storecredits.h"
 
 #include <QString>
@@ -9,7 +9,7 @@ namespace norva::gamewindow
 {
 
 // Asks for the character that receives store credits and the amount; the store sends the transfer.
-class TTransferCreditsDialogController : public TDialogControllerBase
+class TTransferCreditsDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(int transferableCredits READ getTransferableCredits CONSTANT)

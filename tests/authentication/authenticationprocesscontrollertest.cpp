@@ -10,12 +10,12 @@
 #include "assets/types/asset.h"
 #include "authentication/logindialogviews.h"
 #include "authentication/loginrequestuploader.h"
+#include "authentication/ui/returnerrewarddialogcontroller.h"
 #include "config/clientoptions.h"
 #include "config/surveyinvitationoptions.h"
 #include "fakelogindialogs.h"
 #include "fixedclock.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/returnerrewarddialogcontroller.h"
 #include "input/actions/gameactionfinishedtutorialforcharacter.h"
 #include "input/actions/gameactiontournamentticketpurchasestatechanged.h"
 #include "input/actions/gameactiontype.h"
@@ -96,7 +96,7 @@ struct TControllerFixture
         , pReturner(std::make_shared<TRecordingNoticeDialog>())
         , pEmergency(std::make_shared<TRecordingNoticeDialog>())
         , pDuePayment(std::make_shared<TRecordingDuePaymentDialog>())
-        , pReturnerController(RealReturnerDialog ? std::make_shared<gamewindow::TReturnerRewardDialogController>(
+        , pReturnerController(RealReturnerDialog ? std::make_shared<authentication::TReturnerRewardDialogController>(
                                                        Window.engine(), Window.contentItem())
                                                  : nullptr)
         , pReturnerView(pReturnerController ? std::make_shared<authentication::TNoticeDialogView>(pReturnerController)
@@ -132,7 +132,7 @@ struct TControllerFixture
     QString messageCaption() { return messageItem() ? messageItem()->property("caption").toString() : QString(); }
     QString messageText() { return messageItem() ? messageItem()->property("message").toString() : QString(); }
     // The player presses the message box's button with that identifier.
-    void pressMessageButton(gamewindow::EMessageDialogButtonIdentifier Identifier)
+    void pressMessageButton(contracts::EMessageDialogButtonIdentifier Identifier)
     {
         Controller.getMessageDialog().onDialogButtonClicked(static_cast<int>(Identifier));
     }
@@ -162,7 +162,7 @@ struct TControllerFixture
     std::shared_ptr<TRecordingNoticeDialog> pReturner;
     std::shared_ptr<TRecordingNoticeDialog> pEmergency;
     std::shared_ptr<TRecordingDuePaymentDialog> pDuePayment;
-    std::shared_ptr<gamewindow::TReturnerRewardDialogController> pReturnerController;
+    std::shared_ptr<authentication::TReturnerRewardDialogController> pReturnerController;
     std::shared_ptr<authentication::ILoginNoticeDialog> pReturnerView;
     TAuthenticationProcessController Controller;
     QSignalSpy Requests;
@@ -253,7 +253,7 @@ TEST(AuthenticationProcessController, QuickLoginStartsOnceTheAppearancesArrivedA
     Fixture.pOptions->setBoolOption(config::EClientOption::quickLogin, true);
     Fixture.pSelection->confirm("Plain One");
     ASSERT_TRUE(waitFor([&] { return Fixture.messageText() == qtTrId("gamefiles_wait_text"); }));
-    Fixture.pressMessageButton(gamewindow::EMessageDialogButtonIdentifier::Cancel);
+    Fixture.pressMessageButton(contracts::EMessageDialogButtonIdentifier::Cancel);
     ASSERT_TRUE(waitFor([&] { return Fixture.pSelection->shown == 2; }));
     EXPECT_EQ(Fixture.messageItem(), nullptr);
     EXPECT_EQ(Fixture.Aborts.count(), 0);
@@ -358,7 +358,7 @@ TEST(AuthenticationProcessController, ARefusalShowsTheServiceTextAsPlainTextAndO
     QQuickItem* pText = findItem(Fixture.messageItem(), "messageText");
     ASSERT_NE(pText, nullptr);
     EXPECT_EQ(pText->property("textFormat").toInt(), 0); // Text.PlainText
-    Fixture.pressMessageButton(gamewindow::EMessageDialogButtonIdentifier::Ok);
+    Fixture.pressMessageButton(contracts::EMessageDialogButtonIdentifier::Ok);
     ASSERT_TRUE(waitFor([&] { return Fixture.Aborts.count() == 1; }));
     EXPECT_EQ(Fixture.messageItem(), nullptr);
     EXPECT_TRUE(Fixture.Controller.getLoginRequestData().password.isEmpty());
@@ -368,7 +368,7 @@ TEST(AuthenticationProcessController, ARefusalShowsTheServiceTextAsPlainTextAndO
     ASSERT_TRUE(waitFor([&] { return Fixture.messageText() == qtTrId("login_failed_error_message"); }));
 
     // Cancelling the wait box aborts too.
-    Fixture.pressMessageButton(gamewindow::EMessageDialogButtonIdentifier::Ok);
+    Fixture.pressMessageButton(contracts::EMessageDialogButtonIdentifier::Ok);
     ASSERT_TRUE(waitFor([&] { return Fixture.Aborts.count() == 2; }));
     THttpResponse Held;
     Held.hold = true;
@@ -376,7 +376,7 @@ TEST(AuthenticationProcessController, ARefusalShowsTheServiceTextAsPlainTextAndO
     Server.setRoute("/login", Held);
     Fixture.Controller.startLogin("plain@local", "pw");
     ASSERT_TRUE(Server.waitForHeld(1));
-    Fixture.pressMessageButton(gamewindow::EMessageDialogButtonIdentifier::Cancel);
+    Fixture.pressMessageButton(contracts::EMessageDialogButtonIdentifier::Cancel);
     ASSERT_TRUE(waitFor([&] { return Fixture.Aborts.count() == 3; }));
     Server.releaseAllHeld();
 }
@@ -439,7 +439,7 @@ TEST(AuthenticationProcessController, TheReturnerNoticeOnItsQmlContinuesToTheNex
     const TEnglishTexts Texts;
     ASSERT_TRUE(Texts.isInstalled());
     TControllerFixture Fixture({}, true);
-    gamewindow::TReturnerRewardDialogController& Dialog = *Fixture.pReturnerController;
+    authentication::TReturnerRewardDialogController& Dialog = *Fixture.pReturnerController;
     Fixture.Controller.startLogin("notices@local", "pw");
     ASSERT_TRUE(waitFor([&] { return Dialog.getDialogItem() != nullptr && Dialog.getDialogItem()->isVisible(); }));
     EXPECT_TRUE(Fixture.pUploader->hasReturnerNotification());
@@ -449,7 +449,7 @@ TEST(AuthenticationProcessController, TheReturnerNoticeOnItsQmlContinuesToTheNex
     EXPECT_EQ(Dialog.getDialogItem()->property("caption").toString(), "Welcome Back");
     EXPECT_EQ(Fixture.pDuePayment->shown, 0);
 
-    QSignalSpy Closed(&Dialog, &gamewindow::TReturnerRewardDialogController::dialogClosed);
+    QSignalSpy Closed(&Dialog, &authentication::TReturnerRewardDialogController::dialogClosed);
     QQuickItem* pContinue = findItem(Dialog.getDialogItem(), "continueButton");
     ASSERT_NE(pContinue, nullptr);
     QTest::mouseClick(Fixture.Window.window(), Qt::LeftButton, Qt::NoModifier,

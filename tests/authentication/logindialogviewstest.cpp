@@ -2,10 +2,10 @@
 // machine sets reaches the dialog, and what the player does there reaches the machine.
 #include "authentication/logindialogviews.h"
 
+#include "authentication/ui/characterselectioncontroller.h"
 #include "config/clientoptions.h"
-#include "gamewindow/characterselectioncontroller.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
-#include "gamewindow/twofactoremailcodeentertextdialogcontroller.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/dialogs/twofactoremailcodeentertextdialogcontroller.h"
 #include "input/actions/gameactionopengetpremiumurl.h"
 
 #include <QSignalSpy>
@@ -24,7 +24,7 @@ using authentication::TCharacterLoginData;
 TEST(LoginDialogViews, CharacterSelectionPassesTheLoginDataAndTheConfirmationAndTheCancel)
 {
     auto pOptions = std::make_shared<config::TClientOptions>();
-    auto pController = std::make_shared<gamewindow::TCharacterSelectionController>(nullptr, nullptr, nullptr, pOptions);
+    auto pController = std::make_shared<authentication::TCharacterSelectionController>(nullptr, nullptr, nullptr, pOptions);
     authentication::TCharacterSelectionView View(pController);
 
     authentication::TWorldData World;
@@ -74,9 +74,9 @@ TEST(LoginDialogViews, CharacterSelectionPassesTheLoginDataAndTheConfirmationAnd
 
 TEST(LoginDialogViews, TextEntryViewsPassTheEnteredTextTheCancelAndTheResendButton)
 {
-    auto pToken = std::make_shared<gamewindow::TGenericEnterTextDialogController>(nullptr, nullptr);
+    auto pToken = std::make_shared<contracts::TGenericEnterTextDialogController>(nullptr, nullptr);
     authentication::TTwoFactorTokenDialogView TokenView(pToken);
-    auto pCode = std::make_shared<gamewindow::TTwoFactorEMailCodeEnterTextDialogController>(
+    auto pCode = std::make_shared<contracts::TTwoFactorEMailCodeEnterTextDialogController>(
         "E-Mail Code", "Enter the code we sent", "Send a new code", 6, nullptr, nullptr);
     authentication::TEMailCodeDialogView CodeView(pCode);
 

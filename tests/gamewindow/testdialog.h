@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 
 #include <QString>
 #include <QUrl>
@@ -10,10 +10,10 @@ namespace norva::test
 
 // A dialog controller on the plain dialog of testdialogs.qrc, for tests of what happens around a
 // shown dialog.
-class TTestDialog : public norva::gamewindow::TDialogControllerBase
+class TTestDialog : public norva::contracts::TDialogControllerBase
 {
 public:
-    using TDialogControllerBase::TDialogControllerBase;
+    using norva::contracts::TDialogControllerBase::TDialogControllerBase;
     void createQml() override { createDialogQml(QUrl(QStringLiteral("qrc:/test/TestDialog.qml"))); }
 };
 

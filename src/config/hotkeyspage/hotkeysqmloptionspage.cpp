@@ -8,12 +8,12 @@
 #include "config/clientoptions.h"
 #include "config/defaulthotkeyoptions.h"
 #include "config/defaulthotkeysets.h"
+#include "contracts/dialogs/messagedialogbutton.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "game/spells/spelltable.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/messagedialogbutton.h"
 #include "input/actions/gameactiontype.h"
 #include "input/globalshortcutactions.h"
 #include "input/hotkeynamehelpers.h"
@@ -149,9 +149,9 @@ THotkeysQMLOptionsPage::THotkeysQMLOptionsPage(
     m_ObjectDialog.setShowActionBarTarget(false);
     m_TextDialog.setShowActionBarTarget(false);
     m_ObjectDialog.setAppearanceInstanceFactory(m_pAppearanceInstanceFactory);
-    m_Connections.add(connect(&m_PresetNameDialog, &norva::gamewindow::TGenericEnterTextDialogController::textEntered,
+    m_Connections.add(connect(&m_PresetNameDialog, &norva::contracts::TGenericEnterTextDialogController::textEntered,
                               this, &THotkeysQMLOptionsPage::onPresetTextEntered));
-    m_Connections.add(connect(&m_ConfirmationDialog, &norva::gamewindow::TMessageDialogController::acceptClicked, this,
+    m_Connections.add(connect(&m_ConfirmationDialog, &norva::contracts::TMessageDialogController::acceptClicked, this,
                               &THotkeysQMLOptionsPage::onMessageDialogConfirmed));
     m_Connections.add(connect(&m_SpellDialog,
                               &norva::gamewindow::TAssignSpellActionDialogController::requestAssignSpell, this,
@@ -603,15 +603,15 @@ void THotkeysQMLOptionsPage::requestCloneCurrentPreset()
 
 void THotkeysQMLOptionsPage::requestRemoveCurrentPreset()
 {
-    using norva::gamewindow::EMessageDialogButtonIdentifier;
-    using norva::gamewindow::TMessageDialogButton;
+    using norva::contracts::EMessageDialogButtonIdentifier;
+    using norva::contracts::TMessageDialogButton;
     m_PendingConfirmation = RemovePreset;
     m_ConfirmationDialog.showDialog(qtTrId("delete_hokey_caption"),
                                     qtTrId("delete_hokey_text").arg(m_HotkeyOptions.currentHotkeySetName),
-                                    {TMessageDialogButton(EMessageDialogButtonIdentifier::Ok, qtTrId("ok"),
-                                                          TMessageDialogButton::ReturnAndEnterKeys),
-                                     TMessageDialogButton(EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
-                                                          TMessageDialogButton::EscapeKey)});
+                                    {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Ok, qtTrId("ok"),
+                                                          norva::contracts::TMessageDialogButton::ReturnAndEnterKeys),
+                                     norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
+                                                          norva::contracts::TMessageDialogButton::EscapeKey)});
 }
 
 void THotkeysQMLOptionsPage::onPresetTextEntered(QString EnteredText)

@@ -2,9 +2,9 @@
 
 #include "config/hotkeyoptions.h"
 #include "config/optionpageqmlwrapperbase.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/actionbars/assignactiondialogs.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
@@ -137,8 +137,8 @@ public:
     const std::vector<TNorvaHotkeyActionSettingQmlWrapper*>& getRows() const { return m_Rows; }
     TNorvaHotkeyActionSettingQmlWrapper* getRecordedRow() const;
 
-    norva::gamewindow::TGenericEnterTextDialogController& presetNameDialog() { return m_PresetNameDialog; }
-    norva::gamewindow::TMessageDialogController& confirmationDialog() { return m_ConfirmationDialog; }
+    norva::contracts::TGenericEnterTextDialogController& presetNameDialog() { return m_PresetNameDialog; }
+    norva::contracts::TMessageDialogController& confirmationDialog() { return m_ConfirmationDialog; }
     norva::gamewindow::TAssignSpellActionDialogController& spellDialog() { return m_SpellDialog; }
     norva::gamewindow::TAssignObjectActionDialogController& objectDialog() { return m_ObjectDialog; }
     norva::gamewindow::TAssignTextActionDialogController& textDialog() { return m_TextDialog; }
@@ -216,8 +216,8 @@ private:
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     // Keeps the known spells the spell dialog points at alive.
     std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
-    norva::gamewindow::TGenericEnterTextDialogController m_PresetNameDialog;
-    norva::gamewindow::TMessageDialogController m_ConfirmationDialog;
+    norva::contracts::TGenericEnterTextDialogController m_PresetNameDialog;
+    norva::contracts::TMessageDialogController m_ConfirmationDialog;
     norva::gamewindow::TAssignSpellActionDialogController m_SpellDialog;
     norva::gamewindow::TAssignObjectActionDialogController m_ObjectDialog;
     norva::gamewindow::TAssignTextActionDialogController m_TextDialog;

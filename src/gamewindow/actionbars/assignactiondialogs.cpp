@@ -26,7 +26,7 @@ using norva::game::getSpellTable;
 
 TAssignActionDialogControllerBase::TAssignActionDialogControllerBase(uint8_t ActionBarId, QQmlEngine* pEngine,
                                                                      QQuickItem* pParentItem, QObject* pParent)
-    : TDialogControllerBase(pEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pEngine, pParentItem, pParent)
     , m_ActionBarId(ActionBarId)
 {
 }

@@ -4,8 +4,8 @@
 
 #include "appearances/types/objectappearanceinstancetypeid.h"
 #include "config/hotkeyactionsetting.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "game/spells/spelltable.h"
-#include "gamewindow/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 
@@ -31,7 +31,7 @@ namespace norva::gamewindow
 
 // What the three assignment dialogs share: the button they assign to. A dialog never writes the
 // mappings: OK and Apply emit a request that the dialog's owner writes.
-class TAssignActionDialogControllerBase : public TDialogControllerBase
+class TAssignActionDialogControllerBase : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
 

@@ -2,13 +2,13 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "cyclopedia/impactstorage.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/formatting/amountformatters.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "input/actions/gameactionopenstore.h"
 #include "shared/numerichelpers.h"
@@ -53,17 +53,17 @@ QVariantList impactGraphPoints(const std::vector<double>& Values, bool SessionVa
 TImpactWidgetController::TImpactWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
 {
-    m_pDpsTargetDialog = std::make_shared<TGenericEnterTextDialogController>(
+    m_pDpsTargetDialog = std::make_shared<norva::contracts::TGenericEnterTextDialogController>(
         qtTrId("impact_dps_target_input_caption"), qtTrId("impact_dps_target_input_description"), TargetInputLength,
         pQmlEngine, pGameWindowQuickItem);
-    m_pHpsTargetDialog = std::make_shared<TGenericEnterTextDialogController>(
+    m_pHpsTargetDialog = std::make_shared<norva::contracts::TGenericEnterTextDialogController>(
         qtTrId("impact_hps_target_input_caption"), qtTrId("impact_hps_target_input_description"), TargetInputLength,
         pQmlEngine, pGameWindowQuickItem);
     m_pDpsTargetDialog->setIntOnly(true);
     m_pHpsTargetDialog->setIntOnly(true);
-    m_DialogConnections.add(connect(m_pDpsTargetDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
+    m_DialogConnections.add(connect(m_pDpsTargetDialog.get(), &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
                                     &TImpactWidgetController::onDpsTargetValueSelected));
-    m_DialogConnections.add(connect(m_pHpsTargetDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
+    m_DialogConnections.add(connect(m_pHpsTargetDialog.get(), &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
                                     &TImpactWidgetController::onHpsTargetValueSelected));
     if (QQuickItem* pItem = getWidgetItem())
     {
@@ -343,7 +343,7 @@ void TImpactWidgetController::onHpsTargetValueSelected(QString HpsTargetString)
     }
 }
 
-void TImpactWidgetController::showTargetDialog(TGenericEnterTextDialogController& Dialog, double Target)
+void TImpactWidgetController::showTargetDialog(norva::contracts::TGenericEnterTextDialogController& Dialog, double Target)
 {
     std::uint32_t Shown = 0;
     if (std::isfinite(Target) && Target > 0.0)

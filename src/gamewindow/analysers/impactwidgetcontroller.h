@@ -12,6 +12,11 @@
 #include <cstdint>
 #include <memory>
 
+namespace norva::contracts
+{
+class TGenericEnterTextDialogController;
+} // namespace norva::contracts
+
 namespace norva::cyclopedia
 {
 class TImpactStorage;
@@ -26,7 +31,6 @@ namespace norva::gamewindow
 {
 
 class TContextMenuController;
-class TGenericEnterTextDialogController;
 
 // The impact analyser: the damage and healing the character deals, in total, per second and at
 // their highest, the all-time highest values, the damage per type, two gauges against targets the
@@ -99,8 +103,8 @@ public:
     QObject* getTypedDamageModel() { return &m_TypedDamageModel; }
     const TSortedTypedDamageModel& getSortedTypedDamage() const { return m_TypedDamageModel; }
     bool getShowSessionValues() const;
-    TGenericEnterTextDialogController& getDpsTargetDialog() const { return *m_pDpsTargetDialog; }
-    TGenericEnterTextDialogController& getHpsTargetDialog() const { return *m_pHpsTargetDialog; }
+    norva::contracts::TGenericEnterTextDialogController& getDpsTargetDialog() const { return *m_pDpsTargetDialog; }
+    norva::contracts::TGenericEnterTextDialogController& getHpsTargetDialog() const { return *m_pHpsTargetDialog; }
 
     // The amount text of a double amount: rounded up, and within the range of a 32-bit unsigned
     // amount (0 for a value that is not a number).
@@ -145,7 +149,7 @@ private:
     void publishStorePrompt();
     // Parses an integer target; a negative one becomes 0, other text changes nothing.
     bool parseTarget(const QString& Text, double& Target) const;
-    void showTargetDialog(TGenericEnterTextDialogController& Dialog, double Target);
+    void showTargetDialog(norva::contracts::TGenericEnterTextDialogController& Dialog, double Target);
     TContextMenuController* startMenu();
     void addGaugeGroup(TContextMenuController& Menu, bool Damage);
     void addGraphGroup(TContextMenuController& Menu, bool Damage);
@@ -153,8 +157,8 @@ private:
 
     std::shared_ptr<norva::cyclopedia::TImpactStorage> m_pStorage;
     TPremiumTimeFollower m_PremiumTime;
-    std::shared_ptr<TGenericEnterTextDialogController> m_pDpsTargetDialog;
-    std::shared_ptr<TGenericEnterTextDialogController> m_pHpsTargetDialog;
+    std::shared_ptr<norva::contracts::TGenericEnterTextDialogController> m_pDpsTargetDialog;
+    std::shared_ptr<norva::contracts::TGenericEnterTextDialogController> m_pHpsTargetDialog;
     ::shared::TQtConnectionManager m_DialogConnections;
     QVariantList m_DpsGraphData;
     double m_DpsGraphMaxY = 1.0;

@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "game/premiumtimestorage.h"
@@ -10,7 +11,6 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/formatting/amountformatters.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "input/actions/gameactionopenstore.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
@@ -77,14 +77,14 @@ TLootAndWasteWidgetController::TLootAndWasteWidgetController(int Mode, QQuickIte
                                                              QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
     , m_Mode(Mode == WasteMode ? WasteMode : LootMode)
-    , m_pGaugeTargetDialog(std::make_shared<TGenericEnterTextDialogController>(
+    , m_pGaugeTargetDialog(std::make_shared<norva::contracts::TGenericEnterTextDialogController>(
           qtTrId(textId("loot_gaugetarget_caption", "waste_gaugetarget_caption")),
           qtTrId(textId("loot_gaugetarget_description", "waste_gaugetarget_description")), GaugeTargetMaxInputLength,
           pQmlEngine, pGameWindowQuickItem))
     , m_pModel(new TQmlGainWasteModel(this))
 {
     QQmlEngine::setObjectOwnership(m_pModel, QQmlEngine::CppOwnership);
-    m_Connections.add(connect(m_pGaugeTargetDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
+    m_Connections.add(connect(m_pGaugeTargetDialog.get(), &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
                               &TLootAndWasteWidgetController::onGaugeTargetValueChanged));
     // Any number of item signals within one event-loop pass lead to one refresh.
     m_RefreshTimer.setSingleShot(true);

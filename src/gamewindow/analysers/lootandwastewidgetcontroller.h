@@ -11,6 +11,11 @@
 
 #include <memory>
 
+namespace norva::contracts
+{
+class TGenericEnterTextDialogController;
+} // namespace norva::contracts
+
 namespace norva::cyclopedia
 {
 class TGainWasteStorage;
@@ -24,7 +29,6 @@ class TPremiumTimeStorage;
 namespace norva::gamewindow
 {
 
-class TGenericEnterTextDialogController;
 class TQmlGainWasteModel;
 
 // The loot analyser (mode 0) and the waste analyser (mode 1): the total value of what the player
@@ -79,7 +83,7 @@ public:
     bool isGaugeMirrored() const { return m_Mode == WasteMode; }
     QObject* getDisplayedItems() const;
     TQmlGainWasteModel& getModel() const { return *m_pModel; }
-    TGenericEnterTextDialogController& getGaugeTargetDialog() const { return *m_pGaugeTargetDialog; }
+    norva::contracts::TGenericEnterTextDialogController& getGaugeTargetDialog() const { return *m_pGaugeTargetDialog; }
     bool isRefreshPending() const { return m_RefreshTimer.isActive(); }
 
     Q_INVOKABLE void requestConfigurationContextMenu();
@@ -117,7 +121,7 @@ private:
 
     const int m_Mode;
     ::shared::TQtConnectionManager m_Connections;
-    std::shared_ptr<TGenericEnterTextDialogController> m_pGaugeTargetDialog;
+    std::shared_ptr<norva::contracts::TGenericEnterTextDialogController> m_pGaugeTargetDialog;
     TPremiumTimeFollower m_PremiumTime;
     TQmlGainWasteModel* m_pModel = nullptr;
     QVariantList m_GraphPoints;

@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "game/sessioninterface/igamesession.h"
@@ -9,7 +10,6 @@
 #include "gamewindow/analysers/qmltrackeditem.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "input/actions/gameactionopencyclopedia.h"
 
 #include <QDateTime>
@@ -26,12 +26,12 @@ namespace norva::gamewindow
 
 TLootTrackingWidgetController::TLootTrackingWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
-    , m_pValueDialog(std::make_shared<TGenericEnterTextDialogController>(
+    , m_pValueDialog(std::make_shared<norva::contracts::TGenericEnterTextDialogController>(
           qtTrId("loottracker_valueinput_caption"), qtTrId("loottracker_valueinput_description"), ValueMaxInputLength,
           pQmlEngine, pGameWindowQuickItem))
 {
     m_pValueDialog->setIntOnly(true);
-    m_Connections.add(connect(m_pValueDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
+    m_Connections.add(connect(m_pValueDialog.get(), &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
                               &TLootTrackingWidgetController::onAutoTrackLootValueChanged));
     if (QQuickItem* pItem = getWidgetItem())
     {

@@ -10,6 +10,11 @@
 
 #include <memory>
 
+namespace norva::contracts
+{
+class TGenericEnterTextDialogController;
+} // namespace norva::contracts
+
 namespace norva::cyclopedia
 {
 class TItemTrackingStorage;
@@ -18,7 +23,6 @@ class TItemTrackingStorage;
 namespace norva::gamewindow
 {
 
-class TGenericEnterTextDialogController;
 class TQmlTrackedItem;
 
 // The loot tracker: the items the player tracks with their value, drop count, tracking start and
@@ -42,7 +46,7 @@ public:
     void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession) override;
 
     const QList<QObject*>& getTrackedItems() const { return m_TrackedItems; }
-    TGenericEnterTextDialogController& getValueDialog() const { return *m_pValueDialog; }
+    norva::contracts::TGenericEnterTextDialogController& getValueDialog() const { return *m_pValueDialog; }
 
     Q_INVOKABLE void requestOpenItemInfoDialog();
     // TrackedItemIndex is the item's object type id, not its position.
@@ -75,7 +79,7 @@ private:
     void rebuildLootDrops(TQmlTrackedItem& Item);
 
     ::shared::TQtConnectionManager m_Connections;
-    std::shared_ptr<TGenericEnterTextDialogController> m_pValueDialog;
+    std::shared_ptr<norva::contracts::TGenericEnterTextDialogController> m_pValueDialog;
     QList<QObject*> m_TrackedItems;
 };
 

@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "cyclopedia/experiencechangetracker.h"
 #include "cyclopedia/progressstorage.h"
 #include "game/player/playerdata.h"
@@ -11,7 +12,6 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/formatting/amountformatters.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "shared/timeformatting.h"
 
@@ -40,12 +40,12 @@ qint64 experienceMissingForLevel(int Level, qint64 Experience)
 
 TProgressWidgetController::TProgressWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
-    , m_pGaugeTargetDialog(std::make_shared<TGenericEnterTextDialogController>(
+    , m_pGaugeTargetDialog(std::make_shared<norva::contracts::TGenericEnterTextDialogController>(
           qtTrId("progress_gaugetarget_caption"), qtTrId("progress_gaugetarget_description"), 9, pQmlEngine,
           pGameWindowQuickItem))
 {
     m_pGaugeTargetDialog->setIntOnly(true);
-    m_DialogConnections.add(connect(m_pGaugeTargetDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
+    m_DialogConnections.add(connect(m_pGaugeTargetDialog.get(), &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
                                     &TProgressWidgetController::onXPGaugeTargetValueSelected));
     for (int X = -GraphPoints; X < 0; ++X)
     {

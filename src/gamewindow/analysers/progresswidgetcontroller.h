@@ -12,6 +12,11 @@
 #include <cstdint>
 #include <memory>
 
+namespace norva::contracts
+{
+class TGenericEnterTextDialogController;
+} // namespace norva::contracts
+
 namespace norva::cyclopedia
 {
 class TProgressStorage;
@@ -27,7 +32,6 @@ namespace norva::gamewindow
 {
 
 class TContextMenuController;
-class TGenericEnterTextDialogController;
 
 // The experience a character still needs for Level: Level counts as a 16-bit unsigned number, the
 // amount the level needs is 100 * ((((L - 6) * L + 17) * L - 12) / 6), and the result is that
@@ -92,7 +96,7 @@ public:
     QString getExperiencePointsNeededForNextLevel() const;
     double getPlayerLevelProgress() const;
     QString getTimeToNextLevel() const;
-    TGenericEnterTextDialogController& getGaugeTargetDialog() const { return *m_pGaugeTargetDialog; }
+    norva::contracts::TGenericEnterTextDialogController& getGaugeTargetDialog() const { return *m_pGaugeTargetDialog; }
 
 signals:
     void experienceDataChangedForTexts();
@@ -128,7 +132,7 @@ private:
     void recomputeGraph();
 
     ::shared::TQtConnectionManager m_DialogConnections;
-    std::shared_ptr<TGenericEnterTextDialogController> m_pGaugeTargetDialog;
+    std::shared_ptr<norva::contracts::TGenericEnterTextDialogController> m_pGaugeTargetDialog;
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<norva::cyclopedia::TProgressStorage> m_pProgressStorage;
     std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;

@@ -2,13 +2,13 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "creatures/gameactions/lists/battlelistgameactionprovider.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/battlelist/battlelistdatamodel.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionmakebattlelistprimary.h"
 #include "input/actions/gameactionopensecondarybattlelistinspecificsidebar.h"
@@ -59,7 +59,7 @@ TBattleListController::TBattleListController(
     TBattleListID BattleListID, std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseInputMapper,
     TBattleListDataModel* pModel, QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
-    , m_pRenameDialog(std::make_unique<TGenericEnterTextDialogController>(
+    , m_pRenameDialog(std::make_unique<norva::contracts::TGenericEnterTextDialogController>(
           qtTrId("battlelist_rename"), qtTrId("battlelist_rename_text"), MaxNameLength, pQmlEngine,
           pGameWindowQuickItem))
     , m_BattleListID(BattleListID)
@@ -75,7 +75,7 @@ TBattleListController::TBattleListController(
         m_ItemConnections.add(
             connect(pItem, SIGNAL(creatureTargetSelected(int)), this, SLOT(onCreatureTargetSelected(int))));
     }
-    m_ItemConnections.add(connect(m_pRenameDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
+    m_ItemConnections.add(connect(m_pRenameDialog.get(), &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
                                   &TBattleListController::onNewNameEntered));
     m_Proxy.setSourceModel(pModel);
 }

@@ -15,6 +15,11 @@
 #include <memory>
 #include <vector>
 
+namespace norva::contracts
+{
+class TGenericEnterTextDialogController;
+} // namespace norva::contracts
+
 namespace norva::game
 {
 class TPremiumTimeStorage;
@@ -29,7 +34,6 @@ namespace norva::gamewindow
 {
 
 class TBattleListDataModel;
-class TGenericEnterTextDialogController;
 
 // One battle-list sidebar widget: its name, filter keys, sort keys, filter-button row and height
 // (a copy of its entry in the character's sidebar options), its configuration menu and the mouse
@@ -78,7 +82,7 @@ public:
     TBattleListID getBattleListID() const { return m_BattleListID; }
     const norva::config::TBattleListWidgetOptions& getOptions() const { return m_Options; }
     TBattleListDataModelSortFilterProxy& getProxy() { return m_Proxy; }
-    TGenericEnterTextDialogController& getRenameDialog() { return *m_pRenameDialog; }
+    norva::contracts::TGenericEnterTextDialogController& getRenameDialog() { return *m_pRenameDialog; }
     int getContextMenuCreatureId() const { return m_ContextMenuCreatureId; }
 
     void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession) override;
@@ -130,7 +134,7 @@ private:
     std::vector<std::shared_ptr<norva::input::IGameAction>> creatureActions(int CreatureID) const;
 
     ::shared::TQtConnectionManager m_ItemConnections;
-    std::unique_ptr<TGenericEnterTextDialogController> m_pRenameDialog;
+    std::unique_ptr<norva::contracts::TGenericEnterTextDialogController> m_pRenameDialog;
     TBattleListID m_BattleListID;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     QMetaObject::Connection m_PremiumConnection;

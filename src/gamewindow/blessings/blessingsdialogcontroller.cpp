@@ -47,7 +47,7 @@ int storeValueOfBlessing(int BlessingId)
 
 TBlessingsDialogController::TBlessingsDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                        QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
     qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
 }
@@ -59,7 +59,7 @@ TBlessingsDialogController::~TBlessingsDialogController()
 
 void TBlessingsDialogController::close()
 {
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     m_pData.reset();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "game/blessingdialogdata.h"
-#include "gamewindow/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -26,7 +26,7 @@ namespace norva::gamewindow
 // time; from it the player opens the store at premium time or at a blessing's offer. Each answer
 // recreates the dialog with a new data object. One controller lives as long as the game window
 // and follows its current session.
-class TBlessingsDialogController : public TDialogControllerBase
+class TBlessingsDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* blessingsData READ getBlessingsData CONSTANT)

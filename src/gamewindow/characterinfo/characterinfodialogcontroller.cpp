@@ -5,6 +5,7 @@
 #include "appearances/appearancetype.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "config/clientoptions.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
 #include "cyclopedia/accountinfosstorage.h"
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/charactertitlesinfostorage.h"
@@ -36,7 +37,6 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
-#include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionopenstore.h"
@@ -85,7 +85,7 @@ TCharacterInfoDialogController::TCharacterInfoDialogController(
     , m_pAchievementsController(std::make_shared<TAchievementInfoController>())
 {
     m_MessageDialog.setCloseOnButtonClick(true);
-    connect(&m_MessageDialog, &TMessageDialogController::acceptClicked, this,
+    connect(&m_MessageDialog, &norva::contracts::TMessageDialogController::acceptClicked, this,
             &TCharacterInfoDialogController::onErrorMessageOkClicked);
 }
 
@@ -439,7 +439,7 @@ void TCharacterInfoDialogController::openItemInformation(int TypeID)
 
 void TCharacterInfoDialogController::showError(const char* TextId)
 {
-    m_MessageDialog.showDialog(qtTrId("error"), qtTrId(TextId), createOkButtons());
+    m_MessageDialog.showDialog(qtTrId("error"), qtTrId(TextId), norva::contracts::createOkButtons());
 }
 
 void TCharacterInfoDialogController::onErrorReceived(ECharacterInfoDataType /*DataType*/,

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/characterinfodatatype.h"
 #include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
@@ -114,7 +114,7 @@ public:
     // The character to show from the next showDialogTab on.
     void setCharacterId(uint32_t CharacterId) { m_CharacterId = CharacterId; }
     norva::cyclopedia::ECharacterInfoDataType getCurrentCategory() const { return m_CurrentCategory; }
-    TMessageDialogController& getMessageDialog() { return m_MessageDialog; }
+    norva::contracts::TMessageDialogController& getMessageDialog() { return m_MessageDialog; }
 
     EDialogCategory getDialogCategory() const { return dialogCategoryOf(m_CurrentCategory); }
     bool isDataLoading() const;
@@ -212,7 +212,7 @@ private:
     norva::cyclopedia::ECharacterInfoDataType m_CurrentCategory = norva::cyclopedia::ECharacterInfoDataType::Inspection;
     std::shared_ptr<const norva::game::IPlayerDataProvider> m_pRowsProvider;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    TMessageDialogController m_MessageDialog;
+    norva::contracts::TMessageDialogController m_MessageDialog;
     norva::cyclopedia::ECharacterInfoErrorType m_LastError = norva::cyclopedia::ECharacterInfoErrorType::NoError;
     uint32_t m_CharacterId = 0;
     std::shared_ptr<TAchievementInfoController> m_pAchievementsController;

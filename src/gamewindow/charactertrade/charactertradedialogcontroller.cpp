@@ -38,7 +38,7 @@ QString withColorMarkup(QString Text)
 
 TCharacterTradeDialogController::TCharacterTradeDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                                  QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pCharacterData(new TQMLCharacterData(this))
     , m_pAuctionConfiguration(new TCharacterAuctionConfiguration(this))
     , m_pConditionsModel(new TCharacterTradeNotificationsAbstractListModel(this))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 #include "trade/charactertrade/charactertradetypes.h"
@@ -31,7 +31,7 @@ class TTextualHighlightsSortProxyModel;
 // The dialog in which the player puts the played character up for auction: the character as
 // bidders see it with its sell conditions, the minimum bid, the end and the featured highlights,
 // the server's check of that configuration as a confirmation list, and the confirmation.
-class TCharacterTradeDialogController : public TDialogControllerBase
+class TCharacterTradeDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* characterData READ characterData CONSTANT)

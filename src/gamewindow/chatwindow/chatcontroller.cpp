@@ -8,12 +8,12 @@
 #include "chat/gameactions/chatgameactionprovider.h"
 #include "chat/protocol/chatprotocolmessagehandler.h"
 #include "config/clientoptions.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
 #include "creatures/creature.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/chatwindow/chatinputdispatch.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/messagedialogbuttons.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactionchatchannelmoderation.h"
@@ -131,11 +131,11 @@ TChatController::TChatController(std::uint32_t MaxHistoryLength, QQmlEngine* pQm
             &TChatController::onRequestOpenChanel);
     connect(&m_Tabs, &TChatChannelTabController::chatChannelTabClicked, this,
             &TChatController::onChatChannelTabClicked);
-    connect(&m_InviteDialog, &TGenericEnterTextDialogController::textEntered, this,
+    connect(&m_InviteDialog, &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
             &TChatController::onPlayerNameToInviteToChatChannelReceived);
-    connect(&m_ExcludeDialog, &TGenericEnterTextDialogController::textEntered, this,
+    connect(&m_ExcludeDialog, &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
             &TChatController::onPlayerNameToExcludeFromChatChannelReceived);
-    connect(&m_MessageDialog, &TMessageDialogController::acceptClicked, this, &TChatController::closeMessageDialog);
+    connect(&m_MessageDialog, &norva::contracts::TMessageDialogController::acceptClicked, this, &TChatController::closeMessageDialog);
     if (m_Services.pChatModeManager)
     {
         connect(m_Services.pChatModeManager.get(), &norva::chat::TChatModeManager::chatModeChanged, this,
@@ -485,7 +485,7 @@ void TChatController::handleGameAction(std::shared_ptr<norva::input::IGameAction
         if (const auto* pAction = dynamic_cast<const TGameActionRecentlyTraded*>(pGameAction.get()))
         {
             m_MessageDialog.showDialog(qtTrId("recently_traded_titel"),
-                                       qtTrId("recently_traded_text").arg(pAction->getName()), createOkButtons());
+                                       qtTrId("recently_traded_text").arg(pAction->getName()), norva::contracts::createOkButtons());
         }
         return;
     case TracerSuppressed:

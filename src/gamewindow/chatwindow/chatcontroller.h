@@ -1,11 +1,11 @@
 #pragma once
 
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/chatinputhistory.h"
 #include "gamewindow/chatwindow/chatchannelcontroller.h"
 #include "gamewindow/chatwindow/chatchanneltabcontroller.h"
 #include "gamewindow/chatwindow/openchatchanneldialogcontroller.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QObject>
@@ -169,9 +169,9 @@ private:
     TChatChannelController m_SecondaryView;
     TChatChannelTabController m_Tabs;
     TOpenChatChannelDialogController m_OpenChannelDialog;
-    TGenericEnterTextDialogController m_InviteDialog;
-    TGenericEnterTextDialogController m_ExcludeDialog;
-    TMessageDialogController m_MessageDialog;
+    norva::contracts::TGenericEnterTextDialogController m_InviteDialog;
+    norva::contracts::TGenericEnterTextDialogController m_ExcludeDialog;
+    norva::contracts::TMessageDialogController m_MessageDialog;
     std::shared_ptr<norva::chat::TChatChannelIdentifierBase> m_pModerationTarget;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     std::shared_ptr<norva::chat::TChatChannelStorage> m_pStorage;

@@ -10,7 +10,7 @@ namespace norva::gamewindow
 
 TOpenChatChannelDialogController::TOpenChatChannelDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                                    QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
 }
 

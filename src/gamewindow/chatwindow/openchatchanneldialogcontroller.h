@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 
 #include <QStringList>
 
@@ -17,7 +17,7 @@ namespace norva::gamewindow
 
 // The dialog in which the player picks a channel the server offers, or types a player's name to
 // open a private conversation. Both choices close the dialog before the request goes out.
-class TOpenChatChannelDialogController : public TDialogControllerBase
+class TOpenChatChannelDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
 

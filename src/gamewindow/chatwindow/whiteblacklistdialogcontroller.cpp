@@ -68,7 +68,7 @@ std::vector<norva::chat::TWhiteBlacklistEntry> collectEntries(const TRows& Rows)
 TWhiteBlacklistDialogController::TWhiteBlacklistDialogController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<norva::chat::TWhiteBlacklist> pWhiteBlacklist,
     QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pWhiteBlacklist(std::move(pWhiteBlacklist))
 {
 }
@@ -109,7 +109,7 @@ void TWhiteBlacklistDialogController::close()
     }
     m_BlacklistRows.clear();
     m_WhitelistRows.clear();
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
 }
 
 void TWhiteBlacklistDialogController::setBlacklistActive(bool Value) { setSwitch(m_BlacklistActive, Value); }

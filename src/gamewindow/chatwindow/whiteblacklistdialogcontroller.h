@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 
 #include <memory>
 #include <vector>
@@ -22,7 +22,7 @@ class TWhiteBlacklistQmlEntry;
 
 // The dialog in which the player edits the white and black lists and their switches. Edits stay in
 // the dialog until the player confirms; then the switches and both lists go to the lists at once.
-class TWhiteBlacklistDialogController : public TDialogControllerBase
+class TWhiteBlacklistDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool blacklistActive READ getBlacklistActive WRITE setBlacklistActive NOTIFY displayDataChanged FINAL)

@@ -20,7 +20,7 @@ namespace ActionType = norva::input::GameActionType;
 TConfirmMoveObjectToStashDialogController::TConfirmMoveObjectToStashDialogController(
     std::shared_ptr<norva::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
     QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pClientOptions(std::move(pClientOptions))
 {
 }
@@ -101,7 +101,7 @@ void TConfirmMoveObjectToStashDialogController::onNoClicked()
 void TConfirmMoveObjectToStashDialogController::close()
 {
     m_pPendingAction.reset();
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
 }
 
 void TConfirmMoveObjectToStashDialogController::createQml()

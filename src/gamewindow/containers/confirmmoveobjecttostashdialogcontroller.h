@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
 #include <memory>
@@ -16,7 +16,7 @@ namespace norva::gamewindow
 // Asks the player to confirm a move into the supply stash or the stowing of a container's
 // content. Yes marks the waiting request as confirmed and publishes it again (and stores whether
 // to ask next time); No drops it.
-class TConfirmMoveObjectToStashDialogController : public TDialogControllerBase
+class TConfirmMoveObjectToStashDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool showThisDialogAgain READ getShowThisDialogAgain CONSTANT)

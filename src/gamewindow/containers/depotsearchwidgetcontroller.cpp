@@ -12,6 +12,7 @@
 #include "container/depotsearchdetailliststorage.h"
 #include "container/gameactions/containergameactionprovider.h"
 #include "container/objectcountstorage.h"
+#include "contracts/dialogs/windoweventfilters.h"
 #include "cyclopedia/itempricestorage.h"
 #include "exaltation/exaltationstorage.h"
 #include "game/player/playerdata.h"
@@ -25,7 +26,6 @@
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/windoweventfilters.h"
 #include "input/actions/gameactiondepotsearchretrieve.h"
 #include "input/actions/gameactionrequestsearchtypeindepot.h"
 #include "input/actions/gameactionselection.h"
@@ -90,7 +90,7 @@ TDepotSearchWidgetController::TDepotSearchWidgetController(
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pClientOptions(std::move(pClientOptions))
 {
-    m_pClickedOutsideFilter = new TClickedOutsideEventFilter(this);
+    m_pClickedOutsideFilter = new norva::contracts::TClickedOutsideEventFilter(this);
     m_pClickedOutsideFilter->setWatchedItem(getWidgetItem());
     m_Categories = createSortedObjectCategoryList();
 
@@ -101,7 +101,7 @@ TDepotSearchWidgetController::TDepotSearchWidgetController(
     m_pDepotList = std::make_unique<TAppearanceInstanceListModel>(m_pClientOptions, StorageSlotRows, false);
     m_pInboxList = std::make_unique<TAppearanceInstanceListModel>(m_pClientOptions, StorageSlotRows, false);
 
-    connect(m_pClickedOutsideFilter, &TClickedOutsideEventFilter::clickedOutside, this,
+    connect(m_pClickedOutsideFilter, &norva::contracts::TClickedOutsideEventFilter::clickedOutside, this,
             &TDepotSearchWidgetController::onClickedOutside);
     connect(m_pSearchList.get(), &TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
             &TDepotSearchWidgetController::showLockerOnlyChanged);

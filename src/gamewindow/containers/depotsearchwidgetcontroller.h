@@ -17,6 +17,11 @@
 #include <memory>
 #include <vector>
 
+namespace norva::contracts
+{
+class TClickedOutsideEventFilter;
+} // namespace norva::contracts
+
 namespace norva::config
 {
 class TClientOptions;
@@ -38,7 +43,6 @@ namespace norva::gamewindow
 
 class TAppearanceInstanceListModel;
 class TAppearanceTypeListModelSortFilterProxy;
-class TClickedOutsideEventFilter;
 
 // The depot search, a sidebar widget the server opens while the player stands at a depot. Its
 // search view lists every market kind, filtered by category or name and the check boxes, with the
@@ -216,7 +220,7 @@ private:
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<norva::input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
-    TClickedOutsideEventFilter* m_pClickedOutsideFilter = nullptr;
+    norva::contracts::TClickedOutsideEventFilter* m_pClickedOutsideFilter = nullptr;
     QList<QObject*> m_Categories;
     std::unique_ptr<TAppearanceTypeListModelSortFilterProxy> m_pSearchList;
     std::unique_ptr<TAppearanceTypeListModelSortFilterProxy> m_pStashList;

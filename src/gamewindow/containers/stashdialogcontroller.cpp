@@ -13,13 +13,13 @@
 #include "container/presentation/qmlitemslotdata.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/stashstorage.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/itempricestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "game/traderstorage.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/formatting/objectcategories.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionselection.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
@@ -112,12 +112,12 @@ TStashDialogController::TStashDialogController(
     std::shared_ptr<norva::game::TTraderStorage> pTraderStorage,
     std::shared_ptr<norva::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
     QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pMouseMapper(std::move(pMouseMapper))
     , m_pAppearances(std::move(pAppearances))
     , m_pTraderStorage(std::move(pTraderStorage))
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pMessageDialog(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pMessageDialog(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
 {
     m_pMessageDialog->setCloseOnButtonClick(true);
     rebuildCategoryFilter({});
@@ -264,7 +264,7 @@ void TStashDialogController::close()
     {
         m_pStashStorage->clearObjectCounts();
     }
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     clearStashContent();
 }
 
@@ -319,7 +319,7 @@ void TStashDialogController::requestOpenManageQuickLootDialog()
 
 void TStashDialogController::onRequestShowStashMessageDialog(QString Message)
 {
-    m_pMessageDialog->showDialog(qtTrId("info"), Message, createOkButtons());
+    m_pMessageDialog->showDialog(qtTrId("info"), Message, norva::contracts::createOkButtons());
 }
 
 void TStashDialogController::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)

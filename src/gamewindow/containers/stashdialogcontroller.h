@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -14,6 +14,11 @@
 #include <memory>
 #include <set>
 #include <vector>
+
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::appearances
 {
@@ -46,7 +51,6 @@ class TMouseInputToGameActionMapper;
 namespace norva::gamewindow
 {
 
-class TMessageDialogController;
 class TQmlObjectCategory;
 
 // The traders that buy at least ten stowable creature products, computed once per run from the
@@ -57,7 +61,7 @@ QSet<QString> collectStashTraderNames(const std::shared_ptr<norva::appearances::
 // that buys an object and by name), the free stash slots, the entries' clicks and menus and the
 // server's stash messages. The stash counts exist only while the dialog is open: every close
 // empties them and the server sends them again on the next opening.
-class TStashDialogController : public TDialogControllerBase
+class TStashDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(uint freeSlots READ getFreeSlots NOTIFY freeSlotsChanged)
@@ -99,7 +103,7 @@ public:
     void setCategoryFilterIndex(int Index);
     void setTraderFilterIndex(int Index);
 
-    TMessageDialogController& getMessageDialog() const { return *m_pMessageDialog; }
+    norva::contracts::TMessageDialogController& getMessageDialog() const { return *m_pMessageDialog; }
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -136,7 +140,7 @@ private:
     std::shared_ptr<norva::appearances::TAppearancesManager> m_pAppearances;
     std::shared_ptr<norva::game::TTraderStorage> m_pTraderStorage;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
-    std::unique_ptr<TMessageDialogController> m_pMessageDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pMessageDialog;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     std::shared_ptr<norva::container::TStashStorage> m_pStashStorage;

@@ -38,7 +38,7 @@ quint64 unsignedBalance(int64_t Balance)
 
 TCyclopediaDialogController::TCyclopediaDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                          TCyclopediaDialogTabs Tabs, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_Tabs(std::move(Tabs))
 {
     qRegisterMetaType<TCyclopediaDialogContext>();
@@ -254,7 +254,7 @@ void TCyclopediaDialogController::closeDialog()
             pBonusEffects->reset();
         }
     }
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
 }
 
 void TCyclopediaDialogController::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "gamewindow/cyclopedia/cyclopediadialogtabs.h"
 #include "gamewindow/cyclopediatab/cyclopediadialogcontext.h"
-#include "gamewindow/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -25,7 +25,7 @@ namespace norva::gamewindow
 // tabs' captured states so that the player can go back, shows the player's gold and bonus points,
 // and turns the open and close cyclopedia actions of the rest of the client into a tab with an
 // optional selection in it. The game client makes it once and hands it every session.
-class TCyclopediaDialogController : public TDialogControllerBase
+class TCyclopediaDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* itemInfoDialogController READ getItemInfoDialogController CONSTANT)

@@ -1,6 +1,7 @@
 #include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
 
 #include "config/clientoptions.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/staticdata.h"
@@ -10,7 +11,6 @@
 #include "gamewindow/cyclopediahouses/houssortoption.h"
 #include "gamewindow/cyclopediahouses/housstatefilteroption.h"
 #include "gamewindow/formatting/amountformatters.h"
-#include "gamewindow/messagedialogbuttons.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "protobuf/protocol/maprecords.pb.h"
 #include "qmlcomponents/worldmapcameraqmltypes.h"
@@ -54,14 +54,14 @@ THousesInfoDialogController::THousesInfoDialogController(QQmlEngine* pQmlEngine,
     , m_ResultDialog(pQmlEngine, pParentItem, nullptr)
     , m_ConfirmationDialog(pQmlEngine, pParentItem, nullptr)
 {
-    for (TMessageDialogController* pDialog : {&m_ResultDialog, &m_ConfirmationDialog})
+    for (norva::contracts::TMessageDialogController* pDialog : {&m_ResultDialog, &m_ConfirmationDialog})
     {
         pDialog->setCloseOnButtonClick(true);
         pDialog->setUseStyledText(true);
     }
-    connect(&m_ConfirmationDialog, &TMessageDialogController::acceptClicked, this,
+    connect(&m_ConfirmationDialog, &norva::contracts::TMessageDialogController::acceptClicked, this,
             &THousesInfoDialogController::onHouseActionConfirmed);
-    connect(&m_ConfirmationDialog, &TMessageDialogController::discardClicked, this,
+    connect(&m_ConfirmationDialog, &norva::contracts::TMessageDialogController::discardClicked, this,
             &THousesInfoDialogController::resetHouseActionData);
 
     connect(&m_Proxy, &THousesSortProxyModel::townFilterChanged, this, &THousesInfoDialogController::townFilterChanged);
@@ -603,7 +603,7 @@ const THouseInformation* THousesInfoDialogController::beginConfirmation(EHouseAc
 
 void THousesInfoDialogController::showConfirmation(const QString& Message)
 {
-    m_ConfirmationDialog.showDialog(qtTrId("houses_action_confirm_caption"), Message, createYesNoButtons());
+    m_ConfirmationDialog.showDialog(qtTrId("houses_action_confirm_caption"), Message, norva::contracts::createYesNoButtons());
 }
 
 void THousesInfoDialogController::onActionBidClicked(qulonglong Limit)
@@ -824,7 +824,7 @@ void THousesInfoDialogController::onRequestHouseActionResultDialog(THouseID Hous
         }
         Message = Heading + QStringLiteral("<br>") + Detail;
     }
-    m_ResultDialog.showDialog(qtTrId("houses_actions_result_caption"), Message, createOkButtons());
+    m_ResultDialog.showDialog(qtTrId("houses_actions_result_caption"), Message, norva::contracts::createOkButtons());
 }
 
 } // namespace norva::gamewindow

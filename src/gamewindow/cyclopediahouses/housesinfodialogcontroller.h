@@ -1,10 +1,10 @@
 #pragma once
 
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/houseaction.h"
 #include "cyclopedia/housestate.h"
 #include "gamewindow/cyclopediahouses/housessortproxymodel.h"
 #include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -95,8 +95,8 @@ public:
 
     // The action that the confirmation dialog asks for, until it is accepted or declined.
     norva::cyclopedia::EHouseAction getPendingAction() const { return m_PendingAction; }
-    TMessageDialogController& getConfirmationDialog() { return m_ConfirmationDialog; }
-    TMessageDialogController& getResultDialog() { return m_ResultDialog; }
+    norva::contracts::TMessageDialogController& getConfirmationDialog() { return m_ConfirmationDialog; }
+    norva::contracts::TMessageDialogController& getResultDialog() { return m_ResultDialog; }
     // The small world the preview draws; null without a session.
     const std::shared_ptr<norva::game::TGameWorldVolumeStorage>& getHousePreview() const { return m_pVolumeStorage; }
 
@@ -172,8 +172,8 @@ private:
     ::shared::TQtConnectionManager m_SessionConnections;
     ::shared::TQtConnectionManager m_ViewportConnections;
     ::shared::TQtConnectionManager m_ItemConnections;
-    TMessageDialogController m_ResultDialog;
-    TMessageDialogController m_ConfirmationDialog;
+    norva::contracts::TMessageDialogController m_ResultDialog;
+    norva::contracts::TMessageDialogController m_ConfirmationDialog;
     QTimer m_RequestTimer;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     std::shared_ptr<norva::cyclopedia::THousesStorage> m_pHousesStorage;

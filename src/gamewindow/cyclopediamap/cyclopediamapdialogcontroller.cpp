@@ -1,6 +1,8 @@
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
 #include "cyclopedia/cyclopediamapgameactionprovider.h"
@@ -13,8 +15,6 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
 #include "gamewindow/formatting/amountformatters.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactioncyclopediamapselectionitem.h"
 #include "input/actions/gameactionopencyclopedia.h"
@@ -89,14 +89,14 @@ TCyclopediaMapDialogController::TCyclopediaMapDialogController(
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseInputMapper, QQmlEngine* pQmlEngine,
     QQuickItem* pParentItem)
     : m_pMouseInputMapper(std::move(pMouseInputMapper))
-    , m_pConfirmDialog(std::make_shared<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pConfirmDialog(std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
     , m_pGameActionProvider(std::make_shared<norva::cyclopedia::TCyclopediaMapGameActionProvider>())
 {
     m_pConfirmDialog->setCloseOnButtonClick(true);
     m_TooltipTimer.setSingleShot(true);
     m_TooltipTimer.setInterval(500);
     m_MouseCursorTimer.setInterval(50);
-    connect(m_pConfirmDialog.get(), &TMessageDialogController::acceptClicked, this,
+    connect(m_pConfirmDialog.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
             &TCyclopediaMapDialogController::onConfirmDialogAccepted);
     connect(&m_TooltipTimer, &QTimer::timeout, this, &TCyclopediaMapDialogController::showTooltip);
     connect(&m_MouseCursorTimer, &QTimer::timeout, this, &TCyclopediaMapDialogController::onMouseCursorTimerTimeout);
@@ -429,7 +429,7 @@ void TCyclopediaMapDialogController::closeConfirmation()
 void TCyclopediaMapDialogController::showConfirmation(int32_t OwnerTag, const QString& Caption, const QString& Question)
 {
     m_ConfirmationOwnerTag = OwnerTag;
-    m_pConfirmDialog->showDialog(Caption, Question, createYesNoButtons());
+    m_pConfirmDialog->showDialog(Caption, Question, norva::contracts::createYesNoButtons());
 }
 
 void TCyclopediaMapDialogController::startExploring(int SubAreaID)

@@ -22,6 +22,11 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
+
 namespace norva::game
 {
 class IGameSession;
@@ -59,7 +64,6 @@ namespace norva::gamewindow
 {
 
 class ICyclopediaMapSelectionInfo;
-class TMessageDialogController;
 
 // The map tab of the cyclopedia: everything about the map view but its drawing. It centres and
 // zooms the view, keeps the selected area, sub-area or passage with its information object (saved
@@ -137,7 +141,7 @@ public:
     int getCurrentPlayerArea() const;
     QString getCurrentPlayerAreaName() const;
 
-    TMessageDialogController& getConfirmationDialog() const { return *m_pConfirmDialog; }
+    norva::contracts::TMessageDialogController& getConfirmationDialog() const { return *m_pConfirmDialog; }
     int32_t getConfirmationOwnerTag() const { return m_ConfirmationOwnerTag; }
     QTimer& getTooltipTimer() { return m_TooltipTimer; }
     QTimer& getMouseCursorTimer() { return m_MouseCursorTimer; }
@@ -222,7 +226,7 @@ private:
     void dispatchMouseInput(const TGameActions& Actions, int TriggeringMouseButton, Qt::KeyboardModifiers Modifiers);
 
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseInputMapper;
-    std::shared_ptr<TMessageDialogController> m_pConfirmDialog;
+    std::shared_ptr<norva::contracts::TMessageDialogController> m_pConfirmDialog;
     std::shared_ptr<norva::cyclopedia::TCyclopediaMapGameActionProvider> m_pGameActionProvider;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_SessionConnections;

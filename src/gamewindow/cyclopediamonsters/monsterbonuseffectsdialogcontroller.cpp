@@ -2,6 +2,8 @@
 
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearancetype.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
@@ -12,8 +14,6 @@
 #include "gamewindow/cyclopediaitems/qmlmonsterinfo.h"
 #include "gamewindow/cyclopediamonsters/qmlmonsterbonuseffect.h"
 #include "gamewindow/formatting/amountformatters.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionopenstore.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "shared/textformatting.h"
@@ -41,10 +41,10 @@ QString formatUInt16WithThousandsSeparators(std::uint16_t Value)
 
 TMonsterBonusEffectsDialogController::TMonsterBonusEffectsDialogController(QQmlEngine* pQmlEngine,
                                                                            QQuickItem* pParentItem)
-    : m_pConfirmationDialog(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    : m_pConfirmationDialog(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
 {
     m_pConfirmationDialog->setCloseOnButtonClick(true);
-    connect(m_pConfirmationDialog.get(), &TMessageDialogController::acceptClicked, this,
+    connect(m_pConfirmationDialog.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
             &TMonsterBonusEffectsDialogController::onConfirmDialogAccepted);
 }
 
@@ -406,7 +406,7 @@ void TMonsterBonusEffectsDialogController::unlockBonusEffect(int BonusEffectID)
     m_pConfirmationDialog->showDialog(
         qtTrId("monsters_confirm_unlock_charm_caption"),
         qtTrId("monsters_confirm_unlock_charm").arg(Effect.name, formatNumberWithThousandSeparators(Effect.unlockCost)),
-        createYesNoButtons());
+        norva::contracts::createYesNoButtons());
 }
 
 void TMonsterBonusEffectsDialogController::clearBonusEffect(int BonusEffectID)
@@ -422,7 +422,7 @@ void TMonsterBonusEffectsDialogController::clearBonusEffect(int BonusEffectID)
     m_pConfirmationDialog->showDialog(qtTrId("monsters_confirm_unassign_charm_caption"),
                                       qtTrId("monsters_confirm_unassign_charm")
                                           .arg(Effect.name, formatNumberWithThousandSeparators(Effect.removalCost)),
-                                      createYesNoButtons());
+                                      norva::contracts::createYesNoButtons());
 }
 
 void TMonsterBonusEffectsDialogController::assignBonusEffectToMonster(int BonusEffectID, int monsterRaceID)
@@ -437,7 +437,7 @@ void TMonsterBonusEffectsDialogController::assignBonusEffectToMonster(int BonusE
     m_PendingConfirmation = ConfirmAssign;
     const auto Effect = pBonus->getBonusEffect(m_SelectedBonusEffectId);
     m_pConfirmationDialog->showDialog(qtTrId("monsters_confirm_assign_charm_caption"),
-                                      qtTrId("monsters_confirm_assign_charm").arg(Effect.name), createYesNoButtons());
+                                      qtTrId("monsters_confirm_assign_charm").arg(Effect.name), norva::contracts::createYesNoButtons());
 }
 
 void TMonsterBonusEffectsDialogController::onConfirmDialogAccepted()

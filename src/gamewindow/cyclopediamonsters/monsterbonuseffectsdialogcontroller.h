@@ -17,6 +17,11 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
+
 namespace norva::appearances
 {
 class TAppearanceInstance;
@@ -30,7 +35,6 @@ class TPremiumTimeStorage;
 namespace norva::gamewindow
 {
 
-class TMessageDialogController;
 
 // A number with comma group separators, whatever the user's locale.
 QString formatUInt16WithThousandsSeparators(std::uint16_t Value);
@@ -93,7 +97,7 @@ public:
     // 0 without a session; 2 without a limit; 1 for a premium account, else 0.
     int storeButtonMode() const;
     norva::cyclopedia::TMonsterBonusEffectID getSelectedBonusEffectIdValue() const { return m_SelectedBonusEffectId; }
-    TMessageDialogController& getConfirmationDialog() const { return *m_pConfirmationDialog; }
+    norva::contracts::TMessageDialogController& getConfirmationDialog() const { return *m_pConfirmationDialog; }
     uint getTemporarySelectedMonsterOutfitId() const;
     QColor getTemporarySelectedMonsterHeadColor() const;
     QColor getTemporarySelectedMonsterTorsoColor() const;
@@ -157,7 +161,7 @@ private:
     norva::cyclopedia::TMonsterRaceID m_TemporarySelectedMonsterRaceId = 0;
     std::shared_ptr<norva::appearances::TAppearanceInstance> m_pTemporarySelectedMonsterAppearance;
     int m_TemporarySelectedMonsterIndex = 0;
-    std::unique_ptr<TMessageDialogController> m_pConfirmationDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pConfirmationDialog;
     int m_PendingConfirmation = -1;
     norva::cyclopedia::TMonsterRaceID m_PendingAssignRaceId = 0;
     norva::cyclopedia::TMonsterBonusEffectID m_SelectedBonusEffectId = NoSelection;

@@ -4,6 +4,8 @@
 #include "appearances/appearancekind.h"
 #include "appearances/appearancetype.h"
 #include "config/clientoptions.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -20,8 +22,6 @@
 #include "gamewindow/cyclopediamonsters/qmlmonsterclassificationsummary.h"
 #include "gamewindow/cyclopediamonsters/qmlmonsterrace.h"
 #include "gamewindow/formatting/amountformatters.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/sidebar/sidebartypes.h"
 #include "input/actions/gameactiontoggleblackwhiteliststatus.h"
 #include "input/actions/gameactiontogglewidget.h"
@@ -78,10 +78,10 @@ void replaceList(QList<QObject*>& List, TFill Fill, TEmit Emit)
 TMonsterDialogController::TMonsterDialogController(std::shared_ptr<norva::config::TClientOptions> pClientOptions,
                                                    QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
     : m_pClientOptions(std::move(pClientOptions))
-    , m_pConfirmationDialog(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pConfirmationDialog(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
 {
     m_pConfirmationDialog->setCloseOnButtonClick(true);
-    connect(m_pConfirmationDialog.get(), &TMessageDialogController::acceptClicked, this,
+    connect(m_pConfirmationDialog.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
             &TMonsterDialogController::onConfirmDialogAccepted);
 }
 
@@ -535,7 +535,7 @@ void TMonsterDialogController::requestAssignBonusEffect()
     m_PendingConfirmation = ConfirmAssign;
     const auto Effect = pBonus->getBonusEffect(m_SelectedBonusEffectId);
     m_pConfirmationDialog->showDialog(qtTrId("monsters_confirm_assign_charm_caption"),
-                                      qtTrId("monsters_confirm_assign_charm").arg(Effect.name), createYesNoButtons());
+                                      qtTrId("monsters_confirm_assign_charm").arg(Effect.name), norva::contracts::createYesNoButtons());
 }
 
 void TMonsterDialogController::requestUnassignBonusEffect()
@@ -551,7 +551,7 @@ void TMonsterDialogController::requestUnassignBonusEffect()
         qtTrId("monsters_confirm_unassign_charm_caption"),
         qtTrId("monsters_confirm_unassign_charm")
             .arg(Effect.name, formatNumberWithThousandSeparators(quint64(Effect.removalCost))),
-        createYesNoButtons());
+        norva::contracts::createYesNoButtons());
 }
 
 void TMonsterDialogController::onConfirmDialogAccepted()

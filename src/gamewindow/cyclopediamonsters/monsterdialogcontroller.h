@@ -15,6 +15,11 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
+
 namespace norva::config
 {
 class TClientOptions;
@@ -23,7 +28,6 @@ class TClientOptions;
 namespace norva::gamewindow
 {
 
-class TMessageDialogController;
 class TQmlMonsterRace;
 
 // The bestiary tab of the cyclopedia: a paged grid of classifications, a paged grid of the races of
@@ -84,7 +88,7 @@ public:
     bool canTrackMoreMonsters() const;
     norva::cyclopedia::TMonsterBonusEffectID getSelectedBonusEffectId() const { return m_SelectedBonusEffectId; }
     const QString& getCurrentClassificationId() const { return m_CurrentClassificationId; }
-    TMessageDialogController& getConfirmationDialog() const { return *m_pConfirmationDialog; }
+    norva::contracts::TMessageDialogController& getConfirmationDialog() const { return *m_pConfirmationDialog; }
 
 signals:
     // The object type id the market trades the object as.
@@ -134,7 +138,7 @@ private:
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_SessionConnections;
-    std::unique_ptr<TMessageDialogController> m_pConfirmationDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pConfirmationDialog;
     int m_PendingConfirmation = -1;
     norva::cyclopedia::TMonsterClassificationID m_CurrentClassificationId;
     norva::cyclopedia::TMonsterRaceID m_SelectedRaceId = 0;

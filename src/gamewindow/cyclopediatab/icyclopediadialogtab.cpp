@@ -4,7 +4,7 @@ namespace norva::gamewindow
 {
 
 ICyclopediaDialogTab::ICyclopediaDialogTab(QObject* pParent)
-    : IDialogTabPage(pParent)
+    : norva::contracts::IDialogTabPage(pParent)
 {
     qRegisterMetaType<TCyclopediaDialogContext>();
 }

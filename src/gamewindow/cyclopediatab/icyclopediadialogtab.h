@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/idialogtabpage.h"
 #include "gamewindow/cyclopediatab/cyclopediadialogcontext.h"
-#include "gamewindow/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 
 #include <memory>
@@ -14,7 +14,7 @@ namespace norva::gamewindow
 //
 // The dialog forwards each tab's publishGameAction into the client; a tab emits this signal and
 // does not declare one of its own.
-class ICyclopediaDialogTab : public IDialogTabPage
+class ICyclopediaDialogTab : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
 

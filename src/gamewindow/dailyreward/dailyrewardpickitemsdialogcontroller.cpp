@@ -40,7 +40,7 @@ QString formatHundredths(quint64 Hundredths)
 
 TDailyRewardPickItemsDialogController::TDailyRewardPickItemsDialogController(QQmlEngine* pQmlEngine,
                                                                              QQuickItem* pParentItem, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
 }
 
@@ -62,7 +62,7 @@ void TDailyRewardPickItemsDialogController::setPremiumTimeStorage(
 
 void TDailyRewardPickItemsDialogController::close()
 {
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     m_pReward.reset();
     m_ObjectConnections.disconnectAll();
     m_QmlObjects.clear();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "dailyreward/types/dailyrewarditemwithcount.h"
-#include "gamewindow/dialogcontrollerbase.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
@@ -32,7 +32,7 @@ namespace norva::gamewindow
 // against the reward's pick count and the character's free capacity. OK reports the picked
 // objects through itemsPicked; the server checks the limits. The reward wall owns it and hands it
 // the session and the premium time storage. GUI thread only.
-class TDailyRewardPickItemsDialogController : public TDialogControllerBase
+class TDailyRewardPickItemsDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> objectToPickModel READ getObjectToPickModel CONSTANT)

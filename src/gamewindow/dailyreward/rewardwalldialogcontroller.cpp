@@ -1,6 +1,8 @@
 #include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
 
 #include "container/objectappearanceinstanceinfostorage.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "dailyreward/dailyrewardfixeditems.h"
 #include "dailyreward/dailyrewardpickitems.h"
 #include "dailyreward/dailyrewardstorage.h"
@@ -11,8 +13,6 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/dailyreward/dailyrewardpickitemsdialogcontroller.h"
 #include "gamewindow/formatting/amountformatters.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "input/actions/gameactioncollectpickitemsdailyreward.h"
 #include "input/actions/gameactionopenstore.h"
@@ -103,15 +103,15 @@ QString bullet(const QString& Text)
 TRewardWallDialogController::TRewardWallDialogController(std::shared_ptr<::shared::IClockService> pClockService,
                                                          QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                          QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pClockService(std::move(pClockService))
     , m_pPickItemsDialog(new TDailyRewardPickItemsDialogController(pQmlEngine, pParentItem, this))
-    , m_pInfoBox(new TMessageDialogController(pQmlEngine, pParentItem, this))
-    , m_pConfirmBox(new TMessageDialogController(pQmlEngine, pParentItem, this))
-    , m_pCollectNoticeBox(new TMessageDialogController(pQmlEngine, pParentItem, this))
+    , m_pInfoBox(new norva::contracts::TMessageDialogController(pQmlEngine, pParentItem, this))
+    , m_pConfirmBox(new norva::contracts::TMessageDialogController(pQmlEngine, pParentItem, this))
+    , m_pCollectNoticeBox(new norva::contracts::TMessageDialogController(pQmlEngine, pParentItem, this))
 {
     qRegisterMetaType<std::shared_ptr<norva::input::IGameAction>>();
-    for (TMessageDialogController* pBox : {m_pInfoBox, m_pConfirmBox, m_pCollectNoticeBox})
+    for (norva::contracts::TMessageDialogController* pBox : {m_pInfoBox, m_pConfirmBox, m_pCollectNoticeBox})
     {
         pBox->setCloseOnButtonClick(true);
     }
@@ -119,11 +119,11 @@ TRewardWallDialogController::TRewardWallDialogController(std::shared_ptr<::share
     connect(&m_Timer, &QTimer::timeout, this, &TRewardWallDialogController::timeChanged);
     connect(m_pPickItemsDialog, &TDailyRewardPickItemsDialogController::itemsPicked, this,
             &TRewardWallDialogController::onItemsPicked);
-    connect(m_pConfirmBox, &TMessageDialogController::acceptClicked, this,
+    connect(m_pConfirmBox, &norva::contracts::TMessageDialogController::acceptClicked, this,
             &TRewardWallDialogController::onConfirmedCollectReward);
-    connect(m_pConfirmBox, &TMessageDialogController::discardClicked, this,
+    connect(m_pConfirmBox, &norva::contracts::TMessageDialogController::discardClicked, this,
             &TRewardWallDialogController::onCancelCollectReward);
-    connect(m_pCollectNoticeBox, &TMessageDialogController::acceptClicked, this,
+    connect(m_pCollectNoticeBox, &norva::contracts::TMessageDialogController::acceptClicked, this,
             &TRewardWallDialogController::onConfirmedPartialCollect);
 }
 
@@ -181,13 +181,13 @@ void TRewardWallDialogController::setPremiumTimeStorage(
 
 void TRewardWallDialogController::close()
 {
-    for (TMessageDialogController* pBox : {m_pInfoBox, m_pConfirmBox, m_pCollectNoticeBox})
+    for (norva::contracts::TMessageDialogController* pBox : {m_pInfoBox, m_pConfirmBox, m_pCollectNoticeBox})
     {
         pBox->close();
     }
     m_Timer.stop();
     // One dialogClosed for one closing, so a waiting step moves on once.
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     clearList(m_RestingAreaBonuses, &TRewardWallDialogController::restingAreaBonusesChanged);
     clearList(m_History, &TRewardWallDialogController::historyChanged);
     clearList(m_DailyRewards, &TRewardWallDialogController::dailyRewardsChanged);
@@ -426,14 +426,14 @@ void TRewardWallDialogController::handleGameAction(std::shared_ptr<norva::input:
         return;
     case ActionType::RewardWallLocked:
         m_pInfoBox->showDialog(qtTrId("rewardwall_no_daily_reward_available_caption"),
-                               qtTrId("rewardwall_need_to_reach_main_text"), createOkButtons());
+                               qtTrId("rewardwall_need_to_reach_main_text"), norva::contracts::createOkButtons());
         return;
     case ActionType::ShowRewardWallMessageDialog:
         if (const auto pDialogAction =
                 std::dynamic_pointer_cast<norva::input::TGameActionShowMessageDialog>(pGameAction))
         {
             m_pInfoBox->showDialog(qtTrId("rewardwall_no_daily_reward_available_caption"), pDialogAction->getText(),
-                                   createOkButtons());
+                                   norva::contracts::createOkButtons());
         }
         return;
     default:
@@ -508,11 +508,11 @@ void TRewardWallDialogController::collectRewardButtonClicked()
     switch (m_pStorage->getCollectNoticeKind())
     {
     case 1:
-        m_pCollectNoticeBox->showDialog(qtTrId("warning"), m_pStorage->getCollectNoticeText(), createOkCancelButtons());
+        m_pCollectNoticeBox->showDialog(qtTrId("warning"), m_pStorage->getCollectNoticeText(), norva::contracts::createOkCancelButtons());
         return;
     case 2:
         m_pInfoBox->showDialog(qtTrId("rewardwall_reward_not_collectable_caption"), m_pStorage->getCollectNoticeText(),
-                               createOkButtons());
+                               norva::contracts::createOkButtons());
         return;
     default:
         showConfirmUsOfInstantRewardAccessDialogIfNeeded();
@@ -549,16 +549,16 @@ void TRewardWallDialogController::showInstantRewardAccessConfirmation()
     {
         Message += qtTrId("rewardwall_confirm_instant_reward_access_not_possible");
         // The one button discards, so nothing is collected without an instant reward access.
-        const std::vector<TMessageDialogButton> Buttons = {
-            TMessageDialogButton(EMessageDialogButtonIdentifier::Cancel, qtTrId("ok"),
-                                 TMessageDialogButton::ReturnAndEnterKeys | TMessageDialogButton::EscapeKey)};
+        const std::vector<norva::contracts::TMessageDialogButton> Buttons = {
+            norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Cancel, qtTrId("ok"),
+                                 norva::contracts::TMessageDialogButton::ReturnAndEnterKeys | norva::contracts::TMessageDialogButton::EscapeKey)};
         m_pConfirmBox->showDialog(qtTrId("rewardwall_warning_instant_reward_access_caption"), Message, Buttons);
         return;
     }
     Message += Amount == 1 ? qtTrId("rewardwall_confirm_instant_reward_access_last")
                            : qtTrId("rewardwall_confirm_instant_reward_access_plural").arg(Amount);
     m_pConfirmBox->showDialog(qtTrId("rewardwall_confirm_instant_reward_access_caption"), Message,
-                              createOkCancelButtons());
+                              norva::contracts::createOkCancelButtons());
 }
 
 void TRewardWallDialogController::onConfirmedCollectReward()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "dailyreward/types/dailyrewarditemwithcount.h"
-#include "gamewindow/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 #include "shared/qtconnectionmanager.h"
@@ -15,6 +15,11 @@
 
 #include <cstdint>
 #include <memory>
+
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace shared
 {
@@ -37,7 +42,6 @@ namespace norva::gamewindow
 {
 
 class TDailyRewardPickItemsDialogController;
-class TMessageDialogController;
 
 // The reward wall: the days with their free and premium rewards, the next day and the time until
 // it unlocks, the reward streak with its state and time left, the resting-area bonuses, jokers,
@@ -46,7 +50,7 @@ class TMessageDialogController;
 // reward access). The server opens and closes it through the session's daily reward actions.
 // One controller lives as long as the game window and follows its current session. The tooltips
 // are rich text built here. GUI thread only.
-class TRewardWallDialogController : public TDialogControllerBase
+class TRewardWallDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool isPremium READ isPremium NOTIFY premiumStatusChanged)
@@ -107,9 +111,9 @@ public:
     uint getMaxDailyRewardJokerAmount() const { return MaxDailyRewardJokerAmount; }
 
     TDailyRewardPickItemsDialogController* getPickItemsDialog() const { return m_pPickItemsDialog; }
-    TMessageDialogController* getInfoBox() const { return m_pInfoBox; }
-    TMessageDialogController* getConfirmBox() const { return m_pConfirmBox; }
-    TMessageDialogController* getCollectNoticeBox() const { return m_pCollectNoticeBox; }
+    norva::contracts::TMessageDialogController* getInfoBox() const { return m_pInfoBox; }
+    norva::contracts::TMessageDialogController* getConfirmBox() const { return m_pConfirmBox; }
+    norva::contracts::TMessageDialogController* getCollectNoticeBox() const { return m_pCollectNoticeBox; }
     const norva::dailyreward::TDailyRewardItemWithCountList& getPickedItems() const { return m_PickedItems; }
 
 signals:
@@ -167,9 +171,9 @@ private:
     std::shared_ptr<::shared::IClockService> m_pClockService;
     QTimer m_Timer;
     TDailyRewardPickItemsDialogController* m_pPickItemsDialog = nullptr;
-    TMessageDialogController* m_pInfoBox = nullptr;
-    TMessageDialogController* m_pConfirmBox = nullptr;
-    TMessageDialogController* m_pCollectNoticeBox = nullptr;
+    norva::contracts::TMessageDialogController* m_pInfoBox = nullptr;
+    norva::contracts::TMessageDialogController* m_pConfirmBox = nullptr;
+    norva::contracts::TMessageDialogController* m_pCollectNoticeBox = nullptr;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     std::shared_ptr<norva::dailyreward::TDailyRewardStorage> m_pStorage;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;

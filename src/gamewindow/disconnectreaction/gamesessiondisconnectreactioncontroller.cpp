@@ -1,12 +1,12 @@
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 
 #include "authentication/authenticationprocesscontroller.h"
+#include "contracts/dialogs/messagedialogbutton.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/dialogs/waitdialogcontroller.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/messagedialogbutton.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
-#include "gamewindow/waitdialogcontroller.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/igameaction.h"
 
@@ -25,7 +25,7 @@ constexpr int QuitGameActionType = 66;
 
 // The message answers Return and Esc, so it takes the keyboard from the start screen's fields and
 // the game screen's chat line.
-void takeKeyboard(TDialogControllerBase& Dialog)
+void takeKeyboard(norva::contracts::TDialogControllerBase& Dialog)
 {
     if (QQuickItem* pItem = Dialog.getDialogItem())
     {
@@ -38,12 +38,12 @@ void takeKeyboard(TDialogControllerBase& Dialog)
 TGameSessionDisconnectReactionController::TGameSessionDisconnectReactionController(
     std::shared_ptr<norva::authentication::TAuthenticationProcessController> pAuthenticationProcessController,
     std::shared_ptr<TGameWindowController> pGameWindowController, QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
-    : m_pLoginErrorDialog(std::make_shared<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pConnectionErrorDialog(std::make_shared<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pClientTooOldDialog(std::make_shared<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pLoginWaitDialog(std::make_shared<TWaitDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pPingTimeoutWaitDialog(std::make_shared<TWaitDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pReconnectionWaitDialog(std::make_shared<TWaitDialogController>(pQmlEngine, pParentItem, nullptr))
+    : m_pLoginErrorDialog(std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pConnectionErrorDialog(std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pClientTooOldDialog(std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pLoginWaitDialog(std::make_shared<norva::contracts::TWaitDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pPingTimeoutWaitDialog(std::make_shared<norva::contracts::TWaitDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pReconnectionWaitDialog(std::make_shared<norva::contracts::TWaitDialogController>(pQmlEngine, pParentItem, nullptr))
     , m_pAuthenticationProcessController(std::move(pAuthenticationProcessController))
     , m_pGameWindowController(std::move(pGameWindowController))
 {
@@ -53,23 +53,23 @@ TGameSessionDisconnectReactionController::TGameSessionDisconnectReactionControll
     m_pClientTooOldDialog->setCloseOnButtonClick(false);
 
     using Self = TGameSessionDisconnectReactionController;
-    connect(m_pLoginErrorDialog.get(), &TMessageDialogController::buttonClicked, this,
+    connect(m_pLoginErrorDialog.get(), &norva::contracts::TMessageDialogController::buttonClicked, this,
             &Self::onDialogResponseShowCharacterSelection);
-    connect(m_pConnectionErrorDialog.get(), &TMessageDialogController::buttonClicked, this,
+    connect(m_pConnectionErrorDialog.get(), &norva::contracts::TMessageDialogController::buttonClicked, this,
             &Self::onDialogResponseShowCharacterSelection);
-    connect(m_pLoginWaitDialog.get(), &TWaitDialogController::waitTimeElapsed, this,
+    connect(m_pLoginWaitDialog.get(), &norva::contracts::TWaitDialogController::waitTimeElapsed, this,
             &Self::loginAgainAfterLoginWaitElapsed);
-    connect(m_pLoginWaitDialog.get(), &TWaitDialogController::waitAborted, this,
+    connect(m_pLoginWaitDialog.get(), &norva::contracts::TWaitDialogController::waitAborted, this,
             &Self::onWaitAbortedShowCharacterSelection);
-    connect(m_pPingTimeoutWaitDialog.get(), &TWaitDialogController::waitTimeElapsed, this,
+    connect(m_pPingTimeoutWaitDialog.get(), &norva::contracts::TWaitDialogController::waitTimeElapsed, this,
             &Self::onPingTimeoutWaitTimeElapsed);
-    connect(m_pPingTimeoutWaitDialog.get(), &TWaitDialogController::waitAborted, this,
+    connect(m_pPingTimeoutWaitDialog.get(), &norva::contracts::TWaitDialogController::waitAborted, this,
             &Self::onPingTimeoutWaitTimeAborted);
-    connect(m_pReconnectionWaitDialog.get(), &TWaitDialogController::waitTimeElapsed, this,
+    connect(m_pReconnectionWaitDialog.get(), &norva::contracts::TWaitDialogController::waitTimeElapsed, this,
             &Self::loginAgainAfterLoginWaitElapsed);
-    connect(m_pReconnectionWaitDialog.get(), &TWaitDialogController::waitAborted, this,
+    connect(m_pReconnectionWaitDialog.get(), &norva::contracts::TWaitDialogController::waitAborted, this,
             &Self::onFailedConnectionWaitAborted);
-    connect(m_pClientTooOldDialog.get(), &TMessageDialogController::buttonClicked, this,
+    connect(m_pClientTooOldDialog.get(), &norva::contracts::TMessageDialogController::buttonClicked, this,
             &Self::onClientTooOldDialogButtonClicked);
 }
 
@@ -260,13 +260,13 @@ void TGameSessionDisconnectReactionController::onConnectionError(QString ErrorDe
         {
             m_pConnectionErrorDialog->showDialog(qtTrId("connection_lost_caption"),
                                                  qtTrId("connection_lost_with_reason").arg(ErrorDescription),
-                                                 createOkButtons());
+                                                 norva::contracts::createOkButtons());
         }
         else
         {
             m_pConnectionErrorDialog->showDialog(qtTrId("connection_failed_caption"),
                                                  qtTrId("connection_failed_with_reason").arg(ErrorDescription),
-                                                 createOkButtons());
+                                                 norva::contracts::createOkButtons());
         }
         showStartScreen();
         takeKeyboard(*m_pConnectionErrorDialog);
@@ -283,14 +283,14 @@ void TGameSessionDisconnectReactionController::onGameLoginErrorMessage(QString E
     if (isClientTooOldMessage(ErrorMessage))
     {
         m_pClientTooOldDialog->showDialog(qtTrId("info"), qtTrId("client_too_old"),
-                                          {TMessageDialogButton(EMessageDialogButtonIdentifier::Yes, qtTrId("restart"),
-                                                                TMessageDialogButton::ReturnAndEnterKeys),
-                                           TMessageDialogButton(EMessageDialogButtonIdentifier::Cancel,
-                                                                qtTrId("cancel"), TMessageDialogButton::EscapeKey)});
+                                          {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Yes, qtTrId("restart"),
+                                                                norva::contracts::TMessageDialogButton::ReturnAndEnterKeys),
+                                           norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Cancel,
+                                                                qtTrId("cancel"), norva::contracts::TMessageDialogButton::EscapeKey)});
         takeKeyboard(*m_pClientTooOldDialog);
         return;
     }
-    m_pLoginErrorDialog->showDialog(qtTrId("loginerror_caption"), ErrorMessage, createOkButtons());
+    m_pLoginErrorDialog->showDialog(qtTrId("loginerror_caption"), ErrorMessage, norva::contracts::createOkButtons());
     showStartScreen();
     takeKeyboard(*m_pLoginErrorDialog);
 }
@@ -307,7 +307,7 @@ void TGameSessionDisconnectReactionController::onGameLoginWaitMessage(QString Wa
 }
 
 void TGameSessionDisconnectReactionController::onDialogResponseShowCharacterSelection(
-    norva::gamewindow::EMessageDialogButtonIdentifier)
+    norva::contracts::EMessageDialogButtonIdentifier)
 {
     showCharacterSelection();
 }
@@ -360,9 +360,9 @@ void TGameSessionDisconnectReactionController::onFailedConnectionWaitAborted()
 }
 
 void TGameSessionDisconnectReactionController::onClientTooOldDialogButtonClicked(
-    EMessageDialogButtonIdentifier ButtonIdentifier)
+    norva::contracts::EMessageDialogButtonIdentifier ButtonIdentifier)
 {
-    if (ButtonIdentifier == EMessageDialogButtonIdentifier::Yes)
+    if (ButtonIdentifier == norva::contracts::EMessageDialogButtonIdentifier::Yes)
     {
         emit quitAndPatchClient();
         m_pClientTooOldDialog->close();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/messagedialogbuttonidentifier.h"
 #include "game/types/sessionendinformation.h"
-#include "gamewindow/messagedialogbuttonidentifier.h"
 #include "shared/clockservice.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -12,6 +12,12 @@
 
 class QQmlEngine;
 class QQuickItem;
+
+namespace norva::contracts
+{
+class TMessageDialogController;
+class TWaitDialogController;
+} // namespace norva::contracts
 
 namespace norva::authentication
 {
@@ -30,8 +36,6 @@ namespace norva::gamewindow
 {
 
 class TGameWindowController;
-class TMessageDialogController;
-class TWaitDialogController;
 
 // Decides what the player sees when a game-server session cannot be opened, is refused, has to
 // wait, stops answering or ends: a countdown before logging in again, a limited series of automatic
@@ -71,12 +75,12 @@ public:
     bool isQuitWithoutCharacterSelection() const { return m_QuitWithoutCharacterSelection; }
     void setQuitWithoutCharacterSelection(bool Quit) { m_QuitWithoutCharacterSelection = Quit; }
 
-    TMessageDialogController& getLoginErrorDialog() const { return *m_pLoginErrorDialog; }
-    TMessageDialogController& getConnectionErrorDialog() const { return *m_pConnectionErrorDialog; }
-    TMessageDialogController& getClientTooOldDialog() const { return *m_pClientTooOldDialog; }
-    TWaitDialogController& getLoginWaitDialog() const { return *m_pLoginWaitDialog; }
-    TWaitDialogController& getPingTimeoutWaitDialog() const { return *m_pPingTimeoutWaitDialog; }
-    TWaitDialogController& getReconnectionWaitDialog() const { return *m_pReconnectionWaitDialog; }
+    norva::contracts::TMessageDialogController& getLoginErrorDialog() const { return *m_pLoginErrorDialog; }
+    norva::contracts::TMessageDialogController& getConnectionErrorDialog() const { return *m_pConnectionErrorDialog; }
+    norva::contracts::TMessageDialogController& getClientTooOldDialog() const { return *m_pClientTooOldDialog; }
+    norva::contracts::TWaitDialogController& getLoginWaitDialog() const { return *m_pLoginWaitDialog; }
+    norva::contracts::TWaitDialogController& getPingTimeoutWaitDialog() const { return *m_pPingTimeoutWaitDialog; }
+    norva::contracts::TWaitDialogController& getReconnectionWaitDialog() const { return *m_pReconnectionWaitDialog; }
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -96,7 +100,7 @@ public slots:
     void onGameLoginErrorMessage(QString ErrorMessage);
     void onGameLoginWaitMessage(QString WaitMessage, ::shared::TSeconds WaitSeconds);
     void onGameLoginChallengeMessage();
-    void onDialogResponseShowCharacterSelection(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier);
+    void onDialogResponseShowCharacterSelection(norva::contracts::EMessageDialogButtonIdentifier ButtonIdentifier);
     void onWaitAbortedShowCharacterSelection();
     void onGameSessionPingTimeout();
     void onGameSessionPingTimeoutRecovered();
@@ -113,16 +117,16 @@ protected:
 private:
     // The character list, which a later disconnect shows again.
     void showCharacterSelection();
-    void onClientTooOldDialogButtonClicked(EMessageDialogButtonIdentifier ButtonIdentifier);
+    void onClientTooOldDialogButtonClicked(norva::contracts::EMessageDialogButtonIdentifier ButtonIdentifier);
     void onServerAnswered();
     void closeConnectionAfterPingTimeout();
 
-    std::shared_ptr<TMessageDialogController> m_pLoginErrorDialog;
-    std::shared_ptr<TMessageDialogController> m_pConnectionErrorDialog;
-    std::shared_ptr<TMessageDialogController> m_pClientTooOldDialog;
-    std::shared_ptr<TWaitDialogController> m_pLoginWaitDialog;
-    std::shared_ptr<TWaitDialogController> m_pPingTimeoutWaitDialog;
-    std::shared_ptr<TWaitDialogController> m_pReconnectionWaitDialog;
+    std::shared_ptr<norva::contracts::TMessageDialogController> m_pLoginErrorDialog;
+    std::shared_ptr<norva::contracts::TMessageDialogController> m_pConnectionErrorDialog;
+    std::shared_ptr<norva::contracts::TMessageDialogController> m_pClientTooOldDialog;
+    std::shared_ptr<norva::contracts::TWaitDialogController> m_pLoginWaitDialog;
+    std::shared_ptr<norva::contracts::TWaitDialogController> m_pPingTimeoutWaitDialog;
+    std::shared_ptr<norva::contracts::TWaitDialogController> m_pReconnectionWaitDialog;
     int m_ReconnectAttempts = 0;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_SessionConnections;

@@ -8,7 +8,7 @@ namespace norva::gamewindow
 {
 
 TExaltationForgeConversionPageController::TExaltationForgeConversionPageController(QObject* pParent)
-    : IDialogTabPage(pParent)
+    : norva::contracts::IDialogTabPage(pParent)
 {
 }
 

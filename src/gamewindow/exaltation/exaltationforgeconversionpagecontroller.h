@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/idialogtabpage.h"
+#include "contracts/dialogs/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -18,7 +18,7 @@ namespace norva::gamewindow
 // The conversion tab of the forge: dust into slivers, slivers into an exalted core, and raising
 // the dust limit by one. The QML weighs the costs against the balances; the requests go straight
 // to the session's forge protocol handler.
-class TExaltationForgeConversionPageController : public IDialogTabPage
+class TExaltationForgeConversionPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(int convertDustToSliversCost READ getConvertDustToSliversCost CONSTANT)

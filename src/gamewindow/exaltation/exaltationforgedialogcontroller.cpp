@@ -1,12 +1,12 @@
 #include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
 
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/exaltation/exaltationforgeconversionpagecontroller.h"
 #include "gamewindow/exaltation/exaltationforgefusionpagecontroller.h"
 #include "gamewindow/exaltation/exaltationforgehistorypagecontroller.h"
 #include "gamewindow/exaltation/exaltationforgetransferpagecontroller.h"
 #include "gamewindow/exaltation/exaltationresultdialogcontroller.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionshowexaltationresultdialog.h"
 #include "input/actions/gameactionshowmessagedialog.h"
@@ -32,14 +32,14 @@ constexpr int ReadOnlyBalanceRequests[] = {0, 1, 70, 71, 72};
 TExaltationForgeDialogController::TExaltationForgeDialogController(
     std::shared_ptr<norva::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
     QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pFusionPage(new TExaltationForgeFusionPageController(m_pClientOptions, this))
     , m_pTransferPage(new TExaltationForgeTransferPageController(m_pClientOptions, this))
     , m_pConversionPage(new TExaltationForgeConversionPageController(this))
     , m_pHistoryPage(new TExaltationForgeHistoryPageController(this))
     , m_pResultDialog(new TExaltationResultDialogController(pQmlEngine, pParentItem, m_pClientOptions, this))
-    , m_pMessageDialog(new TMessageDialogController(pQmlEngine, pParentItem, this))
+    , m_pMessageDialog(new norva::contracts::TMessageDialogController(pQmlEngine, pParentItem, this))
 {
     connect(m_pFusionPage, &TExaltationForgeFusionPageController::publishGameAction, this,
             &TExaltationForgeDialogController::publishGameAction);
@@ -104,7 +104,7 @@ bool TExaltationForgeDialogController::getSmoothTextureFiltering() const
     return TExaltationResultDialogController::isSmoothTextureFilteringSet(m_pClientOptions.get());
 }
 
-IDialogTabPage* TExaltationForgeDialogController::pageOfTab(EDialogTab Tab) const
+norva::contracts::IDialogTabPage* TExaltationForgeDialogController::pageOfTab(EDialogTab Tab) const
 {
     switch (Tab)
     {
@@ -123,11 +123,11 @@ IDialogTabPage* TExaltationForgeDialogController::pageOfTab(EDialogTab Tab) cons
 
 void TExaltationForgeDialogController::switchToTab(EDialogTab NewTab)
 {
-    if (IDialogTabPage* pCurrent = pageOfTab(m_DialogTab))
+    if (norva::contracts::IDialogTabPage* pCurrent = pageOfTab(m_DialogTab))
     {
         pCurrent->hideDialogTab();
     }
-    if (IDialogTabPage* pNew = pageOfTab(NewTab))
+    if (norva::contracts::IDialogTabPage* pNew = pageOfTab(NewTab))
     {
         pNew->showDialogTab();
         m_DialogTab = NewTab;
@@ -185,7 +185,7 @@ void TExaltationForgeDialogController::showDialog(bool ReadOnly)
 void TExaltationForgeDialogController::closeDialog()
 {
     m_pMessageDialog->close();
-    if (IDialogTabPage* pCurrent = pageOfTab(m_DialogTab))
+    if (norva::contracts::IDialogTabPage* pCurrent = pageOfTab(m_DialogTab))
     {
         pCurrent->hideDialogTab();
     }
@@ -193,7 +193,7 @@ void TExaltationForgeDialogController::closeDialog()
     emit dialogTabChanged();
     m_pResultDialog->close();
     m_pResultDialog->clearResultInfo();
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
 }
 
 void TExaltationForgeDialogController::requestClose()
@@ -243,7 +243,7 @@ void TExaltationForgeDialogController::handleGameAction(std::shared_ptr<norva::i
             try
             {
                 m_pMessageDialog->showDialog(qtTrId("exaltation_forge_info_dialog_caption"), pMessage->getText(),
-                                             createOkButtons());
+                                             norva::contracts::createOkButtons());
             }
             catch (const std::exception& Error)
             {

@@ -1,9 +1,15 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
 #include <memory>
+
+namespace norva::contracts
+{
+class IDialogTabPage;
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::config
 {
@@ -17,19 +23,17 @@ class IGameSession;
 namespace norva::gamewindow
 {
 
-class IDialogTabPage;
 class TExaltationForgeConversionPageController;
 class TExaltationForgeFusionPageController;
 class TExaltationForgeHistoryPageController;
 class TExaltationForgeTransferPageController;
 class TExaltationResultDialogController;
-class TMessageDialogController;
 
 // The exaltation forge: the fusion, transfer, conversion and history tabs, the result dialog and
 // the box with the server's forge error texts. Opened by the player it is read-only and starts on
 // the history; opened by the server (after its dialog refresh) it starts on the fusion tab. One
 // controller lives as long as the game window and takes each session.
-class TExaltationForgeDialogController : public TDialogControllerBase
+class TExaltationForgeDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(EDialogTab dialogTab READ getDialogTab NOTIFY dialogTabChanged)
@@ -76,7 +80,7 @@ public:
     TExaltationForgeConversionPageController* getConversionPage() const { return m_pConversionPage; }
     TExaltationForgeHistoryPageController* getHistoryPage() const { return m_pHistoryPage; }
     TExaltationResultDialogController* getResultDialog() const { return m_pResultDialog; }
-    TMessageDialogController* getMessageDialog() const { return m_pMessageDialog; }
+    norva::contracts::TMessageDialogController* getMessageDialog() const { return m_pMessageDialog; }
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -90,7 +94,7 @@ public slots:
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 
 private:
-    IDialogTabPage* pageOfTab(EDialogTab Tab) const;
+    norva::contracts::IDialogTabPage* pageOfTab(EDialogTab Tab) const;
     void switchToTab(EDialogTab NewTab);
     // Creates the QML when missing and shows it; false when the QML could not be made.
     bool openQml();
@@ -101,7 +105,7 @@ private:
     TExaltationForgeConversionPageController* m_pConversionPage;
     TExaltationForgeHistoryPageController* m_pHistoryPage;
     TExaltationResultDialogController* m_pResultDialog;
-    TMessageDialogController* m_pMessageDialog;
+    norva::contracts::TMessageDialogController* m_pMessageDialog;
     EDialogTab m_DialogTab = NoTabInitialState;
     bool m_ReadOnlyMode = true;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;

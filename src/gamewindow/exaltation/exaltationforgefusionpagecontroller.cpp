@@ -23,7 +23,7 @@ constexpr uchar NoFusionStorageValue = 255;
 
 TExaltationForgeFusionPageController::TExaltationForgeFusionPageController(
     std::shared_ptr<norva::config::TClientOptions> pClientOptions, QObject* pParent)
-    : IDialogTabPage(pParent)
+    : norva::contracts::IDialogTabPage(pParent)
     , m_pObjectCounts(std::make_shared<norva::container::TObjectCountStorage>())
     , m_pFusionObjects(new TUpgradeableObjectModel(pClientOptions, this))
     , m_pResourceObjects(new TUpgradeableObjectModel(pClientOptions, this))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/idialogtabpage.h"
+#include "contracts/dialogs/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -30,7 +30,7 @@ class TUpgradeableObjectModel;
 // The fusion tab of the forge: the player picks an object the server offers for fusion, then a
 // second object of the same fusion group (the resource object), and asks for the fusion with or
 // without the bought success chance and tier-loss protection.
-class TExaltationForgeFusionPageController : public IDialogTabPage
+class TExaltationForgeFusionPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(uchar dustCostForFusion READ getDustCostForFusion CONSTANT)

@@ -53,7 +53,7 @@ QHash<int, QByteArray> TExaltationForgeHistoryPageController::THistoryModel::rol
 }
 
 TExaltationForgeHistoryPageController::TExaltationForgeHistoryPageController(QObject* pParent)
-    : IDialogTabPage(pParent)
+    : norva::contracts::IDialogTabPage(pParent)
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/idialogtabpage.h"
 #include "exaltation/exaltationstorage.h"
-#include "gamewindow/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 #include "shared/simplevectorabstractlistmodel.h"
@@ -15,7 +15,7 @@ namespace norva::gamewindow
 
 // The history tab of the forge: one page of the server's history, newest first, paged on
 // request. Showing the tab asks the server for the first page.
-class TExaltationForgeHistoryPageController : public IDialogTabPage
+class TExaltationForgeHistoryPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(QVariant exaltationHistoryModel READ getExaltationHistoryModel CONSTANT)

@@ -41,7 +41,7 @@ void appendEntries(const std::vector<norva::exaltation::TObjectEntry>& Entries, 
 
 TExaltationForgeTransferPageController::TExaltationForgeTransferPageController(
     std::shared_ptr<norva::config::TClientOptions> pClientOptions, QObject* pParent)
-    : IDialogTabPage(pParent)
+    : norva::contracts::IDialogTabPage(pParent)
     , m_pSourceCounts(std::make_shared<norva::container::TObjectCountStorage>())
     , m_pTargetCounts(std::make_shared<norva::container::TObjectCountStorage>())
     , m_pSourceObjects(new TUpgradeableObjectModel(pClientOptions, this))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/idialogtabpage.h"
+#include "contracts/dialogs/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -31,7 +31,7 @@ class TUpgradeableObjectModel;
 // The transfer tab of the forge: the player picks an object whose tier the server lets transfer,
 // then an object of tier 0 of the same transfer group to receive it (one tier lower), and asks
 // for the transfer.
-class TExaltationForgeTransferPageController : public IDialogTabPage
+class TExaltationForgeTransferPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(uchar dustCostForTransfer READ getDustCostForTransfer CONSTANT)

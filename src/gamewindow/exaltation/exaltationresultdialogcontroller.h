@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "exaltation/types/exaltationresultinfo.h"
-#include "gamewindow/dialogcontrollerbase.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 
 #include <memory>
@@ -21,7 +21,7 @@ namespace norva::gamewindow
 // The outcome of one fusion or transfer: the object put in, the object that came out, whether a
 // fusion succeeded and the bonus the server granted. The QML reads the values once, when it is
 // created, so a new result recreates it.
-class TExaltationResultDialogController : public TDialogControllerBase
+class TExaltationResultDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool smoothTextureFiltering READ getSmoothTextureFiltering CONSTANT)

@@ -90,7 +90,7 @@ void setAndNotify(int& Member, int Value, THighscoresDialogController* pControll
 THighscoresDialogController::THighscoresDialogController(std::shared_ptr<::shared::IClockService> pClockService,
                                                          QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                          QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pClockService(std::move(pClockService))
     , m_pWorldTypeModel(std::make_unique<TWorldTypeModel>())
 {
@@ -147,7 +147,7 @@ void THighscoresDialogController::close()
     // look like the end of the dialog to those waiting for it.
     if (getDialogItem())
     {
-        TDialogControllerBase::close();
+        norva::contracts::TDialogControllerBase::close();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -38,7 +38,7 @@ namespace norva::gamewindow
 // highscores handler for pages and shows what the session's highscores storage holds. Each
 // opening starts from the loading state with reset filters and fills them from the next answer.
 // One controller lives as long as the game client and follows its current session.
-class THighscoresDialogController : public TDialogControllerBase
+class THighscoresDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool showLoadingComponent READ getShowLoadingComponent NOTIFY showLoadingComponentChanged)

@@ -1,8 +1,8 @@
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "input/actions/gameactionsethirelingname.h"
 #include "input/actions/gameactiontype.h"
 
@@ -10,12 +10,12 @@ namespace norva::gamewindow
 {
 
 THirelingNameChangeController::THirelingNameChangeController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
-    : m_pNameDialog(std::make_shared<TGenericEnterTextDialogController>(qtTrId("request_hireling_name_change_caption"),
+    : m_pNameDialog(std::make_shared<norva::contracts::TGenericEnterTextDialogController>(qtTrId("request_hireling_name_change_caption"),
                                                                         qtTrId("request_hireling_name_change_text"),
                                                                         MaxNameLength, pQmlEngine, pParentItem))
 {
     qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
-    connect(m_pNameDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
+    connect(m_pNameDialog.get(), &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
             &THirelingNameChangeController::onNameEntered);
 }
 

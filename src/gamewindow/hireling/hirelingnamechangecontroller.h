@@ -12,6 +12,11 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace norva::contracts
+{
+class TGenericEnterTextDialogController;
+} // namespace norva::contracts
+
 namespace norva::game
 {
 class IGameSession;
@@ -20,7 +25,6 @@ class IGameSession;
 namespace norva::gamewindow
 {
 
-class TGenericEnterTextDialogController;
 
 // Turns the server's request to rename a hireling into a name dialog, and the entered name into
 // the action that sends it.
@@ -39,7 +43,7 @@ public:
     // The dialog asks for the name of this hireling; a later request replaces it.
     virtual void showHirelingNameDialog(uint32_t CreatureID, uint32_t ObjectID);
 
-    std::shared_ptr<TGenericEnterTextDialogController> getNameDialog() const { return m_pNameDialog; }
+    std::shared_ptr<norva::contracts::TGenericEnterTextDialogController> getNameDialog() const { return m_pNameDialog; }
     QString getLastEnteredName() const { return m_LastEnteredName; }
 
 signals:
@@ -48,7 +52,7 @@ signals:
 private:
     void onNameEntered();
 
-    std::shared_ptr<TGenericEnterTextDialogController> m_pNameDialog;
+    std::shared_ptr<norva::contracts::TGenericEnterTextDialogController> m_pNameDialog;
     std::shared_ptr<game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_Connections;
     uint32_t m_CreatureId = 0;

@@ -2,14 +2,14 @@
 
 #include "appearances/appearanceinstancefactory.h"
 #include "config/clientoptions.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/imbuing/qmlastralsource.h"
 #include "gamewindow/imbuing/qmlexistingimbuement.h"
 #include "gamewindow/imbuing/qmlimbuementdata.h"
 #include "gamewindow/imbuing/qmlimbuementslots.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingstorage.h"
@@ -61,19 +61,19 @@ TObject* keptByTheController(TObject* pObject)
 TImbuingDialogController::TImbuingDialogController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<norva::config::TClientOptions> pClientOptions,
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
-    , m_pResultDialog(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pConfirmImbuingDialog(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pConfirmClearingDialog(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pResultDialog(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pConfirmImbuingDialog(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pConfirmClearingDialog(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
 {
     m_pResultDialog->setCloseOnButtonClick(true);
     m_pConfirmImbuingDialog->setCloseOnButtonClick(true);
     m_pConfirmClearingDialog->setCloseOnButtonClick(true);
-    connect(m_pConfirmImbuingDialog.get(), &TMessageDialogController::acceptClicked, this,
+    connect(m_pConfirmImbuingDialog.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
             &TImbuingDialogController::onImbueSlotConfirmed);
-    connect(m_pConfirmClearingDialog.get(), &TMessageDialogController::acceptClicked, this,
+    connect(m_pConfirmClearingDialog.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
             &TImbuingDialogController::onClearSlotConfirmed);
 }
 
@@ -153,7 +153,7 @@ void TImbuingDialogController::close()
         pSlot->deleteLater();
     }
 
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     // The server is told even when it closed the dialog itself.
     if (const auto pHandler = handler())
     {
@@ -548,7 +548,7 @@ void TImbuingDialogController::requestImbue(bool UseProtectionCharm)
         qtTrId("imbuing_confirm_imbuing_title"),
         qtTrId("imbuing_confirm_imbuing_text")
             .arg(m_CurrentImbuement->name, QString::number(Percent), TQmlImbuementData::formatGold(Total)),
-        createYesNoButtons());
+        norva::contracts::createYesNoButtons());
 }
 
 void TImbuingDialogController::onImbueSlotConfirmed()
@@ -572,7 +572,7 @@ void TImbuingDialogController::requestClearImbuement()
         qtTrId("imbuing_confirm_clearing_title"),
         qtTrId("imbuing_confirm_clearing_text")
             .arg(TQmlImbuementData::formatGold(m_ExistingSlot->clearingGoldCost), m_CurrentImbuement->name),
-        createYesNoButtons());
+        norva::contracts::createYesNoButtons());
 }
 
 void TImbuingDialogController::onClearSlotConfirmed()
@@ -589,7 +589,7 @@ void TImbuingDialogController::onClearSlotConfirmed()
 void TImbuingDialogController::onDisplayResultMessage(QString ResultMessage)
 {
     // The message box shows the server's text as plain text.
-    m_pResultDialog->showDialog(qtTrId("info"), ResultMessage, createOkButtons());
+    m_pResultDialog->showDialog(qtTrId("info"), ResultMessage, norva::contracts::createOkButtons());
 }
 
 void TImbuingDialogController::requestOpenStoreWithPremiumCategory()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "gamewindow/premiumtimefollower.h"
 #include "imbuing/imbuementdata.h"
 #include "input/actions/igameaction.h"
@@ -17,6 +17,11 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::appearances
 {
@@ -44,7 +49,6 @@ class TImbuingStorage;
 namespace norva::gamewindow
 {
 
-class TMessageDialogController;
 class TQmlExistingImbuement;
 class TQmlImbuementData;
 class TQmlImbuementSlots;
@@ -55,7 +59,7 @@ class TQmlImbuementSlots;
 // clearing a slot. The server's refresh opens it; the server, the character's death or the player
 // close it, and every close tells the server. One controller lives as long as the game client
 // and follows its current session.
-class TImbuingDialogController : public TDialogControllerBase
+class TImbuingDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(uint imbuedItemObjectID READ getImbuedItemObjectID NOTIFY imbuingQmlDataChanged)
@@ -112,9 +116,9 @@ public:
     bool getClientSettingSmoothFiltering() const;
 
     std::uint8_t getSelectedSlot() const { return m_SelectedSlot; }
-    TMessageDialogController& getResultDialog() const { return *m_pResultDialog; }
-    TMessageDialogController& getConfirmImbuingDialog() const { return *m_pConfirmImbuingDialog; }
-    TMessageDialogController& getConfirmClearingDialog() const { return *m_pConfirmClearingDialog; }
+    norva::contracts::TMessageDialogController& getResultDialog() const { return *m_pResultDialog; }
+    norva::contracts::TMessageDialogController& getConfirmImbuingDialog() const { return *m_pConfirmImbuingDialog; }
+    norva::contracts::TMessageDialogController& getConfirmClearingDialog() const { return *m_pConfirmClearingDialog; }
 
 signals:
     void imbuingQmlDataChanged();
@@ -156,9 +160,9 @@ private:
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     TPremiumTimeFollower m_PremiumTime;
-    std::unique_ptr<TMessageDialogController> m_pResultDialog;
-    std::unique_ptr<TMessageDialogController> m_pConfirmImbuingDialog;
-    std::unique_ptr<TMessageDialogController> m_pConfirmClearingDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pResultDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pConfirmImbuingDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pConfirmClearingDialog;
     ::shared::TQtConnectionManager m_SessionConnections;
     QList<QObject*> m_ImbuementSlots;
     QStringList m_ImbuementCategories;

@@ -31,7 +31,7 @@ constexpr int AntialiasingModeAntialiasing = 1;
 TInspectObjectDialogController::TInspectObjectDialogController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<norva::config::TClientOptions> pClientOptions,
     QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pClientOptions(std::move(pClientOptions))
 {
 }
@@ -61,7 +61,7 @@ void TInspectObjectDialogController::close()
 {
     m_SessionConnections.disconnectAll();
     clearList();
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
 }
 
 bool TInspectObjectDialogController::getClientSettingSmoothFiltering() const

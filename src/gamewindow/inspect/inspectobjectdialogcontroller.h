@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "game/types/inspectionlistwindow.h"
-#include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/types/inspectobjectdata.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
@@ -31,7 +31,7 @@ namespace norva::gamewindow
 // the reply opens the dialog with one entry per object. It waits for exactly one reply per
 // request; replies meant for another window of the client leave it closed. One controller lives
 // as long as the game client and follows its current session.
-class TInspectObjectDialogController : public TDialogControllerBase
+class TInspectObjectDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> inspectObjectList READ getInspectObjectList NOTIFY inspectObjectListChanged)

@@ -30,7 +30,7 @@ constexpr int32_t CyclopediaCharacterTab = 2;
 TInspectPlayerDialogController::TInspectPlayerDialogController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<norva::config::TClientOptions> pClientOptions,
     QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pClientOptions(std::move(pClientOptions))
 {
 }
@@ -74,7 +74,7 @@ void TInspectPlayerDialogController::close()
         pCursor->setPointingHand(false);
     }
     clearList();
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
 }
 
 bool TInspectPlayerDialogController::getClientSettingSmoothFiltering() const

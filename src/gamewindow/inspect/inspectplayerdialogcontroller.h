@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "gamewindow/types/inspectobjectdata.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
@@ -31,7 +31,7 @@ namespace norva::gamewindow
 // the player's outfit as the eleventh entry. Inspecting one's own character offers the
 // character information of the cyclopedia. One controller lives as long as the game client and
 // listens to the current session for as long as it is current.
-class TInspectPlayerDialogController : public TDialogControllerBase
+class TInspectPlayerDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> inspectObjectList READ getInspectObjectList NOTIFY inspectObjectListChanged)

@@ -4,13 +4,13 @@
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/appearancetypefilteroptions.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "gamewindow/managelootcontainer/lootcontainerqmlinfo.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionlootcontainer.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionopenstore.h"
@@ -65,18 +65,18 @@ const std::unordered_set<quint16>& activeList(const norva::quickloot::TQuickLoot
 TManageLootContainerDialogController::TManageLootContainerDialogController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<norva::config::TClientOptions> pClientOptions,
     QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
-    , m_pInvalidContainerDialog(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pConfirmClearDialog(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    , m_pInvalidContainerDialog(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pConfirmClearDialog(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
     , m_PendingCategory(static_cast<EObjectCategory>(norva::quickloot::DefaultObjectCategory))
     , m_pListItems(
           std::make_unique<TAppearanceTypeListModelSortFilterProxy>(false, true, false, std::move(pClientOptions)))
 {
     m_pInvalidContainerDialog->setCloseOnButtonClick(true);
     m_pConfirmClearDialog->setCloseOnButtonClick(true);
-    connect(m_pInvalidContainerDialog.get(), &TMessageDialogController::dialogClosed, this,
+    connect(m_pInvalidContainerDialog.get(), &norva::contracts::TMessageDialogController::dialogClosed, this,
             &TManageLootContainerDialogController::onInvalidContainerDialogClosed, Qt::DirectConnection);
-    connect(m_pConfirmClearDialog.get(), &TMessageDialogController::acceptClicked, this,
+    connect(m_pConfirmClearDialog.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
             &TManageLootContainerDialogController::onClearItemBlackWhitelistConfirmed);
     for (const int Category : RowCategories)
     {
@@ -119,7 +119,7 @@ void TManageLootContainerDialogController::close()
     m_pInvalidContainerDialog->close();
     m_pConfirmClearDialog->close();
     m_Closing = false;
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
 }
 
 void TManageLootContainerDialogController::setGameSession(
@@ -276,7 +276,7 @@ void TManageLootContainerDialogController::handleTargetSelected(
         return;
     }
     m_pInvalidContainerDialog->showDialog(qtTrId("managelootcontainer_invalid_container_caption"),
-                                          qtTrId("managelootcontainer_invalid_container_text"), createOkButtons());
+                                          qtTrId("managelootcontainer_invalid_container_text"), norva::contracts::createOkButtons());
 }
 
 void TManageLootContainerDialogController::onInvalidContainerDialogClosed()
@@ -327,13 +327,13 @@ void TManageLootContainerDialogController::requestClearItemBlackWhitelist()
     {
         m_pConfirmClearDialog->showDialog(qtTrId("managelootcontainer_confirm_clear_whitelist_caption"),
                                           qtTrId("managelootcontainer_confirm_clear_whitelist_text"),
-                                          createOkCancelButtons());
+                                          norva::contracts::createOkCancelButtons());
     }
     else
     {
         m_pConfirmClearDialog->showDialog(qtTrId("managelootcontainer_confirm_clear_blacklist_caption"),
                                           qtTrId("managelootcontainer_confirm_clear_blacklist_text"),
-                                          createOkCancelButtons());
+                                          norva::contracts::createOkCancelButtons());
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appearances/objectcategory.h"
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -12,6 +12,11 @@
 
 #include <memory>
 #include <vector>
+
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::config
 {
@@ -34,7 +39,6 @@ namespace norva::gamewindow
 
 class TAppearanceTypeListModelSortFilterProxy;
 class TLootContainerQMLInfo;
-class TMessageDialogController;
 
 // The player's view of quick loot: one row per object category with the loot container the
 // server reports, the choice of a container object on screen for a category, clearing and
@@ -43,7 +47,7 @@ class TMessageDialogController;
 // changes nothing itself: container choices go out as game actions for the quick-loot handler and
 // list edits go to the character's list, whose change sends it to the server. One controller
 // lives as long as the game client.
-class TManageLootContainerDialogController : public TDialogControllerBase
+class TManageLootContainerDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool isPremium READ isPremium NOTIFY premiumStatusChanged)
@@ -80,8 +84,8 @@ public:
     void setFilterString(const QString& FilterString);
 
     bool isAwaitingContainerPick() const { return m_AwaitingContainerPick; }
-    TMessageDialogController& getInvalidContainerDialog() const { return *m_pInvalidContainerDialog; }
-    TMessageDialogController& getConfirmClearDialog() const { return *m_pConfirmClearDialog; }
+    norva::contracts::TMessageDialogController& getInvalidContainerDialog() const { return *m_pInvalidContainerDialog; }
+    norva::contracts::TMessageDialogController& getConfirmClearDialog() const { return *m_pConfirmClearDialog; }
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -117,8 +121,8 @@ private:
     void handleTargetSelected(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
     void onInvalidContainerDialogClosed();
 
-    std::unique_ptr<TMessageDialogController> m_pInvalidContainerDialog;
-    std::unique_ptr<TMessageDialogController> m_pConfirmClearDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pInvalidContainerDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pConfirmClearDialog;
     std::vector<std::shared_ptr<TLootContainerQMLInfo>> m_Rows;
     QList<QObject*> m_LootContainers;
     bool m_AwaitingContainerPick = false;

@@ -3,9 +3,9 @@
 #include "gamewindow/draganddropcontroller.h"
 
 #include "config/clientoptions.h"
+#include "contracts/dialogs/dialogstackcontroller.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactioncontextmenuseparator.h"
@@ -357,7 +357,7 @@ TGameActionList TMapWindowController::getActionsAt(int X, int Y) const
 
 bool TMapWindowController::pointerInsideMapWindow(QPointF& Point) const
 {
-    if (const auto pStack = TDialogStackController::getSharedInstance(); pStack && !pStack->getDialogs().isEmpty())
+    if (const auto pStack = norva::contracts::TDialogStackController::getSharedInstance(); pStack && !pStack->getDialogs().isEmpty())
     {
         return false;
     }

@@ -22,7 +22,7 @@ TQmlChildTransaction::~TQmlChildTransaction() = default;
 TMarketCoinTransactionDetailsDialogController::TMarketCoinTransactionDetailsDialogController(QQmlEngine* pQmlEngine,
                                                                                              QQuickItem* pParentItem,
                                                                                              QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
 }
 

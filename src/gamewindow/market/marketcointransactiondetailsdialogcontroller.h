@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "store/storerecords.h"
 
 #include <QList>
@@ -47,7 +47,7 @@ private:
 // The details of a store history entry that records coins traded on the market. The store
 // dialog requests them, fills the record, rebuilds the child list and marks the transaction as
 // loaded; this dialog only shows them.
-class TMarketCoinTransactionDetailsDialogController : public TDialogControllerBase
+class TMarketCoinTransactionDetailsDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(EMarketTransactionType transactionType READ getTransactionType NOTIFY dataChanged)

@@ -4,6 +4,8 @@
 #include "appearances/appearancesmanager.h"
 #include "appearances/specialmeaningappearanceids.h"
 #include "config/clientoptions.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/appearancetypefilteroptions.h"
@@ -12,8 +14,6 @@
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "gamewindow/market/displaymarketoffer.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/upgradefilters/upgradefilters.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactionsimple.h"
@@ -51,15 +51,15 @@ QVariant emptyOfferList()
 
 TMarketController::TMarketController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                      std::shared_ptr<norva::config::TClientOptions> pClientOptions, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pClientOptions(std::move(pClientOptions))
 {
     norva::market::registerMarketMetaTypes();
     m_Categories = getAllObjectCategories();
     emit categoriesModelChanged();
     m_pObjectList = std::make_unique<TAppearanceTypeListModelSortFilterProxy>(true, false, true, m_pClientOptions);
-    m_pMessageDialog = std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, this);
-    connect(m_pMessageDialog.get(), &TMessageDialogController::acceptClicked, this,
+    m_pMessageDialog = std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, this);
+    connect(m_pMessageDialog.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
             &TMarketController::onMessageDialogOkay);
     if (m_pClientOptions)
     {
@@ -81,7 +81,7 @@ TMarketController::~TMarketController()
             setViewProperty(Name, emptyOfferList());
         }
     }
-    TDialogControllerBase::destroyQml();
+    norva::contracts::TDialogControllerBase::destroyQml();
     for (TRows* pRows :
          {&m_BuyOffers, &m_SellOffers, &m_HistoricBuyOffers, &m_HistoricSellOffers, &m_OwnBuyOffers, &m_OwnSellOffers})
     {
@@ -289,7 +289,7 @@ void TMarketController::destroyQml()
     m_SelectedHasTier = 0;
     m_SelectedTier = 0;
     m_pObjectList->resetFilters();
-    TDialogControllerBase::destroyQml();
+    norva::contracts::TDialogControllerBase::destroyQml();
     if (const auto pStorage = marketStorage())
     {
         pStorage->reset();
@@ -635,7 +635,7 @@ QString TMarketController::getTotalPriceOrProfitMultistring(QString OfferTypeStr
 
 void TMarketController::showMarketMessage(QString Message)
 {
-    m_pMessageDialog->showDialog(qtTrId("market_message_caption"), Message, createOkButtons());
+    m_pMessageDialog->showDialog(qtTrId("market_message_caption"), Message, norva::contracts::createOkButtons());
 }
 
 void TMarketController::onMessageDialogOkay()

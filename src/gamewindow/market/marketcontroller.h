@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "market/markettypes.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -14,6 +14,11 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::config
 {
@@ -39,7 +44,6 @@ namespace norva::gamewindow
 
 class TAppearanceTypeListModelSortFilterProxy;
 class TDisplayMarketOffer;
-class TMessageDialogController;
 class TAppearanceTypeFilterOptions;
 
 // The market dialog: opens when the server reports that the player stands at a market, lets the
@@ -47,7 +51,7 @@ class TAppearanceTypeFilterOptions;
 // and statistics, and turns clicks into browse, create, accept, cancel and leave requests. Made
 // once for the run; each game session is handed over through setGameSession. Besides its
 // properties it pushes the view's data into its QML root item by name.
-class TMarketController : public TDialogControllerBase
+class TMarketController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString selectedCategoryName READ getSelectedCategoryName NOTIFY selectedCategoryChanged)
@@ -93,7 +97,7 @@ public:
     QList<QObject*> getCategories() const { return m_Categories; }
     QVariant getAppearanceTypeListModelVariant() const;
     TAppearanceTypeListModelSortFilterProxy* getAppearanceTypeListModel() const { return m_pObjectList.get(); }
-    TMessageDialogController* getMessageDialog() const { return m_pMessageDialog.get(); }
+    norva::contracts::TMessageDialogController* getMessageDialog() const { return m_pMessageDialog.get(); }
     bool getEnableTierAndClassificationSelection() const { return m_EnableTierAndClassificationSelection; }
     bool getEnableTierSelection() const { return m_EnableTierSelection; }
     void setEnableTierSelection(bool Enable);
@@ -185,7 +189,7 @@ private:
 
     QList<QObject*> m_Categories;
     std::unique_ptr<TAppearanceTypeListModelSortFilterProxy> m_pObjectList;
-    std::unique_ptr<TMessageDialogController> m_pMessageDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pMessageDialog;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;

@@ -15,7 +15,7 @@ namespace norva::gamewindow
 TEditMinimapMarkerDialogController::TEditMinimapMarkerDialogController(
     std::shared_ptr<norva::minimap::TMinimapMarkerStorage> pMarkerStorage, QQmlEngine* pQmlEngine,
     QQuickItem* pParentItem, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pMarkerStorage(std::move(pMarkerStorage))
 {
     qRegisterMetaType<std::shared_ptr<norva::input::IGameAction>>();

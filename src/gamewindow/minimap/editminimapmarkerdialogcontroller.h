@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "worldmap/worldmapcoordinate.h"
 
@@ -17,7 +17,7 @@ namespace norva::gamewindow
 // The dialog that creates a minimap marker at a field or edits the one there: the create and
 // edit actions open it with the field's text and symbol, OK stores the marker in the marker
 // storage (replacing any marker at the field), Cancel leaves the markers as they are.
-class TEditMinimapMarkerDialogController : public TDialogControllerBase
+class TEditMinimapMarkerDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
 

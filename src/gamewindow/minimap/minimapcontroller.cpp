@@ -2,10 +2,10 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/dialogs/dialogstackcontroller.h"
 #include "creatures/creature.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/dialogstackcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionselection.h"
@@ -485,7 +485,7 @@ void TMinimapController::updateMouseCursor()
     if (!pCursor)
         return;
     TGameActions Actions;
-    const auto pStack = TDialogStackController::getSharedInstance();
+    const auto pStack = norva::contracts::TDialogStackController::getSharedInstance();
     if (!pStack || pStack->getDialogs().isEmpty())
     {
         Actions = m_pGameActionProvider->getGameActionsForCoordinate(

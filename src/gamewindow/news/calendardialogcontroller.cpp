@@ -75,7 +75,7 @@ QString tooltipOf(const QVariantMap& Map, const QString& Day)
 TCalendarDialogController::TCalendarDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                      std::shared_ptr<::shared::IClockService> pClock,
                                                      std::shared_ptr<norva::news::TEventsStorage> pEventsStorage)
-    : TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, nullptr)
     , m_pClock(std::move(pClock))
     , m_pEventsStorage(std::move(pEventsStorage))
 {
@@ -95,7 +95,7 @@ void TCalendarDialogController::createQml()
 
 void TCalendarDialogController::close()
 {
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     clearMaps(true);
 }
 

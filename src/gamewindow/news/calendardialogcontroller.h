@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 
 #include <QDate>
 #include <QList>
@@ -32,7 +32,7 @@ namespace norva::gamewindow
 // The calendar dialog: the current and the next eleven months in server time, with the events of
 // the event schedule on their days. The day maps are built when the dialog opens and handed to
 // QML as constants; the controller owns their entries. GUI thread only.
-class TCalendarDialogController : public TDialogControllerBase
+class TCalendarDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString currentTimeServer READ getCurrentTimeServer CONSTANT)

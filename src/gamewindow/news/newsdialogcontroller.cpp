@@ -1,7 +1,7 @@
 #include "gamewindow/news/newsdialogcontroller.h"
 
+#include "contracts/dialogs/messagedialogbuttons.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionopennewsdialog.h"
 #include "input/actions/gameactionopennewsdialogwithcategory.h"
@@ -35,12 +35,12 @@ const QColor StatusLineColor(240, 240, 240, 255);
 
 TNewsDialogController::TNewsDialogController(QUrl Url, std::shared_ptr<norva::news::TNewsStorage> pNewsStorage,
                                              QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pNewsStorage(std::move(pNewsStorage))
     , m_LinkWarning(pQmlEngine, pParentItem, nullptr)
 {
     m_LinkWarning.setCloseOnButtonClick(true);
-    connect(&m_LinkWarning, &TMessageDialogController::buttonClicked, this,
+    connect(&m_LinkWarning, &norva::contracts::TMessageDialogController::buttonClicked, this,
             &TNewsDialogController::onLinkWarningButtonClicked);
     qRegisterMetaType<norva::news::TNewsEntryID>("norva::news::TNewsEntryID");
     m_pRequestUploader = std::make_shared<norva::news::TNewsRequestUploader>(
@@ -117,7 +117,7 @@ void TNewsDialogController::createQml()
 
 void TNewsDialogController::close()
 {
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     m_QueriedEntriesBegin = 0;
     m_SelectedIndex = 0;
     m_AutoOpenNewsEntryID = 0;
@@ -508,14 +508,14 @@ void TNewsDialogController::linkClicked(QString Url)
     }
     m_PendingLink = Url;
     m_LinkWarning.showDialog(qtTrId("news_link_warning_caption"), qtTrId("news_link_warning_body").arg(Url),
-                             createYesNoButtons());
+                             norva::contracts::createYesNoButtons());
 }
 
-void TNewsDialogController::onLinkWarningButtonClicked(EMessageDialogButtonIdentifier ButtonIdentifier)
+void TNewsDialogController::onLinkWarningButtonClicked(norva::contracts::EMessageDialogButtonIdentifier ButtonIdentifier)
 {
     const QString Link = m_PendingLink;
     m_PendingLink.clear();
-    if (ButtonIdentifier == EMessageDialogButtonIdentifier::Yes && !Link.isEmpty())
+    if (ButtonIdentifier == norva::contracts::EMessageDialogButtonIdentifier::Yes && !Link.isEmpty())
     {
         emit publishGameAction(std::make_shared<norva::input::TGameActionOpenUrl>(Link));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
-#include "gamewindow/messagedialogcontroller.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "news/newsdata.h"
 #include "news/newsenums.h"
 #include "shared/qtconnectionmanager.h"
@@ -43,7 +43,7 @@ namespace norva::gamewindow
 // a game action asks to open, and the read reports to the game server and the web service. Made
 // once with the game window; it fetches the news into the client-wide news storage. GUI thread
 // only.
-class TNewsDialogController : public TDialogControllerBase
+class TNewsDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> categoryList READ getCategoryList WRITE setCategoryList NOTIFY categoryListChanged)
@@ -98,7 +98,7 @@ public:
     const std::shared_ptr<norva::news::TNewsRequestUploader>& getRequestUploader() const { return m_pRequestUploader; }
     const std::shared_ptr<norva::news::TNewsViewsUploader>& getViewsUploader() const { return m_pViewsUploader; }
     // Asks before a news link leaves the client; "yes" opens the link.
-    TMessageDialogController& getLinkWarning() { return m_LinkWarning; }
+    norva::contracts::TMessageDialogController& getLinkWarning() { return m_LinkWarning; }
     const QString& getPendingLink() const { return m_PendingLink; }
 
     Q_INVOKABLE void requestClose();
@@ -130,7 +130,7 @@ private slots:
     void selectCategoryWithNewestEntryOrNewestUnreadEntryIfDataAvailableAndCategoryChanged();
 
 private:
-    void onLinkWarningButtonClicked(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier);
+    void onLinkWarningButtonClicked(norva::contracts::EMessageDialogButtonIdentifier ButtonIdentifier);
     int findCategoryIndex(norva::news::ENewsCategory Category) const;
     norva::news::ENewsCategory selectedCategory() const;
     // The number of entries of the page shown; 0 when the category has fewer entries than the
@@ -158,7 +158,7 @@ private:
     uint32_t m_AutoOpenNewsEntryID = 0;
     bool m_UserSelected = false;
     norva::news::ENewsType m_PendingNewsType = norva::news::ENewsType::Regular;
-    TMessageDialogController m_LinkWarning;
+    norva::contracts::TMessageDialogController m_LinkWarning;
     QString m_PendingLink;
 };
 

@@ -10,12 +10,12 @@
 #include "config/optionpages/actionbarsqmloptionspage.h"
 #include "config/optionpages/controlsqmloptionspage.h"
 #include "config/optionpages/graphicsqmloptionspage.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creaturestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/aboutdialogcontroller.h"
 #include "gamewindow/actionbars/actionbartables.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/optionsmenu/ioptionsmenufiledialogs.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactionopennewsdialog.h"
@@ -144,9 +144,9 @@ constexpr EClientOption ClearableActionBars[] = {
     EClientOption::actionBarShowRight1,  EClientOption::actionBarShowRight2,  EClientOption::actionBarShowRight3,
 };
 
-TMessageDialogController* makeMessageDialog(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
+norva::contracts::TMessageDialogController* makeMessageDialog(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
 {
-    auto* pDialog = new TMessageDialogController(pQmlEngine, pParentItem, pParent);
+    auto* pDialog = new norva::contracts::TMessageDialogController(pQmlEngine, pParentItem, pParent);
     pDialog->setCloseOnButtonClick(true);
     return pDialog;
 }
@@ -161,7 +161,7 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(
     std::shared_ptr<norva::minimap::TMinimapTileStorage> pMinimapTileStorage, TOptionsMenuPages Pages,
     std::unique_ptr<IOptionsMenuFileDialogs> pFileDialogs, QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
     QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pFrameRateCounter(std::move(pFrameRateCounter))
     , m_pFileSystemHelper(std::move(pFileSystemHelper))
@@ -178,11 +178,11 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(
     , m_pAboutDialog(new TAboutDialogController(pQmlEngine, pParentItem, m_pFileSystemHelper, this))
     , m_Pages(std::move(Pages))
 {
-    m_Connections.add(connect(m_pResetPageDialog, &TMessageDialogController::acceptClicked, this,
+    m_Connections.add(connect(m_pResetPageDialog, &norva::contracts::TMessageDialogController::acceptClicked, this,
                               &TOptionsMenuDialogController::resetCurrentPageToDefault));
-    m_Connections.add(connect(m_pResetAllDialog, &TMessageDialogController::acceptClicked, this,
+    m_Connections.add(connect(m_pResetAllDialog, &norva::contracts::TMessageDialogController::acceptClicked, this,
                               &TOptionsMenuDialogController::resetAllOptionsToDefault));
-    m_Connections.add(connect(m_pImportConfirmationDialog, &TMessageDialogController::acceptClicked, this,
+    m_Connections.add(connect(m_pImportConfirmationDialog, &norva::contracts::TMessageDialogController::acceptClicked, this,
                               &TOptionsMenuDialogController::importPendingOptionsArchive));
     if (QObject* pControls = controlsOptions())
     {
@@ -242,7 +242,7 @@ void TOptionsMenuDialogController::createQml()
 
 void TOptionsMenuDialogController::close()
 {
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     m_pRuleViolationDialog->close();
     m_pResetPageDialog->close();
     m_pResetAllDialog->close();
@@ -317,7 +317,7 @@ void TOptionsMenuDialogController::requestResetCurrentPageToDefault()
                         qtTrId("optionsmenu_action_buttons_hotkeys"));
     }
     Text += QStringLiteral("\n\n") + qtTrId("optionsmenu_reset_confirmation");
-    m_pResetPageDialog->showDialog(qtTrId("optionsmenu_reset_current_page_caption"), Text, createOkCancelButtons());
+    m_pResetPageDialog->showDialog(qtTrId("optionsmenu_reset_current_page_caption"), Text, norva::contracts::createOkCancelButtons());
 }
 
 void TOptionsMenuDialogController::requestResetAllOptionsToDefault()
@@ -325,7 +325,7 @@ void TOptionsMenuDialogController::requestResetAllOptionsToDefault()
     m_pResetAllDialog->showDialog(qtTrId("optionsmenu_reset_all_options"),
                                   qtTrId("optionsmenu_reset_all_options_warning") + QStringLiteral("\n\n") +
                                       qtTrId("optionsmenu_reset_confirmation"),
-                                  createOkCancelButtons());
+                                  norva::contracts::createOkCancelButtons());
 }
 
 void TOptionsMenuDialogController::cancelButtonClicked()
@@ -351,7 +351,7 @@ void TOptionsMenuDialogController::applyButtonClicked()
         !pControls->rotateWithCtrl())
     {
         m_pRotationKeyWarningDialog->showDialog(
-            qtTrId("warning"), qtTrId("optionsmenu_keys_for_rotation_no_key_warning"), createOkButtons());
+            qtTrId("warning"), qtTrId("optionsmenu_keys_for_rotation_no_key_warning"), norva::contracts::createOkButtons());
     }
     auto* pGraphics = typedPage<norva::config::TGraphicsQMLOptionsPage>(m_Pages, TOptionsMenuPages::Graphics);
     if (m_pClientOptions && pGraphics != nullptr)
@@ -366,7 +366,7 @@ void TOptionsMenuDialogController::applyButtonClicked()
         if (RendererChanged || VSyncChanged)
         {
             m_pGraphicsRestartDialog->showDialog(qtTrId("graphics_setting_requires_restart_caption"),
-                                                 qtTrId("graphics_setting_requires_restart_text"), createOkButtons());
+                                                 qtTrId("graphics_setting_requires_restart_text"), norva::contracts::createOkButtons());
         }
     }
     auto* pActionBars = typedPage<norva::config::TActionBarsQMLOptionsPage>(m_Pages, TOptionsMenuPages::ActionBars);
@@ -423,7 +423,7 @@ void TOptionsMenuDialogController::openHelpChannel()
 void TOptionsMenuDialogController::showRuleViolationsText()
 {
     m_pRuleViolationDialog->showDialog(qtTrId("howtoruleviolationreport_caption"),
-                                       qtTrId("howtoruleviolationreport_text"), createOkButtons());
+                                       qtTrId("howtoruleviolationreport_text"), norva::contracts::createOkButtons());
 }
 
 void TOptionsMenuDialogController::showAboutDialog()
@@ -550,7 +550,7 @@ void TOptionsMenuDialogController::requestImportAllOptions(QString InputFilename
 {
     m_PendingImportFile = InputFilename;
     m_pImportConfirmationDialog->showDialog(qtTrId("optionsmenu_confirm_options_import_caption"),
-                                            qtTrId("optionsmenu_confirm_options_import_text"), createOkCancelButtons());
+                                            qtTrId("optionsmenu_confirm_options_import_text"), norva::contracts::createOkCancelButtons());
 }
 
 void TOptionsMenuDialogController::importPendingOptionsArchive()
@@ -838,7 +838,7 @@ const norva::config::TClientOptions& TOptionsMenuDialogController::defaultOption
 
 void TOptionsMenuDialogController::showResult(const QString& Caption, const QString& Text)
 {
-    m_pResultDialog->showDialog(Caption, Text, createOkButtons());
+    m_pResultDialog->showDialog(Caption, Text, norva::contracts::createOkButtons());
 }
 
 } // namespace norva::gamewindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "gamewindow/optionsmenu/optionsmenupages.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
@@ -8,6 +8,11 @@
 #include <QString>
 
 #include <memory>
+
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::config
 {
@@ -40,14 +45,13 @@ namespace norva::gamewindow
 
 class IOptionsMenuFileDialogs;
 class TAboutDialogController;
-class TMessageDialogController;
 
 // The options menu: one object per option page, loaded from the client options when the menu
 // opens and applied back on Apply or OK; the pages' resets to the built-in defaults; the export
 // and import of configuration archives and the imports of an older client's files; the frame
 // rate; and the help functions. One controller lives as long as the game client; sessions come and
 // go underneath it.
-class TOptionsMenuDialogController : public TDialogControllerBase
+class TOptionsMenuDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool showAdvancedOptions READ getShowAdvancedOptions NOTIFY showAdvancedOptionsChanged)
@@ -142,13 +146,13 @@ public:
     Q_INVOKABLE void chooseFileAndExportMinimap();
 
     // The message dialogs and the about dialog, for their owners' wiring and for tests.
-    TMessageDialogController& getRuleViolationDialog() const { return *m_pRuleViolationDialog; }
-    TMessageDialogController& getGraphicsRestartDialog() const { return *m_pGraphicsRestartDialog; }
-    TMessageDialogController& getRotationKeyWarningDialog() const { return *m_pRotationKeyWarningDialog; }
-    TMessageDialogController& getResetPageDialog() const { return *m_pResetPageDialog; }
-    TMessageDialogController& getResetAllDialog() const { return *m_pResetAllDialog; }
-    TMessageDialogController& getResultDialog() const { return *m_pResultDialog; }
-    TMessageDialogController& getImportConfirmationDialog() const { return *m_pImportConfirmationDialog; }
+    norva::contracts::TMessageDialogController& getRuleViolationDialog() const { return *m_pRuleViolationDialog; }
+    norva::contracts::TMessageDialogController& getGraphicsRestartDialog() const { return *m_pGraphicsRestartDialog; }
+    norva::contracts::TMessageDialogController& getRotationKeyWarningDialog() const { return *m_pRotationKeyWarningDialog; }
+    norva::contracts::TMessageDialogController& getResetPageDialog() const { return *m_pResetPageDialog; }
+    norva::contracts::TMessageDialogController& getResetAllDialog() const { return *m_pResetAllDialog; }
+    norva::contracts::TMessageDialogController& getResultDialog() const { return *m_pResultDialog; }
+    norva::contracts::TMessageDialogController& getImportConfirmationDialog() const { return *m_pImportConfirmationDialog; }
     TAboutDialogController& getAboutDialog() const { return *m_pAboutDialog; }
 
 signals:
@@ -210,13 +214,13 @@ private:
     std::shared_ptr<norva::minimap::TMinimapTileStorage> m_pMinimapTileStorage;
     std::unique_ptr<IOptionsMenuFileDialogs> m_pFileDialogs;
     // Children of this controller: their QML goes with them.
-    TMessageDialogController* m_pRuleViolationDialog = nullptr;
-    TMessageDialogController* m_pGraphicsRestartDialog = nullptr;
-    TMessageDialogController* m_pRotationKeyWarningDialog = nullptr;
-    TMessageDialogController* m_pResetPageDialog = nullptr;
-    TMessageDialogController* m_pResetAllDialog = nullptr;
-    TMessageDialogController* m_pResultDialog = nullptr;
-    TMessageDialogController* m_pImportConfirmationDialog = nullptr;
+    norva::contracts::TMessageDialogController* m_pRuleViolationDialog = nullptr;
+    norva::contracts::TMessageDialogController* m_pGraphicsRestartDialog = nullptr;
+    norva::contracts::TMessageDialogController* m_pRotationKeyWarningDialog = nullptr;
+    norva::contracts::TMessageDialogController* m_pResetPageDialog = nullptr;
+    norva::contracts::TMessageDialogController* m_pResetAllDialog = nullptr;
+    norva::contracts::TMessageDialogController* m_pResultDialog = nullptr;
+    norva::contracts::TMessageDialogController* m_pImportConfirmationDialog = nullptr;
     TAboutDialogController* m_pAboutDialog = nullptr;
     TOptionsMenuPages m_Pages;
     std::unique_ptr<norva::config::TClientOptions> m_pDefaultOptions;

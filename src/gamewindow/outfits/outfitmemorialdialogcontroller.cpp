@@ -13,7 +13,7 @@ namespace norva::gamewindow
 
 TOutfitMemorialDialogController::TOutfitMemorialDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                                  QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
 }
 

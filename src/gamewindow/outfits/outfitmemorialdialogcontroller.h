@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "game/outfitmemorialdata.h"
-#include "gamewindow/dialogcontrollerbase.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QObject>
@@ -21,7 +21,7 @@ namespace norva::gamewindow
 // and who owns each level. It only shows; a new server message recreates the dialog so that its
 // constant values are read anew. One controller lives as long as the game window and follows its
 // current session.
-class TOutfitMemorialDialogController : public TDialogControllerBase
+class TOutfitMemorialDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(int baseGoldenOutfitCost READ getBaseGoldenOutfitCost CONSTANT)

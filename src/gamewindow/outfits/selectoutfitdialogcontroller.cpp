@@ -4,11 +4,11 @@
 #include "appearances/appearancesmanager.h"
 #include "appearances/framegroup.h"
 #include "config/clientoptions.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/selectoutfitdialogdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/outfits/customisecharactermodel.h"
 #include "gamewindow/outfits/customizecharactersortproxymodel.h"
 #include "gamewindow/outfits/outfitpresetsmodel.h"
@@ -114,7 +114,7 @@ TSelectOutfitDialogController::TSelectOutfitDialogController(
     std::shared_ptr<norva::appearances::TAppearancesManager> pAppearances,
     std::shared_ptr<norva::config::TClientOptions> pClientOptions,
     std::shared_ptr<::shared::TClipboardHelper> pClipboard, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pAppearances(std::move(pAppearances))
     , m_pClientOptions(std::move(pClientOptions))
     , m_pClipboard(std::move(pClipboard))
@@ -122,12 +122,12 @@ TSelectOutfitDialogController::TSelectOutfitDialogController(
     , m_pMounts(new TCustomizeCharacterSortProxyModel(this))
     , m_pSummons(new TCustomizeCharacterSortProxyModel(this))
     , m_pPresets(new TOutfitPresetsModel(this))
-    , m_pRenameDialog(std::make_unique<TGenericEnterTextDialogController>(
+    , m_pRenameDialog(std::make_unique<norva::contracts::TGenericEnterTextDialogController>(
           qtTrId("outfit_preset_rename_dialog_caption"), QString(), PresetNameMaxLength, pQmlEngine, pParentItem))
 {
     qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
     m_pRenameDialog->setAcceptEmptyText(true);
-    connect(m_pRenameDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
+    connect(m_pRenameDialog.get(), &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
             &TSelectOutfitDialogController::onPresetNameEntered);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "shared/qtconnectionmanager.h"
@@ -13,6 +13,11 @@
 
 #include <cstdint>
 #include <memory>
+
+namespace norva::contracts
+{
+class TGenericEnterTextDialogController;
+} // namespace norva::contracts
 
 namespace shared
 {
@@ -45,7 +50,6 @@ namespace norva::gamewindow
 {
 
 class TCustomizeCharacterSortProxyModel;
-class TGenericEnterTextDialogController;
 class TOutfitPresetsModel;
 
 // The outfit dialog: the server opens it with the outfits, mounts and summons to choose from and
@@ -53,7 +57,7 @@ class TOutfitPresetsModel;
 // the choice as the purpose's game action. It keeps the presets of the own outfit and of show-off
 // sockets in the session's per-character storage and copies outfits and colours through the
 // clipboard. One controller lives as long as the game window and follows its current session.
-class TSelectOutfitDialogController : public TDialogControllerBase
+class TSelectOutfitDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(EDialogMode dialogMode READ getDialogMode NOTIFY dialogModeChanged)
@@ -139,7 +143,7 @@ public:
     QVariantList getHsvColors() const;
     bool getIsMounted() const;
     const QSet<uint16_t>& getOwnedAppearanceIds() const { return m_OwnedIds; }
-    TGenericEnterTextDialogController* getRenameDialog() const { return m_pRenameDialog.get(); }
+    norva::contracts::TGenericEnterTextDialogController* getRenameDialog() const { return m_pRenameDialog.get(); }
 
     virtual void connectToGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession);
 
@@ -204,7 +208,7 @@ private:
     TCustomizeCharacterSortProxyModel* m_pSummons;
     TOutfitPresetsModel* m_pPresets;
     int m_RenameIndex = 0;
-    std::unique_ptr<TGenericEnterTextDialogController> m_pRenameDialog;
+    std::unique_ptr<norva::contracts::TGenericEnterTextDialogController> m_pRenameDialog;
 };
 
 } // namespace norva::gamewindow

@@ -1,9 +1,9 @@
 #include "gamewindow/prey/preydialogcontroller.h"
 
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/prey/preydialogstoreactions.h"
 #include "gamewindow/prey/preyhuntingtaskspagecontroller.h"
 #include "gamewindow/prey/preypreypagecontroller.h"
@@ -35,10 +35,10 @@ constexpr int32_t PreyDialogResourceTypes[] = {0, 1, 10, 50};
 
 TPreyDialogController::TPreyDialogController(std::shared_ptr<norva::config::TClientOptions> pClientOptions,
                                              QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pAccessMessageBox(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pServerMessageBox(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pAccessMessageBox(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pServerMessageBox(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
     , m_pPreyPage(std::make_unique<TPreyPreyPageController>(m_pClientOptions, pQmlEngine, pParentItem))
     , m_pHuntingTasksPage(std::make_unique<TPreyHuntingTasksPageController>(pQmlEngine, pParentItem))
 {
@@ -108,7 +108,7 @@ void TPreyDialogController::close()
     m_ActiveTab = NoTabInitialState;
     emit activeTabChanged();
     // The base destroys the QML, then emits dialogClosed.
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
 }
 
 void TPreyDialogController::createQml()
@@ -167,7 +167,7 @@ void TPreyDialogController::showDialog(EDialogTab Tab)
     if (!m_pPlayerData || !m_pPlayerData->getBasicDataFlag4())
     {
         m_pAccessMessageBox->showDialog(qtTrId("prey_need_to_reach_main_caption"),
-                                        qtTrId("prey_need_to_reach_main_text"), createOkButtons());
+                                        qtTrId("prey_need_to_reach_main_text"), norva::contracts::createOkButtons());
         return;
     }
     if (!m_pPreyStorage || !m_pPreyStorage->allSlotsReceived())
@@ -229,7 +229,7 @@ void TPreyDialogController::onRequestShowMessageDialog(QString Message)
 {
     // The server's text shows as it is, never as markup.
     m_pServerMessageBox->setUseStyledText(false);
-    m_pServerMessageBox->showDialog(qtTrId("info"), Message, createOkButtons());
+    m_pServerMessageBox->showDialog(qtTrId("info"), Message, norva::contracts::createOkButtons());
 }
 
 void TPreyDialogController::setActiveTab(EDialogTab Tab)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -8,6 +8,11 @@
 #include <QString>
 
 #include <memory>
+
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::config
 {
@@ -29,7 +34,6 @@ class TPreyHuntingTaskStorage;
 namespace norva::gamewindow
 {
 
-class TMessageDialogController;
 class TPreyPreyPageController;
 class TPreyHuntingTasksPageController;
 
@@ -38,7 +42,7 @@ class TPreyHuntingTasksPageController;
 // slots, asks for the resource balances each time it opens, shows the player's prey wildcards and
 // hunting-task tokens, and shows the server's prey messages in a message box. The game client
 // makes it once and hands it every session.
-class TPreyDialogController : public TDialogControllerBase
+class TPreyDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(EDialogTab activeTab READ getActiveTab NOTIFY activeTabChanged)
@@ -90,9 +94,9 @@ public:
     TPreyPreyPageController* getPreyPage() const { return m_pPreyPage.get(); }
     TPreyHuntingTasksPageController* getHuntingTasksPage() const { return m_pHuntingTasksPage.get(); }
     // The box that tells a character off the main land that prey is out of reach.
-    TMessageDialogController* getAccessMessageBox() const { return m_pAccessMessageBox.get(); }
+    norva::contracts::TMessageDialogController* getAccessMessageBox() const { return m_pAccessMessageBox.get(); }
     // The box that shows the server's prey messages and errors.
-    TMessageDialogController* getServerMessageBox() const { return m_pServerMessageBox.get(); }
+    norva::contracts::TMessageDialogController* getServerMessageBox() const { return m_pServerMessageBox.get(); }
 
 signals:
     void activeTabChanged();
@@ -125,8 +129,8 @@ private:
     std::shared_ptr<norva::prey::TPreyStorage> m_pPreyStorage;
     std::shared_ptr<norva::prey::TPreyHuntingTaskStorage> m_pHuntingTaskStorage;
     std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
-    std::unique_ptr<TMessageDialogController> m_pAccessMessageBox;
-    std::unique_ptr<TMessageDialogController> m_pServerMessageBox;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pAccessMessageBox;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pServerMessageBox;
     std::unique_ptr<TPreyPreyPageController> m_pPreyPage;
     std::unique_ptr<TPreyHuntingTasksPageController> m_pHuntingTasksPage;
     EDialogTab m_ActiveTab = NoTabInitialState;

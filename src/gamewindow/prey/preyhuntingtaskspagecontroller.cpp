@@ -1,10 +1,10 @@
 #include "gamewindow/prey/preyhuntingtaskspagecontroller.h"
 
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/formatting/amountformatters.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "gamewindow/prey/preydialogstoreactions.h"
 #include "gamewindow/prey/singlepreyhuntingtaskcontroller.h"
@@ -36,8 +36,8 @@ quint64 huntingTasksPagePrice(int Price)
 
 TPreyHuntingTasksPageController::TPreyHuntingTasksPageController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                                  QObject* pParent)
-    : IDialogTabPage(pParent)
-    , m_pConfirmationBox(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    : norva::contracts::IDialogTabPage(pParent)
+    , m_pConfirmationBox(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
 {
     m_pConfirmationBox->setCloseOnButtonClick(true);
     m_CountdownTimer.setInterval(CountdownIntervalMilliseconds);
@@ -156,21 +156,21 @@ void TPreyHuntingTasksPageController::onConfirmListReroll(norva::prey::TPreyHunt
         huntingTasksPagePrice(m_pHuntingTaskStorage ? m_pHuntingTaskStorage->getGoldRerollPrice() : 0);
     if (pView && pView->property("freeListRerollAvailable").toBool())
     {
-        m_pConfirmationBox->showDialog(Caption, qtTrId("prey_confirm_list_reroll_free"), createYesNoButtons());
+        m_pConfirmationBox->showDialog(Caption, qtTrId("prey_confirm_list_reroll_free"), norva::contracts::createYesNoButtons());
     }
     else if (Gold >= Price)
     {
         m_pConfirmationBox->showDialog(
             Caption,
             qtTrId("prey_confirm_list_reroll_normal").arg(huntingTasksPageNumber(Price), huntingTasksPageNumber(Gold)),
-            createYesNoButtons());
+            norva::contracts::createYesNoButtons());
     }
     else
     {
         m_pConfirmationBox->showDialog(Caption,
                                        qtTrId("prey_confirm_list_reroll_not_possible")
                                            .arg(huntingTasksPageNumber(Gold), huntingTasksPageNumber(Price)),
-                                       createCancelButtons());
+                                       norva::contracts::createCancelButtons());
     }
 }
 
@@ -190,7 +190,7 @@ void TPreyHuntingTasksPageController::onConfirmRequestStartHunt(norva::prey::TPr
                         { Handler.sendHuntingTaskStart(SlotID, RaceID, BigAmountSelected); }))
     {
         m_pConfirmationBox->showDialog(qtTrId("preyhuntingtask_confirm_start_task_caption"),
-                                       qtTrId("preyhuntingtask_confirm_start_task"), createYesNoButtons());
+                                       qtTrId("preyhuntingtask_confirm_start_task"), norva::contracts::createYesNoButtons());
     }
 }
 
@@ -204,7 +204,7 @@ void TPreyHuntingTasksPageController::onConfirmRequestCancelHunt(norva::prey::TP
                 .arg(huntingTasksPageNumber(huntingTasksPagePrice(
                          m_pHuntingTaskStorage ? m_pHuntingTaskStorage->getCancelHuntingTaskPrice() : 0)),
                      huntingTasksPageNumber(playerGold())),
-            createYesNoButtons());
+            norva::contracts::createYesNoButtons());
     }
 }
 
@@ -256,7 +256,7 @@ bool TPreyHuntingTasksPageController::armConfirmation(TSend Send)
         return false;
     }
     m_AcceptConnection.disconnectAll();
-    m_AcceptConnection.add(connect(m_pConfirmationBox.get(), &TMessageDialogController::acceptClicked, this,
+    m_AcceptConnection.add(connect(m_pConfirmationBox.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
                                    [this, Send = std::move(Send)]
                                    {
                                        // One answer per question: the action goes before it runs.
@@ -287,7 +287,7 @@ void TPreyHuntingTasksPageController::showWildcardPayment(int Price)
             : qtTrId("prey_confirm_use_prey_wildcard")
                   .arg(PriceText, formatNumberWithThousandSeparators(static_cast<int64_t>(Wildcards)), WildcardName);
     m_pConfirmationBox->showDialog(qtTrId("preyhuntingtask_confirm_using_prey_wildcard_caption"), Text,
-                                   createYesNoButtons());
+                                   norva::contracts::createYesNoButtons());
 }
 
 void TPreyHuntingTasksPageController::clearHuntingTaskSlots()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/idialogtabpage.h"
+#include "contracts/dialogs/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "prey/preytypes.h"
 #include "shared/qtconnectionmanager.h"
@@ -16,6 +16,11 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
+
 namespace norva::game
 {
 class IGameSession;
@@ -30,14 +35,13 @@ class TPreyProtocolMessageHandler;
 namespace norva::gamewindow
 {
 
-class TMessageDialogController;
 
 // The hunting-tasks tab of the prey dialog: the three hunting-task slots as slot views and the
 // four hunting-task prices. Rerolling the races, choosing among all races, starting, cancelling
 // and rerolling the reward ask in one message box and, once accepted, go straight to the
 // session's prey protocol handler; claiming a reward goes at once; unlocking a slot opens the
 // store. At most one confirmation waits: a new request replaces the one before.
-class TPreyHuntingTasksPageController : public IDialogTabPage
+class TPreyHuntingTasksPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> slots READ getSlots NOTIFY preyHuntingTasksChanged)
@@ -59,7 +63,7 @@ public:
     int getCancelHuntingTaskPrice() const;
     int getRerollRewardPrice() const;
 
-    TMessageDialogController* getConfirmationBox() const { return m_pConfirmationBox.get(); }
+    norva::contracts::TMessageDialogController* getConfirmationBox() const { return m_pConfirmationBox.get(); }
     bool isCountdownRunning() const { return m_CountdownTimer.isActive(); }
 
 signals:
@@ -105,7 +109,7 @@ private:
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     std::shared_ptr<norva::prey::TPreyHuntingTaskStorage> m_pHuntingTaskStorage;
     QList<QObject*> m_Slots;
-    std::unique_ptr<TMessageDialogController> m_pConfirmationBox;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pConfirmationBox;
     ::shared::TQtConnectionManager m_AcceptConnection;
 };
 

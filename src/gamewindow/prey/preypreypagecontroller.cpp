@@ -1,11 +1,11 @@
 #include "gamewindow/prey/preypreypagecontroller.h"
 
 #include "config/clientoptions.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/formatting/amountformatters.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/prey/preydialogstoreactions.h"
 #include "gamewindow/prey/preyrenderinfo.h"
 #include "input/actions/gameactionpreysystem.h"
@@ -50,28 +50,28 @@ quint64 preyPagePrice(int Price)
 
 TPreyPreyPageController::TPreyPreyPageController(std::shared_ptr<norva::config::TClientOptions> pClientOptions,
                                                  QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
-    : IDialogTabPage(pParent)
+    : norva::contracts::IDialogTabPage(pParent)
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pBonusRerollBox(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pListRerollBox(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pChoosePreyBox(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pAutoBonusRerollBox(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pLockPreyBox(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pBonusRerollBox(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pListRerollBox(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pChoosePreyBox(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pAutoBonusRerollBox(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pLockPreyBox(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
 {
-    for (TMessageDialogController* pBox : {m_pBonusRerollBox.get(), m_pListRerollBox.get(), m_pChoosePreyBox.get(),
+    for (norva::contracts::TMessageDialogController* pBox : {m_pBonusRerollBox.get(), m_pListRerollBox.get(), m_pChoosePreyBox.get(),
                                            m_pAutoBonusRerollBox.get(), m_pLockPreyBox.get()})
     {
         pBox->setCloseOnButtonClick(true);
     }
-    m_PermanentConnections.add(connect(m_pBonusRerollBox.get(), &TMessageDialogController::acceptClicked, this,
+    m_PermanentConnections.add(connect(m_pBonusRerollBox.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
                                        &TPreyPreyPageController::onConfirmBonusReroll));
-    m_PermanentConnections.add(connect(m_pListRerollBox.get(), &TMessageDialogController::acceptClicked, this,
+    m_PermanentConnections.add(connect(m_pListRerollBox.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
                                        &TPreyPreyPageController::onConfirmListReroll));
-    m_PermanentConnections.add(connect(m_pChoosePreyBox.get(), &TMessageDialogController::acceptClicked, this,
+    m_PermanentConnections.add(connect(m_pChoosePreyBox.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
                                        &TPreyPreyPageController::onConfirmChoosePrey));
-    m_PermanentConnections.add(connect(m_pAutoBonusRerollBox.get(), &TMessageDialogController::acceptClicked, this,
+    m_PermanentConnections.add(connect(m_pAutoBonusRerollBox.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
                                        &TPreyPreyPageController::onConfirmEnableAutoRerollBonus));
-    m_PermanentConnections.add(connect(m_pLockPreyBox.get(), &TMessageDialogController::acceptClicked, this,
+    m_PermanentConnections.add(connect(m_pLockPreyBox.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
                                        &TPreyPreyPageController::onConfirmEnableLockPrey));
 
     m_ListTimer.setSingleShot(true);
@@ -269,13 +269,13 @@ void TPreyPreyPageController::onRequestChoosePrey(norva::prey::TPreyId PreyId)
     }
 }
 
-void TPreyPreyPageController::confirmPaymentWithWildcards(TMessageDialogController& Box, int Price, bool Possible)
+void TPreyPreyPageController::confirmPaymentWithWildcards(norva::contracts::TMessageDialogController& Box, int Price, bool Possible)
 {
     const QString Caption = qtTrId("prey_confirm_using_prey_wildcard_caption");
     if (!Possible)
     {
         Box.showDialog(Caption, qtTrId("prey_confirm_use_prey_wildcard_not_possible").arg(preyPageWildcardName()),
-                       createCancelButtons());
+                       norva::contracts::createCancelButtons());
         return;
     }
     const int Wildcards = m_pPreyStorage->getPreyWildcardAmount();
@@ -285,7 +285,7 @@ void TPreyPreyPageController::confirmPaymentWithWildcards(TMessageDialogControll
                              : qtTrId("prey_confirm_use_prey_wildcard")
                                    .arg(PriceText, formatNumberWithThousandSeparators(static_cast<int64_t>(Wildcards)),
                                         preyPageWildcardName());
-    Box.showDialog(Caption, Text, createYesNoButtons());
+    Box.showDialog(Caption, Text, norva::contracts::createYesNoButtons());
 }
 
 void TPreyPreyPageController::onRequestListReroll(norva::prey::TPreyId PreyId)
@@ -303,17 +303,17 @@ void TPreyPreyPageController::onRequestListReroll(norva::prey::TPreyId PreyId)
         PreyId < m_PreyList.size() ? qobject_cast<const TPreyRenderInfo*>(m_PreyList.at(PreyId)) : nullptr;
     if (pView && pView->property("hasFreeListReroll").toBool())
     {
-        m_pListRerollBox->showDialog(Caption, qtTrId("prey_confirm_list_reroll_free"), createYesNoButtons());
+        m_pListRerollBox->showDialog(Caption, qtTrId("prey_confirm_list_reroll_free"), norva::contracts::createYesNoButtons());
     }
     else if (isListRerollTooExpensive())
     {
         m_pListRerollBox->showDialog(Caption, qtTrId("prey_confirm_list_reroll_not_possible").arg(GoldText, PriceText),
-                                     createCancelButtons());
+                                     norva::contracts::createCancelButtons());
     }
     else
     {
         m_pListRerollBox->showDialog(Caption, qtTrId("prey_confirm_list_reroll_normal").arg(PriceText, GoldText),
-                                     createYesNoButtons());
+                                     norva::contracts::createYesNoButtons());
     }
 }
 
@@ -337,14 +337,14 @@ void TPreyPreyPageController::onRequestChangeAutoExtendType(norva::prey::TPreyId
             Caption,
             qtTrId("prey_confirm_enable_auto_prey_extension_description")
                 .arg(qtTrId("prey_auto_reroll"), getBonusRerollPrice(), preyPageWildcardName()),
-            createYesNoButtons());
+            norva::contracts::createYesNoButtons());
     }
     else if (AutoExtendType == norva::prey::EPreyAutomaticExtendType::PREY_LOCK_PREY)
     {
         m_pLockPreyBox->showDialog(Caption,
                                    qtTrId("prey_confirm_enable_auto_prey_extension_description")
                                        .arg(qtTrId("prey_lock_prey"), getChoosePreyPrice(), preyPageWildcardName()),
-                                   createYesNoButtons());
+                                   norva::contracts::createYesNoButtons());
     }
     else
     {
@@ -399,7 +399,7 @@ void TPreyPreyPageController::beginConfirmation(norva::prey::TPreyId PreyId)
 
 void TPreyPreyPageController::closeConfirmations()
 {
-    for (TMessageDialogController* pBox : {m_pBonusRerollBox.get(), m_pListRerollBox.get(), m_pChoosePreyBox.get(),
+    for (norva::contracts::TMessageDialogController* pBox : {m_pBonusRerollBox.get(), m_pListRerollBox.get(), m_pChoosePreyBox.get(),
                                            m_pAutoBonusRerollBox.get(), m_pLockPreyBox.get()})
     {
         if (pBox->getDialogItem())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/idialogtabpage.h"
+#include "contracts/dialogs/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "prey/preytypes.h"
 #include "shared/qtconnectionmanager.h"
@@ -15,6 +15,11 @@
 
 class QQmlEngine;
 class QQuickItem;
+
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::config
 {
@@ -35,14 +40,13 @@ class TPreyStorage;
 namespace norva::gamewindow
 {
 
-class TMessageDialogController;
 
 // The prey tab of the prey dialog: the three prey slots as slot views, the player's prey
 // wildcards and the three prey prices with the flags that say a price is out of reach. Every paid
 // request is confirmed in a message box that names the price and what the player owns; only a
 // confirmed request becomes a game action. A new request closes any confirmation still open, so
 // a box always acts on the slot it asked about.
-class TPreyPreyPageController : public IDialogTabPage
+class TPreyPreyPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> preyList READ getPreyList NOTIFY preyListChanged)
@@ -82,11 +86,11 @@ public:
     bool getClientSettingSmoothFiltering() const;
 
     // The confirmation boxes, in the order the page keeps them.
-    TMessageDialogController* getBonusRerollBox() const { return m_pBonusRerollBox.get(); }
-    TMessageDialogController* getListRerollBox() const { return m_pListRerollBox.get(); }
-    TMessageDialogController* getChoosePreyBox() const { return m_pChoosePreyBox.get(); }
-    TMessageDialogController* getAutoBonusRerollBox() const { return m_pAutoBonusRerollBox.get(); }
-    TMessageDialogController* getLockPreyBox() const { return m_pLockPreyBox.get(); }
+    norva::contracts::TMessageDialogController* getBonusRerollBox() const { return m_pBonusRerollBox.get(); }
+    norva::contracts::TMessageDialogController* getListRerollBox() const { return m_pListRerollBox.get(); }
+    norva::contracts::TMessageDialogController* getChoosePreyBox() const { return m_pChoosePreyBox.get(); }
+    norva::contracts::TMessageDialogController* getAutoBonusRerollBox() const { return m_pAutoBonusRerollBox.get(); }
+    norva::contracts::TMessageDialogController* getLockPreyBox() const { return m_pLockPreyBox.get(); }
     bool isCountdownRunning() const { return m_CountdownTimer.isActive(); }
 
 signals:
@@ -127,7 +131,7 @@ private:
     // A new confirmation replaces the pending slot, so the boxes of an earlier one close first.
     void beginConfirmation(norva::prey::TPreyId PreyId);
     void closeConfirmations();
-    void confirmPaymentWithWildcards(TMessageDialogController& Box, int Price, bool Possible);
+    void confirmPaymentWithWildcards(norva::contracts::TMessageDialogController& Box, int Price, bool Possible);
     void clearPreyList();
     void startListTimer();
 
@@ -138,11 +142,11 @@ private:
     QList<QObject*> m_PreyList;
     // Whether anyone may hold the current list: it was read or announced.
     mutable bool m_PreyListExposed = false;
-    std::unique_ptr<TMessageDialogController> m_pBonusRerollBox;
-    std::unique_ptr<TMessageDialogController> m_pListRerollBox;
-    std::unique_ptr<TMessageDialogController> m_pChoosePreyBox;
-    std::unique_ptr<TMessageDialogController> m_pAutoBonusRerollBox;
-    std::unique_ptr<TMessageDialogController> m_pLockPreyBox;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pBonusRerollBox;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pListRerollBox;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pChoosePreyBox;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pAutoBonusRerollBox;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pLockPreyBox;
     norva::prey::TPreyId m_PendingPreyId = 0;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     std::shared_ptr<norva::prey::TPreyStorage> m_pPreyStorage;

@@ -47,7 +47,7 @@ void sortByName(std::vector<T>& Items)
 } // namespace
 
 TQuestLogController::TQuestLogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "questlog/questline.h"
 #include "shared/qtconnectionmanager.h"
@@ -31,7 +31,7 @@ namespace norva::gamewindow
 // of the dialog it sends the stored tracked quest flags to the server once the character's
 // configuration has loaded. One controller lives as long as the game client and follows its
 // current session; the simple game action 145 opens it.
-class TQuestLogController : public TDialogControllerBase
+class TQuestLogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> questLines READ getQuestLines NOTIFY questLinesChanged)

@@ -38,7 +38,7 @@ int idAt(const TList& Entries, int Index)
 
 TServerModalDialogController::TServerModalDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                            QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
     qRegisterMetaType<norva::game::TServerModalDialogData>("norva::game::TServerModalDialogData");
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "game/servermodaldialogdata.h"
-#include "gamewindow/dialogcontrollerbase.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QString>
@@ -19,7 +19,7 @@ namespace norva::gamewindow
 
 // A dialog the game server designs: a title, a text, an optional list to choose from and a row of
 // answer buttons. The player's answer goes back to the server with the server's ids.
-class TServerModalDialogController : public TDialogControllerBase
+class TServerModalDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString dialogTitle READ getDialogTitle CONSTANT)

@@ -1,16 +1,16 @@
 #include "gamewindow/sessiondialogs/deathdialogcontroller.h"
 
+#include "contracts/dialogs/messagedialogbuttons.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/messagedialogbuttons.h"
 #include "input/actions/gameactionquitgame.h"
 
 namespace norva::gamewindow
 {
 
 TDeathDialogController::TDeathDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
-    : TMessageDialogController(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TMessageDialogController(pQmlEngine, pParentItem, pParent)
 {
     qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
     setCloseOnButtonClick(true);
@@ -32,13 +32,13 @@ void TDeathDialogController::connectToGameSession(std::shared_ptr<game::IGameSes
     {
         m_Connections.add(connect(pHandler.get(), &game::TGameProtocolMessageHandler::requestOpenDeathDialog, this,
                                   &TDeathDialogController::onRequestOpenDeathDialog));
-        m_Connections.add(connect(this, &TMessageDialogController::acceptClicked, pHandler.get(),
+        m_Connections.add(connect(this, &norva::contracts::TMessageDialogController::acceptClicked, pHandler.get(),
                                   &game::TGameProtocolMessageHandler::emitSendEnterWorldMessage));
     }
     m_Connections.add(
-        connect(this, &TMessageDialogController::discardClicked, this, &TDeathDialogController::onLogoutRequested));
+        connect(this, &norva::contracts::TMessageDialogController::discardClicked, this, &TDeathDialogController::onLogoutRequested));
     m_Connections.add(
-        connect(this, &TMessageDialogController::buttonClicked, this, &TDeathDialogController::onButtonClicked));
+        connect(this, &norva::contracts::TMessageDialogController::buttonClicked, this, &TDeathDialogController::onButtonClicked));
     if (const auto pHandler = m_pGameSession->getPlayerProtocolMessageHandler())
     {
         m_Connections.add(connect(pHandler.get(), &game::TPlayerProtocolMessageHandler::worldEntered, this,
@@ -80,8 +80,8 @@ void TDeathDialogController::onFrame()
 void TDeathDialogController::showDeadMessage(game::EDeathType DeathType, game::TFairFightFactor FairFightFactor,
                                              bool ApplicableForSubsequentBlessing)
 {
-    std::vector<TMessageDialogButton> Buttons = createOkCancelButtons();
-    Buttons.insert(Buttons.begin(), TMessageDialogButton(EMessageDialogButtonIdentifier::Custom, qtTrId("store"), 0));
+    std::vector<norva::contracts::TMessageDialogButton> Buttons = norva::contracts::createOkCancelButtons();
+    Buttons.insert(Buttons.begin(), norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Custom, qtTrId("store"), 0));
 
     QString StoreHint;
     if (ApplicableForSubsequentBlessing)
@@ -123,9 +123,9 @@ void TDeathDialogController::onLogoutRequested()
     emit publishGameAction(std::make_shared<input::TGameActionQuitGame>(true));
 }
 
-void TDeathDialogController::onButtonClicked(EMessageDialogButtonIdentifier ButtonIdentifier)
+void TDeathDialogController::onButtonClicked(norva::contracts::EMessageDialogButtonIdentifier ButtonIdentifier)
 {
-    if (ButtonIdentifier != EMessageDialogButtonIdentifier::Custom)
+    if (ButtonIdentifier != norva::contracts::EMessageDialogButtonIdentifier::Custom)
     {
         return;
     }

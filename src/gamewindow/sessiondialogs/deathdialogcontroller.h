@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/types/deathtype.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 #include "store/storeopenparameters.h"
@@ -20,7 +20,7 @@ namespace norva::gamewindow
 // Tells the player of a death and its penalty a few frames after the server reports it: "ok"
 // re-enters the world, "cancel" logs out, "store" re-enters the world and opens the store once
 // the world is entered.
-class TDeathDialogController : public TMessageDialogController
+class TDeathDialogController : public norva::contracts::TMessageDialogController
 {
     Q_OBJECT
 
@@ -53,7 +53,7 @@ public slots:
     void onRequestOpenDeathDialog(norva::game::EDeathType DeathType, norva::game::TFairFightFactor FairFightFactor,
                                   bool ApplicableForSubsequentBlessing);
     void onLogoutRequested();
-    void onButtonClicked(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier);
+    void onButtonClicked(norva::contracts::EMessageDialogButtonIdentifier ButtonIdentifier);
 
 private:
     void onWorldEntered();

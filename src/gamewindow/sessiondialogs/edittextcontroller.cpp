@@ -18,7 +18,7 @@ namespace norva::gamewindow
 {
 
 TEditTextController::TEditTextController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pUIData(std::make_unique<TEditTextUIData>())
 {
     qRegisterMetaType<std::shared_ptr<input::IGameAction>>();

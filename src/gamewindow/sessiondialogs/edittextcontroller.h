@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "game/editidentifier.h"
 #include "game/editlisttype.h"
-#include "gamewindow/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -30,7 +30,7 @@ class TEditTextUIData;
 // Shows and edits texts: the text of a writable or readable object, a list of names and the
 // guild's message of the day, all asked for by the server and answered to it, and read-only
 // texts of the client's own. QML reads what it shows from "modelData".
-class TEditTextController : public TDialogControllerBase
+class TEditTextController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* modelData READ getModelData CONSTANT)

@@ -1,6 +1,6 @@
 #include "gamewindow/sessiondialogs/linkcopywarningdialogcontroller.h"
 
-#include "gamewindow/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
 #include "input/actions/gameactioncopytrustedtexttoclipboard.h"
 #include "input/actions/gameactionrequestconformationforcopyingtexttoclipboard.h"
 #include "input/actions/gameactiontype.h"
@@ -15,7 +15,7 @@ TLinkCopyWarningDialogController::TLinkCopyWarningDialogController(QQmlEngine* p
 {
     qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
     m_MessageDialog.setCloseOnButtonClick(true);
-    connect(&m_MessageDialog, &TMessageDialogController::buttonClicked, this,
+    connect(&m_MessageDialog, &norva::contracts::TMessageDialogController::buttonClicked, this,
             &TLinkCopyWarningDialogController::onButtonClicked);
 }
 
@@ -35,16 +35,16 @@ void TLinkCopyWarningDialogController::handleGameAction(std::shared_ptr<input::I
     }
     m_PendingText = pRequest->getText();
     m_MessageDialog.showDialog(qtTrId("link_copy_warning_caption"), qtTrId("link_copy_warning_body"),
-                               createYesNoButtons());
+                               norva::contracts::createYesNoButtons());
 }
 
-void TLinkCopyWarningDialogController::onButtonClicked(EMessageDialogButtonIdentifier ButtonIdentifier)
+void TLinkCopyWarningDialogController::onButtonClicked(norva::contracts::EMessageDialogButtonIdentifier ButtonIdentifier)
 {
-    if (ButtonIdentifier == EMessageDialogButtonIdentifier::Yes)
+    if (ButtonIdentifier == norva::contracts::EMessageDialogButtonIdentifier::Yes)
     {
         onYesClicked();
     }
-    else if (ButtonIdentifier == EMessageDialogButtonIdentifier::No)
+    else if (ButtonIdentifier == norva::contracts::EMessageDialogButtonIdentifier::No)
     {
         onNoClicked();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindow/messagedialogbuttonidentifier.h"
-#include "gamewindow/messagedialogcontroller.h"
+#include "contracts/dialogs/messagedialogbuttonidentifier.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "input/actions/igameaction.h"
 
 #include <QObject>
@@ -22,7 +22,7 @@ public:
     TLinkCopyWarningDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
     ~TLinkCopyWarningDialogController() override;
 
-    TMessageDialogController& getMessageDialog() { return m_MessageDialog; }
+    norva::contracts::TMessageDialogController& getMessageDialog() { return m_MessageDialog; }
     const QString& getPendingText() const { return m_PendingText; }
 
 signals:
@@ -30,12 +30,12 @@ signals:
 
 public slots:
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
-    void onButtonClicked(norva::gamewindow::EMessageDialogButtonIdentifier ButtonIdentifier);
+    void onButtonClicked(norva::contracts::EMessageDialogButtonIdentifier ButtonIdentifier);
     void onYesClicked();
     void onNoClicked();
 
 private:
-    TMessageDialogController m_MessageDialog;
+    norva::contracts::TMessageDialogController m_MessageDialog;
     QString m_PendingText;
 };
 

@@ -35,7 +35,7 @@ int32_t typeOf(const std::shared_ptr<input::IGameAction>& pAction)
 
 TSelectObjectAmountDialogController::TSelectObjectAmountDialogController(QQmlEngine* pQmlEngine,
                                                                          QQuickItem* pParentItem, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
     qRegisterMetaType<std::shared_ptr<input::IGameAction>>();
 }
@@ -65,7 +65,7 @@ void TSelectObjectAmountDialogController::connectToGameSession(std::shared_ptr<g
 
 void TSelectObjectAmountDialogController::close()
 {
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     m_pPendingAction.reset();
     m_pSlotData.reset();
     m_MaxAmount = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -21,7 +21,7 @@ class TAmountSlotData;
 
 // Asks how much of a stack to move, to stow into the stash or to take out of it: the waiting
 // action gets the chosen amount on OK and is published; Cancel publishes nothing.
-class TSelectObjectAmountDialogController : public TDialogControllerBase
+class TSelectObjectAmountDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString caption READ getCaption CONSTANT)

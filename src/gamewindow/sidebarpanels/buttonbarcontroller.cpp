@@ -3,10 +3,10 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "gamewindow/sidebarpanels/buttonbarmodel.h"
 #include "input/actions/gameactionchangeenabled.h"
@@ -51,7 +51,7 @@ TButtonBarController::TButtonBarController(QQmlEngine* pQmlEngine, QQuickItem* p
                                            std::shared_ptr<norva::config::TClientOptions> pClientOptions)
     : TSidebarPanelControllerBase(pParent)
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pLogoutDialog(std::make_shared<TMessageDialogController>(pQmlEngine, pDialogParentItem, nullptr))
+    , m_pLogoutDialog(std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pDialogParentItem, nullptr))
     , m_pButtonsModel(new TButtonBarModel())
 {
     m_pLogoutDialog->setCloseOnButtonClick(true);
@@ -61,7 +61,7 @@ TButtonBarController::TButtonBarController(QQmlEngine* pQmlEngine, QQuickItem* p
                          &TButtonBarController::onButtonOptionsChanged);
     }
     onButtonOptionsChanged();
-    QObject::connect(m_pLogoutDialog.get(), &TMessageDialogController::buttonClicked, this,
+    QObject::connect(m_pLogoutDialog.get(), &norva::contracts::TMessageDialogController::buttonClicked, this,
                      &TButtonBarController::onLogoutRequestConfirmedOrCanceled);
     QObject::connect(&m_StoreButtonController, &TStoreButtonController::publishGameAction, this,
                      &TButtonBarController::publishGameAction);
@@ -179,7 +179,7 @@ void TButtonBarController::onOptionsButtonClicked()
 
 void TButtonBarController::onLogoutButtonClicked()
 {
-    m_pLogoutDialog->showDialog(qtTrId("warning"), qtTrId("buttonbar_logout_warning"), createYesNoButtons());
+    m_pLogoutDialog->showDialog(qtTrId("warning"), qtTrId("buttonbar_logout_warning"), norva::contracts::createYesNoButtons());
 }
 
 void TButtonBarController::onRewardWallButtonClicked()
@@ -375,9 +375,9 @@ void TButtonBarController::handleGameAction(std::shared_ptr<norva::input::IGameA
     }
 }
 
-void TButtonBarController::onLogoutRequestConfirmedOrCanceled(EMessageDialogButtonIdentifier Identifier)
+void TButtonBarController::onLogoutRequestConfirmedOrCanceled(norva::contracts::EMessageDialogButtonIdentifier Identifier)
 {
-    if (Identifier == EMessageDialogButtonIdentifier::Yes)
+    if (Identifier == norva::contracts::EMessageDialogButtonIdentifier::Yes)
     {
         emit publishGameAction(std::make_shared<norva::input::TGameActionQuitGame>(true));
     }

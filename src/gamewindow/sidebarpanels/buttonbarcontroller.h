@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/messagedialogbuttonidentifier.h"
+#include "contracts/dialogs/messagedialogbuttonidentifier.h"
 #include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 #include "gamewindow/store/storebuttoncontroller.h"
 #include "shared/qtconnectionmanager.h"
@@ -13,6 +13,11 @@
 
 class QQmlEngine;
 class QQuickItem;
+
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::config
 {
@@ -33,7 +38,6 @@ namespace norva::gamewindow
 {
 
 class TButtonBarModel;
-class TMessageDialogController;
 
 // The sidebar panel with the buttons that open widgets and dialogs. Each click publishes one game
 // action; the shown-widget flags follow the sidebar widgets manager, the list of buttons follows
@@ -123,7 +127,7 @@ public:
     QObject* getNewsButtonController() const { return m_pNewsButtonController.data(); }
     void setNewsButtonController(QObject* pController);
     TButtonBarModel* getButtonsModel() const { return m_pButtonsModel; }
-    TMessageDialogController* getLogoutDialog() const { return m_pLogoutDialog.get(); }
+    norva::contracts::TMessageDialogController* getLogoutDialog() const { return m_pLogoutDialog.get(); }
 
     bool hasPremiumStatus() const;
     bool isSkillWidgetVisible() const { return m_SkillWidgetVisible; }
@@ -186,7 +190,7 @@ public slots:
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 
 private slots:
-    void onLogoutRequestConfirmedOrCanceled(norva::gamewindow::EMessageDialogButtonIdentifier Identifier);
+    void onLogoutRequestConfirmedOrCanceled(norva::contracts::EMessageDialogButtonIdentifier Identifier);
     void onTournamentWorldTypeSet(norva::game::EWorldTournamentType TournamentType);
     void onButtonOptionsChanged();
 
@@ -201,7 +205,7 @@ private:
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     std::shared_ptr<norva::config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
-    std::shared_ptr<TMessageDialogController> m_pLogoutDialog;
+    std::shared_ptr<norva::contracts::TMessageDialogController> m_pLogoutDialog;
     TStoreButtonController m_StoreButtonController;
     TButtonBarModel* m_pButtonsModel = nullptr;
     QObject* m_pCyclopediaButtonController = nullptr;

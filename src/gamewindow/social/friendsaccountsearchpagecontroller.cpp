@@ -19,7 +19,7 @@ using norva::cyclopedia::ECharacterInfoDataType;
 TFriendsAccountSearchPageController::TFriendsAccountSearchPageController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<norva::config::TClientOptions> pClientOptions,
     QObject* pParent)
-    : IDialogTabPage(pParent)
+    : norva::contracts::IDialogTabPage(pParent)
     , m_pCharacterList(new TAccountCharacterListData({}, this))
     , m_pBadgeList(new TAccountBadgeListData({}, this))
     , m_pCharacterInfo(

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/idialogtabpage.h"
 #include "gamewindow/accountlistdata.h"
-#include "gamewindow/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -34,7 +34,7 @@ class TCharacterInfoDialogController;
 // player invites the account as a friend, blacklists it, or opens one character's information
 // inside the tab (the dialog's back button leaves it). A search also starts from a game action
 // that names the character.
-class TFriendsAccountSearchPageController : public IDialogTabPage
+class TFriendsAccountSearchPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(bool showAccountInfo READ getShowAccountInfo NOTIFY dataChanged)

@@ -119,7 +119,7 @@ bool TAccountBadgesSortProxyModel::filterAcceptsRow(int SourceRow, const QModelI
 }
 
 TFriendsBadgesPageController::TFriendsBadgesPageController(QObject* pParent)
-    : IDialogTabPage(pParent)
+    : norva::contracts::IDialogTabPage(pParent)
     , m_pProxy(new TAccountBadgesSortProxyModel(this))
 {
     m_pProxy->setSourceModel(new TAccountBadgesPageModel(m_pProxy));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/idialogtabpage.h"
+#include "contracts/dialogs/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -36,7 +36,7 @@ private:
 // The badges tab of the social dialog: the account's badges, filterable, each of which the player
 // makes visible or invisible to others. The list changes only when the server sends the badges
 // again.
-class TFriendsBadgesPageController : public IDialogTabPage
+class TFriendsBadgesPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(EBadgeFilter badgeFilter READ getBadgeFilter WRITE setBadgeFilter NOTIFY badgeFilterChanged)

@@ -93,7 +93,7 @@ private:
 using configurationpage::TVisibilitySettingsModel;
 
 TFriendsConfigurationPageController::TFriendsConfigurationPageController(QObject* pParent)
-    : IDialogTabPage(pParent)
+    : norva::contracts::IDialogTabPage(pParent)
     , m_pModel(new TVisibilitySettingsModel(this))
 {
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/idialogtabpage.h"
+#include "contracts/dialogs/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -20,7 +20,7 @@ class TVisibilitySettingsModel;
 // group, whether they may see the character information, see the account information and inspect
 // the character. A flag allowed for accounts in no friend group shows as allowed, and not
 // changeable, in every group. Changes go to the server; the rows change when it answers.
-class TFriendsConfigurationPageController : public IDialogTabPage
+class TFriendsConfigurationPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(QObject* friendSettings READ getFriendSettings CONSTANT)

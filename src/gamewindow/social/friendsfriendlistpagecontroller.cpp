@@ -1,14 +1,14 @@
-#include "gamewindow/social/friendsfriendlistpagecontroller.h"
 #include "gamewindow/social/friendgroupnumbers.h"
+#include "gamewindow/social/friendsfriendlistpagecontroller.h"
 
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "friends/friendsfriendliststorage.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/social/friendlistmodel.h"
 #include "gamewindow/social/socialsessionparts.h"
 #include "input/actions/gameactionfriendsdialogsearchaccount.h"
@@ -18,14 +18,14 @@ namespace norva::gamewindow
 
 TFriendsFriendListPageController::TFriendsFriendListPageController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                                    QObject* pParent)
-    : IDialogTabPage(pParent)
+    : norva::contracts::IDialogTabPage(pParent)
     , m_pProxy(new TFriendListSortProxyModel(this))
-    , m_pConfirmationDialog(std::make_shared<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pConfirmationDialog(std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
 {
     m_pProxy->setSourceModel(new TFriendListModel(m_pProxy));
     m_pProxy->sort(0, Qt::AscendingOrder);
     m_pConfirmationDialog->setCloseOnButtonClick(true);
-    connect(m_pConfirmationDialog.get(), &TMessageDialogController::acceptClicked, this,
+    connect(m_pConfirmationDialog.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
             &TFriendsFriendListPageController::onConfirmDialogAccepted);
 }
 
@@ -165,7 +165,7 @@ void TFriendsFriendListPageController::askToUnfriend(uint32_t AccountId)
     m_pConfirmationDialog->showDialog(
         qtTrId("friends_unfriend_confirmation_title"),
         qtTrId("friends_unfriend_confirmation").arg(pStorage->maincharNameForAccountID(AccountId)),
-        createYesNoButtons());
+        norva::contracts::createYesNoButtons());
 }
 
 void TFriendsFriendListPageController::onConfirmDialogAccepted()

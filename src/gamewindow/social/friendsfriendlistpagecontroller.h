@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/idialogtabpage.h"
+#include "contracts/dialogs/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -12,6 +12,11 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
+
 namespace norva::friends
 {
 class TFriendsFriendListStorage;
@@ -22,13 +27,12 @@ namespace norva::gamewindow
 {
 
 class TFriendListSortProxyModel;
-class TMessageDialogController;
 
 // The friend list tab of the social dialog: the account's friends sorted by main character name
 // and filtered by friend group. A row's context menu moves the friend to another group at once
 // (before the server confirms) or removes the friend after a yes/no question; a row's details
 // search the account on the account search tab. Without a game session nothing happens.
-class TFriendsFriendListPageController : public IDialogTabPage
+class TFriendsFriendListPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(QObject* friendList READ getFriendList CONSTANT)
@@ -51,7 +55,7 @@ public:
     EShowFilter getShowFilter() const;
     void setShowFilter(EShowFilter ShowFilter);
 
-    TMessageDialogController* getConfirmationDialog() const { return m_pConfirmationDialog.get(); }
+    norva::contracts::TMessageDialogController* getConfirmationDialog() const { return m_pConfirmationDialog.get(); }
     // The account whose removal waits for "yes"; 0 for none.
     uint32_t getAccountIdWaitingForConfirmation() const { return m_AccountIdWaitingForConfirmation; }
 
@@ -83,7 +87,7 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     TFriendListSortProxyModel* m_pProxy;
-    std::shared_ptr<TMessageDialogController> m_pConfirmationDialog;
+    std::shared_ptr<norva::contracts::TMessageDialogController> m_pConfirmationDialog;
     uint32_t m_AccountIdWaitingForConfirmation = 0;
 };
 

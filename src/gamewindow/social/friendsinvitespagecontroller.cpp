@@ -26,7 +26,7 @@ inviteStorageOf(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 } // namespace
 
 TFriendsInvitesPageController::TFriendsInvitesPageController(QObject* pParent)
-    : IDialogTabPage(pParent)
+    : norva::contracts::IDialogTabPage(pParent)
     , m_pReceivedInvites(new TInviteListModel(this))
     , m_pSentInvites(new TInviteListModel(this))
     , m_pBlacklist(new TBlacklistModel(this))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/idialogtabpage.h"
+#include "contracts/dialogs/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -26,7 +26,7 @@ class TInviteListModel;
 // blacklist, one of them shown at a time. A row's context menu accepts, declines or withdraws an
 // invite or lifts a blacklisting; every choice goes to the server, and the lists change only when
 // the server sends them again.
-class TFriendsInvitesPageController : public IDialogTabPage
+class TFriendsInvitesPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(QObject* receivedInvites READ getReceivedInvites CONSTANT)

@@ -1,11 +1,11 @@
 #include "gamewindow/social/socialdialogcontroller.h"
 
+#include "contracts/dialogs/idialogtabpage.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/idialogtabpage.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionopensocialdialog.h"
 #include "input/actions/gameactiontype.h"
 #include "teamfinder/teamfinderprotocolmessagehandler.h"
@@ -50,7 +50,7 @@ void connectSocialPage(QObject* pPage, const char* SignalSignature, QObject* pRe
 TSocialDialogController::TSocialDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                  std::shared_ptr<norva::config::TClientOptions> pClientOptions,
                                                  TPageFactory PageFactory, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pClientOptions(std::move(pClientOptions))
 {
     // The dialog's QML names the controller's enumerations.
@@ -60,12 +60,12 @@ TSocialDialogController::TSocialDialogController(QQmlEngine* pQmlEngine, QQuickI
     const TSocialDialogPageContext Context{pQmlEngine, pParentItem, m_pClientOptions, this};
     for (int Index = 0; Index < PageCount; ++Index)
         m_Pages[Index] = PageFactory(static_cast<EDialogTab>(Index + 1), Context);
-    m_pMessageDialog = new TMessageDialogController(pQmlEngine, pParentItem, this);
+    m_pMessageDialog = new norva::contracts::TMessageDialogController(pQmlEngine, pParentItem, this);
     m_pMessageDialog->setCloseOnButtonClick(true);
     // The server's texts are shown as they are, never as markup.
     m_pMessageDialog->setUseStyledText(false);
 
-    for (IDialogTabPage* pPage : m_Pages)
+    for (norva::contracts::IDialogTabPage* pPage : m_Pages)
         connectSocialPage(pPage, SocialPublishSignal, this, SocialPublishSignal);
     QObject* pAccountSearch = pageOfTab(AccountSearch);
     connectSocialPage(pAccountSearch, "showBackButton(bool)", this, "onShowBackButton(bool)");
@@ -88,7 +88,7 @@ TSocialDialogController::~TSocialDialogController()
     }
 }
 
-IDialogTabPage* TSocialDialogController::pageOfTab(EDialogTab Tab) const
+norva::contracts::IDialogTabPage* TSocialDialogController::pageOfTab(EDialogTab Tab) const
 {
     const int Index = static_cast<int>(Tab) - 1;
     return Index >= 0 && Index < PageCount ? m_Pages[Index] : nullptr;
@@ -154,7 +154,7 @@ void TSocialDialogController::setGameSession(std::shared_ptr<norva::game::IGameS
     closeDialog();
     m_pMessageDialog->close();
     m_SessionConnections.disconnectAll();
-    for (IDialogTabPage* pPage : m_Pages)
+    for (norva::contracts::IDialogTabPage* pPage : m_Pages)
     {
         if (pPage)
             pPage->setGameSession(pGameSession);
@@ -186,7 +186,7 @@ void TSocialDialogController::setPremiumTimeStorage(std::shared_ptr<norva::game:
         disconnect(m_pPremiumTimeStorage.get(), &norva::game::TPremiumTimeStorage::premiumTimeChanged, this,
                    &TSocialDialogController::premiumTimeChanged);
     }
-    for (IDialogTabPage* pPage : {pageOfTab(JoinTeam), pageOfTab(AssembleTeam)})
+    for (norva::contracts::IDialogTabPage* pPage : {pageOfTab(JoinTeam), pageOfTab(AssembleTeam)})
     {
         const QMetaMethod SetStorage =
             socialPageMethod(pPage, "setPremiumTimeStorage(std::shared_ptr<norva::game::TPremiumTimeStorage>)");
@@ -204,7 +204,7 @@ void TSocialDialogController::setPremiumTimeStorage(std::shared_ptr<norva::game:
 void TSocialDialogController::close()
 {
     switchToTab(NoTabInitialState);
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
 }
 
 void TSocialDialogController::createQml()
@@ -214,7 +214,7 @@ void TSocialDialogController::createQml()
 
 void TSocialDialogController::onBeforeShow()
 {
-    TDialogControllerBase::onBeforeShow();
+    norva::contracts::TDialogControllerBase::onBeforeShow();
     if (m_DialogTab != AccountSearch)
         return;
     QObject* pPage = pageOfTab(AccountSearch);
@@ -227,9 +227,9 @@ void TSocialDialogController::onBeforeShow()
 
 void TSocialDialogController::switchToTab(EDialogTab NewTab)
 {
-    if (IDialogTabPage* pCurrent = pageOfTab(m_DialogTab))
+    if (norva::contracts::IDialogTabPage* pCurrent = pageOfTab(m_DialogTab))
         pCurrent->hideDialogTab();
-    if (IDialogTabPage* pNew = pageOfTab(NewTab))
+    if (norva::contracts::IDialogTabPage* pNew = pageOfTab(NewTab))
     {
         pNew->showDialogTab();
         m_DialogTab = NewTab;
@@ -324,7 +324,7 @@ void TSocialDialogController::handleGameAction(TSocialGameAction pGameAction)
 
 void TSocialDialogController::showFriendsError(const QString& Message)
 {
-    m_pMessageDialog->showDialog(qtTrId("error"), Message, createOkButtons());
+    m_pMessageDialog->showDialog(qtTrId("error"), Message, norva::contracts::createOkButtons());
 }
 
 void TSocialDialogController::onCannotUseFriendSystem()

@@ -1,12 +1,18 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+
+namespace norva::contracts
+{
+class IDialogTabPage;
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::config
 {
@@ -21,8 +27,6 @@ class TPremiumTimeStorage;
 namespace norva::gamewindow
 {
 
-class IDialogTabPage;
-class TMessageDialogController;
 struct TSocialDialogPageContext;
 
 // The one window of the friend system and the team finder: seven tab pages (friend list, invites,
@@ -38,7 +42,7 @@ struct TSocialDialogPageContext;
 //   and the property showCharacterInfo;
 // - the join-team and assemble-team pages: the invokable
 //   setPremiumTimeStorage(std::shared_ptr<norva::game::TPremiumTimeStorage>).
-class TSocialDialogController : public TDialogControllerBase
+class TSocialDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(EDialogTab dialogTab READ getDialogTab NOTIFY dialogTabChanged)
@@ -81,7 +85,7 @@ public:
 
     // Makes the page of a tab (FriendList to AssembleTeam), parented to the context's parent; null
     // leaves the tab without a page.
-    using TPageFactory = std::function<IDialogTabPage*(EDialogTab Tab, const TSocialDialogPageContext& Context)>;
+    using TPageFactory = std::function<norva::contracts::IDialogTabPage*(EDialogTab Tab, const TSocialDialogPageContext& Context)>;
 
     // The client options are handed on to the account search page's character information. A null
     // factory makes the client's own pages.
@@ -112,8 +116,8 @@ public:
     bool hasPremium() const;
 
     // The page of a tab; null for NoTabInitialState and for a tab without a page.
-    IDialogTabPage* pageOfTab(EDialogTab Tab) const;
-    TMessageDialogController* getMessageDialog() const { return m_pMessageDialog; }
+    norva::contracts::IDialogTabPage* pageOfTab(EDialogTab Tab) const;
+    norva::contracts::TMessageDialogController* getMessageDialog() const { return m_pMessageDialog; }
 
     // The URL of a tab's page file, "qrc:/qml/<page>.qml"; empty for NoTabInitialState and for a
     // page file the program does not hold.
@@ -145,8 +149,8 @@ private:
 
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     // Tabs FriendList to AssembleTeam in this order; owned, deleted in reverse order.
-    std::array<IDialogTabPage*, PageCount> m_Pages{};
-    TMessageDialogController* m_pMessageDialog = nullptr;
+    std::array<norva::contracts::IDialogTabPage*, PageCount> m_Pages{};
+    norva::contracts::TMessageDialogController* m_pMessageDialog = nullptr;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     ::shared::TQtConnectionManager m_SessionConnections;
@@ -168,7 +172,7 @@ struct TSocialDialogPageContext
 void registerSocialDialogQmlTypes();
 
 // The client's pages of the social dialog.
-IDialogTabPage* createSocialDialogPage(TSocialDialogController::EDialogTab Tab,
+norva::contracts::IDialogTabPage* createSocialDialogPage(TSocialDialogController::EDialogTab Tab,
                                        const TSocialDialogPageContext& Context);
 
 } // namespace norva::gamewindow

@@ -1,4 +1,4 @@
-#include "gamewindow/idialogtabpage.h"
+#include "contracts/dialogs/idialogtabpage.h"
 #include "gamewindow/social/friendsaccountsearchpagecontroller.h"
 #include "gamewindow/social/friendsbadgespagecontroller.h"
 #include "gamewindow/social/friendsconfigurationpagecontroller.h"
@@ -11,7 +11,7 @@
 namespace norva::gamewindow
 {
 
-IDialogTabPage* createSocialDialogPage(TSocialDialogController::EDialogTab Tab, const TSocialDialogPageContext& Context)
+norva::contracts::IDialogTabPage* createSocialDialogPage(TSocialDialogController::EDialogTab Tab, const TSocialDialogPageContext& Context)
 {
     // One case per tab that has a page, each made with Context.pParent as its parent.
     switch (Tab)

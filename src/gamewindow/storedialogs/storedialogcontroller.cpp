@@ -1,16 +1,16 @@
 #include "gamewindow/storedialogs/storedialogcontroller.h"
 
 #include "config/clientoptions.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/dialogs/messagedialogbutton.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/characterworldtransferdialogcontroller.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/hirelingconfigurationdialogcontroller.h"
 #include "gamewindow/maincharacterchangedialogcontroller.h"
 #include "gamewindow/market/marketcointransactiondetailsdialogcontroller.h"
-#include "gamewindow/messagedialogbutton.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storedialogs/storepurchaseconfirmationdialogcontroller.h"
 #include "gamewindow/storedialogs/storepurchasesuccessdialogcontroller.h"
@@ -72,10 +72,10 @@ void showLogged(const char* What, TShow&& Show)
     }
 }
 
-std::vector<TMessageDialogButton> okButton()
+std::vector<norva::contracts::TMessageDialogButton> okButton()
 {
-    return {TMessageDialogButton(EMessageDialogButtonIdentifier::Ok, qtTrId("ok"),
-                                 TMessageDialogButton::ReturnAndEnterKeys | TMessageDialogButton::EscapeKey)};
+    return {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Ok, qtTrId("ok"),
+                                 norva::contracts::TMessageDialogButton::ReturnAndEnterKeys | norva::contracts::TMessageDialogButton::EscapeKey)};
 }
 
 QString filterTagText(const QString& Tag)
@@ -99,21 +99,21 @@ TStoreDialogController::TStoreDialogController(
     std::shared_ptr<norva::store::TDynamicallyLoadedImageManager> pImageManager,
     std::shared_ptr<norva::config::TClientOptions> pClientOptions, QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
     QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pImageManager(std::move(pImageManager))
     , m_pClientOptions(std::move(pClientOptions))
     , m_pDescriptionManager(std::make_shared<norva::store::TStoreDescriptionManager>())
     , m_pPurchaseConfirmationDialog(
           std::make_shared<TStorePurchaseConfirmationDialogController>(m_pImageManager, pQmlEngine, pParentItem))
-    , m_pNewCharacterNameDialog(std::make_shared<TGenericEnterTextDialogController>(
+    , m_pNewCharacterNameDialog(std::make_shared<norva::contracts::TGenericEnterTextDialogController>(
           qtTrId("enter_text_new_character_caption"), qtTrId("enter_text_new_character_description"),
           NewCharacterNameMaximumLength, pQmlEngine, pParentItem))
     , m_pWorldTransferDialog(std::make_shared<TCharacterWorldTransferDialogController>(pQmlEngine, pParentItem))
     , m_pMainCharacterChangeDialog(std::make_shared<TMainCharacterChangeDialogController>(pQmlEngine, pParentItem))
     , m_pHirelingConfigurationDialog(std::make_shared<THirelingConfigurationDialogController>(pQmlEngine, pParentItem))
-    , m_pExtraConfirmationDialog(std::make_shared<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pInformationDialog(std::make_shared<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pSearchNoticeDialog(std::make_shared<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pExtraConfirmationDialog(std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pInformationDialog(std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pSearchNoticeDialog(std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
     , m_pTransferCreditsDialog(std::make_shared<TTransferCreditsDialogController>(pQmlEngine, pParentItem))
     , m_pTransactionDetailsDialog(
           std::make_shared<TMarketCoinTransactionDetailsDialogController>(pQmlEngine, pParentItem))
@@ -133,7 +133,7 @@ TStoreDialogController::TStoreDialogController(
     m_ViewEventTimer.setSingleShot(true);
     m_ViewEventTimer.setInterval(ViewEventDelayMilliseconds);
 
-    connect(m_pNewCharacterNameDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
+    connect(m_pNewCharacterNameDialog.get(), &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
             &TStoreDialogController::onNewCharacterNameEntered);
     connect(m_pWorldTransferDialog.get(), &TCharacterWorldTransferDialogController::targetWorldConfirmed, this,
             &TStoreDialogController::onCharacterWorldTransferWorldEntered);
@@ -146,9 +146,9 @@ TStoreDialogController::TStoreDialogController(
     connect(m_pPurchaseConfirmationDialog.get(), &TStorePurchaseConfirmationDialogController::confirmPurchase, this,
             &TStoreDialogController::onPurchaseConfirmed);
     connect(&m_ViewEventTimer, &QTimer::timeout, this, &TStoreDialogController::onViewEventTimeoutElapsed);
-    connect(m_pExtraConfirmationDialog.get(), &TMessageDialogController::acceptClicked, this,
+    connect(m_pExtraConfirmationDialog.get(), &norva::contracts::TMessageDialogController::acceptClicked, this,
             &TStoreDialogController::onExtraConfirmDialogClickedOK);
-    connect(m_pExtraConfirmationDialog.get(), &TMessageDialogController::discardClicked, this,
+    connect(m_pExtraConfirmationDialog.get(), &norva::contracts::TMessageDialogController::discardClicked, this,
             &TStoreDialogController::onExtraConfirmDialogClickedNotOK);
 }
 
@@ -295,7 +295,7 @@ void TStoreDialogController::closeStore()
     m_NameChangeOfferId = 0;
     m_ViewEventTimer.stop();
 
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     m_pPurchaseConfirmationDialog->close();
     m_pNewCharacterNameDialog->close();
     m_pWorldTransferDialog->close();
@@ -973,9 +973,9 @@ void TStoreDialogController::onConfirmationDialogRequested(TOfferID OfferID, QSt
                {
                    m_pExtraConfirmationDialog->showDialog(
                        qtTrId("store_extra_confirmation_caption"), Message,
-                       {TMessageDialogButton(EMessageDialogButtonIdentifier::Ok, qtTrId("ok"), 0),
-                        TMessageDialogButton(EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
-                                             TMessageDialogButton::EscapeKey)});
+                       {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Ok, qtTrId("ok"), 0),
+                        norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
+                                             norva::contracts::TMessageDialogButton::EscapeKey)});
                });
 }
 

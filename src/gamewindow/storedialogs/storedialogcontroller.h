@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "creatures/types/creaturesex.h"
-#include "gamewindow/dialogcontrollerbase.h"
 #include "shared/qtconnectionmanager.h"
 #include "store/offerid.h"
 #include "store/storecredits.h"
@@ -18,6 +18,12 @@
 #include <chrono>
 #include <memory>
 #include <vector>
+
+namespace norva::contracts
+{
+class TGenericEnterTextDialogController;
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::config
 {
@@ -48,10 +54,8 @@ namespace norva::gamewindow
 {
 
 class TCharacterWorldTransferDialogController;
-class TGenericEnterTextDialogController;
 class THirelingConfigurationDialogController;
 class TMainCharacterChangeDialogController;
-class TMessageDialogController;
 class TStorePurchaseConfirmationDialogController;
 class TStorePurchaseSuccessDialogController;
 class TTransferCreditsDialogController;
@@ -61,7 +65,7 @@ class TMarketCoinTransactionDetailsDialogController;
 // their sort order and filter tags, the home page's rotating featured offers, and the purchases,
 // coin transfers and transaction history. Made once by the game client; each game session hands
 // it the session's store storage and protocol handler.
-class TStoreDialogController : public TDialogControllerBase
+class TStoreDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> categoryList READ getCategoryList NOTIFY categoryListChanged)
@@ -147,9 +151,9 @@ public:
     int getFeaturedOfferIndex() const { return m_FeaturedOfferIndex; }
 
     // The sub-dialogs, for the window's tests.
-    TMessageDialogController* getInformationDialog() const { return m_pInformationDialog.get(); }
-    TMessageDialogController* getSearchNoticeDialog() const { return m_pSearchNoticeDialog.get(); }
-    TMessageDialogController* getExtraConfirmationDialog() const { return m_pExtraConfirmationDialog.get(); }
+    norva::contracts::TMessageDialogController* getInformationDialog() const { return m_pInformationDialog.get(); }
+    norva::contracts::TMessageDialogController* getSearchNoticeDialog() const { return m_pSearchNoticeDialog.get(); }
+    norva::contracts::TMessageDialogController* getExtraConfirmationDialog() const { return m_pExtraConfirmationDialog.get(); }
     TStorePurchaseConfirmationDialogController* getPurchaseConfirmationDialog() const
     {
         return m_pPurchaseConfirmationDialog.get();
@@ -241,13 +245,13 @@ private:
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::store::TStoreDescriptionManager> m_pDescriptionManager;
     std::shared_ptr<TStorePurchaseConfirmationDialogController> m_pPurchaseConfirmationDialog;
-    std::shared_ptr<TGenericEnterTextDialogController> m_pNewCharacterNameDialog;
+    std::shared_ptr<norva::contracts::TGenericEnterTextDialogController> m_pNewCharacterNameDialog;
     std::shared_ptr<TCharacterWorldTransferDialogController> m_pWorldTransferDialog;
     std::shared_ptr<TMainCharacterChangeDialogController> m_pMainCharacterChangeDialog;
     std::shared_ptr<THirelingConfigurationDialogController> m_pHirelingConfigurationDialog;
-    std::shared_ptr<TMessageDialogController> m_pExtraConfirmationDialog;
-    std::shared_ptr<TMessageDialogController> m_pInformationDialog;
-    std::shared_ptr<TMessageDialogController> m_pSearchNoticeDialog;
+    std::shared_ptr<norva::contracts::TMessageDialogController> m_pExtraConfirmationDialog;
+    std::shared_ptr<norva::contracts::TMessageDialogController> m_pInformationDialog;
+    std::shared_ptr<norva::contracts::TMessageDialogController> m_pSearchNoticeDialog;
     std::shared_ptr<TTransferCreditsDialogController> m_pTransferCreditsDialog;
     std::shared_ptr<TMarketCoinTransactionDetailsDialogController> m_pTransactionDetailsDialog;
     std::shared_ptr<TStorePurchaseSuccessDialogController> m_pPurchaseSuccessDialog;

@@ -14,7 +14,7 @@ namespace norva::gamewindow
 TStorePurchaseConfirmationDialogController::TStorePurchaseConfirmationDialogController(
     std::shared_ptr<norva::store::TDynamicallyLoadedImageManager> pImageManager, QQmlEngine* pQmlEngine,
     QQuickItem* pParentItem, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pImageManager(std::move(pImageManager))
 {
     qRegisterMetaType<norva::store::TOfferID>("norva::store::TOfferID");

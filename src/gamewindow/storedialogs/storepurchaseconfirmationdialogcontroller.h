@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "creatures/types/creaturesex.h"
-#include "gamewindow/dialogcontrollerbase.h"
 #include "store/offerid.h"
 #include "store/storerecords.h"
 
@@ -21,7 +21,7 @@ namespace norva::gamewindow
 
 // Shows the store offer about to be bought and asks the player to confirm it. The store dialog
 // owns it and sends the purchase on confirmPurchase.
-class TStorePurchaseConfirmationDialogController : public TDialogControllerBase
+class TStorePurchaseConfirmationDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* offerToPurchase READ getOfferToPurchase CONSTANT)

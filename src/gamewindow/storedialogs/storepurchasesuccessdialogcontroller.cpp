@@ -7,7 +7,7 @@ namespace norva::gamewindow
 
 TStorePurchaseSuccessDialogController::TStorePurchaseSuccessDialogController(QQmlEngine* pQmlEngine,
                                                                              QQuickItem* pParentItem, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
 }
 

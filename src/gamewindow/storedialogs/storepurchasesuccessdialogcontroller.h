@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 
 #include <QString>
 
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 {
 
 // Shows the server's message after a successful store purchase. The store dialog owns it.
-class TStorePurchaseSuccessDialogController : public TDialogControllerBase
+class TStorePurchaseSuccessDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     // The server's text: QML shows it as plain text, never as markup.

@@ -1,5 +1,7 @@
 #include "gamewindow/teamfinder/teamassemblepagecontroller.h"
 
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
@@ -9,8 +11,6 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/teamfinder/teamactivitiesmodel.h"
 #include "gamewindow/teamfinder/teamfinderstoreaction.h"
 #include "gamewindow/teamfinder/teammembersmodel.h"
@@ -45,7 +45,7 @@ TActivity makeActivityRow(const norva::teamfinder::TTeamfinderActivityNameResolv
 
 TTeamAssemblePageController::TTeamAssemblePageController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                          QObject* pParent)
-    : IDialogTabPage(pParent)
+    : norva::contracts::IDialogTabPage(pParent)
     , m_pTeamSettings(new norva::teamfinder::TTeamSettings(nullptr, this))
     , m_pActivities(new TActivitiesModel(this))
     , m_pActivitiesProxy(new TActivitiesSortProxyModel(this))
@@ -55,7 +55,7 @@ TTeamAssemblePageController::TTeamAssemblePageController(QQmlEngine* pQmlEngine,
     m_pActivitiesProxy->setSourceModel(m_pActivities);
     if (pQmlEngine)
     {
-        m_pMessageDialog = std::make_shared<TMessageDialogController>(pQmlEngine, pParentItem, nullptr);
+        m_pMessageDialog = std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr);
         // The client's own error texts, one a line; OK, Return or Escape closes the box.
         m_pMessageDialog->setCloseOnButtonClick(true);
         m_pMessageDialog->setUseStyledText(true);
@@ -242,7 +242,7 @@ bool TTeamAssemblePageController::validateSettings()
     }
     if (m_pMessageDialog)
     {
-        m_pMessageDialog->showDialog(qtTrId("error"), Errors.join(QStringLiteral("<br>\n")), createOkButtons());
+        m_pMessageDialog->showDialog(qtTrId("error"), Errors.join(QStringLiteral("<br>\n")), norva::contracts::createOkButtons());
     }
     else
     {

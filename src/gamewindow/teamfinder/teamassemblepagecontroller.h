@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/idialogtabpage.h"
+#include "contracts/dialogs/idialogtabpage.h"
 
 #include "shared/qtconnectionmanager.h"
 
@@ -11,6 +11,11 @@
 
 class QQmlEngine;
 class QQuickItem;
+
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::cyclopedia
 {
@@ -39,13 +44,12 @@ namespace norva::gamewindow
 
 class TActivitiesModel;
 class TActivitiesSortProxyModel;
-class TMessageDialogController;
 class TTeamMembersModel;
 class TTeamMembersSortProxyModel;
 
 // The assemble-team tab of the social dialog: the player as a leader picks an activity, sets the
 // team's parameters, lists, updates or unlists the team and answers applicants. GUI thread only.
-class TTeamAssemblePageController : public IDialogTabPage
+class TTeamAssemblePageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(bool hasPremium READ hasPremium NOTIFY premiumTimeChanged)
@@ -78,7 +82,7 @@ public:
     QObject* getActivityListObject() const;
     TTeamMembersSortProxyModel* getTeamMembers() const { return m_pMembersProxy; }
     QObject* getTeamMembersObject() const;
-    TMessageDialogController* getMessageDialog() const { return m_pMessageDialog.get(); }
+    norva::contracts::TMessageDialogController* getMessageDialog() const { return m_pMessageDialog.get(); }
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -116,7 +120,7 @@ private:
     TActivitiesSortProxyModel* m_pActivitiesProxy;
     TTeamMembersModel* m_pMembers;
     TTeamMembersSortProxyModel* m_pMembersProxy;
-    std::shared_ptr<TMessageDialogController> m_pMessageDialog;
+    std::shared_ptr<norva::contracts::TMessageDialogController> m_pMessageDialog;
     QString m_OwnName;
     ::shared::TQtConnectionManager m_Connections;
     QMetaObject::Connection m_PremiumConnection;

@@ -17,7 +17,7 @@ namespace norva::gamewindow
 {
 
 TTeamJoinPageController::TTeamJoinPageController(QObject* pParent)
-    : IDialogTabPage(pParent)
+    : norva::contracts::IDialogTabPage(pParent)
     , m_pModel(new TTeamsListModel(this))
     , m_pProxy(new TTeamsListSortProxyModel(m_pModel, this))
 {

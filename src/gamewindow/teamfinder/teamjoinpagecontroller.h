@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/idialogtabpage.h"
+#include "contracts/dialogs/idialogtabpage.h"
 
 #include "shared/qtconnectionmanager.h"
 
@@ -37,7 +37,7 @@ class TTeamsListSortProxyModel;
 // The join-team tab of the social dialog: the teams the server lists, filtered and sorted, with
 // applying to a team and leaving it. The level and vocation filters start from the player once
 // per game session. GUI thread only.
-class TTeamJoinPageController : public IDialogTabPage
+class TTeamJoinPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(bool hasPremium READ hasPremium NOTIFY premiumTimeChanged)

@@ -1,10 +1,10 @@
 #include "gamewindow/tournament/tournamentdialogcontroller.h"
 
+#include "contracts/dialogs/idialogtabpage.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/idialogtabpage.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/tournament/tournamentinformationpagecontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionchangeenabled.h"
@@ -40,20 +40,20 @@ constexpr int OpenOnLeaderboardPage = 1;
 
 TTournamentDialogController::TTournamentDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                          QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pInformationPage(new TTournamentInformationPageController(this))
-    , m_pLeaderboardMessageDialog(new TMessageDialogController(pQmlEngine, pParentItem, this))
-    , m_pMessageDialog(new TMessageDialogController(pQmlEngine, pParentItem, this))
+    , m_pLeaderboardMessageDialog(new norva::contracts::TMessageDialogController(pQmlEngine, pParentItem, this))
+    , m_pMessageDialog(new norva::contracts::TMessageDialogController(pQmlEngine, pParentItem, this))
 {
     connect(m_pInformationPage, &TTournamentInformationPageController::publishGameAction, this,
             &TTournamentDialogController::publishGameAction);
-    connect(m_pMessageDialog, &TMessageDialogController::acceptClicked, this,
+    connect(m_pMessageDialog, &norva::contracts::TMessageDialogController::acceptClicked, this,
             &TTournamentDialogController::onTournamentMessageDialogOkay);
 }
 
 TTournamentDialogController::~TTournamentDialogController() = default;
 
-void TTournamentDialogController::adoptPage(IDialogTabPage* pPage)
+void TTournamentDialogController::adoptPage(norva::contracts::IDialogTabPage* pPage)
 {
     pPage->setParent(this);
     pPage->setGameSession(m_pGameSession);
@@ -65,7 +65,7 @@ void TTournamentDialogController::adoptPage(IDialogTabPage* pPage)
     }
 }
 
-void TTournamentDialogController::setLeaderboardPage(IDialogTabPage* pPage, const QString& QmlUrl)
+void TTournamentDialogController::setLeaderboardPage(norva::contracts::IDialogTabPage* pPage, const QString& QmlUrl)
 {
     if (!pPage || m_pLeaderboardPage)
     {
@@ -76,7 +76,7 @@ void TTournamentDialogController::setLeaderboardPage(IDialogTabPage* pPage, cons
     adoptPage(pPage);
 }
 
-void TTournamentDialogController::setCharacterPage(IDialogTabPage* pPage, const QString& QmlUrl)
+void TTournamentDialogController::setCharacterPage(norva::contracts::IDialogTabPage* pPage, const QString& QmlUrl)
 {
     if (!pPage || m_pCharacterPage)
     {
@@ -156,7 +156,7 @@ void TTournamentDialogController::close()
 {
     m_SwitchedToLeaderboard = false;
     switchToTab(NoTabInitialState);
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     QObject::disconnect(m_PhaseConnection);
     m_pMessageDialog->close();
 }
@@ -230,7 +230,7 @@ int TTournamentDialogController::getTournamentTicketVouchers() const
     return pInformation ? pInformation->getTicketVoucherBalance() : 0;
 }
 
-IDialogTabPage* TTournamentDialogController::pageOfTab(DialogTab Tab) const
+norva::contracts::IDialogTabPage* TTournamentDialogController::pageOfTab(DialogTab Tab) const
 {
     switch (Tab)
     {
@@ -247,11 +247,11 @@ IDialogTabPage* TTournamentDialogController::pageOfTab(DialogTab Tab) const
 
 void TTournamentDialogController::switchToTab(DialogTab NewTab)
 {
-    if (IDialogTabPage* pCurrent = pageOfTab(m_DialogTab))
+    if (norva::contracts::IDialogTabPage* pCurrent = pageOfTab(m_DialogTab))
     {
         pCurrent->hideDialogTab();
     }
-    if (IDialogTabPage* pNew = pageOfTab(NewTab))
+    if (norva::contracts::IDialogTabPage* pNew = pageOfTab(NewTab))
     {
         pNew->showDialogTab();
         m_DialogTab = NewTab;
@@ -345,7 +345,7 @@ void TTournamentDialogController::onRequestShowTournamentMessage(const QString& 
     }
     try
     {
-        m_pMessageDialog->showDialog(qtTrId("tournament_message_dialog_caption"), Text, createOkButtons());
+        m_pMessageDialog->showDialog(qtTrId("tournament_message_dialog_caption"), Text, norva::contracts::createOkButtons());
     }
     catch (const std::exception& Error)
     {

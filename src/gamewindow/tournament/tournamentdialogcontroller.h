@@ -1,11 +1,17 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QString>
 
 #include <memory>
+
+namespace norva::contracts
+{
+class IDialogTabPage;
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::input
 {
@@ -20,15 +26,13 @@ class TPremiumTimeStorage;
 namespace norva::gamewindow
 {
 
-class IDialogTabPage;
-class TMessageDialogController;
 class TTournamentInformationPageController;
 
 // The tabbed tournament dialog: the information, leaderboard and characters pages, the player's
 // balances in its header and a box for the server's tournament messages. It opens on the
 // tournament game action and, once per opening, switches to the leaderboard when the tournament
 // starts running. One controller lives as long as the game window and takes each session.
-class TTournamentDialogController : public TDialogControllerBase
+class TTournamentDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(DialogTab dialogTab READ getDialogTab NOTIFY dialogTabChanged)
@@ -62,10 +66,10 @@ public:
     // The leaderboard and characters tabs: the dialog owns the page, hands it each session and
     // forwards its publishGameAction signal when it has one; the dialog's QML loads the page's view
     // from QmlUrl (nothing when empty). A tab without a page stays closed.
-    void setLeaderboardPage(IDialogTabPage* pPage, const QString& QmlUrl);
-    void setCharacterPage(IDialogTabPage* pPage, const QString& QmlUrl);
+    void setLeaderboardPage(norva::contracts::IDialogTabPage* pPage, const QString& QmlUrl);
+    void setCharacterPage(norva::contracts::IDialogTabPage* pPage, const QString& QmlUrl);
     // The message box the leaderboard page shows its errors in.
-    TMessageDialogController* getLeaderboardMessageDialog() const { return m_pLeaderboardMessageDialog; }
+    norva::contracts::TMessageDialogController* getLeaderboardMessageDialog() const { return m_pLeaderboardMessageDialog; }
 
     void close() override;
     void createQml() override;
@@ -80,7 +84,7 @@ public:
     int getTournamentCoinBalance() const;
     int getTournamentTicketVouchers() const;
     TTournamentInformationPageController* getInformationPage() const { return m_pInformationPage; }
-    TMessageDialogController* getMessageDialog() const { return m_pMessageDialog; }
+    norva::contracts::TMessageDialogController* getMessageDialog() const { return m_pMessageDialog; }
 
     // The view of a tab's page; empty for a tab without a page or view.
     Q_INVOKABLE QString getPageQmlUrl(int Tab) const;
@@ -102,18 +106,18 @@ public slots:
     void onOpenNewsButtonClicked();
 
 private:
-    IDialogTabPage* pageOfTab(DialogTab Tab) const;
+    norva::contracts::IDialogTabPage* pageOfTab(DialogTab Tab) const;
     void switchToTab(DialogTab NewTab);
-    void adoptPage(IDialogTabPage* pPage);
+    void adoptPage(norva::contracts::IDialogTabPage* pPage);
 
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_SessionConnections;
     QMetaObject::Connection m_PhaseConnection;
     TTournamentInformationPageController* m_pInformationPage;
-    TMessageDialogController* m_pLeaderboardMessageDialog;
-    IDialogTabPage* m_pLeaderboardPage = nullptr;
-    TMessageDialogController* m_pMessageDialog;
-    IDialogTabPage* m_pCharacterPage = nullptr;
+    norva::contracts::TMessageDialogController* m_pLeaderboardMessageDialog;
+    norva::contracts::IDialogTabPage* m_pLeaderboardPage = nullptr;
+    norva::contracts::TMessageDialogController* m_pMessageDialog;
+    norva::contracts::IDialogTabPage* m_pCharacterPage = nullptr;
     QString m_LeaderboardPageQmlUrl;
     QString m_CharacterPageQmlUrl;
     DialogTab m_DialogTab = NoTabInitialState;

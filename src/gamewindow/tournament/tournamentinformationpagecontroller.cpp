@@ -80,7 +80,7 @@ TEnums::ETournamentPhase TTournamentInfoPhaseDataWrapper::getCurrentTournamentPh
 }
 
 TTournamentInformationPageController::TTournamentInformationPageController(QObject* pParent)
-    : IDialogTabPage(pParent)
+    : norva::contracts::IDialogTabPage(pParent)
 {
 }
 

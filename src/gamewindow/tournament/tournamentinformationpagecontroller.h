@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/idialogtabpage.h"
+#include "contracts/dialogs/idialogtabpage.h"
 #include "gamewindow/tournament/tournamentconfigurationmodels.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 #include "shared/qtconnectionmanager.h"
@@ -80,7 +80,7 @@ private:
 // The first tab of the tournament dialog: the ticket state and prices, the phase with its dates
 // and remaining time, and the rules, scores and rewards; it offers buying or configuring a ticket
 // and creating a tournament character. Between sessions the data objects keep their contents.
-class TTournamentInformationPageController : public IDialogTabPage
+class TTournamentInformationPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(norva::gamewindow::TTournamentInfoPurchaseDataWrapper* purchaseData READ getPurchaseData NOTIFY

@@ -43,7 +43,7 @@ uint positionIn(const QStringList& List, const QString& Value)
 TTournamentTicketConfigurationDialogController::TTournamentTicketConfigurationDialogController(QQmlEngine* pQmlEngine,
                                                                                                QQuickItem* pParentItem,
                                                                                                QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
 }
 
@@ -244,7 +244,7 @@ void TTournamentTicketConfigurationDialogController::closeButtonClicked()
 
 void TTournamentTicketConfigurationDialogController::close()
 {
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
     reset();
 }
 

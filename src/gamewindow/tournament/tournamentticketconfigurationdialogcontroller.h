@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 #include "shared/qtconnectionmanager.h"
 #include "store/offerid.h"
@@ -28,7 +28,7 @@ namespace norva::gamewindow
 // tournament ticket before it is bought, redeemed or changed. It opens on the information page's
 // game action or on the store's request for a restricted-store ticket; the QML reads its state
 // once when created, so every opening builds the state first. Accept and close end reset.
-class TTournamentTicketConfigurationDialogController : public TDialogControllerBase
+class TTournamentTicketConfigurationDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(norva::qmlcomponents::TNorvaEnumsQmlType::ETournamentServerType serverTournamentType READ

@@ -1,11 +1,11 @@
 #include "gamewindow/tournamentpages/tournamentcharacterpagecontroller.h"
 
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
 #include "cyclopedia/characterinfodatatype.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/characterinfo/characterinfodialogcontroller.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/tournamentpages/tournamentcharacterinfoqml.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
@@ -27,7 +27,7 @@ Q_LOGGING_CATEGORY(LogTournamentCharacterPage, "norva.gamewindow.tournamentchara
 TTournamentCharacterPageController::TTournamentCharacterPageController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<norva::config::TClientOptions> pClientOptions)
     : m_pCharacterInfoController(new TCharacterInfoDialogController(pQmlEngine, pParentItem, std::move(pClientOptions)))
-    , m_pConfirmationDialog(new TMessageDialogController(pQmlEngine, pParentItem, this))
+    , m_pConfirmationDialog(new norva::contracts::TMessageDialogController(pQmlEngine, pParentItem, this))
 {
     m_pCharacterInfoController->setParent(this);
     m_pConfirmationDialog->setCloseOnButtonClick(true);
@@ -234,7 +234,7 @@ void TTournamentCharacterPageController::onConfirmClaimReward(std::vector<uint8_
         return;
     }
     m_ClaimConnections.disconnectAll();
-    m_ClaimConnections.add(connect(m_pConfirmationDialog, &TMessageDialogController::acceptClicked, this,
+    m_ClaimConnections.add(connect(m_pConfirmationDialog, &norva::contracts::TMessageDialogController::acceptClicked, this,
                                    [this, ItemIDs]
                                    {
                                        qCDebug(LogTournamentCharacterPage) << "Accept clicked";
@@ -255,7 +255,7 @@ void TTournamentCharacterPageController::onConfirmClaimReward(std::vector<uint8_
     m_pConfirmationDialog->showDialog(
         qtTrId("tournament_information_character_confirm_claim_reward_caption"),
         qtTrId("tournament_information_character_confirm_claim_reward").arg(pPlayer->getDisplayName().toHtmlEscaped()),
-        createYesNoButtons());
+        norva::contracts::createYesNoButtons());
 }
 
 } // namespace norva::gamewindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/idialogtabpage.h"
+#include "contracts/dialogs/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 #include "shared/qtconnectionmanager.h"
@@ -14,6 +14,11 @@
 
 class QQmlEngine;
 class QQuickItem;
+
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::config
 {
@@ -33,14 +38,13 @@ namespace norva::gamewindow
 {
 
 class TCharacterInfoDialogController;
-class TMessageDialogController;
 class TTournamentCharacterInfoQml;
 
 // The tournament dialog's character tab: the player's regular and restricted-store tournament
 // characters with their statistics, outfits and rewards, the claim of reward items after a
 // confirmation, the web page for creating a tournament character and the full character
 // information of one of them. GUI thread only.
-class TTournamentCharacterPageController : public IDialogTabPage
+class TTournamentCharacterPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(QObject* regularCharacter READ getRegularCharacter NOTIFY tournamentCharacterChanged)
@@ -73,7 +77,7 @@ public:
     bool isTournamentWorld() const;
     EPhase getPhase() const { return m_Phase; }
     EPurchaseState getTicketPurchaseState() const { return m_PurchaseState; }
-    TMessageDialogController* getConfirmationDialog() const { return m_pConfirmationDialog; }
+    norva::contracts::TMessageDialogController* getConfirmationDialog() const { return m_pConfirmationDialog; }
 
     Q_INVOKABLE void createTournamentCharacter();
     Q_INVOKABLE void showCharacterInfoForTournamentCharacter(int CharacterID);
@@ -107,7 +111,7 @@ private:
     std::shared_ptr<norva::tournament::TTournamentInformationStorage> m_pStorage;
     std::shared_ptr<norva::tournament::TTournamentProtocolMessageHandler> m_pHandler;
     TCharacterInfoDialogController* m_pCharacterInfoController = nullptr;
-    TMessageDialogController* m_pConfirmationDialog = nullptr;
+    norva::contracts::TMessageDialogController* m_pConfirmationDialog = nullptr;
     TTournamentCharacterInfoQml* m_pRegularCharacter = nullptr;
     TTournamentCharacterInfoQml* m_pRestrictedCharacter = nullptr;
     bool m_ShowOverview = true;

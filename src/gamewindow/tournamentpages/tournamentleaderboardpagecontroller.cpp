@@ -1,8 +1,8 @@
 #include "gamewindow/tournamentpages/tournamentleaderboardpagecontroller.h"
 
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "shared/clockservice.h"
 #include "tournament/tournamentleaderboardentriesmodel.h"
 #include "tournament/tournamentleaderboardstorage.h"
@@ -17,7 +17,7 @@ namespace norva::gamewindow
 TTournamentLeaderboardPageController::TTournamentLeaderboardPageController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<::shared::IClockService> pClock)
     : m_pData(new norva::tournament::TTournamentLeaderboardData({}))
-    , m_pMessageDialog(new TMessageDialogController(pQmlEngine, pParentItem, this))
+    , m_pMessageDialog(new norva::contracts::TMessageDialogController(pQmlEngine, pParentItem, this))
     , m_pClock(std::move(pClock))
 {
     m_pMessageDialog->setCloseOnButtonClick(true);
@@ -289,7 +289,7 @@ void TTournamentLeaderboardPageController::onLeaderboardError()
     case 2:
         onLeaderboardUpdated();
         m_pMessageDialog->showDialog(qtTrId("tournament_leaderboard_no_search_results_caption"),
-                                     qtTrId("tournament_leaderboard_no_search_results_text"), createOkButtons());
+                                     qtTrId("tournament_leaderboard_no_search_results_text"), norva::contracts::createOkButtons());
         break;
     default:
         break;

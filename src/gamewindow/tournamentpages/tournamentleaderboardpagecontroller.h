@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/idialogtabpage.h"
 #include "game/types/worldtournamenttype.h"
-#include "gamewindow/idialogtabpage.h"
 #include "shared/qtconnectionmanager.h"
 #include "tournament/tournamentleaderboardentriesmodel.h"
 
@@ -15,6 +15,11 @@
 
 class QQmlEngine;
 class QQuickItem;
+
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace shared
 {
@@ -33,13 +38,12 @@ class TTournamentProtocolMessageHandler;
 namespace norva::gamewindow
 {
 
-class TMessageDialogController;
 
 // The tournament dialog's leaderboard tab: one page of the leaderboard of one world, with the
 // choice of world, paging, the own character's place and a name search. After each answer it
 // asks for the shown page again once the period the server named has passed, and counts the
 // seconds down to that. GUI thread only.
-class TTournamentLeaderboardPageController : public IDialogTabPage
+class TTournamentLeaderboardPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(QStringList availableWorlds READ getAvailableWorlds NOTIFY dataChanged)
@@ -82,7 +86,7 @@ public:
 
     bool isRefreshTimerActive() const { return m_RefreshTimer.isActive(); }
     bool isCountdownTimerActive() const { return m_CountdownTimer.isActive(); }
-    TMessageDialogController* getMessageDialog() const { return m_pMessageDialog; }
+    norva::contracts::TMessageDialogController* getMessageDialog() const { return m_pMessageDialog; }
 
     // Whole seconds of a remaining time, halves rounded up.
     static int roundedSeconds(int64_t RemainingMilliseconds);
@@ -132,7 +136,7 @@ private:
     }
 
     norva::tournament::TTournamentLeaderboardData* m_pData = nullptr;
-    TMessageDialogController* m_pMessageDialog = nullptr;
+    norva::contracts::TMessageDialogController* m_pMessageDialog = nullptr;
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     std::shared_ptr<norva::tournament::TTournamentLeaderboardStorage> m_pStorage;

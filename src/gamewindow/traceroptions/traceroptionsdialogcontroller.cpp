@@ -1,9 +1,9 @@
 #include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
 
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/sessioninterface/igamesession.h"
 #include "game/types/worldtype.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/gameactionupdatetraceroptions.h"
 #include "input/actions/igameaction.h"
@@ -40,8 +40,8 @@ std::set<QString> tracerWhitelistNames(const QString& Text)
 
 TTracerOptionsDialogController::TTracerOptionsDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                                QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
-    , m_pMessageDialog(std::make_unique<TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    , m_pMessageDialog(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
 {
     m_pMessageDialog->setCloseOnButtonClick(true);
 }
@@ -94,7 +94,7 @@ void TTracerOptionsDialogController::createQml()
 void TTracerOptionsDialogController::close()
 {
     m_pMessageDialog->close();
-    TDialogControllerBase::close();
+    norva::contracts::TDialogControllerBase::close();
 }
 
 void TTracerOptionsDialogController::setAllowEveryone(bool Allow)
@@ -163,7 +163,7 @@ void TTracerOptionsDialogController::showDialog()
     if (m_pGameSession && m_pGameSession->getWorldType() != norva::game::EWorldType::WorldTypeOptionalPvp)
     {
         m_pMessageDialog->showDialog(qtTrId("traceroptions_only_optional_pvp_caption"),
-                                     qtTrId("traceroptions_only_optional_pvp_text"), createOkButtons());
+                                     qtTrId("traceroptions_only_optional_pvp_text"), norva::contracts::createOkButtons());
         return;
     }
     createQml();

@@ -1,12 +1,17 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
+
+namespace norva::contracts
+{
+class TMessageDialogController;
+} // namespace norva::contracts
 
 namespace norva::game
 {
@@ -26,7 +31,6 @@ class TTracerOptionsStorage;
 namespace norva::gamewindow
 {
 
-class TMessageDialogController;
 
 // The location-search options dialog: who may locate the player (everyone, or the chosen groups)
 // and the character and guild whitelists as text, one name per line. The flags are the dialog's
@@ -34,7 +38,7 @@ class TMessageDialogController;
 // server's answer when the session's storage changes. Only worlds with optional PvP have the
 // options: elsewhere opening shows a message instead. One controller lives as long as the game
 // window and follows every session.
-class TTracerOptionsDialogController : public TDialogControllerBase
+class TTracerOptionsDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool allowEveryone READ getAllowEveryone WRITE setAllowEveryone NOTIFY allowEveryoneChanged)
@@ -78,7 +82,7 @@ public:
     QString getCharacterWhitelist() const;
     QString getGuildWhitelist() const;
 
-    TMessageDialogController& getMessageDialog() const { return *m_pMessageDialog; }
+    norva::contracts::TMessageDialogController& getMessageDialog() const { return *m_pMessageDialog; }
 
 signals:
     void allowEveryoneChanged();
@@ -103,7 +107,7 @@ public slots:
 private:
     void setAllowedGroup(bool& Flag, bool Allow);
 
-    std::unique_ptr<TMessageDialogController> m_pMessageDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pMessageDialog;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     std::shared_ptr<norva::traceroptions::TTracerOptionsStorage> m_pStorage;
     ::shared::TQtConnectionManager m_SessionConnections;

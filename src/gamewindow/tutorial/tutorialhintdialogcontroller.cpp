@@ -24,7 +24,7 @@ TTutorialHintDialogController::THint TTutorialHintDialogController::hint(int Ind
 
 TTutorialHintDialogController::TTutorialHintDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                              QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
     qRegisterMetaType<std::shared_ptr<norva::input::IGameAction>>();
 }

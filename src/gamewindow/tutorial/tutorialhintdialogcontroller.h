@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 
 #include <QString>
 
@@ -17,7 +17,7 @@ namespace norva::gamewindow
 // The small dialog with a picture and a caption that the game server's tutorial hints open: the
 // alternative controls, the welcome, or the vocation just taken. A new hint while it is open
 // replaces caption and picture in place. GUI thread only.
-class TTutorialHintDialogController : public TDialogControllerBase
+class TTutorialHintDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString caption READ getCaption WRITE setCaption NOTIFY displayDataChanged)

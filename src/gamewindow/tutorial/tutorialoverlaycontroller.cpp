@@ -39,7 +39,7 @@ void leaveOverlayRegion()
 TTutorialOverlayController::TTutorialOverlayController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QQuickItem* pRootItem,
     std::shared_ptr<norva::input::TEventFilterManager> pEventFilterManager, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
     , m_pRootItem(pRootItem)
     , m_pEventFilterManager(std::move(pEventFilterManager))
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "gamewindow/tutorial/tutorialoverlaycompanions.h"
 
 #include <QPointer>
@@ -24,7 +24,7 @@ namespace norva::gamewindow
 // other area is covered by an input-swallowing filter showing the default-reject cursor), and
 // plays the animated pointer between two markers. The marker items are found anew every frame;
 // overlay and filter items are reused while the marked elements stay. GUI thread only.
-class TTutorialOverlayController : public TDialogControllerBase
+class TTutorialOverlayController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
 

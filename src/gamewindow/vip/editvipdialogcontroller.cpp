@@ -12,7 +12,7 @@ namespace norva::gamewindow
 {
 
 TEditVipDialogController::TEditVipDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
-    : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
 {
 }
 

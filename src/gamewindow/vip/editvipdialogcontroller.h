@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "creatures/types/vipdata.h"
-#include "gamewindow/dialogcontrollerbase.h"
 
 #include <QList>
 #include <QObject>
@@ -15,7 +15,7 @@ namespace norva::gamewindow
 // The dialog that edits one VIP: its icon, description, login notice and groups. It works on a
 // copy of the VIP and of the group map; OK with nothing changed aborts, otherwise it emits the
 // changed record with the groups in the dialog's name order.
-class TEditVipDialogController : public TDialogControllerBase
+class TEditVipDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
 

@@ -3,13 +3,13 @@
 #include "chat/chatchannelidentifier.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/gameactions/lists/vipwidgetgameactionprovider.h"
 #include "creatures/vip/vipstorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/vip/editvipdialogcontroller.h"
 #include "gamewindow/vip/vipwidgetdatamodel.h"
 #include "gamewindow/vip/vipwidgetdatamodelsortfilterproxy.h"
@@ -65,16 +65,16 @@ TVipWidgetController::TVipWidgetController(
 {
     m_pProxy->setDynamicSortFilter(true);
     m_pProxy->sort(0, Qt::AscendingOrder);
-    m_pAddVipDialog = std::make_unique<TGenericEnterTextDialogController>(
+    m_pAddVipDialog = std::make_unique<norva::contracts::TGenericEnterTextDialogController>(
         qtTrId("add_new_vip_caption"), qtTrId("add_new_vip_text"), MaxNameLength, pQmlEngine, pGameWindowQuickItem);
-    m_pAddGroupDialog = std::make_unique<TGenericEnterTextDialogController>(
+    m_pAddGroupDialog = std::make_unique<norva::contracts::TGenericEnterTextDialogController>(
         qtTrId("add_new_vip_group_caption"), qtTrId("add_new_vip_group_text"), MaxNameLength, pQmlEngine,
         pGameWindowQuickItem);
-    m_pRenameGroupDialog = std::make_unique<TGenericEnterTextDialogController>(
+    m_pRenameGroupDialog = std::make_unique<norva::contracts::TGenericEnterTextDialogController>(
         qtTrId("edit_vip_group_caption"), qtTrId("edit_vip_group_text"), MaxNameLength, pQmlEngine,
         pGameWindowQuickItem);
     m_pEditVipDialog = std::make_unique<TEditVipDialogController>(pQmlEngine, pGameWindowQuickItem);
-    m_pMessageDialog = std::make_unique<TMessageDialogController>(pQmlEngine, pGameWindowQuickItem, nullptr);
+    m_pMessageDialog = std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pGameWindowQuickItem, nullptr);
     m_pMessageDialog->setCloseOnButtonClick(true);
     m_pProxy->setSourceModel(m_pModel);
     if (QQuickItem* pItem = getWidgetItem())
@@ -84,11 +84,11 @@ TVipWidgetController::TVipWidgetController(
     }
     connect(m_pProxy, &TVipWidgetDataModelSortFilterProxy::configChanged, this,
             &TVipWidgetController::saveWidgetOptions);
-    connect(m_pAddVipDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
+    connect(m_pAddVipDialog.get(), &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
             &TVipWidgetController::onPlayerNameToAddToVipListReceived);
-    connect(m_pAddGroupDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
+    connect(m_pAddGroupDialog.get(), &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
             &TVipWidgetController::onGroupNameToAddToVipListReceived);
-    connect(m_pRenameGroupDialog.get(), &TGenericEnterTextDialogController::textEntered, this,
+    connect(m_pRenameGroupDialog.get(), &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
             &TVipWidgetController::onGroupNameEditedReceived);
     connect(m_pEditVipDialog.get(), &TEditVipDialogController::vipDataUpdated, this,
             &TVipWidgetController::onVipDataEdited);
@@ -231,7 +231,7 @@ void TVipWidgetController::handleGameAction(std::shared_ptr<norva::input::IGameA
         else
         {
             m_pMessageDialog->showDialog(qtTrId("no_more_userdefined_groups_caption"),
-                                         qtTrId("no_more_userdefined_groups_text"), createOkButtons());
+                                         qtTrId("no_more_userdefined_groups_text"), norva::contracts::createOkButtons());
         }
         return;
     case VipActionType::OpenEditVipGroupDialog:

@@ -9,6 +9,12 @@
 
 #include <memory>
 
+namespace norva::contracts
+{
+class TGenericEnterTextDialogController;
+class TMessageDialogController;
+} // namespace norva::contracts
+
 namespace norva::input
 {
 class TMouseInputToGameActionMapper;
@@ -18,8 +24,6 @@ namespace norva::gamewindow
 {
 
 class TEditVipDialogController;
-class TGenericEnterTextDialogController;
-class TMessageDialogController;
 class TVipWidgetDataModel;
 class TVipWidgetDataModelSortFilterProxy;
 
@@ -45,11 +49,11 @@ public:
 
     TVipWidgetDataModel* getModel() const { return m_pModel; }
     TVipWidgetDataModelSortFilterProxy* getProxy() const { return m_pProxy; }
-    TGenericEnterTextDialogController& getAddVipDialog() const { return *m_pAddVipDialog; }
-    TGenericEnterTextDialogController& getAddGroupDialog() const { return *m_pAddGroupDialog; }
-    TGenericEnterTextDialogController& getRenameGroupDialog() const { return *m_pRenameGroupDialog; }
+    norva::contracts::TGenericEnterTextDialogController& getAddVipDialog() const { return *m_pAddVipDialog; }
+    norva::contracts::TGenericEnterTextDialogController& getAddGroupDialog() const { return *m_pAddGroupDialog; }
+    norva::contracts::TGenericEnterTextDialogController& getRenameGroupDialog() const { return *m_pRenameGroupDialog; }
     TEditVipDialogController& getEditVipDialog() const { return *m_pEditVipDialog; }
-    TMessageDialogController& getMessageDialog() const { return *m_pMessageDialog; }
+    norva::contracts::TMessageDialogController& getMessageDialog() const { return *m_pMessageDialog; }
     const norva::creatures::TVipGroupData& getEditedGroup() const { return m_EditedGroup; }
 
 signals:
@@ -73,12 +77,12 @@ private:
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseInputMapper;
     TVipWidgetDataModel* m_pModel = nullptr;
     TVipWidgetDataModelSortFilterProxy* m_pProxy = nullptr;
-    std::unique_ptr<TGenericEnterTextDialogController> m_pAddVipDialog;
-    std::unique_ptr<TGenericEnterTextDialogController> m_pAddGroupDialog;
-    std::unique_ptr<TGenericEnterTextDialogController> m_pRenameGroupDialog;
+    std::unique_ptr<norva::contracts::TGenericEnterTextDialogController> m_pAddVipDialog;
+    std::unique_ptr<norva::contracts::TGenericEnterTextDialogController> m_pAddGroupDialog;
+    std::unique_ptr<norva::contracts::TGenericEnterTextDialogController> m_pRenameGroupDialog;
     std::unique_ptr<TEditVipDialogController> m_pEditVipDialog;
     norva::creatures::TVipGroupData m_EditedGroup;
-    std::unique_ptr<TMessageDialogController> m_pMessageDialog;
+    std::unique_ptr<norva::contracts::TMessageDialogController> m_pMessageDialog;
 };
 
 } // namespace norva::gamewindow

@@ -1,7 +1,7 @@
 #include "qmlcomponents/registration/qmltyperegistration.h"
 
+#include "authentication/ui/characterselectioncontroller.h"
 #include "game/player/skillswidgetentrydata.h"
-#include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/chatwindow/chatwindowqmltypes.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
@@ -79,7 +79,7 @@ void registerQmlTypes()
 
     registerCreatable<norva::game::TSkillsWidgetEntryData>("SkillsWidgetEntryData");
 
-    registerUncreatable<norva::gamewindow::TCharacterInformationModelData>("CharacterInformationModelData",
+    registerUncreatable<norva::authentication::TCharacterInformationModelData>("CharacterInformationModelData",
                                                                            QmlReasonOnlyExportedForEnumValues);
 
     // "LightMap", "WorldMap" and "RenderDriver".

@@ -5,7 +5,7 @@
 #include "client/framepacer.h"
 #include "client/processwidevalues.h"
 #include "config/clientoptionsuploader.h"
-#include "gamewindow/dialogstackcontroller.h"
+#include "contracts/dialogs/dialogstackcontroller.h"
 #include "logging/fpsdropslogger.h"
 #include "support/httpserver/httptestserver.h"
 #include "systemsurvey/fpscounter.h"
@@ -209,7 +209,7 @@ TEST(FrameDropReports, FramesBehindAnOpenDialogAreNotJudged)
     const auto pClient = Parts.makeClient<TManualClockGameClient>();
     pClient->init();
     pClient->onFpsTrackingActiveChanged(true);
-    const auto pDialogStack = norva::gamewindow::TDialogStackController::getSharedInstance();
+    const auto pDialogStack = norva::contracts::TDialogStackController::getSharedInstance();
     ASSERT_NE(pDialogStack, nullptr);
 
     // After the quiet first minute: 100 frames of 16 ms, one of 1000 ms, 100 more of 16 ms.

@@ -9,6 +9,9 @@
 #include "authentication/authenticationprocesscontroller.h"
 #include "chat/chatmodemanager.h"
 #include "config/clientoptionsmode/clientoptionsmodeswitcher.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameactionrouter.h"
@@ -38,7 +41,6 @@
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/imbuing/imbuingdialogcontroller.h"
@@ -47,8 +49,6 @@
 #include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/market/marketcontroller.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -288,13 +288,13 @@ TEST_F(GameWindowBuild, TheMainWindowShowsTheStartScreenAndEveryDialogGoesToItsP
     ASSERT_NE(pPlaceholder, nullptr);
     EXPECT_EQ(pPlaceholder, pController->findItem("dialogPlaceholder"));
     ASSERT_NE(m_pClient->getAuthenticationProcessController(), nullptr);
-    for (norva::gamewindow::TMessageDialogController* pDialog :
+    for (norva::contracts::TMessageDialogController* pDialog :
          {&m_pClient->getAuthenticationProcessController()->getMessageDialog(), &m_pClient->getConnectingDialog(),
           m_pClient->getReturnToCharacterSelectionDialog(), m_pClient->getExitConfirmationDialog(),
           m_pClient->getLoginAdviceDialog(), m_pClient->getConfigurationProblemsDialog()})
     {
         ASSERT_NE(pDialog, nullptr);
-        pDialog->showDialog("caption", "message", norva::gamewindow::createOkButtons());
+        pDialog->showDialog("caption", "message", norva::contracts::createOkButtons());
         ASSERT_NE(pDialog->getDialogItem(), nullptr);
         EXPECT_TRUE(pPlaceholder->isAncestorOf(pDialog->getDialogItem()));
         pDialog->close();
@@ -673,7 +673,7 @@ TEST_F(GameWindowBuild, TheServersLoginAdviceIsShownAndItsLoginErrorEndsTheConne
     EXPECT_EQ(pAdvice->property("caption").toString(), qtTrId("login_advice_dialog_caption"));
     EXPECT_EQ(pAdvice->property("message").toString(), "Mind the server save.");
 
-    m_pClient->getConnectingDialog().showDialog("connecting", "wait", norva::gamewindow::createCancelButtons());
+    m_pClient->getConnectingDialog().showDialog("connecting", "wait", norva::contracts::createCancelButtons());
     ASSERT_NE(m_pClient->getConnectingDialog().getDialogItem(), nullptr);
     m_pClient->onGameSessionLoginError("Refused.");
     EXPECT_EQ(m_pClient->getConnectingDialog().getDialogItem(), nullptr);
@@ -1155,17 +1155,17 @@ TEST_F(GameWindowBuild, AnUndecompressableSpriteSheetAsksForARestartAndMarksTheI
 // asks the session to log out, cancel does nothing more.
 TEST_F(GameWindowBuild, TheExitConfirmationsAnswerClosesLogsOutOrDoesNothing)
 {
-    using norva::gamewindow::EMessageDialogButtonIdentifier;
+    using norva::contracts::EMessageDialogButtonIdentifier;
     struct TCase
     {
-        EMessageDialogButtonIdentifier button;
+        norva::contracts::EMessageDialogButtonIdentifier button;
         int closes;
         int logouts;
     };
     const TCase Cases[] = {
-        {EMessageDialogButtonIdentifier::Ok, 1, 0},
-        {EMessageDialogButtonIdentifier::Custom, 0, 1},
-        {EMessageDialogButtonIdentifier::Cancel, 0, 0},
+        {norva::contracts::EMessageDialogButtonIdentifier::Ok, 1, 0},
+        {norva::contracts::EMessageDialogButtonIdentifier::Custom, 0, 1},
+        {norva::contracts::EMessageDialogButtonIdentifier::Cancel, 0, 0},
     };
     makeClient();
     build();
@@ -1183,7 +1183,7 @@ TEST_F(GameWindowBuild, TheExitConfirmationsAnswerClosesLogsOutOrDoesNothing)
     {
         Closes.clear();
         Logouts = 0;
-        pDialog->showDialog("warning", "quit?", norva::gamewindow::createOkButtons());
+        pDialog->showDialog("warning", "quit?", norva::contracts::createOkButtons());
         ASSERT_NE(pDialog->getDialogItem(), nullptr);
         emit pDialog->buttonClicked(Case.button);
         EXPECT_EQ(pDialog->getDialogItem(), nullptr) << Case.button;

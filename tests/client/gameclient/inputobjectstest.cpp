@@ -4,9 +4,9 @@
 
 #include "client/mousebindingtables.h"
 #include "config/controlscheme.h"
+#include "contracts/dialogs/dialogstackcontroller.h"
 #include "cyclopedia/itempricestorage.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/dialogstackcontroller.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/clipboardgameactionhandler.h"
 #include "input/eventfiltermanager.h"
@@ -85,7 +85,7 @@ TEST(InputObjects, TheInputObjectsExistAndNoFilterIsInstalledBeforeTheWorld)
     EXPECT_FALSE(pClient->getKeyboardStatusStorage()->getTrackedKeys().empty());
     // Dialogs find the stack process-wide, and it hands the keyboard to them through this manager.
     ASSERT_TRUE(pClient->getDialogStackController());
-    EXPECT_EQ(norva::gamewindow::TDialogStackController::getSharedInstance(), pClient->getDialogStackController());
+    EXPECT_EQ(norva::contracts::TDialogStackController::getSharedInstance(), pClient->getDialogStackController());
     ASSERT_TRUE(pClient->getNextFrameTimestampPredictor());
     // The hotkeys reach the manager through the shortcut handler; the clipboard, premium and price
     // services exist before any game session, which uses them.

@@ -5,6 +5,9 @@
 #include "gameclienttestsupport.h"
 
 #include "authentication/authenticationprocesscontroller.h"
+#include "contracts/dialogs/messagedialogbutton.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/dialogs/waitdialogcontroller.h"
 #include "game/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
@@ -12,9 +15,6 @@
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
-#include "gamewindow/messagedialogbutton.h"
-#include "gamewindow/messagedialogcontroller.h"
-#include "gamewindow/waitdialogcontroller.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
 #include "input/actions/gameactiontype.h"
@@ -39,8 +39,8 @@ namespace
 {
 
 using norva::client::TGameClient;
-using norva::gamewindow::EMessageDialogButtonIdentifier;
-using norva::gamewindow::TMessageDialogController;
+using norva::contracts::EMessageDialogButtonIdentifier;
+using norva::contracts::TMessageDialogController;
 
 // Replays of every kind become test sessions; nothing is downloaded.
 void startTestSession(TGameClient& Client, const std::shared_ptr<norva::game::TGameSessionMetaInfo>& pMetaInfo)
@@ -75,7 +75,7 @@ std::shared_ptr<norva::input::IGameAction> replayStart(int32_t Mode)
                                                                        4096, 90000, Mode, 0);
 }
 
-QStringList labelsOf(const TMessageDialogController& Dialog)
+QStringList labelsOf(const norva::contracts::TMessageDialogController& Dialog)
 {
     QStringList Labels;
     for (const auto* pButton : Dialog.getButtons())
@@ -85,7 +85,7 @@ QStringList labelsOf(const TMessageDialogController& Dialog)
     return Labels;
 }
 
-void pressKey(TMessageDialogController& Dialog, int Key)
+void pressKey(norva::contracts::TMessageDialogController& Dialog, int Key)
 {
     Dialog.onDialogKeyPressed(Key, Qt::NoModifier);
 }
@@ -120,7 +120,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    TMessageDialogController& exitDialog() { return *m_pClient->getExitConfirmationDialog(); }
+    norva::contracts::TMessageDialogController& exitDialog() { return *m_pClient->getExitConfirmationDialog(); }
     bool exitDialogShown() { return exitDialog().getDialogItem() != nullptr; }
 
     QQuickWindow m_Window;
@@ -189,7 +189,7 @@ TEST_F(LifecycleSlots, TutorialExitQuestionHasNoLogout)
     EXPECT_EQ(labelsOf(exitDialog()), QStringList({qtTrId("quit_game_exit_button"), qtTrId("cancel")}));
     pressKey(exitDialog(), Qt::Key_Return);
     EXPECT_TRUE(exitDialogShown()) << "no button answers Return in the tutorial";
-    m_pClient->onConfirmOrCancelExitGame(EMessageDialogButtonIdentifier::Ok);
+    m_pClient->onConfirmOrCancelExitGame(norva::contracts::EMessageDialogButtonIdentifier::Ok);
     EXPECT_FALSE(exitDialogShown());
     EXPECT_EQ(Closes.count(), 1);
 }

@@ -18,12 +18,12 @@
 #include "authentication/fakelogindialogs.h"
 #include "authentication/fixedclock.h"
 #include "authentication/loginrequestuploader.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/internalgameactionrouter.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowqmltypes.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactiontournamentticketpurchasestatechanged.h"
 #include "input/actions/gameactiontype.h"
 #include "news/newsstorage.h"
@@ -180,7 +180,7 @@ TEST_F(LoginRows, AConfirmedCharacterReachesTheSessionQueueWithItsWorldAndTheLog
 
     // Cancelling the connecting box brings the character list back without a new login.
     m_pClient->getConnectingDialog().onDialogButtonClicked(
-        static_cast<int>(norva::gamewindow::EMessageDialogButtonIdentifier::Cancel));
+        static_cast<int>(norva::contracts::EMessageDialogButtonIdentifier::Cancel));
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pSelection->shown == 2; }, 30000));
     EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);
     EXPECT_EQ(m_pClient->getConnectingDialog().getDialogItem(), nullptr);

@@ -1,8 +1,8 @@
 // The error pop-up: caption "error", one "ok" button that Return and Enter press, gone after the
 // press; drawn in the style's colours.
 #include "client/errormessagedialog.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
 #include "support/qmlwarnings.h"
@@ -24,7 +24,7 @@
 namespace
 {
 
-using norva::gamewindow::TMessageDialogController;
+using norva::contracts::TMessageDialogController;
 
 // Delivers a key to the dialog as the window does to its focused item; tests share one display,
 // so they do not rely on which window holds the keyboard.
@@ -69,9 +69,9 @@ protected:
         EXPECT_TRUE(m_QmlWarnings.texts().isEmpty()) << m_QmlWarnings.texts().join('\n').toStdString();
     }
 
-    QPointer<TMessageDialogController> show(const QString& Message)
+    QPointer<norva::contracts::TMessageDialogController> show(const QString& Message)
     {
-        QPointer<TMessageDialogController> Dialog =
+        QPointer<norva::contracts::TMessageDialogController> Dialog =
             norva::client::showErrorMessageDialog(&m_Engine, m_Window.contentItem(), nullptr, Message);
         settle();
         return Dialog;
@@ -84,7 +84,7 @@ protected:
 
 TEST_F(ErrorMessageDialogTest, ShowsCaptionErrorAndOneOkButton)
 {
-    const QPointer<TMessageDialogController> Dialog = show("The disk is full.");
+    const QPointer<norva::contracts::TMessageDialogController> Dialog = show("The disk is full.");
     ASSERT_FALSE(Dialog.isNull());
     QQuickItem* Item = Dialog->getDialogItem();
     ASSERT_NE(Item, nullptr);
@@ -92,7 +92,7 @@ TEST_F(ErrorMessageDialogTest, ShowsCaptionErrorAndOneOkButton)
     EXPECT_EQ(Item->property("message").toString(), "The disk is full.");
     ASSERT_EQ(Dialog->getButtons().size(), 1u);
     const auto* Button = Dialog->getButtons().front();
-    EXPECT_EQ(Button->getIdentifier(), norva::gamewindow::Yes);
+    EXPECT_EQ(Button->getIdentifier(), norva::contracts::Yes);
     EXPECT_EQ(Button->getLabel(), "ok");
     EXPECT_EQ(Button->getShortcuts(),
               (QList<QKeySequence>{QKeySequence("Return"), QKeySequence("Enter"), QKeySequence("Esc")}));
@@ -104,7 +104,7 @@ TEST_F(ErrorMessageDialogTest, ReturnOrEscapeClosesAndDeletesIt)
 {
     for (const Qt::Key Key : {Qt::Key_Return, Qt::Key_Escape})
     {
-        const QPointer<TMessageDialogController> Dialog = show("Something went wrong.");
+        const QPointer<norva::contracts::TMessageDialogController> Dialog = show("Something went wrong.");
         ASSERT_FALSE(Dialog.isNull());
         sendKey(Dialog->getDialogItem(), Qt::Key_A);
         settle();
@@ -118,7 +118,7 @@ TEST_F(ErrorMessageDialogTest, ReturnOrEscapeClosesAndDeletesIt)
 
 TEST_F(ErrorMessageDialogTest, KeypadEnterClosesItToo)
 {
-    const QPointer<TMessageDialogController> Dialog = show("Something went wrong.");
+    const QPointer<norva::contracts::TMessageDialogController> Dialog = show("Something went wrong.");
     ASSERT_FALSE(Dialog.isNull());
     sendKey(Dialog->getDialogItem(), Qt::Key_Enter, Qt::KeypadModifier);
     settle();
@@ -149,7 +149,7 @@ TEST_F(ErrorMessageDialogTest, IsDrawnInTheStylesColours)
     ASSERT_TRUE(Translator.load(QStringLiteral(NORVA_INSTALL_BIN_DIR "/client.en")));
     QCoreApplication::installTranslator(&Translator);
 
-    const QPointer<TMessageDialogController> Dialog =
+    const QPointer<norva::contracts::TMessageDialogController> Dialog =
         show("Norva could not save your configuration:\nI/O error on file 'clientoptions.json'");
     ASSERT_FALSE(Dialog.isNull());
     EXPECT_EQ(Dialog->getDialogItem()->property("caption").toString(), "Error");

@@ -3,10 +3,10 @@
 // reset and its context menus.
 #include "analyserwidgettestsupport.h"
 
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "cyclopedia/impactstorage.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/analysers/impactwidgetcontroller.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "input/actions/gameactionopenstore.h"
 #include "shared/textformatting.h"
 

@@ -7,6 +7,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "cyclopedia/analyserrecords.h"
 #include "cyclopedia/gainwastestorage.h"
 #include "game/premiumtimestorage.h"
@@ -15,7 +16,6 @@
 #include "gamewindow/analysers/lootandwastewidgetcontroller.h"
 #include "gamewindow/analysers/loottrackingwidgetcontroller.h"
 #include "gamewindow/analysers/qmlgainwastemodel.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "input/actions/gameactionopenstore.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"

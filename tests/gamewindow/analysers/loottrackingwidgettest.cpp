@@ -5,6 +5,7 @@
 #include "testgamesession.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "cyclopedia/analyserrecords.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "game/premiumtimestorage.h"
@@ -12,7 +13,6 @@
 #include "gamewindow/analysers/loottrackingwidgetcontroller.h"
 #include "gamewindow/analysers/qmldroppedloot.h"
 #include "gamewindow/analysers/qmltrackeditem.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"

@@ -4,11 +4,11 @@
 #include "analyserselectortestsupport.h"
 
 #include "config/sidebaroptions.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "cyclopedia/experiencechangetracker.h"
 #include "cyclopedia/progressstorage.h"
 #include "game/player/playerdata.h"
 #include "gamewindow/analysers/progresswidgetcontroller.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "shared/timeformatting.h"
 
 #include <QSignalSpy>
@@ -232,7 +232,7 @@ TEST_F(ProgressWidgetTest, TheGaugeTargetIsAtLeastOnePerHourAndTheDialogShowsItI
     pWidget->onXPGaugeTargetValueSelected(QStringLiteral("1000000"));
     pWidget->onShowXPGaugeContextMenu();
     emit menuEntry(qtTrId("progress_set_gauge_target"))->triggered();
-    norva::gamewindow::TGenericEnterTextDialogController& Dialog = pWidget->getGaugeTargetDialog();
+    norva::contracts::TGenericEnterTextDialogController& Dialog = pWidget->getGaugeTargetDialog();
     EXPECT_EQ(Dialog.getEnteredText(), QStringLiteral("1e+06"));
     EXPECT_TRUE(Dialog.isIntOnly());
     EXPECT_EQ(Dialog.getMaxInputLength(), 9u);

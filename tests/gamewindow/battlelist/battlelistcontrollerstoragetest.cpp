@@ -8,6 +8,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "creatures/battlelist/battlelistrules.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
@@ -18,7 +19,6 @@
 #include "gamewindow/battlelist/battlelistcontrollerstorage.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"

@@ -3,6 +3,7 @@
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 
+#include "contracts/dialogs/messagedialogbutton.h"
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "friends/friendsprotocolmessagehandler.h"
@@ -15,7 +16,6 @@
 #include "gamewindow/characterinfo/characterinfoqmltypes.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/messagedialogbutton.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/eventfiltermanager.h"

@@ -1,7 +1,7 @@
 // The data holders that hand a character and an account's characters and badges to QML: their
 // roles and values, read through a real QML engine as the dialogs read them.
+#include "authentication/ui/characterselectioncontroller.h"
 #include "gamewindow/accountlistdata.h"
-#include "gamewindow/characterselectioncontroller.h"
 #include "gamewindow/qmlcharacterdata.h"
 #include "shared/colorpalette.h"
 #include "shared/imageproviders.h"

@@ -5,7 +5,7 @@
 #include "testdialog.h"
 
 #include "../../input/gameactions/providerstestsupport.h"
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactioncontextmenuseparator.h"
 #include "input/actions/gameactioncopytexttoclipboard.h"

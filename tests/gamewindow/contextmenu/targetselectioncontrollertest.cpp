@@ -5,8 +5,8 @@
 #include "testdialog.h"
 
 #include "config/clientoptions.h"
-#include "gamewindow/dialogcontrollerbase.h"
-#include "gamewindow/dialogstackcontroller.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogstackcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/targetselectioneventfilter.h"
@@ -207,8 +207,8 @@ TEST_F(TargetSelectionTest, TheUseWithExchangeEndsWithTheChosenTargetOrWithNone)
         std::unique_ptr<TTestDialog> pDialog;
         if (Case.dialogOpen)
         {
-            norva::gamewindow::TDialogStackController::setSharedInstance(
-                std::make_shared<norva::gamewindow::TDialogStackController>(pFilters));
+            norva::contracts::TDialogStackController::setSharedInstance(
+                std::make_shared<norva::contracts::TDialogStackController>(pFilters));
             pDialog = std::make_unique<TTestDialog>(window.engine(), window.contentItem(), nullptr);
             pDialog->createQml();
             pDialog->show();
@@ -237,7 +237,7 @@ TEST_F(TargetSelectionTest, TheUseWithExchangeEndsWithTheChosenTargetOrWithNone)
         {
             pDialog->close();
             pDialog.reset();
-            norva::gamewindow::TDialogStackController::setSharedInstance(nullptr);
+            norva::contracts::TDialogStackController::setSharedInstance(nullptr);
         }
         // The filter is gone: ordinary items get their clicks again.
         QTest::mouseClick(window.window(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 70));

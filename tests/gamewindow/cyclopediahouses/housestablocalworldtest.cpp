@@ -4,10 +4,10 @@
 #include "client/gameclient/localworldsessiontest.h"
 #include "dialogtestwindow.h"
 
+#include "contracts/dialogs/messagedialogbutton.h"
 #include "cyclopedia/houseaction.h"
 #include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
 #include "gamewindow/cyclopediahouses/housesmodel.h"
-#include "gamewindow/messagedialogbutton.h"
 #include "support/englishtexts.h"
 #include "support/gameserver/localworld/localworldhouses.h"
 
@@ -83,7 +83,7 @@ TEST_F(HousesTabInTheLocalWorld, TheTownsHousesArriveAndAConfirmedBidReachesTheS
 
     m_pTab->selectHouse(TLocalWorldHouses::AuctionedHouseId);
     m_pTab->onActionBidClicked(15000);
-    m_pTab->getConfirmationDialog().onDialogButtonClicked(QVariant::fromValue(int(norva::gamewindow::Yes)));
+    m_pTab->getConfirmationDialog().onDialogButtonClicked(QVariant::fromValue(int(norva::contracts::Yes)));
     ASSERT_TRUE(waitFor(
         [&]
         {

@@ -9,13 +9,13 @@
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 
+#include "contracts/dialogs/messagedialogbutton.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/staticdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/worldvolume/gameworldvolumestorage.h"
 #include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
-#include "gamewindow/messagedialogbutton.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
 #include "qmlcomponents/registration/qmltyperegistration.h"
@@ -39,21 +39,21 @@ namespace
 using namespace norva::cyclopedia;
 using norva::gamewindow::THousesInfoCyclopediaContext;
 using norva::gamewindow::THousesInfoDialogController;
-using norva::gamewindow::TMessageDialogController;
+using norva::contracts::TMessageDialogController;
 using norva::test::TDialogTestWindow;
 using TSentAction = norva::protobuf::protocol::GameclientMessageCyclopediaHouseAction;
 
-bool isBoxShown(const TMessageDialogController& Box)
+bool isBoxShown(const norva::contracts::TMessageDialogController& Box)
 {
     return Box.getDialogItem() != nullptr && Box.getDialogItem()->isVisible();
 }
 
-QString boxText(const TMessageDialogController& Box)
+QString boxText(const norva::contracts::TMessageDialogController& Box)
 {
     return isBoxShown(Box) ? Box.getDialogItem()->property("message").toString() : QString();
 }
 
-void clickBoxButton(TMessageDialogController& Box, norva::gamewindow::EMessageDialogButtonIdentifier Identifier)
+void clickBoxButton(norva::contracts::TMessageDialogController& Box, norva::contracts::EMessageDialogButtonIdentifier Identifier)
 {
     Box.onDialogButtonClicked(QVariant::fromValue(static_cast<int>(Identifier)));
 }
@@ -233,7 +233,7 @@ TEST_F(HousesTabTest, ABidIsConfirmedWithEscapedNamesThenSentOnce)
     EXPECT_TRUE(m_Sent.empty());
 
     QSignalSpy Confirmed(&m_Tab, &THousesInfoDialogController::houseActionConfirmed);
-    clickBoxButton(m_Tab.getConfirmationDialog(), norva::gamewindow::Yes);
+    clickBoxButton(m_Tab.getConfirmationDialog(), norva::contracts::Yes);
     ASSERT_EQ(m_Sent.size(), 1u);
     EXPECT_EQ(m_Sent[0].action(), norva::protobuf::protocol::HOUSE_ACTION_BID);
     EXPECT_EQ(m_Sent[0].house_id(), 1u);
@@ -243,7 +243,7 @@ TEST_F(HousesTabTest, ABidIsConfirmedWithEscapedNamesThenSentOnce)
 
     // Declining sends nothing.
     m_Tab.onActionCancelMoveOutClicked();
-    clickBoxButton(m_Tab.getConfirmationDialog(), norva::gamewindow::No);
+    clickBoxButton(m_Tab.getConfirmationDialog(), norva::contracts::No);
     EXPECT_EQ(m_Sent.size(), 1u);
     EXPECT_EQ(m_Tab.getPendingAction(), HouseActionNone);
 }
@@ -264,10 +264,10 @@ TEST_F(HousesTabTest, TransfersAndMoveOutsSendTheServerSaveOfTheChosenDay)
     EXPECT_EQ(boxText(m_Tab.getConfirmationDialog()),
               "Do you want to transfer &lt;b&gt;Mill&lt;/b&gt; to &lt;b&gt;Heir&lt;/b&gt; on 2024-01-15, 10:00 CET for "
               "2,500 gold?");
-    clickBoxButton(m_Tab.getConfirmationDialog(), norva::gamewindow::Yes);
+    clickBoxButton(m_Tab.getConfirmationDialog(), norva::contracts::Yes);
     // Summer: 10:00 CEST is 08:00 UTC.
     m_Tab.onActionMoveOutClicked(QDate(2024, 7, 15));
-    clickBoxButton(m_Tab.getConfirmationDialog(), norva::gamewindow::Yes);
+    clickBoxButton(m_Tab.getConfirmationDialog(), norva::contracts::Yes);
     ASSERT_EQ(m_Sent.size(), 2u);
     EXPECT_EQ(m_Sent[0].action(), norva::protobuf::protocol::HOUSE_ACTION_TRANSFER);
     EXPECT_EQ(m_Sent[0].date(), uint32_t(QDateTime(QDate(2024, 1, 15), QTime(9, 0), Qt::UTC).toSecsSinceEpoch()));
@@ -281,7 +281,7 @@ TEST_F(HousesTabTest, TransfersAndMoveOutsSendTheServerSaveOfTheChosenDay)
     m_Tab.onActionRejectTransferClicked();
     EXPECT_EQ(boxText(m_Tab.getConfirmationDialog()),
               "Do you want to reject Hall offered by &lt;i&gt;Seller&lt;/i&gt;?");
-    clickBoxButton(m_Tab.getConfirmationDialog(), norva::gamewindow::Yes);
+    clickBoxButton(m_Tab.getConfirmationDialog(), norva::contracts::Yes);
     ASSERT_EQ(m_Sent.size(), 3u);
     EXPECT_EQ(m_Sent[2].action(), norva::protobuf::protocol::HOUSE_ACTION_REJECTTRANSFER);
     EXPECT_EQ(m_Sent[2].house_id(), 3u);
@@ -320,11 +320,11 @@ TEST_F(HousesTabTest, ResultBoxNamesSuccessOrTheReasonWithCountsAndLimits)
     storage()->setHousesLimits(3, 2, 1);
     handler()->requestHouseActionResultDialog(2, HouseActionBid, 0, true);
     EXPECT_EQ(boxText(m_Tab.getResultDialog()), "Your bid has been placed, but another bid is still higher.");
-    clickBoxButton(m_Tab.getResultDialog(), norva::gamewindow::Ok);
+    clickBoxButton(m_Tab.getResultDialog(), norva::contracts::Ok);
     handler()->requestHouseActionResultDialog(3, HouseActionBid, 12, false);
     EXPECT_EQ(boxText(m_Tab.getResultDialog()),
               "Your bid could not be placed.<br>You already hold 1 house of this kind; the limit is 1 house.");
-    clickBoxButton(m_Tab.getResultDialog(), norva::gamewindow::Ok);
+    clickBoxButton(m_Tab.getResultDialog(), norva::contracts::Ok);
     handler()->requestHouseActionResultDialog(1, HouseActionMoveOut, 99, false);
     EXPECT_EQ(boxText(m_Tab.getResultDialog()), "Your move-out could not be scheduled.<br>An internal error occurred.");
 }

@@ -27,7 +27,7 @@ namespace cyclopediamaptest
 namespace
 {
 
-using norva::gamewindow::EMessageDialogButtonIdentifier;
+using norva::contracts::EMessageDialogButtonIdentifier;
 namespace ActionType = norva::input::GameActionType;
 
 using CyclopediaMapTabTest = CyclopediaMapFixture;
@@ -59,13 +59,13 @@ TEST_F(CyclopediaMapTabTest, ExploringAsksTheQuestionThatFitsTheExplorationUnder
         m_Tab->startExploring(Case.requested);
         EXPECT_EQ(shownQuestion(), Case.question);
         EXPECT_EQ(m_Tab->getConfirmationOwnerTag(), TCyclopediaMapDialogController::ConfirmExploration);
-        answer(EMessageDialogButtonIdentifier::No);
+        answer(norva::contracts::EMessageDialogButtonIdentifier::No);
         EXPECT_EQ(shownQuestion(), QString());
     }
     EXPECT_TRUE(m_Sent.empty());
 
     m_Tab->startExploring(11);
-    answer(EMessageDialogButtonIdentifier::Yes);
+    answer(norva::contracts::EMessageDialogButtonIdentifier::Yes);
     ASSERT_EQ(m_Sent.size(), 1u);
     EXPECT_EQ(m_Sent[0].reset_viewpoints_area_id(), 11u);
     EXPECT_FALSE(m_Sent[0].has_donation_area_id());
@@ -75,7 +75,7 @@ TEST_F(CyclopediaMapTabTest, ResettingBeforeAnyExplorationNamesNoSubArea)
 {
     m_Tab->requestResetViewpoints();
     EXPECT_EQ(shownQuestion(), qtTrId("cyclopediamap_confirm_reset_viewpoints").arg(QString()));
-    answer(EMessageDialogButtonIdentifier::Yes);
+    answer(norva::contracts::EMessageDialogButtonIdentifier::Yes);
     ASSERT_EQ(m_Sent.size(), 1u);
     EXPECT_EQ(m_Sent[0].reset_viewpoints_area_id(), 0u);
 }
@@ -85,7 +85,7 @@ TEST_F(CyclopediaMapTabTest, ADonationIsAskedWithItsAmountAndSentOnYes)
     m_Tab->donateMoneyForArea(2, 1000);
     EXPECT_EQ(shownQuestion(), qtTrId("cyclopediamap_confirm_donate_area").arg("Harbour", "1,000"));
     EXPECT_EQ(m_Tab->getConfirmationOwnerTag(), TCyclopediaMapDialogController::ConfirmDonation);
-    answer(EMessageDialogButtonIdentifier::Yes);
+    answer(norva::contracts::EMessageDialogButtonIdentifier::Yes);
     ASSERT_EQ(m_Sent.size(), 1u);
     EXPECT_EQ(m_Sent[0].donation_area_id(), 2u);
     EXPECT_EQ(m_Sent[0].donation_amount(), 1000u);
@@ -105,7 +105,7 @@ TEST_F(CyclopediaMapTabTest, DonationsBelowOneAreRefused)
     // Accepting an earlier exploration question after a refused donation still explores.
     m_Tab->startExploring(10);
     m_Tab->donateMoneyForArea(1, -5);
-    answer(EMessageDialogButtonIdentifier::Yes);
+    answer(norva::contracts::EMessageDialogButtonIdentifier::Yes);
     ASSERT_EQ(m_Sent.size(), 1u);
     EXPECT_FALSE(m_Sent[0].has_donation_amount());
 }
@@ -114,7 +114,7 @@ TEST_F(CyclopediaMapTabTest, WithoutSessionOrStaticDataNothingIsAskedOrSent)
 {
     m_Tab->setGameSession(nullptr);
     m_Tab->donateMoneyForArea(1, 50);
-    answer(EMessageDialogButtonIdentifier::Yes);
+    answer(norva::contracts::EMessageDialogButtonIdentifier::Yes);
     EXPECT_TRUE(m_Sent.empty());
     EXPECT_TRUE(m_Tab->getShowNavigationPanel());
     EXPECT_EQ(m_Tab->getTotalGoldBalance(), 0);

@@ -11,6 +11,8 @@
 #include "testgamesession.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "contracts/dialogs/messagedialogbutton.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
@@ -19,8 +21,6 @@
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
-#include "gamewindow/messagedialogbutton.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "minimap/renderer/minimaprenderinfostorage.h"
 #include "protobuf/assets/map.pb.h"
@@ -181,7 +181,7 @@ protected:
         const auto* pItem = m_Tab.getConfirmationDialog().getDialogItem();
         return pItem && pItem->isVisible() ? pItem->property("message").toString() : QString();
     }
-    void answer(norva::gamewindow::EMessageDialogButtonIdentifier Identifier)
+    void answer(norva::contracts::EMessageDialogButtonIdentifier Identifier)
     {
         m_Tab.getConfirmationDialog().onDialogButtonClicked(QVariant::fromValue(static_cast<int>(Identifier)));
     }
@@ -224,7 +224,7 @@ protected:
             pTab->setCyclopediaMapStaticDataStorage(std::move(p));
         }
         void setGameSession(std::shared_ptr<norva::game::IGameSession> p) { pTab->setGameSession(std::move(p)); }
-        norva::gamewindow::TMessageDialogController& getConfirmationDialog() const
+        norva::contracts::TMessageDialogController& getConfirmationDialog() const
         {
             return pTab->getConfirmationDialog();
         }

@@ -5,6 +5,7 @@
 #include "../analysers/analyserwidgettestsupport.h"
 
 #include "config/clientoptions.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -22,7 +23,6 @@
 #include "gamewindow/cyclopediamonsters/qmlmonsterbonuseffect.h"
 #include "gamewindow/cyclopediamonsters/qmlmonsterclassificationsummary.h"
 #include "gamewindow/cyclopediamonsters/qmlmonsterrace.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
@@ -144,12 +144,12 @@ protected:
         return pTab;
     }
 
-    static bool isShown(const norva::gamewindow::TMessageDialogController& Dialog)
+    static bool isShown(const norva::contracts::TMessageDialogController& Dialog)
     {
         return Dialog.getDialogItem() && Dialog.getDialogItem()->isVisible();
     }
 
-    static QString shownMessage(const norva::gamewindow::TMessageDialogController& Dialog)
+    static QString shownMessage(const norva::contracts::TMessageDialogController& Dialog)
     {
         return Dialog.getDialogItem() ? Dialog.getDialogItem()->property("message").toString() : QString();
     }

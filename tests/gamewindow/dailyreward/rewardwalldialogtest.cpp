@@ -3,10 +3,10 @@
 // how the server's actions open, refresh and close it, and its tooltips.
 #include "rewardwalltestsupport.h"
 
+#include "contracts/dialogs/messagedialogbutton.h"
 #include "dailyreward/qmldailyreward.h"
 #include "dailyreward/qmlobjecttopick.h"
 #include "dailyreward/qmlrestingareabonus.h"
-#include "gamewindow/messagedialogbutton.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactionshowmessagedialog.h"
 #include "input/actions/gameactionsimple.h"
@@ -21,7 +21,7 @@ namespace rewardwalltest
 namespace
 {
 
-using norva::gamewindow::EMessageDialogButtonIdentifier;
+using norva::contracts::EMessageDialogButtonIdentifier;
 namespace ActionType = norva::input::GameActionType;
 
 const QString LessThanAMinute = QStringLiteral("less than one minute\u009c<1m");
@@ -40,9 +40,9 @@ protected:
     }
 
     // The open message boxes' captions, in the order the wall holds them.
-    TMessageDialogController* openBox() const
+    norva::contracts::TMessageDialogController* openBox() const
     {
-        for (TMessageDialogController* pBox :
+        for (norva::contracts::TMessageDialogController* pBox :
              {m_Wall.getInfoBox(), m_Wall.getConfirmBox(), m_Wall.getCollectNoticeBox()})
         {
             if (pBox->getDialogItem())
@@ -64,12 +64,12 @@ TEST_F(RewardWall, TheCollectFlowEndsInTheRightClientMessageOrInNone)
         bool AtShrine;
         std::uint32_t Accesses;
         int Notice;
-        std::vector<EMessageDialogButtonIdentifier> Answers;
+        std::vector<norva::contracts::EMessageDialogButtonIdentifier> Answers;
         std::vector<const char*> Captions;
         int Action; // 240, 241 or 0 for none
         bool InstantAccess;
     };
-    using Id = EMessageDialogButtonIdentifier;
+    using Id = norva::contracts::EMessageDialogButtonIdentifier;
     const char* Confirm = "Use Instant Reward Access";
     const TCase Cases[] = {
         {"bundle away, two accesses", true, false, 2, 0, {Id::Ok}, {Confirm}, 240, true},
@@ -111,7 +111,7 @@ TEST_F(RewardWall, TheCollectFlowEndsInTheRightClientMessageOrInNone)
         std::vector<std::string> Captions;
         for (const Id Answer : Case.Answers)
         {
-            TMessageDialogController* pBox = openBox();
+            norva::contracts::TMessageDialogController* pBox = openBox();
             ASSERT_NE(pBox, nullptr);
             Captions.push_back(captionOf(pBox).toStdString());
             click(pBox, Answer);
@@ -173,7 +173,7 @@ TEST_F(RewardWall, TheConfirmationCountsTheAccessesAndWithoutOneOnlyCancels)
             // One button, labelled Ok, that discards and answers Return and Esc.
             ASSERT_EQ(Buttons.size(), 1u);
             EXPECT_EQ(Buttons[0]->getLabel(), "Ok");
-            EXPECT_EQ(Buttons[0]->getIdentifier(), EMessageDialogButtonIdentifier::Cancel);
+            EXPECT_EQ(Buttons[0]->getIdentifier(), norva::contracts::EMessageDialogButtonIdentifier::Cancel);
             EXPECT_EQ(Buttons[0]->getShortcuts().size(), 3);
             m_Wall.getConfirmBox()->onDialogReturnKeyPressed();
             EXPECT_TRUE(m_Collects.empty());
@@ -340,7 +340,7 @@ TEST_F(RewardWall, TheServerOpensRefreshesAndClosesTheWallWhichClosesOnce)
     TDialogTestWindow::settle();
     EXPECT_EQ(captionOf(m_Wall.getInfoBox()), "No Daily Reward Available");
     EXPECT_EQ(messageOf(m_Wall.getInfoBox()), "Come back tomorrow.");
-    click(m_Wall.getInfoBox(), EMessageDialogButtonIdentifier::Ok);
+    click(m_Wall.getInfoBox(), norva::contracts::EMessageDialogButtonIdentifier::Ok);
     m_Wall.handleGameAction(std::make_shared<norva::input::TGameActionSimple>(ActionType::RewardWallLocked));
     TDialogTestWindow::settle();
     EXPECT_EQ(messageOf(m_Wall.getInfoBox()), "You need to reach the main land before you can collect daily rewards.");

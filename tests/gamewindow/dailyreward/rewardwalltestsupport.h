@@ -10,6 +10,7 @@
 #include "testgamesession.h"
 
 #include "container/objectappearanceinstanceinfostorage.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "dailyreward/dailyrewardgameactionhandler.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardstorage.h"
@@ -19,7 +20,6 @@
 #include "gamewindow/dailyreward/dailyrewardpickitemsdialogcontroller.h"
 #include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
 #include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactiontype.h"
 #include "shared/clockservice.h"
 
@@ -38,7 +38,7 @@ namespace wire = norva::protobuf::protocol;
 using norva::appearances::TObjectAppearanceInstanceTypeID;
 using norva::dailyreward::TDailyRewardStorage;
 using norva::gamewindow::TDailyRewardPickItemsDialogController;
-using norva::gamewindow::TMessageDialogController;
+using norva::contracts::TMessageDialogController;
 using norva::gamewindow::TRewardWallDialogController;
 using norva::test::TDialogTestWindow;
 using Streak = norva::qmlcomponents::TNorvaEnumsQmlType;
@@ -152,15 +152,15 @@ protected:
         TDialogTestWindow::settle();
     }
 
-    static QString captionOf(const TMessageDialogController* pBox)
+    static QString captionOf(const norva::contracts::TMessageDialogController* pBox)
     {
         return pBox->getDialogItem() ? pBox->getDialogItem()->property("caption").toString() : QString();
     }
-    static QString messageOf(const TMessageDialogController* pBox)
+    static QString messageOf(const norva::contracts::TMessageDialogController* pBox)
     {
         return pBox->getDialogItem() ? pBox->getDialogItem()->property("message").toString() : QString();
     }
-    static void click(TMessageDialogController* pBox, norva::gamewindow::EMessageDialogButtonIdentifier Identifier)
+    static void click(norva::contracts::TMessageDialogController* pBox, norva::contracts::EMessageDialogButtonIdentifier Identifier)
     {
         pBox->onDialogButtonClicked(QVariant(static_cast<int>(Identifier)));
         TDialogTestWindow::settle();

@@ -4,13 +4,13 @@
 // reconnection wait; a ping timeout that runs out closes the real connection.
 #include "../../client/gameclient/gameclienttestsupport.h"
 
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/dialogs/waitdialogcontroller.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
-#include "gamewindow/messagedialogbuttons.h"
-#include "gamewindow/messagedialogcontroller.h"
-#include "gamewindow/waitdialogcontroller.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
 #include "support/display.h"
@@ -130,7 +130,7 @@ TEST_F(DisconnectReactionsInTheLocalWorld, AnUnreadableLoginSuccessEndsTheConnec
 
     // The character list's login shows the connecting box while the session connects.
     client->getConnectingDialog().showDialog(qtTrId("connecting_caption"), qtTrId("connecting_description"),
-                                             norva::gamewindow::createCancelButtons());
+                                             norva::contracts::createCancelButtons());
     ASSERT_NE(client->getConnectingDialog().getDialogItem(), nullptr);
     login();
 

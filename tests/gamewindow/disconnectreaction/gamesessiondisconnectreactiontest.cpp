@@ -4,10 +4,10 @@
 #include "dialogtestwindow.h"
 #include "testgamesession.h"
 
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/dialogs/waitdialogcontroller.h"
 #include "game/types/sessionendinformation.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
-#include "gamewindow/waitdialogcontroller.h"
 #include "input/actions/gameactionattacknexttarget.h"
 #include "input/actions/gameactionquitgame.h"
 
@@ -27,10 +27,10 @@ namespace
 {
 
 using norva::game::ESessionEndInformation;
-using norva::gamewindow::EMessageDialogButtonIdentifier;
+using norva::contracts::EMessageDialogButtonIdentifier;
 using norva::gamewindow::TGameSessionDisconnectReactionController;
-using norva::gamewindow::TMessageDialogController;
-using norva::gamewindow::TWaitDialogController;
+using norva::contracts::TMessageDialogController;
+using norva::contracts::TWaitDialogController;
 using norva::test::TDialogTestWindow;
 
 // A live session as far as the reactions see it: closing its connection reports disconnected.
@@ -64,23 +64,23 @@ protected:
     void resetAuthentication() override { ++resets; }
 };
 
-bool isShown(const norva::gamewindow::TDialogControllerBase& Dialog)
+bool isShown(const norva::contracts::TDialogControllerBase& Dialog)
 {
     return Dialog.getDialogItem() != nullptr && Dialog.getDialogItem()->isVisible();
 }
 
-QString captionOf(const TMessageDialogController& Dialog)
+QString captionOf(const norva::contracts::TMessageDialogController& Dialog)
 {
     return isShown(Dialog) ? Dialog.getDialogItem()->property("caption").toString() : QString();
 }
 
-QString messageOf(const TMessageDialogController& Dialog)
+QString messageOf(const norva::contracts::TMessageDialogController& Dialog)
 {
     return isShown(Dialog) ? Dialog.getDialogItem()->property("message").toString() : QString();
 }
 
 // Runs a wait dialog's countdown to its end without waiting for it.
-void runOut(TWaitDialogController& Dialog)
+void runOut(norva::contracts::TWaitDialogController& Dialog)
 {
     while (Dialog.getRemainingDurationMs() > 0 && isShown(Dialog))
     {
@@ -131,7 +131,7 @@ struct TEndCase
     const char* name;
     std::function<void(TController&, TClosableSession&)> end;
     // The message dialog left open; null when none may show.
-    TMessageDialogController& (TController::*dialog)() const;
+    norva::contracts::TMessageDialogController& (TController::*dialog)() const;
     const char* captionId;
     // The message's text id with the reason as its %1; none: the reason is the whole message.
     const char* messageId;
@@ -247,7 +247,7 @@ TEST_F(DisconnectReactionTest, EachSessionEndShowsItsMessageAndLeadsToTheRightSc
         EXPECT_EQ(Controller.startScreens, Case.startScreensOnDisconnect);
         if (Case.dialog != nullptr)
         {
-            TMessageDialogController& Dialog = (Controller.*Case.dialog)();
+            norva::contracts::TMessageDialogController& Dialog = (Controller.*Case.dialog)();
             EXPECT_EQ(captionOf(Dialog), qtTrId(Case.captionId));
             EXPECT_EQ(messageOf(Dialog), Case.messageId ? qtTrId(Case.messageId).arg(Case.reason) : Case.reason);
             EXPECT_TRUE(messageOf(Dialog).contains(Case.reason));
@@ -273,7 +273,7 @@ TEST_F(DisconnectReactionTest, UnreachableServerIsRetriedNineTimesThenReported)
         SCOPED_TRACE(Attempt);
         const auto pSession = newSession();
         emit pSession->connectionError("Connection refused");
-        TWaitDialogController& Wait = m_Controller.getReconnectionWaitDialog();
+        norva::contracts::TWaitDialogController& Wait = m_Controller.getReconnectionWaitDialog();
         ASSERT_TRUE(isShown(Wait));
         EXPECT_EQ(m_Controller.getReconnectAttempts(), static_cast<int>(Attempt));
         EXPECT_EQ(Wait.getRemainingDurationMs(), Waits[Attempt - 1] * 1000);
@@ -324,7 +324,7 @@ TEST_F(DisconnectReactionTest, LoginWaitCountsDownThenLogsInAgainOrReturnsToTheL
     auto pSession = newSession();
     emit pSession->gameLoginChallengeMessage();
     emit pSession->gameLoginWaitMessage("Too many players online.", 3);
-    TWaitDialogController& Wait = m_Controller.getLoginWaitDialog();
+    norva::contracts::TWaitDialogController& Wait = m_Controller.getLoginWaitDialog();
     ASSERT_TRUE(isShown(Wait));
     EXPECT_EQ(Wait.getDialogText(), "Too many players online.");
     EXPECT_EQ(Wait.getRemainingDurationMs(), 3000);
@@ -352,7 +352,7 @@ TEST_F(DisconnectReactionTest, PingTimeoutWaitsAMinuteThenClosesTheConnection)
     emit pSession->gameLoginChallengeMessage();
     emit pSession->worldEntered();
     emit pSession->pingTimeout();
-    TWaitDialogController& Wait = m_Controller.getPingTimeoutWaitDialog();
+    norva::contracts::TWaitDialogController& Wait = m_Controller.getPingTimeoutWaitDialog();
     ASSERT_TRUE(isShown(Wait));
     EXPECT_EQ(Wait.getDialogCaption(), qtTrId("warning"));
     EXPECT_EQ(Wait.getDialogText(), qtTrId("game_server_not_responding"));
@@ -393,7 +393,7 @@ TEST_F(DisconnectReactionTest, ClientTooOldOffersTheUpdate)
     }
 
     emit newSession()->gameLoginErrorMessage("The client version is outdated.");
-    TMessageDialogController& Question = m_Controller.getClientTooOldDialog();
+    norva::contracts::TMessageDialogController& Question = m_Controller.getClientTooOldDialog();
     ASSERT_TRUE(isShown(Question));
     EXPECT_EQ(captionOf(Question), qtTrId("info"));
     EXPECT_EQ(messageOf(Question), qtTrId("client_too_old"));

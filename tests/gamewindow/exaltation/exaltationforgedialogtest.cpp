@@ -4,12 +4,12 @@
 #include "dialogtestwindow.h"
 #include "exaltationtestsupport.h"
 
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
 #include "gamewindow/exaltation/exaltationforgefusionpagecontroller.h"
 #include "gamewindow/exaltation/exaltationforgetransferpagecontroller.h"
 #include "gamewindow/exaltation/exaltationresultdialogcontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionshowexaltationresultdialog.h"
 #include "input/actions/gameactionshowmessagedialog.h"

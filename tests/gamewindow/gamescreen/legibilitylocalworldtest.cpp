@@ -2,13 +2,13 @@
 // dialogs, in the real game client's shown main window at the smallest window size, a laptop's
 // and a full-HD screen's: no text item cuts its text short, and each text stands out from what
 // the window draws behind it.
+#include "../../authentication/ui/characterselectionfixture.h"
 #include "../../client/gameclient/gameclienttestsupport.h"
-#include "../characterselection/characterselectionfixture.h"
 #include "dialogtestwindow.h"
 #include "support/clientprocess.h"
 #include "support/englishtexts.h"
 
-#include "gamewindow/characterselectioncontroller.h"
+#include "authentication/ui/characterselectioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "qmlcomponents/registration/qmltyperegistration.h"
 #include "support/buildpaths.h"
@@ -167,7 +167,7 @@ TEST_F(LegibleScreensInTheLocalWorld, TheStartScreenTheCharacterListAndEveryDial
 
     // The character list of an account with characters on three worlds, over the start screen.
     norva::test::TAccountFixture Account;
-    norva::gamewindow::TCharacterSelectionController CharacterList(&parts.engine, item("dialogPlaceholder"), nullptr,
+    norva::authentication::TCharacterSelectionController CharacterList(&parts.engine, item("dialogPlaceholder"), nullptr,
                                                                    parts.pOptions);
     CharacterList.setLoginData(Account.characters, Account.worlds, Account.session);
     CharacterList.setAccountPremiumStatus(0, 0);

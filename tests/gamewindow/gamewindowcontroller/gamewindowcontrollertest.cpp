@@ -6,14 +6,14 @@
 
 #include "config/clientoptions.h"
 #include "config/renderer.h"
+#include "contracts/dialogs/messagedialogbuttonidentifier.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/staticdata.h"
 #include "game/gameactionrouter.h"
 #include "game/liveinformationrequestuploader.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/messagedialogbuttonidentifier.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionopenurl.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
@@ -435,9 +435,9 @@ TEST_F(GameWindowController, CapsLockIsReadOnKeyReleasesWhileTheStartScreenShows
 
 TEST_F(GameWindowController, KeepingTheRendererIsStoredOnlyOnYes)
 {
-    const std::pair<norva::gamewindow::EMessageDialogButtonIdentifier, int> Cases[] = {
-        {norva::gamewindow::EMessageDialogButtonIdentifier::Yes, 4},
-        {norva::gamewindow::EMessageDialogButtonIdentifier::No, 0},
+    const std::pair<norva::contracts::EMessageDialogButtonIdentifier, int> Cases[] = {
+        {norva::contracts::EMessageDialogButtonIdentifier::Yes, 4},
+        {norva::contracts::EMessageDialogButtonIdentifier::No, 0},
     };
     // The question names the renderer through the English texts.
     QTranslator English;

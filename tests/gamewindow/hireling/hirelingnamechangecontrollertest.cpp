@@ -3,9 +3,9 @@
 #include "dialogtestwindow.h"
 #include "testgamesession.h"
 
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "input/actions/gameactionsethirelingname.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
@@ -121,7 +121,7 @@ TEST_F(HirelingNameChangeTest, ANewSessionClosesTheDialogAndOnlyItsRequestsCount
     requestRename(0x40000001, 11);
     ASSERT_NE(dialogItem(), nullptr);
     QSignalSpy Closed(m_Controller.getNameDialog().get(),
-                      &norva::gamewindow::TGenericEnterTextDialogController::dialogClosed);
+                      &norva::contracts::TGenericEnterTextDialogController::dialogClosed);
     auto pOtherSession = m_Services.makeSession();
     pOtherSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
     m_Controller.connectToGameSession(pOtherSession);

@@ -8,6 +8,7 @@
 #include "support/englishtexts.h"
 #include "testgamesession.h"
 
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/imbuing/imbuingdialogcontroller.h"
@@ -15,7 +16,6 @@
 #include "gamewindow/imbuing/qmlexistingimbuement.h"
 #include "gamewindow/imbuing/qmlimbuementdata.h"
 #include "gamewindow/imbuing/qmlimbuementslots.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "input/actions/gameactionopenstore.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
@@ -138,7 +138,7 @@ protected:
         QQuickItem* pList = norva::test::findItem(m_Dialog.getDialogItem(), ObjectName);
         return pList ? pList->property("currentIndex").toInt() : -2;
     }
-    static QString shownMessage(const norva::gamewindow::TMessageDialogController& Box)
+    static QString shownMessage(const norva::contracts::TMessageDialogController& Box)
     {
         return Box.getDialogItem() ? Box.getDialogItem()->property("message").toString() : QStringLiteral("<none>");
     }

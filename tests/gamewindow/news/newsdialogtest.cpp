@@ -335,9 +335,9 @@ TEST_F(NewsDialog, LinksLeaveOnlyAsWebAddressesAndFailuresSayItOnTheStatusLine)
     TDialogTestWindow::settle();
     EXPECT_EQ(Published.count(), 0);
     EXPECT_NE(m_Dialog.getLinkWarning().getDialogItem(), nullptr);
-    emit m_Dialog.getLinkWarning().buttonClicked(norva::gamewindow::EMessageDialogButtonIdentifier::Yes);
+    emit m_Dialog.getLinkWarning().buttonClicked(norva::contracts::EMessageDialogButtonIdentifier::Yes);
     m_Dialog.linkClicked("HTTP://example.org/");
-    emit m_Dialog.getLinkWarning().buttonClicked(norva::gamewindow::EMessageDialogButtonIdentifier::No);
+    emit m_Dialog.getLinkWarning().buttonClicked(norva::contracts::EMessageDialogButtonIdentifier::No);
     TDialogTestWindow::settle();
     ASSERT_EQ(Published.count(), 1);
     const auto pUrl = std::dynamic_pointer_cast<norva::input::TGameActionOpenUrl>(

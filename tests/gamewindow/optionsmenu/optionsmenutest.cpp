@@ -13,11 +13,11 @@
 #include "config/optionpages/graphicsqmloptionspage.h"
 #include "config/optionpages/tournamentqmloptionspage.h"
 #include "config/ziparchive.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/player/playerdata.h"
 #include "gamewindow/aboutdialogcontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/optionsmenu/ioptionsmenufiledialogs.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "input/actions/gameactionopenoptionsmenudialog.h"
@@ -43,7 +43,7 @@ namespace
 {
 
 using norva::config::EClientOption;
-using norva::gamewindow::TMessageDialogController;
+using norva::contracts::TMessageDialogController;
 using norva::gamewindow::TOptionsMenuDialogController;
 using norva::test::findNamed;
 using Category = TOptionsMenuDialogController::EDialogCategories;
@@ -168,11 +168,11 @@ protected:
         client->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(std::move(pAction));
     }
 
-    static QString captionOf(const TMessageDialogController& Dialog)
+    static QString captionOf(const norva::contracts::TMessageDialogController& Dialog)
     {
         return Dialog.getDialogItem() ? Dialog.getDialogItem()->property("caption").toString() : QString();
     }
-    static QString messageOf(const TMessageDialogController& Dialog)
+    static QString messageOf(const norva::contracts::TMessageDialogController& Dialog)
     {
         return Dialog.getDialogItem() ? Dialog.getDialogItem()->property("message").toString() : QString();
     }

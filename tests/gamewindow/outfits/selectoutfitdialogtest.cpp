@@ -5,11 +5,11 @@
 #include "dialogtestwindow.h"
 #include "testgamesession.h"
 
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/selectoutfitdialogdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/outfits/customisecharactermodel.h"
 #include "gamewindow/outfits/customizecharactersortproxymodel.h"
 #include "gamewindow/outfits/outfitpresetsmodel.h"

@@ -50,10 +50,10 @@ TEST_F(PreyDialog, OffTheMainLandOnlyTheAccessBoxShows)
     const TShownBox Box = shownBox(*m_Dialog.getAccessMessageBox());
     EXPECT_EQ(Box.caption, QStringLiteral("Prey Not Available"));
     EXPECT_EQ(Box.text, QStringLiteral("The prey system opens once your character has reached the main land."));
-    EXPECT_EQ(Box.buttons, std::vector<int>{norva::gamewindow::Ok});
+    EXPECT_EQ(Box.buttons, std::vector<int>{norva::contracts::Ok});
     EXPECT_TRUE(m_Published.empty()) << "no balances are asked for a dialog that did not open";
 
-    clickButton(*m_Dialog.getAccessMessageBox(), norva::gamewindow::Ok);
+    clickButton(*m_Dialog.getAccessMessageBox(), norva::contracts::Ok);
     EXPECT_FALSE(isShown(*m_Dialog.getAccessMessageBox()));
 }
 
@@ -217,7 +217,7 @@ TEST_F(PreyDialog, TheServersPreyMessagesShowAsPlainTextAlsoWhileClosed)
     const TShownBox Box = shownBox(*m_Dialog.getServerMessageBox());
     EXPECT_EQ(Box.caption, QStringLiteral("Info"));
     EXPECT_EQ(Box.text, QStringLiteral("<b>Not enough</b> <img src=\"x\"> wildcards"));
-    EXPECT_EQ(Box.buttons, std::vector<int>{norva::gamewindow::Ok});
+    EXPECT_EQ(Box.buttons, std::vector<int>{norva::contracts::Ok});
     EXPECT_FALSE(m_Dialog.getServerMessageBox()->getDialogItem()->property("useStyledText").toBool());
     QQuickItem* pText = norva::test::findItem(m_Dialog.getServerMessageBox()->getDialogItem(), "messageText");
     ASSERT_NE(pText, nullptr);

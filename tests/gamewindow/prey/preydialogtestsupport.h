@@ -8,10 +8,10 @@
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 
+#include "contracts/dialogs/messagedialogbutton.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/player/playerdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/messagedialogbutton.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/prey/preydialogclientmodule.h"
 #include "gamewindow/prey/preydialogcontroller.h"
 #include "input/actions/igameaction.h"
@@ -31,15 +31,15 @@
 namespace preydialogtest
 {
 
-using norva::gamewindow::TMessageDialogController;
+using norva::contracts::TMessageDialogController;
 using norva::gamewindow::TPreyDialogController;
 using norva::input::IGameAction;
 using norva::test::TDialogTestWindow;
 
 // The button identifiers as a shown box lists them.
-constexpr int CancelButton = norva::gamewindow::Cancel;
-constexpr int YesButton = norva::gamewindow::Yes;
-constexpr int NoButton = norva::gamewindow::No;
+constexpr int CancelButton = norva::contracts::Cancel;
+constexpr int YesButton = norva::contracts::Yes;
+constexpr int NoButton = norva::contracts::No;
 
 // What a message box shows: its caption, its text and the identifiers of its buttons.
 struct TShownBox
@@ -49,12 +49,12 @@ struct TShownBox
     std::vector<int> buttons;
 };
 
-inline bool isShown(const TMessageDialogController& Box)
+inline bool isShown(const norva::contracts::TMessageDialogController& Box)
 {
     return Box.getDialogItem() != nullptr && Box.getDialogItem()->isVisible();
 }
 
-inline TShownBox shownBox(const TMessageDialogController& Box)
+inline TShownBox shownBox(const norva::contracts::TMessageDialogController& Box)
 {
     TShownBox Shown;
     if (!isShown(Box))
@@ -71,7 +71,7 @@ inline TShownBox shownBox(const TMessageDialogController& Box)
 }
 
 // Clicks the box's button with the identifier, as its QML does.
-inline void clickButton(TMessageDialogController& Box, norva::gamewindow::EMessageDialogButtonIdentifier Identifier)
+inline void clickButton(norva::contracts::TMessageDialogController& Box, norva::contracts::EMessageDialogButtonIdentifier Identifier)
 {
     Box.onDialogButtonClicked(QVariant::fromValue(static_cast<int>(Identifier)));
 }

@@ -40,7 +40,7 @@ protected:
         return *qobject_cast<TSinglePreyHuntingTaskController*>(page().getSlots().at(Slot));
     }
 
-    TMessageDialogController& box() { return *page().getConfirmationBox(); }
+    norva::contracts::TMessageDialogController& box() { return *page().getConfirmationBox(); }
 
     // Each sent action as "slot:action[:race:big]".
     QStringList sent() const
@@ -101,7 +101,7 @@ TEST_F(HuntingTasksPage, ARaceListRerollAsksFreeOrByGoldAndSendsOnlyWhenAccepted
         EXPECT_EQ(Box.caption, QStringLiteral("Reroll List")) << Case.name;
         EXPECT_EQ(Box.text, Case.text) << Case.name;
         ASSERT_EQ(Box.buttons, Case.buttons) << Case.name;
-        clickButton(box(), static_cast<norva::gamewindow::EMessageDialogButtonIdentifier>(Box.buttons.front()));
+        clickButton(box(), static_cast<norva::contracts::EMessageDialogButtonIdentifier>(Box.buttons.front()));
         EXPECT_EQ(sent(), Case.buttons.front() == YesButton ? QStringList{"1:0"} : QStringList{}) << Case.name;
         EXPECT_FALSE(isShown(box())) << Case.name;
     }
@@ -120,17 +120,17 @@ TEST_F(HuntingTasksPage, TheLatestRequestIsTheOneAnswered)
     EXPECT_EQ(Box.caption, QStringLiteral("Cancel Hunting Task"));
     EXPECT_EQ(Box.text, QStringLiteral("Cancelling the task costs 2,000 gold. You own 7,000 gold. Do you want to "
                                        "cancel it?"));
-    clickButton(box(), norva::gamewindow::Yes);
+    clickButton(box(), norva::contracts::Yes);
     EXPECT_EQ(sent(), QStringList{"1:4"});
 
     // An answer is used once: a second accept of the same box sends nothing more.
-    box().onDialogButtonClicked(QVariant::fromValue(static_cast<int>(norva::gamewindow::Yes)));
+    box().onDialogButtonClicked(QVariant::fromValue(static_cast<int>(norva::contracts::Yes)));
     EXPECT_EQ(sent(), QStringList{"1:4"});
 
     // Starting names the race and the amount; claiming goes without a box.
     taskView(2).startPreyHuntTask(35, true);
     EXPECT_EQ(shownBox(box()).text, QStringLiteral("Do you want to start this hunting task?"));
-    clickButton(box(), norva::gamewindow::Yes);
+    clickButton(box(), norva::contracts::Yes);
     taskView(0).claimReward();
     EXPECT_FALSE(isShown(box()));
     EXPECT_EQ(sent(), (QStringList{"1:4", "2:3:35:1", "0:5"}));
@@ -147,13 +147,13 @@ TEST_F(HuntingTasksPage, WildcardPaymentsAskEvenWithoutEnoughWildcards)
     TShownBox Box = shownBox(box());
     EXPECT_EQ(Box.caption, QStringLiteral("Use Prey Wildcards"));
     EXPECT_EQ(Box.text, QStringLiteral("This costs 5 Prey Wildcards, all you own. Do you want to continue?"));
-    clickButton(box(), norva::gamewindow::Yes);
+    clickButton(box(), norva::contracts::Yes);
 
     taskView(2).rerollReward();
     Box = shownBox(box());
     EXPECT_EQ(Box.text, QStringLiteral("This costs 8 Prey Wildcards. You own 5. Do you want to continue?"));
     EXPECT_EQ(Box.buttons, (std::vector<int>{YesButton, NoButton}));
-    clickButton(box(), norva::gamewindow::No);
+    clickButton(box(), norva::contracts::No);
     EXPECT_EQ(sent(), QStringList{"0:2"});
 }
 
@@ -167,7 +167,7 @@ TEST_F(HuntingTasksPage, ASessionChangeDropsTheWaitingConfirmation)
 
     m_Dialog.setGameSession(m_Services.makeSession());
     EXPECT_FALSE(isShown(box()));
-    box().onDialogButtonClicked(QVariant::fromValue(static_cast<int>(norva::gamewindow::Yes)));
+    box().onDialogButtonClicked(QVariant::fromValue(static_cast<int>(norva::contracts::Yes)));
     EXPECT_TRUE(m_SentTaskActions.empty());
 
     // Without a session nothing asks, nothing is sent and the prices are unknown.

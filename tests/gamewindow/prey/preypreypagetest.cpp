@@ -161,11 +161,11 @@ TEST_F(PreyPage, AConfirmedRequestPublishesItsActionForTheSlotItAskedAbout)
     showPage();
 
     slotView(2).rerollPreyBonusClicked();
-    clickButton(*page().getBonusRerollBox(), norva::gamewindow::Yes);
+    clickButton(*page().getBonusRerollBox(), norva::contracts::Yes);
     slotView(1).choosePreyClicked();
-    clickButton(*page().getChoosePreyBox(), norva::gamewindow::No);
+    clickButton(*page().getChoosePreyBox(), norva::contracts::No);
     slotView(1).choosePreyClicked();
-    clickButton(*page().getChoosePreyBox(), norva::gamewindow::Yes);
+    clickButton(*page().getChoosePreyBox(), norva::contracts::Yes);
     EXPECT_EQ(published(), (QStringList{"204:2", "206:1"}));
 
     // A request for another slot while a box is open closes that box: the open list-reroll box of
@@ -175,7 +175,7 @@ TEST_F(PreyPage, AConfirmedRequestPublishesItsActionForTheSlotItAskedAbout)
     ASSERT_TRUE(isShown(*page().getListRerollBox()));
     slotView(2).rerollPreyBonusClicked();
     EXPECT_FALSE(isShown(*page().getListRerollBox()));
-    clickButton(*page().getBonusRerollBox(), norva::gamewindow::Yes);
+    clickButton(*page().getBonusRerollBox(), norva::contracts::Yes);
     EXPECT_EQ(published(), (QStringList{"204:2"}));
 
     // Showing the tab again closes the open reroll boxes.
@@ -209,12 +209,12 @@ TEST_F(PreyPage, AutomaticExtensionsAskOnlyToSwitchOn)
     EXPECT_EQ(Box.caption, QStringLiteral("Use Prey Wildcards"));
     EXPECT_EQ(Box.text, QStringLiteral("Do you want to switch on Automatic Bonus Reroll? Each time this prey runs "
                                        "out, 1 Prey Wildcards are spent."));
-    clickButton(*page().getAutoBonusRerollBox(), norva::gamewindow::Yes);
+    clickButton(*page().getAutoBonusRerollBox(), norva::contracts::Yes);
     page().onRequestChangeAutoExtendType(0, norva::prey::PREY_LOCK_PREY);
     Box = shownBox(*page().getLockPreyBox());
     EXPECT_EQ(Box.text, QStringLiteral("Do you want to switch on Lock Prey? Each time this prey runs out, 5 Prey "
                                        "Wildcards are spent."));
-    clickButton(*page().getLockPreyBox(), norva::gamewindow::Yes);
+    clickButton(*page().getLockPreyBox(), norva::contracts::Yes);
     EXPECT_EQ(published(), (QStringList{"205:2:1", "205:0:2"}));
 
     // A slot the page does not list changes nothing.

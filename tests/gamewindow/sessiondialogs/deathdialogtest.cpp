@@ -22,7 +22,7 @@ namespace
 {
 
 using norva::game::EDeathType;
-using norva::gamewindow::EMessageDialogButtonIdentifier;
+using norva::contracts::EMessageDialogButtonIdentifier;
 using norva::gamewindow::TDeathDialogController;
 using norva::test::TDialogTestWindow;
 namespace pb = norva::protobuf::protocol;
@@ -98,11 +98,11 @@ TEST_F(DeathDialogTest, TheServersReportOpensTheDialogOnTheFifthFrame)
     // "store" first, then the usual pair; only the pair answers keys.
     const auto& Buttons = m_Controller.getButtons();
     ASSERT_EQ(Buttons.size(), 3u);
-    EXPECT_EQ(Buttons[0]->getIdentifier(), EMessageDialogButtonIdentifier::Custom);
+    EXPECT_EQ(Buttons[0]->getIdentifier(), norva::contracts::EMessageDialogButtonIdentifier::Custom);
     EXPECT_EQ(Buttons[0]->getLabel(), qtTrId("store"));
     EXPECT_TRUE(Buttons[0]->getShortcuts().isEmpty());
-    EXPECT_EQ(Buttons[1]->getIdentifier(), EMessageDialogButtonIdentifier::Ok);
-    EXPECT_EQ(Buttons[2]->getIdentifier(), EMessageDialogButtonIdentifier::Cancel);
+    EXPECT_EQ(Buttons[1]->getIdentifier(), norva::contracts::EMessageDialogButtonIdentifier::Ok);
+    EXPECT_EQ(Buttons[2]->getIdentifier(), norva::contracts::EMessageDialogButtonIdentifier::Cancel);
     frames(10);
     EXPECT_EQ(m_Controller.getPendingCountdown(), -1);
 }
@@ -176,9 +176,9 @@ TEST_F(DeathDialogTest, EachAnswerReEntersTheWorldOrLogsOutAndStoreOpensTheStore
         bool storeAfterWorldEntered;
     };
     const std::vector<TCase> Cases = {
-        {"ok", EMessageDialogButtonIdentifier::Ok, 1, false, false},
-        {"cancel", EMessageDialogButtonIdentifier::Cancel, 0, true, false},
-        {"store", EMessageDialogButtonIdentifier::Custom, 1, false, true},
+        {"ok", norva::contracts::EMessageDialogButtonIdentifier::Ok, 1, false, false},
+        {"cancel", norva::contracts::EMessageDialogButtonIdentifier::Cancel, 0, true, false},
+        {"store", norva::contracts::EMessageDialogButtonIdentifier::Custom, 1, false, true},
     };
     const auto pGameHandler = m_pSession->getGameProtocolMessageHandler();
     const auto pPlayerHandler = m_pSession->getPlayerProtocolMessageHandler();

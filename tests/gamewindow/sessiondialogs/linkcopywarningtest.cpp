@@ -16,7 +16,7 @@
 namespace
 {
 
-using norva::gamewindow::EMessageDialogButtonIdentifier;
+using norva::contracts::EMessageDialogButtonIdentifier;
 using norva::gamewindow::TLinkCopyWarningDialogController;
 using norva::input::IGameAction;
 using norva::test::TDialogTestWindow;
@@ -70,8 +70,8 @@ TEST_F(LinkCopyWarningTest, YesCopiesTheTextAsTrustedAndNoForgetsIt)
         bool copied;
     };
     const std::vector<TCase> Cases = {
-        {"yes button", 0, EMessageDialogButtonIdentifier::Yes, true},
-        {"no button", 0, EMessageDialogButtonIdentifier::No, false},
+        {"yes button", 0, norva::contracts::EMessageDialogButtonIdentifier::Yes, true},
+        {"no button", 0, norva::contracts::EMessageDialogButtonIdentifier::No, false},
         {"Return", Qt::Key_Return, 0, true},
         {"Escape", Qt::Key_Escape, 0, false},
     };

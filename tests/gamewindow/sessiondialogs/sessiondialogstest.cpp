@@ -6,12 +6,12 @@
 #include "testgamesession.h"
 
 #include "container/protocol/containerprotocolmessagehandler.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "game/edittextprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/bugreportdialogcontroller.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "gamewindow/sessiondialogs/deathdialogcontroller.h"
 #include "gamewindow/sessiondialogs/edittextcontroller.h"

@@ -4,7 +4,7 @@
 // opens the dialog and leaves the button up, also after the dialog has closed.
 #include "../localworlddialogs.h"
 
-#include "gamewindow/dialogcontrollerbase.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "gamewindow/prey/preydialogcontroller.h"
 #include "gamewindow/questlog/questlogcontroller.h"
@@ -101,12 +101,12 @@ TEST_F(ButtonBarInTheLocalWorld, ADialogsButtonOpensItsDialogAndStaysUp)
     struct TDialogButton
     {
         const char* objectName;
-        std::function<norva::gamewindow::TDialogControllerBase*()> dialog;
+        std::function<norva::contracts::TDialogControllerBase*()> dialog;
     };
     const auto dialogOf = [this](auto* pType)
     {
         using TController = std::remove_pointer_t<decltype(pType)>;
-        return [this]() -> norva::gamewindow::TDialogControllerBase*
+        return [this]() -> norva::contracts::TDialogControllerBase*
         { return client->findService<TController>().get(); };
     };
     const TDialogButton Buttons[] = {
@@ -118,7 +118,7 @@ TEST_F(ButtonBarInTheLocalWorld, ADialogsButtonOpensItsDialogAndStaysUp)
     {
         SCOPED_TRACE(Case.objectName);
         QQuickItem* pButton = button(Case.objectName);
-        norva::gamewindow::TDialogControllerBase* pDialog = Case.dialog();
+        norva::contracts::TDialogControllerBase* pDialog = Case.dialog();
         ASSERT_TRUE(pButton && pDialog);
         const auto open = [&] { return pDialog->getDialogItem() != nullptr && pDialog->getDialogItem()->isVisible(); };
 

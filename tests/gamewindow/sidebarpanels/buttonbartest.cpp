@@ -8,9 +8,9 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/news/newsbuttoncontroller.h"
 #include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 #include "gamewindow/sidebarpanels/buttonbarmodel.h"
@@ -555,7 +555,7 @@ TEST_F(ButtonBarTest, TheLeaderboardIsEnabledOnTournamentWorlds)
 TEST_F(ButtonBarTest, OnlyAConfirmedLogoutQuitsTheGame)
 {
     QSignalSpy published(&m_Controller, &TButtonBarController::publishGameAction);
-    norva::gamewindow::TMessageDialogController* pDialog = m_Controller.getLogoutDialog();
+    norva::contracts::TMessageDialogController* pDialog = m_Controller.getLogoutDialog();
 
     // The question reads as English text, not as its text ids. "No", and a session change while
     // the question is open, publish nothing.
@@ -566,7 +566,7 @@ TEST_F(ButtonBarTest, OnlyAConfirmedLogoutQuitsTheGame)
     ASSERT_NE(pDialog->getDialogItem(), nullptr);
     EXPECT_EQ(pDialog->getDialogItem()->property("caption").toString(), "Warning");
     EXPECT_EQ(pDialog->getDialogItem()->property("message").toString(), "Do you really want to leave the game?");
-    pDialog->onDialogButtonClicked(QVariant(static_cast<int>(norva::gamewindow::No)));
+    pDialog->onDialogButtonClicked(QVariant(static_cast<int>(norva::contracts::No)));
     TDialogTestWindow::settle();
     EXPECT_EQ(pDialog->getDialogItem(), nullptr);
 
@@ -580,7 +580,7 @@ TEST_F(ButtonBarTest, OnlyAConfirmedLogoutQuitsTheGame)
 
     m_Controller.onLogoutButtonClicked();
     TDialogTestWindow::settle();
-    pDialog->onDialogButtonClicked(QVariant(static_cast<int>(norva::gamewindow::Yes)));
+    pDialog->onDialogButtonClicked(QVariant(static_cast<int>(norva::contracts::Yes)));
     TDialogTestWindow::settle();
     ASSERT_EQ(published.count(), 1);
     const auto pQuit = publishedAction<norva::input::TGameActionQuitGame>(published, 0);

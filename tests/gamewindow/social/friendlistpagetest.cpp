@@ -3,8 +3,8 @@
 // that reach the session's friends handler.
 #include "socialpagestestsupport.h"
 
-#include "gamewindow/messagedialogbuttonidentifier.h"
-#include "gamewindow/messagedialogcontroller.h"
+#include "contracts/dialogs/messagedialogbuttonidentifier.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/social/friendlistmodel.h"
 #include "gamewindow/social/friendsfriendlistpagecontroller.h"
 #include "input/actions/gameactionfriendsdialogsearchaccount.h"
@@ -41,7 +41,7 @@ protected:
         return storage()->friendListStorage();
     }
 
-    void answerConfirmation(norva::gamewindow::EMessageDialogButtonIdentifier Button)
+    void answerConfirmation(norva::contracts::EMessageDialogButtonIdentifier Button)
     {
         m_Page.getConfirmationDialog()->onDialogButtonClicked(QVariant::fromValue(static_cast<int>(Button)));
     }
@@ -131,13 +131,13 @@ TEST_F(FriendListPage, RemovalAsksFirstAndRemovesTheAccountAskedAboutLast)
     ASSERT_NE(pBox->getDialogItem(), nullptr);
     EXPECT_EQ(pBox->getDialogItem()->property("message").toString(),
               qtTrId("friends_unfriend_confirmation").arg("Alice"));
-    answerConfirmation(norva::gamewindow::No);
+    answerConfirmation(norva::contracts::No);
     EXPECT_TRUE(m_Sent.isEmpty());
     EXPECT_EQ(m_Page.getAccountIdWaitingForConfirmation(), 7u) << "no keeps the waiting account";
 
     m_Page.showContextMenuForAccountID(8);
     trigger("friends_unfriend");
-    answerConfirmation(norva::gamewindow::Yes);
+    answerConfirmation(norva::contracts::Yes);
     EXPECT_EQ(m_Sent, QStringList({"9 a8"}));
     EXPECT_EQ(column(rows(), TFriendListModel::MaincharNameRole), QStringList({"Alice"}));
     EXPECT_EQ(m_Page.getAccountIdWaitingForConfirmation(), 0u);

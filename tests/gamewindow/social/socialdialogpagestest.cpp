@@ -3,7 +3,7 @@
 // friend list lands on the account search, which sends it.
 #include "socialpagestestsupport.h"
 
-#include "gamewindow/dialogstackcontroller.h"
+#include "contracts/dialogs/dialogstackcontroller.h"
 #include "gamewindow/social/friendsaccountsearchpagecontroller.h"
 #include "gamewindow/social/socialdialogclientmodule.h"
 #include "gamewindow/social/socialdialogcontroller.h"
@@ -27,7 +27,7 @@ protected:
     ~SocialDialogWithPages() override
     {
         m_pDialog->setGameSession(nullptr);
-        norva::gamewindow::TDialogStackController::setSharedInstance(nullptr);
+        norva::contracts::TDialogStackController::setSharedInstance(nullptr);
     }
 
     QObject* loadedPageController() const

@@ -6,12 +6,12 @@
 #include "support/englishtexts.h"
 #include "testgamesession.h"
 
+#include "contracts/dialogs/dialogstackcontroller.h"
+#include "contracts/dialogs/idialogtabpage.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/dialogstackcontroller.h"
-#include "gamewindow/idialogtabpage.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/social/socialbuttoncontroller.h"
 #include "gamewindow/social/socialdialogcontroller.h"
 #include "input/actions/gameactionfriendsdialogsearchaccount.h"
@@ -34,14 +34,14 @@ namespace socialdialogtest
 
 // A page of the dialog that records what the dialog does with it. It has the members the dialog
 // reaches by name on the account search and team pages.
-class TRecordingPage : public norva::gamewindow::IDialogTabPage
+class TRecordingPage : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
     Q_PROPERTY(bool showCharacterInfo MEMBER showCharacterInfo)
 
 public:
     TRecordingPage(QString Name, QStringList& Log, QObject* pParent)
-        : IDialogTabPage(pParent)
+        : norva::contracts::IDialogTabPage(pParent)
         , m_Name(std::move(Name))
         , m_Log(Log)
     {
@@ -109,7 +109,7 @@ protected:
         EXPECT_EQ(m_Window.qmlWarnings(), QStringList());
     }
 
-    static void TDialogStackControllerReset() { norva::gamewindow::TDialogStackController::setSharedInstance(nullptr); }
+    static void TDialogStackControllerReset() { norva::contracts::TDialogStackController::setSharedInstance(nullptr); }
 
     TSocialDialogController::TPageFactory recordingPages()
     {
@@ -275,8 +275,8 @@ TEST_F(SocialDialog, HandsSessionAndPremiumTimeToThePages)
 TEST_F(SocialDialog, ButtonLightsOnlyWhileTheDialogIsClosedAndOpensTheTabOfItsReason)
 {
     const auto pFilters = std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr);
-    auto pStack = std::make_shared<norva::gamewindow::TDialogStackController>(pFilters);
-    norva::gamewindow::TDialogStackController::setSharedInstance(pStack);
+    auto pStack = std::make_shared<norva::contracts::TDialogStackController>(pFilters);
+    norva::contracts::TDialogStackController::setSharedInstance(pStack);
     TSocialButtonController Button(m_pDialog);
     Button.setGameSession(m_pSession);
     std::vector<int> Pages;

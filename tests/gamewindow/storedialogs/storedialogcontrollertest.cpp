@@ -7,11 +7,11 @@
 #include "testgamesession.h"
 
 #include "config/clientoptions.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/player/playerdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/characterworldtransferdialogcontroller.h"
 #include "gamewindow/market/marketcointransactiondetailsdialogcontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/storedialogs/storedialogcontroller.h"
 #include "gamewindow/storedialogs/storedialogsqmltypes.h"
 #include "gamewindow/storedialogs/storepurchaseconfirmationdialogcontroller.h"
@@ -167,7 +167,7 @@ protected:
         return Sent;
     }
 
-    static QString shownMessage(const norva::gamewindow::TMessageDialogController* pBox)
+    static QString shownMessage(const norva::contracts::TMessageDialogController* pBox)
     {
         return pBox->getDialogItem() ? pBox->getDialogItem()->property("message").toString() : QStringLiteral("<none>");
     }

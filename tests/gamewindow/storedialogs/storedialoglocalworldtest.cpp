@@ -4,8 +4,8 @@
 // history, asked for in pages of 26 entries, shows both.
 #include "../../client/gameclient/localworldsessiontest.h"
 
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/storedialogs/storedialogcontroller.h"
 #include "gamewindow/storedialogs/storepurchaseconfirmationdialogcontroller.h"
 #include "gamewindow/storedialogs/storepurchasesuccessdialogcontroller.h"

@@ -5,6 +5,7 @@
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/staticdata.h"
@@ -13,7 +14,6 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/social/socialdialogcontroller.h"
 #include "gamewindow/teamfinder/teamactivitiesmodel.h"
 #include "gamewindow/teamfinder/teamassemblepagecontroller.h"
@@ -287,7 +287,7 @@ TEST_F(TeamFinderPages, StartingIsRefusedForInvalidSettingsAndRowsOutsideTheList
     EXPECT_EQ(pBox->getDialogItem()->property("message").toString(), qtTrId("teamfinder_levelrange_error"));
     // Several errors stand on lines of their own, and OK closes the box.
     EXPECT_TRUE(pBox->getDialogItem()->property("useStyledText").toBool());
-    pBox->onDialogButtonClicked(static_cast<int>(norva::gamewindow::EMessageDialogButtonIdentifier::Ok));
+    pBox->onDialogButtonClicked(static_cast<int>(norva::contracts::EMessageDialogButtonIdentifier::Ok));
     EXPECT_EQ(pBox->getDialogItem(), nullptr);
 
     m_Assemble.onStartAssembleTeamClicked(0);

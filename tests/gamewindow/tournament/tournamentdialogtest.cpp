@@ -4,9 +4,9 @@
 #include "dialogtestwindow.h"
 #include "tournamentdialogstestsupport.h"
 
+#include "contracts/dialogs/idialogtabpage.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/player/playerdata.h"
-#include "gamewindow/idialogtabpage.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/tournament/tournamentdialogcontroller.h"
 #include "gamewindow/tournament/tournamentdialogsclientmodule.h"
 #include "input/actions/gameactionaddtextmessage.h"
@@ -32,7 +32,7 @@ using ETab = TTournamentDialogController::DialogTab;
 namespace ActionType = norva::input::GameActionType;
 
 // A page that records how the dialog shows and hides it.
-class TRecordingPage : public norva::gamewindow::IDialogTabPage
+class TRecordingPage : public norva::contracts::IDialogTabPage
 {
 public:
     void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession) override

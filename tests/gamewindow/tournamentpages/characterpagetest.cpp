@@ -3,10 +3,10 @@
 // player confirms, one message per item in the list's order.
 #include "../analysers/analyserwidgettestsupport.h"
 
+#include "contracts/dialogs/messagedialogbuttonidentifier.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
 #include "gamewindow/characterinfo/characterinfodialogcontroller.h"
-#include "gamewindow/messagedialogbuttonidentifier.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/tournamentpages/itemrewardsmodel.h"
 #include "gamewindow/tournamentpages/tournamentcharacterinfoqml.h"
 #include "gamewindow/tournamentpages/tournamentcharacterpagecontroller.h"
@@ -78,13 +78,13 @@ TEST_F(TournamentCharacterPageTest, ClaimsGoOutAfterTheConfirmationInListOrderAs
               qtTrId("tournament_information_character_confirm_claim_reward").arg(QStringLiteral("Ada")));
     EXPECT_TRUE(m_Claims.empty()) << "nothing before the player accepts";
 
-    m_Page.getConfirmationDialog()->onDialogButtonClicked(norva::gamewindow::EMessageDialogButtonIdentifier::Yes);
+    m_Page.getConfirmationDialog()->onDialogButtonClicked(norva::contracts::EMessageDialogButtonIdentifier::Yes);
     EXPECT_EQ(m_Claims, (std::vector<int>{44, 7, 12}));
 
     // Declining sends nothing.
     m_Claims.clear();
     m_Page.claimItems({9});
-    m_Page.getConfirmationDialog()->onDialogButtonClicked(norva::gamewindow::EMessageDialogButtonIdentifier::No);
+    m_Page.getConfirmationDialog()->onDialogButtonClicked(norva::contracts::EMessageDialogButtonIdentifier::No);
     EXPECT_TRUE(m_Claims.empty());
 }
 

@@ -4,8 +4,8 @@
 #include "../analysers/analyserwidgettestsupport.h"
 #include "../network/manualclock.h"
 
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/types/worldtournamenttype.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/tournamentpages/tournamentleaderboardpagecontroller.h"
 #include "gamewindow/tournamentpages/tournamentpagesclientmodule.h"
 #include "tournament/tournamentleaderboardstorage.h"

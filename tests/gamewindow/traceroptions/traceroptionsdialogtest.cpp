@@ -4,9 +4,9 @@
 #include "dialogtestwindow.h"
 #include "testgamesession.h"
 
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"

@@ -4,9 +4,9 @@
 #include "../analysers/analyserwidgettestsupport.h"
 
 #include "config/sidebaroptions.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/vip/vipstorage.h"
-#include "gamewindow/genericentertextdialogcontroller.h"
-#include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/vip/editvipdialogcontroller.h"
 #include "gamewindow/vip/vipgroupinfo.h"
 #include "gamewindow/vip/vipwidgetcontroller.h"
@@ -135,7 +135,7 @@ TEST_F(VipWidgetTest, TheEditDialogOffersTheGroupsByNameAndSendsOnlyARealChange)
     EXPECT_EQ(findItems(Dialog.getDialogItem(), QStringLiteral("vipGroupCheckBox")).size(), 3);
 
     // Nothing changed but the group order: stored [7, 2], sent in name order [2, 7].
-    QSignalSpy Aborted(&Dialog, &norva::gamewindow::TDialogControllerBase::abort);
+    QSignalSpy Aborted(&Dialog, &norva::contracts::TDialogControllerBase::abort);
     Dialog.onOkClicked(3, QStringLiteral("met"), true);
     ASSERT_EQ(m_Published.size(), 1u);
     auto pUpdate = std::dynamic_pointer_cast<norva::input::TGameActionRequestVipDataUpdate>(m_Published.back());

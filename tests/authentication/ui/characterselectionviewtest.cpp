@@ -1,0 +1,267 @@
+// The character list on its real QML in a shown window: the rows it shows, sorting and pinning by
+// clicks, the confirmation by the OK button, a double click or Return, cancelling, the premium
+// features and the auto-close.
+#include "characterselectionfixture.h"
+#include "dialogtestwindow.h"
+
+#include "config/clientoptions.h"
+#include "game/premiummessage.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace
+{
+
+using norva::authentication::TCharacterLoginData;
+using norva::config::EClientOption;
+using norva::authentication::TCharacterSelectionController;
+using norva::test::findItem;
+using norva::test::TDialogTestWindow;
+using norva::test::typeText;
+
+class CharacterSelectionViewTest : public testing::Test
+{
+protected:
+    CharacterSelectionViewTest()
+    {
+        m_Window.window()->resize(1000, 900);
+        m_pOptions->setBoolOption(EClientOption::characterSelectionShowHidden, false);
+        m_pOptions->setBoolOption(EClientOption::characterSelectionShowOutfits, true);
+        m_pOptions->setIntOption(EClientOption::characterSelectionSortColumn, 1);
+        m_pOptions->setBoolOption(EClientOption::characterSelectionSortAscendingOrder, true);
+        QCoreApplication::processEvents();
+        m_Controller.setLoginData(m_Account.characters, m_Account.worlds, m_Account.session);
+    }
+
+    ~CharacterSelectionViewTest() override
+    {
+        m_Controller.hideCharacterList();
+        TDialogTestWindow::settle();
+    }
+
+    void showList()
+    {
+        m_Controller.showCharacterList();
+        TDialogTestWindow::settle();
+        ASSERT_NE(m_Controller.getDialogItem(), nullptr);
+    }
+
+    QQuickItem* item(const QString& ObjectName, QQuickItem* pRoot = nullptr)
+    {
+        QQuickItem* pItem = findItem(pRoot != nullptr ? pRoot : m_Controller.getDialogItem(), ObjectName);
+        EXPECT_NE(pItem, nullptr) << ObjectName.toStdString();
+        return pItem;
+    }
+
+    QPoint centreOf(QQuickItem* pItem)
+    {
+        return pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint();
+    }
+
+    void click(QQuickItem* pItem)
+    {
+        ASSERT_NE(pItem, nullptr);
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, centreOf(pItem));
+        TDialogTestWindow::settle();
+    }
+
+    // The names the rows show, top to bottom.
+    QStringList shownNames()
+    {
+        QStringList Names;
+        for (int Row = 0;; ++Row)
+        {
+            QQuickItem* pRow = findItem(m_Controller.getDialogItem(), QStringLiteral("characterRow_%1").arg(Row));
+            if (pRow == nullptr)
+            {
+                return Names;
+            }
+            Names.append(item("nameText", pRow)->property("text").toString());
+        }
+    }
+
+    QString rowText(int Row, const char* Field)
+    {
+        QQuickItem* pRow = item(QStringLiteral("characterRow_%1").arg(Row));
+        return pRow != nullptr ? item(Field, pRow)->property("text").toString() : QString();
+    }
+
+    TDialogTestWindow m_Window;
+    std::shared_ptr<norva::config::TClientOptions> m_pOptions = std::make_shared<norva::config::TClientOptions>();
+    norva::test::TAccountFixture m_Account;
+    TCharacterSelectionController m_Controller{m_Window.engine(), m_Window.contentItem(), nullptr, m_pOptions};
+};
+
+TEST_F(CharacterSelectionViewTest, ShowsTheRowsAndConfirmsTheChosenCharacter)
+{
+    m_Controller.setAccountPremiumStatus(1, 13);
+    showList();
+    EXPECT_TRUE(m_Controller.getDialogItem()->isVisible());
+    EXPECT_EQ(shownNames(), (QStringList{"Anna", "Mira 9", "Mira 10", "zed the bold"}));
+    EXPECT_EQ(rowText(0, "levelText"), "120");
+    EXPECT_EQ(rowText(0, "vocationText"), "Druid");
+    EXPECT_EQ(rowText(0, "worldText"), "Brisk, " + qtTrId("characterselection_experimental_world"));
+    EXPECT_EQ(item("accountStatusText")->property("text").toString(), m_Controller.getAccountPremiumStatus());
+    EXPECT_TRUE(item("getPremiumButton")->isVisible());
+    EXPECT_FALSE(item("premiumFeatures")->isVisible()) << "premium accounts see no advertisement";
+
+    QSignalSpy Requested(&m_Controller, &TCharacterSelectionController::requestCharacterLogin);
+    click(item("characterRow_2"));
+    click(item("okButton"));
+    ASSERT_EQ(Requested.size(), 1);
+    EXPECT_EQ(Requested.back().at(0).value<TCharacterLoginData>().characterName, "Mira 10");
+    EXPECT_EQ(Requested.back().at(0).value<TCharacterLoginData>().worldName, "Aldora");
+
+    QTest::mouseDClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, centreOf(item("characterRow_3")));
+    TDialogTestWindow::settle();
+    ASSERT_GE(Requested.size(), 2);
+    EXPECT_EQ(Requested.back().at(0).value<TCharacterLoginData>().characterName, "zed the bold");
+
+    // The search field selects the first match; Return confirms it.
+    QQuickItem* pSearch = item("searchField");
+    pSearch->forceActiveFocus();
+    typeText(m_Window.window(), "NN");
+    TDialogTestWindow::settle();
+    norva::test::sendKey(pSearch, Qt::Key_Return);
+    EXPECT_EQ(Requested.back().at(0).value<TCharacterLoginData>().characterName, "Anna");
+}
+
+TEST_F(CharacterSelectionViewTest, HeaderClicksSortAndThePinKeepsACharacterOnTop)
+{
+    showList();
+    click(item("sortHeader_3"));
+    QCoreApplication::processEvents();
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_Controller.getSortColumn(), 3u);
+    EXPECT_EQ(shownNames(), (QStringList{"zed the bold", "Mira 9", "Mira 10", "Anna"}));
+    click(item("sortHeader_3"));
+    QCoreApplication::processEvents();
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_Controller.getSortOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(shownNames(), (QStringList{"Anna", "Mira 9", "Mira 10", "zed the bold"}));
+
+    click(item("pinToggle", item("characterRow_3")));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(shownNames(), (QStringList{"zed the bold", "Anna", "Mira 9", "Mira 10"}));
+    EXPECT_EQ(m_pOptions->getPinnedCharacters().size(), 1u);
+
+    click(item("showHiddenCheckBox"));
+    QCoreApplication::processEvents();
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::characterSelectionShowHidden));
+    EXPECT_EQ(shownNames().size(), 5);
+}
+
+TEST_F(CharacterSelectionViewTest, NamesFromTheServiceShowAsPlainText)
+{
+    m_Account.characters.push_back(norva::test::makeCharacter("<b>Bold</b> <a href='x'>Link</a>", 1, 2, "<i>Mage"));
+    m_Controller.setLoginData(m_Account.characters, m_Account.worlds, m_Account.session);
+    showList();
+    EXPECT_EQ(rowText(0, "nameText"), "<b>Bold</b> <a href='x'>Link</a>");
+    QQuickItem* pName = item("nameText", item("characterRow_0"));
+    EXPECT_EQ(pName->property("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(item("vocationText", item("characterRow_0"))->property("textFormat").toInt(), Qt::PlainText);
+}
+
+TEST_F(CharacterSelectionViewTest, AnEmptyListTellsThePlayerAndSendsNothing)
+{
+    m_Controller.setLoginData({}, m_Account.worlds, m_Account.session);
+    showList();
+    QSignalSpy Requested(&m_Controller, &TCharacterSelectionController::requestCharacterLogin);
+    EXPECT_FALSE(item("okButton")->property("enabled").toBool());
+    EXPECT_FALSE(item("noSelectionText")->isVisible());
+    QTest::keyClick(m_Window.window(), Qt::Key_Return);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Requested.size(), 0);
+    EXPECT_TRUE(item("noSelectionText")->isVisible());
+    EXPECT_NE(m_Controller.getDialogItem(), nullptr) << "the list stays open";
+}
+
+TEST_F(CharacterSelectionViewTest, CancelAndEscapeEndTheLogin)
+{
+    for (const bool ByKey : {false, true})
+    {
+        SCOPED_TRACE(ByKey ? "escape" : "cancel button");
+        showList();
+        QSignalSpy Aborted(&m_Controller, &TCharacterSelectionController::abort);
+        QSignalSpy Closed(&m_Controller, &TCharacterSelectionController::dialogClosed);
+        if (ByKey)
+        {
+            QTest::keyClick(m_Window.window(), Qt::Key_Escape);
+            TDialogTestWindow::settle();
+        }
+        else
+        {
+            click(item("cancelButton"));
+        }
+        EXPECT_EQ(Aborted.size(), 1);
+        EXPECT_EQ(Closed.size(), 1);
+        EXPECT_EQ(m_Controller.getDialogItem(), nullptr);
+        EXPECT_FALSE(m_Controller.isAutoCloseTimerActive());
+        EXPECT_FALSE(m_Controller.isServerSaveTimerActive());
+    }
+}
+
+TEST_F(CharacterSelectionViewTest, InputKeepsTheListOpenAndSilenceClosesIt)
+{
+    showList();
+    EXPECT_TRUE(m_Controller.isAutoCloseTimerActive());
+    EXPECT_TRUE(m_Controller.isServerSaveTimerActive());
+    // A second of the 30 passes; any key or button anywhere in the application then starts them
+    // again, so more of them remain than before it.
+    QTest::qWait(1000);
+    const int BeforeKey = m_Controller.getAutoCloseRemainingMs();
+    EXPECT_LT(BeforeKey, 29800);
+    QTest::keyClick(m_Window.window(), Qt::Key_Down);
+    EXPECT_GT(m_Controller.getAutoCloseRemainingMs(), BeforeKey);
+    QTest::qWait(1000);
+    const int BeforeButton = m_Controller.getAutoCloseRemainingMs();
+    QTest::mousePress(m_Window.window(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QTest::mouseRelease(m_Window.window(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_GT(m_Controller.getAutoCloseRemainingMs(), BeforeButton);
+
+    QSignalSpy Aborted(&m_Controller, &TCharacterSelectionController::abort);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&m_Controller, "onAutocloseTimer"));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Aborted.size(), 1);
+    EXPECT_EQ(m_Controller.getDialogItem(), nullptr);
+    // Closed, the list no longer watches the input.
+    QTest::keyClick(m_Window.window(), Qt::Key_Down);
+    EXPECT_FALSE(m_Controller.isAutoCloseTimerActive());
+}
+
+TEST_F(CharacterSelectionViewTest, FreeAccountsSeeOnePreferredAndTwoFurtherPremiumFeatures)
+{
+    const std::set<int> Preferred = {0, 3, 2, 5, 6, 1, 32, 34};
+    m_Controller.setAccountPremiumStatus(0, 0);
+    for (int Round = 0; Round < 8; ++Round)
+    {
+        showList();
+        const QList<QObject*> Features = m_Controller.getPremiumFeaturesModel();
+        ASSERT_EQ(Features.size(), 3);
+        std::set<int> Ids;
+        for (QObject* pFeature : Features)
+        {
+            auto* pMessage = qobject_cast<norva::game::TPremiumMessage*>(pFeature);
+            ASSERT_NE(pMessage, nullptr);
+            Ids.insert(pMessage->getFeature());
+        }
+        EXPECT_EQ(Ids.size(), 3u) << "three different features";
+        EXPECT_EQ(Ids.count(14), 0u);
+        EXPECT_EQ(Preferred.count(qobject_cast<norva::game::TPremiumMessage*>(Features.front())->getFeature()), 1u);
+        EXPECT_TRUE(item("premiumFeatures")->isVisible());
+        EXPECT_EQ(item("premiumFeature_0")->property("text").toString(),
+                  QString::fromUtf8("\u2022 ") + Features.front()->property("message").toString());
+        m_Controller.hideCharacterList();
+        TDialogTestWindow::settle();
+    }
+}
+
+} // namespace
