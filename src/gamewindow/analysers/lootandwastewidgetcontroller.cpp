@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "game/premiumtimestorage.h"
@@ -9,7 +10,6 @@
 #include "gamewindow/analysers/qmlgainwastemodel.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "input/actions/gameactionopenstore.h"
@@ -24,6 +24,8 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+using norva::contracts::buildLargeAmountSearchText;
 
 namespace norva::gamewindow
 {

@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/experiencechangetracker.h"
 #include "cyclopedia/progressstorage.h"
 #include "game/player/playerdata.h"
@@ -10,7 +11,6 @@
 #include "gamewindow/analysers/analyserlocale.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/genericentertextdialogcontroller.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "shared/timeformatting.h"
@@ -22,6 +22,9 @@
 
 #include <algorithm>
 #include <cmath>
+
+using norva::contracts::buildLargeValueSearchText;
+using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
 namespace norva::gamewindow
 {

@@ -4,6 +4,7 @@
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
 #include "appearances/objectappearanceinstance.h"
+#include "appearances/ui/objectcategories.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "config/depotsearchwidgetoptions.h"
@@ -12,6 +13,7 @@
 #include "container/depotsearchdetailliststorage.h"
 #include "container/gameactions/containergameactionprovider.h"
 #include "container/objectcountstorage.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/itempricestorage.h"
 #include "exaltation/exaltationstorage.h"
 #include "game/player/playerdata.h"
@@ -20,8 +22,6 @@
 #include "gamewindow/containers/stashdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/draganddropcontroller.h"
-#include "gamewindow/formatting/amountformatters.h"
-#include "gamewindow/formatting/objectcategories.h"
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -46,6 +46,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+
+using norva::appearances::createSortedObjectCategoryList;
+using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
 namespace norva::gamewindow
 {

@@ -5,6 +5,7 @@
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
 #include "appearances/npctradedata.h"
+#include "appearances/ui/objectcategories.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
@@ -17,7 +18,6 @@
 #include "game/sessioninterface/igamesession.h"
 #include "game/traderstorage.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/formatting/objectcategories.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionselection.h"
@@ -32,6 +32,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+
+using norva::appearances::TQmlObjectCategory;
+using norva::appearances::getObjectCategoryDisplayName;
+using norva::appearances::objectCategoryNameLess;
 
 namespace norva::gamewindow
 {

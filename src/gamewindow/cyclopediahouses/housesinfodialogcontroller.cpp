@@ -1,6 +1,7 @@
 #include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
 
 #include "config/clientoptions.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/staticdata.h"
@@ -9,7 +10,6 @@
 #include "gamewindow/cyclopediahouses/houseerrortexts.h"
 #include "gamewindow/cyclopediahouses/houssortoption.h"
 #include "gamewindow/cyclopediahouses/housstatefilteroption.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "protobuf/protocol/maprecords.pb.h"
@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <exception>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

@@ -1,6 +1,7 @@
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "contracts/formatting/amountformatters.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
 #include "cyclopedia/cyclopediamapgameactionprovider.h"
@@ -12,7 +13,6 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -35,6 +35,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

@@ -2,6 +2,7 @@
 
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearancetype.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
@@ -11,7 +12,6 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/cyclopediaitems/qmlmonsterinfo.h"
 #include "gamewindow/cyclopediamonsters/qmlmonsterbonuseffect.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "input/actions/gameactionopenstore.h"
@@ -20,6 +20,8 @@
 #include "store/storeopenparameters.h"
 
 #include <algorithm>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

@@ -4,6 +4,7 @@
 #include "appearances/appearancekind.h"
 #include "appearances/appearancetype.h"
 #include "config/clientoptions.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -19,7 +20,6 @@
 #include "gamewindow/cyclopediamonsters/qmllootofrarity.h"
 #include "gamewindow/cyclopediamonsters/qmlmonsterclassificationsummary.h"
 #include "gamewindow/cyclopediamonsters/qmlmonsterrace.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/sidebar/sidebartypes.h"
@@ -29,6 +29,8 @@
 #include "shared/imageproviders.h"
 
 #include <algorithm>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

@@ -1,6 +1,7 @@
 #include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
 
 #include "container/objectappearanceinstanceinfostorage.h"
+#include "contracts/formatting/amountformatters.h"
 #include "dailyreward/dailyrewardfixeditems.h"
 #include "dailyreward/dailyrewardpickitems.h"
 #include "dailyreward/dailyrewardstorage.h"
@@ -10,7 +11,6 @@
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/dailyreward/dailyrewardpickitemsdialogcontroller.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/premiumstoreaction.h"
@@ -32,6 +32,8 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

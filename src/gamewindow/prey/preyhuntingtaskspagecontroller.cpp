@@ -1,8 +1,8 @@
 #include "gamewindow/prey/preyhuntingtaskspagecontroller.h"
 
+#include "contracts/formatting/amountformatters.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/premiumstoreaction.h"
@@ -14,6 +14,8 @@
 #include "prey/preystorage.h"
 
 #include <algorithm>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

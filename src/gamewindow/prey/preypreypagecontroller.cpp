@@ -1,9 +1,9 @@
 #include "gamewindow/prey/preypreypagecontroller.h"
 
 #include "config/clientoptions.h"
+#include "contracts/formatting/amountformatters.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/messagedialogbuttons.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "gamewindow/prey/preydialogstoreactions.h"
@@ -14,6 +14,9 @@
 #include "prey/preystorage.h"
 
 #include <algorithm>
+
+using norva::contracts::formatNumberWithThousandSeparators;
+using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
 namespace norva::gamewindow
 {
