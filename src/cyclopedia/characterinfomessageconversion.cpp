@@ -184,18 +184,18 @@ std::vector<TItemInformation> itemSummary(const protocolpb::CharacterInfoItemLis
     return Items;
 }
 
-std::vector<norva::gamewindow::TInspectObjectData>
+std::vector<norva::contracts::TInspectObjectData>
 inspectedObjects(const google::protobuf::RepeatedPtrField<protocolpb::InspectObjectInformation>& Entries,
                  const TCharacterInfoConversionServices& Services)
 {
-    std::vector<norva::gamewindow::TInspectObjectData> Objects;
+    std::vector<norva::contracts::TInspectObjectData> Objects;
     Objects.reserve(static_cast<std::size_t>(Entries.size()));
     for (const protocolpb::InspectObjectInformation& Entry : Entries)
     {
-        norva::gamewindow::TInspectObjectData Data;
+        norva::contracts::TInspectObjectData Data;
         Data.inventorySlot = Entry.has_inventory_position()
                                  ? norva::protocol::convertInventorySlot(Entry.inventory_position())
-                                 : norva::gamewindow::TInspectObjectData::NoInventorySlot;
+                                 : norva::contracts::TInspectObjectData::NoInventorySlot;
         if (Services.pAppearanceInstanceFactory)
         {
             if (Entry.has_appearance() && Entry.appearance().appearance_type_id() != 0)

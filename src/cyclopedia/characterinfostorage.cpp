@@ -148,7 +148,7 @@ void TCharacterInfoStorage::setItemSummary(std::vector<TItemInformation> Items)
     m_ItemSummary = std::move(Items);
 }
 
-void TCharacterInfoStorage::setInspection(std::vector<norva::gamewindow::TInspectObjectData> Objects)
+void TCharacterInfoStorage::setInspection(std::vector<norva::contracts::TInspectObjectData> Objects)
 {
     m_Inspection = std::move(Objects);
 }

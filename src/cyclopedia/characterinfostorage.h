@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/types/inspectobjectdata.h"
 #include "cyclopedia/characterinfodatatype.h"
 #include "cyclopedia/characterinforecords.h"
-#include "gamewindow/types/inspectobjectdata.h"
 
 #include <QObject>
 
@@ -58,7 +58,7 @@ public:
     void setRecentDeaths(std::vector<TCharacterDeath> Deaths, int32_t CurrentPage, int32_t PageCount);
     void setRecentPvpKills(std::vector<TCharacterKill> Kills, int32_t CurrentPage, int32_t PageCount);
     void setItemSummary(std::vector<TItemInformation> Items);
-    void setInspection(std::vector<norva::gamewindow::TInspectObjectData> Objects);
+    void setInspection(std::vector<norva::contracts::TInspectObjectData> Objects);
     // Throws std::runtime_error "unhandled enum value" for an unknown source; the previous
     // outfits stay then.
     void setOutfitsMountsSummonSkins(const norva::protobuf::protocol::CharacterInfoOutfitsMountsSummonSkins& Message);
@@ -85,7 +85,7 @@ public:
     const std::optional<std::vector<TCharacterDeath>>& getRecentDeaths() const { return m_RecentDeaths; }
     const std::optional<std::vector<TCharacterKill>>& getRecentPvpKills() const { return m_RecentPvpKills; }
     const std::optional<std::vector<TItemInformation>>& getItemSummary() const { return m_ItemSummary; }
-    const std::optional<std::vector<norva::gamewindow::TInspectObjectData>>& getInspection() const
+    const std::optional<std::vector<norva::contracts::TInspectObjectData>>& getInspection() const
     {
         return m_Inspection;
     }
@@ -113,7 +113,7 @@ private:
     std::optional<std::vector<TCharacterDeath>> m_RecentDeaths;
     std::optional<std::vector<TCharacterKill>> m_RecentPvpKills;
     std::optional<std::vector<TItemInformation>> m_ItemSummary;
-    std::optional<std::vector<norva::gamewindow::TInspectObjectData>> m_Inspection;
+    std::optional<std::vector<norva::contracts::TInspectObjectData>> m_Inspection;
     std::shared_ptr<const TAccountInfosStorage> m_pAccountInfos;
     std::shared_ptr<const TCharacterTitlesInfoStorage> m_pTitles;
     int32_t m_DeathsCurrentPage = 1;

@@ -39,7 +39,7 @@ void registerMetaTypes()
     qRegisterMetaType<EWorldType>("norva::game::EWorldType");
     qRegisterMetaType<EWorldTournamentType>("norva::game::EWorldTournamentType");
     qRegisterMetaType<EInspectionListWindow>("norva::game::EInspectionListWindow");
-    qRegisterMetaType<std::vector<gamewindow::TInspectObjectData>>(
+    qRegisterMetaType<std::vector<contracts::TInspectObjectData>>(
         "std::vector<norva::gamewindow::TInspectObjectData>");
     qRegisterMetaType<TOutfitMemorialData>("norva::game::TOutfitMemorialData");
 }
@@ -187,11 +187,11 @@ void TGameProtocolMessageHandler::handleInspectionListMessage(
 
 void TGameProtocolMessageHandler::processInspectionList(const pb::GameserverMessageInspectionList& Message)
 {
-    std::vector<gamewindow::TInspectObjectData> List;
+    std::vector<contracts::TInspectObjectData> List;
     List.reserve(static_cast<std::size_t>(Message.entries_size()));
     for (const pb::InspectObjectInformation& Entry : Message.entries())
     {
-        gamewindow::TInspectObjectData Data;
+        contracts::TInspectObjectData Data;
 
         for (const pb::KeyValuePair& Detail : Entry.details())
         {
@@ -219,7 +219,7 @@ void TGameProtocolMessageHandler::processInspectionList(const pb::GameserverMess
         }
 
         Data.inventorySlot = Entry.has_inventory_position() ? protocol::convertInventorySlot(Entry.inventory_position())
-                                                            : gamewindow::TInspectObjectData::NoInventorySlot;
+                                                            : contracts::TInspectObjectData::NoInventorySlot;
         Data.extraValues.assign(Entry.imbuement_icon_ids().begin(), Entry.imbuement_icon_ids().end());
         Data.name = QString::fromStdString(Entry.name());
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "contracts/types/inspectobjectdata.h"
 #include "game/outfitmemorialdata.h"
 #include "game/types/deathtype.h"
 #include "game/types/inspectionlistwindow.h"
 #include "game/types/sessionendinformation.h"
 #include "game/types/worldtournamenttype.h"
 #include "game/types/worldtype.h"
-#include "gamewindow/types/inspectobjectdata.h"
 
 #include <QObject>
 
@@ -88,9 +88,9 @@ signals:
     void worldTypeReceived(norva::game::EWorldType WorldType);
     void worldTournamentTypeRecieved(norva::game::EWorldTournamentType TournamentType);
     void canReportBugsSettingReceived(bool CanReportBugs);
-    void inspectObjectDataReceived(std::vector<norva::gamewindow::TInspectObjectData> InspectObjectList,
+    void inspectObjectDataReceived(std::vector<norva::contracts::TInspectObjectData> InspectObjectList,
                                    norva::game::EInspectionListWindow ClientWindow);
-    void requestOpenInspectPlayerDialog(std::vector<norva::gamewindow::TInspectObjectData> InspectObjectList);
+    void requestOpenInspectPlayerDialog(std::vector<norva::contracts::TInspectObjectData> InspectObjectList);
     void requestOpenOutfitMemorialDialog(norva::game::TOutfitMemorialData OutfitMemorialData);
 
 public slots:

@@ -1,6 +1,6 @@
 #include "highscores/highscoresentriesmodel.h"
 
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/formatting/amountformatters.h"
 
 namespace norva::highscores
 {
@@ -26,7 +26,7 @@ QVariant THighscoresEntriesModel::data(const QModelIndex& Index, int Role) const
     case VocationRole:
         return pEntry->VocationText;
     case ScoreRole:
-        return norva::gamewindow::formatNumberWithThousandSeparators(pEntry->Value);
+        return norva::contracts::formatNumberWithThousandSeparators(pEntry->Value);
     case WorldRole:
         return pEntry->World;
     case LevelRole:

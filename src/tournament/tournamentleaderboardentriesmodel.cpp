@@ -1,6 +1,6 @@
 #include "tournament/tournamentleaderboardentriesmodel.h"
 
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/formatting/amountformatters.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ QVariant TTournamentLeaderboardEntriesModel::data(const QModelIndex& Index, int 
     case VocationRole:
         return pEntry->vocation;
     case ScoreRole:
-        return norva::gamewindow::formatNumberWithThousandSeparators(static_cast<std::int64_t>(pEntry->score));
+        return norva::contracts::formatNumberWithThousandSeparators(static_cast<std::int64_t>(pEntry->score));
     case IsOnlineRole:
         return pEntry->isOnline;
     case MovementRole:

@@ -39,13 +39,13 @@ namespace
 
 namespace proto = norva::protobuf::protocol;
 namespace pba = norva::protobuf::appearances;
+using contracts::TInspectObjectData;
 using game::EDeathType;
 using game::EInspectionListWindow;
 using game::ESessionEndInformation;
 using game::EWorldTournamentType;
 using game::EWorldType;
 using game::TGameProtocolMessageHandler;
-using gamewindow::TInspectObjectData;
 
 class TFixedClock : public ::shared::IClockService
 {

@@ -1,13 +1,13 @@
 #include "container/presentation/lootcontainertooltip.h"
 
-#include "gamewindow/formatting/amountformatters.h"
+#include "appearances/ui/objectcategories.h"
 
 namespace norva::container
 {
 
 QString createLootContainerTooltip(const std::set<int>& Categories)
 {
-    return gamewindow::lootCategoriesTooltip(Categories);
+    return appearances::lootCategoriesTooltip(Categories);
 }
 
 } // namespace norva::container

@@ -1,6 +1,6 @@
 #include "container/presentation/qmlitemslotdata.h"
 
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/formatting/amountformatters.h"
 
 #include <algorithm>
 
@@ -54,7 +54,7 @@ int TQMLItemSlotData::getCumulativeCount() const
 
 QString TQMLItemSlotData::getCountString() const
 {
-    return gamewindow::buildAmountSearchText(m_Count);
+    return contracts::buildAmountSearchText(m_Count);
 }
 
 QString TQMLItemSlotData::getTooltipString() const
@@ -63,7 +63,7 @@ QString TQMLItemSlotData::getTooltipString() const
     {
         return QString();
     }
-    return QStringLiteral("%1x %2").arg(gamewindow::formatNumberWithThousandSeparators(quint64(m_Count)), m_Name);
+    return QStringLiteral("%1x %2").arg(contracts::formatNumberWithThousandSeparators(quint64(m_Count)), m_Name);
 }
 
 QString TQMLItemSlotData::getLootvalueImageSourceUnderItem() const

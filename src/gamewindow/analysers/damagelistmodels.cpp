@@ -1,10 +1,12 @@
 #include "gamewindow/analysers/damagelistmodels.h"
 
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/formatting/amountformatters.h"
 #include "shared/imageproviders.h"
 #include "shared/textformatting.h"
 
 #include <cmath>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

@@ -4,6 +4,7 @@
 #include "chat/chatmessagemodecolor.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/experiencechangetracker.h"
 #include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/huntingsessionstorage.h"
@@ -13,7 +14,6 @@
 #include "gamewindow/analysers/analyserlocale.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactioncopytrustedtexttoclipboard.h"
 #include "input/actions/gameactionsimple.h"
@@ -33,6 +33,11 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+
+using norva::contracts::buildLargeAmountSearchText;
+using norva::contracts::buildLargeValueSearchText;
+using norva::contracts::formatNumberWithThousandSeparators;
+using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
 namespace norva::gamewindow
 {

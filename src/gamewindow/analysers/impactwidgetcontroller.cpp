@@ -3,12 +3,14 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/impactstorage.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "input/actions/gameactionopenstore.h"
 #include "shared/numerichelpers.h"
@@ -21,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
 namespace norva::gamewindow
 {

@@ -3,6 +3,7 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "game/premiumtimestorage.h"
@@ -10,7 +11,8 @@
 #include "gamewindow/analysers/qmlgainwastemodel.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "input/actions/gameactionopenstore.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
@@ -24,6 +26,8 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+using norva::contracts::buildLargeAmountSearchText;
 
 namespace norva::gamewindow
 {

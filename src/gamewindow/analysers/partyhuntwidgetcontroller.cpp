@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/formatting/amountformatters.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/partyhuntstorage.h"
@@ -9,7 +10,6 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "input/actions/gameactioncopytrustedtexttoclipboard.h"
 #include "shared/timeformatting.h"
 
@@ -19,6 +19,8 @@
 #include <QUrl>
 
 #include <algorithm>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

@@ -3,6 +3,7 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/experiencechangetracker.h"
 #include "cyclopedia/progressstorage.h"
 #include "game/player/playerdata.h"
@@ -11,7 +12,8 @@
 #include "gamewindow/analysers/analyserlocale.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/dialogs/genericentertextdialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "shared/timeformatting.h"
 
@@ -22,6 +24,9 @@
 
 #include <algorithm>
 #include <cmath>
+
+using norva::contracts::buildLargeValueSearchText;
+using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
 namespace norva::gamewindow
 {

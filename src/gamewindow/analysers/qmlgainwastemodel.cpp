@@ -1,10 +1,12 @@
 #include "gamewindow/analysers/qmlgainwastemodel.h"
 
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/formatting/amountformatters.h"
 
 #include <QLocale>
 
 #include <limits>
+
+using norva::contracts::buildAmountSearchText;
 
 namespace norva::gamewindow
 {

@@ -1,9 +1,11 @@
 #include "gamewindow/analysers/qmltrackeditem.h"
 
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/formatting/amountformatters.h"
 
 #include <QLocale>
 #include <QQmlEngine>
+
+using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
 namespace norva::gamewindow
 {

@@ -49,6 +49,8 @@
 #include <exception>
 #include <utility>
 
+using norva::contracts::TInspectObjectData;
+
 namespace norva::gamewindow
 {
 

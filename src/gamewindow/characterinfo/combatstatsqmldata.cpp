@@ -1,12 +1,14 @@
 #include "gamewindow/characterinfo/combatstatsqmldata.h"
 
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/combatplayerstatisticsprovider.h"
 #include "gamewindow/characterinfo/damagereductionqmldata.h"
 #include "gamewindow/characterinfo/damagetypedisplay.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "protobuf/protocol/characterinforecords.pb.h"
 
 #include <utility>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

@@ -3,10 +3,10 @@
 #include "appearances/appearancekind.h"
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
+#include "contracts/formatting/amountformatters.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/charactertrade/characterauctionconfiguration.h"
 #include "gamewindow/charactertrade/charactertradelistmodels.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/qmlcharacterdata.h"
 #include "input/actions/gameactiontype.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
@@ -18,6 +18,8 @@
 
 #include <QDebug>
 #include <QUrl>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

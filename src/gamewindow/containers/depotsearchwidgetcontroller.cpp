@@ -4,6 +4,7 @@
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
 #include "appearances/objectappearanceinstance.h"
+#include "appearances/ui/objectcategories.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "config/depotsearchwidgetoptions.h"
@@ -13,6 +14,7 @@
 #include "container/gameactions/containergameactionprovider.h"
 #include "container/objectcountstorage.h"
 #include "contracts/dialogs/windoweventfilters.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/itempricestorage.h"
 #include "exaltation/exaltationstorage.h"
 #include "game/player/playerdata.h"
@@ -21,8 +23,6 @@
 #include "gamewindow/containers/stashdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/draganddropcontroller.h"
-#include "gamewindow/formatting/amountformatters.h"
-#include "gamewindow/formatting/objectcategories.h"
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -46,6 +46,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+
+using norva::appearances::createSortedObjectCategoryList;
+using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
 namespace norva::gamewindow
 {

@@ -5,6 +5,7 @@
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
 #include "appearances/npctradedata.h"
+#include "appearances/ui/objectcategories.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
@@ -19,7 +20,9 @@
 #include "game/sessioninterface/igamesession.h"
 #include "game/traderstorage.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/formatting/objectcategories.h"
+#include "appearances/ui/objectcategories.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "input/actions/gameactionselection.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
@@ -32,6 +35,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+
+using norva::appearances::TQmlObjectCategory;
+using norva::appearances::getObjectCategoryDisplayName;
+using norva::appearances::objectCategoryNameLess;
 
 namespace norva::gamewindow
 {

@@ -23,7 +23,8 @@ class TMessageDialogController;
 namespace norva::appearances
 {
 class TAppearancesManager;
-}
+class TQmlObjectCategory;
+} // namespace norva::appearances
 
 namespace norva::config
 {
@@ -50,8 +51,6 @@ class TMouseInputToGameActionMapper;
 
 namespace norva::gamewindow
 {
-
-class TQmlObjectCategory;
 
 // The traders that buy at least ten stowable creature products, computed once per run from the
 // appearance data (again only while the set is still empty).
@@ -149,7 +148,7 @@ private:
     QList<QObject*> m_StashContent;
     QStringList m_CategoryFilterModel;
     QStringList m_TraderFilterModel;
-    std::vector<std::shared_ptr<TQmlObjectCategory>> m_Categories;
+    std::vector<std::shared_ptr<appearances::TQmlObjectCategory>> m_Categories;
     QStringList m_TraderNames;
     QString m_NameFilter;
     int m_CategoryFilterIndex = 0;

@@ -1,11 +1,11 @@
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionsimple.h"
@@ -19,6 +19,10 @@
 #include <cmath>
 #include <exception>
 #include <limits>
+
+using norva::contracts::buildLargeAmountSearchText;
+using norva::contracts::formatNumberWithThousandSeparators;
+using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
 namespace norva::gamewindow
 {

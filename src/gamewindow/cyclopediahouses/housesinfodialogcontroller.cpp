@@ -2,6 +2,7 @@
 
 #include "config/clientoptions.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/staticdata.h"
@@ -10,7 +11,8 @@
 #include "gamewindow/cyclopediahouses/houseerrortexts.h"
 #include "gamewindow/cyclopediahouses/houssortoption.h"
 #include "gamewindow/cyclopediahouses/housstatefilteroption.h"
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/formatting/amountformatters.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "protobuf/protocol/maprecords.pb.h"
 #include "qmlcomponents/worldmapcameraqmltypes.h"
@@ -24,6 +26,8 @@
 
 #include <algorithm>
 #include <exception>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

@@ -2,8 +2,10 @@
 
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
+#include "appearances/ui/objectcategories.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
+#include "contracts/formatting/amountformatters.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/itempricestorage.h"
@@ -14,8 +16,6 @@
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/cyclopediaitems/npctradelines.h"
-#include "gamewindow/formatting/amountformatters.h"
-#include "gamewindow/formatting/objectcategories.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
@@ -29,6 +29,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+
+using norva::appearances::TQmlObjectCategory;
+using norva::appearances::createSortedObjectCategoryList;
+using norva::contracts::TInspectObjectData;
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

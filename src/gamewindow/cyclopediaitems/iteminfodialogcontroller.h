@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contracts/types/inspectobjectdata.h"
 #include "game/types/inspectionlistwindow.h"
 #include "gamewindow/appearancetypefilteroptions.h"
 #include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
-#include "gamewindow/types/inspectobjectdata.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
@@ -163,7 +163,7 @@ public slots:
                                            bool ShowLockerOnly);
 
 private slots:
-    void onInspectObjectDataReceived(std::vector<norva::gamewindow::TInspectObjectData> InspectObjectList,
+    void onInspectObjectDataReceived(std::vector<norva::contracts::TInspectObjectData> InspectObjectList,
                                      norva::game::EInspectionListWindow ClientWindow);
     void onCharacterConfigurationChanged();
     void onInspectRequestTimeoutReached();

@@ -3,6 +3,7 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
 #include "cyclopedia/cyclopediamapgameactionprovider.h"
@@ -14,7 +15,9 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactioncyclopediamapselectionitem.h"
 #include "input/actions/gameactionopencyclopedia.h"
@@ -35,6 +38,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

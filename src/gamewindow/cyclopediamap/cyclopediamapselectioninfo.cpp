@@ -1,9 +1,11 @@
 #include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
 
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/formatting/amountformatters.h"
 
 #include <algorithm>
 #include <utility>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

@@ -4,6 +4,7 @@
 #include "appearances/appearancetype.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
@@ -13,13 +14,17 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/cyclopediaitems/qmlmonsterinfo.h"
 #include "gamewindow/cyclopediamonsters/qmlmonsterbonuseffect.h"
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "input/actions/gameactionopenstore.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "shared/textformatting.h"
 #include "store/storeopenparameters.h"
 
 #include <algorithm>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

@@ -6,6 +6,7 @@
 #include "config/clientoptions.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -21,7 +22,9 @@
 #include "gamewindow/cyclopediamonsters/qmllootofrarity.h"
 #include "gamewindow/cyclopediamonsters/qmlmonsterclassificationsummary.h"
 #include "gamewindow/cyclopediamonsters/qmlmonsterrace.h"
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "gamewindow/sidebar/sidebartypes.h"
 #include "input/actions/gameactiontoggleblackwhiteliststatus.h"
 #include "input/actions/gameactiontogglewidget.h"
@@ -29,6 +32,8 @@
 #include "shared/imageproviders.h"
 
 #include <algorithm>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

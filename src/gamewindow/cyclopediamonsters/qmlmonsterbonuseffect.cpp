@@ -2,11 +2,13 @@
 
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearancetype.h"
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/formatting/amountformatters.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "shared/imageproviders.h"
 
 #include <utility>
+
+using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
 namespace norva::gamewindow
 {

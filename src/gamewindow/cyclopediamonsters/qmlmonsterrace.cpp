@@ -3,14 +3,16 @@
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearancetype.h"
 #include "config/renderer.h"
+#include "contracts/formatting/amountformatters.h"
 #include "gamewindow/cyclopediamonsters/qmllootofrarity.h"
 #include "gamewindow/cyclopediamonsters/qmlmonstersensitivity.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "shared/imageproviders.h"
 
 #include <algorithm>
 #include <utility>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

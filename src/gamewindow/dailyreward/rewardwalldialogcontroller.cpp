@@ -3,6 +3,7 @@
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "dailyreward/dailyrewardfixeditems.h"
 #include "dailyreward/dailyrewardpickitems.h"
 #include "dailyreward/dailyrewardstorage.h"
@@ -12,7 +13,9 @@
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/dailyreward/dailyrewardpickitemsdialogcontroller.h"
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "input/actions/gameactioncollectpickitemsdailyreward.h"
 #include "input/actions/gameactionopenstore.h"
@@ -32,6 +35,8 @@
 #include <algorithm>
 #include <exception>
 #include <utility>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

@@ -1,10 +1,10 @@
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
 
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/formatting/highscoresworldpvptypes.h"
 #include "highscores/highscoresdata.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
 #include "highscores/highscoresstorage.h"
+#include "highscores/highscoresworldpvptypes.h"
 #include "input/actions/gameactiontype.h"
 #include "shared/clockservice.h"
 #include "shared/simplevectorabstractlistmodel.h"
@@ -24,6 +24,7 @@ namespace norva::gamewindow
 namespace
 {
 
+using norva::highscores::highscoresWorldPvpTypeEntries;
 using norva::highscores::THighscoresStorage;
 
 // The world types the highscores filter offers.

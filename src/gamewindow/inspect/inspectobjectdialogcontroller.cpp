@@ -17,6 +17,8 @@
 
 #include <exception>
 
+using norva::contracts::TInspectObjectData;
+
 namespace norva::gamewindow
 {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "contracts/types/inspectobjectdata.h"
 #include "game/types/inspectionlistwindow.h"
-#include "gamewindow/types/inspectobjectdata.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -65,14 +65,14 @@ signals:
 public slots:
     // Takes the inspect-object action (type 11) while a session is set and sends its request.
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
-    void showDialog(std::vector<norva::gamewindow::TInspectObjectData> InspectObjectList);
+    void showDialog(std::vector<norva::contracts::TInspectObjectData> InspectObjectList);
     void closeDialog();
     void okButtonClicked();
     // Publishes the clipboard texts of all entries, one after the other, as a trusted text.
     void copyToClipboarClicked();
 
 private:
-    void onInspectObjectDataReceived(const std::vector<TInspectObjectData>& InspectObjectList,
+    void onInspectObjectDataReceived(const std::vector<contracts::TInspectObjectData>& InspectObjectList,
                                      norva::game::EInspectionListWindow ClientWindow);
     void requestInspection(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
     void clearList();

@@ -5,6 +5,8 @@
 #include "shared/colorpalette.h"
 #include "shared/imageproviders.h"
 
+using norva::contracts::TInspectObjectData;
+
 namespace norva::gamewindow
 {
 

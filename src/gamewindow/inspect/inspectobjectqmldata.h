@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/types/inspectobjectdata.h"
+#include "contracts/types/inspectobjectdata.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 
 #include <QColor>
@@ -51,7 +51,7 @@ public:
 
     // An empty entry that only shows the picture of its slot.
     explicit TInspectObjectQMLData(int InventorySlot, QObject* pParent = nullptr);
-    explicit TInspectObjectQMLData(const TInspectObjectData& Data, QObject* pParent = nullptr);
+    explicit TInspectObjectQMLData(const contracts::TInspectObjectData& Data, QObject* pParent = nullptr);
 
     // Shadows QObject::objectName on purpose: QML reads the inspected object's name by this name.
     const QString& getObjectName() const { return m_ObjectName; }
@@ -76,9 +76,9 @@ public:
     bool getSecondAddOn() const;
 
     // The details as a two-column HTML table, label and value escaped.
-    static QString buildObjectInformation(const TInspectObjectData::Details& Details);
+    static QString buildObjectInformation(const contracts::TInspectObjectData::Details& Details);
     // The heading line with the name, then one "label: value" line per detail.
-    static QString buildClipboardText(const QString& Name, const TInspectObjectData::Details& Details);
+    static QString buildClipboardText(const QString& Name, const contracts::TInspectObjectData::Details& Details);
 
 private:
     QString m_ObjectName;
@@ -86,7 +86,7 @@ private:
     std::shared_ptr<norva::appearances::TAppearanceInstance> m_pAppearance;
     QString m_TextOnSprite;
     QStringList m_ImbuementIcons;
-    int m_InventorySlot = TInspectObjectData::NoInventorySlot;
+    int m_InventorySlot = contracts::TInspectObjectData::NoInventorySlot;
     QString m_ClipboardReadyText;
 };
 

@@ -16,6 +16,8 @@
 #include <exception>
 #include <optional>
 
+using norva::contracts::TInspectObjectData;
+
 namespace norva::gamewindow
 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
-#include "gamewindow/types/inspectobjectdata.h"
+#include "contracts/types/inspectobjectdata.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -65,7 +65,7 @@ signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 
 public slots:
-    void showDialog(std::vector<norva::gamewindow::TInspectObjectData> InspectObjectList);
+    void showDialog(std::vector<norva::contracts::TInspectObjectData> InspectObjectList);
     void closeDialog();
     void okButtonClicked();
     // Opens the character tab of the cyclopedia, then closes.
@@ -74,7 +74,7 @@ public slots:
     void copyToClipboarClicked(const QString& Text);
 
 private:
-    void fill(const std::vector<TInspectObjectData>& InspectObjectList);
+    void fill(const std::vector<contracts::TInspectObjectData>& InspectObjectList);
     void clearList();
 
     ::shared::TQtConnectionManager m_SessionConnections;

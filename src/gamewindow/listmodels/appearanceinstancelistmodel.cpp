@@ -3,15 +3,19 @@
 #include "appearances/appearancetype.h"
 #include "appearances/containerobjectappearanceinstance.h"
 #include "appearances/objectappearanceinstance.h"
+#include "appearances/ui/objectcategories.h"
 #include "config/clientoptions.h"
 #include "container/objectcountstorage.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/itempricestorage.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/listmodels/lootvalueimages.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "shared/textformatting.h"
 
 #include <algorithm>
+
+using norva::appearances::lootCategoriesTooltip;
+using norva::contracts::buildAmountSearchText;
 
 namespace norva::gamewindow
 {

@@ -3,13 +3,16 @@
 #include "appearances/appearancemarketproperties.h"
 #include "config/clientoptions.h"
 #include "container/objectcountstorage.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/iitemtrackingstorage.h"
 #include "cyclopedia/itempricestorage.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/listmodels/lootvalueimages.h"
 #include "shared/textformatting.h"
 
 #include <algorithm>
+
+using norva::contracts::buildAmountSearchText;
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

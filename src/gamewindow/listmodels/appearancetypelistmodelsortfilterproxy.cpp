@@ -1,11 +1,13 @@
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 
 #include "appearances/objectcategory.h"
+#include "appearances/ui/objectcategories.h"
 #include "game/player/playerdata.h"
-#include "gamewindow/formatting/objectcategories.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 
 #include <QLocale>
+
+using norva::appearances::OBJECT_CATEGORY_ALL_WEAPONS;
 
 namespace norva::gamewindow
 {

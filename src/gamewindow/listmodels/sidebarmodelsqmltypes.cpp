@@ -1,10 +1,12 @@
 #include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
 
-#include "gamewindow/formatting/objectcategories.h"
+#include "appearances/ui/objectcategories.h"
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "qmlcomponents/uncreatableqmltype.h"
+
+using norva::appearances::TQmlObjectCategory;
 
 namespace norva::gamewindow
 {

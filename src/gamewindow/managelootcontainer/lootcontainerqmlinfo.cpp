@@ -1,7 +1,9 @@
 #include "gamewindow/managelootcontainer/lootcontainerqmlinfo.h"
 
-#include "gamewindow/formatting/objectcategories.h"
+#include "appearances/ui/objectcategories.h"
 #include "quickloot/quicklootstorage.h"
+
+using norva::appearances::getObjectCategoryDisplayName;
 
 namespace norva::gamewindow
 {

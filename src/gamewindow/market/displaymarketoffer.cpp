@@ -1,6 +1,6 @@
 #include "gamewindow/market/displaymarketoffer.h"
 
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/formatting/amountformatters.h"
 #include "market/marketstorage.h"
 #include "shared/timeformatting.h"
 
@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+
+using norva::contracts::formatNumberWithThousandSeparators;
+using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
 namespace norva::gamewindow
 {

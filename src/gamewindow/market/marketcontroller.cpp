@@ -3,14 +3,14 @@
 #include "appearances/appearancekind.h"
 #include "appearances/appearancesmanager.h"
 #include "appearances/specialmeaningappearanceids.h"
+#include "appearances/ui/objectcategories.h"
 #include "config/clientoptions.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/appearancetypefilteroptions.h"
-#include "gamewindow/formatting/amountformatters.h"
-#include "gamewindow/formatting/objectcategories.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "gamewindow/market/displaymarketoffer.h"
@@ -29,6 +29,10 @@
 
 #include <limits>
 #include <stdexcept>
+
+using norva::appearances::getAllObjectCategories;
+using norva::appearances::getObjectCategoryDisplayName;
+using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
 namespace norva::gamewindow
 {

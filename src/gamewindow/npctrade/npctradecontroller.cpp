@@ -8,11 +8,11 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "container/objectappearanceinstanceinfostorage.h"
+#include "contracts/formatting/amountformatters.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "input/actions/gameactioninspectobject.h"
 #include "input/actions/locationnpctradegameactioncontext.h"
 #include "shared/textformatting.h"
@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <limits>
+
+using norva::contracts::buildLargeAmountSearchText;
 
 namespace norva::gamewindow
 {

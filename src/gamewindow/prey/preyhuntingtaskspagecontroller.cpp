@@ -2,9 +2,9 @@
 
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "gamewindow/prey/preydialogstoreactions.h"
 #include "gamewindow/prey/singlepreyhuntingtaskcontroller.h"
@@ -14,6 +14,8 @@
 #include "prey/preystorage.h"
 
 #include <algorithm>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

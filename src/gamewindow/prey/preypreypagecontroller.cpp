@@ -3,9 +3,9 @@
 #include "config/clientoptions.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "gamewindow/prey/preydialogstoreactions.h"
 #include "gamewindow/prey/preyrenderinfo.h"
 #include "input/actions/gameactionpreysystem.h"
@@ -14,6 +14,9 @@
 #include "prey/preystorage.h"
 
 #include <algorithm>
+
+using norva::contracts::formatNumberWithThousandSeparators;
+using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
 namespace norva::gamewindow
 {

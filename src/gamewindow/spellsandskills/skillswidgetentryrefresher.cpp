@@ -1,10 +1,10 @@
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 
 #include "config/sharedconstants.h"
+#include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/combatplayerstatisticsprovider.h"
 #include "game/player/iplayerdataprovider.h"
 #include "game/player/skillswidgetentrydata.h"
-#include "gamewindow/formatting/amountformatters.h"
 #include "shared/imageproviders.h"
 #include "shared/timeformatting.h"
 
@@ -14,6 +14,8 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+
+using norva::contracts::formatNumberWithThousandSeparators;
 
 namespace norva::gamewindow
 {

@@ -1,6 +1,6 @@
 #include "store/qml/qmlstoreofferquantityconfiguration.h"
 
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/formatting/amountformatters.h"
 #include "shared/clockservice.h"
 #include "store/qml/storeqmltexts.h"
 
@@ -19,7 +19,7 @@ TQmlStoreOfferQuantityConfiguration::~TQmlStoreOfferQuantityConfiguration() = de
 
 QString TQmlStoreOfferQuantityConfiguration::getPriceString() const
 {
-    return norva::gamewindow::formatNumberWithThousandSeparators(std::int64_t(m_Quantity.price));
+    return norva::contracts::formatNumberWithThousandSeparators(std::int64_t(m_Quantity.price));
 }
 
 TQmlStoreOfferQuantityConfiguration::EQmlHighlightState TQmlStoreOfferQuantityConfiguration::getHighlightState() const
@@ -51,7 +51,7 @@ QString TQmlStoreOfferQuantityConfiguration::getSaleStringShort() const
 
 QString TQmlStoreOfferQuantityConfiguration::getBasePriceString() const
 {
-    return norva::gamewindow::formatNumberWithThousandSeparators(std::int64_t(m_Quantity.basePrice));
+    return norva::contracts::formatNumberWithThousandSeparators(std::int64_t(m_Quantity.basePrice));
 }
 
 bool TQmlStoreOfferQuantityConfiguration::isOnSale() const

@@ -1,6 +1,6 @@
 #include "store/qml/qmltransactionhistoryentry.h"
 
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/formatting/amountformatters.h"
 #include "store/qml/storeqmltexts.h"
 
 namespace norva::store
@@ -32,7 +32,7 @@ QString TQmlTransactionHistoryEntry::getChangeText() const
     {
         return qtTrId("store_transaction_refund");
     }
-    const QString Number = norva::gamewindow::formatNumberWithThousandSeparators(std::int64_t(m_Entry.amount));
+    const QString Number = norva::contracts::formatNumberWithThousandSeparators(std::int64_t(m_Entry.amount));
     return m_Entry.amount >= 0 ? QLatin1Char('+') + Number : Number;
 }
 

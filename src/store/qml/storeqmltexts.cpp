@@ -1,6 +1,6 @@
 #include "store/qml/storeqmltexts.h"
 
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/formatting/amountformatters.h"
 
 #include <QRegularExpression>
 
@@ -11,7 +11,7 @@ namespace norva::store
 
 QString storeCoinAmountText(int64_t Amount)
 {
-    const QString Number = norva::gamewindow::formatNumberWithThousandSeparators(std::int64_t(Amount));
+    const QString Number = norva::contracts::formatNumberWithThousandSeparators(std::int64_t(Amount));
     return Amount == 1 ? qtTrId("store_coin_amount").arg(Number) : qtTrId("store_coin_amount_plural").arg(Number);
 }
 

@@ -1103,7 +1103,7 @@ TEST_F(GameWindowBuild, TheEndOfTheSessionClosesTheDialogsOfItsPlay)
     m_pClient->setCurrentGameSession(pSession);
     pLists->openWithCurrentLists();
     pDepotWindows->getConfirmDialog().showDialog();
-    norva::gamewindow::TInspectObjectData Sword;
+    norva::contracts::TInspectObjectData Sword;
     Sword.name = QStringLiteral("sword");
     pInspectObject->showDialog({Sword});
     // The player dialog hears the current session's player inspections.

@@ -333,10 +333,10 @@ TEST_F(CharacterInfoTab, InspectionFillsElevenSlotsAndAnEmptyAnswerBuildsNothing
     EXPECT_TRUE(m_Tab.getInspectPlayerList().isEmpty());
     EXPECT_EQ(ModelSpy.count(), 1) << "only the clearing";
 
-    norva::gamewindow::TInspectObjectData Helmet;
+    norva::contracts::TInspectObjectData Helmet;
     Helmet.name = "helmet";
     Helmet.inventorySlot = 1;
-    norva::gamewindow::TInspectObjectData Odd;
+    norva::contracts::TInspectObjectData Odd;
     Odd.name = "odd";
     Odd.inventorySlot = 42;
     storage()->setInspection({Helmet, Odd});

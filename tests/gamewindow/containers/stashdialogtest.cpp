@@ -5,11 +5,11 @@
 #include "depottestsession.h"
 #include "dialogtestwindow.h"
 
+#include "appearances/ui/objectcategories.h"
 #include "container/presentation/qmlitemslotdata.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/stashstorage.h"
 #include "gamewindow/containers/stashdialogcontroller.h"
-#include "gamewindow/formatting/objectcategories.h"
 #include "input/actions/gameactionmarketbrowse.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactionstash.h"
@@ -105,7 +105,7 @@ TEST_F(StashDialogTest, TheServersStashOpensTheDialogWithItsEntriesInNameOrderAn
     EXPECT_EQ(pRune->getDisplayTypeID(), FireRuneIcon);
 
     // All first, then the categories by their display names, not by their numbers.
-    using norva::gamewindow::getObjectCategoryDisplayName;
+    using norva::appearances::getObjectCategoryDisplayName;
     QStringList Names = {getObjectCategoryDisplayName(shpb::ITEM_CATEGORY_POTIONS),
                          getObjectCategoryDisplayName(shpb::ITEM_CATEGORY_RUNES),
                          getObjectCategoryDisplayName(shpb::ITEM_CATEGORY_CREATURE_PRODUCTS)};
@@ -123,7 +123,7 @@ TEST_F(StashDialogTest, FiltersNarrowTheEntriesAndALostCategoryFallsBackToAll)
 {
     receiveStash({{ManaPotion, 5}, {LowerHealthPotion, 7}, {FireRune, 2}, {UpperHealthPotion, 1}}, 30);
     const int Potions = m_Controller.getCategoryFilterModel().indexOf(
-        show(norva::gamewindow::getObjectCategoryDisplayName(shpb::ITEM_CATEGORY_POTIONS)));
+        show(norva::appearances::getObjectCategoryDisplayName(shpb::ITEM_CATEGORY_POTIONS)));
     ASSERT_GT(Potions, 0);
     m_Controller.setCategoryFilterIndex(Potions);
     EXPECT_EQ(shownEntries(), (Entries{{LowerHealthPotion, 7}, {UpperHealthPotion, 1}, {ManaPotion, 5}}));

@@ -3,12 +3,12 @@
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 
+#include "appearances/ui/objectcategories.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
-#include "gamewindow/formatting/objectcategories.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
@@ -26,6 +26,7 @@ namespace iteminfodialogtest
 namespace
 {
 
+using norva::contracts::TInspectObjectData;
 using norva::gamewindow::TItemInfoDialogController;
 namespace gw = norva::gamewindow;
 
@@ -126,8 +127,8 @@ TEST_F(ItemInfoDialogTest, TheInspectionShowsALoadingRowUntilTheReplyForItsWindo
     EXPECT_TRUE(m_Tab.getNpcSellData().isEmpty());
 
     const auto pGameHandler = m_pSession->getGameProtocolMessageHandler();
-    gw::TInspectObjectData Sword(QStringLiteral("a sword"), gw::TInspectObjectData::NoInventorySlot, nullptr, QString(),
-                                 {}, {{QStringLiteral("Attack"), QStringLiteral("14")}});
+    TInspectObjectData Sword(QStringLiteral("a sword"), TInspectObjectData::NoInventorySlot, nullptr, QString(),
+                             {}, {{QStringLiteral("Attack"), QStringLiteral("14")}});
     emit pGameHandler->inspectObjectDataReceived({Sword}, norva::game::EInspectionListWindow(0));
     EXPECT_EQ(m_Tab.getInspectData(), pLoading);
     emit pGameHandler->inspectObjectDataReceived({Sword}, norva::game::EInspectionListWindow(1));
@@ -203,7 +204,7 @@ TEST_F(ItemInfoDialogTest, ContextsComeBackThroughTheQmlRequests)
     const int Row = Category.at(0).at(0).toInt();
     ASSERT_GE(Row, 0);
     ASSERT_LT(Row, m_Tab.getCategories().size());
-    EXPECT_EQ(qobject_cast<gw::TQmlObjectCategory*>(m_Tab.getCategories().at(Row))->getCategoryIdentifier(), 17);
+    EXPECT_EQ(qobject_cast<norva::appearances::TQmlObjectCategory*>(m_Tab.getCategories().at(Row))->getCategoryIdentifier(), 17);
 
     m_Tab.restoreContext(gw::TItemInfoCyclopediaContext{-1, QStringLiteral("Bread"), false, false, false, false, 0});
     ASSERT_EQ(Name.count(), 1);

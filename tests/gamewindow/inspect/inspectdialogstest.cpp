@@ -43,9 +43,9 @@ namespace
 {
 
 namespace pb = norva::protobuf::protocol;
+using norva::contracts::TInspectObjectData;
 using norva::game::EInspectionListWindow;
 using norva::game::TGameProtocolMessageHandler;
-using norva::gamewindow::TInspectObjectData;
 using norva::gamewindow::TInspectObjectDialogController;
 using norva::gamewindow::TInspectObjectQMLData;
 using norva::gamewindow::TInspectPlayerDialogController;

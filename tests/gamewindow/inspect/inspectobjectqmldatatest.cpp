@@ -15,7 +15,7 @@ namespace inspectobjectqmldatatest
 namespace
 {
 
-using norva::gamewindow::TInspectObjectData;
+using norva::contracts::TInspectObjectData;
 using norva::gamewindow::TInspectObjectQMLData;
 
 TInspectObjectData entry(QString Name, TInspectObjectData::Details Details)

@@ -1,14 +1,11 @@
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/formatting/amountformatters.h"
 
-#include "gamewindow/formatting/objectcategories.h"
 #include "shared/textformatting.h"
 
 #include <QLocale>
 #include <QStringList>
 
-#include <algorithm>
-
-namespace norva::gamewindow
+namespace norva::contracts
 {
 
 namespace
@@ -130,20 +127,4 @@ QString buildAmountSearchText(std::uint32_t Amount)
                                      QString::number(Amount / 1000000) + QStringLiteral("kk")});
 }
 
-QString lootCategoriesTooltip(const std::set<int>& Categories)
-{
-    if (Categories.empty())
-    {
-        return QString();
-    }
-    QStringList Names;
-    for (const int Category : Categories)
-    {
-        Names << getObjectCategoryDisplayName(Category);
-    }
-    std::sort(Names.begin(), Names.end());
-    //: Heads the list of quick-loot categories of a loot container.
-    return qtTrId("quickloot_categories_tooltip_caption") + Names.join(QStringLiteral("<br>"));
-}
-
-} // namespace norva::gamewindow
+} // namespace norva::contracts

@@ -3,9 +3,8 @@
 #include <QString>
 
 #include <cstdint>
-#include <set>
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 
 // Numbers for display. The multi-length texts hold several renderings of one value, longest
@@ -39,8 +38,4 @@ QString buildLargeAmountSearchText(quint64 Amount);
 // millions (truncated) with "kk". Lets a search field match any way of writing the amount.
 QString buildAmountSearchText(std::uint32_t Amount);
 
-// Empty for no categories; otherwise the translated caption followed by the categories'
-// display names, sorted case-sensitively and joined by "<br>".
-QString lootCategoriesTooltip(const std::set<int>& Categories);
-
-} // namespace norva::gamewindow
+} // namespace norva::contracts

@@ -6,8 +6,9 @@
 #include <QString>
 
 #include <memory>
+#include <set>
 
-namespace norva::gamewindow
+namespace norva::appearances
 {
 
 // Object (market) categories beyond the appearance data's own: 29 stands for all weapons
@@ -58,4 +59,8 @@ QList<QObject*> getAllObjectCategories();
 // by name and the coin category (23) left out.
 QList<QObject*> createSortedObjectCategoryList();
 
-} // namespace norva::gamewindow
+// Empty for no categories; otherwise the translated caption followed by the categories'
+// display names, sorted case-sensitively and joined by "<br>".
+QString lootCategoriesTooltip(const std::set<int>& Categories);
+
+} // namespace norva::appearances

@@ -2,7 +2,7 @@
 // English text the player reads.
 #include "support/englishtexts.h"
 
-#include "gamewindow/formatting/highscoresworldpvptypes.h"
+#include "highscores/highscoresworldpvptypes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ TEST(HighscoresWorldPvpTypes, FiveTypesInTheFilterOrderWithTheirTexts)
     const norva::test::TEnglishTexts Texts;
     const std::vector<std::pair<int, QString>> Expected = {
         {0, "Open PvP"}, {1, "Optional PvP"}, {2, "Hardcore PvP"}, {3, "Retro Open PvP"}, {4, "Retro Hardcore PvP"}};
-    EXPECT_EQ(norva::gamewindow::highscoresWorldPvpTypeEntries(), Expected);
+    EXPECT_EQ(norva::highscores::highscoresWorldPvpTypeEntries(), Expected);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "gamewindow/formatting/amountformatters.h"
+#include "contracts/formatting/amountformatters.h"
 
 #include <QStringList>
 
@@ -10,7 +10,7 @@
 namespace
 {
 
-using namespace norva::gamewindow;
+using namespace norva::contracts;
 
 // The renderings of a multi-length text, longest first.
 QStringList renderings(const QString& Text)
@@ -106,15 +106,6 @@ TEST(AmountFormattersTest, AmountSearchTextAlwaysHasFourRenderings)
 {
     EXPECT_EQ(renderings(buildAmountSearchText(1234567)), (QStringList{"1,234,567", "1234567", "1234k", "1kk"}));
     EXPECT_EQ(renderings(buildAmountSearchText(999)), (QStringList{"999", "999", "0k", "0kk"}));
-}
-
-TEST(AmountFormattersTest, LootCategoriesTooltipListsNamesSortedUnderTheCaption)
-{
-    EXPECT_TRUE(lootCategoriesTooltip({}).isEmpty());
-    // Without a translator the names are their ids: 1 (armors) sorts after 2 (amulets) by name.
-    EXPECT_EQ(lootCategoriesTooltip({1, 2, 26}),
-              "quickloot_categories_tooltip_caption"
-              "market_category_amulets<br>market_category_armors<br>market_category_unknown");
 }
 
 } // namespace

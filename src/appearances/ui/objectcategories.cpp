@@ -1,12 +1,14 @@
-#include "gamewindow/formatting/objectcategories.h"
+#include "appearances/ui/objectcategories.h"
 
 #include "appearances/objectcategory.h"
 
 #include <QQmlEngine>
+#include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
-namespace norva::gamewindow
+namespace norva::appearances
 {
 
 namespace
@@ -216,6 +218,22 @@ QList<QObject*> createSortedObjectCategoryList()
     return List;
 }
 
-} // namespace norva::gamewindow
+QString lootCategoriesTooltip(const std::set<int>& Categories)
+{
+    if (Categories.empty())
+    {
+        return QString();
+    }
+    QStringList Names;
+    for (const int Category : Categories)
+    {
+        Names << getObjectCategoryDisplayName(Category);
+    }
+    std::sort(Names.begin(), Names.end());
+    //: Heads the list of quick-loot categories of a loot container.
+    return qtTrId("quickloot_categories_tooltip_caption") + Names.join(QStringLiteral("<br>"));
+}
+
+} // namespace norva::appearances
 
 #include "moc_objectcategories.cpp"

@@ -1,6 +1,6 @@
-#include "gamewindow/formatting/highscoresworldpvptypes.h"
+#include "highscores/highscoresworldpvptypes.h"
 
-namespace norva::gamewindow
+namespace norva::highscores
 {
 
 std::vector<std::pair<int, QString>> highscoresWorldPvpTypeEntries()
@@ -12,4 +12,4 @@ std::vector<std::pair<int, QString>> highscoresWorldPvpTypeEntries()
             {4, qtTrId("highscores_world_pvp_retro_hardcore")}};
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::highscores

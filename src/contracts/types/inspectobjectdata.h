@@ -12,7 +12,7 @@ namespace norva::appearances
 class TAppearanceInstance;
 }
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 
 // One inspected object, or the inspected player, as the inspection dialogs show it.
@@ -47,7 +47,7 @@ struct TInspectObjectData
     std::vector<int> extraValues;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::contracts
 
-Q_DECLARE_METATYPE(norva::gamewindow::TInspectObjectData)
-Q_DECLARE_METATYPE(std::vector<norva::gamewindow::TInspectObjectData>)
+Q_DECLARE_METATYPE(norva::contracts::TInspectObjectData)
+Q_DECLARE_METATYPE(std::vector<norva::contracts::TInspectObjectData>)

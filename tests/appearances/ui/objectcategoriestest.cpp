@@ -1,4 +1,4 @@
-#include "gamewindow/formatting/objectcategories.h"
+#include "appearances/ui/objectcategories.h"
 
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -13,7 +13,7 @@
 namespace
 {
 
-using namespace norva::gamewindow;
+using namespace norva::appearances;
 
 std::vector<int> idsOf(const QList<QObject*>& List)
 {
@@ -170,6 +170,15 @@ TEST(ObjectCategoriesTest, NameOrderIgnoresCase)
     EXPECT_TRUE(objectCategoryNameLess(pArmors, pBoots));
     EXPECT_FALSE(objectCategoryNameLess(pBoots, pArmors));
     EXPECT_FALSE(objectCategoryNameLess(pArmors, pArmors));
+}
+
+TEST(ObjectCategoriesTest, LootCategoriesTooltipListsNamesSortedUnderTheCaption)
+{
+    EXPECT_TRUE(lootCategoriesTooltip({}).isEmpty());
+    // Without a translator the names are their ids: 1 (armors) sorts after 2 (amulets) by name.
+    EXPECT_EQ(lootCategoriesTooltip({1, 2, 26}),
+              "quickloot_categories_tooltip_caption"
+              "market_category_amulets<br>market_category_armors<br>market_category_unknown");
 }
 
 } // namespace
