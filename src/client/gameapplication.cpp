@@ -13,7 +13,7 @@
 #include "client/translationholder.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
-#include "qmlcomponents/registration/qmltyperegistration.h"
+#include "gamewindow/registration/qmltyperegistration.h"
 #include "shared/crashhandler.h"
 #include "shared/downloadpool.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -143,7 +143,7 @@ TGameApplication::TGameApplication(int& argc, char** argv)
             });
 
     // The program's classes that QML names as types, known before the first QML file loads.
-    norva::qmlcomponents::registerQmlTypes();
+    norva::gamewindow::registerQmlTypes();
 }
 
 TGameApplication::~TGameApplication()

@@ -10,7 +10,7 @@
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/session/gameservergamesession.h"
-#include "qmlcomponents/registration/qmltyperegistration.h"
+#include "gamewindow/registration/qmltyperegistration.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
 #include "support/display.h"
@@ -38,7 +38,7 @@ protected:
     {
         requireDisplay();
         // The QML types the program registers before its first QML file loads, by its own function.
-        norva::qmlcomponents::registerQmlTypes();
+        norva::gamewindow::registerQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
         localWorld.world.characters.push_back(playedCharacter());
         prepareWorld();

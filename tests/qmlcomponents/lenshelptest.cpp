@@ -1,9 +1,9 @@
 // Lens help in a real window: the mode shows and hides the items, ends at the first click or key,
 // and shows the box beside what the pointer rests on or what a map action names.
-#include "gamewindow/lenshelpcontroller.h"
 #include "input/actions/gameactionshowlenshelp.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "qmlcomponents/lenshelp/lenshelpcontroller.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpquickitem.h"
@@ -149,7 +149,7 @@ TEST_F(LenshelpTest, HoveredItemShowsItsTextsBesideItsOwnBounds)
 {
     movePointer(QPoint(300, 250));
     m_Manager->enableLenshelp();
-    norva::gamewindow::TLenshelpController& Controller = m_Manager->getController();
+    norva::qmlcomponents::TLenshelpController& Controller = m_Manager->getController();
     ASSERT_NE(box(), nullptr);
     EXPECT_FALSE(box()->isVisible());
 
@@ -177,9 +177,9 @@ TEST_F(LenshelpTest, MapObjectActionsShowOnceAndHide)
     const norva::test::TEnglishTexts Texts;
     ASSERT_TRUE(Texts.isInstalled());
     m_Manager->enableLenshelp();
-    norva::gamewindow::TLenshelpController& Controller = m_Manager->getController();
-    QSignalSpy ContentChanges(&Controller, &norva::gamewindow::TLenshelpController::contentChanged);
-    QSignalSpy VisibleChanges(&Controller, &norva::gamewindow::TLenshelpController::lenshelpVisibleChanged);
+    norva::qmlcomponents::TLenshelpController& Controller = m_Manager->getController();
+    QSignalSpy ContentChanges(&Controller, &norva::qmlcomponents::TLenshelpController::contentChanged);
+    QSignalSpy VisibleChanges(&Controller, &norva::qmlcomponents::TLenshelpController::lenshelpVisibleChanged);
 
     const QRectF Door(360, 100, 32, 32);
     m_Manager->handleGameAction(showAction(1104, Door));
@@ -246,7 +246,7 @@ TEST(LenshelpPosition, TheFirstPlaceThatFitsInTheArea)
     };
     for (const TCase& Case : Cases)
     {
-        EXPECT_EQ(norva::gamewindow::findLenshelpPosition(Case.panel, Case.area, Case.trigger), Case.expected)
+        EXPECT_EQ(norva::qmlcomponents::findLenshelpPosition(Case.panel, Case.area, Case.trigger), Case.expected)
             << Case.what;
     }
 }
@@ -266,11 +266,11 @@ TEST(LenshelpControllerPlacement, InsideAnOffsetFrameAndGoneWithTheController)
     pBox->setParentItem(pFrame);
     pBox->setSize(QSizeF(120, 60));
 
-    auto pController = std::make_unique<norva::gamewindow::TLenshelpController>();
+    auto pController = std::make_unique<norva::qmlcomponents::TLenshelpController>();
     pController->setParentItem(pFrame);
     pController->setLenshelpItem(pBox);
-    QSignalSpy VisibleChanges(pController.get(), &norva::gamewindow::TLenshelpController::lenshelpVisibleChanged);
-    QSignalSpy ContentChanges(pController.get(), &norva::gamewindow::TLenshelpController::contentChanged);
+    QSignalSpy VisibleChanges(pController.get(), &norva::qmlcomponents::TLenshelpController::lenshelpVisibleChanged);
+    QSignalSpy ContentChanges(pController.get(), &norva::qmlcomponents::TLenshelpController::contentChanged);
 
     // The frame spans x 105..495 less the margin: right of the trigger (ends at 480) there is no
     // room, so the box goes left of it.

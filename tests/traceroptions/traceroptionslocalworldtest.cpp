@@ -4,10 +4,10 @@
 #include "../client/gameclient/localworldsessiontest.h"
 
 #include "game/session/gameservergamesession.h"
+#include "gamewindow/registration/qmltyperegistration.h"
 #include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
-#include "qmlcomponents/registration/qmltyperegistration.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
 #include "support/localworldsignin/localworldsignin.h"
@@ -29,7 +29,7 @@ protected:
     {
         localWorld.world.worldType = TLocalWorldTracerOptions::OptionalPvpWorldType;
         // The program's QML types, as its main function registers them.
-        norva::qmlcomponents::registerQmlTypes();
+        norva::gamewindow::registerQmlTypes();
     }
 
     // The server's lines for the client's options messages, in order.

@@ -5,8 +5,6 @@
 #include "client/module/clientserviceregistry.h"
 #include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
-#include "config/hotkeyspage/hotkeyspageqmltypes.h"
-#include "config/hotkeyspage/hotkeysqmloptionspage.h"
 #include "config/optionpages/actionbarsqmloptionspage.h"
 #include "config/optionpages/buttonbarqmloptionspage.h"
 #include "config/optionpages/consoleqmloptionspage.h"
@@ -21,6 +19,8 @@
 #include "config/optionpages/screenshotsqmloptionspage.h"
 #include "config/optionpages/tournamentqmloptionspage.h"
 #include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/optionsmenu/hotkeyspage/hotkeyspageqmltypes.h"
+#include "gamewindow/optionsmenu/hotkeyspage/hotkeysqmloptionspage.h"
 #include "gamewindow/optionsmenu/nativeoptionsmenufiledialogs.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "input/eventfiltermanager.h"
@@ -72,7 +72,7 @@ void registerOptionsMenuQmlTypes()
         return;
     }
     Registered = true;
-    norva::config::registerHotkeysPageQmlTypes();
+    norva::gamewindow::registerHotkeysPageQmlTypes();
     qmlRegisterUncreatableType<TOptionsMenuDialogController>(
         "com.orlwick.qmlcomponents", 1, 0, "OptionsMenuDialogController", QStringLiteral("made by the game client"));
 }

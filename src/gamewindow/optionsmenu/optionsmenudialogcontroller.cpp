@@ -6,7 +6,6 @@
 #include "config/clientoptions.h"
 #include "config/configbackupreader.h"
 #include "config/controlscheme.h"
-#include "config/hotkeyspage/hotkeysqmloptionspage.h"
 #include "config/optionpages/actionbarsqmloptionspage.h"
 #include "config/optionpages/controlsqmloptionspage.h"
 #include "config/optionpages/graphicsqmloptionspage.h"
@@ -16,6 +15,9 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/aboutdialogcontroller.h"
 #include "gamewindow/actionbars/actionbartables.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "gamewindow/optionsmenu/hotkeyspage/hotkeysqmloptionspage.h"
 #include "gamewindow/optionsmenu/ioptionsmenufiledialogs.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactionopennewsdialog.h"
@@ -190,9 +192,9 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(
     }
     m_Connections.add(connect(m_pAboutDialog, &TAboutDialogController::publishGameAction, this,
                               &TOptionsMenuDialogController::publishGameAction));
-    if (auto* pHotkeys = typedPage<norva::config::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys))
+    if (auto* pHotkeys = typedPage<norva::gamewindow::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys))
     {
-        m_Connections.add(connect(pHotkeys, &norva::config::THotkeysQMLOptionsPage::publishGameAction, this,
+        m_Connections.add(connect(pHotkeys, &norva::gamewindow::THotkeysQMLOptionsPage::publishGameAction, this,
                                   &TOptionsMenuDialogController::processAndPublishGameActions));
     }
 }
@@ -214,7 +216,7 @@ void TOptionsMenuDialogController::setGameSession(std::shared_ptr<norva::game::I
 {
     close();
     m_pGameSession = std::move(pGameSession);
-    if (auto* pHotkeys = typedPage<norva::config::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys))
+    if (auto* pHotkeys = typedPage<norva::gamewindow::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys))
     {
         pHotkeys->setGameSession(m_pGameSession);
     }
@@ -249,7 +251,7 @@ void TOptionsMenuDialogController::close()
     m_pResultDialog->close();
     m_pImportConfirmationDialog->close();
     m_pAboutDialog->close();
-    if (auto* pHotkeys = typedPage<norva::config::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys))
+    if (auto* pHotkeys = typedPage<norva::gamewindow::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys))
     {
         pHotkeys->closeAllDialogs();
     }
@@ -277,9 +279,9 @@ void TOptionsMenuDialogController::setDialogCategory(EDialogCategories Category)
         return;
     }
     m_DialogCategory = Category;
-    if (auto* pHotkeys = typedPage<norva::config::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys))
+    if (auto* pHotkeys = typedPage<norva::gamewindow::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys))
     {
-        using THotkeys = norva::config::THotkeysQMLOptionsPage;
+        using THotkeys = norva::gamewindow::THotkeysQMLOptionsPage;
         if (Category == DefaultHotkeys)
         {
             pHotkeys->setHotkeyMode(THotkeys::DefaultHotkeys);
@@ -370,7 +372,7 @@ void TOptionsMenuDialogController::applyButtonClicked()
         }
     }
     auto* pActionBars = typedPage<norva::config::TActionBarsQMLOptionsPage>(m_Pages, TOptionsMenuPages::ActionBars);
-    auto* pHotkeys = typedPage<norva::config::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys);
+    auto* pHotkeys = typedPage<norva::gamewindow::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys);
     if (pActionBars != nullptr)
     {
         const norva::config::TActionBarsQMLOptionsPage::TClearFlags Flags = {
@@ -656,7 +658,7 @@ void TOptionsMenuDialogController::resetCurrentPageToDefault()
     }
     if (isHotkeysCategory(m_DialogCategory))
     {
-        if (auto* pHotkeys = typedPage<norva::config::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys))
+        if (auto* pHotkeys = typedPage<norva::gamewindow::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys))
         {
             pHotkeys->resetHotkeysToDefaults();
         }
@@ -710,7 +712,7 @@ void TOptionsMenuDialogController::handleGameAction(std::shared_ptr<norva::input
         }
     }
     // The hotkeys page hands it to its assign-object dialog.
-    if (auto* pHotkeys = typedPage<norva::config::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys))
+    if (auto* pHotkeys = typedPage<norva::gamewindow::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys))
     {
         pHotkeys->handleGameAction(pGameAction);
     }
@@ -729,7 +731,7 @@ void TOptionsMenuDialogController::processAndPublishGameActions(std::shared_ptr<
 void TOptionsMenuDialogController::onControlOptionsChanged()
 {
     // The hotkeys page keeps its own copies of the rotation keys; they follow the controls page.
-    auto* pHotkeys = typedPage<norva::config::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys);
+    auto* pHotkeys = typedPage<norva::gamewindow::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys);
     auto* pControls = typedPage<norva::config::TControlsQMLOptionsPage>(m_Pages, TOptionsMenuPages::Controls);
     if (pHotkeys != nullptr && pControls != nullptr)
     {

@@ -1,6 +1,5 @@
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 
-#include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionshowlenshelp.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/igameaction.h"
@@ -108,7 +107,7 @@ bool TLenshelpManager::isLenshelpEnabled()
     return g_LenshelpEnabled;
 }
 
-gamewindow::TLenshelpController& TLenshelpManager::getController()
+TLenshelpController& TLenshelpManager::getController()
 {
     return m_Controller;
 }
@@ -119,7 +118,7 @@ void TLenshelpManager::enableLenshelp()
     {
         return;
     }
-    setLensCursor(true);
+    emit lensCursorShown(true);
     if (m_Controller.getLenshelpItem() == nullptr)
     {
         QQuickItem* item =
@@ -140,7 +139,7 @@ void TLenshelpManager::disableLenshelp()
     {
         return;
     }
-    setLensCursor(false);
+    emit lensCursorShown(false);
     m_Controller.hideLenshelp();
     if (QQuickItem* item = m_Controller.getLenshelpItem())
     {
@@ -191,15 +190,6 @@ void TLenshelpManager::handleGameAction(std::shared_ptr<norva::input::IGameActio
         break;
     default:
         break;
-    }
-}
-
-void TLenshelpManager::setLensCursor(bool Enabled)
-{
-    if (const auto cursorController = gamewindow::TMouseCursorController::getSharedInstance())
-    {
-        cursorController->setLenshelpMode(Enabled);
-        cursorController->updateCursor();
     }
 }
 

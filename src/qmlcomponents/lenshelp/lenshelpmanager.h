@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/lenshelpcontroller.h"
+#include "qmlcomponents/lenshelp/lenshelpcontroller.h"
 
 #include <QHash>
 #include <QObject>
@@ -23,7 +23,7 @@ namespace norva::qmlcomponents
 class TNotMouseMoveEventFilter;
 
 // The lens-help mode of the game window: switched on by a game action, it shows every lens-help
-// item, turns the cursor into a lens and shows the box for what the pointer rests on; the first
+// item, asks for the lens cursor and shows the box for what the pointer rests on; the first
 // click, wheel turn or key press ends it. One exists at a time; the items reach it as the current
 // manager.
 class TLenshelpManager : public QObject
@@ -38,7 +38,12 @@ public:
     static TLenshelpManager* currentManager();
     static bool isLenshelpEnabled();
 
-    gamewindow::TLenshelpController& getController();
+    TLenshelpController& getController();
+
+signals:
+    // The mode turns the pointer into a lens when it starts and back when it ends; the game
+    // window's cursor follows.
+    void lensCursorShown(bool Shown);
 
 public slots:
     void enableLenshelp();
@@ -46,11 +51,10 @@ public slots:
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 
 private:
-    void setLensCursor(bool Enabled);
     void setItemsShown(bool Shown);
 
     TNotMouseMoveEventFilter* m_EventFilter;
-    gamewindow::TLenshelpController m_Controller;
+    TLenshelpController m_Controller;
     QMetaObject::Connection m_FilterConnection;
 };
 

@@ -1,15 +1,6 @@
 #include "qmlcomponents/registration/qmltyperegistration.h"
 
-#include "authentication/ui/characterselectioncontroller.h"
 #include "game/player/skillswidgetentrydata.h"
-#include "gamewindow/chatwindow/chatwindowqmltypes.h"
-#include "gamewindow/gamewindowqmltypes.h"
-#include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
-#include "gamewindow/prey/preyqmltypes.h"
-#include "gamewindow/sidebar/sidebarqmltypes.h"
-#include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
-#include "gamewindow/social/socialpagesqmltypes.h"
-#include "gamewindow/tutorial/tutorialwindowqmltypes.h"
 #include "minimap/ui/minimapqmltypes.h"
 #include "qmlcomponents/abstractitemmodelhelper.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
@@ -72,15 +63,7 @@ QObject* createGlobalConstants(QQmlEngine*, QJSEngine*)
 
 void registerQmlTypes()
 {
-    // The game window's dialog controllers, which their dialogs name as the type of their
-    // controller. First, so that the entries below are the ones QML finds for a name that both
-    // register.
-    norva::gamewindow::registerGameWindowQmlTypes();
-
     registerCreatable<norva::game::TSkillsWidgetEntryData>("SkillsWidgetEntryData");
-
-    registerUncreatable<norva::authentication::TCharacterInformationModelData>("CharacterInformationModelData",
-                                                                           QmlReasonOnlyExportedForEnumValues);
 
     // "LightMap", "WorldMap" and "RenderDriver".
     norva::worldmap::registerWorldMapQmlTypes();
@@ -104,20 +87,6 @@ void registerQmlTypes()
     // The tooltips, the text and clipboard helpers, the dynamically loaded image and lens help.
     registerQmlLibraryQmlTypes();
     registerLenshelpQmlTypes();
-
-    // The sidebar's panels and the object list models the feature widgets show.
-    norva::gamewindow::registerSidebarPanelsQmlTypes();
-    // The sidebar columns, their managers and the widgets in them.
-    norva::gamewindow::registerSidebarQmlTypes();
-    norva::gamewindow::registerSidebarModelsQmlTypes();
-    // The chat window's tab row and the chat dialogs.
-    norva::gamewindow::registerChatWindowQmlTypes();
-    // The tutorial's hint dialog controller.
-    norva::gamewindow::registerTutorialWindowQmlTypes();
-    // The prey slot views with their enumerations.
-    norva::gamewindow::registerPreyQmlTypes();
-    // The friend-system pages of the social dialog with their enumerations.
-    norva::gamewindow::registerSocialPagesQmlTypes();
 
     registerSingleton<TAbstractItemModelHelper>("AbstractItemModelHelper", &createAbstractItemModelHelper);
     registerSingleton<QObject>("GlobalConstants", &createGlobalConstants);

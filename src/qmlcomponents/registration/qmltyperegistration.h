@@ -7,9 +7,10 @@ namespace norva::qmlcomponents
 inline constexpr const char* QmlReasonOnlyExportedForEnumValues = "Only exported for enum values";
 inline constexpr const char* QmlReasonNorvaEnums = "can not instantiate NorvaEnums in qml";
 
-// Makes every class that QML uses by name known in the module "com.orlwick.qmlcomponents" 1.0:
-// creatable types, types QML only reads enumerations or properties of, and the singletons. The
-// application calls it once, as the last step of its construction, before any QML file loads.
+// Makes the classes of the components and of the map, minimap and player libraries that QML uses
+// by name known in the module "com.orlwick.qmlcomponents" 1.0: creatable types, types QML only
+// reads enumerations or properties of, and the singletons. The program's registration, which adds
+// the game window's types, calls it once before any QML file loads.
 void registerQmlTypes();
 
 } // namespace norva::qmlcomponents

@@ -16,9 +16,10 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/worldvolume/gameworldvolumestorage.h"
 #include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
+#include "contracts/dialogs/messagedialogbutton.h"
+#include "gamewindow/registration/qmltyperegistration.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
-#include "qmlcomponents/registration/qmltyperegistration.h"
 #include "qmlcomponents/worldmapcameraqmltypes.h"
 #include "renderer/worldmapcameraviewport.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
@@ -155,7 +156,7 @@ protected:
     // the page stands; null with a failure when the page cannot be made.
     std::unique_ptr<QObject> makePage()
     {
-        norva::qmlcomponents::registerQmlTypes();
+        norva::gamewindow::registerQmlTypes();
         QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaHousesTab.qml")));
         std::unique_ptr<QObject> pObject(Component.beginCreate(m_Window.engine()->rootContext()));
         auto* pPage = qobject_cast<QQuickItem*>(pObject.get());

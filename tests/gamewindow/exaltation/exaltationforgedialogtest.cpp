@@ -10,12 +10,13 @@
 #include "gamewindow/exaltation/exaltationforgefusionpagecontroller.h"
 #include "gamewindow/exaltation/exaltationforgetransferpagecontroller.h"
 #include "gamewindow/exaltation/exaltationresultdialogcontroller.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "gamewindow/registration/qmltyperegistration.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionshowexaltationresultdialog.h"
 #include "input/actions/gameactionshowmessagedialog.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
-#include "qmlcomponents/registration/qmltyperegistration.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -84,7 +85,7 @@ protected:
     ForgeDialog()
     {
         // The program's QML types, NorvaEnums among them, then the forge's.
-        norva::qmlcomponents::registerQmlTypes();
+        norva::gamewindow::registerQmlTypes();
         norva::gamewindow::registerExaltationDialogsQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(800, 600));

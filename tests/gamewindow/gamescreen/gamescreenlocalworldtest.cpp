@@ -15,13 +15,13 @@
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/news/newsdialogcontroller.h"
+#include "gamewindow/registration/qmltyperegistration.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "input/actions/gameactionsetstatusline.h"
 #include "input/keyboardstatusstorage.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protocol/protocolmessagequeue.h"
-#include "qmlcomponents/registration/qmltyperegistration.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
@@ -30,9 +30,9 @@
 #include "support/gameserver/localworld/localworldwire.h"
 #include "support/localworldsignin/localworldsignin.h"
 #include "support/qmlwarnings.h"
-#include "worldmap/overlays/speechbubblecontroller.h"
 #include "worldmap/model/worldmapfield.h"
 #include "worldmap/model/worldmapstorage.h"
+#include "worldmap/overlays/speechbubblecontroller.h"
 #include "worldmap/overlays/speechbubbleovelayquickitem.h"
 
 #include <QQuickWindow>
@@ -62,7 +62,7 @@ protected:
     {
         norva::test::requireDisplay();
         // The QML types the program registers before its first QML file loads, by its own function.
-        norva::qmlcomponents::registerQmlTypes();
+        norva::gamewindow::registerQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
 
         // A wall right north of where the character starts.

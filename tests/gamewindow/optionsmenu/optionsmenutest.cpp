@@ -7,7 +7,6 @@
 #include "support/englishtexts.h"
 
 #include "config/configbackupreader.h"
-#include "config/hotkeyspage/hotkeysqmloptionspage.h"
 #include "config/optionpages/consoleqmloptionspage.h"
 #include "config/optionpages/controlsqmloptionspage.h"
 #include "config/optionpages/graphicsqmloptionspage.h"
@@ -18,6 +17,8 @@
 #include "game/internalgameactionrouter.h"
 #include "game/player/playerdata.h"
 #include "gamewindow/aboutdialogcontroller.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "gamewindow/optionsmenu/hotkeyspage/hotkeysqmloptionspage.h"
 #include "gamewindow/optionsmenu/ioptionsmenufiledialogs.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "input/actions/gameactionopenoptionsmenudialog.h"
@@ -246,7 +247,7 @@ TEST_F(OptionsMenu, ASessionHandOverClosesTheMenuAndChangesIsInGame)
 // known spells, also those learnt later, and none once the session is gone.
 TEST_F(OptionsMenu, TheHotkeysSpellDialogListsTheKnownSpellsOfTheSession)
 {
-    auto* pHotkeys = qobject_cast<norva::config::THotkeysQMLOptionsPage*>(menu->hotkeyOptions());
+    auto* pHotkeys = qobject_cast<norva::gamewindow::THotkeysQMLOptionsPage*>(menu->hotkeyOptions());
     ASSERT_NE(pHotkeys, nullptr);
     auto& SpellDialog = pHotkeys->spellDialog();
     const auto ListedSpells = [&SpellDialog]
@@ -296,9 +297,9 @@ TEST_F(OptionsMenu, TheHelpDialogsStandOverTheMenuAndCloseWithIt)
 // player's own, and the page shows the matching rows.
 TEST_F(OptionsMenu, TheHotkeysFlagOpensTheHotkeysInTheModeTheAdvancedFlagChooses)
 {
-    auto* pHotkeys = qobject_cast<norva::config::THotkeysQMLOptionsPage*>(menu->hotkeyOptions());
+    auto* pHotkeys = qobject_cast<norva::gamewindow::THotkeysQMLOptionsPage*>(menu->hotkeyOptions());
     ASSERT_NE(pHotkeys, nullptr);
-    using THotkeys = norva::config::THotkeysQMLOptionsPage;
+    using THotkeys = norva::gamewindow::THotkeysQMLOptionsPage;
     publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(true));
     EXPECT_EQ(menu->getDialogCategory(), Category::DefaultHotkeys);
     EXPECT_EQ(pHotkeys->getHotkeyMode(), THotkeys::DefaultHotkeys);
@@ -558,7 +559,7 @@ TEST_F(OptionsMenu, ResetAllLeavesTheHotkeysAndTheTournamentSettings)
     publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
     auto* pConsole = qobject_cast<norva::config::TConsoleQMLOptionsPage*>(menu->consoleOptions());
     auto* pTournament = qobject_cast<norva::config::TTournamentQMLOptionsPage*>(menu->tournamentOptions());
-    auto* pHotkeys = qobject_cast<norva::config::THotkeysQMLOptionsPage*>(menu->hotkeyOptions());
+    auto* pHotkeys = qobject_cast<norva::gamewindow::THotkeysQMLOptionsPage*>(menu->hotkeyOptions());
     ASSERT_NE(pConsole, nullptr);
     ASSERT_NE(pTournament, nullptr);
     ASSERT_NE(pHotkeys, nullptr);

@@ -7,13 +7,15 @@
 #include "contracts/dialogs/idialogtabpage.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/player/playerdata.h"
+#include "contracts/dialogs/idialogtabpage.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "gamewindow/registration/qmltyperegistration.h"
 #include "gamewindow/tournament/tournamentdialogcontroller.h"
 #include "gamewindow/tournament/tournamentdialogsclientmodule.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionopentournamentdialog.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactiontype.h"
-#include "qmlcomponents/registration/qmltyperegistration.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -56,7 +58,7 @@ class TournamentDialog : public testing::Test
 protected:
     TournamentDialog()
     {
-        norva::qmlcomponents::registerQmlTypes();
+        norva::gamewindow::registerQmlTypes();
         norva::gamewindow::registerTournamentDialogsQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(800, 600));

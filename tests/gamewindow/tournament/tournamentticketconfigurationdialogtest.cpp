@@ -3,12 +3,12 @@
 #include "dialogtestwindow.h"
 #include "tournamentdialogstestsupport.h"
 
+#include "gamewindow/registration/qmltyperegistration.h"
 #include "gamewindow/tournament/tournamentdialogsclientmodule.h"
 #include "gamewindow/tournament/tournamentticketconfigurationdialogcontroller.h"
 #include "input/actions/gameactionopentournamentticketconfigurationdialog.h"
 #include "input/actions/gameactiontype.h"
 #include "protocol/enumconverters.h"
-#include "qmlcomponents/registration/qmltyperegistration.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
 
 #include <QQuickItem>
@@ -36,7 +36,7 @@ class TicketConfigurationDialog : public testing::Test
 protected:
     TicketConfigurationDialog()
     {
-        norva::qmlcomponents::registerQmlTypes();
+        norva::gamewindow::registerQmlTypes();
         norva::gamewindow::registerTournamentDialogsQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(800, 600));

@@ -7,11 +7,12 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "gamewindow/registration/qmltyperegistration.h"
 #include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/gameactionupdatetraceroptions.h"
-#include "qmlcomponents/registration/qmltyperegistration.h"
 #include "support/tempinstallation.h"
 #include "traceroptions/traceroptionsstorage.h"
 
@@ -42,7 +43,7 @@ class TracerOptionsDialog : public testing::Test
 protected:
     TracerOptionsDialog()
     {
-        norva::qmlcomponents::registerQmlTypes();
+        norva::gamewindow::registerQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(800, 600));
         QObject::connect(&m_Dialog, &TTracerOptionsDialogController::publishGameAction,

@@ -1,9 +1,9 @@
-#include "config/hotkeyspage/norvahotkeyactionsettingqmlwrapper.h"
+#include "gamewindow/optionsmenu/hotkeyspage/norvahotkeyactionsettingqmlwrapper.h"
 
 #include "appearances/appearanceinstance.h"
 #include "input/hotkeynamehelpers.h"
 
-namespace norva::config
+namespace norva::gamewindow
 {
 
 namespace
@@ -13,8 +13,8 @@ using TObjectInfo = norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
 
 bool isKnownUseType(int UseType)
 {
-    return UseType >= static_cast<int>(EHotkeyUseObjectType::Use) &&
-           UseType <= static_cast<int>(EHotkeyUseObjectType::Equip);
+    return UseType >= static_cast<int>(norva::config::EHotkeyUseObjectType::Use) &&
+           UseType <= static_cast<int>(norva::config::EHotkeyUseObjectType::Equip);
 }
 
 } // namespace
@@ -35,7 +35,7 @@ QString TNorvaHotkeyActionSettingQmlWrapper::keySequenceText(const QKeySequence&
 
 void TNorvaHotkeyActionSettingQmlWrapper::setChatText(const QString& Text)
 {
-    TNorvaHotkeyActionSetting Setting = m_Setting;
+    norva::config::TNorvaHotkeyActionSetting Setting = m_Setting;
     Setting.chatText = Text;
     if (!Text.isEmpty())
     {
@@ -55,21 +55,22 @@ int TNorvaHotkeyActionSettingQmlWrapper::getUseObjectType() const
 
 void TNorvaHotkeyActionSettingQmlWrapper::setUseObjectType(int UseObjectType)
 {
-    TNorvaHotkeyActionSetting Setting = m_Setting;
-    Setting.useType = static_cast<EHotkeyUseObjectType>(isKnownUseType(UseObjectType) ? UseObjectType : 0);
+    norva::config::TNorvaHotkeyActionSetting Setting = m_Setting;
+    Setting.useType =
+        static_cast<norva::config::EHotkeyUseObjectType>(isKnownUseType(UseObjectType) ? UseObjectType : 0);
     replaceSetting(Setting);
 }
 
 void TNorvaHotkeyActionSettingQmlWrapper::setSmartModeEnabled(bool Enabled)
 {
-    TNorvaHotkeyActionSetting Setting = m_Setting;
+    norva::config::TNorvaHotkeyActionSetting Setting = m_Setting;
     Setting.useEquipSmartMode = Enabled;
     replaceSetting(Setting);
 }
 
 void TNorvaHotkeyActionSettingQmlWrapper::setSendAutomatically(bool SendAutomatically)
 {
-    TNorvaHotkeyActionSetting Setting = m_Setting;
+    norva::config::TNorvaHotkeyActionSetting Setting = m_Setting;
     Setting.sendAutomatically = SendAutomatically;
     replaceSetting(Setting);
 }
@@ -88,15 +89,15 @@ QColor TNorvaHotkeyActionSettingQmlWrapper::getDescriptionColor() const
     {
         switch (m_Setting.useType)
         {
-        case EHotkeyUseObjectType::Use:
+        case norva::config::EHotkeyUseObjectType::Use:
             return QColor(176, 176, 255);
-        case EHotkeyUseObjectType::UseOnYourself:
+        case norva::config::EHotkeyUseObjectType::UseOnYourself:
             return QColor(176, 255, 176);
-        case EHotkeyUseObjectType::UseOnTarget:
+        case norva::config::EHotkeyUseObjectType::UseOnTarget:
             return QColor(255, 176, 176);
-        case EHotkeyUseObjectType::SelectUseTarget:
+        case norva::config::EHotkeyUseObjectType::SelectUseTarget:
             return QColor(200, 125, 125);
-        case EHotkeyUseObjectType::Equip:
+        case norva::config::EHotkeyUseObjectType::Equip:
             return QColor(191, 191, 0);
         }
     }
@@ -123,7 +124,7 @@ TObjectInfo::EHookDirection TNorvaHotkeyActionSettingQmlWrapper::getHookDirectio
     return TObjectInfo::getQmlHookDirection(m_pAppearanceInstance);
 }
 
-void TNorvaHotkeyActionSettingQmlWrapper::setActionSetting(const TNorvaHotkeyActionSetting& Setting)
+void TNorvaHotkeyActionSettingQmlWrapper::setActionSetting(const norva::config::TNorvaHotkeyActionSetting& Setting)
 {
     replaceSetting(Setting);
 }
@@ -153,7 +154,7 @@ void TNorvaHotkeyActionSettingQmlWrapper::setSecondKeySequence(const QKeySequenc
     }
 }
 
-void TNorvaHotkeyActionSettingQmlWrapper::replaceSetting(const TNorvaHotkeyActionSetting& Setting)
+void TNorvaHotkeyActionSettingQmlWrapper::replaceSetting(const norva::config::TNorvaHotkeyActionSetting& Setting)
 {
     if (Setting != m_Setting)
     {
@@ -162,6 +163,6 @@ void TNorvaHotkeyActionSettingQmlWrapper::replaceSetting(const TNorvaHotkeyActio
     }
 }
 
-} // namespace norva::config
+} // namespace norva::gamewindow
 
 #include "moc_norvahotkeyactionsettingqmlwrapper.cpp"

@@ -2,11 +2,12 @@
 
 #include "client/module/iclientmodule.h"
 
-namespace norva::qmlcomponents
+namespace norva::gamewindow
 {
 
 // The game client's lens help: once the game window stands, the lens-help manager over its
-// "mainFrame" item, published; the client's game-action wiring makes it take the game actions.
+// "mainFrame" item, published, with the window's cursor following its lens; the client's
+// game-action wiring makes it take the game actions.
 class TLenshelpClientModule : public norva::client::IClientModule
 {
 public:
@@ -29,4 +30,4 @@ public:
     void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
 };
 
-} // namespace norva::qmlcomponents
+} // namespace norva::gamewindow

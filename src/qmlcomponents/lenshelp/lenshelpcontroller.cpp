@@ -1,10 +1,9 @@
-#include "gamewindow/lenshelpcontroller.h"
+#include "qmlcomponents/lenshelp/lenshelpcontroller.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 
-
-namespace norva::gamewindow
+namespace norva::qmlcomponents
 {
 
 namespace
@@ -50,14 +49,14 @@ QPointF findLenshelpPosition(const QSizeF& PanelSize, const QRectF& Area, const 
     const qreal W = PanelSize.width();
     const qreal H = PanelSize.height();
     const QPointF Beside[] = {
-        {T.right(), T.top()},          // right, top edges aligned
-        {T.right(), T.bottom() - H},   // right, bottom edges aligned
-        {T.left() - W, T.top()},       // left, top edges aligned
+        {T.right(), T.top()},           // right, top edges aligned
+        {T.right(), T.bottom() - H},    // right, bottom edges aligned
+        {T.left() - W, T.top()},        // left, top edges aligned
         {T.left() - W, T.bottom() - H}, // left, bottom edges aligned
-        {T.left(), T.top() - H},       // above, left edges aligned
-        {T.right() - W, T.top() - H},  // above, right edges aligned
-        {T.left(), T.bottom()},        // below, left edges aligned
-        {T.right() - W, T.bottom()},   // below, right edges aligned
+        {T.left(), T.top() - H},        // above, left edges aligned
+        {T.right() - W, T.top() - H},   // above, right edges aligned
+        {T.left(), T.bottom()},         // below, left edges aligned
+        {T.right() - W, T.bottom()},    // below, right edges aligned
     };
     for (const QPointF& TopLeft : Beside)
     {
@@ -193,6 +192,6 @@ void TLenshelpController::placeBox()
     m_LenshelpItem->setPosition(pFrame->mapFromScene(ScenePosition));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::qmlcomponents
 
 #include "moc_lenshelpcontroller.cpp"

@@ -2,9 +2,9 @@
 // recorder and the client's real context menu: the rows it lists per mode and filter, the writes
 // back into the working copy, presets, key recording and assignments. The client options change
 // only when the page is applied.
-#include "config/hotkeyspage/hotkeyspageqmltypes.h"
-#include "config/hotkeyspage/hotkeysqmloptionspage.h"
-#include "config/hotkeyspage/norvahotkeyactionsettingqmlwrapper.h"
+#include "gamewindow/optionsmenu/hotkeyspage/hotkeyspageqmltypes.h"
+#include "gamewindow/optionsmenu/hotkeyspage/hotkeysqmloptionspage.h"
+#include "gamewindow/optionsmenu/hotkeyspage/norvahotkeyactionsettingqmlwrapper.h"
 
 #include "dialogtestwindow.h"
 #include "support/englishtexts.h"
@@ -37,9 +37,9 @@ namespace
 using norva::config::ChatModeOff;
 using norva::config::ChatModeOn;
 using norva::config::THotkeyOptions;
-using norva::config::THotkeysQMLOptionsPage;
 using norva::config::TNorvaHotkeyActionSetting;
-using norva::config::TNorvaHotkeyActionSettingQmlWrapper;
+using norva::gamewindow::THotkeysQMLOptionsPage;
+using norva::gamewindow::TNorvaHotkeyActionSettingQmlWrapper;
 using Row = TNorvaHotkeyActionSettingQmlWrapper;
 
 TNorvaHotkeyActionSetting actionSetting(const QString& Action)
@@ -590,7 +590,7 @@ TEST_F(HotkeysOptionsPageTest, ContextMenuOffersEditForWhatTheRowHoldsAndAssigns
 
 TEST_F(HotkeysOptionsPageTest, TheQmlPageListsTheRowsAndRecordsAKeyForTheClickedField)
 {
-    norva::config::registerHotkeysPageQmlTypes();
+    norva::gamewindow::registerHotkeysPageQmlTypes();
     // The check boxes' tooltips.
     norva::qmlcomponents::registerQmlLibraryQmlTypes();
     QQmlEngine* pEngine = m_Menu.window.engine();

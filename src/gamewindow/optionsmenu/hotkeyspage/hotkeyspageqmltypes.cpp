@@ -1,12 +1,12 @@
-#include "config/hotkeyspage/hotkeyspageqmltypes.h"
+#include "gamewindow/optionsmenu/hotkeyspage/hotkeyspageqmltypes.h"
 
-#include "config/hotkeyspage/hotkeysqmloptionspage.h"
-#include "config/hotkeyspage/norvahotkeyactionsettingqmlwrapper.h"
+#include "gamewindow/optionsmenu/hotkeyspage/hotkeysqmloptionspage.h"
+#include "gamewindow/optionsmenu/hotkeyspage/norvahotkeyactionsettingqmlwrapper.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
 #include <QtQml>
 
-namespace norva::config
+namespace norva::gamewindow
 {
 
 void registerHotkeysPageQmlTypes()
@@ -25,4 +25,4 @@ void registerHotkeysPageQmlTypes()
     Q_UNUSED(Registered);
 }
 
-} // namespace norva::config
+} // namespace norva::gamewindow

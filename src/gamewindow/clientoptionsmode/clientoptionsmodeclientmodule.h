@@ -2,7 +2,7 @@
 
 #include "client/module/iclientmodule.h"
 
-namespace norva::config
+namespace norva::gamewindow
 {
 
 // The game client's options mode switcher: made with the game window (its dialog placeholder gives
@@ -29,4 +29,4 @@ public:
                            const norva::client::TGameSessionChange& Change) override;
 };
 
-} // namespace norva::config
+} // namespace norva::gamewindow

@@ -15,7 +15,7 @@ namespace norva::appearances
 class TAppearanceInstance;
 }
 
-namespace norva::config
+namespace norva::gamewindow
 {
 
 // One row of the hotkeys option page: an action (a named game action, a chat text or an object to
@@ -60,7 +60,7 @@ public:
     bool isEmpty() const { return m_Setting.isEmpty(); }
     bool isChatText() const { return !m_Setting.chatText.isEmpty(); }
     bool isUseObject() const { return m_Setting.useObject != 0; }
-    bool isUseWithObject() const { return m_Setting.useType != EHotkeyUseObjectType::Use; }
+    bool isUseWithObject() const { return m_Setting.useType != norva::config::EHotkeyUseObjectType::Use; }
     bool isStaticAction() const { return !m_Setting.action.isEmpty(); }
     // 0 to 4; a stored value outside reads 0.
     int getUseObjectType() const;
@@ -78,9 +78,9 @@ public:
     norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::ELiquidType getLiquidType() const;
     norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType::EHookDirection getHookDirection() const;
 
-    const TNorvaHotkeyActionSetting& getActionSetting() const { return m_Setting; }
+    const norva::config::TNorvaHotkeyActionSetting& getActionSetting() const { return m_Setting; }
     // Emits changed() when the setting differs from the stored one.
-    void setActionSetting(const TNorvaHotkeyActionSetting& Setting);
+    void setActionSetting(const norva::config::TNorvaHotkeyActionSetting& Setting);
     const std::shared_ptr<norva::appearances::TAppearanceInstance>& getAppearanceInstance() const
     {
         return m_pAppearanceInstance;
@@ -102,9 +102,9 @@ signals:
     void changed();
 
 private:
-    void replaceSetting(const TNorvaHotkeyActionSetting& Setting);
+    void replaceSetting(const norva::config::TNorvaHotkeyActionSetting& Setting);
 
-    TNorvaHotkeyActionSetting m_Setting;
+    norva::config::TNorvaHotkeyActionSetting m_Setting;
     std::shared_ptr<norva::appearances::TAppearanceInstance> m_pAppearanceInstance;
     QKeySequence m_FirstKeySequence;
     QKeySequence m_SecondKeySequence;
@@ -112,4 +112,4 @@ private:
     bool m_Visible = true;
 };
 
-} // namespace norva::config
+} // namespace norva::gamewindow

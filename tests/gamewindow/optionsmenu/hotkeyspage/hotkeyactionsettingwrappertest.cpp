@@ -1,6 +1,6 @@
 // One row of the hotkeys page: what QML reads of a setting, the writes QML makes and when they
 // announce a change.
-#include "config/hotkeyspage/norvahotkeyactionsettingqmlwrapper.h"
+#include "gamewindow/optionsmenu/hotkeyspage/norvahotkeyactionsettingqmlwrapper.h"
 
 #include <QSignalSpy>
 
@@ -11,7 +11,7 @@ namespace
 
 using norva::config::EHotkeyUseObjectType;
 using norva::config::TNorvaHotkeyActionSetting;
-using norva::config::TNorvaHotkeyActionSettingQmlWrapper;
+using norva::gamewindow::TNorvaHotkeyActionSettingQmlWrapper;
 
 TEST(HotkeyActionSettingWrapper, AFreshRowIsAnEmptyRedEntryWithoutObject)
 {

@@ -1,6 +1,6 @@
-#include "config/hotkeyspage/hotkeysqmloptionspage.h"
+#include "gamewindow/optionsmenu/hotkeyspage/hotkeysqmloptionspage.h"
 
-#include "config/hotkeyspage/norvahotkeyactionsettingqmlwrapper.h"
+#include "gamewindow/optionsmenu/hotkeyspage/norvahotkeyactionsettingqmlwrapper.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/types/objectappearanceinstancekind.h"
@@ -22,7 +22,7 @@
 
 #include <algorithm>
 
-namespace norva::config
+namespace norva::gamewindow
 {
 
 namespace
@@ -47,7 +47,7 @@ bool isActionButtonTrigger(const std::shared_ptr<norva::input::IGameAction>& pAc
     return pAction && pAction->getType() == norva::input::GameActionType::ActionButtonTriggered;
 }
 
-ERowKind rowKind(const TNorvaHotkeyActionSetting& Setting)
+ERowKind rowKind(const norva::config::TNorvaHotkeyActionSetting& Setting)
 {
     if (Setting.action.isEmpty())
     {
@@ -61,7 +61,7 @@ ERowKind rowKind(const TNorvaHotkeyActionSetting& Setting)
 // A row of the player's own with an action and no keys.
 bool isKeylessCustomRow(const TNorvaHotkeyActionSettingQmlWrapper& Row)
 {
-    const TNorvaHotkeyActionSetting& Setting = Row.getActionSetting();
+    const norva::config::TNorvaHotkeyActionSetting& Setting = Row.getActionSetting();
     return Row.getFirstKeySequence().isEmpty() && Row.getSecondKeySequence().isEmpty() && Setting.action.isEmpty() &&
            !Setting.isEmpty();
 }
@@ -109,7 +109,8 @@ bool rowLess(const TNorvaHotkeyActionSettingQmlWrapper* pLeft, const TNorvaHotke
 }
 
 // The appearance of an object hotkey's object: a liquid or an upgrade tier where the setting has one.
-norva::appearances::TObjectAppearanceInstanceTypeID objectIdentityOf(const TNorvaHotkeyActionSetting& Setting)
+norva::appearances::TObjectAppearanceInstanceTypeID
+objectIdentityOf(const norva::config::TNorvaHotkeyActionSetting& Setting)
 {
     norva::appearances::TObjectAppearanceInstanceTypeID Identity;
     Identity.typeId = Setting.useObject;
@@ -182,13 +183,13 @@ THotkeysQMLOptionsPage::~THotkeysQMLOptionsPage()
     }
 }
 
-void THotkeysQMLOptionsPage::loadFromClientOptions(const TClientOptions& ClientOptions)
+void THotkeysQMLOptionsPage::loadFromClientOptions(const norva::config::TClientOptions& ClientOptions)
 {
     m_HotkeyOptions = ClientOptions.getHotkeyOptions();
     m_ChatModeOn = ClientOptions.getChatOptions().chatModeOn;
-    m_RotateWithAlt = ClientOptions.getBoolOption(EClientOption::rotateWithAlt);
-    m_RotateWithShift = ClientOptions.getBoolOption(EClientOption::rotateWithShift);
-    m_RotateWithCtrl = ClientOptions.getBoolOption(EClientOption::rotateWithCtrl);
+    m_RotateWithAlt = ClientOptions.getBoolOption(norva::config::EClientOption::rotateWithAlt);
+    m_RotateWithShift = ClientOptions.getBoolOption(norva::config::EClientOption::rotateWithShift);
+    m_RotateWithCtrl = ClientOptions.getBoolOption(norva::config::EClientOption::rotateWithCtrl);
     m_ObjectDialog.setClientSettingSmoothFiltering(ClientOptions.getAntialiasingMode() == 1);
     m_NameFilter.clear();
     m_pRecordedRow.clear();
@@ -196,7 +197,7 @@ void THotkeysQMLOptionsPage::loadFromClientOptions(const TClientOptions& ClientO
     rebuildHotkeyList();
 }
 
-void THotkeysQMLOptionsPage::applyToClientOptions(TClientOptions& ClientOptions)
+void THotkeysQMLOptionsPage::applyToClientOptions(norva::config::TClientOptions& ClientOptions)
 {
     writeHotkeyListToPreset(false);
     // The keyless entries of the presets and chat modes not shown go as well: the stored options
@@ -206,7 +207,7 @@ void THotkeysQMLOptionsPage::applyToClientOptions(TClientOptions& ClientOptions)
     {
         for (auto& [ChatMode, Bindings] : Preset.modes)
         {
-            Bindings.get<TByKeySequence>().erase(QKeySequence());
+            Bindings.get<norva::config::TByKeySequence>().erase(QKeySequence());
         }
     }
     ClientOptions.setHotkeyOptions(m_HotkeyOptions);
@@ -298,7 +299,7 @@ void THotkeysQMLOptionsPage::setRotationModifiers(bool RotateWithAlt, bool Rotat
 
 quint8 THotkeysQMLOptionsPage::shownChatMode() const
 {
-    return m_ChatModeOn ? ChatModeOn : ChatModeOff;
+    return m_ChatModeOn ? norva::config::ChatModeOn : norva::config::ChatModeOff;
 }
 
 bool THotkeysQMLOptionsPage::filterMatches(const TNorvaHotkeyActionSettingQmlWrapper& Row) const
@@ -309,7 +310,7 @@ bool THotkeysQMLOptionsPage::filterMatches(const TNorvaHotkeyActionSettingQmlWra
 }
 
 std::shared_ptr<norva::appearances::TAppearanceInstance>
-THotkeysQMLOptionsPage::createDisplayInstance(const TNorvaHotkeyActionSetting& Setting) const
+THotkeysQMLOptionsPage::createDisplayInstance(const norva::config::TNorvaHotkeyActionSetting& Setting) const
 {
     if (!m_pAppearanceInstanceFactory || Setting.useObject == 0)
     {
@@ -334,19 +335,20 @@ void THotkeysQMLOptionsPage::rebuildHotkeyList()
 
 void THotkeysQMLOptionsPage::rebuildRows(bool KeepKeylessRows)
 {
-    const THotkeyModes Modes = m_HotkeyOptions.presetByName(m_HotkeyOptions.currentHotkeySetName);
+    const norva::config::THotkeyModes Modes = m_HotkeyOptions.presetByName(m_HotkeyOptions.currentHotkeySetName);
     const auto Mode = Modes.find(shownChatMode());
-    const THotkeyBindings Bindings = Mode == Modes.end() ? THotkeyBindings() : Mode->second;
+    const norva::config::THotkeyBindings Bindings =
+        Mode == Modes.end() ? norva::config::THotkeyBindings() : Mode->second;
 
     std::vector<TNorvaHotkeyActionSettingQmlWrapper*> Rows;
     for (const auto& [Name, pAction] : norva::input::getGlobalShortcutActions())
     {
         auto* pRow = new TNorvaHotkeyActionSettingQmlWrapper(QKeySequence());
-        TNorvaHotkeyActionSetting Setting;
+        norva::config::TNorvaHotkeyActionSetting Setting;
         Setting.action = Name;
         pRow->setActionSetting(Setting);
         Rows.push_back(pRow);
-        for (const THotkeyBinding& Binding : Bindings)
+        for (const norva::config::THotkeyBinding& Binding : Bindings)
         {
             if (Binding.actionSetting != Setting)
             {
@@ -365,7 +367,7 @@ void THotkeysQMLOptionsPage::rebuildRows(bool KeepKeylessRows)
             isActionButtonTrigger(pAction) ? m_HotkeyMode == ActionButtons : m_HotkeyMode == DefaultHotkeys;
         pRow->setVisible(InMode && filterMatches(*pRow));
     }
-    for (const THotkeyBinding& Binding : Bindings)
+    for (const norva::config::THotkeyBinding& Binding : Bindings)
     {
         if (!Binding.actionSetting.action.isEmpty())
         {
@@ -392,7 +394,7 @@ void THotkeysQMLOptionsPage::rebuildRows(bool KeepKeylessRows)
     // A preset keeps one binding per key sequence, so it holds one keyless entry at most: the
     // other keyless rows of this edit live on in the rows, and in the rows set aside while another
     // preset or chat mode is shown, until the page is applied or reloaded.
-    std::vector<TNorvaHotkeyActionSetting> KeylessSettings;
+    std::vector<norva::config::TNorvaHotkeyActionSetting> KeylessSettings;
     if (KeepKeylessRows)
     {
         for (const TNorvaHotkeyActionSettingQmlWrapper* pOld : m_Rows)
@@ -409,7 +411,7 @@ void THotkeysQMLOptionsPage::rebuildRows(bool KeepKeylessRows)
         KeylessSettings.insert(KeylessSettings.end(), Aside->second.begin(), Aside->second.end());
         m_KeylessRowsAside.erase(Aside);
     }
-    for (const TNorvaHotkeyActionSetting& Setting : KeylessSettings)
+    for (const norva::config::TNorvaHotkeyActionSetting& Setting : KeylessSettings)
     {
         if (std::any_of(Rows.begin(), Rows.end(),
                         [&Setting](const TNorvaHotkeyActionSettingQmlWrapper* pRow)
@@ -435,7 +437,7 @@ void THotkeysQMLOptionsPage::rebuildRows(bool KeepKeylessRows)
 
 void THotkeysQMLOptionsPage::setKeylessRowsAside()
 {
-    std::vector<TNorvaHotkeyActionSetting> Settings;
+    std::vector<norva::config::TNorvaHotkeyActionSetting> Settings;
     for (const TNorvaHotkeyActionSettingQmlWrapper* pRow : m_Rows)
     {
         if (isKeylessCustomRow(*pRow))
@@ -461,7 +463,7 @@ void THotkeysQMLOptionsPage::moveKeylessRowsAside(const QString& FromName, const
         return;
     }
     dropKeylessRowsAside(ToName);
-    for (const quint8 ChatMode : {ChatModeOff, ChatModeOn})
+    for (const quint8 ChatMode : {norva::config::ChatModeOff, norva::config::ChatModeOn})
     {
         const auto From = m_KeylessRowsAside.find({FromName, ChatMode});
         if (From == m_KeylessRowsAside.end())
@@ -478,8 +480,8 @@ void THotkeysQMLOptionsPage::moveKeylessRowsAside(const QString& FromName, const
 
 void THotkeysQMLOptionsPage::dropKeylessRowsAside(const QString& Name)
 {
-    m_KeylessRowsAside.erase({Name, ChatModeOff});
-    m_KeylessRowsAside.erase({Name, ChatModeOn});
+    m_KeylessRowsAside.erase({Name, norva::config::ChatModeOff});
+    m_KeylessRowsAside.erase({Name, norva::config::ChatModeOn});
 }
 
 void THotkeysQMLOptionsPage::deleteRowsLater(std::vector<TNorvaHotkeyActionSettingQmlWrapper*> Rows)
@@ -495,10 +497,10 @@ void THotkeysQMLOptionsPage::writeHotkeyListToPreset(bool KeepKeylessEntries)
 {
     const QString& Name = m_HotkeyOptions.currentHotkeySetName;
     const quint8 ChatMode = shownChatMode();
-    m_HotkeyOptions.setModeBindings(Name, ChatMode, THotkeyBindings());
+    m_HotkeyOptions.setModeBindings(Name, ChatMode, norva::config::THotkeyBindings());
     for (const TNorvaHotkeyActionSettingQmlWrapper* pRow : m_Rows)
     {
-        const TNorvaHotkeyActionSetting& Setting = pRow->getActionSetting();
+        const norva::config::TNorvaHotkeyActionSetting& Setting = pRow->getActionSetting();
         if (Setting.isEmpty())
         {
             continue;
@@ -522,17 +524,18 @@ void THotkeysQMLOptionsPage::writeHotkeyListToPreset(bool KeepKeylessEntries)
 
 void THotkeysQMLOptionsPage::resetHotkeysToDefaults()
 {
-    const QString SetName = hotkeySetKeyForPreset(m_HotkeyOptions.currentHotkeySetName);
-    const THotkeyModes Defaults = norva::input::getDefaultHotkeySets(SetName);
+    const QString SetName = norva::config::hotkeySetKeyForPreset(m_HotkeyOptions.currentHotkeySetName);
+    const norva::config::THotkeyModes Defaults = norva::input::getDefaultHotkeySets(SetName);
     const auto Mode = Defaults.find(shownChatMode());
     m_HotkeyOptions.setModeBindings(m_HotkeyOptions.currentHotkeySetName, shownChatMode(),
-                                    Mode == Defaults.end() ? THotkeyBindings() : Mode->second);
+                                    Mode == Defaults.end() ? norva::config::THotkeyBindings() : Mode->second);
     rebuildHotkeyList();
 }
 
 void THotkeysQMLOptionsPage::removeHotkeysOfActionBar(quint8 ActionBarId)
 {
-    THotkeyActionBarMappings Mappings = m_HotkeyOptions.actionBarMappings(m_HotkeyOptions.currentHotkeySetName);
+    norva::config::THotkeyActionBarMappings Mappings =
+        m_HotkeyOptions.actionBarMappings(m_HotkeyOptions.currentHotkeySetName);
     Mappings.erase(ActionBarId);
     m_HotkeyOptions.preset(m_HotkeyOptions.currentHotkeySetName).actionBarMappings = std::move(Mappings);
 }
@@ -626,7 +629,8 @@ void THotkeysQMLOptionsPage::onPresetTextEntered(QString EnteredText)
         // A preset of that name starts again from the global shortcuts, without keyless rows.
         setKeylessRowsAside();
         dropKeylessRowsAside(EnteredText);
-        m_HotkeyOptions.setPresetBindings(EnteredText, norva::input::getDefaultHotkeySets(GlobalShortcutsPresetName));
+        m_HotkeyOptions.setPresetBindings(EnteredText,
+                                          norva::input::getDefaultHotkeySets(norva::config::GlobalShortcutsPresetName));
         m_HotkeyOptions.setActivePreset(EnteredText);
         emit hotkeySetsChanged();
         rebuildHotkeyList();
@@ -641,7 +645,7 @@ void THotkeysQMLOptionsPage::onPresetTextEntered(QString EnteredText)
     {
         setKeylessRowsAside();
         moveKeylessRowsAside(m_HotkeyOptions.currentHotkeySetName, EnteredText, true);
-        const THotkeyPreset Copy = m_HotkeyOptions.presetCopy(m_HotkeyOptions.currentHotkeySetName);
+        const norva::config::THotkeyPreset Copy = m_HotkeyOptions.presetCopy(m_HotkeyOptions.currentHotkeySetName);
         m_HotkeyOptions.preset(EnteredText) = Copy;
         m_HotkeyOptions.setActivePreset(EnteredText);
         emit hotkeySetsChanged();
@@ -792,7 +796,7 @@ void THotkeysQMLOptionsPage::openObjectDialog(int RowIndex)
     const TActionButtonID Id = pRow ? static_cast<TActionButtonID>(RowIndex) : NewRow;
     if (pRow && pRow->getActionSetting().useObject != 0)
     {
-        const TNorvaHotkeyActionSetting& Setting = pRow->getActionSetting();
+        const norva::config::TNorvaHotkeyActionSetting& Setting = pRow->getActionSetting();
         m_ObjectDialog.setObject(Id, objectIdentityOf(Setting), Setting.useType, Setting.useEquipSmartMode, false);
         return;
     }
@@ -850,7 +854,7 @@ void THotkeysQMLOptionsPage::onObjectAssignedToHotkeyAction(
     uint HotkeyActionSettingIndex, const norva::appearances::TObjectAppearanceInstanceTypeID& Object, int UseObjectType,
     bool UseEquipSmartMode)
 {
-    TNorvaHotkeyActionSetting Setting;
+    norva::config::TNorvaHotkeyActionSetting Setting;
     if (Object.kind == norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_LIQUID)
     {
         Setting.setUseObjectWithLiquidType(Object.typeId, Object.liquidType);
@@ -863,7 +867,7 @@ void THotkeysQMLOptionsPage::onObjectAssignedToHotkeyAction(
     {
         Setting.setUseObject(Object.typeId);
     }
-    Setting.useType = static_cast<EHotkeyUseObjectType>(UseObjectType);
+    Setting.useType = static_cast<norva::config::EHotkeyUseObjectType>(UseObjectType);
     Setting.useEquipSmartMode = UseEquipSmartMode;
     bool Appended = false;
     TNorvaHotkeyActionSettingQmlWrapper* pTarget = assignmentTarget(HotkeyActionSettingIndex, Appended);
@@ -875,7 +879,7 @@ void THotkeysQMLOptionsPage::onObjectAssignedToHotkeyAction(
 void THotkeysQMLOptionsPage::onTextAssignedToHotkeyAction(uint HotkeyActionSettingIndex, const QString& Text,
                                                           bool SendAutomatically)
 {
-    TNorvaHotkeyActionSetting Setting;
+    norva::config::TNorvaHotkeyActionSetting Setting;
     Setting.chatText = Text;
     Setting.sendAutomatically = SendAutomatically;
     bool Appended = false;
@@ -886,7 +890,7 @@ void THotkeysQMLOptionsPage::onTextAssignedToHotkeyAction(uint HotkeyActionSetti
 void THotkeysQMLOptionsPage::onSpellAssignedToHotkeyAction(uint HotkeyActionSettingIndex, int Spell,
                                                            const QString& Parameters)
 {
-    TNorvaHotkeyActionSetting Setting;
+    norva::config::TNorvaHotkeyActionSetting Setting;
     Setting.chatText = norva::game::getSpellIncantation(static_cast<norva::game::ESpell>(Spell), Parameters);
     Setting.sendAutomatically = true;
     bool Appended = false;
@@ -899,6 +903,6 @@ void THotkeysQMLOptionsPage::handleGameAction(std::shared_ptr<norva::input::IGam
     m_ObjectDialog.handleGameAction(std::move(pGameAction));
 }
 
-} // namespace norva::config
+} // namespace norva::gamewindow
 
 #include "moc_hotkeysqmloptionspage.cpp"

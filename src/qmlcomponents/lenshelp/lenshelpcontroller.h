@@ -10,7 +10,7 @@
 class QQmlEngine;
 class QQuickItem;
 
-namespace norva::gamewindow
+namespace norva::qmlcomponents
 {
 
 // Where a box of PanelSize goes beside Trigger inside Area (all in scene coordinates): the first
@@ -71,4 +71,4 @@ private:
     QRectF m_TriggerRect;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::qmlcomponents

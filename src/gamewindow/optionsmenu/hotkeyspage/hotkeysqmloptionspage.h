@@ -40,7 +40,7 @@ namespace norva::input
 class TEventFilterManager;
 }
 
-namespace norva::config
+namespace norva::gamewindow
 {
 
 class TNorvaHotkeyActionSettingQmlWrapper;
@@ -51,7 +51,7 @@ class TNorvaHotkeyActionSettingQmlWrapper;
 // copies, renames and removes presets; records keys for rows, taking them from other rows; assigns
 // spells, objects and texts to rows; and writes the rows back into the preset after every edit.
 // The client options change only when the options menu applies the page. GUI thread only.
-class THotkeysQMLOptionsPage : public TOptionPageQMLWrapperBase
+class THotkeysQMLOptionsPage : public norva::config::TOptionPageQMLWrapperBase
 {
     Q_OBJECT
 
@@ -96,8 +96,8 @@ public:
                            std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory);
     ~THotkeysQMLOptionsPage() override;
 
-    void loadFromClientOptions(const TClientOptions& ClientOptions) override;
-    void applyToClientOptions(TClientOptions& ClientOptions) override;
+    void loadFromClientOptions(const norva::config::TClientOptions& ClientOptions) override;
+    void applyToClientOptions(norva::config::TClientOptions& ClientOptions) override;
 
     EHotkeyMode getHotkeyMode() const { return m_HotkeyMode; }
     void setHotkeyMode(EHotkeyMode Mode);
@@ -132,7 +132,7 @@ public:
     // Forgets the stored button assignments of one action bar in the active preset.
     void removeHotkeysOfActionBar(quint8 ActionBarId);
 
-    const THotkeyOptions& getWorkingHotkeyOptions() const { return m_HotkeyOptions; }
+    const norva::config::THotkeyOptions& getWorkingHotkeyOptions() const { return m_HotkeyOptions; }
     // Every row, visible or not, in row order.
     const std::vector<TNorvaHotkeyActionSettingQmlWrapper*>& getRows() const { return m_Rows; }
     TNorvaHotkeyActionSettingQmlWrapper* getRecordedRow() const;
@@ -205,7 +205,7 @@ private:
     TNorvaHotkeyActionSettingQmlWrapper* assignmentTarget(uint RowIndex, bool& Appended);
     void finishAssignment(bool Appended);
     std::shared_ptr<norva::appearances::TAppearanceInstance>
-    createDisplayInstance(const TNorvaHotkeyActionSetting& Setting) const;
+    createDisplayInstance(const norva::config::TNorvaHotkeyActionSetting& Setting) const;
     bool filterMatches(const TNorvaHotkeyActionSettingQmlWrapper& Row) const;
     void deleteRowsLater(std::vector<TNorvaHotkeyActionSettingQmlWrapper*> Rows);
 
@@ -224,12 +224,12 @@ private:
     norva::gamewindow::TRecordKeyboardShortcutDialogController m_KeyRecordingDialog;
     // Guarded: a reload while the dialog is open replaces the rows.
     QPointer<TNorvaHotkeyActionSettingQmlWrapper> m_pRecordedRow;
-    THotkeyOptions m_HotkeyOptions;
+    norva::config::THotkeyOptions m_HotkeyOptions;
     std::vector<TNorvaHotkeyActionSettingQmlWrapper*> m_Rows;
     // The player's own rows without keys of the presets and chat modes not shown, by preset name
     // and chat mode. A preset holds one keyless binding per chat mode; the other rows wait here
     // until their preset and chat mode are shown again, or a load or an apply drops them.
-    std::map<std::pair<QString, quint8>, std::vector<TNorvaHotkeyActionSetting>> m_KeylessRowsAside;
+    std::map<std::pair<QString, quint8>, std::vector<norva::config::TNorvaHotkeyActionSetting>> m_KeylessRowsAside;
     QString m_NameFilter;
     bool m_ChatModeOn = true;
     bool m_RotateWithAlt = false;
@@ -240,4 +240,4 @@ private:
     ::shared::TQtConnectionManager m_Connections;
 };
 
-} // namespace norva::config
+} // namespace norva::gamewindow

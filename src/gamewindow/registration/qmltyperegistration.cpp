@@ -1,0 +1,50 @@
+#include "gamewindow/registration/qmltyperegistration.h"
+
+#include "authentication/ui/characterselectioncontroller.h"
+#include "gamewindow/chatwindow/chatwindowqmltypes.h"
+#include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
+#include "gamewindow/prey/preyqmltypes.h"
+#include "gamewindow/sidebar/sidebarqmltypes.h"
+#include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
+#include "gamewindow/social/socialpagesqmltypes.h"
+#include "gamewindow/tutorial/tutorialwindowqmltypes.h"
+#include "qmlcomponents/qmltypesmodule.h"
+#include "qmlcomponents/registration/qmltyperegistration.h"
+
+#include <QtQml>
+
+namespace norva::gamewindow
+{
+
+void registerQmlTypes()
+{
+    // The game window's dialog controllers, which their dialogs name as the type of their
+    // controller. First, so that the entries below are the ones QML finds for a name that both
+    // register.
+    registerGameWindowQmlTypes();
+
+    qmlRegisterUncreatableType<norva::authentication::TCharacterInformationModelData>(
+        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+        qmlcomponents::QmlTypesModuleMinorVersion, "CharacterInformationModelData",
+        QString::fromLatin1(qmlcomponents::QmlReasonOnlyExportedForEnumValues));
+
+    // The components, the map and minimap items and the singletons.
+    qmlcomponents::registerQmlTypes();
+
+    // The sidebar's panels and the object list models the feature widgets show.
+    registerSidebarPanelsQmlTypes();
+    // The sidebar columns, their managers and the widgets in them.
+    registerSidebarQmlTypes();
+    registerSidebarModelsQmlTypes();
+    // The chat window's tab row and the chat dialogs.
+    registerChatWindowQmlTypes();
+    // The tutorial's hint dialog controller.
+    registerTutorialWindowQmlTypes();
+    // The prey slot views with their enumerations.
+    registerPreyQmlTypes();
+    // The friend-system pages of the social dialog with their enumerations.
+    registerSocialPagesQmlTypes();
+}
+
+} // namespace norva::gamewindow
