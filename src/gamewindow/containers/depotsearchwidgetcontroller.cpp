@@ -141,6 +141,7 @@ void TDepotSearchWidgetController::setGameSession(const std::shared_ptr<norva::g
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pSidebarOptions.reset();
     m_pDetailList.reset();
     m_pSearchList->resetStorages();
@@ -161,7 +162,7 @@ void TDepotSearchWidgetController::setGameSession(const std::shared_ptr<norva::g
                                              &TDepotSearchWidgetController::onWidgetOptionsChanged));
             onWidgetOptionsChanged();
         }
-        if (const auto pUpgradeData = m_pGameSession->findPart<norva::exaltation::TExaltationStorage>())
+        if (const auto pUpgradeData = m_SessionParts.get<norva::exaltation::TExaltationStorage>())
         {
             m_SessionConnections.add(connect(pUpgradeData.get(),
                                              &norva::exaltation::TExaltationStorage::baseDataChanged, this,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/appearancetypefilteroptions.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/upgradefilters/upgradefilters.h"
@@ -17,6 +18,10 @@
 #include <memory>
 #include <vector>
 
+namespace norva::exaltation
+{
+class TExaltationStorage;
+}
 namespace norva::config
 {
 class TClientOptions;
@@ -239,6 +244,8 @@ private:
     // The options last handed to the search list.
     TAppearanceTypeFilterOptions m_LastFilterOptions;
     int m_LockerOnlyAnnouncements = 0;
+    using TSessionParts = norva::game::TSessionParts<norva::exaltation::TExaltationStorage>;
+    TSessionParts m_SessionParts;
 };
 
 } // namespace norva::gamewindow

@@ -126,6 +126,7 @@ void TCyclopediaMapDialogController::setGameSession(std::shared_ptr<norva::game:
     m_SessionConnections.disconnectAll();
     closeConfirmation();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pAmbientLightStorage.reset();
     if (!m_pGameSession)
     {
@@ -494,7 +495,7 @@ void TCyclopediaMapDialogController::onConfirmDialogAccepted()
     {
         return;
     }
-    const auto pHandler = m_pGameSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
+    const auto pHandler = m_SessionParts.get<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
     if (!pHandler)
     {
         return;

@@ -2,6 +2,7 @@
 
 #include "cyclopedia/areadata.h"
 #include "cyclopedia/mapscalefactor.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselection.h"
 #include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
 #include "input/actions/igameaction.h"
@@ -43,6 +44,7 @@ class TCyclopediaMapCharacterConfigurationStorage;
 class TCyclopediaMapGameActionProvider;
 class TCyclopediaMapStaticDataStorage;
 class TCyclopediaMapStorage;
+class TCyclopediaProtocolMessageHandler;
 } // namespace norva::cyclopedia
 
 namespace norva::qmlcomponents
@@ -225,6 +227,8 @@ private:
     std::shared_ptr<TMessageDialogController> m_pConfirmDialog;
     std::shared_ptr<norva::cyclopedia::TCyclopediaMapGameActionProvider> m_pGameActionProvider;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TCyclopediaProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_SessionConnections;
     ::shared::TQtConnectionManager m_ItemConnections;
     QPointer<norva::qmlcomponents::TMinimapRendererQuickItem> m_pMapViewItem;

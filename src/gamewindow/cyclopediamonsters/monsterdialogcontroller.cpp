@@ -89,6 +89,7 @@ TMonsterDialogController::~TMonsterDialogController()
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession.reset();
+    m_SessionParts = TSessionParts();
     qDeleteAll(m_ClassificationSummary);
     qDeleteAll(m_RaceSummary);
     delete m_pSingleMonster;
@@ -98,11 +99,12 @@ void TMonsterDialogController::setGameSession(std::shared_ptr<norva::game::IGame
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;
     }
-    if (const auto pRaces = m_pGameSession->findPart<TMonsterRaceStorage>())
+    if (const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>())
     {
         m_SessionConnections.add(connect(pRaces.get(), &TMonsterRaceStorage::monsterClassificationSummaryChanged, this,
                                          &TMonsterDialogController::onMonsterClassificationSummaryChanged));
@@ -111,7 +113,7 @@ void TMonsterDialogController::setGameSession(std::shared_ptr<norva::game::IGame
         m_SessionConnections.add(connect(pRaces.get(), &TMonsterRaceStorage::monsterRaceDetailsChanged, this,
                                          &TMonsterDialogController::onMonsterRaceDetailsChanged));
     }
-    if (const auto pTracker = m_pGameSession->findPart<TBestiaryTrackerStorage>())
+    if (const auto pTracker = m_SessionParts.get<TBestiaryTrackerStorage>())
     {
         m_SessionConnections.add(connect(pTracker.get(), &TBestiaryTrackerStorage::trackedMonstersChanged, this,
                                          &TMonsterDialogController::qmlIsMonsterTrackedChanged));
@@ -136,7 +138,7 @@ bool TMonsterDialogController::isMonsterTracked() const
     {
         return false;
     }
-    const auto pTracker = m_pGameSession->findPart<TBestiaryTrackerStorage>();
+    const auto pTracker = m_SessionParts.get<TBestiaryTrackerStorage>();
     if (!pTracker)
     {
         return false;
@@ -148,7 +150,7 @@ bool TMonsterDialogController::isMonsterTracked() const
 
 bool TMonsterDialogController::canTrackMoreMonsters() const
 {
-    const auto pTracker = m_pGameSession ? m_pGameSession->findPart<TBestiaryTrackerStorage>() : nullptr;
+    const auto pTracker = m_SessionParts.get<TBestiaryTrackerStorage>();
     return pTracker && pTracker->canTrackMoreMonsters();
 }
 
@@ -176,13 +178,13 @@ int TMonsterDialogController::pageOf(const TEntries& Entries, TMatches Matches)
 
 void TMonsterDialogController::showDialogTab()
 {
-    const auto pRaces = m_pGameSession ? m_pGameSession->findPart<TMonsterRaceStorage>() : nullptr;
+    const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>();
     if (pRaces)
     {
         pRaces->clear();
     }
     onMonsterClassificationSummaryChanged();
-    if (const auto pHandler = m_pGameSession ? m_pGameSession->findPart<TCyclopediaProtocolMessageHandler>() : nullptr)
+    if (const auto pHandler = m_SessionParts.get<TCyclopediaProtocolMessageHandler>())
     {
         pHandler->openMonsterCyclopedia();
     }
@@ -244,7 +246,7 @@ void TMonsterDialogController::onMonsterClassificationSummaryChanged()
     m_ClassificationCurrentPage = 0;
     m_ClassificationTotalPages = 0;
     int Page = 1;
-    const auto pRaces = m_pGameSession ? m_pGameSession->findPart<TMonsterRaceStorage>() : nullptr;
+    const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>();
     if (pRaces)
     {
         const auto& Classifications = pRaces->getMonsterClassifications();
@@ -270,7 +272,7 @@ void TMonsterDialogController::onMonsterClassificationSummaryChanged()
 
 void TMonsterDialogController::requestClassificationPageSwitch(int NewPage)
 {
-    const auto pRaces = m_pGameSession ? m_pGameSession->findPart<TMonsterRaceStorage>() : nullptr;
+    const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>();
     // A page that does not exist, or the one shown, leaves the grid as it is.
     if (!pRaces || NewPage == m_ClassificationCurrentPage || NewPage < 1 || NewPage > m_ClassificationTotalPages)
     {
@@ -301,7 +303,7 @@ void TMonsterDialogController::requestClassificationSelection(QString Classifica
 {
     m_CurrentClassificationId = ClassificationID;
     m_SearchText.clear();
-    if (const auto pHandler = m_pGameSession ? m_pGameSession->findPart<TCyclopediaProtocolMessageHandler>() : nullptr)
+    if (const auto pHandler = m_SessionParts.get<TCyclopediaProtocolMessageHandler>())
     {
         pHandler->openMonsterClassification(ClassificationID);
     }
@@ -311,7 +313,7 @@ void TMonsterDialogController::requestMonsterSearch(QString SearchString)
 {
     m_CurrentClassificationId.clear();
     m_SearchText = SearchString;
-    const auto pHandler = m_pGameSession ? m_pGameSession->findPart<TCyclopediaProtocolMessageHandler>() : nullptr;
+    const auto pHandler = m_SessionParts.get<TCyclopediaProtocolMessageHandler>();
     if (!pHandler)
     {
         return;
@@ -345,7 +347,7 @@ void TMonsterDialogController::onMonsterRacesChanged(norva::cyclopedia::TMonster
     m_RacesCurrentPage = 0;
     m_RacesTotalPages = 0;
     int Page = 1;
-    const auto pRaces = m_pGameSession ? m_pGameSession->findPart<TMonsterRaceStorage>() : nullptr;
+    const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>();
     if (pRaces)
     {
         const auto& Races = pRaces->getMonsterRaces();
@@ -369,7 +371,7 @@ void TMonsterDialogController::onMonsterRacesChanged(norva::cyclopedia::TMonster
 
 void TMonsterDialogController::requestMonsterPageSwitch(int NewPage)
 {
-    const auto pRaces = m_pGameSession ? m_pGameSession->findPart<TMonsterRaceStorage>() : nullptr;
+    const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>();
     if (!pRaces || NewPage == m_RacesCurrentPage || NewPage < 1 || NewPage > m_RacesTotalPages)
     {
         return;
@@ -396,7 +398,7 @@ void TMonsterDialogController::requestMonsterPageSwitch(int NewPage)
 void TMonsterDialogController::onMonsterRaceClicked(uint MonsterRaceID)
 {
     m_SelectedRaceId = norva::cyclopedia::TMonsterRaceID(MonsterRaceID);
-    if (const auto pHandler = m_pGameSession ? m_pGameSession->findPart<TCyclopediaProtocolMessageHandler>() : nullptr)
+    if (const auto pHandler = m_SessionParts.get<TCyclopediaProtocolMessageHandler>())
     {
         pHandler->openMonsterRace(m_SelectedRaceId);
     }
@@ -447,7 +449,7 @@ void TMonsterDialogController::onMonsterRaceDetailsChanged(norva::cyclopedia::TM
     m_SelectedBonusEffectId = Assigned ? Race.bonusEffectInformation->bonusEffect.id : 0;
     if (m_pGameSession)
     {
-        const auto pBonus = m_pGameSession->findPart<TMonsterBonusEffectStorage>();
+        const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
         m_pSingleMonster = new TQmlMonsterRace(Race, pBonus ? pBonus->getAvailableBonusEffects()
                                                             : std::vector<norva::cyclopedia::TMonsterBonusEffect>{});
         setLootValueMarks(*m_pSingleMonster);
@@ -487,7 +489,7 @@ void TMonsterDialogController::requestContextMenuForItem(int AppearanceTypeID)
     }
     const auto TypeId = std::uint16_t(AppearanceTypeID);
     pMenu->clearEntries();
-    const auto pList = m_pGameSession->findPart<norva::quickloot::TQuickLootBlackWhitelistStorage>();
+    const auto pList = m_SessionParts.get<norva::quickloot::TQuickLootBlackWhitelistStorage>();
     const bool Listed = pList && pList->containsObject(TypeId);
     TContextMenuEntryItem* pEntry = pMenu->addEntry(
         qtTrId(Listed ? "context_remove_from_loot_blackwhitelist" : "context_add_to_loot_blackwhitelist"));
@@ -502,7 +504,7 @@ void TMonsterDialogController::requestContextMenuForItem(int AppearanceTypeID)
 
 void TMonsterDialogController::requestBonusEffectSwitch(int BonusEffectIndex)
 {
-    const auto pBonus = m_pGameSession ? m_pGameSession->findPart<TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
     if (!pBonus || !m_pSingleMonster)
     {
         m_SelectedBonusEffectId = 0;
@@ -527,7 +529,7 @@ void TMonsterDialogController::requestBonusEffectSwitch(int BonusEffectIndex)
 
 void TMonsterDialogController::requestAssignBonusEffect()
 {
-    const auto pBonus = m_pGameSession ? m_pGameSession->findPart<TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
     if (!pBonus)
     {
         return;
@@ -540,7 +542,7 @@ void TMonsterDialogController::requestAssignBonusEffect()
 
 void TMonsterDialogController::requestUnassignBonusEffect()
 {
-    const auto pBonus = m_pGameSession ? m_pGameSession->findPart<TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
     if (!pBonus)
     {
         return;
@@ -558,7 +560,7 @@ void TMonsterDialogController::onConfirmDialogAccepted()
 {
     const int Pending = m_PendingConfirmation;
     m_PendingConfirmation = -1;
-    const auto pHandler = m_pGameSession ? m_pGameSession->findPart<TCyclopediaProtocolMessageHandler>() : nullptr;
+    const auto pHandler = m_SessionParts.get<TCyclopediaProtocolMessageHandler>();
     if (!pHandler)
     {
         return;
@@ -587,7 +589,7 @@ void TMonsterDialogController::requestToggleBestiaryTracking()
     {
         return;
     }
-    if (const auto pHandler = m_pGameSession->findPart<norva::cyclopedia::TBestiaryTrackerProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<norva::cyclopedia::TBestiaryTrackerProtocolMessageHandler>())
     {
         pHandler->trackBestiaryRace(std::uint16_t(m_pSingleMonster->getRaceID()), !isMonsterTracked());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exaltation/exaltationstorage.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
@@ -67,6 +68,8 @@ private:
     THistoryModel m_Model;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::exaltation::TExaltationStorage>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::exaltation::TExaltationStorage> m_pStorage;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/premiumtimefollower.h"
 #include "imbuing/imbuementdata.h"
@@ -155,6 +156,9 @@ private:
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::imbuing::TImbuingStorage, norva::imbuing::TImbuingProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     TPremiumTimeFollower m_PremiumTime;
     std::unique_ptr<TMessageDialogController> m_pResultDialog;
     std::unique_ptr<TMessageDialogController> m_pConfirmImbuingDialog;

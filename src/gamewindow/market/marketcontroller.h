@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "market/markettypes.h"
 #include "shared/qtconnectionmanager.h"
@@ -15,6 +16,10 @@
 #include <memory>
 #include <vector>
 
+namespace norva::store
+{
+class TStoreStorage;
+}
 namespace norva::config
 {
 class TClientOptions;
@@ -188,6 +193,10 @@ private:
     std::unique_ptr<TMessageDialogController> m_pMessageDialog;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::market::TMarketStorage, norva::market::TMarketProtocolMessageHandler,
+                                   norva::store::TStoreStorage>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::uint16_t m_SelectedObjectTypeId = 0;

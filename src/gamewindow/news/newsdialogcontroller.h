@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "gamewindow/messagedialogcontroller.h"
 #include "news/newsdata.h"
@@ -143,6 +144,8 @@ private:
     void openPendingType(norva::news::ENewsType Type);
 
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::news::TNewsProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::news::TNewsStorage> m_pNewsStorage;
     std::shared_ptr<norva::news::TNewsProtocolMessageHandler> m_pProtocolHandler;
     ::shared::TQtConnectionManager m_SessionConnections;

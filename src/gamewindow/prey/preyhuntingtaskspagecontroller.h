@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "prey/preytypes.h"
@@ -25,6 +26,7 @@ namespace norva::prey
 {
 class TPreyHuntingTaskStorage;
 class TPreyProtocolMessageHandler;
+class TPreyStorage;
 } // namespace norva::prey
 
 namespace norva::gamewindow
@@ -103,6 +105,10 @@ private:
     ::shared::TQtConnectionManager m_SlotViewConnections;
     QTimer m_CountdownTimer;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::prey::TPreyHuntingTaskStorage, norva::prey::TPreyProtocolMessageHandler,
+                                   norva::prey::TPreyStorage>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::prey::TPreyHuntingTaskStorage> m_pHuntingTaskStorage;
     QList<QObject*> m_Slots;
     std::unique_ptr<TMessageDialogController> m_pConfirmationBox;

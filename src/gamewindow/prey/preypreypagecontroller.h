@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "prey/preytypes.h"
@@ -145,6 +146,8 @@ private:
     std::unique_ptr<TMessageDialogController> m_pLockPreyBox;
     norva::prey::TPreyId m_PendingPreyId = 0;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::prey::TPreyStorage>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::prey::TPreyStorage> m_pPreyStorage;
     std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
     QTimer m_ListTimer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "questlog/questline.h"
@@ -86,6 +87,9 @@ private:
     void clearSelectedQuestLineParts();
 
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::questlog::TQuestLogStorage, norva::questlog::TQuestLogProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_SessionConnections;
     int32_t m_SelectedQuestLineID = 0;
     QList<QObject*> m_QuestLines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
@@ -16,6 +17,7 @@ namespace norva::friends
 {
 class TFriendsFriendListStorage;
 class TFriendsProtocolMessageHandler;
+class TFriendsStorage;
 } // namespace norva::friends
 
 namespace norva::gamewindow
@@ -82,6 +84,9 @@ private:
 
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::friends::TFriendsStorage, norva::friends::TFriendsProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     TFriendListSortProxyModel* m_pProxy;
     std::shared_ptr<TMessageDialogController> m_pConfirmationDialog;
     uint32_t m_AccountIdWaitingForConfirmation = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
@@ -8,6 +9,14 @@
 #include <functional>
 #include <memory>
 
+namespace norva::teamfinder
+{
+class TTeamFinderProtocolMessageHandler;
+}
+namespace norva::friends
+{
+class TFriendsProtocolMessageHandler;
+}
 namespace norva::config
 {
 class TClientOptions;
@@ -148,6 +157,9 @@ private:
     std::array<IDialogTabPage*, PageCount> m_Pages{};
     TMessageDialogController* m_pMessageDialog = nullptr;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::friends::TFriendsProtocolMessageHandler,
+                                                     norva::teamfinder::TTeamFinderProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     ::shared::TQtConnectionManager m_SessionConnections;
     EDialogTab m_DialogTab = NoTabInitialState;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/idialogtabpage.h"
 
 #include "shared/qtconnectionmanager.h"
@@ -12,6 +13,10 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace norva::teamfinder
+{
+class TTeamFinderProtocolMessageHandler;
+}
 namespace norva::cyclopedia
 {
 class TCyclopediaMapStaticDataStorage;
@@ -108,6 +113,9 @@ private:
     void sendCreateOrEdit(const norva::teamfinder::TTeamParameters& Parameters);
 
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::teamfinder::TTeamFinderStorage,
+                                                     norva::teamfinder::TTeamFinderProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::teamfinder::TTeamFinderStorage> m_pStorage;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<const norva::cyclopedia::TCyclopediaMapStaticDataStorage> m_pMapStaticData;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/dialogcontrollerbase.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -10,6 +11,15 @@
 namespace norva::input
 {
 class IGameAction;
+}
+namespace norva::tournament
+{
+class TTournamentInformationStorage;
+class TTournamentProtocolMessageHandler;
+} // namespace norva::tournament
+namespace norva::store
+{
+class TStoreStorage;
 }
 namespace norva::game
 {
@@ -107,6 +117,10 @@ private:
     void adoptPage(IDialogTabPage* pPage);
 
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::store::TStoreStorage, norva::tournament::TTournamentInformationStorage,
+                                   norva::tournament::TTournamentProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_SessionConnections;
     QMetaObject::Connection m_PhaseConnection;
     TTournamentInformationPageController* m_pInformationPage;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/idialogtabpage.h"
 #include "input/actions/igameaction.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
@@ -104,6 +105,9 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     ::shared::TQtConnectionManager m_ClaimConnections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::tournament::TTournamentInformationStorage,
+                                                     norva::tournament::TTournamentProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::tournament::TTournamentInformationStorage> m_pStorage;
     std::shared_ptr<norva::tournament::TTournamentProtocolMessageHandler> m_pHandler;
     TCharacterInfoDialogController* m_pCharacterInfoController = nullptr;

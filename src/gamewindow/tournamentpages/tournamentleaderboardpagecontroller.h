@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "game/types/worldtournamenttype.h"
 #include "gamewindow/idialogtabpage.h"
 #include "shared/qtconnectionmanager.h"
@@ -135,6 +136,9 @@ private:
     TMessageDialogController* m_pMessageDialog = nullptr;
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::tournament::TTournamentLeaderboardStorage,
+                                                     norva::tournament::TTournamentProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::tournament::TTournamentLeaderboardStorage> m_pStorage;
     std::shared_ptr<norva::tournament::TTournamentProtocolMessageHandler> m_pHandler;
     std::shared_ptr<::shared::IClockService> m_pClock;
