@@ -75,6 +75,7 @@ void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<no
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;
@@ -84,26 +85,26 @@ void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<no
         m_SessionConnections.add(connect(pPlayerData.get(), &norva::game::TPlayerData::playerDataChanged, this,
                                          &TStoreAndResourceBalanceHelperController::onGoldBalanceChanged));
     }
-    if (const auto pStoreStorage = m_pGameSession->findPart<norva::store::TStoreStorage>())
+    if (const auto pStoreStorage = m_SessionParts.get<norva::store::TStoreStorage>())
     {
         m_SessionConnections.add(connect(pStoreStorage.get(), &norva::store::TStoreStorage::balanceChanged, this,
                                          &TStoreAndResourceBalanceHelperController::onStoreBalanceChanged));
         m_SessionConnections.add(connect(pStoreStorage.get(), &norva::store::TStoreStorage::balanceUpdatingChanged,
                                          this, &TStoreAndResourceBalanceHelperController::onStoreBalanceChanged));
     }
-    if (const auto pTournament = m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>())
+    if (const auto pTournament = m_SessionParts.get<norva::tournament::TTournamentInformationStorage>())
     {
         m_SessionConnections.add(
             connect(pTournament.get(), &norva::tournament::TTournamentInformationStorage::ticketVoucherBalanceChanged,
                     this, &TStoreAndResourceBalanceHelperController::onTournamentTicketVouchersChanged));
     }
-    const auto pPreyStorage = m_pGameSession->findPart<norva::prey::TPreyStorage>();
+    const auto pPreyStorage = m_SessionParts.get<norva::prey::TPreyStorage>();
     if (pPreyStorage)
     {
         m_SessionConnections.add(connect(pPreyStorage.get(), &norva::prey::TPreyStorage::preyWildcardAmountChanged,
                                          this, &TStoreAndResourceBalanceHelperController::onPreyWildcardsChanged));
     }
-    const auto pHuntingTaskStorage = m_pGameSession->findPart<norva::prey::TPreyHuntingTaskStorage>();
+    const auto pHuntingTaskStorage = m_SessionParts.get<norva::prey::TPreyHuntingTaskStorage>();
     if (pHuntingTaskStorage)
     {
         m_SessionConnections.add(connect(
@@ -111,7 +112,7 @@ void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<no
             &TStoreAndResourceBalanceHelperController::onPreyHuntingTaskTokensChanged));
     }
     // The exaltation forge's currencies and the dust limit.
-    if (const auto pExaltation = m_pGameSession->findPart<norva::exaltation::TExaltationStorage>())
+    if (const auto pExaltation = m_SessionParts.get<norva::exaltation::TExaltationStorage>())
     {
         m_SessionConnections.add(connect(pExaltation.get(),
                                          &norva::exaltation::TExaltationStorage::exaltedCurrencyBalanceChanged, this,
@@ -133,7 +134,7 @@ void TStoreAndResourceBalanceHelperController::setGameSession(std::shared_ptr<no
 void TStoreAndResourceBalanceHelperController::onStoreBalanceChanged()
 {
     // The store balance comes only from a session's store storage; without one it stays.
-    const auto pStoreStorage = m_pGameSession ? m_pGameSession->findPart<norva::store::TStoreStorage>() : nullptr;
+    const auto pStoreStorage = m_SessionParts.get<norva::store::TStoreStorage>();
     if (!pStoreStorage)
     {
         return;
@@ -188,7 +189,7 @@ void TStoreAndResourceBalanceHelperController::onTournamentTicketVouchersChanged
         emit tournamentTicketVouchersChanged();
         return;
     }
-    const auto pStorage = m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>();
+    const auto pStorage = m_SessionParts.get<norva::tournament::TTournamentInformationStorage>();
     const int Vouchers = pStorage ? pStorage->getTicketVoucherBalance() : 0;
     if (m_TournamentTicketVouchers != Vouchers)
     {
@@ -205,7 +206,7 @@ void TStoreAndResourceBalanceHelperController::onPreyWildcardsChanged()
         emit preyWildcardsChanged();
         return;
     }
-    const auto pStorage = m_pGameSession->findPart<norva::prey::TPreyStorage>();
+    const auto pStorage = m_SessionParts.get<norva::prey::TPreyStorage>();
     const int Amount = pStorage ? pStorage->getPreyWildcardAmount() : 0;
     if (m_PreyWildcards != Amount)
     {
@@ -222,7 +223,7 @@ void TStoreAndResourceBalanceHelperController::onPreyHuntingTaskTokensChanged()
         emit preyHuntingTaskTokensChanged();
         return;
     }
-    const auto pStorage = m_pGameSession->findPart<norva::prey::TPreyHuntingTaskStorage>();
+    const auto pStorage = m_SessionParts.get<norva::prey::TPreyHuntingTaskStorage>();
     const int Amount = pStorage ? pStorage->getTokensAmount() : 0;
     if (m_PreyHuntingTaskTokens != Amount)
     {
@@ -233,8 +234,7 @@ void TStoreAndResourceBalanceHelperController::onPreyHuntingTaskTokensChanged()
 
 void TStoreAndResourceBalanceHelperController::onExaltedCurrencyBalanceChanged()
 {
-    const auto pExaltation =
-        m_pGameSession ? m_pGameSession->findPart<norva::exaltation::TExaltationStorage>() : nullptr;
+    const auto pExaltation = m_SessionParts.get<norva::exaltation::TExaltationStorage>();
     if (!pExaltation)
     {
         m_ExaltedDust = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "shared/qtconnectionmanager.h"
 #include "store/storebalance.h"
 
@@ -14,9 +15,23 @@ namespace norva::game
 class IGameSession;
 }
 
+namespace norva::exaltation
+{
+class TExaltationStorage;
+}
+namespace norva::prey
+{
+class TPreyStorage;
+class TPreyHuntingTaskStorage;
+} // namespace norva::prey
+namespace norva::tournament
+{
+class TTournamentInformationStorage;
+}
 namespace norva::store
 {
 class TQmlStoreBalance;
+class TStoreStorage;
 }
 
 namespace norva::gamewindow
@@ -100,6 +115,11 @@ private slots:
 
 private:
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::store::TStoreStorage, norva::tournament::TTournamentInformationStorage,
+                                   norva::prey::TPreyStorage, norva::prey::TPreyHuntingTaskStorage,
+                                   norva::exaltation::TExaltationStorage>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_SessionConnections;
     norva::store::TQmlStoreBalance* m_pStoreBalance = nullptr;
     // The store storage's balance record behind m_pStoreBalance.

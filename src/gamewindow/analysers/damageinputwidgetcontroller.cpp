@@ -84,6 +84,7 @@ void TDamageInputWidgetController::connectToGameSession(const std::shared_ptr<no
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pStorage.reset();
     m_pSidebarOptions.reset();
     if (!m_pGameSession)
@@ -105,7 +106,7 @@ void TDamageInputWidgetController::connectToGameSession(const std::shared_ptr<no
         return;
     }
     const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager();
-    m_pStorage = m_pGameSession->findPart<norva::cyclopedia::TDamageInputStorage>();
+    m_pStorage = m_SessionParts.get<norva::cyclopedia::TDamageInputStorage>();
     if (pConfiguration)
     {
         m_pSidebarOptions = pConfiguration->getSidebarOptions();

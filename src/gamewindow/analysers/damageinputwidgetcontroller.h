@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/analysers/damagelistmodels.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
@@ -98,6 +99,8 @@ private:
     QVariantList m_GraphPoints;
     double m_GraphMaxY = 1.0;
     QString m_DetailedDamageSource;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TDamageInputStorage>;
+    TSessionParts m_SessionParts;
 };
 
 } // namespace norva::gamewindow

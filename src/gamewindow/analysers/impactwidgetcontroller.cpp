@@ -91,10 +91,11 @@ void TImpactWidgetController::connectToGameSession(const std::shared_ptr<norva::
     m_pStorage.reset();
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (m_pGameSession)
     {
         const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager();
-        m_pStorage = m_pGameSession->findPart<norva::cyclopedia::TImpactStorage>();
+        m_pStorage = m_SessionParts.get<norva::cyclopedia::TImpactStorage>();
         if (pConfiguration)
         {
             m_pSidebarOptions = pConfiguration->getSidebarOptions();

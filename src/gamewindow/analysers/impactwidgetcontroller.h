@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/analysers/damagelistmodels.h"
 #include "gamewindow/premiumtimefollower.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
@@ -165,6 +166,8 @@ private:
     QVariantList m_HpsGraphData;
     double m_HpsGraphMaxY = 1.0;
     TSortedTypedDamageModel m_TypedDamageModel;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TImpactStorage>;
+    TSessionParts m_SessionParts;
 };
 
 } // namespace norva::gamewindow

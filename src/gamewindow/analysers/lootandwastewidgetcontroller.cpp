@@ -118,7 +118,7 @@ const char* TLootAndWasteWidgetController::textId(const char* LootId, const char
 
 std::shared_ptr<norva::cyclopedia::TGainWasteStorage> TLootAndWasteWidgetController::gainWasteStorage() const
 {
-    return m_pGameSession ? m_pGameSession->findPart<norva::cyclopedia::TGainWasteStorage>() : nullptr;
+    return m_SessionParts.get<norva::cyclopedia::TGainWasteStorage>();
 }
 
 void TLootAndWasteWidgetController::connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
@@ -130,6 +130,7 @@ void TLootAndWasteWidgetController::connectToGameSession(const std::shared_ptr<n
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;

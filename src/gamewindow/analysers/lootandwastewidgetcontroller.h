@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/premiumtimefollower.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
@@ -127,6 +128,8 @@ private:
     QVariantList m_GraphPoints;
     double m_GraphMaxY = 1.0;
     QTimer m_RefreshTimer;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TGainWasteStorage>;
+    TSessionParts m_SessionParts;
 };
 
 } // namespace norva::gamewindow

@@ -62,7 +62,7 @@ QString TLootTrackingWidgetController::formatTrackingTime(std::int32_t SecondsSi
 
 std::shared_ptr<norva::cyclopedia::TItemTrackingStorage> TLootTrackingWidgetController::itemTrackingStorage() const
 {
-    return m_pGameSession ? m_pGameSession->findPart<norva::cyclopedia::TItemTrackingStorage>() : nullptr;
+    return m_SessionParts.get<norva::cyclopedia::TItemTrackingStorage>();
 }
 
 void TLootTrackingWidgetController::connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
@@ -71,6 +71,7 @@ void TLootTrackingWidgetController::connectToGameSession(const std::shared_ptr<n
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cyclopedia/analyserrecords.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
@@ -81,6 +82,8 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<norva::contracts::TGenericEnterTextDialogController> m_pValueDialog;
     QList<QObject*> m_TrackedItems;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TItemTrackingStorage>;
+    TSessionParts m_SessionParts;
 };
 
 } // namespace norva::gamewindow

@@ -64,10 +64,11 @@ void TPartyHuntWidgetController::connectToGameSession(const std::shared_ptr<norv
     m_pStorage.reset();
     m_SessionLengthTimer.stop();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (m_pGameSession)
     {
         using norva::cyclopedia::TPartyHuntStorage;
-        m_pStorage = m_pGameSession->findPart<TPartyHuntStorage>();
+        m_pStorage = m_SessionParts.get<TPartyHuntStorage>();
         if (m_pStorage)
         {
             TPartyHuntStorage* pStorage = m_pStorage.get();
@@ -297,10 +298,8 @@ void TPartyHuntWidgetController::requestConfigurationContextMenu()
     pMenu->clearEntries();
     const bool InParty = isPlayerInParty();
     const bool Leader = isPlayerLeader();
-    const auto Handler = [this] {
-        return m_pGameSession ? m_pGameSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>()
-                              : nullptr;
-    };
+    const auto Handler = [this]
+    { return m_SessionParts.get<norva::cyclopedia::TCyclopediaProtocolMessageHandler>(); };
     if (InParty && Leader && m_pStorage)
     {
         connect(pMenu->addEntry(qtTrId("partyhunt_rest_for_group")), &TContextMenuEntryItem::triggered, this,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/analysers/partyhuntmemberslistmodel.h"
 #include "gamewindow/premiumtimefollower.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
@@ -13,6 +14,7 @@
 namespace norva::cyclopedia
 {
 class TPartyHuntStorage;
+class TCyclopediaProtocolMessageHandler;
 }
 
 namespace norva::game
@@ -96,6 +98,9 @@ private:
     TPartyHuntMembersListModelSortFilterProxy m_Proxy;
     QTimer m_SessionLengthTimer;
     qint64 m_LocalTimeBase = 0;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TPartyHuntStorage,
+                                                     norva::cyclopedia::TCyclopediaProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
 };
 
 } // namespace norva::gamewindow

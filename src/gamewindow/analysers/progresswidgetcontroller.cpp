@@ -78,12 +78,13 @@ void TProgressWidgetController::connectToGameSession(const std::shared_ptr<norva
     m_pPlayerData.reset();
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;
     }
     const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager();
-    m_pProgressStorage = m_pGameSession->findPart<norva::cyclopedia::TProgressStorage>();
+    m_pProgressStorage = m_SessionParts.get<norva::cyclopedia::TProgressStorage>();
     m_pClock = m_pGameSession->getClockService();
     m_pPlayerData = m_pGameSession->getPlayerData();
     if (pConfiguration)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/premiumtimefollower.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
@@ -142,6 +143,8 @@ private:
     ::shared::TMilliseconds m_LastGraphAnnouncement = 0;
     QVariantList m_XpHistory;
     double m_XpGraphMaxY = 1.0;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TProgressStorage>;
+    TSessionParts m_SessionParts;
 };
 
 } // namespace norva::gamewindow

@@ -166,12 +166,12 @@ ECharacterInfoDataType TCharacterInfoDialogController::categoryOf(EDialogCategor
 
 std::shared_ptr<norva::cyclopedia::TCharacterInfoStorage> TCharacterInfoDialogController::storage() const
 {
-    return m_pGameSession ? m_pGameSession->findPart<norva::cyclopedia::TCharacterInfoStorage>() : nullptr;
+    return m_SessionParts.get<norva::cyclopedia::TCharacterInfoStorage>();
 }
 
 std::shared_ptr<norva::cyclopedia::TCyclopediaProtocolMessageHandler> TCharacterInfoDialogController::handler() const
 {
-    return m_pGameSession ? m_pGameSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>() : nullptr;
+    return m_SessionParts.get<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
 }
 
 void TCharacterInfoDialogController::connectToGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
@@ -181,6 +181,7 @@ void TCharacterInfoDialogController::connectToGameSession(std::shared_ptr<norva:
     m_pRowsProvider.reset();
     m_CurrentCategory = ECharacterInfoDataType::Inspection;
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pAchievementsController->connectToGameSession(m_pGameSession);
 }
 
@@ -873,8 +874,7 @@ TCharacterInfoDialogController::titleMenuEntry(uint CharacterTitleId) const
 
 void TCharacterInfoDialogController::sendCharacterTitle(uint8_t TitleId) const
 {
-    const auto pHandler =
-        m_pGameSession ? m_pGameSession->findPart<norva::friends::TFriendsProtocolMessageHandler>() : nullptr;
+    const auto pHandler = m_SessionParts.get<norva::friends::TFriendsProtocolMessageHandler>();
     if (pHandler)
     {
         pHandler->sendSetCharacterTitle(TitleId);

@@ -2,6 +2,7 @@
 
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/characterinfodatatype.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -16,6 +17,10 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace norva::friends
+{
+class TFriendsProtocolMessageHandler;
+}
 namespace norva::config
 {
 class TClientOptions;
@@ -208,6 +213,10 @@ private:
 
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TCharacterInfoStorage,
+                                                     norva::cyclopedia::TCyclopediaProtocolMessageHandler,
+                                                     norva::friends::TFriendsProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_Connections;
     norva::cyclopedia::ECharacterInfoDataType m_CurrentCategory = norva::cyclopedia::ECharacterInfoDataType::Inspection;
     std::shared_ptr<const norva::game::IPlayerDataProvider> m_pRowsProvider;

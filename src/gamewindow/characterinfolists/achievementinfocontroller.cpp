@@ -46,6 +46,7 @@ void TAchievementInfoController::connectToGameSession(const std::shared_ptr<norv
 {
     m_Connections.disconnectAll();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
 }
 
 std::shared_ptr<const norva::cyclopedia::TAchievementStorage> TAchievementInfoController::achievementStorage() const
@@ -54,7 +55,7 @@ std::shared_ptr<const norva::cyclopedia::TAchievementStorage> TAchievementInfoCo
     {
         return nullptr;
     }
-    const auto pInfoStorage = m_pGameSession->findPart<norva::cyclopedia::TCharacterInfoStorage>();
+    const auto pInfoStorage = m_SessionParts.get<norva::cyclopedia::TCharacterInfoStorage>();
     return pInfoStorage ? pInfoStorage->achievements() : nullptr;
 }
 

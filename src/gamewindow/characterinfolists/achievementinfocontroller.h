@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cyclopedia/characterinforecords.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
@@ -13,6 +14,7 @@
 namespace norva::cyclopedia
 {
 class TAchievementStorage;
+class TCharacterInfoStorage;
 }
 namespace norva::game
 {
@@ -120,6 +122,8 @@ private:
     std::vector<norva::cyclopedia::TAchievementEntry> filteredRecords() const;
 
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TCharacterInfoStorage>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_Connections;
     EAchievmentSortingCriteria m_SortingCriterion = Name;
     EAchievmentFilterCriteria m_FilterCriterion = Discovered;

@@ -66,9 +66,10 @@ void TCharacterTradeDialogController::createQml()
 void TCharacterTradeDialogController::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 {
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     close();
     m_SessionConnections.disconnectAll();
-    m_pStorage = pGameSession ? pGameSession->findPart<norva::trade::TCharacterTradeStorage>() : nullptr;
+    m_pStorage = m_SessionParts.get<norva::trade::TCharacterTradeStorage>();
     if (m_pStorage)
     {
         m_SessionConnections.add(connect(m_pStorage.get(), &norva::trade::TCharacterTradeStorage::infoUpdated, this,
@@ -78,7 +79,7 @@ void TCharacterTradeDialogController::setGameSession(const std::shared_ptr<norva
 
 std::shared_ptr<norva::trade::TCharacterTradeProtocolMessageHandler> TCharacterTradeDialogController::handler() const
 {
-    return m_pGameSession ? m_pGameSession->findPart<norva::trade::TCharacterTradeProtocolMessageHandler>() : nullptr;
+    return m_SessionParts.get<norva::trade::TCharacterTradeProtocolMessageHandler>();
 }
 
 void TCharacterTradeDialogController::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
@@ -244,7 +245,7 @@ void TCharacterTradeDialogController::updateCharacterData(const norva::trade::TC
 
 std::pair<QString, QString> TCharacterTradeDialogController::objectTexts(uint16_t ItemId) const
 {
-    const auto pAppearances = m_pGameSession->findPart<norva::appearances::TAppearancesManager>();
+    const auto pAppearances = m_SessionParts.get<norva::appearances::TAppearancesManager>();
     if (!pAppearances || !pAppearances->hasAppearanceType(norva::appearances::APPEARANCE_KIND_OBJECT, ItemId))
     {
         // The server named an object the client does not know: the row stays selectable with the

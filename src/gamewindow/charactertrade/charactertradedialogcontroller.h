@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 #include "trade/charactertrade/charactertradetypes.h"
@@ -12,6 +13,10 @@
 namespace norva::game
 {
 class IGameSession;
+}
+namespace norva::appearances
+{
+class TAppearancesManager;
 }
 namespace norva::trade
 {
@@ -119,6 +124,10 @@ private:
     bool m_HasConfirmationError = false;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::trade::TCharacterTradeStorage,
+                                                     norva::trade::TCharacterTradeProtocolMessageHandler,
+                                                     norva::appearances::TAppearancesManager>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::trade::TCharacterTradeStorage> m_pStorage;
 };
 

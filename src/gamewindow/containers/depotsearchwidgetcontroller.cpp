@@ -144,6 +144,7 @@ void TDepotSearchWidgetController::setGameSession(const std::shared_ptr<norva::g
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pSidebarOptions.reset();
     m_pDetailList.reset();
     m_pSearchList->resetStorages();
@@ -164,7 +165,7 @@ void TDepotSearchWidgetController::setGameSession(const std::shared_ptr<norva::g
                                              &TDepotSearchWidgetController::onWidgetOptionsChanged));
             onWidgetOptionsChanged();
         }
-        if (const auto pUpgradeData = m_pGameSession->findPart<norva::exaltation::TExaltationStorage>())
+        if (const auto pUpgradeData = m_SessionParts.get<norva::exaltation::TExaltationStorage>())
         {
             m_SessionConnections.add(connect(pUpgradeData.get(),
                                              &norva::exaltation::TExaltationStorage::baseDataChanged, this,

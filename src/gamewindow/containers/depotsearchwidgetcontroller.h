@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/appearancetypefilteroptions.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/upgradefilters/upgradefilters.h"
@@ -22,6 +23,10 @@ namespace norva::contracts
 class TClickedOutsideEventFilter;
 } // namespace norva::contracts
 
+namespace norva::exaltation
+{
+class TExaltationStorage;
+}
 namespace norva::config
 {
 class TClientOptions;
@@ -243,6 +248,8 @@ private:
     // The options last handed to the search list.
     TAppearanceTypeFilterOptions m_LastFilterOptions;
     int m_LockerOnlyAnnouncements = 0;
+    using TSessionParts = norva::game::TSessionParts<norva::exaltation::TExaltationStorage>;
+    TSessionParts m_SessionParts;
 };
 
 } // namespace norva::gamewindow

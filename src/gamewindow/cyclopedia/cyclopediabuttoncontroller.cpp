@@ -56,12 +56,13 @@ void TCyclopediaButtonController::connectToGameSession(std::shared_ptr<norva::ga
 {
     endHighlight();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;
     }
     // The connections end with the session's objects.
-    if (const auto pHandler = m_pGameSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<norva::cyclopedia::TCyclopediaProtocolMessageHandler>())
     {
         connect(pHandler.get(),
                 &norva::cyclopedia::TCyclopediaProtocolMessageHandler::monsterCyclopediaNewDetailsForMonster, this,

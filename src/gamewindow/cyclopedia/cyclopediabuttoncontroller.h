@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "shared/highlighttimer.h"
 #include "worldmap/worldmapcoordinate.h"
@@ -15,6 +16,10 @@ namespace norva::game
 class IGameSession;
 }
 
+namespace norva::cyclopedia
+{
+class TCyclopediaProtocolMessageHandler;
+}
 namespace norva::gamewindow
 {
 
@@ -74,6 +79,8 @@ private:
     ::shared::THighlightTimer m_HighlightTimer{HighlightMilliseconds};
     THighlightReason m_Reason;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TCyclopediaProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
 };
 
 } // namespace norva::gamewindow

@@ -94,6 +94,7 @@ void TCyclopediaDialogController::connectToGameSession(std::shared_ptr<norva::ga
     }
     m_Connections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;
@@ -103,13 +104,13 @@ void TCyclopediaDialogController::connectToGameSession(std::shared_ptr<norva::ga
         m_Connections.add(connect(pPlayerData.get(), &norva::game::TPlayerData::playerDataChanged, this,
                                   &TCyclopediaDialogController::goldBalanceChanged));
     }
-    if (const auto pBonusEffects = m_pGameSession->findPart<norva::cyclopedia::TMonsterBonusEffectStorage>())
+    if (const auto pBonusEffects = m_SessionParts.get<norva::cyclopedia::TMonsterBonusEffectStorage>())
     {
         m_Connections.add(connect(pBonusEffects.get(),
                                   &norva::cyclopedia::TMonsterBonusEffectStorage::bonusPointsChanged, this,
                                   &TCyclopediaDialogController::monsterBonusPointsChanged));
     }
-    if (const auto pHandler = m_pGameSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<norva::cyclopedia::TCyclopediaProtocolMessageHandler>())
     {
         m_Connections.add(connect(pHandler.get(),
                                   &norva::cyclopedia::TCyclopediaProtocolMessageHandler::requestCloseCyclopediaDialog,
@@ -202,8 +203,7 @@ QString TCyclopediaDialogController::getTotalGoldBalanceString() const
 
 QString TCyclopediaDialogController::getMonsterBonusPointsString() const
 {
-    const auto pBonusEffects =
-        m_pGameSession ? m_pGameSession->findPart<norva::cyclopedia::TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonusEffects = m_SessionParts.get<norva::cyclopedia::TMonsterBonusEffectStorage>();
     if (!pBonusEffects)
     {
         return QString();
@@ -249,11 +249,11 @@ void TCyclopediaDialogController::closeDialog()
     selectTab(NoTabInitialState);
     if (m_pGameSession)
     {
-        if (const auto pRaces = m_pGameSession->findPart<norva::cyclopedia::TMonsterRaceStorage>())
+        if (const auto pRaces = m_SessionParts.get<norva::cyclopedia::TMonsterRaceStorage>())
         {
             pRaces->clear();
         }
-        if (const auto pBonusEffects = m_pGameSession->findPart<norva::cyclopedia::TMonsterBonusEffectStorage>())
+        if (const auto pBonusEffects = m_SessionParts.get<norva::cyclopedia::TMonsterBonusEffectStorage>())
         {
             pBonusEffects->reset();
         }

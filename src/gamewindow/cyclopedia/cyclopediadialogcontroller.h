@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/cyclopedia/cyclopediadialogtabs.h"
 #include "gamewindow/cyclopediatab/cyclopediadialogcontext.h"
 #include "input/actions/igameaction.h"
@@ -12,6 +13,12 @@
 #include <deque>
 #include <memory>
 
+namespace norva::cyclopedia
+{
+class TMonsterBonusEffectStorage;
+class TCyclopediaProtocolMessageHandler;
+class TMonsterRaceStorage;
+} // namespace norva::cyclopedia
 namespace norva::game
 {
 class IGameSession;
@@ -144,6 +151,10 @@ private:
     TCyclopediaDialogTabs m_Tabs;
     DialogTab m_DialogTab = NoTabInitialState;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TMonsterBonusEffectStorage,
+                                                     norva::cyclopedia::TCyclopediaProtocolMessageHandler,
+                                                     norva::cyclopedia::TMonsterRaceStorage>;
+    TSessionParts m_SessionParts;
     std::deque<TCyclopediaDialogContext> m_NavigationBacklog;
     ::shared::TQtConnectionManager m_Connections;
     QString m_TabPageUrlPrefix = QString::fromLatin1(TabPageUrlPrefix);

@@ -122,11 +122,12 @@ void THousesInfoDialogController::setGameSession(std::shared_ptr<norva::game::IG
     // A confirmation asked in the old session must not be sent through the new one.
     dropPendingConfirmation();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
 
     if (m_pGameSession)
     {
-        m_pHousesStorage = m_pGameSession->findPart<THousesStorage>();
-        m_pProtocolHandler = m_pGameSession->findPart<TCyclopediaProtocolMessageHandler>();
+        m_pHousesStorage = m_SessionParts.get<THousesStorage>();
+        m_pProtocolHandler = m_SessionParts.get<TCyclopediaProtocolMessageHandler>();
         if (m_pHousesStorage)
         {
             m_Towns = m_pHousesStorage->getTowns();

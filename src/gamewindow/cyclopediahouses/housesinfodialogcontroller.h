@@ -3,6 +3,7 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/houseaction.h"
 #include "cyclopedia/housestate.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/cyclopediahouses/housessortproxymodel.h"
 #include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
@@ -176,6 +177,9 @@ private:
     norva::contracts::TMessageDialogController m_ConfirmationDialog;
     QTimer m_RequestTimer;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::THousesStorage,
+                                                     norva::cyclopedia::TCyclopediaProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::cyclopedia::THousesStorage> m_pHousesStorage;
     std::shared_ptr<norva::cyclopedia::TCyclopediaProtocolMessageHandler> m_pProtocolHandler;
     std::shared_ptr<norva::worldmap::TAmbientLightStorage> m_pAmbientLightStorage;

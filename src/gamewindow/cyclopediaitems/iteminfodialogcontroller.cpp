@@ -95,6 +95,7 @@ void TItemInfoDialogController::setGameSession(std::shared_ptr<norva::game::IGam
     hideDialogTab();
     m_pProxy->resetStorages();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (m_pGameSession)
     {
         if (m_pAppearancesManager)
@@ -119,7 +120,7 @@ void TItemInfoDialogController::giveProxyStorages()
         return;
     }
     m_pProxy->setStorages(m_pGameSession->getPlayerData(), m_pGameSession->getItemPriceStorage(),
-                          m_pGameSession->findPart<norva::cyclopedia::TItemTrackingStorage>(), nullptr);
+                          m_SessionParts.get<norva::cyclopedia::TItemTrackingStorage>(), nullptr);
 }
 
 void TItemInfoDialogController::showDialogTab()
@@ -300,15 +301,13 @@ QString TItemInfoDialogController::getLootValueBackgroundUrlSource() const
 
 bool TItemInfoDialogController::isTracked() const
 {
-    const auto pTracking =
-        m_pGameSession ? m_pGameSession->findPart<norva::cyclopedia::TItemTrackingStorage>() : nullptr;
+    const auto pTracking = m_SessionParts.get<norva::cyclopedia::TItemTrackingStorage>();
     return pTracking && m_SelectedTypeID != 0 && pTracking->isItemTypeTracked(m_SelectedTypeID);
 }
 
 bool TItemInfoDialogController::canTrackAdditionalItems() const
 {
-    const auto pTracking =
-        m_pGameSession ? m_pGameSession->findPart<norva::cyclopedia::TItemTrackingStorage>() : nullptr;
+    const auto pTracking = m_SessionParts.get<norva::cyclopedia::TItemTrackingStorage>();
     if (!pTracking)
     {
         return false;
@@ -538,7 +537,7 @@ void TItemInfoDialogController::onInspectRequestTimeoutReached()
         return;
     }
     m_LastInspectRequestMilliseconds = nowMilliseconds();
-    if (const auto pHandler = m_pGameSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<norva::cyclopedia::TCyclopediaProtocolMessageHandler>())
     {
         pHandler->inspectObjectType(m_SelectedTypeID);
     }
@@ -627,13 +626,13 @@ void TItemInfoDialogController::sendPartyLootPrice()
     {
         return;
     }
-    const auto pPartyHunt = m_pGameSession->findPart<norva::cyclopedia::TPartyHuntStorage>();
+    const auto pPartyHunt = m_SessionParts.get<norva::cyclopedia::TPartyHuntStorage>();
     if (!pPartyHunt || pPartyHunt->getLootType() != LeaderLootPrices ||
         pPartyHunt->getPartyLeaderID() != pPlayer->getId())
     {
         return;
     }
-    if (const auto pHandler = m_pGameSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<norva::cyclopedia::TCyclopediaProtocolMessageHandler>())
     {
         pHandler->sendPartyHuntLootPrices({m_SelectedTypeID});
     }
@@ -646,8 +645,7 @@ void TItemInfoDialogController::requestOpenStoreWithPremiumTime()
 
 void TItemInfoDialogController::requestItemTracking(bool TrackItem)
 {
-    const auto pTracking =
-        m_pGameSession ? m_pGameSession->findPart<norva::cyclopedia::TItemTrackingStorage>() : nullptr;
+    const auto pTracking = m_SessionParts.get<norva::cyclopedia::TItemTrackingStorage>();
     if (!pTracking)
     {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/types/inspectobjectdata.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "game/types/inspectionlistwindow.h"
 #include "gamewindow/appearancetypefilteroptions.h"
 #include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
@@ -17,6 +18,12 @@
 #include <memory>
 #include <vector>
 
+namespace norva::cyclopedia
+{
+class TItemTrackingStorage;
+class TCyclopediaProtocolMessageHandler;
+class TPartyHuntStorage;
+} // namespace norva::cyclopedia
 namespace norva::appearances
 {
 class TAppearancesManager;
@@ -188,6 +195,10 @@ private:
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::unique_ptr<TAppearanceTypeListModelSortFilterProxy> m_pProxy;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TItemTrackingStorage,
+                                                     norva::cyclopedia::TCyclopediaProtocolMessageHandler,
+                                                     norva::cyclopedia::TPartyHuntStorage>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     ::shared::TQtConnectionManager m_ShownConnections;
     QList<QObject*> m_Categories;

@@ -131,6 +131,7 @@ void TCyclopediaMapDialogController::setGameSession(std::shared_ptr<norva::game:
     m_SessionConnections.disconnectAll();
     closeConfirmation();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pAmbientLightStorage.reset();
     if (!m_pGameSession)
     {
@@ -499,7 +500,7 @@ void TCyclopediaMapDialogController::onConfirmDialogAccepted()
     {
         return;
     }
-    const auto pHandler = m_pGameSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
+    const auto pHandler = m_SessionParts.get<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
     if (!pHandler)
     {
         return;

@@ -2,6 +2,7 @@
 
 #include "cyclopedia/areadata.h"
 #include "cyclopedia/mapscalefactor.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselection.h"
 #include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
 #include "input/actions/igameaction.h"
@@ -48,6 +49,7 @@ class TCyclopediaMapCharacterConfigurationStorage;
 class TCyclopediaMapGameActionProvider;
 class TCyclopediaMapStaticDataStorage;
 class TCyclopediaMapStorage;
+class TCyclopediaProtocolMessageHandler;
 } // namespace norva::cyclopedia
 
 namespace norva::qmlcomponents
@@ -229,6 +231,8 @@ private:
     std::shared_ptr<norva::contracts::TMessageDialogController> m_pConfirmDialog;
     std::shared_ptr<norva::cyclopedia::TCyclopediaMapGameActionProvider> m_pGameActionProvider;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TCyclopediaProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_SessionConnections;
     ::shared::TQtConnectionManager m_ItemConnections;
     QPointer<norva::qmlcomponents::TMinimapRendererQuickItem> m_pMapViewItem;

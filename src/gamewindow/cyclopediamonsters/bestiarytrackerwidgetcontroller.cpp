@@ -43,11 +43,12 @@ void TBestiaryTrackerWidgetController::connectToGameSession(
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;
     }
-    if (const auto pStorage = m_pGameSession->findPart<norva::cyclopedia::TBestiaryTrackerStorage>())
+    if (const auto pStorage = m_SessionParts.get<norva::cyclopedia::TBestiaryTrackerStorage>())
     {
         m_SessionConnections.add(connect(pStorage.get(),
                                          &norva::cyclopedia::TBestiaryTrackerStorage::trackedMonstersChanged, this,
@@ -76,7 +77,7 @@ void TBestiaryTrackerWidgetController::onTrackedMonstersChanged()
     {
         return;
     }
-    if (const auto pStorage = m_pGameSession->findPart<norva::cyclopedia::TBestiaryTrackerStorage>())
+    if (const auto pStorage = m_SessionParts.get<norva::cyclopedia::TBestiaryTrackerStorage>())
     {
         m_pSortProxy->getTrackerModel().setEntries(pStorage->getTrackedMonsters());
     }
@@ -162,12 +163,10 @@ void TBestiaryTrackerWidgetController::requestContextMenu(uint RaceID, const QSt
     pMenu->clearEntries();
     // The name only fills the text: arg() takes it as it is, markup and all, into a plain label.
     TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId("bestiary_tracker_stop_tracking").arg(RaceName));
-    const auto pSession = m_pGameSession;
     connect(pEntry, &TContextMenuEntryItem::triggered, this,
-            [pSession, RaceID]
+            [Parts = m_SessionParts, RaceID]
             {
-                if (const auto pHandler =
-                        pSession->findPart<norva::cyclopedia::TBestiaryTrackerProtocolMessageHandler>())
+                if (const auto pHandler = Parts.get<norva::cyclopedia::TBestiaryTrackerProtocolMessageHandler>())
                 {
                     pHandler->trackBestiaryRace(std::uint16_t(RaceID), false);
                 }

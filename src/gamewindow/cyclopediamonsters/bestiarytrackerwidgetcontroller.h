@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
@@ -8,6 +9,11 @@
 
 #include <memory>
 
+namespace norva::cyclopedia
+{
+class TBestiaryTrackerStorage;
+class TBestiaryTrackerProtocolMessageHandler;
+} // namespace norva::cyclopedia
 namespace norva::gamewindow
 {
 
@@ -53,6 +59,9 @@ private:
     void publishOpenBestiary(uint RaceID);
 
     std::unique_ptr<TBestiaryTrackerSortProxyModel> m_pSortProxy;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TBestiaryTrackerStorage,
+                                                     norva::cyclopedia::TBestiaryTrackerProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
 };
 
 } // namespace norva::gamewindow

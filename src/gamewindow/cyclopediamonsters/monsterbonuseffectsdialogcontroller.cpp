@@ -57,6 +57,7 @@ TMonsterBonusEffectsDialogController::~TMonsterBonusEffectsDialogController()
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession.reset();
+    m_SessionParts = TSessionParts();
     onMonsterBonusEffectsChanged();
     qDeleteAll(m_MonsterInfoObjects);
 }
@@ -65,6 +66,7 @@ void TMonsterBonusEffectsDialogController::setGameSession(std::shared_ptr<norva:
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;
@@ -74,7 +76,7 @@ void TMonsterBonusEffectsDialogController::setGameSession(std::shared_ptr<norva:
         m_SessionConnections.add(connect(pPlayer.get(), &norva::game::TPlayerData::playerDataChanged, this,
                                          &TMonsterBonusEffectsDialogController::onPlayerDataChanged));
     }
-    if (const auto pBonus = m_pGameSession->findPart<TMonsterBonusEffectStorage>())
+    if (const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>())
     {
         m_SessionConnections.add(connect(pBonus.get(), &TMonsterBonusEffectStorage::bonusEffectsChanged, this,
                                          &TMonsterBonusEffectsDialogController::onMonsterBonusEffectsChanged));
@@ -84,7 +86,7 @@ void TMonsterBonusEffectsDialogController::setGameSession(std::shared_ptr<norva:
             connect(pBonus.get(), &TMonsterBonusEffectStorage::remainingNumberOfAssignableBonusEffectsChanged, this,
                     &TMonsterBonusEffectsDialogController::onRemainingNumberOfAssignableBonusEffectsChanged));
     }
-    if (const auto pRaces = m_pGameSession->findPart<TMonsterRaceStorage>())
+    if (const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>())
     {
         m_SessionConnections.add(
             connect(pRaces.get(), &TMonsterRaceStorage::fullyUnlockedMonsterRaceInformationChanged, this,
@@ -107,13 +109,13 @@ std::uint64_t TMonsterBonusEffectsDialogController::currentGoldBalance() const
 std::shared_ptr<norva::appearances::TAppearanceInstance>
 TMonsterBonusEffectsDialogController::raceAppearance(norva::cyclopedia::TMonsterRaceID RaceId) const
 {
-    const auto pRaces = m_pGameSession ? m_pGameSession->findPart<TMonsterRaceStorage>() : nullptr;
+    const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>();
     return pRaces ? pRaces->getMonsterRaceAppearanceInstance(RaceId) : nullptr;
 }
 
 void TMonsterBonusEffectsDialogController::showDialogTab()
 {
-    if (const auto pHandler = m_pGameSession ? m_pGameSession->findPart<TCyclopediaProtocolMessageHandler>() : nullptr)
+    if (const auto pHandler = m_SessionParts.get<TCyclopediaProtocolMessageHandler>())
     {
         pHandler->openMonsterCyclopedia();
     }
@@ -150,7 +152,7 @@ void TMonsterBonusEffectsDialogController::onMonsterBonusEffectsChanged()
 {
     const QList<QObject*> Old = m_BonusEffectObjects;
     m_BonusEffectObjects.clear();
-    const auto pBonus = m_pGameSession ? m_pGameSession->findPart<TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
     if (pBonus)
     {
         m_BonusPoints = pBonus->getBonusPoints();
@@ -197,7 +199,7 @@ void TMonsterBonusEffectsDialogController::onPlayerDataChanged()
 
 void TMonsterBonusEffectsDialogController::onPlayerBonusPointsChanged()
 {
-    const auto pBonus = m_pGameSession ? m_pGameSession->findPart<TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
     if (pBonus && pBonus->getBonusPoints() != m_BonusPoints)
     {
         m_BonusPoints = pBonus->getBonusPoints();
@@ -215,7 +217,7 @@ void TMonsterBonusEffectsDialogController::onFullyUnlockedMonsterRaceInformation
 {
     const QList<QObject*> Old = m_MonsterInfoObjects;
     m_MonsterInfoObjects.clear();
-    const auto pRaces = m_pGameSession ? m_pGameSession->findPart<TMonsterRaceStorage>() : nullptr;
+    const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>();
     if (pRaces)
     {
         const auto& Monsters = norva::cyclopedia::getStaticMonsters();
@@ -327,13 +329,13 @@ bool TMonsterBonusEffectsDialogController::getTemporarySelectedMonsterSecondAddO
 
 bool TMonsterBonusEffectsDialogController::canAssignMoreBonusEffects() const
 {
-    const auto pBonus = m_pGameSession ? m_pGameSession->findPart<TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
     return pBonus && pBonus->getRemainingNumberOfAssignableBonusEffects() != 0;
 }
 
 int TMonsterBonusEffectsDialogController::storeButtonMode() const
 {
-    const auto pBonus = m_pGameSession ? m_pGameSession->findPart<TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
     if (!pBonus)
     {
         return 0;
@@ -348,7 +350,7 @@ int TMonsterBonusEffectsDialogController::storeButtonMode() const
 
 QString TMonsterBonusEffectsDialogController::storeButtonTooltip() const
 {
-    const auto pBonus = m_pGameSession ? m_pGameSession->findPart<TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
     const int Mode = storeButtonMode();
     if (!pBonus || Mode == 2)
     {
@@ -400,7 +402,7 @@ void TMonsterBonusEffectsDialogController::setSelectedBonusEffectId(int Position
 
 void TMonsterBonusEffectsDialogController::unlockBonusEffect(int BonusEffectID)
 {
-    const auto pBonus = m_pGameSession ? m_pGameSession->findPart<TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
     if (!pBonus)
     {
         return;
@@ -416,7 +418,7 @@ void TMonsterBonusEffectsDialogController::unlockBonusEffect(int BonusEffectID)
 
 void TMonsterBonusEffectsDialogController::clearBonusEffect(int BonusEffectID)
 {
-    const auto pBonus = m_pGameSession ? m_pGameSession->findPart<TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
     if (!pBonus)
     {
         return;
@@ -432,7 +434,7 @@ void TMonsterBonusEffectsDialogController::clearBonusEffect(int BonusEffectID)
 
 void TMonsterBonusEffectsDialogController::assignBonusEffectToMonster(int BonusEffectID, int monsterRaceID)
 {
-    const auto pBonus = m_pGameSession ? m_pGameSession->findPart<TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
     if (!pBonus)
     {
         return;
@@ -449,7 +451,7 @@ void TMonsterBonusEffectsDialogController::onConfirmDialogAccepted()
 {
     const int Pending = m_PendingConfirmation;
     m_PendingConfirmation = -1;
-    const auto pHandler = m_pGameSession ? m_pGameSession->findPart<TCyclopediaProtocolMessageHandler>() : nullptr;
+    const auto pHandler = m_SessionParts.get<TCyclopediaProtocolMessageHandler>();
     if (!pHandler)
     {
         return;

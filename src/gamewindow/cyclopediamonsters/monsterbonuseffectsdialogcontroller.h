@@ -2,6 +2,7 @@
 
 #include "cyclopedia/monsterbonuseffect.h"
 #include "cyclopedia/monsterrace.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
 #include "gamewindow/premiumtimefollower.h"
 #include "shared/qtconnectionmanager.h"
@@ -22,6 +23,12 @@ namespace norva::contracts
 class TMessageDialogController;
 } // namespace norva::contracts
 
+namespace norva::cyclopedia
+{
+class TMonsterBonusEffectStorage;
+class TMonsterRaceStorage;
+class TCyclopediaProtocolMessageHandler;
+} // namespace norva::cyclopedia
 namespace norva::appearances
 {
 class TAppearanceInstance;
@@ -154,6 +161,10 @@ private:
     raceAppearance(norva::cyclopedia::TMonsterRaceID RaceId) const;
 
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TMonsterBonusEffectStorage,
+                                                     norva::cyclopedia::TMonsterRaceStorage,
+                                                     norva::cyclopedia::TCyclopediaProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     TPremiumTimeFollower m_PremiumTime;
     ::shared::TQtConnectionManager m_SessionConnections;
     QList<QObject*> m_BonusEffectObjects;

@@ -94,6 +94,7 @@ TMonsterDialogController::~TMonsterDialogController()
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession.reset();
+    m_SessionParts = TSessionParts();
     qDeleteAll(m_ClassificationSummary);
     qDeleteAll(m_RaceSummary);
     delete m_pSingleMonster;
@@ -103,11 +104,12 @@ void TMonsterDialogController::setGameSession(std::shared_ptr<norva::game::IGame
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;
     }
-    if (const auto pRaces = m_pGameSession->findPart<TMonsterRaceStorage>())
+    if (const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>())
     {
         m_SessionConnections.add(connect(pRaces.get(), &TMonsterRaceStorage::monsterClassificationSummaryChanged, this,
                                          &TMonsterDialogController::onMonsterClassificationSummaryChanged));
@@ -116,7 +118,7 @@ void TMonsterDialogController::setGameSession(std::shared_ptr<norva::game::IGame
         m_SessionConnections.add(connect(pRaces.get(), &TMonsterRaceStorage::monsterRaceDetailsChanged, this,
                                          &TMonsterDialogController::onMonsterRaceDetailsChanged));
     }
-    if (const auto pTracker = m_pGameSession->findPart<TBestiaryTrackerStorage>())
+    if (const auto pTracker = m_SessionParts.get<TBestiaryTrackerStorage>())
     {
         m_SessionConnections.add(connect(pTracker.get(), &TBestiaryTrackerStorage::trackedMonstersChanged, this,
                                          &TMonsterDialogController::qmlIsMonsterTrackedChanged));
@@ -141,7 +143,7 @@ bool TMonsterDialogController::isMonsterTracked() const
     {
         return false;
     }
-    const auto pTracker = m_pGameSession->findPart<TBestiaryTrackerStorage>();
+    const auto pTracker = m_SessionParts.get<TBestiaryTrackerStorage>();
     if (!pTracker)
     {
         return false;
@@ -153,7 +155,7 @@ bool TMonsterDialogController::isMonsterTracked() const
 
 bool TMonsterDialogController::canTrackMoreMonsters() const
 {
-    const auto pTracker = m_pGameSession ? m_pGameSession->findPart<TBestiaryTrackerStorage>() : nullptr;
+    const auto pTracker = m_SessionParts.get<TBestiaryTrackerStorage>();
     return pTracker && pTracker->canTrackMoreMonsters();
 }
 
@@ -181,13 +183,13 @@ int TMonsterDialogController::pageOf(const TEntries& Entries, TMatches Matches)
 
 void TMonsterDialogController::showDialogTab()
 {
-    const auto pRaces = m_pGameSession ? m_pGameSession->findPart<TMonsterRaceStorage>() : nullptr;
+    const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>();
     if (pRaces)
     {
         pRaces->clear();
     }
     onMonsterClassificationSummaryChanged();
-    if (const auto pHandler = m_pGameSession ? m_pGameSession->findPart<TCyclopediaProtocolMessageHandler>() : nullptr)
+    if (const auto pHandler = m_SessionParts.get<TCyclopediaProtocolMessageHandler>())
     {
         pHandler->openMonsterCyclopedia();
     }
@@ -249,7 +251,7 @@ void TMonsterDialogController::onMonsterClassificationSummaryChanged()
     m_ClassificationCurrentPage = 0;
     m_ClassificationTotalPages = 0;
     int Page = 1;
-    const auto pRaces = m_pGameSession ? m_pGameSession->findPart<TMonsterRaceStorage>() : nullptr;
+    const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>();
     if (pRaces)
     {
         const auto& Classifications = pRaces->getMonsterClassifications();
@@ -275,7 +277,7 @@ void TMonsterDialogController::onMonsterClassificationSummaryChanged()
 
 void TMonsterDialogController::requestClassificationPageSwitch(int NewPage)
 {
-    const auto pRaces = m_pGameSession ? m_pGameSession->findPart<TMonsterRaceStorage>() : nullptr;
+    const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>();
     // A page that does not exist, or the one shown, leaves the grid as it is.
     if (!pRaces || NewPage == m_ClassificationCurrentPage || NewPage < 1 || NewPage > m_ClassificationTotalPages)
     {
@@ -306,7 +308,7 @@ void TMonsterDialogController::requestClassificationSelection(QString Classifica
 {
     m_CurrentClassificationId = ClassificationID;
     m_SearchText.clear();
-    if (const auto pHandler = m_pGameSession ? m_pGameSession->findPart<TCyclopediaProtocolMessageHandler>() : nullptr)
+    if (const auto pHandler = m_SessionParts.get<TCyclopediaProtocolMessageHandler>())
     {
         pHandler->openMonsterClassification(ClassificationID);
     }
@@ -316,7 +318,7 @@ void TMonsterDialogController::requestMonsterSearch(QString SearchString)
 {
     m_CurrentClassificationId.clear();
     m_SearchText = SearchString;
-    const auto pHandler = m_pGameSession ? m_pGameSession->findPart<TCyclopediaProtocolMessageHandler>() : nullptr;
+    const auto pHandler = m_SessionParts.get<TCyclopediaProtocolMessageHandler>();
     if (!pHandler)
     {
         return;
@@ -350,7 +352,7 @@ void TMonsterDialogController::onMonsterRacesChanged(norva::cyclopedia::TMonster
     m_RacesCurrentPage = 0;
     m_RacesTotalPages = 0;
     int Page = 1;
-    const auto pRaces = m_pGameSession ? m_pGameSession->findPart<TMonsterRaceStorage>() : nullptr;
+    const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>();
     if (pRaces)
     {
         const auto& Races = pRaces->getMonsterRaces();
@@ -374,7 +376,7 @@ void TMonsterDialogController::onMonsterRacesChanged(norva::cyclopedia::TMonster
 
 void TMonsterDialogController::requestMonsterPageSwitch(int NewPage)
 {
-    const auto pRaces = m_pGameSession ? m_pGameSession->findPart<TMonsterRaceStorage>() : nullptr;
+    const auto pRaces = m_SessionParts.get<TMonsterRaceStorage>();
     if (!pRaces || NewPage == m_RacesCurrentPage || NewPage < 1 || NewPage > m_RacesTotalPages)
     {
         return;
@@ -401,7 +403,7 @@ void TMonsterDialogController::requestMonsterPageSwitch(int NewPage)
 void TMonsterDialogController::onMonsterRaceClicked(uint MonsterRaceID)
 {
     m_SelectedRaceId = norva::cyclopedia::TMonsterRaceID(MonsterRaceID);
-    if (const auto pHandler = m_pGameSession ? m_pGameSession->findPart<TCyclopediaProtocolMessageHandler>() : nullptr)
+    if (const auto pHandler = m_SessionParts.get<TCyclopediaProtocolMessageHandler>())
     {
         pHandler->openMonsterRace(m_SelectedRaceId);
     }
@@ -452,7 +454,7 @@ void TMonsterDialogController::onMonsterRaceDetailsChanged(norva::cyclopedia::TM
     m_SelectedBonusEffectId = Assigned ? Race.bonusEffectInformation->bonusEffect.id : 0;
     if (m_pGameSession)
     {
-        const auto pBonus = m_pGameSession->findPart<TMonsterBonusEffectStorage>();
+        const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
         m_pSingleMonster = new TQmlMonsterRace(Race, pBonus ? pBonus->getAvailableBonusEffects()
                                                             : std::vector<norva::cyclopedia::TMonsterBonusEffect>{});
         setLootValueMarks(*m_pSingleMonster);
@@ -492,7 +494,7 @@ void TMonsterDialogController::requestContextMenuForItem(int AppearanceTypeID)
     }
     const auto TypeId = std::uint16_t(AppearanceTypeID);
     pMenu->clearEntries();
-    const auto pList = m_pGameSession->findPart<norva::quickloot::TQuickLootBlackWhitelistStorage>();
+    const auto pList = m_SessionParts.get<norva::quickloot::TQuickLootBlackWhitelistStorage>();
     const bool Listed = pList && pList->containsObject(TypeId);
     TContextMenuEntryItem* pEntry = pMenu->addEntry(
         qtTrId(Listed ? "context_remove_from_loot_blackwhitelist" : "context_add_to_loot_blackwhitelist"));
@@ -507,7 +509,7 @@ void TMonsterDialogController::requestContextMenuForItem(int AppearanceTypeID)
 
 void TMonsterDialogController::requestBonusEffectSwitch(int BonusEffectIndex)
 {
-    const auto pBonus = m_pGameSession ? m_pGameSession->findPart<TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
     if (!pBonus || !m_pSingleMonster)
     {
         m_SelectedBonusEffectId = 0;
@@ -532,7 +534,7 @@ void TMonsterDialogController::requestBonusEffectSwitch(int BonusEffectIndex)
 
 void TMonsterDialogController::requestAssignBonusEffect()
 {
-    const auto pBonus = m_pGameSession ? m_pGameSession->findPart<TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
     if (!pBonus)
     {
         return;
@@ -545,7 +547,7 @@ void TMonsterDialogController::requestAssignBonusEffect()
 
 void TMonsterDialogController::requestUnassignBonusEffect()
 {
-    const auto pBonus = m_pGameSession ? m_pGameSession->findPart<TMonsterBonusEffectStorage>() : nullptr;
+    const auto pBonus = m_SessionParts.get<TMonsterBonusEffectStorage>();
     if (!pBonus)
     {
         return;
@@ -563,7 +565,7 @@ void TMonsterDialogController::onConfirmDialogAccepted()
 {
     const int Pending = m_PendingConfirmation;
     m_PendingConfirmation = -1;
-    const auto pHandler = m_pGameSession ? m_pGameSession->findPart<TCyclopediaProtocolMessageHandler>() : nullptr;
+    const auto pHandler = m_SessionParts.get<TCyclopediaProtocolMessageHandler>();
     if (!pHandler)
     {
         return;
@@ -592,7 +594,7 @@ void TMonsterDialogController::requestToggleBestiaryTracking()
     {
         return;
     }
-    if (const auto pHandler = m_pGameSession->findPart<norva::cyclopedia::TBestiaryTrackerProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<norva::cyclopedia::TBestiaryTrackerProtocolMessageHandler>())
     {
         pHandler->trackBestiaryRace(std::uint16_t(m_pSingleMonster->getRaceID()), !isMonsterTracked());
     }

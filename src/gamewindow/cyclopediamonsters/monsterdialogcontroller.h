@@ -2,6 +2,7 @@
 
 #include "cyclopedia/monsterbonuseffect.h"
 #include "cyclopedia/monsterrace.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -20,6 +21,18 @@ namespace norva::contracts
 class TMessageDialogController;
 } // namespace norva::contracts
 
+namespace norva::quickloot
+{
+class TQuickLootBlackWhitelistStorage;
+}
+namespace norva::cyclopedia
+{
+class TMonsterRaceStorage;
+class TBestiaryTrackerStorage;
+class TCyclopediaProtocolMessageHandler;
+class TMonsterBonusEffectStorage;
+class TBestiaryTrackerProtocolMessageHandler;
+} // namespace norva::cyclopedia
 namespace norva::config
 {
 class TClientOptions;
@@ -137,6 +150,11 @@ private:
 
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<
+        norva::cyclopedia::TMonsterRaceStorage, norva::cyclopedia::TBestiaryTrackerStorage,
+        norva::cyclopedia::TCyclopediaProtocolMessageHandler, norva::cyclopedia::TMonsterBonusEffectStorage,
+        norva::quickloot::TQuickLootBlackWhitelistStorage, norva::cyclopedia::TBestiaryTrackerProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::unique_ptr<norva::contracts::TMessageDialogController> m_pConfirmationDialog;
     int m_PendingConfirmation = -1;

@@ -21,12 +21,13 @@ void TExaltationForgeConversionPageController::setGameSession(std::shared_ptr<no
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pStorage.reset();
     m_pProtocolHandler.reset();
     if (m_pGameSession)
     {
-        m_pStorage = m_pGameSession->findPart<norva::exaltation::TExaltationStorage>();
-        m_pProtocolHandler = m_pGameSession->findPart<norva::exaltation::TExaltationProtocolMessageHandler>();
+        m_pStorage = m_SessionParts.get<norva::exaltation::TExaltationStorage>();
+        m_pProtocolHandler = m_SessionParts.get<norva::exaltation::TExaltationProtocolMessageHandler>();
         if (m_pStorage)
         {
             m_SessionConnections.add(connect(m_pStorage.get(),

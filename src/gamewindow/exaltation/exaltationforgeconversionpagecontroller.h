@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -59,6 +60,9 @@ public slots:
 private:
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::exaltation::TExaltationStorage,
+                                                     norva::exaltation::TExaltationProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::exaltation::TExaltationStorage> m_pStorage;
     std::shared_ptr<norva::exaltation::TExaltationProtocolMessageHandler> m_pProtocolHandler;
 };

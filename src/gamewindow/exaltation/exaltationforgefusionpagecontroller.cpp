@@ -39,13 +39,14 @@ void TExaltationForgeFusionPageController::setGameSession(std::shared_ptr<norva:
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pStorage.reset();
     m_pFusionObjects->detachStorages();
     m_pResourceObjects->detachStorages();
     resetSelection();
     if (m_pGameSession)
     {
-        m_pStorage = m_pGameSession->findPart<norva::exaltation::TExaltationStorage>();
+        m_pStorage = m_SessionParts.get<norva::exaltation::TExaltationStorage>();
         if (m_pStorage)
         {
             m_SessionConnections.add(connect(m_pStorage.get(),

@@ -66,7 +66,8 @@ void TExaltationForgeHistoryPageController::setGameSession(std::shared_ptr<norva
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
-    m_pStorage = m_pGameSession ? m_pGameSession->findPart<norva::exaltation::TExaltationStorage>() : nullptr;
+    m_SessionParts = TSessionParts(m_pGameSession);
+    m_pStorage = m_SessionParts.get<norva::exaltation::TExaltationStorage>();
     if (m_pStorage)
     {
         m_SessionConnections.add(connect(m_pStorage.get(), &norva::exaltation::TExaltationStorage::historyChanged, this,

@@ -2,6 +2,8 @@
 
 #include "contracts/dialogs/idialogtabpage.h"
 #include "exaltation/exaltationstorage.h"
+#include "contracts/dialogs/idialogtabpage.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 #include "shared/simplevectorabstractlistmodel.h"
@@ -67,6 +69,8 @@ private:
     THistoryModel m_Model;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::exaltation::TExaltationStorage>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::exaltation::TExaltationStorage> m_pStorage;
 };
 

@@ -58,13 +58,14 @@ void TExaltationForgeTransferPageController::setGameSession(std::shared_ptr<norv
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pStorage.reset();
     m_pSourceObjects->detachStorages();
     m_pTargetObjects->detachStorages();
     resetSelection();
     if (m_pGameSession)
     {
-        m_pStorage = m_pGameSession->findPart<norva::exaltation::TExaltationStorage>();
+        m_pStorage = m_SessionParts.get<norva::exaltation::TExaltationStorage>();
         if (m_pStorage)
         {
             m_SessionConnections.add(connect(m_pStorage.get(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -84,6 +85,8 @@ private:
 
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::exaltation::TExaltationStorage>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::exaltation::TExaltationStorage> m_pStorage;
     std::shared_ptr<norva::container::TObjectCountStorage> m_pSourceCounts;
     std::shared_ptr<norva::container::TObjectCountStorage> m_pTargetCounts;

@@ -36,6 +36,7 @@ TExaltationResultDialogController::~TExaltationResultDialogController() = defaul
 void TExaltationResultDialogController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
 }
 
 void TExaltationResultDialogController::createQml()
@@ -70,7 +71,7 @@ norva::qmlcomponents::TNorvaEnumsQmlType::EFusionBonusEffect TExaltationResultDi
 
 uchar TExaltationResultDialogController::getDustCost() const
 {
-    const auto pStorage = m_pGameSession ? m_pGameSession->findPart<norva::exaltation::TExaltationStorage>() : nullptr;
+    const auto pStorage = m_SessionParts.get<norva::exaltation::TExaltationStorage>();
     return pStorage ? pStorage->getFusionDustCost() : NoSessionDustCost;
 }
 
@@ -80,7 +81,7 @@ qulonglong TExaltationResultDialogController::getGoldCost() const
     {
         return 0;
     }
-    const auto pStorage = m_pGameSession->findPart<norva::exaltation::TExaltationStorage>();
+    const auto pStorage = m_SessionParts.get<norva::exaltation::TExaltationStorage>();
     const auto pAppearances = m_pGameSession->getAppearanceInstanceFactory();
     if (!pStorage || !pAppearances)
     {

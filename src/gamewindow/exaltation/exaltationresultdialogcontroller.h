@@ -2,10 +2,16 @@
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
 #include "exaltation/types/exaltationresultinfo.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 
 #include <memory>
 
+namespace norva::exaltation
+{
+class TExaltationStorage;
+}
 namespace norva::config
 {
 class TClientOptions;
@@ -77,6 +83,8 @@ public slots:
 private:
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::exaltation::TExaltationStorage>;
+    TSessionParts m_SessionParts;
     norva::exaltation::TExaltationResultInfo m_ResultInfo;
 };
 

@@ -104,12 +104,12 @@ THighscoresDialogController::~THighscoresDialogController()
 
 std::shared_ptr<THighscoresStorage> THighscoresDialogController::storage() const
 {
-    return m_pGameSession ? m_pGameSession->findPart<THighscoresStorage>() : nullptr;
+    return m_SessionParts.get<THighscoresStorage>();
 }
 
 std::shared_ptr<norva::highscores::THighscoresProtocolMessageHandler> THighscoresDialogController::handler() const
 {
-    return m_pGameSession ? m_pGameSession->findPart<norva::highscores::THighscoresProtocolMessageHandler>() : nullptr;
+    return m_SessionParts.get<norva::highscores::THighscoresProtocolMessageHandler>();
 }
 
 void THighscoresDialogController::connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
@@ -117,6 +117,7 @@ void THighscoresDialogController::connectToGameSession(const std::shared_ptr<nor
     close();
     m_SessionConnections.disconnectAll();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (const auto pStorage = storage())
     {
         m_SessionConnections.add(connect(pStorage.get(), &THighscoresStorage::highScoresError, this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -143,6 +144,9 @@ private:
 
     std::shared_ptr<::shared::IClockService> m_pClockService;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::highscores::THighscoresStorage,
+                                                     norva::highscores::THighscoresProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_SessionConnections;
     bool m_ShowLoadingComponent = true;
     bool m_DataAvailable = true;

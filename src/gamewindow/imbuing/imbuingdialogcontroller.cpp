@@ -87,12 +87,12 @@ TImbuingDialogController::~TImbuingDialogController()
 
 std::shared_ptr<norva::imbuing::TImbuingStorage> TImbuingDialogController::storage() const
 {
-    return m_pGameSession ? m_pGameSession->findPart<norva::imbuing::TImbuingStorage>() : nullptr;
+    return m_SessionParts.get<norva::imbuing::TImbuingStorage>();
 }
 
 std::shared_ptr<norva::imbuing::TImbuingProtocolMessageHandler> TImbuingDialogController::handler() const
 {
-    return m_pGameSession ? m_pGameSession->findPart<norva::imbuing::TImbuingProtocolMessageHandler>() : nullptr;
+    return m_SessionParts.get<norva::imbuing::TImbuingProtocolMessageHandler>();
 }
 
 void TImbuingDialogController::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
@@ -100,6 +100,7 @@ void TImbuingDialogController::setGameSession(const std::shared_ptr<norva::game:
     close();
     m_SessionConnections.disconnectAll();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     const auto pHandler = handler();
     const auto pStorage = storage();
     if (pHandler)

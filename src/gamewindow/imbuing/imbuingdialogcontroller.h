@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/premiumtimefollower.h"
 #include "imbuing/imbuementdata.h"
 #include "input/actions/igameaction.h"
@@ -159,6 +160,9 @@ private:
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::imbuing::TImbuingStorage, norva::imbuing::TImbuingProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     TPremiumTimeFollower m_PremiumTime;
     std::unique_ptr<norva::contracts::TMessageDialogController> m_pResultDialog;
     std::unique_ptr<norva::contracts::TMessageDialogController> m_pConfirmImbuingDialog;

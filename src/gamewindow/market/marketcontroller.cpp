@@ -95,12 +95,12 @@ TMarketController::~TMarketController()
 
 std::shared_ptr<norva::market::TMarketStorage> TMarketController::marketStorage() const
 {
-    return m_pGameSession ? m_pGameSession->findPart<norva::market::TMarketStorage>() : nullptr;
+    return m_SessionParts.get<norva::market::TMarketStorage>();
 }
 
 std::shared_ptr<norva::market::TMarketProtocolMessageHandler> TMarketController::protocolHandler() const
 {
-    return m_pGameSession ? m_pGameSession->findPart<norva::market::TMarketProtocolMessageHandler>() : nullptr;
+    return m_SessionParts.get<norva::market::TMarketProtocolMessageHandler>();
 }
 
 void TMarketController::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
@@ -110,6 +110,7 @@ void TMarketController::setGameSession(const std::shared_ptr<norva::game::IGameS
     m_pPlayerData.reset();
     m_pObjectList->resetStorages();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         m_pObjectList->setAppearanceTypes({});
@@ -493,7 +494,7 @@ void TMarketController::onMarketCategoryItemSelected(int AppearanceTypeID, int Q
     if (m_SelectedObjectTypeId != 0 &&
         m_SelectedObjectTypeId == norva::appearances::TSpecialMeaningAppearanceIds::NorvaCoinId)
     {
-        const auto pStore = m_pGameSession ? m_pGameSession->findPart<norva::store::TStoreStorage>() : nullptr;
+        const auto pStore = m_SessionParts.get<norva::store::TStoreStorage>();
         PacketSize = pStore ? static_cast<int>(pStore->getCreditPacketSize()) : 1;
     }
     setViewProperty("tradePacketSize", PacketSize);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "market/markettypes.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -20,6 +21,10 @@ namespace norva::contracts
 class TMessageDialogController;
 } // namespace norva::contracts
 
+namespace norva::store
+{
+class TStoreStorage;
+}
 namespace norva::config
 {
 class TClientOptions;
@@ -192,6 +197,10 @@ private:
     std::unique_ptr<norva::contracts::TMessageDialogController> m_pMessageDialog;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::market::TMarketStorage, norva::market::TMarketProtocolMessageHandler,
+                                   norva::store::TStoreStorage>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::uint16_t m_SelectedObjectTypeId = 0;

@@ -31,11 +31,12 @@ void TNewsButtonController::connectToGameSession(std::shared_ptr<norva::game::IG
 {
     disconnect(m_SessionConnection);
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;
     }
-    if (const auto pHandler = m_pGameSession->findPart<norva::news::TNewsProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<norva::news::TNewsProtocolMessageHandler>())
     {
         m_SessionConnection = connect(pHandler.get(), &norva::news::TNewsProtocolMessageHandler::showGameNewsMessage,
                                       this, &TNewsButtonController::onShowGameNewsMessage);

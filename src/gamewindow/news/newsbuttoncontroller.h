@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "news/newsenums.h"
 #include "shared/highlighttimer.h"
 
@@ -17,6 +18,10 @@ namespace norva::input
 class IGameAction;
 } // namespace norva::input
 
+namespace norva::news
+{
+class TNewsProtocolMessageHandler;
+}
 namespace norva::gamewindow
 {
 
@@ -50,6 +55,8 @@ private:
     ::shared::THighlightTimer m_HighlightTimer{HighlightMilliseconds};
     norva::news::ENewsType m_PendingNewsType = norva::news::ENewsType::Regular;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::news::TNewsProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     QMetaObject::Connection m_SessionConnection;
 };
 

@@ -96,11 +96,12 @@ void TNewsDialogController::connectToGameSession(std::shared_ptr<norva::game::IG
     m_SessionConnections.disconnectAll();
     m_pProtocolHandler.reset();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;
     }
-    m_pProtocolHandler = m_pGameSession->findPart<norva::news::TNewsProtocolMessageHandler>();
+    m_pProtocolHandler = m_SessionParts.get<norva::news::TNewsProtocolMessageHandler>();
     if (m_pProtocolHandler)
     {
         m_pProtocolHandler->setNewsStorage(m_pNewsStorage);

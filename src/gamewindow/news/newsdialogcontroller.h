@@ -2,6 +2,7 @@
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "news/newsdata.h"
 #include "news/newsenums.h"
 #include "shared/qtconnectionmanager.h"
@@ -143,6 +144,8 @@ private:
     void openPendingType(norva::news::ENewsType Type);
 
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::news::TNewsProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::news::TNewsStorage> m_pNewsStorage;
     std::shared_ptr<norva::news::TNewsProtocolMessageHandler> m_pProtocolHandler;
     ::shared::TQtConnectionManager m_SessionConnections;

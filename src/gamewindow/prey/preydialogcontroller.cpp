@@ -60,6 +60,7 @@ TPreyDialogController::~TPreyDialogController()
 void TPreyDialogController::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 {
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pAccessMessageBox->close();
     m_pServerMessageBox->close();
     close();
@@ -78,8 +79,8 @@ void TPreyDialogController::setGameSession(const std::shared_ptr<norva::game::IG
         emit preyHuntingTaskTokensAmountChanged();
         return;
     }
-    m_pPreyStorage = m_pGameSession->findPart<norva::prey::TPreyStorage>();
-    m_pHuntingTaskStorage = m_pGameSession->findPart<norva::prey::TPreyHuntingTaskStorage>();
+    m_pPreyStorage = m_SessionParts.get<norva::prey::TPreyStorage>();
+    m_pHuntingTaskStorage = m_SessionParts.get<norva::prey::TPreyHuntingTaskStorage>();
     m_pPlayerData = m_pGameSession->getPlayerData();
     if (m_pPreyStorage)
     {
@@ -92,7 +93,7 @@ void TPreyDialogController::setGameSession(const std::shared_ptr<norva::game::IG
                                          &norva::prey::TPreyHuntingTaskStorage::preyHuntingTaskTokensAmountChanged,
                                          this, &TPreyDialogController::preyHuntingTaskTokensAmountChanged));
     }
-    if (const auto pHandler = m_pGameSession->findPart<norva::prey::TPreyProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<norva::prey::TPreyProtocolMessageHandler>())
     {
         m_SessionConnections.add(connect(pHandler.get(),
                                          &norva::prey::TPreyProtocolMessageHandler::requestShowMessageDialog, this,

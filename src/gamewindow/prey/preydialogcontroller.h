@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -29,6 +30,7 @@ namespace norva::prey
 {
 class TPreyStorage;
 class TPreyHuntingTaskStorage;
+class TPreyProtocolMessageHandler;
 } // namespace norva::prey
 
 namespace norva::gamewindow
@@ -126,6 +128,9 @@ private:
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::prey::TPreyStorage, norva::prey::TPreyHuntingTaskStorage,
+                                                     norva::prey::TPreyProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::prey::TPreyStorage> m_pPreyStorage;
     std::shared_ptr<norva::prey::TPreyHuntingTaskStorage> m_pHuntingTaskStorage;
     std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;

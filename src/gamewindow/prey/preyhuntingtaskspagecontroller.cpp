@@ -83,9 +83,10 @@ void TPreyHuntingTasksPageController::setGameSession(std::shared_ptr<norva::game
         m_pConfirmationBox->close();
     }
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (m_pGameSession)
     {
-        m_pHuntingTaskStorage = m_pGameSession->findPart<norva::prey::TPreyHuntingTaskStorage>();
+        m_pHuntingTaskStorage = m_SessionParts.get<norva::prey::TPreyHuntingTaskStorage>();
     }
     else
     {
@@ -224,7 +225,7 @@ void TPreyHuntingTasksPageController::onConfirmRequestClaimReward(norva::prey::T
     {
         return;
     }
-    if (const auto pHandler = m_pGameSession->findPart<norva::prey::TPreyProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<norva::prey::TPreyProtocolMessageHandler>())
     {
         pHandler->sendHuntingTaskClaimReward(SlotID);
     }
@@ -269,7 +270,7 @@ bool TPreyHuntingTasksPageController::armConfirmation(TSend Send)
                                            return;
                                        }
                                        if (const auto pHandler =
-                                               m_pGameSession->findPart<norva::prey::TPreyProtocolMessageHandler>())
+                                               m_SessionParts.get<norva::prey::TPreyProtocolMessageHandler>())
                                        {
                                            Action(*pHandler);
                                        }
@@ -279,7 +280,7 @@ bool TPreyHuntingTasksPageController::armConfirmation(TSend Send)
 
 void TPreyHuntingTasksPageController::showWildcardPayment(int Price)
 {
-    const auto pPreyStorage = m_pGameSession ? m_pGameSession->findPart<norva::prey::TPreyStorage>() : nullptr;
+    const auto pPreyStorage = m_SessionParts.get<norva::prey::TPreyStorage>();
     const int Wildcards = pPreyStorage ? pPreyStorage->getPreyWildcardAmount() : 0;
     const QString WildcardName = qtTrId("currency_view_preywildcard_tooltip");
     const QString PriceText = formatNumberWithThousandSeparators(static_cast<int64_t>(Price));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "prey/preytypes.h"
 #include "shared/qtconnectionmanager.h"
@@ -30,6 +31,7 @@ namespace norva::prey
 {
 class TPreyHuntingTaskStorage;
 class TPreyProtocolMessageHandler;
+class TPreyStorage;
 } // namespace norva::prey
 
 namespace norva::gamewindow
@@ -107,6 +109,10 @@ private:
     ::shared::TQtConnectionManager m_SlotViewConnections;
     QTimer m_CountdownTimer;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::prey::TPreyHuntingTaskStorage, norva::prey::TPreyProtocolMessageHandler,
+                                   norva::prey::TPreyStorage>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::prey::TPreyHuntingTaskStorage> m_pHuntingTaskStorage;
     QList<QObject*> m_Slots;
     std::unique_ptr<norva::contracts::TMessageDialogController> m_pConfirmationBox;

@@ -161,9 +161,10 @@ void TPreyPreyPageController::setGameSession(std::shared_ptr<norva::game::IGameS
     // A confirmation asked in the previous session must not be answered into this one.
     closeConfirmations();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (m_pGameSession)
     {
-        m_pPreyStorage = m_pGameSession->findPart<norva::prey::TPreyStorage>();
+        m_pPreyStorage = m_SessionParts.get<norva::prey::TPreyStorage>();
         m_pPlayerData = m_pGameSession->getPlayerData();
     }
     else

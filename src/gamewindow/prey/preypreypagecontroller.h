@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "prey/preytypes.h"
 #include "shared/qtconnectionmanager.h"
@@ -149,6 +150,8 @@ private:
     std::unique_ptr<norva::contracts::TMessageDialogController> m_pLockPreyBox;
     norva::prey::TPreyId m_PendingPreyId = 0;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::prey::TPreyStorage>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::prey::TPreyStorage> m_pPreyStorage;
     std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
     QTimer m_ListTimer;

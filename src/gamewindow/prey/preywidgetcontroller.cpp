@@ -56,6 +56,7 @@ void TPreyWidgetController::connectToGameSession(const std::shared_ptr<norva::ga
     m_pHuntingTaskStorage.reset();
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         // The flags read false again without the storages.
@@ -63,8 +64,8 @@ void TPreyWidgetController::connectToGameSession(const std::shared_ptr<norva::ga
         emit lockPreyPossibleChanged();
         return;
     }
-    m_pPreyStorage = m_pGameSession->findPart<norva::prey::TPreyStorage>();
-    m_pHuntingTaskStorage = m_pGameSession->findPart<norva::prey::TPreyHuntingTaskStorage>();
+    m_pPreyStorage = m_SessionParts.get<norva::prey::TPreyStorage>();
+    m_pHuntingTaskStorage = m_SessionParts.get<norva::prey::TPreyHuntingTaskStorage>();
 
     if (m_pPreyStorage)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
@@ -70,6 +71,8 @@ private:
     std::shared_ptr<norva::prey::TPreyHuntingTaskStorage> m_pHuntingTaskStorage;
     QList<QObject*> m_PreyList;
     QList<QObject*> m_PreyHuntingTaskList;
+    using TSessionParts = norva::game::TSessionParts<norva::prey::TPreyStorage, norva::prey::TPreyHuntingTaskStorage>;
+    TSessionParts m_SessionParts;
 };
 
 } // namespace norva::gamewindow

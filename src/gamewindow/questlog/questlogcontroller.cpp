@@ -60,12 +60,12 @@ TQuestLogController::~TQuestLogController()
 
 std::shared_ptr<norva::questlog::TQuestLogStorage> TQuestLogController::storage() const
 {
-    return m_pGameSession ? m_pGameSession->findPart<norva::questlog::TQuestLogStorage>() : nullptr;
+    return m_SessionParts.get<norva::questlog::TQuestLogStorage>();
 }
 
 std::shared_ptr<norva::questlog::TQuestLogProtocolMessageHandler> TQuestLogController::handler() const
 {
-    return m_pGameSession ? m_pGameSession->findPart<norva::questlog::TQuestLogProtocolMessageHandler>() : nullptr;
+    return m_SessionParts.get<norva::questlog::TQuestLogProtocolMessageHandler>();
 }
 
 void TQuestLogController::connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
@@ -73,6 +73,7 @@ void TQuestLogController::connectToGameSession(const std::shared_ptr<norva::game
     close();
     m_SessionConnections.disconnectAll();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "questlog/questline.h"
 #include "shared/qtconnectionmanager.h"
@@ -86,6 +87,9 @@ private:
     void clearSelectedQuestLineParts();
 
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::questlog::TQuestLogStorage, norva::questlog::TQuestLogProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_SessionConnections;
     int32_t m_SelectedQuestLineID = 0;
     QList<QObject*> m_QuestLines;

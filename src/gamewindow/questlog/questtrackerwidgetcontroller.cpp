@@ -52,13 +52,14 @@ void TQuestTrackerWidgetController::connectToGameSession(const std::shared_ptr<n
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         // Without a session clock the highlight simply ends.
         m_pClock.reset();
         return;
     }
-    m_pStorage = m_pGameSession->findPart<norva::questlog::TQuestLogStorage>();
+    m_pStorage = m_SessionParts.get<norva::questlog::TQuestLogStorage>();
     m_pClock = m_pGameSession->getClockService();
     if (const auto pManager = m_pGameSession->getCharacterConfigurationManager())
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
@@ -70,6 +71,8 @@ private:
     std::shared_ptr<::shared::IClockService> m_pClock;
     QList<QObject*> m_QuestTrackerList;
     bool m_HighlightActive = false;
+    using TSessionParts = norva::game::TSessionParts<norva::questlog::TQuestLogStorage>;
+    TSessionParts m_SessionParts;
 };
 
 } // namespace norva::gamewindow

@@ -144,6 +144,7 @@ void TPremiumPanelController::connectToGameSession(const std::shared_ptr<norva::
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         hidePanelItem();
@@ -155,7 +156,7 @@ void TPremiumPanelController::connectToGameSession(const std::shared_ptr<norva::
                                                   &norva::game::TPremiumProtocolMessageHandler::newPremiumFeatureList,
                                                   this, &TPremiumPanelController::onNewPremiumFeatureList));
     }
-    if (const auto pStoreHandler = m_pGameSession->findPart<norva::store::TStoreProtocolMessageHandler>())
+    if (const auto pStoreHandler = m_SessionParts.get<norva::store::TStoreProtocolMessageHandler>())
     {
         m_SessionConnections.add(QObject::connect(
             pStoreHandler.get(), &norva::store::TStoreProtocolMessageHandler::storeButtonDeeplinkChanged, this,

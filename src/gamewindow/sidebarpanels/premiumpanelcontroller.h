@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/premiumfeature.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -12,6 +13,10 @@
 #include <memory>
 #include <vector>
 
+namespace norva::store
+{
+class TStoreProtocolMessageHandler;
+}
 namespace norva::config
 {
 class TClientOptions;
@@ -94,6 +99,8 @@ private:
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::map<std::uint8_t, std::shared_ptr<norva::game::TPremiumMessage>> m_Messages;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::store::TStoreProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     QMetaObject::Connection m_PremiumTimeConnection;

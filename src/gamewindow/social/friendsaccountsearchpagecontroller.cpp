@@ -6,7 +6,6 @@
 #include "friends/friendsstorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/characterinfo/characterinfodialogcontroller.h"
-#include "gamewindow/social/socialsessionparts.h"
 #include "input/actions/gameactionfriendsdialogsearchaccount.h"
 #include "input/actions/gameactiontype.h"
 #include "shared/timeformatting.h"
@@ -42,7 +41,7 @@ TFriendsAccountSearchPageController::~TFriendsAccountSearchPageController()
 
 std::shared_ptr<norva::friends::TFriendsAccountSearchStorage> TFriendsAccountSearchPageController::searchStorage() const
 {
-    const auto pStorage = friendsStorageOf(m_pGameSession);
+    const auto pStorage = m_SessionParts.get<norva::friends::TFriendsStorage>();
     return pStorage ? pStorage->accountSearchStorage() : nullptr;
 }
 
@@ -119,6 +118,7 @@ void TFriendsAccountSearchPageController::setGameSession(std::shared_ptr<norva::
 {
     m_Connections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (const auto pStorage = searchStorage())
     {
         m_Connections.add(connect(pStorage.get(),
@@ -127,7 +127,7 @@ void TFriendsAccountSearchPageController::setGameSession(std::shared_ptr<norva::
         m_Connections.add(connect(pStorage.get(), &norva::friends::TFriendsAccountSearchStorage::receivedNoResultsFound,
                                   this, &TFriendsAccountSearchPageController::onNoResults));
     }
-    if (const auto pHandler = friendsHandlerOf(m_pGameSession))
+    if (const auto pHandler = m_SessionParts.get<norva::friends::TFriendsProtocolMessageHandler>())
     {
         m_Connections.add(connect(pHandler.get(), &norva::friends::TFriendsProtocolMessageHandler::errorReceived, this,
                                   &TFriendsAccountSearchPageController::onSearchError));
@@ -187,7 +187,7 @@ void TFriendsAccountSearchPageController::onNoPermissionToInspectCharacter()
 
 void TFriendsAccountSearchPageController::onClickedSearchForCharacter(QString SearchString)
 {
-    const auto pHandler = friendsHandlerOf(m_pGameSession);
+    const auto pHandler = m_SessionParts.get<norva::friends::TFriendsProtocolMessageHandler>();
     if (!pHandler)
     {
         return;
@@ -203,7 +203,7 @@ void TFriendsAccountSearchPageController::handleGameAction(std::shared_ptr<norva
         return;
     }
     const auto* pSearch = dynamic_cast<const norva::input::TGameActionFriendsDialogSearchAccount*>(pGameAction.get());
-    const auto pHandler = friendsHandlerOf(m_pGameSession);
+    const auto pHandler = m_SessionParts.get<norva::friends::TFriendsProtocolMessageHandler>();
     if (!pSearch || !pHandler)
     {
         return;
@@ -250,7 +250,7 @@ void TFriendsAccountSearchPageController::onSearchError()
 
 void TFriendsAccountSearchPageController::onClickedInviteAsFriend()
 {
-    const auto pHandler = friendsHandlerOf(m_pGameSession);
+    const auto pHandler = m_SessionParts.get<norva::friends::TFriendsProtocolMessageHandler>();
     const auto* pResult = result();
     if (!pHandler || !pResult)
     {
@@ -262,7 +262,7 @@ void TFriendsAccountSearchPageController::onClickedInviteAsFriend()
 
 void TFriendsAccountSearchPageController::onClickedSetOnBlacklist()
 {
-    const auto pHandler = friendsHandlerOf(m_pGameSession);
+    const auto pHandler = m_SessionParts.get<norva::friends::TFriendsProtocolMessageHandler>();
     const auto* pResult = result();
     if (!pHandler || !pResult)
     {

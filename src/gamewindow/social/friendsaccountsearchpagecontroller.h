@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/accountlistdata.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
@@ -13,6 +14,11 @@
 class QQmlEngine;
 class QQuickItem;
 
+namespace norva::friends
+{
+class TFriendsStorage;
+class TFriendsProtocolMessageHandler;
+} // namespace norva::friends
 namespace norva::config
 {
 class TClientOptions;
@@ -125,6 +131,9 @@ private:
 
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::friends::TFriendsStorage, norva::friends::TFriendsProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     TAccountCharacterListData* m_pCharacterList;
     TAccountBadgeListData* m_pBadgeList;
     std::unique_ptr<TCharacterInfoDialogController> m_pCharacterInfo;

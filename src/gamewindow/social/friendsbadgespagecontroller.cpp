@@ -3,7 +3,6 @@
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/social/socialsessionparts.h"
 #include "shared/imageproviders.h"
 #include "shared/rowwisevectorlistmodel.h"
 
@@ -151,12 +150,13 @@ QObject* TFriendsBadgesPageController::getBadges() const
 void TFriendsBadgesPageController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
 }
 
 void TFriendsBadgesPageController::showDialogTab()
 {
     setBadgeFilter(ShowAll);
-    const auto pStorage = friendsStorageOf(m_pGameSession);
+    const auto pStorage = m_SessionParts.get<norva::friends::TFriendsStorage>();
     if (!pStorage)
     {
         return;
@@ -166,7 +166,7 @@ void TFriendsBadgesPageController::showDialogTab()
     m_Connections.disconnectAll();
     m_Connections.add(connect(pStorage.get(), &norva::friends::TFriendsStorage::accountBadgesChanged, this,
                               &TFriendsBadgesPageController::refreshBadges));
-    if (const auto pHandler = friendsHandlerOf(m_pGameSession))
+    if (const auto pHandler = m_SessionParts.get<norva::friends::TFriendsProtocolMessageHandler>())
     {
         pHandler->sendRequestAccountBadges();
     }
@@ -179,7 +179,7 @@ void TFriendsBadgesPageController::hideDialogTab()
 
 void TFriendsBadgesPageController::refreshBadges()
 {
-    if (const auto pStorage = friendsStorageOf(m_pGameSession))
+    if (const auto pStorage = m_SessionParts.get<norva::friends::TFriendsStorage>())
     {
         static_cast<TAccountBadgesPageModel*>(m_pProxy->sourceModel())->setValues(pStorage->accountBadges());
         m_pProxy->invalidate();
@@ -188,7 +188,7 @@ void TFriendsBadgesPageController::refreshBadges()
 
 void TFriendsBadgesPageController::updateBadgeVisibility(uint BadgeID, bool ShouldBeVisibleForOthers)
 {
-    if (const auto pHandler = friendsHandlerOf(m_pGameSession))
+    if (const auto pHandler = m_SessionParts.get<norva::friends::TFriendsProtocolMessageHandler>())
     {
         pHandler->sendSetBadgeVisibility(BadgeID, ShouldBeVisibleForOthers);
     }

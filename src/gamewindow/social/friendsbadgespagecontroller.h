@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -9,6 +10,11 @@
 
 #include <memory>
 
+namespace norva::friends
+{
+class TFriendsStorage;
+class TFriendsProtocolMessageHandler;
+} // namespace norva::friends
 namespace norva::gamewindow
 {
 
@@ -75,6 +81,9 @@ public slots:
 private:
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::friends::TFriendsStorage, norva::friends::TFriendsProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     TAccountBadgesSortProxyModel* m_pProxy;
 };
 

@@ -3,7 +3,6 @@
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/social/socialsessionparts.h"
 #include "shared/rowwisevectorlistmodel.h"
 
 #include <QDebug>
@@ -111,11 +110,12 @@ QObject* TFriendsConfigurationPageController::getFriendSettings() const
 void TFriendsConfigurationPageController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
 }
 
 void TFriendsConfigurationPageController::showDialogTab()
 {
-    const auto pStorage = friendsStorageOf(m_pGameSession);
+    const auto pStorage = m_SessionParts.get<norva::friends::TFriendsStorage>();
     if (!pStorage)
     {
         return;
@@ -125,7 +125,7 @@ void TFriendsConfigurationPageController::showDialogTab()
     m_Connections.add(connect(pStorage.get(), &norva::friends::TFriendsStorage::visibilitySettingsChanged, this,
                               &TFriendsConfigurationPageController::refreshVisibilitySettings));
     refreshVisibilitySettings();
-    if (const auto pHandler = friendsHandlerOf(m_pGameSession))
+    if (const auto pHandler = m_SessionParts.get<norva::friends::TFriendsProtocolMessageHandler>())
     {
         pHandler->sendRequestVisibilitySettings();
     }
@@ -138,7 +138,7 @@ void TFriendsConfigurationPageController::hideDialogTab()
 
 void TFriendsConfigurationPageController::refreshVisibilitySettings()
 {
-    const auto pStorage = friendsStorageOf(m_pGameSession);
+    const auto pStorage = m_SessionParts.get<norva::friends::TFriendsStorage>();
     if (!pStorage)
     {
         return;
@@ -152,7 +152,7 @@ void TFriendsConfigurationPageController::refreshVisibilitySettings()
 void TFriendsConfigurationPageController::setFriendGroupSetting(int FriendGroupID, bool ShowCharacterInfo,
                                                                 bool ShowAccountInfo, bool AllowInspect)
 {
-    const auto pHandler = friendsHandlerOf(m_pGameSession);
+    const auto pHandler = m_SessionParts.get<norva::friends::TFriendsProtocolMessageHandler>();
     if (!pHandler)
     {
         return;

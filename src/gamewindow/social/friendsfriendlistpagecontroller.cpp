@@ -10,7 +10,6 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/social/friendlistmodel.h"
-#include "gamewindow/social/socialsessionparts.h"
 #include "input/actions/gameactionfriendsdialogsearchaccount.h"
 
 namespace norva::gamewindow
@@ -54,18 +53,19 @@ void TFriendsFriendListPageController::setShowFilter(EShowFilter ShowFilter)
 
 std::shared_ptr<norva::friends::TFriendsFriendListStorage> TFriendsFriendListPageController::friendListStorage() const
 {
-    const auto pStorage = friendsStorageOf(m_pGameSession);
+    const auto pStorage = m_SessionParts.get<norva::friends::TFriendsStorage>();
     return pStorage ? pStorage->friendListStorage() : nullptr;
 }
 
 std::shared_ptr<norva::friends::TFriendsProtocolMessageHandler> TFriendsFriendListPageController::handler() const
 {
-    return friendsHandlerOf(m_pGameSession);
+    return m_SessionParts.get<norva::friends::TFriendsProtocolMessageHandler>();
 }
 
 void TFriendsFriendListPageController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
 }
 
 void TFriendsFriendListPageController::showDialogTab()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -21,6 +22,7 @@ namespace norva::friends
 {
 class TFriendsFriendListStorage;
 class TFriendsProtocolMessageHandler;
+class TFriendsStorage;
 } // namespace norva::friends
 
 namespace norva::gamewindow
@@ -86,6 +88,9 @@ private:
 
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::friends::TFriendsStorage, norva::friends::TFriendsProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     TFriendListSortProxyModel* m_pProxy;
     std::shared_ptr<norva::contracts::TMessageDialogController> m_pConfirmationDialog;
     uint32_t m_AccountIdWaitingForConfirmation = 0;

@@ -8,7 +8,6 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/social/invitelistmodels.h"
-#include "gamewindow/social/socialsessionparts.h"
 
 namespace norva::gamewindow
 {
@@ -17,9 +16,8 @@ namespace
 {
 
 std::shared_ptr<norva::friends::TFriendsInviteStorage>
-inviteStorageOf(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
+inviteStorageOf(const std::shared_ptr<norva::friends::TFriendsStorage>& pStorage)
 {
-    const auto pStorage = friendsStorageOf(pGameSession);
     return pStorage ? pStorage->inviteStorage() : nullptr;
 }
 
@@ -66,13 +64,14 @@ void TFriendsInvitesPageController::setShownListType(EShownListType ShownListTyp
 void TFriendsInvitesPageController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
 }
 
 void TFriendsInvitesPageController::showDialogTab()
 {
     m_Connections.disconnectAll();
     setShownListType(ReceivedInvites);
-    const auto pStorage = inviteStorageOf(m_pGameSession);
+    const auto pStorage = inviteStorageOf(m_SessionParts.get<norva::friends::TFriendsStorage>());
     if (!pStorage)
     {
         return;
@@ -83,7 +82,7 @@ void TFriendsInvitesPageController::showDialogTab()
                               &TFriendsInvitesPageController::refreshBlacklist));
     refreshInvites();
     refreshBlacklist();
-    if (const auto pHandler = friendsHandlerOf(m_pGameSession))
+    if (const auto pHandler = m_SessionParts.get<norva::friends::TFriendsProtocolMessageHandler>())
     {
         pHandler->sendRequestInviteList();
         pHandler->sendRequestBlacklist();
@@ -97,7 +96,7 @@ void TFriendsInvitesPageController::hideDialogTab()
 
 void TFriendsInvitesPageController::refreshInvites()
 {
-    if (const auto pStorage = inviteStorageOf(m_pGameSession))
+    if (const auto pStorage = inviteStorageOf(m_SessionParts.get<norva::friends::TFriendsStorage>()))
     {
         m_pReceivedInvites->setValues(pStorage->receivedInvites());
         m_pSentInvites->setValues(pStorage->sentInvites());
@@ -106,7 +105,7 @@ void TFriendsInvitesPageController::refreshInvites()
 
 void TFriendsInvitesPageController::refreshBlacklist()
 {
-    if (const auto pStorage = inviteStorageOf(m_pGameSession))
+    if (const auto pStorage = inviteStorageOf(m_SessionParts.get<norva::friends::TFriendsStorage>()))
     {
         m_pBlacklist->setValues(pStorage->blacklist());
     }
@@ -130,7 +129,8 @@ void TFriendsInvitesPageController::addEntry(TContextMenuController& Menu, const
     connect(Menu.addEntry(qtTrId(TextId), QString()), &TContextMenuEntryItem::triggered, this,
             [pSession, Send = std::move(Send)]
             {
-                if (const auto pHandler = friendsHandlerOf(pSession.lock()))
+                if (const auto pHandler =
+                        TSessionParts(pSession.lock()).get<norva::friends::TFriendsProtocolMessageHandler>())
                 {
                     Send(*pHandler);
                 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -13,6 +14,7 @@
 namespace norva::friends
 {
 class TFriendsProtocolMessageHandler;
+class TFriendsStorage;
 }
 
 namespace norva::gamewindow
@@ -75,6 +77,9 @@ private:
 
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::friends::TFriendsStorage, norva::friends::TFriendsProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     TInviteListModel* m_pReceivedInvites;
     TInviteListModel* m_pSentInvites;
     TBlacklistModel* m_pBlacklist;

@@ -93,9 +93,10 @@ void TSocialButtonController::setGameSession(std::shared_ptr<norva::game::IGameS
     }
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
         return;
-    if (const auto pFriends = m_pGameSession->findPart<norva::friends::TFriendsProtocolMessageHandler>())
+    if (const auto pFriends = m_SessionParts.get<norva::friends::TFriendsProtocolMessageHandler>())
     {
         using Handler = norva::friends::TFriendsProtocolMessageHandler;
         m_SessionConnections.add(connect(pFriends.get(), &Handler::newFriendInviteReceived, this,
@@ -103,7 +104,7 @@ void TSocialButtonController::setGameSession(std::shared_ptr<norva::game::IGameS
         m_SessionConnections.add(connect(pFriends.get(), &Handler::newFriendshipReceived, this,
                                          &TSocialButtonController::onFriendshipEstablishedReceived));
     }
-    if (const auto pTeamFinder = m_pGameSession->findPart<norva::teamfinder::TTeamFinderProtocolMessageHandler>())
+    if (const auto pTeamFinder = m_SessionParts.get<norva::teamfinder::TTeamFinderProtocolMessageHandler>())
     {
         using Handler = norva::teamfinder::TTeamFinderProtocolMessageHandler;
         m_SessionConnections.add(connect(pTeamFinder.get(), &Handler::ownTeamUpdateAvailable, this,

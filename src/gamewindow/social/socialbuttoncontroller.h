@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -12,6 +13,14 @@ namespace norva::game
 class IGameSession;
 }
 
+namespace norva::teamfinder
+{
+class TTeamFinderProtocolMessageHandler;
+}
+namespace norva::friends
+{
+class TFriendsProtocolMessageHandler;
+}
 namespace norva::gamewindow
 {
 
@@ -63,6 +72,9 @@ private:
 
     std::shared_ptr<TSocialDialogController> m_pSocialDialog;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::friends::TFriendsProtocolMessageHandler,
+                                                     norva::teamfinder::TTeamFinderProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_SessionConnections;
     int m_HighlightReason = NoReason;
 };

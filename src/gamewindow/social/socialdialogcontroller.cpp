@@ -160,9 +160,10 @@ void TSocialDialogController::setGameSession(std::shared_ptr<norva::game::IGameS
             pPage->setGameSession(pGameSession);
     }
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
         return;
-    if (const auto pFriends = m_pGameSession->findPart<norva::friends::TFriendsProtocolMessageHandler>())
+    if (const auto pFriends = m_SessionParts.get<norva::friends::TFriendsProtocolMessageHandler>())
     {
         using Handler = norva::friends::TFriendsProtocolMessageHandler;
         m_SessionConnections.add(connect(pFriends.get(), &Handler::cannotUseFriendSystemError, this,
@@ -287,7 +288,7 @@ void TSocialDialogController::onRefreshButtonClicked()
 {
     if (!m_pGameSession || !hasPremium())
         return;
-    if (const auto pTeamFinder = m_pGameSession->findPart<norva::teamfinder::TTeamFinderProtocolMessageHandler>())
+    if (const auto pTeamFinder = m_SessionParts.get<norva::teamfinder::TTeamFinderProtocolMessageHandler>())
         pTeamFinder->requestTeamList();
 }
 

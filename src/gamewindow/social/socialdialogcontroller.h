@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -14,6 +15,14 @@ class IDialogTabPage;
 class TMessageDialogController;
 } // namespace norva::contracts
 
+namespace norva::teamfinder
+{
+class TTeamFinderProtocolMessageHandler;
+}
+namespace norva::friends
+{
+class TFriendsProtocolMessageHandler;
+}
 namespace norva::config
 {
 class TClientOptions;
@@ -152,6 +161,9 @@ private:
     std::array<norva::contracts::IDialogTabPage*, PageCount> m_Pages{};
     norva::contracts::TMessageDialogController* m_pMessageDialog = nullptr;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::friends::TFriendsProtocolMessageHandler,
+                                                     norva::teamfinder::TTeamFinderProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     ::shared::TQtConnectionManager m_SessionConnections;
     EDialogTab m_DialogTab = NoTabInitialState;

@@ -121,10 +121,11 @@ void TSkillsWidgetController::connectToGameSession(const std::shared_ptr<norva::
     m_RefreshContext.pPlayerData.reset();
     m_RefreshContext.pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (m_pGameSession)
     {
         // The experience row's rate is the session's measured gain with all bonuses.
-        if (const auto pProgressStorage = m_pGameSession->findPart<norva::cyclopedia::TProgressStorage>())
+        if (const auto pProgressStorage = m_SessionParts.get<norva::cyclopedia::TProgressStorage>())
         {
             m_RefreshContext.pExperiencePerHour = pProgressStorage->getActualExperienceTracker();
         }

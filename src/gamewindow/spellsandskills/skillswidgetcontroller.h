@@ -2,6 +2,7 @@
 
 #include "config/skillswidgetoptions.h"
 #include "game/player/skillswidgetentrydata.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "input/actions/igameaction.h"
@@ -16,6 +17,10 @@
 #include <utility>
 #include <vector>
 
+namespace norva::cyclopedia
+{
+class TProgressStorage;
+}
 namespace norva::game
 {
 class TPlayerData;
@@ -90,6 +95,8 @@ private:
     std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
     TSkillsWidgetEntryRefreshContext m_RefreshContext;
     bool m_ApplyingOptions = false;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TProgressStorage>;
+    TSessionParts m_SessionParts;
 };
 
 } // namespace norva::gamewindow

@@ -166,11 +166,12 @@ void TStatusBarController::setGameSession(std::shared_ptr<norva::game::IGameSess
     m_pInventoryAndStatus->connectToGameSession(pGameSession);
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
     if (m_pGameSession)
     {
         // The experience entry's rate is the session's measured gain with all bonuses.
-        if (const auto pProgressStorage = m_pGameSession->findPart<norva::cyclopedia::TProgressStorage>())
+        if (const auto pProgressStorage = m_SessionParts.get<norva::cyclopedia::TProgressStorage>())
         {
             m_pExperiencePerHour = pProgressStorage->getActualExperienceTracker();
         }

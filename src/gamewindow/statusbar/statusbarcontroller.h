@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
@@ -22,6 +23,7 @@ class TStatusbarStorage;
 namespace norva::cyclopedia
 {
 class IExperiencePerHourProvider;
+class TProgressStorage;
 }
 namespace norva::input
 {
@@ -133,6 +135,8 @@ private:
     void changeStorage(TChange Change);
 
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TProgressStorage>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     DialogAnchor m_DialogAnchor = Invalid;
     DialogStyle m_DialogStyle = Default;

@@ -28,11 +28,12 @@ void TStoreButtonController::connectToGameSession(std::shared_ptr<norva::game::I
     // A handler of an earlier session must no longer reach the button.
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;
     }
-    const auto pHandler = m_pGameSession->findPart<norva::store::TStoreProtocolMessageHandler>();
+    const auto pHandler = m_SessionParts.get<norva::store::TStoreProtocolMessageHandler>();
     if (!pHandler)
     {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "shared/highlighttimer.h"
 #include "shared/qtconnectionmanager.h"
 #include "store/storeopenparameters.h"
@@ -17,6 +18,10 @@ namespace norva::input
 class IGameAction;
 }
 
+namespace norva::store
+{
+class TStoreProtocolMessageHandler;
+}
 namespace norva::gamewindow
 {
 
@@ -64,6 +69,8 @@ private:
     ::shared::THighlightTimer m_HighlightTimer{HighlightMilliseconds};
     norva::store::TStoreOpenParameters m_StoreDeeplink;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::store::TStoreProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_SessionConnections;
     bool m_NewFlag = false;
     bool m_SaleFlag = false;

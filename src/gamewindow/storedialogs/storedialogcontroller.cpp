@@ -171,6 +171,7 @@ void TStoreDialogController::setGameSession(std::shared_ptr<norva::game::IGameSe
     m_SessionConnections.disconnectAll();
     m_pStoreStorage.reset();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pDescriptionManager->setGameSession(m_pGameSession);
     if (!m_pGameSession)
     {
@@ -212,7 +213,7 @@ void TStoreDialogController::setGameSession(std::shared_ptr<norva::game::IGameSe
         C.add(connect(p, &Handler::requestInformationNotification, this,
                       &TStoreDialogController::onInformationNotification));
     }
-    m_pStoreStorage = m_pGameSession->findPart<norva::store::TStoreStorage>();
+    m_pStoreStorage = m_SessionParts.get<norva::store::TStoreStorage>();
     if (!m_pStoreStorage)
     {
         return;
@@ -232,7 +233,7 @@ void TStoreDialogController::setGameSession(std::shared_ptr<norva::game::IGameSe
 
 std::shared_ptr<norva::store::TStoreProtocolMessageHandler> TStoreDialogController::getHandler() const
 {
-    return m_pGameSession ? m_pGameSession->findPart<norva::store::TStoreProtocolMessageHandler>() : nullptr;
+    return m_SessionParts.get<norva::store::TStoreProtocolMessageHandler>();
 }
 
 // ---- Opening and closing ----

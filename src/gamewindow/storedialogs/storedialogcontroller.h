@@ -2,6 +2,8 @@
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
 #include "creatures/types/creaturesex.h"
+#include "contracts/dialogs/dialogcontrollerbase.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "shared/qtconnectionmanager.h"
 #include "store/offerid.h"
 #include "store/storecredits.h"
@@ -256,6 +258,9 @@ private:
     std::shared_ptr<TMarketCoinTransactionDetailsDialogController> m_pTransactionDetailsDialog;
     std::shared_ptr<TStorePurchaseSuccessDialogController> m_pPurchaseSuccessDialog;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::store::TStoreStorage, norva::store::TStoreProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::store::TStoreStorage> m_pStoreStorage;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::unique_ptr<norva::store::TQmlStoreCategory> m_pSearchResultCategory;

@@ -71,6 +71,7 @@ TTeamAssemblePageController::~TTeamAssemblePageController()
 void TTeamAssemblePageController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
 }
 
 void TTeamAssemblePageController::setPremiumTimeStorage(
@@ -162,7 +163,7 @@ void TTeamAssemblePageController::showDialogTab()
     m_pStorage.reset();
     if (m_pGameSession)
     {
-        m_pStorage = m_pGameSession->findPart<norva::teamfinder::TTeamFinderStorage>();
+        m_pStorage = m_SessionParts.get<norva::teamfinder::TTeamFinderStorage>();
         if (m_pStorage)
         {
             using norva::teamfinder::TTeamFinderStorage;
@@ -171,7 +172,7 @@ void TTeamAssemblePageController::showDialogTab()
             m_Connections.add(connect(m_pStorage.get(), &TTeamFinderStorage::membersChanged, this,
                                       &TTeamAssemblePageController::onTeamMembersChanged));
         }
-        if (const auto pHandler = m_pGameSession->findPart<norva::teamfinder::TTeamFinderProtocolMessageHandler>())
+        if (const auto pHandler = m_SessionParts.get<norva::teamfinder::TTeamFinderProtocolMessageHandler>())
         {
             m_Connections.add(connect(pHandler.get(),
                                       &norva::teamfinder::TTeamFinderProtocolMessageHandler::ownTeamUpdateAvailable,
@@ -253,7 +254,7 @@ bool TTeamAssemblePageController::validateSettings()
 
 void TTeamAssemblePageController::sendCreateOrEdit(const TTeamParameters& Parameters)
 {
-    const auto pHandler = m_pGameSession->findPart<norva::teamfinder::TTeamFinderProtocolMessageHandler>();
+    const auto pHandler = m_SessionParts.get<norva::teamfinder::TTeamFinderProtocolMessageHandler>();
     if (!pHandler)
     {
         return;
@@ -313,7 +314,7 @@ void TTeamAssemblePageController::onUnlistTeamClicked()
         return;
     }
     m_pStorage->clearOwnTeam();
-    if (const auto pHandler = m_pGameSession->findPart<norva::teamfinder::TTeamFinderProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<norva::teamfinder::TTeamFinderProtocolMessageHandler>())
     {
         norva::protobuf::protocol::GameclientMessageTeamFinderAssembleTeam Message;
         Message.set_action(norva::protobuf::protocol::ASSEMBLE_TEAM_ACTION_UNLISTTEAM);
@@ -328,7 +329,7 @@ void TTeamAssemblePageController::onEditMemberStatusClicked(uint CharacterIDRaw,
     {
         return;
     }
-    const auto pHandler = m_pGameSession->findPart<norva::teamfinder::TTeamFinderProtocolMessageHandler>();
+    const auto pHandler = m_SessionParts.get<norva::teamfinder::TTeamFinderProtocolMessageHandler>();
     if (!pHandler)
     {
         return;
@@ -406,7 +407,7 @@ void TTeamAssemblePageController::onOwnTeamUpdateAvailable()
     {
         return;
     }
-    if (const auto pHandler = m_pGameSession->findPart<norva::teamfinder::TTeamFinderProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<norva::teamfinder::TTeamFinderProtocolMessageHandler>())
     {
         pHandler->requestOwnTeamData();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
+#include "game/sessioninterface/sessionparts.h"
 
 #include "shared/qtconnectionmanager.h"
 
@@ -17,6 +18,10 @@ namespace norva::contracts
 class TMessageDialogController;
 } // namespace norva::contracts
 
+namespace norva::teamfinder
+{
+class TTeamFinderProtocolMessageHandler;
+}
 namespace norva::cyclopedia
 {
 class TCyclopediaMapStaticDataStorage;
@@ -112,6 +117,9 @@ private:
     void sendCreateOrEdit(const norva::teamfinder::TTeamParameters& Parameters);
 
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::teamfinder::TTeamFinderStorage,
+                                                     norva::teamfinder::TTeamFinderProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::teamfinder::TTeamFinderStorage> m_pStorage;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<const norva::cyclopedia::TCyclopediaMapStaticDataStorage> m_pMapStaticData;

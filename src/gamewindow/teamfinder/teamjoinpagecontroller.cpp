@@ -32,6 +32,7 @@ TTeamJoinPageController::~TTeamJoinPageController()
 void TTeamJoinPageController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
 {
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pProxy->resetFilters();
 }
 
@@ -81,13 +82,13 @@ void TTeamJoinPageController::showDialogTab()
     m_pStorage.reset();
     if (m_pGameSession)
     {
-        m_pStorage = m_pGameSession->findPart<norva::teamfinder::TTeamFinderStorage>();
+        m_pStorage = m_SessionParts.get<norva::teamfinder::TTeamFinderStorage>();
         if (m_pStorage)
         {
             m_Connections.add(connect(m_pStorage.get(), &norva::teamfinder::TTeamFinderStorage::teamsChanged, this,
                                       &TTeamJoinPageController::onTeamsChanged));
         }
-        if (const auto pHandler = m_pGameSession->findPart<norva::teamfinder::TTeamFinderProtocolMessageHandler>())
+        if (const auto pHandler = m_SessionParts.get<norva::teamfinder::TTeamFinderProtocolMessageHandler>())
         {
             m_Connections.add(connect(pHandler.get(),
                                       &norva::teamfinder::TTeamFinderProtocolMessageHandler::teamLisUpdateAvailable,
@@ -126,7 +127,7 @@ void TTeamJoinPageController::onJoinLeaveTeamClicked(uint TeamIDRaw, uint Curren
         return;
     }
     const std::weak_ptr<norva::teamfinder::TTeamFinderProtocolMessageHandler> pWeakHandler =
-        m_pGameSession->findPart<norva::teamfinder::TTeamFinderProtocolMessageHandler>();
+        m_SessionParts.get<norva::teamfinder::TTeamFinderProtocolMessageHandler>();
     const auto TeamId = static_cast<std::uint16_t>(TeamIDRaw);
     pMenu->clearEntries();
     if (CurrentStatusRaw == 0)
@@ -165,7 +166,7 @@ void TTeamJoinPageController::onTeamLisUpdateAvailable()
     {
         return;
     }
-    if (const auto pHandler = m_pGameSession->findPart<norva::teamfinder::TTeamFinderProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<norva::teamfinder::TTeamFinderProtocolMessageHandler>())
     {
         pHandler->requestTeamList();
     }

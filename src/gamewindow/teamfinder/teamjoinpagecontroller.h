@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
+#include "game/sessioninterface/sessionparts.h"
 
 #include "shared/qtconnectionmanager.h"
 
@@ -26,6 +27,7 @@ class IGameAction;
 namespace norva::teamfinder
 {
 class TTeamFinderStorage;
+class TTeamFinderProtocolMessageHandler;
 }
 
 namespace norva::gamewindow
@@ -75,6 +77,9 @@ public slots:
 private:
     std::shared_ptr<const norva::cyclopedia::TCyclopediaMapStaticDataStorage> mapStaticData() const;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::teamfinder::TTeamFinderStorage,
+                                                     norva::teamfinder::TTeamFinderProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::teamfinder::TTeamFinderStorage> m_pStorage;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<const norva::cyclopedia::TCyclopediaMapStaticDataStorage> m_pMapStaticData;

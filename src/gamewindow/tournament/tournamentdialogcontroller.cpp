@@ -116,6 +116,7 @@ void TTournamentDialogController::connectToGameSession(std::shared_ptr<norva::ga
     }
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         emit balanceChanged();
@@ -126,18 +127,18 @@ void TTournamentDialogController::connectToGameSession(std::shared_ptr<norva::ga
         m_SessionConnections.add(connect(pPlayerData.get(), &norva::game::TPlayerData::playerDataChanged, this,
                                          &TTournamentDialogController::balanceChanged));
     }
-    if (const auto pStore = m_pGameSession->findPart<norva::store::TStoreStorage>())
+    if (const auto pStore = m_SessionParts.get<norva::store::TStoreStorage>())
     {
         m_SessionConnections.add(connect(pStore.get(), &norva::store::TStoreStorage::balanceChanged, this,
                                          &TTournamentDialogController::balanceChanged));
     }
-    if (const auto pInformation = m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>())
+    if (const auto pInformation = m_SessionParts.get<norva::tournament::TTournamentInformationStorage>())
     {
         m_SessionConnections.add(connect(pInformation.get(),
                                          &norva::tournament::TTournamentInformationStorage::ticketVoucherBalanceChanged,
                                          this, &TTournamentDialogController::balanceChanged));
     }
-    if (const auto pHandler = m_pGameSession->findPart<norva::tournament::TTournamentProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<norva::tournament::TTournamentProtocolMessageHandler>())
     {
         m_SessionConnections.add(
             connect(pHandler.get(), &norva::tournament::TTournamentProtocolMessageHandler::requestShowTournamentMessage,
@@ -213,20 +214,19 @@ qulonglong TTournamentDialogController::getGoldBalance() const
 
 int TTournamentDialogController::getNorvaCoinBalance() const
 {
-    const auto pStore = m_pGameSession ? m_pGameSession->findPart<norva::store::TStoreStorage>() : nullptr;
+    const auto pStore = m_SessionParts.get<norva::store::TStoreStorage>();
     return pStore ? int(pStore->getBalance().Total) : 0;
 }
 
 int TTournamentDialogController::getTournamentCoinBalance() const
 {
-    const auto pStore = m_pGameSession ? m_pGameSession->findPart<norva::store::TStoreStorage>() : nullptr;
+    const auto pStore = m_SessionParts.get<norva::store::TStoreStorage>();
     return pStore ? int(pStore->getBalance().TournamentCoins) : 0;
 }
 
 int TTournamentDialogController::getTournamentTicketVouchers() const
 {
-    const auto pInformation =
-        m_pGameSession ? m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>() : nullptr;
+    const auto pInformation = m_SessionParts.get<norva::tournament::TTournamentInformationStorage>();
     return pInformation ? pInformation->getTicketVoucherBalance() : 0;
 }
 
@@ -293,8 +293,7 @@ void TTournamentDialogController::showDialog(DialogTab Tab)
         }
     }
     requestTabSwitch(Tab);
-    const auto pInformation =
-        m_pGameSession ? m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>() : nullptr;
+    const auto pInformation = m_SessionParts.get<norva::tournament::TTournamentInformationStorage>();
     if (pInformation)
     {
         QObject::disconnect(m_PhaseConnection);
@@ -320,7 +319,7 @@ void TTournamentDialogController::onPhaseDataChanged()
     {
         return;
     }
-    const auto pInformation = m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>();
+    const auto pInformation = m_SessionParts.get<norva::tournament::TTournamentInformationStorage>();
     const auto Phase = pInformation ? pInformation->getPhaseData() : std::nullopt;
     if (Phase && Phase->currentTournamentPhase == norva::tournament::TournamentPhaseRunning)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QString>
@@ -16,6 +17,15 @@ class TMessageDialogController;
 namespace norva::input
 {
 class IGameAction;
+}
+namespace norva::tournament
+{
+class TTournamentInformationStorage;
+class TTournamentProtocolMessageHandler;
+} // namespace norva::tournament
+namespace norva::store
+{
+class TStoreStorage;
 }
 namespace norva::game
 {
@@ -111,6 +121,10 @@ private:
     void adoptPage(norva::contracts::IDialogTabPage* pPage);
 
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::store::TStoreStorage, norva::tournament::TTournamentInformationStorage,
+                                   norva::tournament::TTournamentProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_SessionConnections;
     QMetaObject::Connection m_PhaseConnection;
     TTournamentInformationPageController* m_pInformationPage;

@@ -90,12 +90,13 @@ void TTournamentInformationPageController::setGameSession(std::shared_ptr<norva:
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;
     }
     using norva::tournament::TTournamentInformationStorage;
-    if (const auto pInformation = m_pGameSession->findPart<TTournamentInformationStorage>())
+    if (const auto pInformation = m_SessionParts.get<TTournamentInformationStorage>())
     {
         m_SessionConnections.add(connect(pInformation.get(), &TTournamentInformationStorage::purchaseDataChanged, this,
                                          &TTournamentInformationPageController::onPurchaseDataChanged));
@@ -112,7 +113,7 @@ void TTournamentInformationPageController::setGameSession(std::shared_ptr<norva:
         m_SessionConnections.add(connect(pPlayerData.get(), &norva::game::TPlayerData::playerDataChanged, this,
                                          &TTournamentInformationPageController::balanceChanged));
     }
-    if (const auto pStore = m_pGameSession->findPart<norva::store::TStoreStorage>())
+    if (const auto pStore = m_SessionParts.get<norva::store::TStoreStorage>())
     {
         m_SessionConnections.add(connect(pStore.get(), &norva::store::TStoreStorage::balanceChanged, this,
                                          &TTournamentInformationPageController::balanceChanged));
@@ -151,7 +152,7 @@ void TTournamentInformationPageController::showDialogTab()
     {
         return;
     }
-    if (const auto pHandler = m_pGameSession->findPart<norva::tournament::TTournamentProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<norva::tournament::TTournamentProtocolMessageHandler>())
     {
         pHandler->requestTournamentInformation();
     }
@@ -162,8 +163,7 @@ void TTournamentInformationPageController::hideDialogTab() {}
 void TTournamentInformationPageController::onPurchaseDataChanged()
 {
     m_pPurchaseData.reset();
-    const auto pInformation =
-        m_pGameSession ? m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>() : nullptr;
+    const auto pInformation = m_SessionParts.get<norva::tournament::TTournamentInformationStorage>();
     if (!pInformation)
     {
         return;
@@ -178,8 +178,7 @@ void TTournamentInformationPageController::onPurchaseDataChanged()
 void TTournamentInformationPageController::onPhaseDataChanged()
 {
     m_pPhaseData.reset();
-    const auto pInformation =
-        m_pGameSession ? m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>() : nullptr;
+    const auto pInformation = m_SessionParts.get<norva::tournament::TTournamentInformationStorage>();
     if (!pInformation)
     {
         return;
@@ -194,8 +193,7 @@ void TTournamentInformationPageController::onPhaseDataChanged()
 void TTournamentInformationPageController::onConfigurationDataChanged()
 {
     m_pConfigurationData.reset();
-    const auto pInformation =
-        m_pGameSession ? m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>() : nullptr;
+    const auto pInformation = m_SessionParts.get<norva::tournament::TTournamentInformationStorage>();
     if (!pInformation)
     {
         return;
@@ -209,15 +207,13 @@ void TTournamentInformationPageController::onConfigurationDataChanged()
 
 int TTournamentInformationPageController::calculateCurrentRemainingPhaseSeconds() const
 {
-    const auto pInformation =
-        m_pGameSession ? m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>() : nullptr;
+    const auto pInformation = m_SessionParts.get<norva::tournament::TTournamentInformationStorage>();
     return pInformation ? int(pInformation->getRemainingPhaseSeconds()) : 0;
 }
 
 void TTournamentInformationPageController::buyTicket(int ServerType)
 {
-    const auto pInformation =
-        m_pGameSession ? m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>() : nullptr;
+    const auto pInformation = m_SessionParts.get<norva::tournament::TTournamentInformationStorage>();
     const bool HasVouchers = pInformation && pInformation->getTicketVoucherBalance() != 0;
     if (ServerType == ServerTypeRegular || HasVouchers)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/tournament/tournamentconfigurationmodels.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 #include "shared/qtconnectionmanager.h"
@@ -12,6 +13,15 @@ namespace norva::input
 {
 class IGameAction;
 }
+namespace norva::store
+{
+class TStoreStorage;
+}
+namespace norva::tournament
+{
+class TTournamentInformationStorage;
+class TTournamentProtocolMessageHandler;
+} // namespace norva::tournament
 namespace norva::game
 {
 class TPremiumTimeStorage;
@@ -129,6 +139,10 @@ public slots:
 
 private:
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts =
+        norva::game::TSessionParts<norva::tournament::TTournamentInformationStorage, norva::store::TStoreStorage,
+                                   norva::tournament::TTournamentProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     QMetaObject::Connection m_PremiumConnection;

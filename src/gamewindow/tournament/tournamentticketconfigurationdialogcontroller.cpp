@@ -55,11 +55,12 @@ void TTournamentTicketConfigurationDialogController::connectToGameSession(
     close();
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     if (!m_pGameSession)
     {
         return;
     }
-    if (const auto pStore = m_pGameSession->findPart<norva::store::TStoreProtocolMessageHandler>())
+    if (const auto pStore = m_SessionParts.get<norva::store::TStoreProtocolMessageHandler>())
     {
         m_SessionConnections.add(connect(
             pStore.get(), &norva::store::TStoreProtocolMessageHandler::requestTournamentTicketConfigurationDialog, this,
@@ -125,7 +126,7 @@ void TTournamentTicketConfigurationDialogController::handleGameAction(
     }
     const auto pOpen =
         std::dynamic_pointer_cast<norva::input::TGameActionOpenTournamentTicketConfigurationDialog>(pGameAction);
-    const auto pInformation = m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>();
+    const auto pInformation = m_SessionParts.get<norva::tournament::TTournamentInformationStorage>();
     if (!pOpen || !pInformation)
     {
         return;
@@ -198,8 +199,7 @@ void TTournamentTicketConfigurationDialogController::acceptConfigClicked(const Q
     const uint8_t Vocation = m_VocationChoices[std::size_t(VocationNameIndex)].second;
     if (m_ConfigurationType == TEnums::BuyRestrictedStore)
     {
-        const auto pStore =
-            m_pGameSession ? m_pGameSession->findPart<norva::store::TStoreProtocolMessageHandler>() : nullptr;
+        const auto pStore = m_SessionParts.get<norva::store::TStoreProtocolMessageHandler>();
         if (pStore)
         {
             pStore->buyTournamentTicketOffer(m_OfferId, RegionName, Vocation, StartingLocationName);
@@ -218,8 +218,7 @@ void TTournamentTicketConfigurationDialogController::acceptConfigClicked(const Q
                      ? norva::tournament::TicketActionRedeemVoucherRegular
                      : norva::tournament::TicketActionRedeemVoucherRestrictedStore;
     }
-    const auto pHandler =
-        m_pGameSession ? m_pGameSession->findPart<norva::tournament::TTournamentProtocolMessageHandler>() : nullptr;
+    const auto pHandler = m_SessionParts.get<norva::tournament::TTournamentProtocolMessageHandler>();
     if (pHandler)
     {
         pHandler->sendTicketAction(Action, RegionName, Vocation, StartingLocationName);

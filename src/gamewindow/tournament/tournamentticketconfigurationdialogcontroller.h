@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 #include "shared/qtconnectionmanager.h"
 #include "store/offerid.h"
@@ -21,6 +22,15 @@ namespace norva::game
 class IGameSession;
 }
 
+namespace norva::tournament
+{
+class TTournamentInformationStorage;
+class TTournamentProtocolMessageHandler;
+} // namespace norva::tournament
+namespace norva::store
+{
+class TStoreProtocolMessageHandler;
+}
 namespace norva::gamewindow
 {
 
@@ -90,6 +100,10 @@ private:
     void open();
 
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::store::TStoreProtocolMessageHandler,
+                                                     norva::tournament::TTournamentInformationStorage,
+                                                     norva::tournament::TTournamentProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     ::shared::TQtConnectionManager m_SessionConnections;
     TEnums::ETournamentServerType m_ServerTournamentType = TEnums::TournamentServerTypeUnknown;
     TEnums::ETournamentTicketConfigurationState m_ConfigurationType = TEnums::Reconfigure;

@@ -59,12 +59,13 @@ void TTournamentCharacterPageController::setGameSession(std::shared_ptr<norva::g
 
     m_pCharacterInfoController->connectToGameSession(pGameSession);
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pStorage.reset();
     m_pHandler.reset();
     if (m_pGameSession)
     {
-        m_pStorage = m_pGameSession->findPart<norva::tournament::TTournamentInformationStorage>();
-        m_pHandler = m_pGameSession->findPart<norva::tournament::TTournamentProtocolMessageHandler>();
+        m_pStorage = m_SessionParts.get<norva::tournament::TTournamentInformationStorage>();
+        m_pHandler = m_SessionParts.get<norva::tournament::TTournamentProtocolMessageHandler>();
     }
     if (m_pStorage)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 #include "shared/qtconnectionmanager.h"
@@ -108,6 +109,9 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     ::shared::TQtConnectionManager m_ClaimConnections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::tournament::TTournamentInformationStorage,
+                                                     norva::tournament::TTournamentProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::tournament::TTournamentInformationStorage> m_pStorage;
     std::shared_ptr<norva::tournament::TTournamentProtocolMessageHandler> m_pHandler;
     TCharacterInfoDialogController* m_pCharacterInfoController = nullptr;

@@ -40,12 +40,13 @@ void TTournamentLeaderboardPageController::setGameSession(std::shared_ptr<norva:
     m_Connections.disconnectAll();
     m_pMessageDialog->close();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_pStorage.reset();
     m_pHandler.reset();
     if (m_pGameSession)
     {
-        m_pStorage = m_pGameSession->findPart<norva::tournament::TTournamentLeaderboardStorage>();
-        m_pHandler = m_pGameSession->findPart<norva::tournament::TTournamentProtocolMessageHandler>();
+        m_pStorage = m_SessionParts.get<norva::tournament::TTournamentLeaderboardStorage>();
+        m_pHandler = m_SessionParts.get<norva::tournament::TTournamentProtocolMessageHandler>();
     }
     if (bound())
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "game/types/worldtournamenttype.h"
 #include "shared/qtconnectionmanager.h"
 #include "tournament/tournamentleaderboardentriesmodel.h"
@@ -139,6 +140,9 @@ private:
     norva::contracts::TMessageDialogController* m_pMessageDialog = nullptr;
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::tournament::TTournamentLeaderboardStorage,
+                                                     norva::tournament::TTournamentProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     std::shared_ptr<norva::tournament::TTournamentLeaderboardStorage> m_pStorage;
     std::shared_ptr<norva::tournament::TTournamentProtocolMessageHandler> m_pHandler;
     std::shared_ptr<::shared::IClockService> m_pClock;

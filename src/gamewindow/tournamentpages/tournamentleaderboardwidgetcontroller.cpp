@@ -39,12 +39,14 @@ TTournamentLeaderboardWidgetController::~TTournamentLeaderboardWidgetController(
     m_pStorage.reset();
     m_pHandler.reset();
     m_pGameSession.reset();
+    m_SessionParts = TSessionParts();
 }
 
 void TTournamentLeaderboardWidgetController::connectToGameSession(
     const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 {
     m_pGameSession = pGameSession;
+    m_SessionParts = TSessionParts(m_pGameSession);
     m_SessionConnections.disconnectAll();
     m_pStorage.reset();
     m_pHandler.reset();
@@ -53,8 +55,8 @@ void TTournamentLeaderboardWidgetController::connectToGameSession(
     {
         return;
     }
-    m_pStorage = m_pGameSession->findPart<norva::tournament::TTournamentLeaderboardWidgetStorage>();
-    m_pHandler = m_pGameSession->findPart<norva::tournament::TTournamentProtocolMessageHandler>();
+    m_pStorage = m_SessionParts.get<norva::tournament::TTournamentLeaderboardWidgetStorage>();
+    m_pHandler = m_SessionParts.get<norva::tournament::TTournamentProtocolMessageHandler>();
     if (const auto pManager = m_pGameSession->getCharacterConfigurationManager())
     {
         m_pSidebarOptions = pManager->getSidebarOptions();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "tournament/tournamentleaderboardentriesmodel.h"
 
@@ -66,6 +67,9 @@ private:
     std::shared_ptr<norva::tournament::TTournamentProtocolMessageHandler> m_pHandler;
     norva::tournament::TTournamentLeaderboardData* m_pData = nullptr;
     int m_DisplayRange = OwnRankRange;
+    using TSessionParts = norva::game::TSessionParts<norva::tournament::TTournamentLeaderboardWidgetStorage,
+                                                     norva::tournament::TTournamentProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
 };
 
 } // namespace norva::gamewindow

@@ -2,7 +2,7 @@
 
 #include "appearances/appearancetype.h"
 #include "exaltation/exaltationstorage.h"
-#include "game/sessioninterface/igamesession.h"
+#include "game/sessioninterface/sessionparts.h"
 
 namespace norva::gamewindow
 {
@@ -11,10 +11,12 @@ namespace
 {
 
 using norva::exaltation::TExaltationStorage;
+// The one part of the session the selectors read.
+using TSessionParts = norva::game::TSessionParts<TExaltationStorage>;
 
 std::shared_ptr<TExaltationStorage> upgradeData(const std::shared_ptr<norva::game::IGameSession>& pSession)
 {
-    return pSession ? pSession->findPart<TExaltationStorage>() : nullptr;
+    return TSessionParts(pSession).get<TExaltationStorage>();
 }
 
 // The tiers the tier selector lists for a classification filter; none for a filter without tiers.

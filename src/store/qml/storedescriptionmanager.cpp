@@ -17,13 +17,14 @@ void TStoreDescriptionManager::setGameSession(std::shared_ptr<norva::game::IGame
 {
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
+    m_SessionParts = TSessionParts(m_pGameSession);
     // The old session's handler answers no more.
     m_RequestsInFlight.clear();
     if (!m_pGameSession)
     {
         return;
     }
-    if (const auto pHandler = m_pGameSession->findPart<TStoreProtocolMessageHandler>())
+    if (const auto pHandler = m_SessionParts.get<TStoreProtocolMessageHandler>())
     {
         m_SessionConnections.add(connect(pHandler.get(), &TStoreProtocolMessageHandler::storeOfferDescriptionReceived,
                                          this, &TStoreDescriptionManager::onOfferDescriptionReceived));
@@ -42,7 +43,7 @@ std::optional<TStoreOfferDescription> TStoreDescriptionManager::findDescription(
 
 void TStoreDescriptionManager::requestDescription(TOfferID OfferId)
 {
-    const auto pHandler = m_pGameSession ? m_pGameSession->findPart<TStoreProtocolMessageHandler>() : nullptr;
+    const auto pHandler = m_SessionParts.get<TStoreProtocolMessageHandler>();
     if (!pHandler || m_RequestsInFlight.contains(OfferId))
     {
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sessioninterface/sessionparts.h"
 #include "shared/qtconnectionmanager.h"
 #include "store/offerid.h"
 #include "store/storerecords.h"
@@ -18,6 +19,8 @@ class IGameSession;
 
 namespace norva::store
 {
+
+class TStoreProtocolMessageHandler;
 
 // The offer descriptions received so far, asked for one at a time when an offer is first shown.
 // At most one request per offer is in flight: it ends when the description arrives, the store
@@ -47,6 +50,8 @@ private slots:
 private:
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
+    using TSessionParts = norva::game::TSessionParts<norva::store::TStoreProtocolMessageHandler>;
+    TSessionParts m_SessionParts;
     QHash<TOfferID, TStoreOfferDescription> m_Descriptions;
     QSet<TOfferID> m_RequestsInFlight;
 };

@@ -27,15 +27,15 @@
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/damageinputstorage.h"
+#include "cyclopedia/experiencechangetracker.h"
+#include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/huntingsessionstorage.h"
-#include "cyclopedia/gainwastestorage.h"
+#include "cyclopedia/impactstorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/partyhuntstorage.h"
-#include "cyclopedia/experiencechangetracker.h"
-#include "cyclopedia/impactstorage.h"
 #include "cyclopedia/progressstorage.h"
 #include "effects/effectstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
@@ -54,6 +54,7 @@
 #include "game/session/gameservergamesessionmodule.h"
 #include "game/session/gamesessionmoduletable.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "game/sessioninterface/sessionparts.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontakeautomaticscreenshot.h"
@@ -252,6 +253,30 @@ TEST_F(GameSession, APartWithoutAGetterIsFoundByItsTypeAndAMissingOneIsNamed)
     EXPECT_EQ(pInterface->requirePart<norva::effects::TEffectStorage>(), pEffects);
     // A part with a getter is the same object either way.
     EXPECT_EQ(pInterface->requirePart<norva::worldmap::TWorldMapStorage>(), pInterface->getWorldMapStorage());
+}
+
+TEST_F(GameSession, StatedPartsAreLookedUpWhenAskedFor)
+{
+    using TParts = norva::game::TSessionParts<norva::effects::TEffectStorage, norva::worldmap::TWorldMapStorage>;
+    EXPECT_EQ(TParts().get<norva::effects::TEffectStorage>(), nullptr);
+    EXPECT_EQ(TParts(nullptr).get<norva::worldmap::TWorldMapStorage>(), nullptr);
+
+    // Handed over before the session has made its parts, as a controller is at login.
+    const auto pSession = m_Services.makeSession();
+    const TParts Parts(pSession);
+    EXPECT_EQ(Parts.get<norva::effects::TEffectStorage>(), nullptr);
+    pSession->start(m_pMetaInfo);
+    const auto pEffects = Parts.get<norva::effects::TEffectStorage>();
+    ASSERT_NE(pEffects, nullptr);
+    EXPECT_EQ(pEffects, pSession->findPart<norva::effects::TEffectStorage>());
+    EXPECT_EQ(Parts.get<norva::worldmap::TWorldMapStorage>(), pSession->getWorldMapStorage());
+
+    // Each session hands out its own parts.
+    const auto pSecond = m_Services.makeSession();
+    pSecond->start(m_pMetaInfo);
+    EXPECT_EQ(TParts(pSecond).get<norva::effects::TEffectStorage>(),
+              pSecond->findPart<norva::effects::TEffectStorage>());
+    EXPECT_NE(TParts(pSecond).get<norva::effects::TEffectStorage>(), pEffects);
 }
 
 TEST_F(GameSession, PartsAreMadeInTheSpecifiedOrder)
