@@ -31,7 +31,7 @@ using DailyRewardInTheLocalWorld = norva::test::TLocalWorldSessionTest;
 
 TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheServer)
 {
-    const auto pStorage = session->findPart<norva::dailyreward::TDailyRewardStorage>();
+    const auto pStorage = session->getDailyRewardStorage();
     ASSERT_NE(pStorage, nullptr);
     ASSERT_TRUE(waitFor([&] { return pStorage->isDailyRewardReadyToPickUp(); }));
     const auto Days = pStorage->getDailyRewards();

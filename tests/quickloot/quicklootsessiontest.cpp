@@ -97,7 +97,7 @@ protected:
     QuickLootSessionTest()
     {
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
-        m_pHandler = m_pSession->getParts().find<TQuickLootProtocolMessageHandler>();
+        m_pHandler = m_pSession->getQuickLootProtocolMessageHandler();
         using Handler = TQuickLootProtocolMessageHandler;
         QObject::connect(m_pHandler.get(), &Handler::sendQuickLoot,
                          [this](const pb::GameclientMessageQuickLoot& Message)

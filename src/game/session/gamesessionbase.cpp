@@ -457,6 +457,39 @@ TGameSessionBase::getNPCTradeProtocolMessageHandler() const
     return m_Parts.find<norva::trade::TNPCTradeProtocolMessageHandler>();
 }
 
+std::shared_ptr<norva::input::TGenericGameActionHandler> TGameSessionBase::getGenericGameActionHandler() const
+{
+    return m_Parts.find<norva::input::TGenericGameActionHandler>();
+}
+
+std::shared_ptr<norva::quickloot::TQuickLootProtocolMessageHandler>
+TGameSessionBase::getQuickLootProtocolMessageHandler() const
+{
+    return m_Parts.find<norva::quickloot::TQuickLootProtocolMessageHandler>();
+}
+
+std::shared_ptr<norva::tutorial::TTutorialProtocolMessageHandler>
+TGameSessionBase::getTutorialProtocolMessageHandler() const
+{
+    return m_Parts.find<norva::tutorial::TTutorialProtocolMessageHandler>();
+}
+
+std::shared_ptr<norva::screenshot::TScreenshotProtocolMessageHandler>
+TGameSessionBase::getScreenshotProtocolMessageHandler() const
+{
+    return m_Parts.find<norva::screenshot::TScreenshotProtocolMessageHandler>();
+}
+
+std::shared_ptr<norva::container::TObjectCountStorage> TGameSessionBase::getObjectCountStorage() const
+{
+    return m_Parts.find<norva::container::TObjectCountStorage>();
+}
+
+std::shared_ptr<norva::dailyreward::TDailyRewardStorage> TGameSessionBase::getDailyRewardStorage() const
+{
+    return m_Parts.find<norva::dailyreward::TDailyRewardStorage>();
+}
+
 void TGameSessionBase::onPrepareNextFrameToRender(const ::shared::TMilliseconds& NextFramePredictedTimestamp)
 {
     ++m_PreparedFrameCount;

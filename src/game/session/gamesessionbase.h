@@ -134,6 +134,15 @@ public:
     std::shared_ptr<norva::creatures::TBattleListRenderProvider> getBattleListRenderProvider() const override;
     std::shared_ptr<norva::trade::TNPCTradeStorage> getNPCTradeStorage() const override;
     std::shared_ptr<norva::trade::TNPCTradeProtocolMessageHandler> getNPCTradeProtocolMessageHandler() const override;
+    std::shared_ptr<norva::input::TGenericGameActionHandler> getGenericGameActionHandler() const override;
+    std::shared_ptr<norva::quickloot::TQuickLootProtocolMessageHandler>
+    getQuickLootProtocolMessageHandler() const override;
+    std::shared_ptr<norva::tutorial::TTutorialProtocolMessageHandler>
+    getTutorialProtocolMessageHandler() const override;
+    std::shared_ptr<norva::screenshot::TScreenshotProtocolMessageHandler>
+    getScreenshotProtocolMessageHandler() const override;
+    std::shared_ptr<norva::container::TObjectCountStorage> getObjectCountStorage() const override;
+    std::shared_ptr<norva::dailyreward::TDailyRewardStorage> getDailyRewardStorage() const override;
 
     // Nothing in the base.
     void prepareNextFrameHook() override {}

@@ -36,9 +36,26 @@ class TStashStorage;
 class TObjectAppearanceInstanceInfoStorage;
 class TContainerProtocolMessageHandler;
 } // namespace norva::container
+namespace norva::dailyreward
+{
+class TDailyRewardStorage;
+}
+namespace norva::input
+{
+class TGenericGameActionHandler;
+}
 namespace norva::quickloot
 {
+class TQuickLootProtocolMessageHandler;
 class TQuickLootStorage;
+} // namespace norva::quickloot
+namespace norva::screenshot
+{
+class TScreenshotProtocolMessageHandler;
+}
+namespace norva::tutorial
+{
+class TTutorialProtocolMessageHandler;
 }
 namespace norva::trade
 {
@@ -273,6 +290,19 @@ public:
     virtual std::shared_ptr<norva::trade::TNPCTradeStorage> getNPCTradeStorage() const = 0;
     virtual std::shared_ptr<norva::trade::TNPCTradeProtocolMessageHandler>
     getNPCTradeProtocolMessageHandler() const = 0;
+    // The handler of the requests that belong to no feature of their own (look, use, rotate,
+    // quit, ...), the quick-loot, tutorial and screenshot protocol handlers, the counts of the
+    // depot-search result (the storage getDepotSearchObjectCountStorage hands out) and the reward
+    // wall's state; empty before they are made, and in a session kind that makes none.
+    virtual std::shared_ptr<norva::input::TGenericGameActionHandler> getGenericGameActionHandler() const = 0;
+    virtual std::shared_ptr<norva::quickloot::TQuickLootProtocolMessageHandler>
+    getQuickLootProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<norva::tutorial::TTutorialProtocolMessageHandler>
+    getTutorialProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<norva::screenshot::TScreenshotProtocolMessageHandler>
+    getScreenshotProtocolMessageHandler() const = 0;
+    virtual std::shared_ptr<norva::container::TObjectCountStorage> getObjectCountStorage() const = 0;
+    virtual std::shared_ptr<norva::dailyreward::TDailyRewardStorage> getDailyRewardStorage() const = 0;
 
     // Runs once per frame.
     virtual void prepareNextFrameHook() = 0;

@@ -117,7 +117,7 @@ void TDailyRewardPickItemsDialogController::showDialog()
     {
         return;
     }
-    const auto pStorage = m_pGameSession->findPart<norva::dailyreward::TDailyRewardStorage>();
+    const auto pStorage = m_pGameSession->getDailyRewardStorage();
     const auto pInfos = m_pGameSession->getObjectAppearanceInstanceInfoStorage();
     if (!pStorage || !pInfos)
     {

@@ -147,7 +147,7 @@ void TRewardWallDialogController::connectToGameSession(std::shared_ptr<norva::ga
     m_pGameSession = std::move(pGameSession);
     if (m_pGameSession)
     {
-        m_pStorage = m_pGameSession->findPart<norva::dailyreward::TDailyRewardStorage>();
+        m_pStorage = m_pGameSession->getDailyRewardStorage();
     }
     if (m_pStorage)
     {

@@ -9,6 +9,7 @@
 #include "config/hotkeyoptions.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
+#include "container/objectcountstorage.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
@@ -19,6 +20,7 @@
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/staticdata.h"
+#include "dailyreward/dailyrewardstorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/internalgameactionrouter.h"
@@ -45,12 +47,15 @@
 #include "input/actions/movementintentdirection.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
 #include "input/actions/objectcreaturegameactioncontext.h"
+#include "input/genericgameactionhandler.h"
 #include "input/movement/playermovementintenthandler.h"
 #include "input/movement/playermovementtimer.h"
 #include "network/gameserverdualconnection.h"
 #include "protocol/protocolmessagequeue.h"
+#include "quickloot/protocol/quicklootprotocolmessagehandler.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
+#include "screenshot/session/screenshotprotocolmessagehandler.h"
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "shared/crashhandler.h"
 #include "support/assetgen/assetgenerator.h"
@@ -65,6 +70,7 @@
 #include "support/messagecapture.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
+#include "tutorial/tutorialprotocolmessagehandler.h"
 #include "worldmap/model/worldmapfield.h"
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/worldmapviewport.h"
@@ -744,6 +750,39 @@ TEST_F(GameserverGameSession, TheGenericHandlersLookLeavesThroughTheQueueAndItAs
     EXPECT_EQ(lookedAt, std::vector<std::uint32_t>{2});
     pRouter->handleGameActionInternal(std::make_shared<norva::input::TGameActionChangeCharacter>());
     EXPECT_EQ(selections, 1);
+}
+
+// The parts with a getter of their own are empty before start and then the session's parts of
+// their types; the object counts are the depot-search result's.
+TEST_F(GameserverGameSession, TheNamedGettersHandOutTheSessionsPartsOnceTheyAreMade)
+{
+    const std::shared_ptr<const IGameSession> pSession = m_pSession;
+    EXPECT_EQ(pSession->getGenericGameActionHandler(), nullptr);
+    EXPECT_EQ(pSession->getQuickLootProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(pSession->getTutorialProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(pSession->getScreenshotProtocolMessageHandler(), nullptr);
+    EXPECT_EQ(pSession->getObjectCountStorage(), nullptr);
+    EXPECT_EQ(pSession->getDailyRewardStorage(), nullptr);
+
+    start();
+    const auto pGeneric = pSession->getGenericGameActionHandler();
+    ASSERT_NE(pGeneric, nullptr);
+    EXPECT_EQ(pGeneric, pSession->findPart<norva::input::TGenericGameActionHandler>());
+    const auto pQuickLoot = pSession->getQuickLootProtocolMessageHandler();
+    ASSERT_NE(pQuickLoot, nullptr);
+    EXPECT_EQ(pQuickLoot, pSession->findPart<norva::quickloot::TQuickLootProtocolMessageHandler>());
+    const auto pTutorial = pSession->getTutorialProtocolMessageHandler();
+    ASSERT_NE(pTutorial, nullptr);
+    EXPECT_EQ(pTutorial, pSession->findPart<norva::tutorial::TTutorialProtocolMessageHandler>());
+    const auto pScreenshot = pSession->getScreenshotProtocolMessageHandler();
+    ASSERT_NE(pScreenshot, nullptr);
+    EXPECT_EQ(pScreenshot, pSession->findPart<norva::screenshot::TScreenshotProtocolMessageHandler>());
+    const auto pCounts = pSession->getObjectCountStorage();
+    ASSERT_NE(pCounts, nullptr);
+    EXPECT_EQ(pCounts, pSession->getDepotSearchObjectCountStorage());
+    const auto pDailyRewards = pSession->getDailyRewardStorage();
+    ASSERT_NE(pDailyRewards, nullptr);
+    EXPECT_EQ(pDailyRewards, pSession->findPart<norva::dailyreward::TDailyRewardStorage>());
 }
 
 // The context-menu entries are acted on by no handler: published on the live session's router

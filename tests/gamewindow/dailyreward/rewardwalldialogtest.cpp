@@ -538,7 +538,7 @@ TEST_F(RewardWall, ASessionChangeClosesBothDialogsOnceAndFollowsTheNewStorage)
     QSignalSpy Accesses(&m_Wall, &TRewardWallDialogController::instantRewardAccessAmountChanged);
     m_pStorage->setInstantRewardAccessAmount(9);
     EXPECT_EQ(Accesses.count(), 0);
-    pNext->getParts().find<TDailyRewardStorage>()->setInstantRewardAccessAmount(5);
+    pNext->getDailyRewardStorage()->setInstantRewardAccessAmount(5);
     EXPECT_EQ(Accesses.count(), 1);
     EXPECT_EQ(m_Wall.getInstantRewardAccessAmount(), 5u);
     m_Wall.connectToGameSession(nullptr);

@@ -69,7 +69,7 @@ protected:
     {
         norva::gamewindow::TRewardWallDialogClientModule().registerQmlTypes();
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
-        m_pStorage = m_pSession->getParts().find<TDailyRewardStorage>();
+        m_pStorage = m_pSession->getDailyRewardStorage();
         m_pProtocol = m_pSession->getParts().find<norva::dailyreward::TDailyRewardProtocolMessageHandler>();
         m_pActions = m_pSession->getParts().find<norva::dailyreward::TDailyRewardGameActionHandler>();
         m_pInfos = m_pSession->getObjectAppearanceInstanceInfoStorage();
