@@ -102,6 +102,14 @@ public:
                                                    const TGameSessionChange& Change)
                                      { std::invoke(Take, Service, Change.pNewSession); });
         }
+        // Take(the part of the service that Part gives, new session).
+        template <typename TPartOf, typename TTake>
+        TServiceSteps& partFollowsSessionIn(int Phase, TPartOf Part, TTake Take)
+        {
+            return onSessionChangeIn(Phase, [Part, Take](TClientModuleContext&, TService& Service,
+                                                         const TGameSessionChange& Change)
+                                     { std::invoke(Take, std::invoke(Part, Service), Change.pNewSession); });
+        }
         // Take(service, the client's service of type TGiven or an empty pointer).
         template <typename TGiven, typename TTake>
         TServiceSteps& takesIn(int Phase, TTake Take)
