@@ -22,10 +22,13 @@ void TDialogClientModule::declareServices(TClientServiceRegistry& Services)
 
 void TDialogClientModule::declarePhase(int Phase, TPhaseServices& Services) const
 {
-    const auto Found = m_PhaseServices.find(Phase);
-    if (Found != m_PhaseServices.end())
+    const auto Found = m_PhaseDeclarations.find(Phase);
+    if (Found != m_PhaseDeclarations.end())
     {
-        Services.providesKeys(Found->second.provided()).needsKeys(Found->second.needed());
+        for (const auto& Declare : Found->second)
+        {
+            Declare(Services);
+        }
     }
 }
 
@@ -100,11 +103,16 @@ void TDialogClientModule::addFrameStep(int Phase, TFrameStep Step)
 
 void TDialogClientModule::needWindowIn(int Phase)
 {
-    TPhaseServices& Services = m_PhaseServices[Phase];
-    if (!Services.needsService(m_Parent.window))
+    if (std::find(m_PhasesNeedingWindow.begin(), m_PhasesNeedingWindow.end(), Phase) == m_PhasesNeedingWindow.end())
     {
-        Services.needsKeys({m_Parent.window});
+        m_PhasesNeedingWindow.push_back(Phase);
+        declareIn(Phase, [Window = m_Parent.window](TPhaseServices& Services) { Services.needsKeys({Window}); });
     }
+}
+
+void TDialogClientModule::declareIn(int Phase, std::function<void(TPhaseServices&)> Declaration)
+{
+    m_PhaseDeclarations[Phase].push_back(std::move(Declaration));
 }
 
 } // namespace norva::client

@@ -65,7 +65,7 @@ public:
         template <typename... TNeeded>
         TServiceSteps& needs()
         {
-            m_Module.m_PhaseServices[m_MadeIn].template needs<TNeeded...>();
+            m_Module.declareIn(m_MadeIn, [](TPhaseServices& Services) { Services.needs<TNeeded...>(); });
             return *this;
         }
 
@@ -208,7 +208,7 @@ protected:
     TServiceSteps<TService> service(const char* Name, int Phase, TMake Make)
     {
         m_Declarations.push_back([Name](TClientServiceRegistry& Services) { Services.declare<TService>(Name); });
-        m_PhaseServices[Phase].template provides<TService>();
+        declareIn(Phase, [](TPhaseServices& Services) { Services.provides<TService>(); });
         addCreationStep(Phase, [Make](TClientModuleContext& Context)
                         { Context.publish(std::shared_ptr<TService>(Make(Context))); });
         return TServiceSteps<TService>(*this, Phase);
@@ -235,11 +235,14 @@ private:
     static constexpr int NoPhase = -1;
 
     void needWindowIn(int Phase);
+    void declareIn(int Phase, std::function<void(TPhaseServices&)> Declaration);
 
     TDialogParent m_Parent;
     bool m_RegisterQmlTypesBeforeMaking = false;
     std::vector<std::function<void(TClientServiceRegistry&)>> m_Declarations;
-    std::map<int, TPhaseServices> m_PhaseServices;
+    // What each phase provides and needs, in the order the steps named it.
+    std::map<int, std::vector<std::function<void(TPhaseServices&)>>> m_PhaseDeclarations;
+    std::vector<int> m_PhasesNeedingWindow;
     std::vector<std::pair<int, TCreationStep>> m_CreationSteps;
     std::vector<std::pair<int, TRoutingStep>> m_RoutingSteps;
     std::vector<std::pair<int, TSessionStep>> m_SessionSteps;

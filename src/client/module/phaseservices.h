@@ -30,12 +30,7 @@ public:
         return *this;
     }
 
-    // Provisions and needs that a module learns from what it is made with.
-    TPhaseServices& providesKeys(const std::vector<TServiceKey>& Keys)
-    {
-        m_Provided.insert(m_Provided.end(), Keys.begin(), Keys.end());
-        return *this;
-    }
+    // Needs that a module learns from what it is made with.
     TPhaseServices& needsKeys(const std::vector<TServiceKey>& Keys)
     {
         m_Needed.insert(m_Needed.end(), Keys.begin(), Keys.end());
