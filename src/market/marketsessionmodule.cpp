@@ -53,7 +53,7 @@ void connectMarketSends(MarketQueue* pQueue, MarketHandler* pHandler)
 TMarketSessionModule::TMarketSessionModule()
 {
     partFrom<TMarketStorage, norva::appearances::TAppearanceInstanceFactory, norva::game::TPlayerData>("MarketStorage",
-                                                                                                      Storage);
+                                                                                                       Storage);
     partFrom<MarketHandler, TMarketStorage>("MarketProtocolMessageHandler", ProtocolMessageHandler);
     connects(ProtocolMessages, &connectMarketMessages);
     connects(ProtocolMessageHandlerSends, &connectMarketSends);

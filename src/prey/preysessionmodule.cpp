@@ -54,7 +54,8 @@ void connectPreySends(PreyQueue* pQueue, PreyHandler* pHandler)
 
 TPreySessionModule::TPreySessionModule()
 {
-    part<TPreyStorage>("PreyStorage", Storages, [](norva::game::TGameSessionModuleContext& Context)
+    part<TPreyStorage>("PreyStorage", Storages,
+                       [](norva::game::TGameSessionModuleContext& Context)
                        { return std::make_shared<TPreyStorage>(Context.clockService()); });
     part<TPreyHuntingTaskStorage>("PreyHuntingTaskStorage", Storages,
                                   [](norva::game::TGameSessionModuleContext& Context)

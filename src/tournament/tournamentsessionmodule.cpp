@@ -56,7 +56,8 @@ void connectTournamentSends(TournamentQueue* pQueue, TournamentHandler* pHandler
 TTournamentSessionModule::TTournamentSessionModule()
 {
     part<TTournamentInformationStorage>(
-        "TournamentInformationStorage", Storages, [](norva::game::TGameSessionModuleContext&)
+        "TournamentInformationStorage", Storages,
+        [](norva::game::TGameSessionModuleContext&)
         { return std::make_shared<TTournamentInformationStorage>(std::make_shared<::shared::TClockService>()); });
     partFrom<TTournamentLeaderboardStorage>("TournamentLeaderboardStorage", Storages);
     partFrom<TTournamentLeaderboardWidgetStorage>("TournamentLeaderboardWidgetStorage", Storages);

@@ -41,8 +41,9 @@ public:
     template <typename TWindow>
     static TDialogParent placeholderOf()
     {
-        return {TClientServiceRegistry::keyOf<TWindow>(), [](const TClientModuleContext& Context) -> QQuickItem*
-                { return Context.require<TWindow>()->findItem(QStringLiteral("dialogPlaceholder")); }};
+        return {TClientServiceRegistry::keyOf<TWindow>(), [](const TClientModuleContext& Context) -> QQuickItem* {
+                    return Context.require<TWindow>()->findItem(QStringLiteral("dialogPlaceholder"));
+                }};
     }
 
     using TCreationStep = std::function<void(TClientModuleContext& Context)>;
@@ -98,32 +99,32 @@ public:
         template <typename TTake>
         TServiceSteps& followsSessionIn(int Phase, TTake Take)
         {
-            return onSessionChangeIn(Phase, [Take](TClientModuleContext&, TService& Service,
-                                                   const TGameSessionChange& Change)
+            return onSessionChangeIn(Phase,
+                                     [Take](TClientModuleContext&, TService& Service, const TGameSessionChange& Change)
                                      { std::invoke(Take, Service, Change.pNewSession); });
         }
         // Take(the part of the service that Part gives, new session).
         template <typename TPartOf, typename TTake>
         TServiceSteps& partFollowsSessionIn(int Phase, TPartOf Part, TTake Take)
         {
-            return onSessionChangeIn(Phase, [Part, Take](TClientModuleContext&, TService& Service,
-                                                         const TGameSessionChange& Change)
-                                     { std::invoke(Take, std::invoke(Part, Service), Change.pNewSession); });
+            return onSessionChangeIn(
+                Phase, [Part, Take](TClientModuleContext&, TService& Service, const TGameSessionChange& Change)
+                { std::invoke(Take, std::invoke(Part, Service), Change.pNewSession); });
         }
         // Take(service, the client's service of type TGiven or an empty pointer).
         template <typename TGiven, typename TTake>
         TServiceSteps& takesIn(int Phase, TTake Take)
         {
-            return onSessionChangeIn(Phase, [Take](TClientModuleContext& Context, TService& Service,
-                                                   const TGameSessionChange&)
+            return onSessionChangeIn(Phase,
+                                     [Take](TClientModuleContext& Context, TService& Service, const TGameSessionChange&)
                                      { std::invoke(Take, Service, Context.find<TGiven>()); });
         }
         // Close(service), for the phases of an ended session.
         template <typename TClose>
         TServiceSteps& closesIn(int Phase, TClose Close)
         {
-            return onSessionChangeIn(Phase, [Close](TClientModuleContext&, TService& Service,
-                                                    const TGameSessionChange&) { std::invoke(Close, Service); });
+            return onSessionChangeIn(Phase, [Close](TClientModuleContext&, TService& Service, const TGameSessionChange&)
+                                     { std::invoke(Close, Service); });
         }
         // Step(context, service, change) when the session changes.
         template <typename TStep>
@@ -191,15 +192,16 @@ protected:
     {
         const TDialogParent Parent = m_Parent;
         needWindowIn(Phase);
-        return service<TDialog>(Name, Phase, [Parent, Make](TClientModuleContext& Context)
-                                { return Make(Context, Parent.find(Context)); });
+        return service<TDialog>(
+            Name, Phase, [Parent, Make](TClientModuleContext& Context) { return Make(Context, Parent.find(Context)); });
     }
 
     // A dialog made in Phase from the QML engine and the dialog placeholder alone.
     template <typename TDialog>
     TServiceSteps<TDialog> dialog(const char* Name, int Phase)
     {
-        return dialog<TDialog>(Name, Phase, [](TClientModuleContext& Context, QQuickItem* pPlaceholder)
+        return dialog<TDialog>(Name, Phase,
+                               [](TClientModuleContext& Context, QQuickItem* pPlaceholder)
                                { return std::make_shared<TDialog>(Context.qmlEngine(), pPlaceholder); });
     }
 

@@ -59,8 +59,7 @@ protected:
     template <typename TPart, typename TMake>
     TPhaseNeeds part(const char* Name, int Phase, TMake Make)
     {
-        m_Declarations.push_back([Name](norva::client::TClientServiceRegistry& Parts)
-                                 { Parts.declare<TPart>(Name); });
+        m_Declarations.push_back([Name](norva::client::TClientServiceRegistry& Parts) { Parts.declare<TPart>(Name); });
         m_PhaseDeclarations[Phase].push_back([](norva::client::TPhaseServices& Parts) { Parts.provides<TPart>(); });
         return step(Phase, [Make](TGameSessionModuleContext& Context)
                     { Context.publish(std::shared_ptr<TPart>(Make(Context))); });

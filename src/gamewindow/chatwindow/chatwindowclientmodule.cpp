@@ -36,13 +36,12 @@ std::shared_ptr<TChatController> makeChatController(norva::client::TClientModule
     std::uint32_t HistoryLength = 1000;
     if (const auto pConfig = Context.find<norva::config::TNorvaConfig>())
     {
-        HistoryLength = pConfig->getUIntValueAtLeast(QStringLiteral("CHAT"),
-                                                     QStringLiteral("maxChatInputHistoryLength"), 1000, 1);
+        HistoryLength =
+            pConfig->getUIntValueAtLeast(QStringLiteral("CHAT"), QStringLiteral("maxChatInputHistoryLength"), 1000, 1);
     }
-    const auto pController =
-        std::make_shared<TChatController>(HistoryLength, Context.qmlEngine(),
-                                          Context.require<TGameWindowController>()->findItem("chat"), pPlaceholder,
-                                          std::move(Services));
+    const auto pController = std::make_shared<TChatController>(
+        HistoryLength, Context.qmlEngine(), Context.require<TGameWindowController>()->findItem("chat"), pPlaceholder,
+        std::move(Services));
     // The lists flash the chat window's mark whenever they hold a message back.
     if (const auto pLists = Context.find<norva::chat::TWhiteBlacklist>())
     {
@@ -65,13 +64,13 @@ TChatWindowClientModule::TChatWindowClientModule()
         // Typed lines, tab clicks and the chat views' menus.
         .publishesAndHandlesIn(ChatWindowRouting)
         .followsSessionIn(ChatWindowFollowsSession, &TChatController::setGameSession);
-    dialog<TWhiteBlacklistDialogController>(
-        "m_pWhiteBlacklistDialogController", WhiteBlacklistDialog,
-        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
-        {
-            return std::make_shared<TWhiteBlacklistDialogController>(Context.qmlEngine(), pPlaceholder,
-                                                                     Context.find<norva::chat::TWhiteBlacklist>());
-        })
+    dialog<TWhiteBlacklistDialogController>("m_pWhiteBlacklistDialogController", WhiteBlacklistDialog,
+                                            [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                            {
+                                                return std::make_shared<TWhiteBlacklistDialogController>(
+                                                    Context.qmlEngine(), pPlaceholder,
+                                                    Context.find<norva::chat::TWhiteBlacklist>());
+                                            })
         .handlesIn(WhiteBlacklistRouting)
         .closesIn(WhiteBlacklistClosesWithSession, &TWhiteBlacklistDialogController::close);
 }

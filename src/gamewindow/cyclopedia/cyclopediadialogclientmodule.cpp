@@ -9,10 +9,10 @@
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
 #include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
-#include "gamewindow/cyclopediamonsters/monsterbonuseffectsdialogcontroller.h"
-#include "gamewindow/cyclopediamonsters/monsterdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
+#include "gamewindow/cyclopediamonsters/monsterbonuseffectsdialogcontroller.h"
+#include "gamewindow/cyclopediamonsters/monsterdialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "minimap/minimapmarkerstorage.h"
@@ -47,19 +47,18 @@ TCyclopediaDialogClientModule::TCyclopediaDialogClientModule()
         .needs<norva::input::TMouseInputToGameActionMapper>()
         .publishesAndHandlesIn(CyclopediaDialogRouting)
         .followsSessionIn(CyclopediaDialogFollowsSession, &TCyclopediaDialogController::connectToGameSession)
-        .onSessionChangeIn(
-            CyclopediaDialogFollowsSession,
-            [](norva::client::TClientModuleContext& Context, TCyclopediaDialogController& Dialog,
-               const norva::client::TGameSessionChange&)
-            {
-                if (auto* pMap =
-                        qobject_cast<TCyclopediaMapDialogController*>(Dialog.getTab(TCyclopediaDialogController::Map)))
-                {
-                    pMap->setMinimapMarkerStorage(Context.find<norva::minimap::TMinimapMarkerStorage>());
-                    pMap->setCyclopediaMapStaticDataStorage(
-                        Context.find<norva::cyclopedia::TCyclopediaMapStaticDataStorage>());
-                }
-            })
+        .onSessionChangeIn(CyclopediaDialogFollowsSession,
+                           [](norva::client::TClientModuleContext& Context, TCyclopediaDialogController& Dialog,
+                              const norva::client::TGameSessionChange&)
+                           {
+                               if (auto* pMap = qobject_cast<TCyclopediaMapDialogController*>(
+                                       Dialog.getTab(TCyclopediaDialogController::Map)))
+                               {
+                                   pMap->setMinimapMarkerStorage(Context.find<norva::minimap::TMinimapMarkerStorage>());
+                                   pMap->setCyclopediaMapStaticDataStorage(
+                                       Context.find<norva::cyclopedia::TCyclopediaMapStaticDataStorage>());
+                               }
+                           })
         .takesIn<norva::game::TPremiumTimeStorage>(CyclopediaDialogFollowsSession,
                                                    &TCyclopediaDialogController::setPremiumTimeStorage);
 }

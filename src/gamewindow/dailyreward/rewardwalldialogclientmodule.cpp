@@ -15,13 +15,13 @@ namespace norva::gamewindow
 TRewardWallDialogClientModule::TRewardWallDialogClientModule()
     : TDialogClientModule(placeholderOf<TGameWindowController>())
 {
-    dialog<TRewardWallDialogController>(
-        "m_pRewardWallDialogController", RewardWallDialog,
-        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
-        {
-            return std::make_shared<TRewardWallDialogController>(Context.find<::shared::TClockService>(),
-                                                                 Context.qmlEngine(), pPlaceholder);
-        })
+    dialog<TRewardWallDialogController>("m_pRewardWallDialogController", RewardWallDialog,
+                                        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                        {
+                                            return std::make_shared<TRewardWallDialogController>(
+                                                Context.find<::shared::TClockService>(), Context.qmlEngine(),
+                                                pPlaceholder);
+                                        })
         .publishesAndHandlesIn(RewardWallDialogRouting)
         .followsSessionIn(RewardWallDialogFollowsSession, &TRewardWallDialogController::connectToGameSession)
         .takesIn<norva::game::TPremiumTimeStorage>(RewardWallDialogFollowsSession,

@@ -42,13 +42,13 @@ TExaltationDialogsClientModule::TExaltationDialogsClientModule()
 {
     // The dialogs' QML names the controllers' types before any of it loads.
     registerQmlTypesBeforeMaking();
-    dialog<TExaltationForgeDialogController>(
-        "m_pExaltationForgeDialogController", ExaltationDialogs,
-        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
-        {
-            return std::make_shared<TExaltationForgeDialogController>(Context.find<norva::config::TClientOptions>(),
-                                                                      Context.qmlEngine(), pPlaceholder);
-        })
+    dialog<TExaltationForgeDialogController>("m_pExaltationForgeDialogController", ExaltationDialogs,
+                                             [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                             {
+                                                 return std::make_shared<TExaltationForgeDialogController>(
+                                                     Context.find<norva::config::TClientOptions>(), Context.qmlEngine(),
+                                                     pPlaceholder);
+                                             })
         .publishesAndHandlesIn(ExaltationDialogsRouting)
         .closesIn(ExaltationDialogsCloseWithSession, &TExaltationForgeDialogController::closeDialog)
         .followsSessionIn(ExaltationDialogsFollowSession, &TExaltationForgeDialogController::setGameSession);

@@ -16,13 +16,13 @@ THighscoresDialogClientModule::THighscoresDialogClientModule()
 {
     // The page's QML names the controller's value types.
     registerQmlTypesBeforeMaking();
-    dialog<THighscoresDialogController>(
-        "m_pHighscoresDialogController", HighscoresDialog,
-        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
-        {
-            return std::make_shared<THighscoresDialogController>(Context.find<::shared::TClockService>(),
-                                                                 Context.qmlEngine(), pPlaceholder);
-        })
+    dialog<THighscoresDialogController>("m_pHighscoresDialogController", HighscoresDialog,
+                                        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                        {
+                                            return std::make_shared<THighscoresDialogController>(
+                                                Context.find<::shared::TClockService>(), Context.qmlEngine(),
+                                                pPlaceholder);
+                                        })
         .handlesIn(HighscoresDialogRouting)
         .followsSessionIn(HighscoresDialogFollowsSession, &THighscoresDialogController::connectToGameSession);
 }

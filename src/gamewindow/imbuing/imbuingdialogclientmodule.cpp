@@ -12,14 +12,14 @@ namespace norva::gamewindow
 TImbuingDialogClientModule::TImbuingDialogClientModule()
     : TDialogClientModule(placeholderOf<TGameWindowController>())
 {
-    dialog<TImbuingDialogController>(
-        "m_pImbuingDialogController", ImbuingDialog,
-        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
-        {
-            return std::make_shared<TImbuingDialogController>(
-                Context.qmlEngine(), pPlaceholder, Context.find<norva::config::TClientOptions>(),
-                Context.find<norva::appearances::TAppearanceInstanceFactory>());
-        })
+    dialog<TImbuingDialogController>("m_pImbuingDialogController", ImbuingDialog,
+                                     [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                     {
+                                         return std::make_shared<TImbuingDialogController>(
+                                             Context.qmlEngine(), pPlaceholder,
+                                             Context.find<norva::config::TClientOptions>(),
+                                             Context.find<norva::appearances::TAppearanceInstanceFactory>());
+                                     })
         .publishesIn(ImbuingDialogRouting)
         .followsSessionIn(ImbuingDialogFollowsSession, &TImbuingDialogController::setGameSession)
         .takesIn<norva::game::TPremiumTimeStorage>(ImbuingDialogFollowsSession,

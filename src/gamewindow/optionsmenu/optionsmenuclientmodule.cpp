@@ -87,8 +87,7 @@ TOptionsMenuClientModule::TOptionsMenuClientModule()
                 Context.require<norva::config::TClientOptions>(), Context.find<systemsurvey::TSlidingFPSCounter>(),
                 pFileSystemHelper, Context.find<norva::minimap::TMinimapDiskIO>(),
                 Context.find<norva::minimap::TMinimapTileStorage>(), makeOptionsMenuPages(Context, pPlaceholder),
-                std::make_unique<TNativeOptionsMenuFileDialogs>(pFileSystemHelper), Context.qmlEngine(),
-                pPlaceholder);
+                std::make_unique<TNativeOptionsMenuFileDialogs>(pFileSystemHelper), Context.qmlEngine(), pPlaceholder);
         })
         .needs<norva::config::TClientOptions, norva::shared::TNorvaFileSystemHelper>()
         .publishesAndHandlesIn(OptionsMenuRouting)
