@@ -391,7 +391,12 @@ MouseArea {
             widget.rememberStateBeforeResize(mapToGlobal(mouse.x, mouse.y).y)
         }
         onPositionChanged: if (pressed) widget.resizeHeight(mapToGlobal(mouse.x, mouse.y).y)
-        onReleased: widget.manualResizeActive = false
+        // The release is where the resize ends, though the last moves before it were not
+        // delivered on their own, as on a busy machine.
+        onReleased: {
+            widget.resizeHeight(mapToGlobal(mouse.x, mouse.y).y)
+            widget.manualResizeActive = false
+        }
         Rectangle { anchors.fill: parent; color: NorvaStyle.grey3 }
     }
 }

@@ -88,10 +88,11 @@ trap stop_servers EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
-# Waits until the server's log has its first line (the address it listens on) and prints it.
+# Waits until the server's log has its first line (the address it listens on) and prints it; a
+# busy machine may take many seconds, so the wait ends only after a minute or when the server ends.
 first_line() {
   local log=$1 pid=$2
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     if [ -f "$log" ] && [ "$(wc -l < "$log")" -ge 1 ]; then
       head -n 1 "$log"
       return 0

@@ -977,15 +977,23 @@ Item {
                         consoleResizeHandle.pressSceneY = mapToItem(null, mouse.x, mouse.y).y
                         consoleResizeHandle.pressConsoleHeight = gamewindowColumn.shownConsoleHeight
                     }
-                    onPositionChanged: {
-                        if (!pressed)
-                            return
+                    // The console's height for the pointer at the event's place.
+                    function followPointer(mouse) {
                         const sceneY = mapToItem(null, mouse.x, mouse.y).y
                         gamewindowColumn.consoleHeight = Math.max(NorvaStyle.chatMinimumHeight, Math.min(
                             gamewindowColumn.consoleMaximumHeight,
                             consoleResizeHandle.pressConsoleHeight - Math.round(sceneY - consoleResizeHandle.pressSceneY)))
                     }
-                    onReleased: gamewindowColumn.storeMapWindowHeight()
+                    onPositionChanged: {
+                        if (pressed)
+                            followPointer(mouse)
+                    }
+                    // The release is where the drag ends, though the last moves before it were not
+                    // delivered on their own, as on a busy machine.
+                    onReleased: {
+                        followPointer(mouse)
+                        gamewindowColumn.storeMapWindowHeight()
+                    }
 
                     Rectangle {
                         anchors.fill: parent

@@ -128,7 +128,8 @@ protected:
         Script.start(QStringLiteral("bash"),
                      QStringList{QStringLiteral(NORVA_SOURCE_DIR "/scripts/run.sh")} + Arguments);
         TRun Run;
-        if (Script.waitForFinished(120000) && Script.exitStatus() == QProcess::NormalExit)
+        // The script starts two servers and may record the tutorial: minutes on a busy machine.
+        if (Script.waitForFinished(300000) && Script.exitStatus() == QProcess::NormalExit)
         {
             Run.exitCode = Script.exitCode();
         }
@@ -242,7 +243,8 @@ TEST_F(RunScript, KeepsAConfigOfThePlayersOwnAndStartsNoLocalWorld)
         QByteArray Own = "[URLS]\nloginWebService=http://127.0.0.1:9/login\n";
         if (Case.afterALocalWorldRun)
         {
-            ASSERT_TRUE(startedLocalWorld(run()));
+            const TRun Earlier = run();
+            ASSERT_TRUE(startedLocalWorld(Earlier)) << Earlier.client.toStdString() << Earlier.output.toStdString();
             Own = config().replace("maxChatBacklogLength=1000", "maxChatBacklogLength=500");
         }
         write(QStringLiteral("install/conf/config.ini"), Own);

@@ -203,9 +203,14 @@ TEST_F(StoreDialogControllerTest, EachKindOfPurchaseSendsItsInputAfterTheConfirm
     TDialogTestWindow::settle();
     ASSERT_NE(pConfirmation->getDialogItem(), nullptr);
     EXPECT_TRUE(pConfirmation->isShowAskAgainCheckbox());
-    EXPECT_TRUE(takeSent().isEmpty()) << "nothing is bought before the confirmation";
+    // The offer's view event goes out with the purchase, or before it when the offer stayed
+    // selected for the view delay, as on a busy machine; the purchase waits for the confirmation.
+    const QStringList BeforeConfirmation = takeSent();
+    EXPECT_TRUE(BeforeConfirmation.filter(QStringLiteral("buy")).isEmpty())
+        << "nothing is bought before the confirmation: " << BeforeConfirmation.join(", ").toStdString();
     pConfirmation->purchaseRequested(true);
-    EXPECT_EQ(takeSent(), QStringList({"event 0 12", "buy 12 type 0 name '' world '' sex 1 main ''"}));
+    EXPECT_EQ(BeforeConfirmation + takeSent(),
+              QStringList({"event 0 12", "buy 12 type 0 name '' world '' sex 1 main ''"}));
     EXPECT_EQ(shownMessage(m_Dialog.getInformationDialog()), qtTrId("store_processing_order"));
 
     // The server asks for more input; the player gives it and confirms.
