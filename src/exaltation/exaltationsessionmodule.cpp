@@ -1,6 +1,5 @@
 #include "exaltation/exaltationsessionmodule.h"
 
-#include "client/module/phaseservices.h"
 #include "exaltation/exaltationgameactionhandler.h"
 #include "exaltation/exaltationprotocolmessagehandler.h"
 #include "exaltation/exaltationstorage.h"
@@ -38,76 +37,26 @@ void connectExaltationMessages(ForgeQueue* pQueue, ForgeHandler* pHandler)
                          &ForgeHandler::handleShowMessageDialogMessage, "ShowMessageDialog");
 }
 
+// Its forge actions and history requests to the queue.
+void connectExaltationSends(ForgeQueue* pQueue, ForgeHandler* pHandler)
+{
+    QObject::connect(pHandler, &ForgeHandler::sendExaltationAction, pQueue, &ForgeQueue::sendExaltationAction);
+    QObject::connect(pHandler, &ForgeHandler::sendOpenExaltationHistory, pQueue,
+                     &ForgeQueue::sendOpenExaltationHistory);
+}
+
 } // namespace
 
-void TExaltationSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+TExaltationSessionModule::TExaltationSessionModule()
 {
-    Parts.declare<TExaltationStorage>("ExaltationStorage");
-    Parts.declare<TExaltationProtocolMessageHandler>("ExaltationProtocolMessageHandler");
-    Parts.declare<TExaltationGameActionHandler>("ExaltationGameActionHandler");
-}
-
-void TExaltationSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case ExaltationStorage:
-        Parts.provides<TExaltationStorage>();
-        return;
-    case ExaltationProtocolMessageHandler:
-        Parts.provides<ForgeHandler>().needs<TExaltationStorage>();
-        return;
-    case ExaltationProtocolMessages:
-    case ExaltationProtocolMessageHandlerSends:
-        Parts.needs<ForgeHandler, ForgeQueue>();
-        return;
-    case ExaltationGameActionHandler:
-        Parts.provides<TExaltationGameActionHandler>().needs<ForgeHandler, TExaltationStorage>();
-        return;
-    case ExaltationGameActionHandlerReceives:
-        Parts.needs<TExaltationGameActionHandler>();
-        return;
-    case ExaltationProtocolMessageHandlerPublishes:
-        Parts.needs<ForgeHandler>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TExaltationSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case ExaltationStorage:
-        Context.publish(std::make_shared<TExaltationStorage>());
-        return;
-    case ExaltationProtocolMessageHandler:
-        Context.publish(std::make_shared<ForgeHandler>(Context.require<TExaltationStorage>()));
-        return;
-    case ExaltationProtocolMessages:
-        connectExaltationMessages(Context.require<ForgeQueue>().get(), Context.require<ForgeHandler>().get());
-        return;
-    case ExaltationProtocolMessageHandlerSends:
-    {
-        auto* pQueue = Context.require<ForgeQueue>().get();
-        auto* pHandler = Context.require<ForgeHandler>().get();
-        QObject::connect(pHandler, &ForgeHandler::sendExaltationAction, pQueue, &ForgeQueue::sendExaltationAction);
-        QObject::connect(pHandler, &ForgeHandler::sendOpenExaltationHistory, pQueue,
-                         &ForgeQueue::sendOpenExaltationHistory);
-        return;
-    }
-    case ExaltationGameActionHandler:
-        Context.publish(std::make_shared<TExaltationGameActionHandler>(Context.require<ForgeHandler>(),
-                                                                       Context.require<TExaltationStorage>()));
-        return;
-    case ExaltationGameActionHandlerReceives:
-        Context.addGameActionHandler(Context.require<TExaltationGameActionHandler>().get());
-        return;
-    case ExaltationProtocolMessageHandlerPublishes:
-        Context.addGameActionPublisher(Context.require<ForgeHandler>().get());
-        return;
-    }
+    partFrom<TExaltationStorage>("ExaltationStorage", ExaltationStorage);
+    partFrom<ForgeHandler, TExaltationStorage>("ExaltationProtocolMessageHandler", ExaltationProtocolMessageHandler);
+    connects(ExaltationProtocolMessages, &connectExaltationMessages);
+    connects(ExaltationProtocolMessageHandlerSends, &connectExaltationSends);
+    partFrom<TExaltationGameActionHandler, ForgeHandler, TExaltationStorage>("ExaltationGameActionHandler",
+                                                                             ExaltationGameActionHandler);
+    handles<TExaltationGameActionHandler>(ExaltationGameActionHandlerReceives);
+    publishes<ForgeHandler>(ExaltationProtocolMessageHandlerPublishes);
 }
 
 } // namespace norva::exaltation

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::exaltation
 {
@@ -8,7 +8,7 @@ namespace norva::exaltation
 // The exaltation forge's part of a game session: the storage, the protocol handler on it (which
 // every session feeds and only a live session lets send) and the handler of the forge dialog's
 // game actions.
-class TExaltationSessionModule : public norva::game::IGameSessionModule
+class TExaltationSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -31,9 +31,7 @@ public:
     // The table rows name this module through its phases.
     friend TExaltationSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TExaltationSessionModule();
 };
 
 } // namespace norva::exaltation

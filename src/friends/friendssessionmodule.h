@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::friends
 {
 
 // The friend system's parts of a game session: the friends storages, empty at the start, and the
 // protocol handler that every session feeds and only a live session lets send.
-class TFriendsSessionModule : public norva::game::IGameSessionModule
+class TFriendsSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -24,9 +24,7 @@ public:
     // The table rows name this module through its phases.
     friend TFriendsSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TFriendsSessionModule();
 };
 
 } // namespace norva::friends

@@ -1,6 +1,5 @@
 #include "highscores/highscoressessionmodule.h"
 
-#include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
@@ -16,56 +15,37 @@ namespace
 using HighscoresQueue = norva::protocol::TProtocolMessageQueue;
 using HighscoresHandler = THighscoresProtocolMessageHandler;
 
+// An enumeration value outside its table reaches the packet processing, as every enumeration
+// error of the protocol does.
+void connectHighscoresMessages(HighscoresQueue* pQueue, HighscoresHandler* pHandler)
+{
+    norva::game::connectServerMessage(pQueue, &HighscoresQueue::receivedHighscoresMessage, pHandler,
+                                      &HighscoresHandler::handleHighscoresMessage, "Highscores",
+                                      norva::game::EServerMessageFailure::ReachesThePacketProcessing);
+}
+
+void connectHighscoresSends(HighscoresQueue* pQueue, HighscoresHandler* pHandler)
+{
+    QObject::connect(pHandler, &HighscoresHandler::sendHighscoresMessage, pQueue,
+                     &HighscoresQueue::sendHighscoresMessage);
+}
+
 } // namespace
 
-void THighscoresSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+namespace
 {
-    Parts.declare<THighscoresStorage>("HighscoresStorage");
-    Parts.declare<THighscoresProtocolMessageHandler>("HighscoresProtocolMessageHandler");
-}
 
-void THighscoresSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case Storage:
-        Parts.provides<THighscoresStorage>();
-        return;
-    case ProtocolMessageHandler:
-        Parts.provides<HighscoresHandler>().needs<THighscoresStorage>();
-        return;
-    case ProtocolMessages:
-    case ProtocolMessageHandlerSends:
-        Parts.needs<HighscoresHandler, HighscoresQueue>();
-        return;
-    default:
-        return;
-    }
-}
+using HighscoresQueue = norva::protocol::TProtocolMessageQueue;
+using HighscoresHandler = THighscoresProtocolMessageHandler;
 
-void THighscoresSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
+} // namespace
+
+THighscoresSessionModule::THighscoresSessionModule()
 {
-    switch (static_cast<EPhase>(Phase))
-    {
-    case Storage:
-        Context.publish(std::make_shared<THighscoresStorage>());
-        return;
-    case ProtocolMessageHandler:
-        Context.publish(std::make_shared<HighscoresHandler>(Context.require<THighscoresStorage>()));
-        return;
-    case ProtocolMessages:
-        // An enumeration value outside its table reaches the packet processing, as every
-        // enumeration error of the protocol does.
-        norva::game::connectServerMessage(
-            Context.require<HighscoresQueue>().get(), &HighscoresQueue::receivedHighscoresMessage,
-            Context.require<HighscoresHandler>().get(), &HighscoresHandler::handleHighscoresMessage, "Highscores",
-            norva::game::EServerMessageFailure::ReachesThePacketProcessing);
-        return;
-    case ProtocolMessageHandlerSends:
-        QObject::connect(Context.require<HighscoresHandler>().get(), &HighscoresHandler::sendHighscoresMessage,
-                         Context.require<HighscoresQueue>().get(), &HighscoresQueue::sendHighscoresMessage);
-        return;
-    }
+    partFrom<THighscoresStorage>("HighscoresStorage", Storage);
+    partFrom<HighscoresHandler, THighscoresStorage>("HighscoresProtocolMessageHandler", ProtocolMessageHandler);
+    connects(ProtocolMessages, &connectHighscoresMessages);
+    connects(ProtocolMessageHandlerSends, &connectHighscoresSends);
 }
 
 } // namespace norva::highscores

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::highscores
 {
 
 // The highscores' parts of a game session: the storage of the last answer and the protocol
 // handler that every session feeds and only a live session lets send.
-class THighscoresSessionModule : public norva::game::IGameSessionModule
+class THighscoresSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -24,9 +24,7 @@ public:
     // The table rows name this module through its phases.
     friend THighscoresSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    THighscoresSessionModule();
 };
 
 } // namespace norva::highscores

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::imbuing
 {
 
 // Imbuing's parts of a game session: the storage of the last dialog data and the protocol
 // handler on it, which every session feeds and only a live session lets send.
-class TImbuingSessionModule : public norva::game::IGameSessionModule
+class TImbuingSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -24,9 +24,7 @@ public:
     // The table rows name this module through its phases.
     friend TImbuingSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TImbuingSessionModule();
 };
 
 } // namespace norva::imbuing

@@ -1,7 +1,6 @@
 #include "market/marketsessionmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
-#include "client/module/phaseservices.h"
 #include "game/player/playerdata.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
@@ -39,74 +38,27 @@ void connectMarketMessages(MarketQueue* pQueue, MarketHandler* pHandler)
                          "Message", MarketMessageFailure);
 }
 
+// Its market requests to the queue.
+void connectMarketSends(MarketQueue* pQueue, MarketHandler* pHandler)
+{
+    QObject::connect(pHandler, &MarketHandler::sendMarketBrowse, pQueue, &MarketQueue::sendMarketBrowse);
+    QObject::connect(pHandler, &MarketHandler::sendMarketLeave, pQueue, &MarketQueue::sendMarketLeave);
+    QObject::connect(pHandler, &MarketHandler::sendMarketCancel, pQueue, &MarketQueue::sendMarketCancel);
+    QObject::connect(pHandler, &MarketHandler::sendMarketAccept, pQueue, &MarketQueue::sendMarketAccept);
+    QObject::connect(pHandler, &MarketHandler::sendMarketCreate, pQueue, &MarketQueue::sendMarketCreate);
+}
+
 } // namespace
 
-void TMarketSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+TMarketSessionModule::TMarketSessionModule()
 {
-    Parts.declare<TMarketStorage>("MarketStorage");
-    Parts.declare<TMarketProtocolMessageHandler>("MarketProtocolMessageHandler");
-    Parts.declare<TMarketGameActionHandler>("MarketGameActionHandler");
-}
-
-void TMarketSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case Storage:
-        Parts.provides<TMarketStorage>()
-            .needs<norva::appearances::TAppearanceInstanceFactory, norva::game::TPlayerData>();
-        return;
-    case ProtocolMessageHandler:
-        Parts.provides<MarketHandler>().needs<TMarketStorage>();
-        return;
-    case ProtocolMessages:
-    case ProtocolMessageHandlerSends:
-        Parts.needs<MarketHandler, MarketQueue>();
-        return;
-    case GameActionHandler:
-        Parts.provides<TMarketGameActionHandler>().needs<MarketHandler>();
-        return;
-    case GameActionHandlerReceives:
-        Parts.needs<TMarketGameActionHandler>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TMarketSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case Storage:
-        Context.publish(
-            std::make_shared<TMarketStorage>(Context.require<norva::appearances::TAppearanceInstanceFactory>(),
-                                             Context.require<norva::game::TPlayerData>()));
-        return;
-    case ProtocolMessageHandler:
-        Context.publish(std::make_shared<MarketHandler>(Context.require<TMarketStorage>()));
-        return;
-    case ProtocolMessages:
-        connectMarketMessages(Context.require<MarketQueue>().get(), Context.require<MarketHandler>().get());
-        return;
-    case ProtocolMessageHandlerSends:
-    {
-        auto* pQueue = Context.require<MarketQueue>().get();
-        auto* pHandler = Context.require<MarketHandler>().get();
-        QObject::connect(pHandler, &MarketHandler::sendMarketBrowse, pQueue, &MarketQueue::sendMarketBrowse);
-        QObject::connect(pHandler, &MarketHandler::sendMarketLeave, pQueue, &MarketQueue::sendMarketLeave);
-        QObject::connect(pHandler, &MarketHandler::sendMarketCancel, pQueue, &MarketQueue::sendMarketCancel);
-        QObject::connect(pHandler, &MarketHandler::sendMarketAccept, pQueue, &MarketQueue::sendMarketAccept);
-        QObject::connect(pHandler, &MarketHandler::sendMarketCreate, pQueue, &MarketQueue::sendMarketCreate);
-        return;
-    }
-    case GameActionHandler:
-        Context.publish(std::make_shared<TMarketGameActionHandler>(Context.require<MarketHandler>()));
-        return;
-    case GameActionHandlerReceives:
-        Context.addGameActionHandler(Context.require<TMarketGameActionHandler>().get());
-        return;
-    }
+    partFrom<TMarketStorage, norva::appearances::TAppearanceInstanceFactory, norva::game::TPlayerData>("MarketStorage",
+                                                                                                       Storage);
+    partFrom<MarketHandler, TMarketStorage>("MarketProtocolMessageHandler", ProtocolMessageHandler);
+    connects(ProtocolMessages, &connectMarketMessages);
+    connects(ProtocolMessageHandlerSends, &connectMarketSends);
+    partFrom<TMarketGameActionHandler, MarketHandler>("MarketGameActionHandler", GameActionHandler);
+    handles<TMarketGameActionHandler>(GameActionHandlerReceives);
 }
 
 } // namespace norva::market

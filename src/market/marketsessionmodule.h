@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::market
 {
@@ -8,7 +8,7 @@ namespace norva::market
 // The market's parts of a game session: the market storage, the protocol handler that every
 // session feeds and only a live session lets send, and the handler of the market-browse game
 // action.
-class TMarketSessionModule : public norva::game::IGameSessionModule
+class TMarketSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -29,9 +29,7 @@ public:
     // The table rows name this module through its phases.
     friend TMarketSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TMarketSessionModule();
 };
 
 } // namespace norva::market

@@ -1,7 +1,6 @@
 #include "prey/preysessionmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
-#include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "prey/preygameactionhandler.h"
@@ -44,74 +43,29 @@ void connectPreyMessages(PreyQueue* pQueue, PreyHandler* pHandler)
                          PreyMessageFailure);
 }
 
+// Its prey and hunting-task actions to the queue.
+void connectPreySends(PreyQueue* pQueue, PreyHandler* pHandler)
+{
+    QObject::connect(pHandler, &PreyHandler::sendPreyAction, pQueue, &PreyQueue::sendPreyAction);
+    QObject::connect(pHandler, &PreyHandler::sendPreyHuntingTaskAction, pQueue, &PreyQueue::sendPreyHuntingTaskAction);
+}
+
 } // namespace
 
-void TPreySessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+TPreySessionModule::TPreySessionModule()
 {
-    Parts.declare<TPreyStorage>("PreyStorage");
-    Parts.declare<TPreyHuntingTaskStorage>("PreyHuntingTaskStorage");
-    Parts.declare<TPreyProtocolMessageHandler>("PreyProtocolMessageHandler");
-    Parts.declare<TPreyGameActionHandler>("PreyGameActionHandler");
-}
-
-void TPreySessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case Storages:
-        Parts.provides<TPreyStorage, TPreyHuntingTaskStorage>();
-        return;
-    case ProtocolMessageHandler:
-        Parts.provides<PreyHandler>()
-            .needs<TPreyStorage, TPreyHuntingTaskStorage, norva::appearances::TAppearanceInstanceFactory>();
-        return;
-    case ProtocolMessages:
-    case ProtocolMessageHandlerSends:
-        Parts.needs<PreyHandler, PreyQueue>();
-        return;
-    case GameActionHandler:
-        Parts.provides<TPreyGameActionHandler>().needs<PreyHandler>();
-        return;
-    case GameActionHandlerReceives:
-        Parts.needs<TPreyGameActionHandler>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TPreySessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case Storages:
-        Context.publish(std::make_shared<TPreyStorage>(Context.clockService()));
-        Context.publish(std::make_shared<TPreyHuntingTaskStorage>(Context.clockService()));
-        return;
-    case ProtocolMessageHandler:
-        Context.publish(
-            std::make_shared<PreyHandler>(Context.require<TPreyStorage>(), Context.require<TPreyHuntingTaskStorage>(),
-                                          Context.require<norva::appearances::TAppearanceInstanceFactory>()));
-        return;
-    case ProtocolMessages:
-        connectPreyMessages(Context.require<PreyQueue>().get(), Context.require<PreyHandler>().get());
-        return;
-    case ProtocolMessageHandlerSends:
-    {
-        auto* pQueue = Context.require<PreyQueue>().get();
-        auto* pHandler = Context.require<PreyHandler>().get();
-        QObject::connect(pHandler, &PreyHandler::sendPreyAction, pQueue, &PreyQueue::sendPreyAction);
-        QObject::connect(pHandler, &PreyHandler::sendPreyHuntingTaskAction, pQueue,
-                         &PreyQueue::sendPreyHuntingTaskAction);
-        return;
-    }
-    case GameActionHandler:
-        Context.publish(std::make_shared<TPreyGameActionHandler>(Context.require<PreyHandler>()));
-        return;
-    case GameActionHandlerReceives:
-        Context.addGameActionHandler(Context.require<TPreyGameActionHandler>().get());
-        return;
-    }
+    part<TPreyStorage>("PreyStorage", Storages,
+                       [](norva::game::TGameSessionModuleContext& Context)
+                       { return std::make_shared<TPreyStorage>(Context.clockService()); });
+    part<TPreyHuntingTaskStorage>("PreyHuntingTaskStorage", Storages,
+                                  [](norva::game::TGameSessionModuleContext& Context)
+                                  { return std::make_shared<TPreyHuntingTaskStorage>(Context.clockService()); });
+    partFrom<PreyHandler, TPreyStorage, TPreyHuntingTaskStorage, norva::appearances::TAppearanceInstanceFactory>(
+        "PreyProtocolMessageHandler", ProtocolMessageHandler);
+    connects(ProtocolMessages, &connectPreyMessages);
+    connects(ProtocolMessageHandlerSends, &connectPreySends);
+    partFrom<TPreyGameActionHandler, PreyHandler>("PreyGameActionHandler", GameActionHandler);
+    handles<TPreyGameActionHandler>(GameActionHandlerReceives);
 }
 
 } // namespace norva::prey

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::prey
 {
@@ -8,7 +8,7 @@ namespace norva::prey
 // The prey system's parts of a game session: the prey and hunting-task storages, the protocol
 // handler that every session feeds and only a live session lets send, and the handler of the
 // prey page's game actions.
-class TPreySessionModule : public norva::game::IGameSessionModule
+class TPreySessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -29,9 +29,7 @@ public:
     // The table rows name this module through its phases.
     friend TPreySessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TPreySessionModule();
 };
 
 } // namespace norva::prey

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::questlog
 {
@@ -8,7 +8,7 @@ namespace norva::questlog
 // The quest log's parts of a game session: the storage, also a block of the character's
 // configuration, the protocol handler that every session feeds and only a live session lets
 // send, and the handler of the tracking actions.
-class TQuestLogSessionModule : public norva::game::IGameSessionModule
+class TQuestLogSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -32,9 +32,7 @@ public:
     // The table rows name this module through its phases.
     friend TQuestLogSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TQuestLogSessionModule();
 };
 
 } // namespace norva::questlog

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::teamfinder
 {
@@ -8,7 +8,7 @@ namespace norva::teamfinder
 // The team finder's parts of a game session: its storage and the protocol handler that every
 // session feeds, that only a live session lets send, and that rejects black-listed applicants
 // once the client hands the session its white and black list.
-class TTeamFinderSessionModule : public norva::game::IGameSessionModule
+class TTeamFinderSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -27,9 +27,7 @@ public:
     // The table rows name this module through its phases.
     friend TTeamFinderSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TTeamFinderSessionModule();
 };
 
 } // namespace norva::teamfinder

@@ -1,6 +1,5 @@
 #include "tournament/tournamentsessionmodule.h"
 
-#include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protocol/protocolmessagequeue.h"
@@ -38,7 +37,7 @@ void connectTournamentMessages(TournamentQueue* pQueue, TournamentHandler* pHand
                          &TournamentHandler::handleResourceBalanceMessage, "ResourceBalance", TournamentMessageFailure);
 }
 
-void connectTournamentSends(TournamentHandler* pHandler, TournamentQueue* pQueue)
+void connectTournamentSends(TournamentQueue* pQueue, TournamentHandler* pHandler)
 {
     QObject::connect(pHandler, &TournamentHandler::sendTournamentLeaderboard, pQueue,
                      &TournamentQueue::sendTournamentLeaderboard);
@@ -54,62 +53,19 @@ void connectTournamentSends(TournamentHandler* pHandler, TournamentQueue* pQueue
 
 } // namespace
 
-void TTournamentSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+TTournamentSessionModule::TTournamentSessionModule()
 {
-    Parts.declare<TTournamentInformationStorage>("TournamentInformationStorage");
-    Parts.declare<TTournamentLeaderboardStorage>("TournamentLeaderboardStorage");
-    Parts.declare<TTournamentLeaderboardWidgetStorage>("TournamentLeaderboardWidgetStorage");
-    Parts.declare<TournamentHandler>("TournamentProtocolMessageHandler");
-}
-
-void TTournamentSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case Storages:
-        Parts.provides<TTournamentInformationStorage, TTournamentLeaderboardStorage,
-                       TTournamentLeaderboardWidgetStorage>();
-        return;
-    case ProtocolMessageHandler:
-        Parts.provides<TournamentHandler>()
-            .needs<TTournamentInformationStorage, TTournamentLeaderboardStorage, TTournamentLeaderboardWidgetStorage>();
-        return;
-    case ProtocolMessages:
-    case ProtocolMessageHandlerSends:
-        Parts.needs<TournamentHandler, TournamentQueue>();
-        return;
-    case Publishes:
-        Parts.needs<TournamentHandler>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TTournamentSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case Storages:
-        Context.publish(std::make_shared<TTournamentInformationStorage>(std::make_shared<::shared::TClockService>()));
-        Context.publish(std::make_shared<TTournamentLeaderboardStorage>());
-        Context.publish(std::make_shared<TTournamentLeaderboardWidgetStorage>());
-        return;
-    case ProtocolMessageHandler:
-        Context.publish(std::make_shared<TournamentHandler>(Context.require<TTournamentInformationStorage>(),
-                                                            Context.require<TTournamentLeaderboardStorage>(),
-                                                            Context.require<TTournamentLeaderboardWidgetStorage>()));
-        return;
-    case ProtocolMessages:
-        connectTournamentMessages(Context.require<TournamentQueue>().get(), Context.require<TournamentHandler>().get());
-        return;
-    case ProtocolMessageHandlerSends:
-        connectTournamentSends(Context.require<TournamentHandler>().get(), Context.require<TournamentQueue>().get());
-        return;
-    case Publishes:
-        Context.addGameActionPublisher(Context.require<TournamentHandler>().get());
-        return;
-    }
+    part<TTournamentInformationStorage>(
+        "TournamentInformationStorage", Storages,
+        [](norva::game::TGameSessionModuleContext&)
+        { return std::make_shared<TTournamentInformationStorage>(std::make_shared<::shared::TClockService>()); });
+    partFrom<TTournamentLeaderboardStorage>("TournamentLeaderboardStorage", Storages);
+    partFrom<TTournamentLeaderboardWidgetStorage>("TournamentLeaderboardWidgetStorage", Storages);
+    partFrom<TournamentHandler, TTournamentInformationStorage, TTournamentLeaderboardStorage,
+             TTournamentLeaderboardWidgetStorage>("TournamentProtocolMessageHandler", ProtocolMessageHandler);
+    connects(ProtocolMessages, &connectTournamentMessages);
+    connects(ProtocolMessageHandlerSends, &connectTournamentSends);
+    publishes<TournamentHandler>(Publishes);
 }
 
 } // namespace norva::tournament

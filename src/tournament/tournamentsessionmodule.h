@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::tournament
 {
 
 // The tournament's parts of a game session: the information, leaderboard and leaderboard-widget
 // storages and the protocol handler that every session feeds and only a live session lets send.
-class TTournamentSessionModule : public norva::game::IGameSessionModule
+class TTournamentSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -26,9 +26,7 @@ public:
     // The table rows name this module through its phases.
     friend TTournamentSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TTournamentSessionModule();
 };
 
 } // namespace norva::tournament

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::traceroptions
 {
@@ -8,7 +8,7 @@ namespace norva::traceroptions
 // The location-search options' part of a game session: the storage that mirrors them, the
 // protocol handler that every session feeds and only a live session lets send, and the handler
 // of the options' game actions.
-class TTracerOptionsSessionModule : public norva::game::IGameSessionModule
+class TTracerOptionsSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -31,9 +31,7 @@ public:
     // The table rows name this module through its phases.
     friend TTracerOptionsSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TTracerOptionsSessionModule();
 };
 
 } // namespace norva::traceroptions

@@ -1,8 +1,5 @@
 #include "gamewindow/blessings/blessingsdialogclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/blessings/blessingsdialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -13,46 +10,14 @@
 namespace norva::gamewindow
 {
 
-void TBlessingsDialogClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+TBlessingsDialogClientModule::TBlessingsDialogClientModule()
+    : TDialogClientModule(placeholderOf<TGameWindowController>())
 {
-    Services.declare<TBlessingsDialogController>("m_pBlessingsDialogController");
-}
-
-void TBlessingsDialogClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
-{
-    if (static_cast<EPhase>(Phase) == BlessingsDialog)
-    {
-        Services.provides<TBlessingsDialogController>().needs<TGameWindowController>();
-    }
-}
-
-void TBlessingsDialogClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
-{
-    if (static_cast<EPhase>(Phase) != BlessingsDialog)
-    {
-        return;
-    }
-    const auto pGameWindow = Context.require<TGameWindowController>();
-    Context.publish(std::make_shared<TBlessingsDialogController>(
-        Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder"))));
-}
-
-void TBlessingsDialogClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
-{
-    if (const auto pDialog = Context.find<TBlessingsDialogController>())
-    {
-        Context.addGameActionPublisher(pDialog.get());
-    }
-}
-
-void TBlessingsDialogClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
-                                                     const norva::client::TGameSessionChange& Change)
-{
-    if (const auto pDialog = Context.find<TBlessingsDialogController>())
-    {
-        pDialog->connectToGameSession(Change.pNewSession);
-        pDialog->setPremiumTimeStorage(Context.find<norva::game::TPremiumTimeStorage>());
-    }
+    dialog<TBlessingsDialogController>("m_pBlessingsDialogController", BlessingsDialog)
+        .publishesIn(BlessingsDialogRouting)
+        .followsSessionIn(BlessingsDialogFollowsSession, &TBlessingsDialogController::connectToGameSession)
+        .takesIn<norva::game::TPremiumTimeStorage>(BlessingsDialogFollowsSession,
+                                                   &TBlessingsDialogController::setPremiumTimeStorage);
 }
 
 void TBlessingsDialogClientModule::registerQmlTypes()

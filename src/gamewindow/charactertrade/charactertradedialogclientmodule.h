@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
 
 // The game client's character trade dialog in the game window's dialog placeholder: made once,
 // opened by the game action that asks for it, and following each session hand-over.
-class TCharacterTradeDialogClientModule : public norva::client::IClientModule
+class TCharacterTradeDialogClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -21,12 +21,7 @@ public:
     // The table rows name this module through its phases.
     friend TCharacterTradeDialogClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
+    TCharacterTradeDialogClientModule();
 };
 
 } // namespace norva::gamewindow

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
 
 // The game client's chat window on the game window's "chat" item and the white and black list
 // dialog, both in the window's dialog placeholder and on the client's game-action router.
-class TChatWindowClientModule : public norva::client::IClientModule
+class TChatWindowClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -31,12 +31,6 @@ public:
     TChatWindowClientModule();
     ~TChatWindowClientModule() override;
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
     void registerQmlTypes() override;
 };
 

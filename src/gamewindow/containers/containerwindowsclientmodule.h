@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
 
 // The game client's container windows: the controller that opens a sidebar window for each
 // container of the current session, and the depot's stash dialog, stow confirmation and search.
-class TContainerWindowsClientModule : public norva::client::IClientModule
+class TContainerWindowsClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -37,14 +37,7 @@ public:
     // The table rows name this module through its phases.
     friend TContainerWindowsClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
-    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
-                  const norva::client::TClientFrame& Frame) override;
+    TContainerWindowsClientModule();
 };
 
 } // namespace norva::gamewindow

@@ -1,9 +1,6 @@
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 
 #include "appearances/appearancesmanager.h"
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/premiumtimestorage.h"
@@ -12,10 +9,10 @@
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
 #include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
-#include "gamewindow/cyclopediamonsters/monsterbonuseffectsdialogcontroller.h"
-#include "gamewindow/cyclopediamonsters/monsterdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
 #include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
+#include "gamewindow/cyclopediamonsters/monsterbonuseffectsdialogcontroller.h"
+#include "gamewindow/cyclopediamonsters/monsterdialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "minimap/minimapmarkerstorage.h"
@@ -26,19 +23,44 @@
 namespace norva::gamewindow
 {
 
-void TCyclopediaDialogClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+TCyclopediaDialogClientModule::TCyclopediaDialogClientModule()
+    : TDialogClientModule(placeholderOf<TGameWindowController>())
 {
-    Services.declare<TCyclopediaDialogController>("m_pCyclopediaDialogController");
-}
-
-void TCyclopediaDialogClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
-{
-    if (static_cast<EPhase>(Phase) == CyclopediaDialog)
-    {
-        Services.provides<TCyclopediaDialogController>()
-            .needs<TGameWindowController, norva::config::TClientOptions>()
-            .needs<norva::input::TMouseInputToGameActionMapper>();
-    }
+    registerQmlTypesBeforeMaking();
+    dialog<TCyclopediaDialogController>(
+        "m_pCyclopediaDialogController", CyclopediaDialog,
+        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+        {
+            TCyclopediaDialogTabs Tabs;
+            createTabs(Context, Tabs);
+            const auto pDialog =
+                std::make_shared<TCyclopediaDialogController>(Context.qmlEngine(), pPlaceholder, std::move(Tabs));
+            // An object of the bestiary's loot opens on the item information tab.
+            if (auto* pMonsters = qobject_cast<TMonsterDialogController*>(pDialog->getMonstersDialogController()))
+            {
+                QObject::connect(pMonsters, &TMonsterDialogController::itemInfoDialogRequested, pDialog.get(),
+                                 &TCyclopediaDialogController::onSwitchToItemInfoDialogRequested);
+            }
+            return pDialog;
+        })
+        .needs<norva::config::TClientOptions>()
+        .needs<norva::input::TMouseInputToGameActionMapper>()
+        .publishesAndHandlesIn(CyclopediaDialogRouting)
+        .followsSessionIn(CyclopediaDialogFollowsSession, &TCyclopediaDialogController::connectToGameSession)
+        .onSessionChangeIn(CyclopediaDialogFollowsSession,
+                           [](norva::client::TClientModuleContext& Context, TCyclopediaDialogController& Dialog,
+                              const norva::client::TGameSessionChange&)
+                           {
+                               if (auto* pMap = qobject_cast<TCyclopediaMapDialogController*>(
+                                       Dialog.getTab(TCyclopediaDialogController::Map)))
+                               {
+                                   pMap->setMinimapMarkerStorage(Context.find<norva::minimap::TMinimapMarkerStorage>());
+                                   pMap->setCyclopediaMapStaticDataStorage(
+                                       Context.find<norva::cyclopedia::TCyclopediaMapStaticDataStorage>());
+                               }
+                           })
+        .takesIn<norva::game::TPremiumTimeStorage>(CyclopediaDialogFollowsSession,
+                                                   &TCyclopediaDialogController::setPremiumTimeStorage);
 }
 
 namespace
@@ -108,51 +130,6 @@ void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleConte
         Context.qmlEngine(), Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder")));
     Tabs.makeHouseVisible = [pTab = pHouses.get()](quint32 HouseID) { pTab->makeHouseVisible(HouseID); };
     Tabs.pHouses = std::move(pHouses);
-}
-
-void TCyclopediaDialogClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
-{
-    if (static_cast<EPhase>(Phase) != CyclopediaDialog)
-    {
-        return;
-    }
-    registerQmlTypes();
-    const auto pGameWindow = Context.require<TGameWindowController>();
-    TCyclopediaDialogTabs Tabs;
-    createTabs(Context, Tabs);
-    const auto pDialog = std::make_shared<TCyclopediaDialogController>(
-        Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")), std::move(Tabs));
-    // An object of the bestiary's loot opens on the item information tab.
-    if (auto* pMonsters = qobject_cast<TMonsterDialogController*>(pDialog->getMonstersDialogController()))
-    {
-        QObject::connect(pMonsters, &TMonsterDialogController::itemInfoDialogRequested, pDialog.get(),
-                         &TCyclopediaDialogController::onSwitchToItemInfoDialogRequested);
-    }
-    Context.publish(pDialog);
-}
-
-void TCyclopediaDialogClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
-{
-    if (const auto pDialog = Context.find<TCyclopediaDialogController>())
-    {
-        Context.addGameActionPublisherAndHandler(pDialog.get());
-    }
-}
-
-void TCyclopediaDialogClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
-                                                      const norva::client::TGameSessionChange& Change)
-{
-    if (const auto pDialog = Context.find<TCyclopediaDialogController>())
-    {
-        pDialog->connectToGameSession(Change.pNewSession);
-        if (auto* pMap =
-                qobject_cast<TCyclopediaMapDialogController*>(pDialog->getTab(TCyclopediaDialogController::Map)))
-        {
-            pMap->setMinimapMarkerStorage(Context.find<norva::minimap::TMinimapMarkerStorage>());
-            pMap->setCyclopediaMapStaticDataStorage(Context.find<norva::cyclopedia::TCyclopediaMapStaticDataStorage>());
-        }
-        pDialog->setPremiumTimeStorage(Context.find<norva::game::TPremiumTimeStorage>());
-    }
 }
 
 void TCyclopediaDialogClientModule::registerQmlTypes()

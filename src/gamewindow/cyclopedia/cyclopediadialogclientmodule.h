@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -10,7 +10,7 @@ struct TCyclopediaDialogTabs;
 // The game client's cyclopedia in the game window's dialog placeholder: made once with its six
 // tabs, it publishes into the client's router, answers the open and close cyclopedia actions and
 // follows each session hand-over.
-class TCyclopediaDialogClientModule : public norva::client::IClientModule
+class TCyclopediaDialogClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -25,12 +25,7 @@ public:
     // The table rows name this module through its phases.
     friend TCyclopediaDialogClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
+    TCyclopediaDialogClientModule();
 
     void registerQmlTypes() override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's reward wall in the game window's dialog placeholder: it opens and closes on
 // the session's daily reward actions, publishes the collect, history and store actions, and
 // follows each session hand-over (which closes it) with the client's premium time storage.
-class TRewardWallDialogClientModule : public norva::client::IClientModule
+class TRewardWallDialogClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -22,12 +22,7 @@ public:
     // The table rows name this module through its phases.
     friend TRewardWallDialogClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
+    TRewardWallDialogClientModule();
     void registerQmlTypes() override;
 };
 

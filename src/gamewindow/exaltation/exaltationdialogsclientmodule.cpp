@@ -1,8 +1,5 @@
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "gamewindow/exaltation/exaltationforgeconversionpagecontroller.h"
 #include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
@@ -40,60 +37,26 @@ void registerExaltationDialogsQmlTypes()
                                                                   Reason);
 }
 
-void TExaltationDialogsClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+TExaltationDialogsClientModule::TExaltationDialogsClientModule()
+    : TDialogClientModule(placeholderOf<TGameWindowController>())
 {
-    Services.declare<TExaltationForgeDialogController>("m_pExaltationForgeDialogController");
-}
-
-void TExaltationDialogsClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
-{
-    if (static_cast<EPhase>(Phase) == ExaltationDialogs)
-    {
-        Services.provides<TExaltationForgeDialogController>().needs<TGameWindowController>();
-    }
+    // The dialogs' QML names the controllers' types before any of it loads.
+    registerQmlTypesBeforeMaking();
+    dialog<TExaltationForgeDialogController>("m_pExaltationForgeDialogController", ExaltationDialogs,
+                                             [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                             {
+                                                 return std::make_shared<TExaltationForgeDialogController>(
+                                                     Context.find<norva::config::TClientOptions>(), Context.qmlEngine(),
+                                                     pPlaceholder);
+                                             })
+        .publishesAndHandlesIn(ExaltationDialogsRouting)
+        .closesIn(ExaltationDialogsCloseWithSession, &TExaltationForgeDialogController::closeDialog)
+        .followsSessionIn(ExaltationDialogsFollowSession, &TExaltationForgeDialogController::setGameSession);
 }
 
 void TExaltationDialogsClientModule::registerQmlTypes()
 {
     registerExaltationDialogsQmlTypes();
-}
-
-void TExaltationDialogsClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
-{
-    if (static_cast<EPhase>(Phase) != ExaltationDialogs)
-    {
-        return;
-    }
-    // The dialogs' QML names the controllers' types before any of it loads.
-    registerExaltationDialogsQmlTypes();
-    const auto pGameWindow = Context.require<TGameWindowController>();
-    QQuickItem* pPlaceholder = pGameWindow->findItem(QStringLiteral("dialogPlaceholder"));
-    Context.publish(std::make_shared<TExaltationForgeDialogController>(Context.find<norva::config::TClientOptions>(),
-                                                                       Context.qmlEngine(), pPlaceholder));
-}
-
-void TExaltationDialogsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
-{
-    if (const auto pDialog = Context.find<TExaltationForgeDialogController>())
-    {
-        Context.addGameActionPublisherAndHandler(pDialog.get());
-    }
-}
-
-void TExaltationDialogsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                                                       const norva::client::TGameSessionChange& Change)
-{
-    const auto pDialog = Context.find<TExaltationForgeDialogController>();
-    if (!pDialog)
-    {
-        return;
-    }
-    if (static_cast<EPhase>(Phase) == ExaltationDialogsCloseWithSession)
-    {
-        pDialog->closeDialog();
-        return;
-    }
-    pDialog->setGameSession(Change.pNewSession);
 }
 
 } // namespace norva::gamewindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's exaltation forge dialog (with its result dialog and message box) in the game
 // window's dialog placeholder: it takes the forge's game actions, publishes the pages' requests
 // into the client's router, follows each session hand-over and closes when the session ends.
-class TExaltationDialogsClientModule : public norva::client::IClientModule
+class TExaltationDialogsClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -24,13 +24,8 @@ public:
     // The table rows name this module through its phases.
     friend TExaltationDialogsClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
+    TExaltationDialogsClientModule();
     void registerQmlTypes() override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
 };
 
 // The QML types of the forge's controllers; safe to call more than once.

@@ -1,8 +1,5 @@
 #include "gamewindow/highscores/highscoresdialogclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "highscores/highscoresdata.h"
@@ -14,48 +11,20 @@
 namespace norva::gamewindow
 {
 
-void THighscoresDialogClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+THighscoresDialogClientModule::THighscoresDialogClientModule()
+    : TDialogClientModule(placeholderOf<TGameWindowController>())
 {
-    Services.declare<THighscoresDialogController>("m_pHighscoresDialogController");
-}
-
-void THighscoresDialogClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
-{
-    if (static_cast<EPhase>(Phase) == HighscoresDialog)
-    {
-        Services.provides<THighscoresDialogController>().needs<TGameWindowController>();
-    }
-}
-
-void THighscoresDialogClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
-{
-    if (static_cast<EPhase>(Phase) != HighscoresDialog)
-    {
-        return;
-    }
     // The page's QML names the controller's value types.
-    registerQmlTypes();
-    const auto pGameWindow = Context.require<TGameWindowController>();
-    Context.publish(
-        std::make_shared<THighscoresDialogController>(Context.find<::shared::TClockService>(), Context.qmlEngine(),
-                                                      pGameWindow->findItem(QStringLiteral("dialogPlaceholder"))));
-}
-
-void THighscoresDialogClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
-{
-    if (const auto pDialog = Context.find<THighscoresDialogController>())
-    {
-        Context.addGameActionHandler(pDialog.get());
-    }
-}
-
-void THighscoresDialogClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
-                                                      const norva::client::TGameSessionChange& Change)
-{
-    if (const auto pDialog = Context.find<THighscoresDialogController>())
-    {
-        pDialog->connectToGameSession(Change.pNewSession);
-    }
+    registerQmlTypesBeforeMaking();
+    dialog<THighscoresDialogController>("m_pHighscoresDialogController", HighscoresDialog,
+                                        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                        {
+                                            return std::make_shared<THighscoresDialogController>(
+                                                Context.find<::shared::TClockService>(), Context.qmlEngine(),
+                                                pPlaceholder);
+                                        })
+        .handlesIn(HighscoresDialogRouting)
+        .followsSessionIn(HighscoresDialogFollowsSession, &THighscoresDialogController::connectToGameSession);
 }
 
 void THighscoresDialogClientModule::registerQmlTypes()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's inspect-object and inspect-player dialogs in the game window's dialog
 // placeholder: the object dialog takes the client's inspect actions, both publish into the
 // client's router, follow each session hand-over and close when the session ends.
-class TInspectDialogsClientModule : public norva::client::IClientModule
+class TInspectDialogsClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -25,12 +25,7 @@ public:
     // The table rows name this module through its phases.
     friend TInspectDialogsClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
+    TInspectDialogsClientModule();
 };
 
 } // namespace norva::gamewindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's manage-loot-container dialog in the game window's dialog placeholder, with
 // the premium time storage; the client hands it each session and joins it to its game-action
 // routing.
-class TManageLootContainerClientModule : public norva::client::IClientModule
+class TManageLootContainerClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -22,12 +22,7 @@ public:
     // The table rows name this module through its phases.
     friend TManageLootContainerClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
+    TManageLootContainerClientModule();
 };
 
 } // namespace norva::gamewindow

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
 
 // The game client's market dialog in the game window's dialog placeholder: made once with the
 // client's options, it publishes into the client's router and follows each session hand-over.
-class TMarketDialogClientModule : public norva::client::IClientModule
+class TMarketDialogClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -21,12 +21,7 @@ public:
     // The table rows name this module through its phases.
     friend TMarketDialogClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
+    TMarketDialogClientModule();
 };
 
 } // namespace norva::gamewindow

@@ -1,9 +1,6 @@
 #include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "config/optionpages/actionbarsqmloptionspage.h"
 #include "config/optionpages/buttonbarqmloptionspage.h"
@@ -77,66 +74,30 @@ void registerOptionsMenuQmlTypes()
         "com.orlwick.qmlcomponents", 1, 0, "OptionsMenuDialogController", QStringLiteral("made by the game client"));
 }
 
-void TOptionsMenuClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+TOptionsMenuClientModule::TOptionsMenuClientModule()
+    : TDialogClientModule(placeholderOf<TGameWindowController>())
 {
-    Services.declare<TOptionsMenuDialogController>("m_pOptionsMenuDialogController");
-}
-
-void TOptionsMenuClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
-{
-    if (static_cast<EPhase>(Phase) == OptionsMenu)
-    {
-        Services.provides<TOptionsMenuDialogController>()
-            .needs<TGameWindowController, norva::config::TClientOptions, norva::shared::TNorvaFileSystemHelper>();
-    }
+    registerQmlTypesBeforeMaking();
+    dialog<TOptionsMenuDialogController>(
+        "m_pOptionsMenuDialogController", OptionsMenu,
+        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+        {
+            const auto pFileSystemHelper = Context.require<norva::shared::TNorvaFileSystemHelper>();
+            return std::make_shared<TOptionsMenuDialogController>(
+                Context.require<norva::config::TClientOptions>(), Context.find<systemsurvey::TSlidingFPSCounter>(),
+                pFileSystemHelper, Context.find<norva::minimap::TMinimapDiskIO>(),
+                Context.find<norva::minimap::TMinimapTileStorage>(), makeOptionsMenuPages(Context, pPlaceholder),
+                std::make_unique<TNativeOptionsMenuFileDialogs>(pFileSystemHelper), Context.qmlEngine(), pPlaceholder);
+        })
+        .needs<norva::config::TClientOptions, norva::shared::TNorvaFileSystemHelper>()
+        .publishesAndHandlesIn(OptionsMenuRouting)
+        .followsSessionIn(OptionsMenuFollowsSession, &TOptionsMenuDialogController::setGameSession)
+        .eachFrameIn(OptionsMenuFrame, &TOptionsMenuDialogController::updateFrameRate);
 }
 
 void TOptionsMenuClientModule::registerQmlTypes()
 {
     registerOptionsMenuQmlTypes();
-}
-
-void TOptionsMenuClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
-{
-    if (static_cast<EPhase>(Phase) != OptionsMenu)
-    {
-        return;
-    }
-    registerOptionsMenuQmlTypes();
-    const auto pFileSystemHelper = Context.require<norva::shared::TNorvaFileSystemHelper>();
-    const auto pGameWindow = Context.require<TGameWindowController>();
-    QQuickItem* pPlaceholder = pGameWindow->findItem(QStringLiteral("dialogPlaceholder"));
-    Context.publish(std::make_shared<TOptionsMenuDialogController>(
-        Context.require<norva::config::TClientOptions>(), Context.find<systemsurvey::TSlidingFPSCounter>(),
-        pFileSystemHelper, Context.find<norva::minimap::TMinimapDiskIO>(),
-        Context.find<norva::minimap::TMinimapTileStorage>(), makeOptionsMenuPages(Context, pPlaceholder),
-        std::make_unique<TNativeOptionsMenuFileDialogs>(pFileSystemHelper), Context.qmlEngine(), pPlaceholder));
-}
-
-void TOptionsMenuClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
-{
-    if (const auto pMenu = Context.find<TOptionsMenuDialogController>())
-    {
-        Context.addGameActionPublisherAndHandler(pMenu.get());
-    }
-}
-
-void TOptionsMenuClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
-                                                 const norva::client::TGameSessionChange& Change)
-{
-    if (const auto pMenu = Context.find<TOptionsMenuDialogController>())
-    {
-        pMenu->setGameSession(Change.pNewSession);
-    }
-}
-
-void TOptionsMenuClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
-                                        const norva::client::TClientFrame&)
-{
-    if (const auto pMenu = Context.find<TOptionsMenuDialogController>())
-    {
-        pMenu->updateFrameRate();
-    }
 }
 
 } // namespace norva::gamewindow

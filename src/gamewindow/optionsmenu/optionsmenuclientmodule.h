@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's options menu in the game window's dialog placeholder: it opens on the
 // client's options action, publishes into the client's router, follows each session hand-over
 // and shows the frame rate of every frame.
-class TOptionsMenuClientModule : public norva::client::IClientModule
+class TOptionsMenuClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -25,15 +25,8 @@ public:
     // The table rows name this module through its phases.
     friend TOptionsMenuClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
+    TOptionsMenuClientModule();
     void registerQmlTypes() override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
-    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
-                  const norva::client::TClientFrame& Frame) override;
 };
 
 // The QML type of the options menu's controller; safe to call more than once.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's prey dialog in the game window's dialog placeholder: it takes the client's
 // open-prey-dialog actions, publishes its pages' actions into the client's router, follows each
 // session hand-over and closes when the session ends.
-class TPreyDialogClientModule : public norva::client::IClientModule
+class TPreyDialogClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -24,12 +24,7 @@ public:
     // The table rows name this module through its phases.
     friend TPreyDialogClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
+    TPreyDialogClientModule();
     void registerQmlTypes() override;
 };
 

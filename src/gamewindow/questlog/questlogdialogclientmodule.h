@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's quest log dialog in the game window's dialog placeholder: made once, it
 // publishes its tracking and widget actions into the client's router, opens for the router's
 // quest log action and follows each session hand-over.
-class TQuestLogDialogClientModule : public norva::client::IClientModule
+class TQuestLogDialogClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -22,12 +22,7 @@ public:
     // The table rows name this module through its phases.
     friend TQuestLogDialogClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
+    TQuestLogDialogClientModule();
 };
 
 } // namespace norva::gamewindow

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
 
 // The game client's dialogs that follow the game session, made in the game window's dialog
 // placeholder once the window exists, and put on the client's game-action router.
-class TSessionDialogsClientModule : public norva::client::IClientModule
+class TSessionDialogsClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -41,14 +41,6 @@ public:
     TSessionDialogsClientModule();
     ~TSessionDialogsClientModule() override;
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
-    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
-                  const norva::client::TClientFrame& Frame) override;
     void registerQmlTypes() override;
 };
 

@@ -1,8 +1,5 @@
 #include "gamewindow/social/socialdialogclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -20,12 +17,17 @@ namespace norva::gamewindow
 namespace
 {
 
+// The button bar of the sidebars; null without one.
+TButtonBarController* findButtonBar(const norva::client::TClientModuleContext& Context)
+{
+    const auto pPanels = Context.find<TSidebarPanelsManager>();
+    return pPanels ? qobject_cast<TButtonBarController*>(pPanels->getPanel(TSidebarPanelsManager::BUTTONS)) : nullptr;
+}
+
 // The social button on the button bar; null without a bar.
 TSocialButtonController* findSocialButton(const norva::client::TClientModuleContext& Context)
 {
-    const auto pPanels = Context.find<TSidebarPanelsManager>();
-    auto* pBar =
-        pPanels ? qobject_cast<TButtonBarController*>(pPanels->getPanel(TSidebarPanelsManager::BUTTONS)) : nullptr;
+    auto* pBar = findButtonBar(Context);
     return pBar ? qobject_cast<TSocialButtonController*>(pBar->getSocialButtonController()) : nullptr;
 }
 
@@ -44,57 +46,46 @@ void registerSocialDialogQmlTypes()
     registerSocialPagesQmlTypes();
 }
 
-void TSocialDialogClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+TSocialDialogClientModule::TSocialDialogClientModule()
+    : TDialogClientModule(placeholderOf<TGameWindowController>())
 {
-    Services.declare<TSocialDialogController>("m_pSocialDialogController");
-}
-
-void TSocialDialogClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
-{
-    if (static_cast<EPhase>(Phase) == SocialDialog)
-        Services.provides<TSocialDialogController>().needs<TGameWindowController>();
+    registerQmlTypesBeforeMaking();
+    dialog<TSocialDialogController>("m_pSocialDialogController", SocialDialog,
+                                    [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                    {
+                                        return std::make_shared<TSocialDialogController>(
+                                            Context.qmlEngine(), pPlaceholder,
+                                            Context.find<norva::config::TClientOptions>());
+                                    })
+        .publishesAndHandlesIn(SocialDialogRouting)
+        .followsSessionIn(SocialDialogFollowsSession, &TSocialDialogController::setGameSession)
+        .takesIn<norva::game::TPremiumTimeStorage>(SocialDialogFollowsSession,
+                                                   &TSocialDialogController::setPremiumTimeStorage);
+    // The button lives as long as the bar, which shows its light and forwards its click.
+    addCreationStep(SocialDialog,
+                    [](norva::client::TClientModuleContext& Context)
+                    {
+                        if (auto* pBar = findButtonBar(Context))
+                            pBar->setSocialButtonController(
+                                new TSocialButtonController(Context.find<TSocialDialogController>(), pBar));
+                    });
+    addRoutingStep(SocialDialogRouting,
+                   [](norva::client::TClientModuleContext& Context)
+                   {
+                       if (auto* pButton = findSocialButton(Context))
+                           Context.addGameActionPublisher(pButton);
+                   });
+    addSessionStep(SocialDialogFollowsSession,
+                   [](norva::client::TClientModuleContext& Context, const norva::client::TGameSessionChange& Change)
+                   {
+                       if (auto* pButton = findSocialButton(Context))
+                           pButton->setGameSession(Change.pNewSession);
+                   });
 }
 
 void TSocialDialogClientModule::registerQmlTypes()
 {
     registerSocialDialogQmlTypes();
-}
-
-void TSocialDialogClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
-{
-    if (static_cast<EPhase>(Phase) != SocialDialog)
-        return;
-    registerSocialDialogQmlTypes();
-    const auto pGameWindow = Context.require<TGameWindowController>();
-    const auto pDialog = std::make_shared<TSocialDialogController>(
-        Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")),
-        Context.find<norva::config::TClientOptions>());
-    Context.publish(pDialog);
-    // The button lives as long as the bar, which shows its light and forwards its click.
-    const auto pPanels = Context.find<TSidebarPanelsManager>();
-    if (auto* pBar =
-            pPanels ? qobject_cast<TButtonBarController*>(pPanels->getPanel(TSidebarPanelsManager::BUTTONS)) : nullptr)
-        pBar->setSocialButtonController(new TSocialButtonController(pDialog, pBar));
-}
-
-void TSocialDialogClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
-{
-    if (const auto pDialog = Context.find<TSocialDialogController>())
-        Context.addGameActionPublisherAndHandler(pDialog.get());
-    if (auto* pButton = findSocialButton(Context))
-        Context.addGameActionPublisher(pButton);
-}
-
-void TSocialDialogClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
-                                                  const norva::client::TGameSessionChange& Change)
-{
-    if (const auto pDialog = Context.find<TSocialDialogController>())
-    {
-        pDialog->setGameSession(Change.pNewSession);
-        pDialog->setPremiumTimeStorage(Context.find<norva::game::TPremiumTimeStorage>());
-    }
-    if (auto* pButton = findSocialButton(Context))
-        pButton->setGameSession(Change.pNewSession);
 }
 
 } // namespace norva::gamewindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's social dialog in the game window's dialog placeholder and the social button
 // of the button bar: made once, both publish into the client's router, the dialog also takes the
 // router's actions, and both follow each session hand-over.
-class TSocialDialogClientModule : public norva::client::IClientModule
+class TSocialDialogClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -24,13 +24,8 @@ public:
     // The table rows name this module through its phases.
     friend TSocialDialogClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
+    TSocialDialogClientModule();
     void registerQmlTypes() override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
 };
 
 } // namespace norva::gamewindow

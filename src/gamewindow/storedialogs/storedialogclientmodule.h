@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's store dialog in the game window's dialog placeholder: made once with the
 // client's options and the client's store picture manager, it publishes into the client's router, receives
 // its actions and follows each session hand-over.
-class TStoreDialogClientModule : public norva::client::IClientModule
+class TStoreDialogClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -23,13 +23,8 @@ public:
     // The table rows name this module through its phases.
     friend TStoreDialogClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
+    TStoreDialogClientModule();
     void registerQmlTypes() override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
 };
 
 } // namespace norva::gamewindow

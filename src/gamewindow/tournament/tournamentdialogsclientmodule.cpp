@@ -1,8 +1,5 @@
 #include "gamewindow/tournament/tournamentdialogsclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/tournament/tournamentconfigurationmodels.h"
@@ -41,85 +38,27 @@ void registerTournamentDialogsQmlTypes()
         Uri, Major, Minor, "TournamentTicketConfigurationDialogController", Reason);
 }
 
-void TTournamentDialogsClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+TTournamentDialogsClientModule::TTournamentDialogsClientModule()
+    : TDialogClientModule(placeholderOf<TGameWindowController>())
 {
-    Services.declare<TTournamentDialogController>("m_pTournamentDialogController");
-    Services.declare<TTournamentTicketConfigurationDialogController>(
-        "m_pTournamentTicketConfigurationDialogController");
-}
-
-void TTournamentDialogsClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
-{
-    if (static_cast<EPhase>(Phase) == TournamentDialogs)
-    {
-        Services.provides<TTournamentDialogController, TTournamentTicketConfigurationDialogController>()
-            .needs<TGameWindowController>();
-    }
+    registerQmlTypesBeforeMaking();
+    dialog<TTournamentDialogController>("m_pTournamentDialogController", TournamentDialogs)
+        .publishesAndHandlesIn(TournamentDialogRouting)
+        .closesIn(TournamentDialogsCloseWithSession, &TTournamentDialogController::closeDialog)
+        .followsSessionIn(TournamentDialogsFollowSession, &TTournamentDialogController::connectToGameSession)
+        .takesIn<norva::game::TPremiumTimeStorage>(TournamentDialogsFollowSession,
+                                                   &TTournamentDialogController::setPremiumTimeStorage);
+    dialog<TTournamentTicketConfigurationDialogController>("m_pTournamentTicketConfigurationDialogController",
+                                                           TournamentDialogs)
+        .publishesAndHandlesIn(TicketConfigurationRouting)
+        .closesIn(TournamentDialogsCloseWithSession, &TTournamentTicketConfigurationDialogController::closeDialog)
+        .followsSessionIn(TournamentDialogsFollowSession,
+                          &TTournamentTicketConfigurationDialogController::connectToGameSession);
 }
 
 void TTournamentDialogsClientModule::registerQmlTypes()
 {
     registerTournamentDialogsQmlTypes();
-}
-
-void TTournamentDialogsClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
-{
-    if (static_cast<EPhase>(Phase) != TournamentDialogs)
-    {
-        return;
-    }
-    registerTournamentDialogsQmlTypes();
-    const auto pGameWindow = Context.require<TGameWindowController>();
-    QQuickItem* pPlaceholder = pGameWindow->findItem(QStringLiteral("dialogPlaceholder"));
-    Context.publish(std::make_shared<TTournamentDialogController>(Context.qmlEngine(), pPlaceholder));
-    Context.publish(
-        std::make_shared<TTournamentTicketConfigurationDialogController>(Context.qmlEngine(), pPlaceholder));
-}
-
-void TTournamentDialogsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
-{
-    if (static_cast<EPhase>(Phase) == TournamentDialogRouting)
-    {
-        if (const auto pDialog = Context.find<TTournamentDialogController>())
-        {
-            Context.addGameActionPublisherAndHandler(pDialog.get());
-        }
-    }
-    else if (static_cast<EPhase>(Phase) == TicketConfigurationRouting)
-    {
-        if (const auto pTicketDialog = Context.find<TTournamentTicketConfigurationDialogController>())
-        {
-            Context.addGameActionPublisherAndHandler(pTicketDialog.get());
-        }
-    }
-}
-
-void TTournamentDialogsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                                                       const norva::client::TGameSessionChange& Change)
-{
-    const auto pDialog = Context.find<TTournamentDialogController>();
-    const auto pTicketDialog = Context.find<TTournamentTicketConfigurationDialogController>();
-    if (static_cast<EPhase>(Phase) == TournamentDialogsCloseWithSession)
-    {
-        if (pDialog)
-        {
-            pDialog->closeDialog();
-        }
-        if (pTicketDialog)
-        {
-            pTicketDialog->closeDialog();
-        }
-        return;
-    }
-    if (pDialog)
-    {
-        pDialog->connectToGameSession(Change.pNewSession);
-        pDialog->setPremiumTimeStorage(Context.find<norva::game::TPremiumTimeStorage>());
-    }
-    if (pTicketDialog)
-    {
-        pTicketDialog->connectToGameSession(Change.pNewSession);
-    }
 }
 
 } // namespace norva::gamewindow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's tournament dialog and ticket configuration dialog in the game window's dialog
 // placeholder: they take the tournament's game actions, publish their requests into the client's
 // router, follow each session hand-over and close when the session ends.
-class TTournamentDialogsClientModule : public norva::client::IClientModule
+class TTournamentDialogsClientModule : public norva::client::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -26,13 +26,8 @@ public:
     // The table rows name this module through its phases.
     friend TTournamentDialogsClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
+    TTournamentDialogsClientModule();
     void registerQmlTypes() override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
 };
 
 // The QML types of the tournament's controllers; safe to call more than once.

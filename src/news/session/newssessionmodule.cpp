@@ -1,6 +1,5 @@
 #include "news/session/newssessionmodule.h"
 
-#include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "news/newsprotocolmessagehandler.h"
@@ -15,52 +14,27 @@ namespace
 using NewsQueue = norva::protocol::TProtocolMessageQueue;
 using NewsHandler = TNewsProtocolMessageHandler;
 
+void connectNewsMessages(NewsQueue* pQueue, NewsHandler* pHandler)
+{
+    using norva::game::connectServerMessage;
+    connectServerMessage(pQueue, &NewsQueue::receivedShowGameNewsMessage, pHandler,
+                         &NewsHandler::handleShowGameNewsMessage, "ShowGameNews");
+    connectServerMessage(pQueue, &NewsQueue::receivedLoginSuccessMessage, pHandler,
+                         &NewsHandler::handleLoginSuccessMessage, "LoginSuccess");
+}
+
+void connectNewsSends(NewsQueue* pQueue, NewsHandler* pHandler)
+{
+    QObject::connect(pHandler, &NewsHandler::sendMarkGameNewsAsRead, pQueue, &NewsQueue::sendMarkGameNewsAsRead);
+}
+
 } // namespace
 
-void TNewsSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+TNewsSessionModule::TNewsSessionModule()
 {
-    Parts.declare<NewsHandler>("NewsProtocolMessageHandler");
-}
-
-void TNewsSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case ProtocolMessageHandler:
-        Parts.provides<NewsHandler>();
-        return;
-    case ProtocolMessages:
-    case ProtocolMessageHandlerSends:
-        Parts.needs<NewsHandler, NewsQueue>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TNewsSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case ProtocolMessageHandler:
-        Context.publish(std::make_shared<NewsHandler>());
-        return;
-    case ProtocolMessages:
-    {
-        using norva::game::connectServerMessage;
-        auto* pQueue = Context.require<NewsQueue>().get();
-        auto* pHandler = Context.require<NewsHandler>().get();
-        connectServerMessage(pQueue, &NewsQueue::receivedShowGameNewsMessage, pHandler,
-                             &NewsHandler::handleShowGameNewsMessage, "ShowGameNews");
-        connectServerMessage(pQueue, &NewsQueue::receivedLoginSuccessMessage, pHandler,
-                             &NewsHandler::handleLoginSuccessMessage, "LoginSuccess");
-        return;
-    }
-    case ProtocolMessageHandlerSends:
-        QObject::connect(Context.require<NewsHandler>().get(), &NewsHandler::sendMarkGameNewsAsRead,
-                         Context.require<NewsQueue>().get(), &NewsQueue::sendMarkGameNewsAsRead);
-        return;
-    }
+    partFrom<NewsHandler>("NewsProtocolMessageHandler", ProtocolMessageHandler);
+    connects(ProtocolMessages, &connectNewsMessages);
+    connects(ProtocolMessageHandlerSends, &connectNewsSends);
 }
 
 } // namespace norva::news

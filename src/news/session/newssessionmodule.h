@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::news
 {
 
 // The news feature's part of a game session: the handler of the server's news notice and login
 // value, and the read reports it sends.
-class TNewsSessionModule : public norva::game::IGameSessionModule
+class TNewsSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -22,9 +22,7 @@ public:
     // The table rows name this module through its phases.
     friend TNewsSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TNewsSessionModule();
 };
 
 } // namespace norva::news

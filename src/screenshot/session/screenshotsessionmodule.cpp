@@ -1,6 +1,5 @@
 #include "screenshot/session/screenshotsessionmodule.h"
 
-#include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
@@ -10,47 +9,26 @@
 namespace norva::screenshot
 {
 
-void TScreenshotSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+namespace
 {
-    Parts.declare<TScreenshotProtocolMessageHandler>("ScreenshotProtocolMessageHandler");
+
+using ScreenshotQueue = norva::protocol::TProtocolMessageQueue;
+using ScreenshotHandler = TScreenshotProtocolMessageHandler;
+
+void connectScreenshotMessages(ScreenshotQueue* pQueue, ScreenshotHandler* pHandler)
+{
+    norva::game::connectServerMessage(pQueue, &ScreenshotQueue::receivedScreenshotEventMessage, pHandler,
+                                      &ScreenshotHandler::handleScreenshotEventMessage, "ScreenshotEvent");
 }
 
-void TScreenshotSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case ScreenshotProtocolMessageHandler:
-        Parts.provides<TScreenshotProtocolMessageHandler>();
-        return;
-    case ScreenshotEventMessages:
-        Parts.needs<TScreenshotProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    default:
-        return;
-    }
-}
+} // namespace
 
-void TScreenshotSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
+TScreenshotSessionModule::TScreenshotSessionModule()
 {
-    switch (static_cast<EPhase>(Phase))
-    {
-    case ScreenshotProtocolMessageHandler:
-    {
-        const auto pHandler = std::make_shared<TScreenshotProtocolMessageHandler>();
-        Context.publish(pHandler);
-        Context.addGameActionPublisher(pHandler.get());
-        return;
-    }
-    case ScreenshotEventMessages:
-    {
-        using Queue = norva::protocol::TProtocolMessageQueue;
-        using Handler = TScreenshotProtocolMessageHandler;
-        norva::game::connectServerMessage(Context.require<Queue>().get(), &Queue::receivedScreenshotEventMessage,
-                                          Context.require<Handler>().get(), &Handler::handleScreenshotEventMessage,
-                                          "ScreenshotEvent");
-        return;
-    }
-    }
+    partFrom<ScreenshotHandler>("ScreenshotProtocolMessageHandler", ScreenshotProtocolMessageHandler);
+    step(ScreenshotProtocolMessageHandler, [](norva::game::TGameSessionModuleContext& Context)
+         { Context.addGameActionPublisher(Context.require<ScreenshotHandler>().get()); });
+    connects(ScreenshotEventMessages, &connectScreenshotMessages);
 }
 
 } // namespace norva::screenshot

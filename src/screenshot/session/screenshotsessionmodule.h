@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::screenshot
 {
 
 // The screenshots' part of a live game session: the handler of the server's screenshot events,
 // whose requests go to the client's screenshot manager through the game-action routing.
-class TScreenshotSessionModule : public norva::game::IGameSessionModule
+class TScreenshotSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -20,9 +20,7 @@ public:
     // The table rows name this module through its phases.
     friend TScreenshotSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TScreenshotSessionModule();
 };
 
 } // namespace norva::screenshot

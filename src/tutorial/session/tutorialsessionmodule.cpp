@@ -1,6 +1,5 @@
 #include "tutorial/session/tutorialsessionmodule.h"
 
-#include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
@@ -10,47 +9,26 @@
 namespace norva::tutorial
 {
 
-void TTutorialSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+namespace
 {
-    Parts.declare<TTutorialProtocolMessageHandler>("TutorialProtocolMessageHandler");
+
+using TutorialQueue = norva::protocol::TProtocolMessageQueue;
+using TutorialHandler = TTutorialProtocolMessageHandler;
+
+void connectTutorialMessages(TutorialQueue* pQueue, TutorialHandler* pHandler)
+{
+    norva::game::connectServerMessage(pQueue, &TutorialQueue::receivedTutorialHintMessage, pHandler,
+                                      &TutorialHandler::handleTutorialHintMessage, "TutorialHint");
 }
 
-void TTutorialSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case TutorialProtocolMessageHandler:
-        Parts.provides<TTutorialProtocolMessageHandler>();
-        return;
-    case TutorialHintMessages:
-        Parts.needs<TTutorialProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    default:
-        return;
-    }
-}
+} // namespace
 
-void TTutorialSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
+TTutorialSessionModule::TTutorialSessionModule()
 {
-    switch (static_cast<EPhase>(Phase))
-    {
-    case TutorialProtocolMessageHandler:
-    {
-        const auto pHandler = std::make_shared<TTutorialProtocolMessageHandler>();
-        Context.publish(pHandler);
-        Context.addGameActionPublisher(pHandler.get());
-        return;
-    }
-    case TutorialHintMessages:
-    {
-        using Queue = norva::protocol::TProtocolMessageQueue;
-        using Handler = TTutorialProtocolMessageHandler;
-        norva::game::connectServerMessage(Context.require<Queue>().get(), &Queue::receivedTutorialHintMessage,
-                                          Context.require<Handler>().get(), &Handler::handleTutorialHintMessage,
-                                          "TutorialHint");
-        return;
-    }
-    }
+    partFrom<TutorialHandler>("TutorialProtocolMessageHandler", TutorialProtocolMessageHandler);
+    step(TutorialProtocolMessageHandler, [](norva::game::TGameSessionModuleContext& Context)
+         { Context.addGameActionPublisher(Context.require<TutorialHandler>().get()); });
+    connects(TutorialHintMessages, &connectTutorialMessages);
 }
 
 } // namespace norva::tutorial

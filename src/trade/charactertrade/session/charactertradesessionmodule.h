@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::trade
 {
 
 // The character trade's part of a game session: the storage of what the server sent about the
 // auction of the played character and the handler of its message and requests.
-class TCharacterTradeSessionModule : public norva::game::IGameSessionModule
+class TCharacterTradeSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -23,9 +23,7 @@ public:
     // The table rows name this module through its phases.
     friend TCharacterTradeSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TCharacterTradeSessionModule();
 };
 
 } // namespace norva::trade
