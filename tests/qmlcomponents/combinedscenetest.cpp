@@ -218,12 +218,11 @@ protected:
     QImage frame()
     {
         QImage Image;
-        QSignalSpy Swapped(&m_View, &QQuickWindow::frameSwapped);
+        norva::test::TFrameCounter Frames(m_View);
         for (int Attempt = 0; Attempt < 20; ++Attempt)
         {
-            Swapped.clear();
             m_View.update();
-            Swapped.wait(2000);
+            Frames.waitForMore(1, 2000);
             Image = m_View.grabWindow();
             if (nearInScene(Image.pixelColor(GridSlot0 + QPoint(16, 24)), Sword) &&
                 nearInScene(Image.pixelColor(MinimapAt + QPoint(56, 56)), Grass))

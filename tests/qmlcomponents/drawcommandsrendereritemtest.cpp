@@ -195,25 +195,17 @@ TEST_F(DrawCommandsRendererItemTest, WithoutATextureProviderTheItemDrawsNothingU
 TEST_F(DrawCommandsRendererItemTest, AHighlightKeepsTheItemDrawingUntilItIsGone)
 {
     provideTextures();
-    QSignalSpy Swapped(&m_View, &QQuickWindow::frameSwapped);
+    norva::test::TFrameCounter Frames(m_View);
     m_pItem->setTree(scene());
     // Nothing else asks for frames: the pulsing highlight does.
-    for (int Frame = 0; Frame < 4; ++Frame)
-    {
-        ASSERT_TRUE(Swapped.wait(20000)) << "frame " << Frame;
-    }
+    ASSERT_TRUE(Frames.waitForMore(4));
 
     const int BeforeChange = m_pItem->NodesReturned.load();
     m_pItem->setTree(scene(false));
     // The tree without highlights is drawn, and the frames asked for before it have been shown:
     // half a second passes without a frame.
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pItem->NodesReturned.load() > BeforeChange; }));
-    ASSERT_TRUE(norva::test::waitWithEvents(
-        [&]
-        {
-            Swapped.clear();
-            return !Swapped.wait(500);
-        }));
+    ASSERT_TRUE(Frames.waitForQuiet(500));
     const int Settled = m_pItem->NodesReturned.load();
     QTest::qWait(300);
     EXPECT_EQ(m_pItem->NodesReturned.load(), Settled) << "no more frames once the highlight is gone";

@@ -114,15 +114,14 @@ protected:
 
     QImage showAndGrab()
     {
-        QSignalSpy Swapped(&m_View, &QQuickWindow::frameSwapped);
+        norva::test::TFrameCounter Frames(m_View);
         m_View.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_View));
         // A few frames: the first tree is built once the item has its window and size.
         for (int Frame = 0; Frame < 3; ++Frame)
         {
-            Swapped.clear();
             m_View.update();
-            EXPECT_TRUE(Swapped.wait(20000)) << "no frame rendered";
+            EXPECT_TRUE(Frames.waitForMore()) << "no frame rendered";
         }
         return m_View.grabWindow();
     }

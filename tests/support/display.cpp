@@ -2,6 +2,7 @@
 
 #include "support/clientprocess.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickWindow>
 
@@ -35,6 +36,47 @@ QImage grabStillPicture(QQuickWindow& Window, int TimeoutMilliseconds)
         },
         TimeoutMilliseconds);
     return Still ? Picture : QImage();
+}
+
+TFrameCounter::TFrameCounter(QQuickWindow& Window)
+{
+    // Direct: the count moves on the render thread, where the frame is swapped.
+    m_Connection = QObject::connect(
+        &Window, &QQuickWindow::frameSwapped, &Window, [pCount = m_pCount] { ++*pCount; }, Qt::DirectConnection);
+}
+
+TFrameCounter::~TFrameCounter()
+{
+    QObject::disconnect(m_Connection);
+}
+
+int TFrameCounter::count() const
+{
+    return m_pCount->load();
+}
+
+bool TFrameCounter::waitForMore(int Frames, int TimeoutMilliseconds)
+{
+    const int Target = count() + Frames;
+    return waitWithEvents([&] { return count() >= Target; }, TimeoutMilliseconds);
+}
+
+bool TFrameCounter::waitForQuiet(int QuietMilliseconds, int TimeoutMilliseconds)
+{
+    int Seen = count();
+    QElapsedTimer SinceLastFrame;
+    SinceLastFrame.start();
+    return waitWithEvents(
+        [&]
+        {
+            if (count() != Seen)
+            {
+                Seen = count();
+                SinceLastFrame.restart();
+            }
+            return SinceLastFrame.elapsed() >= QuietMilliseconds;
+        },
+        TimeoutMilliseconds);
 }
 
 } // namespace norva::test
