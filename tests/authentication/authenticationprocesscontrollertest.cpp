@@ -3,7 +3,7 @@
 // credentials to the game-server login request.
 #include "authentication/authenticationprocesscontroller.h"
 
-#include "../gamewindow/dialogtestwindow.h"
+#include "dialogtestwindow.h"
 #include "assets/assetasyncloader.h"
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assetmanager.h"

@@ -4,7 +4,7 @@
 // tests that open its dialogs as the player meets them: each test opens a dialog through the
 // client's own game actions and reads the dialog's item tree, with the QML warnings the client's
 // engine reported meanwhile.
-#include "../client/gameclient/gameclienttestsupport.h"
+#include "client/gameclient/gameclienttestsupport.h"
 #include "dialogtestwindow.h"
 
 #include "game/gameactionrouter.h"

@@ -3,7 +3,7 @@
 // (the world's characters as its character model tells them) land in the session's highscores
 // storage, and the highscores dialog shows them.
 #include "../client/gameclient/localworldsessiontest.h"
-#include "../gamewindow/dialogtestwindow.h"
+#include "dialogtestwindow.h"
 
 #include "game/session/gameservergamesession.h"
 #include "game/player/playerdata.h"

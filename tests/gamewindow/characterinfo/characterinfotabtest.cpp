@@ -385,7 +385,9 @@ TEST_F(CharacterInfoTab, HidingEmptiesEveryPageOnce)
     QPointer<QObject> pRow = m_Tab.getCharacterStatsFirstBlock().value(0);
     ASSERT_FALSE(pBase.isNull());
     QObject* pSeenBase = nullptr;
-    QObject::connect(&m_Tab, &TCharacterInfoDialogController::dataModelChanged,
+    // The watcher goes with this test's variables, before the tab.
+    QObject Watcher;
+    QObject::connect(&m_Tab, &TCharacterInfoDialogController::dataModelChanged, &Watcher,
                      [&] { pSeenBase = m_Tab.getCharacterBaseInfo(); });
     QSignalSpy ModelSpy(&m_Tab, &TCharacterInfoDialogController::dataModelChanged);
     m_Tab.hideDialogTab();

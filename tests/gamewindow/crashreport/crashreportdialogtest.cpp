@@ -54,7 +54,7 @@ protected:
         m_Window.resize(900, 800);
         m_Window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_Window));
-        m_pData = std::make_shared<shared::TCrashReportData>();
+        m_pData = std::make_shared<::shared::TCrashReportData>();
         m_pData->insert("ProductName", "Norva Client");
         m_pData->insert("Version", "12.85.11525");
         m_pData->insert("LogMessages", R"([{"Message":"first","Timestamp":1700000000},)"
@@ -93,7 +93,7 @@ protected:
     norva::test::TQmlWarnings m_QmlWarnings{m_Engine};
     QQuickWindow m_Window;
     TCrashReportDialogController m_Controller;
-    std::shared_ptr<shared::TCrashReportData> m_pData;
+    std::shared_ptr<::shared::TCrashReportData> m_pData;
 };
 
 TEST_F(CrashReportDialogTest, ShowsTheInformationAndTheReadableLogMessages)
@@ -156,10 +156,10 @@ TEST_F(CrashReportDialogTest, CancellingPostsTheMinimalReport)
 {
     norva::test::THttpTestServer Server;
     Server.setRoute("/crash", 200, "ok");
-    shared::TCrashReportSender Sender("/nonexistent/a.dmp", "/nonexistent/a.dmp.session", m_pData);
+    ::shared::TCrashReportSender Sender("/nonexistent/a.dmp", "/nonexistent/a.dmp.session", m_pData);
     QObject::connect(&m_Controller, &TCrashReportDialogController::requestSendCrashReport,
                      [&](bool Full) { Sender.sendCrashReport(Server.url("/crash"), Full); });
-    QSignalSpy Sent(&Sender, &shared::TCrashReportSender::crashReportSent);
+    QSignalSpy Sent(&Sender, &::shared::TCrashReportSender::crashReportSent);
 
     m_Controller.showDialog(m_pData);
     settle();

@@ -3,7 +3,7 @@
 // the pointer) and its QML reports no warning; the character page's combat statistics show their
 // sections' headings and the running concoction by its name; the item page finds the world's
 // war axe under its market category and by its name.
-#include "../localworlddialogs.h"
+#include "gamewindow/localworlddialogs.h"
 
 #include "gamewindow/characterinfo/characterinfodialogcontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"

@@ -1,7 +1,7 @@
 // The highscores dialog of the real game client signed in to the local world over loopback, in the
 // smallest window and a full-HD one: the list's columns carry their headings, and no text of a row
 // runs into another or out of the dialog.
-#include "../localworlddialogs.h"
+#include "gamewindow/localworlddialogs.h"
 
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "input/actions/gameactionopenhighscoresdialog.h"

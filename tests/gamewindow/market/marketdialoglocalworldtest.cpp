@@ -1,7 +1,7 @@
 // The market of the real game client signed in to the local world over loopback: the player uses
 // the world's market board and clicks through the market's pages, and the dialog keeps its size and
 // place (so the page buttons stay under the pointer) and its QML reports no warning.
-#include "../localworlddialogs.h"
+#include "gamewindow/localworlddialogs.h"
 
 #include "gamewindow/market/marketcontroller.h"
 #include "input/actions/gameactionuse.h"

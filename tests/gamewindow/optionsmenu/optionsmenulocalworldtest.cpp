@@ -2,7 +2,7 @@
 // tells the game server the changed inspect permission, once per change, through the player's
 // game-action handler; in the smallest window the hotkey pages fit the menu, their rows read as
 // words, and only the category the player clicked last stays highlighted.
-#include "../localworlddialogs.h"
+#include "gamewindow/localworlddialogs.h"
 
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "input/actions/gameactionopenoptionsmenudialog.h"

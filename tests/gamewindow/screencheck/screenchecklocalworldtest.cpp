@@ -4,7 +4,7 @@
 // object number where a name belongs, no text over another or outside its screen, no text that
 // fades into its background; the client logs no QML warning and no failed game action, and the
 // world answers every message the walk made the client send.
-#include "localworlddialogs.h"
+#include "gamewindow/localworlddialogs.h"
 #include "screenrules.h"
 
 #include "support/clientprocess.h"

@@ -2,7 +2,7 @@
 // player opens from the button bar, beside the battle list, keep their least height at the smallest
 // window, a laptop's and a full-HD screen's; each can be scrolled wholly into view; and once they
 // close, the battle list grows back to the height it asks for.
-#include "localworlddialogs.h"
+#include "gamewindow/localworlddialogs.h"
 #include "screencheck/screenrules.h"
 
 #include "support/clientprocess.h"

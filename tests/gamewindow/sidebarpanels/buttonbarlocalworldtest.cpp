@@ -2,7 +2,7 @@
 // loopback: a click on a widget's button opens the widget and the button stays down while the
 // widget is shown, a second click closes it and lifts the button; a click on a dialog's button
 // opens the dialog and leaves the button up, also after the dialog has closed.
-#include "../localworlddialogs.h"
+#include "gamewindow/localworlddialogs.h"
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
 #include "gamewindow/highscores/highscoresdialogcontroller.h"

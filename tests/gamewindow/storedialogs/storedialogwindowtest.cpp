@@ -3,7 +3,7 @@
 // server: the player clicks through the store's categories, an offer and the transaction history,
 // and the dialog keeps its size and place (so the category list and the buttons stay under the
 // pointer) and its QML reports no warning.
-#include "../localworlddialogs.h"
+#include "gamewindow/localworlddialogs.h"
 
 #include "gamewindow/storedialogs/storedialogcontroller.h"
 #include "input/actions/gameactionopenstore.h"
