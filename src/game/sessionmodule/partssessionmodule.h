@@ -4,6 +4,9 @@
 #include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/servermessageconnection.h"
+
+#include <QObject>
 
 #include <functional>
 #include <map>
@@ -89,6 +92,46 @@ protected:
         return step(Phase, [Connect](TGameSessionModuleContext& Context)
                     { Connect(Context.require<TQueue>().get(), Context.require<THandler>().get()); })
             .template needs<THandler, TQueue>();
+    }
+
+    // In Phase, the queue's server message Signal goes to the slot Slot of the part THandler, as
+    // connectServerMessage connects it under the message's Name.
+    template <typename TQueue, typename THandler, typename TSignal, typename TSlot>
+    TPhaseNeeds receives(int Phase, TSignal Signal, TSlot Slot, const char* Name,
+                         EServerMessageFailure Failure = EServerMessageFailure::LoggedAndDropped)
+    {
+        return step(Phase,
+                    [Signal, Slot, Name, Failure](TGameSessionModuleContext& Context)
+                    {
+                        connectServerMessage(Context.require<TQueue>().get(), Signal,
+                                             Context.require<THandler>().get(), Slot, Name, Failure);
+                    })
+            .template needs<THandler, TQueue>();
+    }
+
+    // In Phase, the signal Signal of the part TFrom goes to the slot Slot of the part TTo.
+    template <typename TFrom, typename TTo, typename TSignal, typename TSlot>
+    TPhaseNeeds relays(int Phase, TSignal Signal, TSlot Slot)
+    {
+        return step(Phase,
+                    [Signal, Slot](TGameSessionModuleContext& Context) {
+                        QObject::connect(Context.require<TFrom>().get(), Signal, Context.require<TTo>().get(), Slot);
+                    })
+            .template needs<TFrom, TTo>();
+    }
+
+    // In Phase, the frame updater TUpdater gets the step that advances the part TPart by Advance
+    // to each frame's timestamp.
+    template <typename TUpdater, typename TPart, typename TAdvance>
+    TPhaseNeeds everyFrame(int Phase, TAdvance Advance)
+    {
+        return step(Phase,
+                    [Advance](TGameSessionModuleContext& Context)
+                    {
+                        Context.require<TUpdater>()->addStep([pPart = Context.require<TPart>(), Advance](
+                                                                 const auto& Timestamp) { ((*pPart).*Advance)(Timestamp); });
+                    })
+            .template needs<TPart, TUpdater>();
     }
 
     // In Phase, the part TPart takes the session router's actions, or publishes into it.
