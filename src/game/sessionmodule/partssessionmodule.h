@@ -62,10 +62,17 @@ protected:
     template <typename TPart, typename TMake>
     TPhaseNeeds part(const char* Name, int Phase, TMake Make)
     {
-        m_Declarations.push_back([Name](norva::client::TClientServiceRegistry& Parts) { Parts.declare<TPart>(Name); });
-        m_PhaseDeclarations[Phase].push_back([](norva::client::TPhaseServices& Parts) { Parts.provides<TPart>(); });
+        declares<TPart>(Name, Phase);
         return step(Phase, [Make](TGameSessionModuleContext& Context)
                     { Context.publish(std::shared_ptr<TPart>(Make(Context))); });
+    }
+
+    // The part TPart, published under Name by a step of Phase that makes it together with others.
+    template <typename TPart>
+    void declares(const char* Name, int Phase)
+    {
+        m_Declarations.push_back([Name](norva::client::TClientServiceRegistry& Parts) { Parts.declare<TPart>(Name); });
+        m_PhaseDeclarations[Phase].push_back([](norva::client::TPhaseServices& Parts) { Parts.provides<TPart>(); });
     }
 
     // In Phase, the part made from the parts TFrom, in that order, is published under Name.
@@ -103,8 +110,8 @@ protected:
         return step(Phase,
                     [Signal, Slot, Name, Failure](TGameSessionModuleContext& Context)
                     {
-                        connectServerMessage(Context.require<TQueue>().get(), Signal,
-                                             Context.require<THandler>().get(), Slot, Name, Failure);
+                        connectServerMessage(Context.require<TQueue>().get(), Signal, Context.require<THandler>().get(),
+                                             Slot, Name, Failure);
                     })
             .template needs<THandler, TQueue>();
     }
@@ -113,10 +120,8 @@ protected:
     template <typename TFrom, typename TTo, typename TSignal, typename TSlot>
     TPhaseNeeds relays(int Phase, TSignal Signal, TSlot Slot)
     {
-        return step(Phase,
-                    [Signal, Slot](TGameSessionModuleContext& Context) {
-                        QObject::connect(Context.require<TFrom>().get(), Signal, Context.require<TTo>().get(), Slot);
-                    })
+        return step(Phase, [Signal, Slot](TGameSessionModuleContext& Context)
+                    { QObject::connect(Context.require<TFrom>().get(), Signal, Context.require<TTo>().get(), Slot); })
             .template needs<TFrom, TTo>();
     }
 
@@ -128,10 +133,26 @@ protected:
         return step(Phase,
                     [Advance](TGameSessionModuleContext& Context)
                     {
-                        Context.require<TUpdater>()->addStep([pPart = Context.require<TPart>(), Advance](
-                                                                 const auto& Timestamp) { ((*pPart).*Advance)(Timestamp); });
+                        Context.require<TUpdater>()->addStep(
+                            [pPart = Context.require<TPart>(), Advance](const auto& Timestamp)
+                            { ((*pPart).*Advance)(Timestamp); });
                     })
             .template needs<TPart, TUpdater>();
+    }
+
+    // In Phase, the client's service TGiven that the session is handed goes to the part TPart by
+    // Set; a session that has not made the part has nothing to hand it to.
+    template <typename TPart, typename TGiven, typename TSet>
+    TPhaseNeeds handsOver(int Phase, TSet Set)
+    {
+        return step(Phase,
+                    [Set](TGameSessionModuleContext& Context)
+                    {
+                        if (const auto pPart = Context.find<TPart>())
+                        {
+                            ((*pPart).*Set)(Context.handedOver<TGiven>());
+                        }
+                    });
     }
 
     // In Phase, the part TPart takes the session router's actions, or publishes into it.
