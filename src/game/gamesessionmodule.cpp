@@ -142,8 +142,8 @@ void connectPremiumMessages(Queue* pQueue, TPremiumProtocolMessageHandler* pHand
     using Handler = TPremiumProtocolMessageHandler;
     connectServerMessage(pQueue, &Queue::receivedPlayerDataBasicMessage, pHandler,
                          &Handler::handlePlayerDataBasicMessage, "PlayerDataBasic", PlayerGameAndPremiumFailure);
-    connectServerMessage(pQueue, &Queue::receivedPremiumTriggerMessage, pHandler,
-                         &Handler::handlePremiumTriggerMessage, "PremiumTrigger", PlayerGameAndPremiumFailure);
+    connectServerMessage(pQueue, &Queue::receivedPremiumTriggerMessage, pHandler, &Handler::handlePremiumTriggerMessage,
+                         "PremiumTrigger", PlayerGameAndPremiumFailure);
 }
 
 void connectPendingStateAndDeath(Queue* pQueue, TGameProtocolMessageHandler* pHandler)
@@ -183,7 +183,8 @@ TGameSessionModule::TGameSessionModule()
     partFrom<TPlayerData>("PlayerData", PlayerData);
     partFrom<TOutfitDialogStorage>("OutfitDialogStorage", OutfitDialogStorage);
     partFrom<TGameActionRouter>("GameActionRouter", ActionRouter);
-    part<TCooldownStorage>("CooldownStorage", CooldownStorage, [](TGameSessionModuleContext&)
+    part<TCooldownStorage>("CooldownStorage", CooldownStorage,
+                           [](TGameSessionModuleContext&)
                            { return std::make_shared<TCooldownStorage>(std::make_shared<TSpellCooldownTable>()); });
     part<TPlayerProtocolMessageHandler>(
         "PlayerProtocolMessageHandler", PlayerProtocolMessageHandler,
@@ -198,24 +199,24 @@ TGameSessionModule::TGameSessionModule()
                 AllowEveryoneToInspect);
         })
         .needs<TCooldownStorage, TOutfitDialogStorage, TPlayerData, norva::config::TClientOptions, TCreatureStorage>();
-    part<TGameProtocolMessageHandler>(
-        "GameProtocolMessageHandler", GameProtocolMessageHandler,
-        [](TGameSessionModuleContext& Context)
-        {
-            return std::make_shared<TGameProtocolMessageHandler>(
-                Context.require<norva::creatures::TCreatureMovementSpeedCalculator>(),
-                Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService());
-        })
+    part<TGameProtocolMessageHandler>("GameProtocolMessageHandler", GameProtocolMessageHandler,
+                                      [](TGameSessionModuleContext& Context)
+                                      {
+                                          return std::make_shared<TGameProtocolMessageHandler>(
+                                              Context.require<norva::creatures::TCreatureMovementSpeedCalculator>(),
+                                              Context.require<norva::appearances::TAppearanceInstanceFactory>(),
+                                              Context.clockService());
+                                      })
         .needs<norva::appearances::TAppearanceInstanceFactory, norva::creatures::TCreatureMovementSpeedCalculator>();
     partFrom<TServerModalDialogProtocolMessageHandler>("ServerModalDialogProtocolMessageHandler",
                                                        ServerModalDialogProtocolMessageHandler);
-    part<TEditTextProtocolMessageHandler>(
-        "EditTextProtocolMessageHandler", EditTextProtocolMessageHandler,
-        [](TGameSessionModuleContext& Context)
-        {
-            return std::make_shared<TEditTextProtocolMessageHandler>(
-                Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService());
-        })
+    part<TEditTextProtocolMessageHandler>("EditTextProtocolMessageHandler", EditTextProtocolMessageHandler,
+                                          [](TGameSessionModuleContext& Context)
+                                          {
+                                              return std::make_shared<TEditTextProtocolMessageHandler>(
+                                                  Context.require<norva::appearances::TAppearanceInstanceFactory>(),
+                                                  Context.clockService());
+                                          })
         .needs<norva::appearances::TAppearanceInstanceFactory>();
     partFrom<TPremiumProtocolMessageHandler>("PremiumProtocolMessageHandler", PremiumProtocolMessageHandler);
     partFrom<TBlessingsProtocolMessageHandler>("BlessingsProtocolMessageHandler", BlessingsProtocolMessageHandler);
@@ -239,14 +240,8 @@ TGameSessionModule::TGameSessionModule()
     publishes<TPlayerGameActionHandler>(PlayerGameActionHandlerPublishes);
     publishes<TPlayerProtocolMessageHandler>(PlayerProtocolMessageHandlerPublishes);
     publishes<TPlayerData>(PlayerDataPublishes);
-    step(PremiumTimeStorage,
-         [](TGameSessionModuleContext& Context)
-         {
-             if (const auto pHandler = Context.find<TPremiumProtocolMessageHandler>())
-             {
-                 pHandler->setPremiumTimeStorage(Context.handedOver<TPremiumTimeStorage>());
-             }
-         });
+    handsOver<TPremiumProtocolMessageHandler, TPremiumTimeStorage>(
+        PremiumTimeStorage, &TPremiumProtocolMessageHandler::setPremiumTimeStorage);
     partFrom<norva::protocol::TGameActionContextHelper>("GameActionContextHelper", GameActionContextHelper);
     connects(PendingStateAndDeathMessages, &connectPendingStateAndDeath);
     connects(PlayerGameActionSends, &connectPlayerActionSends);

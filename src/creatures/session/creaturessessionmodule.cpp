@@ -96,7 +96,6 @@ void connectCreatureProtocolMessages(Queue* q, TCreatureProtocolMessageHandler* 
                          CreatureMessageFailure);
 }
 
-
 void connectCreaturesGameActionHandlerSends(Queue* q, TCreaturesGameActionHandler* h)
 {
     using Handler = TCreaturesGameActionHandler;
@@ -114,7 +113,6 @@ void connectCreaturesGameActionHandlerSends(Queue* q, TCreaturesGameActionHandle
     QObject::connect(h, &Handler::sendGreet, q, &Queue::sendGreet);
 }
 
-
 void connectVipProtocolMessages(Queue* q, TVipProtocolMessageHandler* h)
 {
     using Handler = TVipProtocolMessageHandler;
@@ -126,7 +124,6 @@ void connectVipProtocolMessages(Queue* q, TVipProtocolMessageHandler* h)
     connectServerMessage(q, &Queue::receivedBuddyGroupDataMessage, h, &Handler::handleBuddyGroupData, "BuddyGroupData",
                          CreatureMessageFailure);
 }
-
 
 void connectVipGameActionHandlerSends(Queue* q, TVipGameActionHandler* h)
 {
@@ -178,15 +175,8 @@ TCreaturesSessionModule::TCreaturesSessionModule()
         "InspectPlayerGameActionProvider", InspectPlayerGameActionProvider);
     partFrom<TVipWidgetGameActionProvider, TVipStorage, norva::traceroptions::TTracerOptionsStorage>(
         "VipWidgetGameActionProvider", VipWidgetGameActionProvider);
-    step(VipWidgetPremiumTimeStorage,
-         [](TGameSessionModuleContext& Context)
-         {
-             // A session that has not made its providers yet has nothing to hand it to.
-             if (const auto pProvider = Context.find<TVipWidgetGameActionProvider>())
-             {
-                 pProvider->setPremiumTimeStorage(Context.handedOver<norva::game::TPremiumTimeStorage>());
-             }
-         });
+    handsOver<TVipWidgetGameActionProvider, norva::game::TPremiumTimeStorage>(
+        VipWidgetPremiumTimeStorage, &TVipWidgetGameActionProvider::setPremiumTimeStorage);
     publishes<TVipStorage>(VipStoragePublishes);
     partFrom<TVipProtocolMessageHandler, TVipStorage>("VipProtocolMessageHandler", VipProtocolMessageHandler);
     connects(VipProtocolMessages, &connectVipProtocolMessages);
