@@ -5,49 +5,23 @@
 #include "appearances/appearanceinstancetracker.h"
 #include "appearances/appearancesmanager.h"
 #include "client/module/clientmodulecontext.h"
-#include "client/module/phaseservices.h"
 #include "shared/randomnumbergenerator/randomnumbergenerator.h"
 #include "sprites/spritesheetmanager.h"
 
 namespace norva::appearances
 {
 
-void TAppearancesClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+TAppearancesClientModule::TAppearancesClientModule()
 {
-    Services.declare<TAppearancesManager>("m_pAppearancesManager");
-    Services.declare<TAppearanceInstanceFactory>("m_pAppearanceInstanceFactory");
-}
-
-void TAppearancesClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case Manager:
-        Services.provides<TAppearancesManager>();
-        return;
-    case InstanceFactory:
-        Services.provides<TAppearanceInstanceFactory>()
-            .needs<TAppearancesManager, norva::sprites::TSpritesheetManager>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TAppearancesClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case Manager:
-        Context.publish(std::make_shared<TAppearancesManager>());
-        return;
-    case AnimationRandomness:
-        norva::animation::TAnimator::setRandomNumberGenerator(::shared::TRandomNumberGenerator::getSharedInstance());
-        return;
-    case InstanceFactory:
-        createInstanceFactory(Context);
-        return;
-    }
+    partFrom<TAppearancesManager>("m_pAppearancesManager", Manager);
+    step(AnimationRandomness,
+         [](norva::client::TClientModuleContext&) {
+             norva::animation::TAnimator::setRandomNumberGenerator(
+                 ::shared::TRandomNumberGenerator::getSharedInstance());
+         });
+    declares<TAppearanceInstanceFactory>("m_pAppearanceInstanceFactory", InstanceFactory);
+    step(InstanceFactory, [this](norva::client::TClientModuleContext& Context) { createInstanceFactory(Context); })
+        .needs<TAppearancesManager, norva::sprites::TSpritesheetManager>();
 }
 
 void TAppearancesClientModule::createInstanceFactory(norva::client::TClientModuleContext& Context)

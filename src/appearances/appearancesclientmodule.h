@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/partsclientmodule.h"
 
 namespace norva::appearances
 {
 
 // The game client's appearance services: the appearances manager, the animation timing's random
 // numbers and the appearance-instance factory.
-class TAppearancesClientModule : public norva::client::IClientModule
+class TAppearancesClientModule : public norva::client::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -22,9 +22,7 @@ public:
     // The table rows name this module through its phases.
     friend TAppearancesClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    TAppearancesClientModule();
 
 private:
     void createInstanceFactory(norva::client::TClientModuleContext& Context);

@@ -5,7 +5,6 @@
 #include "assets/assethandler.h"
 #include "assets/assetmanager.h"
 #include "client/module/clientmodulecontext.h"
-#include "client/module/phaseservices.h"
 #include "cyclopedia/staticdata.h"
 #include "sprites/spritesheetmanager.h"
 
@@ -17,51 +16,18 @@ class TNorvaFileSystemHelper;
 namespace norva::assets
 {
 
-void TAssetsClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+TAssetsClientModule::TAssetsClientModule()
 {
-    Services.declare<TAssetFileSystemHelper>("m_pAssetFileSystemHelper");
-    Services.declare<TAssetAsyncLoader>("m_pAssetAsyncLoader");
-    Services.declare<TAssetManager>("m_pAssetManager");
-    Services.declare<TAssetHandler>("m_pAssetHandler");
-}
-
-void TAssetsClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case FileSystem:
-        Services.provides<TAssetFileSystemHelper>().needs<norva::shared::TNorvaFileSystemHelper>();
-        return;
-    case AssetManager:
-        Services.provides<TAssetAsyncLoader, TAssetManager>()
-            .needs<TAssetFileSystemHelper, norva::appearances::TAppearancesManager>();
-        return;
-    case AssetHandler:
-        Services.provides<TAssetHandler>()
-            .needs<TAssetAsyncLoader, TAssetManager, norva::appearances::TAppearancesManager,
-                   norva::cyclopedia::TCyclopediaMapStaticDataStorage, norva::game::TTraderStorage,
-                   norva::sprites::TSpritesheetManager>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TAssetsClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case FileSystem:
-        Context.publish(
-            std::make_shared<TAssetFileSystemHelper>(Context.require<norva::shared::TNorvaFileSystemHelper>()));
-        return;
-    case AssetManager:
-        createAssetManager(Context);
-        return;
-    case AssetHandler:
-        createAssetHandler(Context);
-        return;
-    }
+    partFrom<TAssetFileSystemHelper, norva::shared::TNorvaFileSystemHelper>("m_pAssetFileSystemHelper", FileSystem);
+    declares<TAssetAsyncLoader>("m_pAssetAsyncLoader", AssetManager);
+    declares<TAssetManager>("m_pAssetManager", AssetManager);
+    step(AssetManager, [this](norva::client::TClientModuleContext& Context) { createAssetManager(Context); })
+        .needs<TAssetFileSystemHelper, norva::appearances::TAppearancesManager>();
+    declares<TAssetHandler>("m_pAssetHandler", AssetHandler);
+    step(AssetHandler, [this](norva::client::TClientModuleContext& Context) { createAssetHandler(Context); })
+        .needs<TAssetAsyncLoader, TAssetManager, norva::appearances::TAppearancesManager,
+               norva::cyclopedia::TCyclopediaMapStaticDataStorage, norva::game::TTraderStorage,
+               norva::sprites::TSpritesheetManager>();
 }
 
 void TAssetsClientModule::createAssetManager(norva::client::TClientModuleContext& Context)

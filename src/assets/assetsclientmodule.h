@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/partsclientmodule.h"
 
 namespace norva::assets
 {
@@ -8,7 +8,7 @@ namespace norva::assets
 // The game client's asset pipeline: the asset folder, the asynchronous loader with the asset
 // manager on it, and the asset handler that passes each loaded file to the service of its kind.
 // Nothing is loaded until the client starts the asset manager.
-class TAssetsClientModule : public norva::client::IClientModule
+class TAssetsClientModule : public norva::client::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -23,9 +23,7 @@ public:
     // The table rows name this module through its phases.
     friend TAssetsClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    TAssetsClientModule();
 
 private:
     void createAssetManager(norva::client::TClientModuleContext& Context);

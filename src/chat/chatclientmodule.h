@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/partsclientmodule.h"
 
 namespace norva::chat
 {
 
 // The game client's chat services: the white and black lists kept in the options, and the chat
 // mode manager.
-class TChatClientModule : public norva::client::IClientModule
+class TChatClientModule : public norva::client::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -22,9 +22,7 @@ public:
     // The table rows name this module through its phases.
     friend TChatClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    TChatClientModule();
     void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
 };
 

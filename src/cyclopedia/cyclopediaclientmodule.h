@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/partsclientmodule.h"
 
 namespace norva::cyclopedia
 {
 
 // The game client's cyclopedia services: the static data of the cyclopedia map and the item
 // price storage.
-class TCyclopediaClientModule : public norva::client::IClientModule
+class TCyclopediaClientModule : public norva::client::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -22,9 +22,7 @@ public:
     // The table rows name this module through its phases.
     friend TCyclopediaClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    TCyclopediaClientModule();
     void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
 };
 

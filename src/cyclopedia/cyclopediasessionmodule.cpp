@@ -4,7 +4,6 @@
 #include "appearances/appearancesmanager.h"
 #include "chat/chatchannelstorage.h"
 #include "chat/text/textstorage.h"
-#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
@@ -85,7 +84,7 @@ void connectCyclopediaMessages(Queue* pQueue, Handler* pHandler)
                          "XpChanged");
 }
 
-void connectCyclopediaSends(Handler* pHandler, Queue* pQueue)
+void connectCyclopediaSends(Queue* pQueue, Handler* pHandler)
 {
     QObject::connect(pHandler, &Handler::sendInspectObject, pQueue, &Queue::sendInspectObject);
     QObject::connect(pHandler, &Handler::sendMarketStatistics, pQueue, &Queue::sendMarketStatistics);
@@ -103,197 +102,113 @@ void connectCyclopediaSends(Handler* pHandler, Queue* pQueue)
 
 } // namespace
 
-void TCyclopediaSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+TCyclopediaSessionModule::TCyclopediaSessionModule()
 {
-    Parts.declare<TCyclopediaMapStorage>("CyclopediaMapStorage");
-    Parts.declare<TMonsterRaceStorage>("MonsterRaceStorage");
-    Parts.declare<TMonsterBonusEffectStorage>("MonsterBonusEffectStorage");
-    Parts.declare<THousesStorage>("HousesStorage");
-    Parts.declare<TCharacterInfoStorage>("CharacterInfoStorage");
-    Parts.declare<TBestiaryTrackerStorage>("BestiaryTrackerStorage");
-    Parts.declare<TBestiaryTrackerProtocolMessageHandler>("BestiaryTrackerProtocolMessageHandler");
-    Parts.declare<TCyclopediaProtocolMessageHandler>("CyclopediaProtocolMessageHandler");
-    Parts.declare<TDamageInputStorage>("DamageInputStorage");
-    Parts.declare<THuntingSessionStorage>("HuntingSessionStorage");
-    Parts.declare<TPartyHuntStorage>("PartyHuntStorage");
-    Parts.declare<TItemTrackingStorage>("ItemTrackingStorage");
-    Parts.declare<TGainWasteStorage>("GainWasteStorage");
-    Parts.declare<TImpactStorage>("ImpactStorage");
-    Parts.declare<TProgressStorage>("ProgressStorage");
-}
-
-void TCyclopediaSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case MapStorage:
-        Parts.provides<TCyclopediaMapStorage>();
-        return;
-    case MapStorageFollowsPlayer:
-        Parts.needs<TCyclopediaMapStorage, norva::creatures::TCreatureStorage>();
-        return;
-    case Storages:
-        Parts.provides<THousesStorage, TMonsterRaceStorage, TMonsterBonusEffectStorage, TCharacterInfoStorage,
-                       TBestiaryTrackerStorage, TBestiaryTrackerProtocolMessageHandler>();
-        return;
-    case ProtocolMessageHandler:
-        Parts.provides<TCyclopediaProtocolMessageHandler>()
-            .needs<norva::appearances::TAppearanceInstanceFactory, norva::appearances::TAppearancesManager,
-                   TMonsterRaceStorage, TMonsterBonusEffectStorage, TCyclopediaMapStorage, TCharacterInfoStorage,
-                   THousesStorage>();
-        return;
-    case ProtocolMessages:
-    case ProtocolMessageHandlerSends:
-        Parts.needs<Handler, TBestiaryTrackerProtocolMessageHandler, Queue>();
-        return;
-    case AnalyserStorages:
-        Parts.provides<TItemTrackingStorage, TGainWasteStorage, TImpactStorage, TDamageInputStorage, TProgressStorage,
-                       THuntingSessionStorage, TPartyHuntStorage>()
-            .needs<norva::appearances::TAppearanceInstanceFactory, norva::chat::TChatChannelStorage,
-                   norva::chat::TTextStorage, norva::config::TClientOptions,
-                   norva::container::TObjectAppearanceInstanceInfoStorage>();
-        return;
-    case NextFrameAnalysers:
-        Parts.needs<norva::renderer::TNextFrameUpdater, TItemTrackingStorage, TGainWasteStorage, TImpactStorage,
-                    TDamageInputStorage, TProgressStorage, THuntingSessionStorage>();
-        return;
-    case AnalyserObjectInfoRequests:
-        Parts.needs<TGainWasteStorage, norva::container::TContainerProtocolMessageHandler>();
-        return;
-    case AnalyserPublishes:
-        Parts.needs<TItemTrackingStorage, TImpactStorage>();
-        return;
-    case AnalyserPremiumTimeStorage:
-        Parts.needs<TItemTrackingStorage>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TCyclopediaSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case MapStorage:
-        Context.publish(std::make_shared<TCyclopediaMapStorage>());
-        return;
-    case MapStorageFollowsPlayer:
-        QObject::connect(Context.require<norva::creatures::TCreatureStorage>().get(),
-                         &norva::creatures::TCreatureStorage::playerAdded,
-                         Context.require<TCyclopediaMapStorage>().get(),
-                         &TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
-        return;
-    case MapStaticData:
-    {
-        const auto pStaticData = Context.handedOver<TCyclopediaMapStaticDataStorage>();
-        if (const auto pMapStorage = Context.find<TCyclopediaMapStorage>())
-        {
-            pMapStorage->setStaticDataStorage(pStaticData);
-        }
-        if (const auto pHandler = Context.find<Handler>())
-        {
-            pHandler->setCyclopediaMapStaticDataStorage(pStaticData);
-        }
-        return;
-    }
-    case Storages:
-    {
-        Context.publish(std::make_shared<THousesStorage>(Context.clockService()));
-        Context.publish(std::make_shared<TMonsterRaceStorage>());
-        Context.publish(std::make_shared<TMonsterBonusEffectStorage>());
-        Context.publish(std::make_shared<TCharacterInfoStorage>());
-        const auto pTrackerStorage = std::make_shared<TBestiaryTrackerStorage>();
-        Context.publish(pTrackerStorage);
-        Context.publish(std::make_shared<TBestiaryTrackerProtocolMessageHandler>(pTrackerStorage));
-        return;
-    }
-    case ProtocolMessageHandler:
-    {
-        auto pHandler = std::make_shared<Handler>(
-            Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService(),
-            Context.find<TItemPriceStorage>(), Context.require<TMonsterRaceStorage>(),
-            Context.require<TMonsterBonusEffectStorage>(), Context.require<TCyclopediaMapStorage>(),
-            Context.require<TCharacterInfoStorage>(), Context.require<THousesStorage>(),
-            Context.require<norva::appearances::TAppearancesManager>());
-        // A session without the analysers leaves their messages unhandled.
-        pHandler->setItemTrackingStorage(Context.find<TItemTrackingStorage>());
-        pHandler->setGainWasteStorage(Context.find<TGainWasteStorage>());
-        pHandler->setImpactStorage(Context.find<TImpactStorage>());
-        pHandler->setDamageInputStorage(Context.find<TDamageInputStorage>());
-        pHandler->setProgressStorage(Context.find<TProgressStorage>());
-        pHandler->setHuntingSessionStorage(Context.find<THuntingSessionStorage>());
-        pHandler->setPartyHuntStorage(Context.find<TPartyHuntStorage>());
-        Context.publish(std::move(pHandler));
-        return;
-    }
-    case ProtocolMessages:
-    {
-        const auto pQueue = Context.require<Queue>();
-        connectCyclopediaMessages(pQueue.get(), Context.require<Handler>().get());
-        norva::game::connectServerMessage(pQueue.get(), &Queue::receivedBestiaryTrackerMessage,
-                                          Context.require<TBestiaryTrackerProtocolMessageHandler>().get(),
-                                          &TBestiaryTrackerProtocolMessageHandler::handleBestiaryTrackerMessage,
-                                          "BestiaryTracker");
-        return;
-    }
-    case ProtocolMessageHandlerSends:
-    {
-        const auto pQueue = Context.require<Queue>();
-        connectCyclopediaSends(Context.require<Handler>().get(), pQueue.get());
-        QObject::connect(Context.require<TBestiaryTrackerProtocolMessageHandler>().get(),
-                         &TBestiaryTrackerProtocolMessageHandler::sendTrackBestiaryRace, pQueue.get(),
-                         &Queue::sendTrackBestiaryRace);
-        return;
-    }
-    case AnalyserStorages:
-    {
-        const auto pItemPriceStorage = Context.find<TItemPriceStorage>();
-        Context.publish(std::make_shared<TItemTrackingStorage>(
-            Context.require<norva::appearances::TAppearanceInstanceFactory>(),
-            Context.require<norva::chat::TChatChannelStorage>(), Context.require<norva::chat::TTextStorage>(),
-            Context.require<norva::config::TClientOptions>(), pItemPriceStorage, Context.clockService()));
-        Context.publish(std::make_shared<TGainWasteStorage>(
-            pItemPriceStorage, Context.require<norva::container::TObjectAppearanceInstanceInfoStorage>()));
-        Context.publish(std::make_shared<TImpactStorage>());
-        Context.publish(std::make_shared<TDamageInputStorage>());
-        const auto pProgress = std::make_shared<TProgressStorage>();
-        Context.publish(pProgress);
-        Context.publish(std::make_shared<THuntingSessionStorage>(pProgress));
-        Context.publish(std::make_shared<TPartyHuntStorage>());
-        return;
-    }
-    case NextFrameAnalysers:
-    {
-        const auto pUpdater = Context.require<norva::renderer::TNextFrameUpdater>();
-        pUpdater->addStep([pStorage = Context.require<TItemTrackingStorage>()](const ::shared::TMilliseconds& Now)
-                          { pStorage->updateForNextFrame(Now); });
-        pUpdater->addStep([pStorage = Context.require<TGainWasteStorage>()](const ::shared::TMilliseconds& Now)
-                          { pStorage->updateForNextFrame(Now); });
-        pUpdater->addStep([pStorage = Context.require<TImpactStorage>()](const ::shared::TMilliseconds& Now)
-                          { pStorage->updateForNextFrame(Now); });
-        pUpdater->addStep([pStorage = Context.require<TDamageInputStorage>()](const ::shared::TMilliseconds& Now)
-                          { pStorage->prepareNextFrame(Now); });
-        pUpdater->addStep([pStorage = Context.require<TProgressStorage>()](const ::shared::TMilliseconds& Now)
-                          { pStorage->updateForNextFrame(Now); });
-        pUpdater->addStep([pStorage = Context.require<THuntingSessionStorage>()](const ::shared::TMilliseconds& Now)
-                          { pStorage->prepareNextFrame(Now); });
-        return;
-    }
-    case AnalyserObjectInfoRequests:
-        QObject::connect(Context.require<TGainWasteStorage>().get(), &TGainWasteStorage::requestGetObjectInfo,
-                         Context.require<norva::container::TContainerProtocolMessageHandler>().get(),
-                         &norva::container::TContainerProtocolMessageHandler::requestGetObjectInfo);
-        return;
-    case AnalyserPublishes:
-        Context.addGameActionPublisher(Context.require<TItemTrackingStorage>().get());
-        Context.addGameActionPublisher(Context.require<TImpactStorage>().get());
-        return;
-    case AnalyserPremiumTimeStorage:
-        Context.require<TItemTrackingStorage>()->setPremiumTimeStorage(
-            Context.handedOver<norva::game::TPremiumTimeStorage>());
-        return;
-    }
+    using norva::game::TGameSessionModuleContext;
+    using norva::renderer::TNextFrameUpdater;
+    using TTrackerHandler = TBestiaryTrackerProtocolMessageHandler;
+    partFrom<TCyclopediaMapStorage>("CyclopediaMapStorage", MapStorage);
+    relays<norva::creatures::TCreatureStorage, TCyclopediaMapStorage>(
+        MapStorageFollowsPlayer, &norva::creatures::TCreatureStorage::playerAdded,
+        &TCyclopediaMapStorage::onPlayerCreatureAddedToGameSession);
+    step(MapStaticData,
+         [](TGameSessionModuleContext& Context)
+         {
+             const auto pStaticData = Context.handedOver<TCyclopediaMapStaticDataStorage>();
+             if (const auto pMapStorage = Context.find<TCyclopediaMapStorage>())
+             {
+                 pMapStorage->setStaticDataStorage(pStaticData);
+             }
+             if (const auto pHandler = Context.find<Handler>())
+             {
+                 pHandler->setCyclopediaMapStaticDataStorage(pStaticData);
+             }
+         });
+    part<THousesStorage>("HousesStorage", Storages,
+                         [](TGameSessionModuleContext& Context)
+                         { return std::make_shared<THousesStorage>(Context.clockService()); });
+    partFrom<TMonsterRaceStorage>("MonsterRaceStorage", Storages);
+    partFrom<TMonsterBonusEffectStorage>("MonsterBonusEffectStorage", Storages);
+    partFrom<TCharacterInfoStorage>("CharacterInfoStorage", Storages);
+    partFrom<TBestiaryTrackerStorage>("BestiaryTrackerStorage", Storages);
+    part<TTrackerHandler>("BestiaryTrackerProtocolMessageHandler", Storages,
+                          [](TGameSessionModuleContext& Context)
+                          { return std::make_shared<TTrackerHandler>(Context.find<TBestiaryTrackerStorage>()); });
+    part<Handler>("CyclopediaProtocolMessageHandler", ProtocolMessageHandler,
+                  [](TGameSessionModuleContext& Context)
+                  {
+                      auto pHandler = std::make_shared<Handler>(
+                          Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService(),
+                          Context.find<TItemPriceStorage>(), Context.require<TMonsterRaceStorage>(),
+                          Context.require<TMonsterBonusEffectStorage>(), Context.require<TCyclopediaMapStorage>(),
+                          Context.require<TCharacterInfoStorage>(), Context.require<THousesStorage>(),
+                          Context.require<norva::appearances::TAppearancesManager>());
+                      // A session without the analysers leaves their messages unhandled.
+                      pHandler->setItemTrackingStorage(Context.find<TItemTrackingStorage>());
+                      pHandler->setGainWasteStorage(Context.find<TGainWasteStorage>());
+                      pHandler->setImpactStorage(Context.find<TImpactStorage>());
+                      pHandler->setDamageInputStorage(Context.find<TDamageInputStorage>());
+                      pHandler->setProgressStorage(Context.find<TProgressStorage>());
+                      pHandler->setHuntingSessionStorage(Context.find<THuntingSessionStorage>());
+                      pHandler->setPartyHuntStorage(Context.find<TPartyHuntStorage>());
+                      return pHandler;
+                  })
+        .needs<norva::appearances::TAppearanceInstanceFactory, norva::appearances::TAppearancesManager,
+               TMonsterRaceStorage, TMonsterBonusEffectStorage, TCyclopediaMapStorage, TCharacterInfoStorage,
+               THousesStorage>();
+    connects(ProtocolMessages, &connectCyclopediaMessages);
+    receives<Queue, TTrackerHandler>(ProtocolMessages, &Queue::receivedBestiaryTrackerMessage,
+                                     &TTrackerHandler::handleBestiaryTrackerMessage, "BestiaryTracker");
+    connects(ProtocolMessageHandlerSends, &connectCyclopediaSends);
+    relays<TTrackerHandler, Queue>(ProtocolMessageHandlerSends, &TTrackerHandler::sendTrackBestiaryRace,
+                                   &Queue::sendTrackBestiaryRace);
+    part<TItemTrackingStorage>("ItemTrackingStorage", AnalyserStorages,
+                               [](TGameSessionModuleContext& Context)
+                               {
+                                   return std::make_shared<TItemTrackingStorage>(
+                                       Context.require<norva::appearances::TAppearanceInstanceFactory>(),
+                                       Context.require<norva::chat::TChatChannelStorage>(),
+                                       Context.require<norva::chat::TTextStorage>(),
+                                       Context.require<norva::config::TClientOptions>(),
+                                       Context.find<TItemPriceStorage>(), Context.clockService());
+                               })
+        .needs<norva::appearances::TAppearanceInstanceFactory, norva::chat::TChatChannelStorage,
+               norva::chat::TTextStorage, norva::config::TClientOptions>();
+    part<TGainWasteStorage>("GainWasteStorage", AnalyserStorages,
+                            [](TGameSessionModuleContext& Context)
+                            {
+                                return std::make_shared<TGainWasteStorage>(
+                                    Context.find<TItemPriceStorage>(),
+                                    Context.require<norva::container::TObjectAppearanceInstanceInfoStorage>());
+                            })
+        .needs<norva::container::TObjectAppearanceInstanceInfoStorage>();
+    partFrom<TImpactStorage>("ImpactStorage", AnalyserStorages);
+    partFrom<TDamageInputStorage>("DamageInputStorage", AnalyserStorages);
+    partFrom<TProgressStorage>("ProgressStorage", AnalyserStorages);
+    part<THuntingSessionStorage>("HuntingSessionStorage", AnalyserStorages,
+                                 [](TGameSessionModuleContext& Context) {
+                                     return std::make_shared<THuntingSessionStorage>(Context.find<TProgressStorage>());
+                                 });
+    partFrom<TPartyHuntStorage>("PartyHuntStorage", AnalyserStorages);
+    everyFrame<TNextFrameUpdater, TItemTrackingStorage>(NextFrameAnalysers, &TItemTrackingStorage::updateForNextFrame);
+    everyFrame<TNextFrameUpdater, TGainWasteStorage>(NextFrameAnalysers, &TGainWasteStorage::updateForNextFrame);
+    everyFrame<TNextFrameUpdater, TImpactStorage>(NextFrameAnalysers, &TImpactStorage::updateForNextFrame);
+    everyFrame<TNextFrameUpdater, TDamageInputStorage>(NextFrameAnalysers, &TDamageInputStorage::prepareNextFrame);
+    everyFrame<TNextFrameUpdater, TProgressStorage>(NextFrameAnalysers, &TProgressStorage::updateForNextFrame);
+    everyFrame<TNextFrameUpdater, THuntingSessionStorage>(NextFrameAnalysers,
+                                                          &THuntingSessionStorage::prepareNextFrame);
+    relays<TGainWasteStorage, norva::container::TContainerProtocolMessageHandler>(
+        AnalyserObjectInfoRequests, &TGainWasteStorage::requestGetObjectInfo,
+        &norva::container::TContainerProtocolMessageHandler::requestGetObjectInfo);
+    publishes<TItemTrackingStorage>(AnalyserPublishes);
+    publishes<TImpactStorage>(AnalyserPublishes);
+    step(AnalyserPremiumTimeStorage,
+         [](TGameSessionModuleContext& Context)
+         {
+             Context.require<TItemTrackingStorage>()->setPremiumTimeStorage(
+                 Context.handedOver<norva::game::TPremiumTimeStorage>());
+         })
+        .needs<TItemTrackingStorage>();
 }
 
 } // namespace norva::cyclopedia

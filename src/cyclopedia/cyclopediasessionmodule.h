@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::cyclopedia
 {
@@ -11,7 +11,7 @@ namespace norva::cyclopedia
 // (item tracking, gain and waste, impact, damage input, progress, hunting session, party hunt),
 // advanced every frame; and the cyclopedia and bestiary tracker protocol handlers, which every
 // session feeds and only a live session lets send.
-class TCyclopediaSessionModule : public norva::game::IGameSessionModule
+class TCyclopediaSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -47,9 +47,7 @@ public:
     // The table rows name this module through its phases.
     friend TCyclopediaSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TCyclopediaSessionModule();
 };
 
 } // namespace norva::cyclopedia

@@ -1,7 +1,6 @@
 #include "dailyreward/dailyrewardsessionmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
-#include "client/module/phaseservices.h"
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "dailyreward/dailyrewardgameactionhandler.h"
 #include "dailyreward/dailyrewardprotocolmessagehandler.h"
@@ -42,84 +41,27 @@ void connectDailyRewardMessages(RewardQueue* pQueue, RewardHandler* pHandler)
                          &RewardHandler::handleShowMessageDialogMessage, "ShowMessageDialog");
 }
 
+void connectDailyRewardSends(RewardQueue* pQueue, RewardHandler* pHandler)
+{
+    QObject::connect(pHandler, &RewardHandler::sendOpenRewardWall, pQueue, &RewardQueue::sendOpenRewardWall);
+    QObject::connect(pHandler, &RewardHandler::sendDailyRewardHistory, pQueue, &RewardQueue::sendDailyRewardHistory);
+    QObject::connect(pHandler, &RewardHandler::sendCollectDailyReward, pQueue, &RewardQueue::sendCollectDailyReward);
+}
+
 } // namespace
 
-void TDailyRewardSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+TDailyRewardSessionModule::TDailyRewardSessionModule()
 {
-    Parts.declare<TDailyRewardStorage>("DailyRewardStorage");
-    Parts.declare<TDailyRewardProtocolMessageHandler>("DailyRewardProtocolMessageHandler");
-    Parts.declare<TDailyRewardGameActionHandler>("DailyRewardGameActionHandler");
-}
-
-void TDailyRewardSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case DailyRewardStorage:
-        Parts.provides<TDailyRewardStorage>();
-        return;
-    case DailyRewardProtocolMessageHandler:
-        Parts.provides<RewardHandler>()
-            .needs<TDailyRewardStorage, norva::appearances::TAppearanceInstanceFactory, RewardInfoStorage>();
-        return;
-    case DailyRewardProtocolMessages:
-    case DailyRewardProtocolMessageHandlerSends:
-        Parts.needs<RewardHandler, RewardQueue>();
-        return;
-    case DailyRewardGameActionHandler:
-        Parts.provides<TDailyRewardGameActionHandler>()
-            .needs<RewardHandler, norva::game::TPlayerData, TDailyRewardStorage>();
-        return;
-    case DailyRewardGameActionHandlerReceives:
-        Parts.needs<TDailyRewardGameActionHandler>();
-        return;
-    case DailyRewardPublishes:
-        Parts.needs<RewardHandler, TDailyRewardGameActionHandler>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TDailyRewardSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case DailyRewardStorage:
-        Context.publish(std::make_shared<TDailyRewardStorage>());
-        return;
-    case DailyRewardProtocolMessageHandler:
-        Context.publish(std::make_shared<RewardHandler>(
-            Context.require<TDailyRewardStorage>(), Context.require<norva::appearances::TAppearanceInstanceFactory>(),
-            Context.require<RewardInfoStorage>()));
-        return;
-    case DailyRewardProtocolMessages:
-        connectDailyRewardMessages(Context.require<RewardQueue>().get(), Context.require<RewardHandler>().get());
-        return;
-    case DailyRewardProtocolMessageHandlerSends:
-    {
-        auto* pQueue = Context.require<RewardQueue>().get();
-        auto* pHandler = Context.require<RewardHandler>().get();
-        QObject::connect(pHandler, &RewardHandler::sendOpenRewardWall, pQueue, &RewardQueue::sendOpenRewardWall);
-        QObject::connect(pHandler, &RewardHandler::sendDailyRewardHistory, pQueue,
-                         &RewardQueue::sendDailyRewardHistory);
-        QObject::connect(pHandler, &RewardHandler::sendCollectDailyReward, pQueue,
-                         &RewardQueue::sendCollectDailyReward);
-        return;
-    }
-    case DailyRewardGameActionHandler:
-        Context.publish(std::make_shared<TDailyRewardGameActionHandler>(Context.require<RewardHandler>(),
-                                                                        Context.require<norva::game::TPlayerData>(),
-                                                                        Context.require<TDailyRewardStorage>()));
-        return;
-    case DailyRewardGameActionHandlerReceives:
-        Context.addGameActionHandler(Context.require<TDailyRewardGameActionHandler>().get());
-        return;
-    case DailyRewardPublishes:
-        Context.addGameActionPublisher(Context.require<RewardHandler>().get());
-        Context.addGameActionPublisher(Context.require<TDailyRewardGameActionHandler>().get());
-        return;
-    }
+    partFrom<TDailyRewardStorage>("DailyRewardStorage", DailyRewardStorage);
+    partFrom<RewardHandler, TDailyRewardStorage, norva::appearances::TAppearanceInstanceFactory, RewardInfoStorage>(
+        "DailyRewardProtocolMessageHandler", DailyRewardProtocolMessageHandler);
+    connects(DailyRewardProtocolMessages, &connectDailyRewardMessages);
+    connects(DailyRewardProtocolMessageHandlerSends, &connectDailyRewardSends);
+    partFrom<TDailyRewardGameActionHandler, RewardHandler, norva::game::TPlayerData, TDailyRewardStorage>(
+        "DailyRewardGameActionHandler", DailyRewardGameActionHandler);
+    handles<TDailyRewardGameActionHandler>(DailyRewardGameActionHandlerReceives);
+    publishes<RewardHandler>(DailyRewardPublishes);
+    publishes<TDailyRewardGameActionHandler>(DailyRewardPublishes);
 }
 
 } // namespace norva::dailyreward

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::dailyreward
 {
 
 // The reward wall's part of a game session: the storage, the protocol handler on it (which every
 // session feeds and only a live session lets send) and the handler of the wall's game actions.
-class TDailyRewardSessionModule : public norva::game::IGameSessionModule
+class TDailyRewardSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -32,9 +32,7 @@ public:
     // The table rows name this module through its phases.
     friend TDailyRewardSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TDailyRewardSessionModule();
 };
 
 } // namespace norva::dailyreward

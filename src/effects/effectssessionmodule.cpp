@@ -1,7 +1,6 @@
 #include "effects/effectssessionmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
-#include "client/module/phaseservices.h"
 #include "effects/effectprotocolmessagehandler.h"
 #include "effects/effectstorage.h"
 #include "effects/numericaleffectrenderprovider.h"
@@ -15,72 +14,29 @@
 namespace norva::effects
 {
 
-void TEffectsSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+TEffectsSessionModule::TEffectsSessionModule()
 {
-    Parts.declare<TEffectStorage>("EffectStorage");
-    Parts.declare<TEffectProtocolMessageHandler>("EffectProtocolMessageHandler");
-    Parts.declare<TNumericalEffectRenderProvider>("NumericalEffectRenderProvider");
-}
-
-void TEffectsSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case EffectStorage:
-        Parts.provides<TEffectStorage>();
-        return;
-    case NextFrameEffects:
-        Parts.needs<TEffectStorage, norva::renderer::TNextFrameUpdater>();
-        return;
-    case EffectProtocolMessageHandler:
-        Parts.provides<TEffectProtocolMessageHandler>()
-            .needs<TEffectStorage, norva::appearances::TAppearanceInstanceFactory, norva::worldmap::TWorldMapStorage>();
-        return;
-    case EffectMessages:
-        Parts.needs<TEffectProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case NumericalEffectRenderProvider:
-        Parts.provides<TNumericalEffectRenderProvider>().needs<TEffectStorage, norva::worldmap::TWorldMapStorage>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TEffectsSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case EffectStorage:
-        Context.publish(std::make_shared<TEffectStorage>(Context.settings().maximumNumberOfEffects));
-        return;
-    case NextFrameEffects:
-        Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
-            [pEffectStorage = Context.require<TEffectStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
-            { pEffectStorage->update(NextFrameTimestamp); });
-        return;
-    case EffectProtocolMessageHandler:
-        Context.publish(std::make_shared<TEffectProtocolMessageHandler>(
-            Context.require<TEffectStorage>(), Context.require<norva::worldmap::TWorldMapStorage>(),
-            Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService()));
-        return;
-    case EffectMessages:
-    {
-        using Queue = norva::protocol::TProtocolMessageQueue;
-        using Handler = TEffectProtocolMessageHandler;
-        Queue* pQueue = Context.require<Queue>().get();
-        Handler* pHandler = Context.require<Handler>().get();
-        norva::game::connectServerMessage(pQueue, &Queue::receivedGraphicalEffectsMessage, pHandler,
-                                          &Handler::handleGraphicalEffectsMessage, "GraphicalEffects");
-        norva::game::connectServerMessage(pQueue, &Queue::receivedRemoveGraphicalEffectMessage, pHandler,
-                                          &Handler::handleRemoveGraphicalEffectMessage, "RemoveGraphicalEffect");
-        return;
-    }
-    case NumericalEffectRenderProvider:
-        Context.publish(std::make_shared<TNumericalEffectRenderProvider>(
-            Context.require<TEffectStorage>(), Context.require<norva::worldmap::TWorldMapStorage>()));
-        return;
-    }
+    using norva::game::TGameSessionModuleContext;
+    using Queue = norva::protocol::TProtocolMessageQueue;
+    using Handler = TEffectProtocolMessageHandler;
+    part<TEffectStorage>("EffectStorage", EffectStorage,
+                         [](TGameSessionModuleContext& Context)
+                         { return std::make_shared<TEffectStorage>(Context.settings().maximumNumberOfEffects); });
+    everyFrame<norva::renderer::TNextFrameUpdater, TEffectStorage>(NextFrameEffects, &TEffectStorage::update);
+    part<Handler>("EffectProtocolMessageHandler", EffectProtocolMessageHandler,
+                  [](TGameSessionModuleContext& Context)
+                  {
+                      return std::make_shared<Handler>(
+                          Context.require<TEffectStorage>(), Context.require<norva::worldmap::TWorldMapStorage>(),
+                          Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService());
+                  })
+        .needs<TEffectStorage, norva::appearances::TAppearanceInstanceFactory, norva::worldmap::TWorldMapStorage>();
+    receives<Queue, Handler>(EffectMessages, &Queue::receivedGraphicalEffectsMessage,
+                             &Handler::handleGraphicalEffectsMessage, "GraphicalEffects");
+    receives<Queue, Handler>(EffectMessages, &Queue::receivedRemoveGraphicalEffectMessage,
+                             &Handler::handleRemoveGraphicalEffectMessage, "RemoveGraphicalEffect");
+    partFrom<TNumericalEffectRenderProvider, TEffectStorage, norva::worldmap::TWorldMapStorage>(
+        "NumericalEffectRenderProvider", NumericalEffectRenderProvider);
 }
 
 } // namespace norva::effects

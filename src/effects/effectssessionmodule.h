@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::effects
 {
 
 // The effects' parts of a game session: the effect storage and its frame step, and the effect
 // protocol handler with its messages, and the render provider of the numbers over the fields.
-class TEffectsSessionModule : public norva::game::IGameSessionModule
+class TEffectsSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -27,9 +27,7 @@ public:
     // The table rows name this module through its phases.
     friend TEffectsSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TEffectsSessionModule();
 };
 
 } // namespace norva::effects

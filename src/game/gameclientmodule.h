@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/partsclientmodule.h"
 
 namespace norva::game
 {
@@ -8,7 +8,7 @@ namespace norva::game
 // The game client's services of the game subsystem: the trader storage, the game action router
 // (through whose internal router the client's services exchange game actions) and the premium
 // time storage.
-class TGameClientModule : public norva::client::IClientModule
+class TGameClientModule : public norva::client::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -25,9 +25,7 @@ public:
     // The table rows name this module through its phases.
     friend TGameClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    TGameClientModule();
     // Names the internal router as the router of the client's game actions.
     void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
 };

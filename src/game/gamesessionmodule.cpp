@@ -1,6 +1,5 @@
 #include "game/gamesessionmodule.h"
 
-#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturestorage.h"
@@ -127,320 +126,138 @@ void connectGameProtocolMessages(Queue* pQueue, TGameProtocolMessageHandler* pHa
                          "OutfitMemorial", PlayerGameAndPremiumFailure);
 }
 
+void connectEditTextMessages(Queue* pQueue, TEditTextProtocolMessageHandler* pHandler)
+{
+    using Handler = TEditTextProtocolMessageHandler;
+    connectServerMessage(pQueue, &Queue::receivedEditTextMessage, pHandler, &Handler::handleEditTextMessage,
+                         "EditText");
+    connectServerMessage(pQueue, &Queue::receivedEditListMessage, pHandler, &Handler::handleEditListMessage,
+                         "EditList");
+    connectServerMessage(pQueue, &Queue::receivedEditGuildMessageMessage, pHandler,
+                         &Handler::handleEditGuildMessageMessage, "EditGuildMessage");
+}
+
+void connectPremiumMessages(Queue* pQueue, TPremiumProtocolMessageHandler* pHandler)
+{
+    using Handler = TPremiumProtocolMessageHandler;
+    connectServerMessage(pQueue, &Queue::receivedPlayerDataBasicMessage, pHandler,
+                         &Handler::handlePlayerDataBasicMessage, "PlayerDataBasic", PlayerGameAndPremiumFailure);
+    connectServerMessage(pQueue, &Queue::receivedPremiumTriggerMessage, pHandler, &Handler::handlePremiumTriggerMessage,
+                         "PremiumTrigger", PlayerGameAndPremiumFailure);
+}
+
+void connectPendingStateAndDeath(Queue* pQueue, TGameProtocolMessageHandler* pHandler)
+{
+    using Handler = TGameProtocolMessageHandler;
+    connectServerMessage(pQueue, &Queue::receivedPendingStateEnteredMessage, pHandler,
+                         &Handler::handlePendingStateEnteredMessage, "PendingStateEntered",
+                         PlayerGameAndPremiumFailure);
+    connectServerMessage(pQueue, &Queue::receivedDeadMessage, pHandler, &Handler::handleDeadMessage, "Dead",
+                         PlayerGameAndPremiumFailure);
+    QObject::connect(pHandler, &Handler::sendEnterWorldMessage, pQueue, &Queue::sendEnterWorld);
+}
+
+void connectPlayerActionSends(Queue* pQueue, TPlayerGameActionHandler* pHandler)
+{
+    using Handler = TPlayerGameActionHandler;
+    QObject::connect(pHandler, &Handler::sendMount, pQueue, &Queue::sendMount);
+    QObject::connect(pHandler, &Handler::sendGetOutfit, pQueue, &Queue::sendGetOutfit);
+    QObject::connect(pHandler, &Handler::sendSetOutfit, pQueue, &Queue::sendSetOutfit);
+    QObject::connect(pHandler, &Handler::sendInspectPlayer, pQueue, &Queue::sendInspectPlayer);
+    QObject::connect(pHandler, &Handler::sendSetHirelingName, pQueue, &Queue::sendSetHirelingName);
+}
+
+void connectEditTextSends(Queue* pQueue, TEditTextProtocolMessageHandler* pHandler)
+{
+    using Handler = TEditTextProtocolMessageHandler;
+    QObject::connect(pHandler, &Handler::sendEditText, pQueue, &Queue::sendEditText);
+    QObject::connect(pHandler, &Handler::sendEditList, pQueue, &Queue::sendEditList);
+    QObject::connect(pHandler, &Handler::sendEditGuildMessage, pQueue, &Queue::sendEditGuildMessage);
+}
+
 } // namespace
 
-void TGameSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+TGameSessionModule::TGameSessionModule()
 {
-    Parts.declare<TPlayerData>("PlayerData");
-    Parts.declare<TOutfitDialogStorage>("OutfitDialogStorage");
-    Parts.declare<TGameActionRouter>("GameActionRouter");
-    Parts.declare<TCooldownStorage>("CooldownStorage");
-    Parts.declare<TPlayerProtocolMessageHandler>("PlayerProtocolMessageHandler");
-    Parts.declare<TGameProtocolMessageHandler>("GameProtocolMessageHandler");
-    Parts.declare<TServerModalDialogProtocolMessageHandler>("ServerModalDialogProtocolMessageHandler");
-    Parts.declare<TEditTextProtocolMessageHandler>("EditTextProtocolMessageHandler");
-    Parts.declare<TPremiumProtocolMessageHandler>("PremiumProtocolMessageHandler");
-    Parts.declare<TBlessingsProtocolMessageHandler>("BlessingsProtocolMessageHandler");
-    Parts.declare<TPlayerGameActionHandler>("PlayerGameActionHandler");
-    Parts.declare<norva::protocol::TGameActionContextHelper>("GameActionContextHelper");
-}
-
-void TGameSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case PlayerData:
-        Parts.provides<TPlayerData>();
-        return;
-    case OutfitDialogStorage:
-        Parts.provides<TOutfitDialogStorage>();
-        return;
-    case ActionRouter:
-        Parts.provides<TGameActionRouter>();
-        return;
-    case CooldownStorage:
-        Parts.provides<TCooldownStorage>();
-        return;
-    case PlayerProtocolMessageHandler:
-        Parts.provides<TPlayerProtocolMessageHandler>()
-            .needs<TCooldownStorage, TOutfitDialogStorage, TPlayerData, norva::config::TClientOptions,
-                   norva::creatures::TCreatureStorage>();
-        return;
-    case GameProtocolMessageHandler:
-        Parts.provides<TGameProtocolMessageHandler>()
-            .needs<norva::appearances::TAppearanceInstanceFactory,
-                   norva::creatures::TCreatureMovementSpeedCalculator>();
-        return;
-    case ServerModalDialogProtocolMessageHandler:
-        Parts.provides<TServerModalDialogProtocolMessageHandler>();
-        return;
-    case EditTextProtocolMessageHandler:
-        Parts.provides<TEditTextProtocolMessageHandler>().needs<norva::appearances::TAppearanceInstanceFactory>();
-        return;
-    case PremiumProtocolMessageHandler:
-        Parts.provides<TPremiumProtocolMessageHandler>();
-        return;
-    case BlessingsProtocolMessageHandler:
-        Parts.provides<TBlessingsProtocolMessageHandler>();
-        return;
-    case NextFrameCooldowns:
-        Parts.needs<TCooldownStorage, norva::renderer::TNextFrameUpdater>();
-        return;
-    case PlayerGameActionHandler:
-        Parts.provides<TPlayerGameActionHandler>().needs<TPlayerData, norva::creatures::TCreatureStorage>();
-        return;
-    case PlayerProtocolMessages:
-        Parts.needs<TPlayerProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case GameProtocolMessages:
-        Parts.needs<TGameProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case ServerModalDialogMessages:
-        Parts.needs<TServerModalDialogProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case EditTextMessages:
-        Parts.needs<TEditTextProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case BlessingsMessages:
-        Parts.needs<TBlessingsProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case PremiumProtocolMessages:
-        Parts.needs<TPremiumProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case ActionRouting:
-        Parts.needs<TGameActionRouter>();
-        return;
-    case PlayerGameActionHandlerReceives:
-        Parts.needs<TPlayerGameActionHandler>();
-        return;
-    case PlayerGameActionHandlerPublishes:
-        Parts.needs<TPlayerGameActionHandler>();
-        return;
-    case PlayerProtocolMessageHandlerPublishes:
-        Parts.needs<TPlayerProtocolMessageHandler>();
-        return;
-    case PlayerDataPublishes:
-        Parts.needs<TPlayerData>();
-        return;
-    case GameActionContextHelper:
-        Parts.provides<norva::protocol::TGameActionContextHelper>();
-        return;
-    case PendingStateAndDeathMessages:
-        Parts.needs<TGameProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case PlayerGameActionSends:
-        Parts.needs<TPlayerGameActionHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case PlayerTacticsSends:
-        Parts.needs<TPlayerGameActionHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case WorldEnteredMessage:
-        Parts.needs<TPlayerProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case ServerModalDialogAnswers:
-        Parts.needs<TServerModalDialogProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case EditTextSends:
-        Parts.needs<TEditTextProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case InspectObjectSends:
-        Parts.needs<TGameProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case BlessingsDialogSends:
-        Parts.needs<TBlessingsProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TGameSessionModule::runPhase(TGameSessionModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case PlayerData:
-        Context.publish(std::make_shared<TPlayerData>());
-        return;
-    case OutfitDialogStorage:
-        Context.publish(std::make_shared<TOutfitDialogStorage>());
-        return;
-    case ActionRouter:
-        Context.publish(std::make_shared<TGameActionRouter>());
-        return;
-    case CooldownStorage:
-        Context.publish(std::make_shared<TCooldownStorage>(std::make_shared<TSpellCooldownTable>()));
-        return;
-    case PlayerProtocolMessageHandler:
-    {
-        // Read once: a later change of the option does not reach this session's handler.
-        const bool AllowEveryoneToInspect = Context.require<norva::config::TClientOptions>()->getBoolOption(
-            norva::config::EClientOption::inspectPlayerAllowAllEnabled);
-        Context.publish(std::make_shared<TPlayerProtocolMessageHandler>(
-            Context.require<TPlayerData>(), Context.require<norva::creatures::TCreatureStorage>(),
-            Context.require<TCooldownStorage>(), Context.require<TOutfitDialogStorage>(), Context.clockService(),
-            AllowEveryoneToInspect));
-        return;
-    }
-    case GameProtocolMessageHandler:
-        Context.publish(std::make_shared<TGameProtocolMessageHandler>(
-            Context.require<norva::creatures::TCreatureMovementSpeedCalculator>(),
-            Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService()));
-        return;
-    case ServerModalDialogProtocolMessageHandler:
-        Context.publish(std::make_shared<TServerModalDialogProtocolMessageHandler>());
-        return;
-    case EditTextProtocolMessageHandler:
-        Context.publish(std::make_shared<TEditTextProtocolMessageHandler>(
-            Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService()));
-        return;
-    case BlessingsProtocolMessageHandler:
-        Context.publish(std::make_shared<TBlessingsProtocolMessageHandler>());
-        return;
-    case ServerModalDialogMessages:
-    {
-        using Handler = TServerModalDialogProtocolMessageHandler;
-        connectServerMessage(Context.require<Queue>().get(), &Queue::receivedShowModalDialogMessage,
-                             Context.require<Handler>().get(), &Handler::handleShowModalDialogMessage,
-                             "ShowModalDialog");
-        return;
-    }
-    case EditTextMessages:
-    {
-        using Handler = TEditTextProtocolMessageHandler;
-        const auto pQueue = Context.require<Queue>();
-        const auto pHandler = Context.require<Handler>();
-        connectServerMessage(pQueue.get(), &Queue::receivedEditTextMessage, pHandler.get(),
-                             &Handler::handleEditTextMessage, "EditText");
-        connectServerMessage(pQueue.get(), &Queue::receivedEditListMessage, pHandler.get(),
-                             &Handler::handleEditListMessage, "EditList");
-        connectServerMessage(pQueue.get(), &Queue::receivedEditGuildMessageMessage, pHandler.get(),
-                             &Handler::handleEditGuildMessageMessage, "EditGuildMessage");
-        return;
-    }
-    case BlessingsMessages:
-    {
-        using Handler = TBlessingsProtocolMessageHandler;
-        connectServerMessage(Context.require<Queue>().get(), &Queue::receivedBlessingsDialogMessage,
-                             Context.require<Handler>().get(), &Handler::handleBlessingsDialogMessage,
-                             "BlessingsDialog");
-        return;
-    }
-    case NextFrameCooldowns:
-        Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
-            [pCooldownStorage = Context.require<TCooldownStorage>()](const ::shared::TMilliseconds& NextFrameTimestamp)
-            { pCooldownStorage->update(NextFrameTimestamp); });
-        return;
-    case PlayerGameActionHandler:
-        Context.publish(std::make_shared<TPlayerGameActionHandler>(
-            Context.require<norva::creatures::TCreatureStorage>(), Context.require<TPlayerData>()));
-        return;
-    case PlayerProtocolMessages:
-        connectPlayerProtocolMessages(Context.require<Queue>().get(),
-                                      Context.require<TPlayerProtocolMessageHandler>().get());
-        return;
-    case GameProtocolMessages:
-        connectGameProtocolMessages(Context.require<Queue>().get(),
-                                    Context.require<TGameProtocolMessageHandler>().get());
-        return;
-    case PremiumProtocolMessageHandler:
-        Context.publish(std::make_shared<TPremiumProtocolMessageHandler>());
-        return;
-    case PremiumProtocolMessages:
-    {
-        using Handler = TPremiumProtocolMessageHandler;
-        const auto pQueue = Context.require<Queue>();
-        const auto pHandler = Context.require<Handler>();
-        connectServerMessage(pQueue.get(), &Queue::receivedPlayerDataBasicMessage, pHandler.get(),
-                             &Handler::handlePlayerDataBasicMessage, "PlayerDataBasic", PlayerGameAndPremiumFailure);
-        connectServerMessage(pQueue.get(), &Queue::receivedPremiumTriggerMessage, pHandler.get(),
-                             &Handler::handlePremiumTriggerMessage, "PremiumTrigger", PlayerGameAndPremiumFailure);
-        return;
-    }
-    case ActionRouting:
-        nameGameActionRouter(Context, *Context.require<TGameActionRouter>()->getInternalRouter());
-        return;
-    case PlayerGameActionHandlerReceives:
-        Context.addGameActionHandler(Context.require<TPlayerGameActionHandler>().get());
-        return;
-    case PlayerGameActionHandlerPublishes:
-        Context.addGameActionPublisher(Context.require<TPlayerGameActionHandler>().get());
-        return;
-    case PlayerProtocolMessageHandlerPublishes:
-        Context.addGameActionPublisher(Context.require<TPlayerProtocolMessageHandler>().get());
-        return;
-    case PlayerDataPublishes:
-        Context.addGameActionPublisher(Context.require<TPlayerData>().get());
-        return;
-    case PremiumTimeStorage:
-        if (const auto pHandler = Context.find<TPremiumProtocolMessageHandler>())
+    using norva::creatures::TCreatureStorage;
+    partFrom<TPlayerData>("PlayerData", PlayerData);
+    partFrom<TOutfitDialogStorage>("OutfitDialogStorage", OutfitDialogStorage);
+    partFrom<TGameActionRouter>("GameActionRouter", ActionRouter);
+    part<TCooldownStorage>("CooldownStorage", CooldownStorage,
+                           [](TGameSessionModuleContext&)
+                           { return std::make_shared<TCooldownStorage>(std::make_shared<TSpellCooldownTable>()); });
+    part<TPlayerProtocolMessageHandler>(
+        "PlayerProtocolMessageHandler", PlayerProtocolMessageHandler,
+        [](TGameSessionModuleContext& Context)
         {
-            pHandler->setPremiumTimeStorage(Context.handedOver<TPremiumTimeStorage>());
-        }
-        return;
-    case GameActionContextHelper:
-        Context.publish(std::make_shared<norva::protocol::TGameActionContextHelper>());
-        return;
-    case PendingStateAndDeathMessages:
-    {
-        using Handler = TGameProtocolMessageHandler;
-        Queue* pQueue = Context.require<Queue>().get();
-        Handler* pHandler = Context.require<Handler>().get();
-        connectServerMessage(pQueue, &Queue::receivedPendingStateEnteredMessage, pHandler,
-                             &Handler::handlePendingStateEnteredMessage, "PendingStateEntered",
-                             PlayerGameAndPremiumFailure);
-        connectServerMessage(pQueue, &Queue::receivedDeadMessage, pHandler, &Handler::handleDeadMessage, "Dead",
-                             PlayerGameAndPremiumFailure);
-        QObject::connect(pHandler, &Handler::sendEnterWorldMessage, pQueue, &Queue::sendEnterWorld);
-        return;
-    }
-    case PlayerGameActionSends:
-    {
-        using Handler = TPlayerGameActionHandler;
-        Queue* pQueue = Context.require<Queue>().get();
-        const Handler* pHandler = Context.require<Handler>().get();
-        QObject::connect(pHandler, &Handler::sendMount, pQueue, &Queue::sendMount);
-        QObject::connect(pHandler, &Handler::sendGetOutfit, pQueue, &Queue::sendGetOutfit);
-        QObject::connect(pHandler, &Handler::sendSetOutfit, pQueue, &Queue::sendSetOutfit);
-        QObject::connect(pHandler, &Handler::sendInspectPlayer, pQueue, &Queue::sendInspectPlayer);
-        QObject::connect(pHandler, &Handler::sendSetHirelingName, pQueue, &Queue::sendSetHirelingName);
-        return;
-    }
-    case PlayerTacticsSends:
-        QObject::connect(Context.require<TPlayerGameActionHandler>().get(), &TPlayerGameActionHandler::sendSetTactics,
-                         Context.require<Queue>().get(), &Queue::sendSetTactics);
-        return;
-    case WorldEnteredMessage:
-        connectServerMessage(Context.require<Queue>().get(), &Queue::receivedWorldEnteredMessage,
-                             Context.require<TPlayerProtocolMessageHandler>().get(),
-                             &TPlayerProtocolMessageHandler::handleWorldEnteredMessage, "WorldEntered",
-                             PlayerGameAndPremiumFailure);
-        return;
-    case ServerModalDialogAnswers:
-        QObject::connect(Context.require<TServerModalDialogProtocolMessageHandler>().get(),
-                         &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
-                         Context.require<Queue>().get(), &Queue::sendAnswerModalDialog);
-        return;
-    case EditTextSends:
-    {
-        using Handler = TEditTextProtocolMessageHandler;
-        Queue* pQueue = Context.require<Queue>().get();
-        const Handler* pHandler = Context.require<Handler>().get();
-        QObject::connect(pHandler, &Handler::sendEditText, pQueue, &Queue::sendEditText);
-        QObject::connect(pHandler, &Handler::sendEditList, pQueue, &Queue::sendEditList);
-        QObject::connect(pHandler, &Handler::sendEditGuildMessage, pQueue, &Queue::sendEditGuildMessage);
-        return;
-    }
-    case InspectObjectSends:
-        QObject::connect(Context.require<TGameProtocolMessageHandler>().get(),
-                         &TGameProtocolMessageHandler::sendInspectObject, Context.require<Queue>().get(),
-                         &Queue::sendInspectObject);
-        return;
-    case BlessingsDialogSends:
-        QObject::connect(Context.require<TBlessingsProtocolMessageHandler>().get(),
-                         &TBlessingsProtocolMessageHandler::sendBlessingsDialog, Context.require<Queue>().get(),
-                         &Queue::sendBlessingsDialog);
-        return;
-    }
+            // Read once: a later change of the option does not reach this session's handler.
+            const bool AllowEveryoneToInspect = Context.require<norva::config::TClientOptions>()->getBoolOption(
+                norva::config::EClientOption::inspectPlayerAllowAllEnabled);
+            return std::make_shared<TPlayerProtocolMessageHandler>(
+                Context.require<TPlayerData>(), Context.require<TCreatureStorage>(),
+                Context.require<TCooldownStorage>(), Context.require<TOutfitDialogStorage>(), Context.clockService(),
+                AllowEveryoneToInspect);
+        })
+        .needs<TCooldownStorage, TOutfitDialogStorage, TPlayerData, norva::config::TClientOptions, TCreatureStorage>();
+    part<TGameProtocolMessageHandler>("GameProtocolMessageHandler", GameProtocolMessageHandler,
+                                      [](TGameSessionModuleContext& Context)
+                                      {
+                                          return std::make_shared<TGameProtocolMessageHandler>(
+                                              Context.require<norva::creatures::TCreatureMovementSpeedCalculator>(),
+                                              Context.require<norva::appearances::TAppearanceInstanceFactory>(),
+                                              Context.clockService());
+                                      })
+        .needs<norva::appearances::TAppearanceInstanceFactory, norva::creatures::TCreatureMovementSpeedCalculator>();
+    partFrom<TServerModalDialogProtocolMessageHandler>("ServerModalDialogProtocolMessageHandler",
+                                                       ServerModalDialogProtocolMessageHandler);
+    part<TEditTextProtocolMessageHandler>("EditTextProtocolMessageHandler", EditTextProtocolMessageHandler,
+                                          [](TGameSessionModuleContext& Context)
+                                          {
+                                              return std::make_shared<TEditTextProtocolMessageHandler>(
+                                                  Context.require<norva::appearances::TAppearanceInstanceFactory>(),
+                                                  Context.clockService());
+                                          })
+        .needs<norva::appearances::TAppearanceInstanceFactory>();
+    partFrom<TPremiumProtocolMessageHandler>("PremiumProtocolMessageHandler", PremiumProtocolMessageHandler);
+    partFrom<TBlessingsProtocolMessageHandler>("BlessingsProtocolMessageHandler", BlessingsProtocolMessageHandler);
+    everyFrame<norva::renderer::TNextFrameUpdater, TCooldownStorage>(NextFrameCooldowns, &TCooldownStorage::update);
+    partFrom<TPlayerGameActionHandler, TCreatureStorage, TPlayerData>("PlayerGameActionHandler",
+                                                                      PlayerGameActionHandler);
+    connects(PlayerProtocolMessages, &connectPlayerProtocolMessages);
+    connects(GameProtocolMessages, &connectGameProtocolMessages);
+    receives<Queue, TServerModalDialogProtocolMessageHandler>(
+        ServerModalDialogMessages, &Queue::receivedShowModalDialogMessage,
+        &TServerModalDialogProtocolMessageHandler::handleShowModalDialogMessage, "ShowModalDialog");
+    connects(EditTextMessages, &connectEditTextMessages);
+    receives<Queue, TBlessingsProtocolMessageHandler>(BlessingsMessages, &Queue::receivedBlessingsDialogMessage,
+                                                      &TBlessingsProtocolMessageHandler::handleBlessingsDialogMessage,
+                                                      "BlessingsDialog");
+    connects(PremiumProtocolMessages, &connectPremiumMessages);
+    step(ActionRouting, [](TGameSessionModuleContext& Context)
+         { nameGameActionRouter(Context, *Context.require<TGameActionRouter>()->getInternalRouter()); })
+        .needs<TGameActionRouter>();
+    handles<TPlayerGameActionHandler>(PlayerGameActionHandlerReceives);
+    publishes<TPlayerGameActionHandler>(PlayerGameActionHandlerPublishes);
+    publishes<TPlayerProtocolMessageHandler>(PlayerProtocolMessageHandlerPublishes);
+    publishes<TPlayerData>(PlayerDataPublishes);
+    handsOver<TPremiumProtocolMessageHandler, TPremiumTimeStorage>(
+        PremiumTimeStorage, &TPremiumProtocolMessageHandler::setPremiumTimeStorage);
+    partFrom<norva::protocol::TGameActionContextHelper>("GameActionContextHelper", GameActionContextHelper);
+    connects(PendingStateAndDeathMessages, &connectPendingStateAndDeath);
+    connects(PlayerGameActionSends, &connectPlayerActionSends);
+    relays<TPlayerGameActionHandler, Queue>(PlayerTacticsSends, &TPlayerGameActionHandler::sendSetTactics,
+                                            &Queue::sendSetTactics);
+    receives<Queue, TPlayerProtocolMessageHandler>(WorldEnteredMessage, &Queue::receivedWorldEnteredMessage,
+                                                   &TPlayerProtocolMessageHandler::handleWorldEnteredMessage,
+                                                   "WorldEntered", PlayerGameAndPremiumFailure);
+    relays<TServerModalDialogProtocolMessageHandler, Queue>(
+        ServerModalDialogAnswers, &TServerModalDialogProtocolMessageHandler::sendAnswerModalDialog,
+        &Queue::sendAnswerModalDialog);
+    connects(EditTextSends, &connectEditTextSends);
+    relays<TGameProtocolMessageHandler, Queue>(InspectObjectSends, &TGameProtocolMessageHandler::sendInspectObject,
+                                               &Queue::sendInspectObject);
+    relays<TBlessingsProtocolMessageHandler, Queue>(
+        BlessingsDialogSends, &TBlessingsProtocolMessageHandler::sendBlessingsDialog, &Queue::sendBlessingsDialog);
 }
 
 } // namespace norva::game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::game
 {
@@ -9,7 +9,7 @@ namespace norva::game
 // the game-action router that the session's constructor makes; the cooldown storage; the player,
 // game and premium protocol handlers with their messages; the player's game-action handler; and
 // the premium time storage the session is handed.
-class TGameSessionModule : public IGameSessionModule
+class TGameSessionModule : public TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -88,9 +88,7 @@ public:
     // The table rows name this module through its phases.
     friend TGameSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(TGameSessionModuleContext& Context, int Phase) override;
+    TGameSessionModule();
 };
 
 } // namespace norva::game

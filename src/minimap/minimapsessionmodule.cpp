@@ -1,6 +1,5 @@
 #include "minimap/minimapsessionmodule.h"
 
-#include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "minimap/minimapmarkerstorage.h"
@@ -10,47 +9,28 @@
 namespace norva::minimap
 {
 
-void TMinimapSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+TMinimapSessionModule::TMinimapSessionModule()
 {
-    Parts.declare<TMinimapProtocolMessageHandler>("MinimapProtocolMessageHandler");
-}
-
-void TMinimapSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case ProtocolMessageHandler:
-        Parts.provides<TMinimapProtocolMessageHandler>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TMinimapSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case ProtocolMessageHandler:
-    {
-        const auto pMarkerStorage = Context.handedOver<TMinimapMarkerStorage>();
-        if (!pMarkerStorage)
+    part<TMinimapProtocolMessageHandler>(
+        "MinimapProtocolMessageHandler", ProtocolMessageHandler,
+        [](norva::game::TGameSessionModuleContext& Context) -> std::shared_ptr<TMinimapProtocolMessageHandler>
         {
-            Context.publish(std::shared_ptr<TMinimapProtocolMessageHandler>());
-            return;
-        }
-        // The handler it replaces goes with its last owner, and its connection with it.
-        auto pHandler = std::make_shared<TMinimapProtocolMessageHandler>(pMarkerStorage, Context.clockService());
-        if (const auto pQueue = Context.find<norva::protocol::TProtocolMessageQueue>())
-        {
-            norva::game::connectServerMessage(
-                pQueue.get(), &norva::protocol::TProtocolMessageQueue::receivedCyclopediaMapDataMessage, pHandler.get(),
-                &TMinimapProtocolMessageHandler::handleCyclopediaMapDataMessage, "CyclopediaMapData");
-        }
-        Context.publish(std::move(pHandler));
-        return;
-    }
-    }
+            const auto pMarkerStorage = Context.handedOver<TMinimapMarkerStorage>();
+            if (!pMarkerStorage)
+            {
+                return nullptr;
+            }
+            // The handler it replaces goes with its last owner, and its connection with it.
+            auto pHandler = std::make_shared<TMinimapProtocolMessageHandler>(pMarkerStorage, Context.clockService());
+            if (const auto pQueue = Context.find<norva::protocol::TProtocolMessageQueue>())
+            {
+                norva::game::connectServerMessage(
+                    pQueue.get(), &norva::protocol::TProtocolMessageQueue::receivedCyclopediaMapDataMessage,
+                    pHandler.get(), &TMinimapProtocolMessageHandler::handleCyclopediaMapDataMessage,
+                    "CyclopediaMapData");
+            }
+            return pHandler;
+        });
 }
 
 } // namespace norva::minimap

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::minimap
 {
 
 // The minimap's part of a game session: the protocol handler of the markers the game server
 // places, which exists while the session holds the client's marker storage.
-class TMinimapSessionModule : public norva::game::IGameSessionModule
+class TMinimapSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -19,9 +19,7 @@ public:
     // The table rows name this module through its phases.
     friend TMinimapSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TMinimapSessionModule();
 };
 
 } // namespace norva::minimap

@@ -1,7 +1,6 @@
 #include "news/newsclientmodule.h"
 
 #include "client/module/clientmodulecontext.h"
-#include "client/module/phaseservices.h"
 #include "news/newsdiskioasync.h"
 #include "news/newsstorage.h"
 
@@ -13,45 +12,25 @@ class TNorvaFileSystemHelper;
 namespace norva::news
 {
 
-void TNewsClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+TNewsClientModule::TNewsClientModule()
 {
-    Services.declare<TNewsStorage>("m_pNewsStorage");
-    Services.declare<TNewsDiskIO>("m_pNewsDiskIO");
-}
-
-void TNewsClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case Storage:
-        Services.provides<TNewsDiskIO, TNewsStorage>().needs<norva::shared::TNorvaFileSystemHelper>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TNewsClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case Storage:
-    {
-        const auto pStorage = std::make_shared<TNewsStorage>();
-        Context.publish(pStorage);
-        const auto pDiskIO =
-            std::make_shared<TNewsDiskIOAsync>(Context.require<norva::shared::TNorvaFileSystemHelper>());
-        Context.publish<TNewsDiskIO>(pDiskIO);
-        QObject::connect(pStorage.get(), &TNewsStorage::startSavingNewsDataToDisk, pDiskIO.get(),
-                         &TNewsDiskIO::startSaving);
-        QObject::connect(pDiskIO.get(), &TNewsDiskIO::loadingNewsDataSucceeded, pStorage.get(),
-                         &TNewsStorage::mergeNewsDataLoadedFromDisk);
-        pDiskIO->startLoading();
-        return;
-    }
-    default:
-        return;
-    }
+    declares<TNewsStorage>("m_pNewsStorage", Storage);
+    declares<TNewsDiskIO>("m_pNewsDiskIO", Storage);
+    step(Storage,
+         [](norva::client::TClientModuleContext& Context)
+         {
+             const auto pStorage = std::make_shared<TNewsStorage>();
+             Context.publish(pStorage);
+             const auto pDiskIO =
+                 std::make_shared<TNewsDiskIOAsync>(Context.require<norva::shared::TNorvaFileSystemHelper>());
+             Context.publish<TNewsDiskIO>(pDiskIO);
+             QObject::connect(pStorage.get(), &TNewsStorage::startSavingNewsDataToDisk, pDiskIO.get(),
+                              &TNewsDiskIO::startSaving);
+             QObject::connect(pDiskIO.get(), &TNewsDiskIO::loadingNewsDataSucceeded, pStorage.get(),
+                              &TNewsStorage::mergeNewsDataLoadedFromDisk);
+             pDiskIO->startLoading();
+         })
+        .needs<norva::shared::TNorvaFileSystemHelper>();
 }
 
 void TNewsClientModule::saveBeforeClose(norva::client::TClientModuleContext& Context)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/partsclientmodule.h"
 
 namespace norva::renderer
 {
 
 // The game client's sprite texture provider of the main window, which obeys the sprite caches'
 // removal actions.
-class TRendererClientModule : public norva::client::IClientModule
+class TRendererClientModule : public norva::client::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -23,9 +23,6 @@ public:
     TRendererClientModule();
     ~TRendererClientModule() override;
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
     void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/partsclientmodule.h"
 
 namespace systemsurvey
 {
 
 // The game client's frame counting: the sliding frame-rate counter of the per-frame step.
-class TSystemSurveyClientModule : public norva::client::IClientModule
+class TSystemSurveyClientModule : public norva::client::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -17,9 +17,7 @@ public:
     // The table rows name this module through its phases.
     friend TSystemSurveyClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    TSystemSurveyClientModule();
 };
 
 } // namespace systemsurvey

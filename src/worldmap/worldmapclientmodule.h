@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/partsclientmodule.h"
 
 namespace norva::worldmap
 {
 
 // The game client's frame timing of the world map: the predictor of when the next frame shows.
-class TWorldMapClientModule : public norva::client::IClientModule
+class TWorldMapClientModule : public norva::client::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -17,9 +17,7 @@ public:
     // The table rows name this module through its phases.
     friend TWorldMapClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    TWorldMapClientModule();
 };
 
 } // namespace norva::worldmap

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::chat
 {
@@ -8,7 +8,7 @@ namespace norva::chat
 // The chat's part of a game session: the channel storage and the texts over the map, the handler
 // of the server's chat messages, the handler of the player's chat requests and the provider of the
 // actions of chat tabs and lines.
-class TChatSessionModule : public norva::game::IGameSessionModule
+class TChatSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -45,9 +45,7 @@ public:
     // The table rows name this module through its phases.
     friend TChatSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TChatSessionModule();
 };
 
 } // namespace norva::chat

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::config
 {
@@ -8,7 +8,7 @@ namespace norva::config
 // The per-character configuration of a game session: the character configuration manager with
 // the per-character storages it alone holds, the blocks of session storages it reads and writes,
 // and the manager as a game-action publisher.
-class TCharacterConfigurationSessionModule : public norva::game::IGameSessionModule
+class TCharacterConfigurationSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -27,9 +27,7 @@ public:
     // The table rows name this module through its phases.
     friend TCharacterConfigurationSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TCharacterConfigurationSessionModule();
 };
 
 } // namespace norva::config

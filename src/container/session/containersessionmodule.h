@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::container
 {
@@ -8,7 +8,7 @@ namespace norva::container
 // The containers' part of a game session: the container storage with its inventory, the stash
 // storage, the depot-search result counts, the depot-search detail list, and the provider of the
 // actions on held and stored objects.
-class TContainerSessionModule : public norva::game::IGameSessionModule
+class TContainerSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -50,9 +50,7 @@ public:
     // The table rows name this module through its phases.
     friend TContainerSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TContainerSessionModule();
 };
 
 } // namespace norva::container

@@ -1,7 +1,6 @@
 #include "creatures/session/creaturessessionmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
-#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "creatures/battlelist/battlelistrenderprovider.h"
 #include "creatures/creaturemovementspeedcalculator.h"
@@ -49,14 +48,21 @@ constexpr norva::game::EServerMessageFailure CreatureMessageFailure =
 namespace
 {
 
-void connectCreatureProtocolMessages(norva::game::TGameSessionModuleContext& Context)
+using Queue = norva::protocol::TProtocolMessageQueue;
+
+void connectUnjustifiedPointsMessages(Queue* q, TUnjustifiedPointsProtocolMessageHandler* h)
 {
-    using Queue = norva::protocol::TProtocolMessageQueue;
+    using Handler = TUnjustifiedPointsProtocolMessageHandler;
+    using norva::game::connectServerMessage;
+    connectServerMessage(q, &Queue::receivedUnjustifiedPointsMessage, h, &Handler::handleUnjustifiedPoints,
+                         "UnjustifiedPoints", CreatureMessageFailure);
+    connectServerMessage(q, &Queue::receivedPvpSituationsMessage, h, &Handler::handlePvpSituations, "PvpSituations",
+                         CreatureMessageFailure);
+}
+
+void connectCreatureProtocolMessages(Queue* q, TCreatureProtocolMessageHandler* h)
+{
     using Handler = TCreatureProtocolMessageHandler;
-    const auto pQueue = Context.require<Queue>();
-    const auto pHandler = Context.require<Handler>();
-    Queue* const q = pQueue.get();
-    Handler* const h = pHandler.get();
     using norva::game::connectServerMessage;
     connectServerMessage(q, &Queue::receivedMoveCreatureMessage, h, &Handler::handleMoveCreatureMessage, "MoveCreature",
                          CreatureMessageFailure);
@@ -90,12 +96,9 @@ void connectCreatureProtocolMessages(norva::game::TGameSessionModuleContext& Con
                          CreatureMessageFailure);
 }
 
-void connectCreaturesGameActionHandlerSends(norva::game::TGameSessionModuleContext& Context)
+void connectCreaturesGameActionHandlerSends(Queue* q, TCreaturesGameActionHandler* h)
 {
-    using Queue = norva::protocol::TProtocolMessageQueue;
     using Handler = TCreaturesGameActionHandler;
-    Queue* const q = Context.require<Queue>().get();
-    const Handler* const h = Context.require<Handler>().get();
     QObject::connect(h, &Handler::sendAttack, q, &Queue::sendAttack);
     QObject::connect(h, &Handler::sendFollow, q, &Queue::sendFollow);
     QObject::connect(h, &Handler::sendLookAtCreature, q, &Queue::sendLookAtCreature);
@@ -110,12 +113,9 @@ void connectCreaturesGameActionHandlerSends(norva::game::TGameSessionModuleConte
     QObject::connect(h, &Handler::sendGreet, q, &Queue::sendGreet);
 }
 
-void connectVipProtocolMessages(norva::game::TGameSessionModuleContext& Context)
+void connectVipProtocolMessages(Queue* q, TVipProtocolMessageHandler* h)
 {
-    using Queue = norva::protocol::TProtocolMessageQueue;
     using Handler = TVipProtocolMessageHandler;
-    Queue* const q = Context.require<Queue>().get();
-    Handler* const h = Context.require<Handler>().get();
     using norva::game::connectServerMessage;
     connectServerMessage(q, &Queue::receivedBuddyDataMessage, h, &Handler::handleBuddyData, "BuddyData",
                          CreatureMessageFailure);
@@ -125,12 +125,9 @@ void connectVipProtocolMessages(norva::game::TGameSessionModuleContext& Context)
                          CreatureMessageFailure);
 }
 
-void connectVipGameActionHandlerSends(norva::game::TGameSessionModuleContext& Context)
+void connectVipGameActionHandlerSends(Queue* q, TVipGameActionHandler* h)
 {
-    using Queue = norva::protocol::TProtocolMessageQueue;
     using Handler = TVipGameActionHandler;
-    Queue* const q = Context.require<Queue>().get();
-    const Handler* const h = Context.require<Handler>().get();
     QObject::connect(h, &Handler::sendAddBuddy, q, &Queue::sendAddBuddy);
     QObject::connect(h, &Handler::sendRemoveBuddy, q, &Queue::sendRemoveBuddy);
     QObject::connect(h, &Handler::sendEditBuddy, q, &Queue::sendEditBuddy);
@@ -139,218 +136,57 @@ void connectVipGameActionHandlerSends(norva::game::TGameSessionModuleContext& Co
 
 } // namespace
 
-void TCreaturesSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+TCreaturesSessionModule::TCreaturesSessionModule()
 {
-    Parts.declare<TCreatureStorage>("CreatureStorage");
-    Parts.declare<TUnjustifiedPointsStorage>("UnjustifiedPointsStorage");
-    Parts.declare<TUnjustifiedPointsProtocolMessageHandler>("UnjustifiedPointsProtocolMessageHandler");
-    Parts.declare<TCreatureMovementSpeedCalculator>("CreatureMovementSpeedCalculator");
-    Parts.declare<TCreatureProtocolMessageHandler>("CreatureProtocolMessageHandler");
-    Parts.declare<TCreaturesGameActionHandler>("CreaturesGameActionHandler");
-    Parts.declare<TVipStorage>("VipStorage");
-    Parts.declare<TPartyGameActionProvider>("PartyGameActionProvider");
-    Parts.declare<TInspectPlayerGameActionProvider>("InspectPlayerGameActionProvider");
-    Parts.declare<TVipWidgetGameActionProvider>("VipWidgetGameActionProvider");
-    Parts.declare<TVipProtocolMessageHandler>("VipProtocolMessageHandler");
-    Parts.declare<TVipGameActionHandler>("VipGameActionHandler");
-    Parts.declare<TBattleListGameActionProvider>("BattleListGameActionProvider");
-    Parts.declare<TBattleListRenderProvider>("BattleListRenderProvider");
-}
-
-void TCreaturesSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case CreatureStorage:
-        Parts.provides<TCreatureStorage>();
-        return;
-    case UnjustifiedPointsStorage:
-        Parts.provides<TUnjustifiedPointsStorage>();
-        return;
-    case UnjustifiedPointsProtocolMessageHandler:
-        Parts.provides<TUnjustifiedPointsProtocolMessageHandler>().needs<TUnjustifiedPointsStorage>();
-        return;
-    case UnjustifiedPointsMessages:
-        Parts.needs<TUnjustifiedPointsProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case MovementSpeedCalculator:
-        Parts.provides<TCreatureMovementSpeedCalculator>();
-        return;
-    case CreatureProtocolMessageHandler:
-        Parts.provides<TCreatureProtocolMessageHandler>()
-            .needs<TCreatureStorage, norva::appearances::TAppearanceInstanceFactory,
-                   norva::worldmap::TWorldMapStorage>();
-        return;
-    case CreatureProtocolMessages:
-        Parts.needs<TCreatureProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case CreatureProtocolMinimapTileStorage:
-        Parts.needs<TCreatureProtocolMessageHandler>();
-        return;
-    case CreaturesGameActionHandler:
-        Parts.provides<TCreaturesGameActionHandler>()
-            .needs<TCreatureStorage, norva::config::TClientOptions, norva::shared::TNorvaClipboardHelper,
-                   norva::worldmap::TWorldMapRenderProvider>();
-        return;
-    case CreaturesGameActionHandlerReceives:
-        Parts.needs<TCreaturesGameActionHandler>();
-        return;
-    case CreaturesGameActionHandlerPublishes:
-        Parts.needs<TCreaturesGameActionHandler>();
-        return;
-    case CreaturesGameActionHandlerSends:
-        Parts.needs<TCreaturesGameActionHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case VipStorage:
-        Parts.provides<TVipStorage>();
-        return;
-    case PartyGameActionProvider:
-        Parts.provides<TPartyGameActionProvider>().needs<TCreatureStorage, norva::game::TPlayerData>();
-        return;
-    case InspectPlayerGameActionProvider:
-        Parts.provides<TInspectPlayerGameActionProvider>().needs<TCreatureStorage, norva::config::TClientOptions>();
-        return;
-    case VipWidgetGameActionProvider:
-        Parts.provides<TVipWidgetGameActionProvider>()
-            .needs<TVipStorage, norva::traceroptions::TTracerOptionsStorage>();
-        return;
-    case VipStoragePublishes:
-        Parts.needs<TVipStorage>();
-        return;
-    case VipProtocolMessageHandler:
-        Parts.provides<TVipProtocolMessageHandler>().needs<TVipStorage>();
-        return;
-    case VipProtocolMessages:
-        Parts.needs<TVipProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case VipGameActionHandler:
-        Parts.provides<TVipGameActionHandler>().needs<TVipStorage>();
-        return;
-    case VipGameActionHandlerReceives:
-        Parts.needs<TVipGameActionHandler>();
-        return;
-    case VipGameActionHandlerSends:
-        Parts.needs<TVipGameActionHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case BattleListGameActionProvider:
-        Parts.provides<TBattleListGameActionProvider>().needs<norva::input::TGenericObjectGameActionProvider>();
-        return;
-    case BattleListRenderProvider:
-        Parts.provides<TBattleListRenderProvider>()
-            .needs<TCreatureStorage, norva::worldmap::TWorldMapViewport, norva::config::TClientOptions>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TCreaturesSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case CreatureStorage:
-        Context.publish(std::make_shared<TCreatureStorage>());
-        return;
-    case UnjustifiedPointsStorage:
-        Context.publish(std::make_shared<TUnjustifiedPointsStorage>());
-        return;
-    case UnjustifiedPointsProtocolMessageHandler:
-        Context.publish(
-            std::make_shared<TUnjustifiedPointsProtocolMessageHandler>(Context.require<TUnjustifiedPointsStorage>()));
-        return;
-    case UnjustifiedPointsMessages:
-    {
-        using Queue = norva::protocol::TProtocolMessageQueue;
-        using Handler = TUnjustifiedPointsProtocolMessageHandler;
-        const auto pQueue = Context.require<Queue>();
-        const auto pHandler = Context.require<Handler>();
-        norva::game::connectServerMessage(pQueue.get(), &Queue::receivedUnjustifiedPointsMessage, pHandler.get(),
-                                          &Handler::handleUnjustifiedPoints, "UnjustifiedPoints",
-                                          CreatureMessageFailure);
-        norva::game::connectServerMessage(pQueue.get(), &Queue::receivedPvpSituationsMessage, pHandler.get(),
-                                          &Handler::handlePvpSituations, "PvpSituations", CreatureMessageFailure);
-        return;
-    }
-    case MovementSpeedCalculator:
-        Context.publish(std::make_shared<TCreatureMovementSpeedCalculator>());
-        return;
-    case CreatureProtocolMessageHandler:
-        Context.publish(std::make_shared<TCreatureProtocolMessageHandler>(
-            Context.require<norva::worldmap::TWorldMapStorage>(), Context.require<TCreatureStorage>(),
-            Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService()));
-        return;
-    case CreatureProtocolMessages:
-        connectCreatureProtocolMessages(Context);
-        return;
-    case CreatureProtocolMinimapTileStorage:
-        Context.require<TCreatureProtocolMessageHandler>()->setMinimapTileStorage(
-            Context.handedOver<norva::minimap::TMinimapTileStorage>());
-        return;
-    case CreaturesGameActionHandler:
-        Context.publish(std::make_shared<TCreaturesGameActionHandler>(
-            Context.require<TCreatureStorage>(), Context.require<norva::shared::TNorvaClipboardHelper>(),
-            Context.require<norva::worldmap::TWorldMapRenderProvider>(),
-            Context.require<norva::config::TClientOptions>()));
-        return;
-    case CreaturesGameActionHandlerReceives:
-        Context.addGameActionHandler(Context.require<TCreaturesGameActionHandler>().get());
-        return;
-    case CreaturesGameActionHandlerPublishes:
-        Context.addGameActionPublisher(Context.require<TCreaturesGameActionHandler>().get());
-        return;
-    case CreaturesGameActionHandlerSends:
-        connectCreaturesGameActionHandlerSends(Context);
-        return;
-    case VipStorage:
-        Context.publish(std::make_shared<TVipStorage>());
-        return;
-    case PartyGameActionProvider:
-        Context.publish(std::make_shared<TPartyGameActionProvider>(Context.require<TCreatureStorage>(),
-                                                                   Context.require<norva::game::TPlayerData>()));
-        return;
-    case InspectPlayerGameActionProvider:
-        Context.publish(std::make_shared<TInspectPlayerGameActionProvider>(
-            Context.require<TCreatureStorage>(), Context.require<norva::config::TClientOptions>()));
-        return;
-    case VipWidgetGameActionProvider:
-        Context.publish(std::make_shared<TVipWidgetGameActionProvider>(
-            Context.require<TVipStorage>(), Context.require<norva::traceroptions::TTracerOptionsStorage>()));
-        return;
-    case VipWidgetPremiumTimeStorage:
-        // A session that has not made its providers yet has nothing to hand it to.
-        if (const auto pProvider = Context.find<TVipWidgetGameActionProvider>())
+    using norva::game::TGameSessionModuleContext;
+    partFrom<TCreatureStorage>("CreatureStorage", CreatureStorage);
+    partFrom<TUnjustifiedPointsStorage>("UnjustifiedPointsStorage", UnjustifiedPointsStorage);
+    partFrom<TUnjustifiedPointsProtocolMessageHandler, TUnjustifiedPointsStorage>(
+        "UnjustifiedPointsProtocolMessageHandler", UnjustifiedPointsProtocolMessageHandler);
+    connects(UnjustifiedPointsMessages, &connectUnjustifiedPointsMessages);
+    partFrom<TCreatureMovementSpeedCalculator>("CreatureMovementSpeedCalculator", MovementSpeedCalculator);
+    part<TCreatureProtocolMessageHandler>(
+        "CreatureProtocolMessageHandler", CreatureProtocolMessageHandler,
+        [](TGameSessionModuleContext& Context)
         {
-            pProvider->setPremiumTimeStorage(Context.handedOver<norva::game::TPremiumTimeStorage>());
-        }
-        return;
-    case VipStoragePublishes:
-        Context.addGameActionPublisher(Context.require<TVipStorage>().get());
-        return;
-    case VipProtocolMessageHandler:
-        Context.publish(std::make_shared<TVipProtocolMessageHandler>(Context.require<TVipStorage>()));
-        return;
-    case VipProtocolMessages:
-        connectVipProtocolMessages(Context);
-        return;
-    case VipGameActionHandler:
-        Context.publish(std::make_shared<TVipGameActionHandler>(Context.require<TVipStorage>()));
-        return;
-    case VipGameActionHandlerReceives:
-        Context.addGameActionHandler(Context.require<TVipGameActionHandler>().get());
-        return;
-    case VipGameActionHandlerSends:
-        connectVipGameActionHandlerSends(Context);
-        return;
-    case BattleListGameActionProvider:
-        Context.publish(std::make_shared<TBattleListGameActionProvider>(
-            Context.require<norva::input::TGenericObjectGameActionProvider>()));
-        return;
-    case BattleListRenderProvider:
-        Context.publish(std::make_shared<TBattleListRenderProvider>(
-            Context.require<TCreatureStorage>(), Context.require<norva::worldmap::TWorldMapViewport>(),
-            Context.require<norva::config::TClientOptions>()));
-        return;
-    }
+            return std::make_shared<TCreatureProtocolMessageHandler>(
+                Context.require<norva::worldmap::TWorldMapStorage>(), Context.require<TCreatureStorage>(),
+                Context.require<norva::appearances::TAppearanceInstanceFactory>(), Context.clockService());
+        })
+        .needs<TCreatureStorage, norva::appearances::TAppearanceInstanceFactory, norva::worldmap::TWorldMapStorage>();
+    connects(CreatureProtocolMessages, &connectCreatureProtocolMessages);
+    step(CreatureProtocolMinimapTileStorage,
+         [](TGameSessionModuleContext& Context)
+         {
+             Context.require<TCreatureProtocolMessageHandler>()->setMinimapTileStorage(
+                 Context.handedOver<norva::minimap::TMinimapTileStorage>());
+         })
+        .needs<TCreatureProtocolMessageHandler>();
+    partFrom<TCreaturesGameActionHandler, TCreatureStorage, norva::shared::TNorvaClipboardHelper,
+             norva::worldmap::TWorldMapRenderProvider, norva::config::TClientOptions>("CreaturesGameActionHandler",
+                                                                                      CreaturesGameActionHandler);
+    handles<TCreaturesGameActionHandler>(CreaturesGameActionHandlerReceives);
+    publishes<TCreaturesGameActionHandler>(CreaturesGameActionHandlerPublishes);
+    connects(CreaturesGameActionHandlerSends, &connectCreaturesGameActionHandlerSends);
+    partFrom<TVipStorage>("VipStorage", VipStorage);
+    partFrom<TPartyGameActionProvider, TCreatureStorage, norva::game::TPlayerData>("PartyGameActionProvider",
+                                                                                   PartyGameActionProvider);
+    partFrom<TInspectPlayerGameActionProvider, TCreatureStorage, norva::config::TClientOptions>(
+        "InspectPlayerGameActionProvider", InspectPlayerGameActionProvider);
+    partFrom<TVipWidgetGameActionProvider, TVipStorage, norva::traceroptions::TTracerOptionsStorage>(
+        "VipWidgetGameActionProvider", VipWidgetGameActionProvider);
+    handsOver<TVipWidgetGameActionProvider, norva::game::TPremiumTimeStorage>(
+        VipWidgetPremiumTimeStorage, &TVipWidgetGameActionProvider::setPremiumTimeStorage);
+    publishes<TVipStorage>(VipStoragePublishes);
+    partFrom<TVipProtocolMessageHandler, TVipStorage>("VipProtocolMessageHandler", VipProtocolMessageHandler);
+    connects(VipProtocolMessages, &connectVipProtocolMessages);
+    partFrom<TVipGameActionHandler, TVipStorage>("VipGameActionHandler", VipGameActionHandler);
+    handles<TVipGameActionHandler>(VipGameActionHandlerReceives);
+    connects(VipGameActionHandlerSends, &connectVipGameActionHandlerSends);
+    partFrom<TBattleListGameActionProvider, norva::input::TGenericObjectGameActionProvider>(
+        "BattleListGameActionProvider", BattleListGameActionProvider);
+    partFrom<TBattleListRenderProvider, TCreatureStorage, norva::worldmap::TWorldMapViewport,
+             norva::config::TClientOptions>("BattleListRenderProvider", BattleListRenderProvider);
 }
 
 } // namespace norva::creatures

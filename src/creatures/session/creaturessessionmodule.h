@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::creatures
 {
@@ -9,7 +9,7 @@ namespace norva::creatures
 // with its protocol handler and messages, the unjustified-points storage with its protocol
 // handler and messages, the creatures' game-action handler, the VIP list with its protocol and
 // game-action handlers, and the providers of the actions on creatures and VIPs.
-class TCreaturesSessionModule : public norva::game::IGameSessionModule
+class TCreaturesSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -74,9 +74,7 @@ public:
     // The table rows name this module through its phases.
     friend TCreaturesSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TCreaturesSessionModule();
 };
 
 } // namespace norva::creatures

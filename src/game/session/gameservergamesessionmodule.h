@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::game
 {
@@ -10,7 +10,7 @@ class TGameserverGameSession;
 
 // The live session's own rows: the game-server login and the network-quality handlers with their
 // messages, the connections that end at the live session, and the action-button handler.
-class TGameserverGameSessionModule : public IGameSessionModule
+class TGameserverGameSessionModule : public TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -43,10 +43,6 @@ public:
 
     // Session is a live session still under construction; its phases run once it is whole.
     explicit TGameserverGameSessionModule(TGameSessionBase& Session);
-
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(TGameSessionModuleContext& Context, int Phase) override;
 
 private:
     TGameserverGameSession& session() const;

@@ -1,15 +1,9 @@
 #pragma once
 
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
+#include "client/module/moduleparts.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/igamesessionmodule.h"
-
-#include <functional>
-#include <map>
-#include <memory>
-#include <utility>
-#include <vector>
+#include "game/sessionmodule/servermessageconnection.h"
 
 namespace norva::game
 {
@@ -20,68 +14,17 @@ namespace norva::game
 //     partFrom<TMarketProtocolMessageHandler, TMarketStorage>("MarketProtocolMessageHandler",
 //                                                             ProtocolMessageHandler);
 //     handles<TMarketGameActionHandler>(GameActionHandlerReceives);
-class TPartsSessionModule : public IGameSessionModule
+class TPartsSessionModule : public IGameSessionModule, protected norva::client::TModuleParts<TGameSessionModuleContext>
 {
 public:
-    using TStep = std::function<void(TGameSessionModuleContext& Context)>;
-
-    using TDeclaration = std::function<void(norva::client::TPhaseServices& Parts)>;
-
-    // What a phase needs besides what its steps name.
-    class TPhaseNeeds
+    void declareParts(norva::client::TClientServiceRegistry& Parts) override { declareNamedParts(Parts); }
+    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override
     {
-    public:
-        TPhaseNeeds(TPartsSessionModule& Module, int Phase)
-            : m_Module(Module)
-            , m_Phase(Phase)
-        {
-        }
-
-        template <typename... TNeeded>
-        TPhaseNeeds& needs()
-        {
-            m_Module.m_PhaseDeclarations[m_Phase].push_back([](norva::client::TPhaseServices& Parts)
-                                                            { Parts.needs<TNeeded...>(); });
-            return *this;
-        }
-
-    private:
-        TPartsSessionModule& m_Module;
-        int m_Phase;
-    };
-
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(TGameSessionModuleContext& Context, int Phase) override;
+        declarePhaseParts(Phase, Parts);
+    }
+    void runPhase(TGameSessionModuleContext& Context, int Phase) override { runPhaseSteps(Context, Phase); }
 
 protected:
-    // In Phase, the part that Make(context) makes is published under Name.
-    template <typename TPart, typename TMake>
-    TPhaseNeeds part(const char* Name, int Phase, TMake Make)
-    {
-        m_Declarations.push_back([Name](norva::client::TClientServiceRegistry& Parts) { Parts.declare<TPart>(Name); });
-        m_PhaseDeclarations[Phase].push_back([](norva::client::TPhaseServices& Parts) { Parts.provides<TPart>(); });
-        return step(Phase, [Make](TGameSessionModuleContext& Context)
-                    { Context.publish(std::shared_ptr<TPart>(Make(Context))); });
-    }
-
-    // In Phase, the part made from the parts TFrom, in that order, is published under Name.
-    template <typename TPart, typename... TFrom>
-    TPhaseNeeds partFrom(const char* Name, int Phase)
-    {
-        return part<TPart>(Name, Phase,
-                           [](TGameSessionModuleContext& Context)
-                           { return std::make_shared<TPart>(Context.require<TFrom>()...); })
-            .template needs<TFrom...>();
-    }
-
-    // In Phase, Step(context).
-    TPhaseNeeds step(int Phase, TStep Step)
-    {
-        m_Steps.emplace_back(Phase, std::move(Step));
-        return TPhaseNeeds(*this, Phase);
-    }
-
     // In Phase, Connect(queue, handler): the handler's messages from the queue, or its sends to it.
     template <typename TQueue, typename THandler>
     TPhaseNeeds connects(int Phase, void (*Connect)(TQueue*, THandler*))
@@ -89,6 +32,51 @@ protected:
         return step(Phase, [Connect](TGameSessionModuleContext& Context)
                     { Connect(Context.require<TQueue>().get(), Context.require<THandler>().get()); })
             .template needs<THandler, TQueue>();
+    }
+
+    // In Phase, the queue's server message Signal goes to the slot Slot of the part THandler, as
+    // connectServerMessage connects it under the message's Name.
+    template <typename TQueue, typename THandler, typename TSignal, typename TSlot>
+    TPhaseNeeds receives(int Phase, TSignal Signal, TSlot Slot, const char* Name,
+                         EServerMessageFailure Failure = EServerMessageFailure::LoggedAndDropped)
+    {
+        return step(Phase,
+                    [Signal, Slot, Name, Failure](TGameSessionModuleContext& Context)
+                    {
+                        connectServerMessage(Context.require<TQueue>().get(), Signal, Context.require<THandler>().get(),
+                                             Slot, Name, Failure);
+                    })
+            .template needs<THandler, TQueue>();
+    }
+
+    // In Phase, the frame updater TUpdater gets the step that advances the part TPart by Advance
+    // to each frame's timestamp.
+    template <typename TUpdater, typename TPart, typename TAdvance>
+    TPhaseNeeds everyFrame(int Phase, TAdvance Advance)
+    {
+        return step(Phase,
+                    [Advance](TGameSessionModuleContext& Context)
+                    {
+                        Context.require<TUpdater>()->addStep(
+                            [pPart = Context.require<TPart>(), Advance](const auto& Timestamp)
+                            { ((*pPart).*Advance)(Timestamp); });
+                    })
+            .template needs<TPart, TUpdater>();
+    }
+
+    // In Phase, the client's service TGiven that the session is handed goes to the part TPart by
+    // Set; a session that has not made the part has nothing to hand it to.
+    template <typename TPart, typename TGiven, typename TSet>
+    TPhaseNeeds handsOver(int Phase, TSet Set)
+    {
+        return step(Phase,
+                    [Set](TGameSessionModuleContext& Context)
+                    {
+                        if (const auto pPart = Context.find<TPart>())
+                        {
+                            ((*pPart).*Set)(Context.handedOver<TGiven>());
+                        }
+                    });
     }
 
     // In Phase, the part TPart takes the session router's actions, or publishes into it.
@@ -106,12 +94,6 @@ protected:
                     { Context.addGameActionPublisher(Context.require<TPart>().get()); })
             .template needs<TPart>();
     }
-
-private:
-    std::vector<std::function<void(norva::client::TClientServiceRegistry&)>> m_Declarations;
-    // What each phase provides and needs, in the order the steps named it.
-    std::map<int, std::vector<TDeclaration>> m_PhaseDeclarations;
-    std::vector<std::pair<int, TStep>> m_Steps;
 };
 
 } // namespace norva::game

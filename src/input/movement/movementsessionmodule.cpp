@@ -1,6 +1,5 @@
 #include "input/movement/movementsessionmodule.h"
 
-#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
@@ -25,131 +24,89 @@ namespace
 using Intents = TPlayerMovementIntentHandler;
 using Player = norva::game::TPlayerProtocolMessageHandler;
 
+void connectMovementSends(norva::game::TGameSessionModuleContext& Context)
+{
+    Intents* pIntents = Context.require<Intents>().get();
+    Player* pPlayer = Context.require<Player>().get();
+    QObject::connect(pIntents, &Intents::sendGoNorth, pPlayer, &Player::requestGoNorth);
+    QObject::connect(pIntents, &Intents::sendGoEast, pPlayer, &Player::requestGoEast);
+    QObject::connect(pIntents, &Intents::sendGoSouth, pPlayer, &Player::requestGoSouth);
+    QObject::connect(pIntents, &Intents::sendGoWest, pPlayer, &Player::requestGoWest);
+    QObject::connect(pIntents, &Intents::sendGoNorthEast, pPlayer, &Player::requestGoNorthEast);
+    QObject::connect(pIntents, &Intents::sendGoSouthEast, pPlayer, &Player::requestGoSouthEast);
+    QObject::connect(pIntents, &Intents::sendGoSouthWest, pPlayer, &Player::requestGoSouthWest);
+    QObject::connect(pIntents, &Intents::sendGoNorthWest, pPlayer, &Player::requestGoNorthWest);
+    QObject::connect(pIntents, &Intents::sendStop, pPlayer, &Player::requestStop);
+    QObject::connect(pIntents, &Intents::sendCancel, pPlayer, &Player::requestCancel);
+    QObject::connect(pIntents, &Intents::sendGoPath, pPlayer, &Player::requestGoPath);
+    QObject::connect(pIntents, &Intents::sendRotateNorth, pPlayer, &Player::requestRotateNorth);
+    QObject::connect(pIntents, &Intents::sendRotateEast, pPlayer, &Player::requestRotateEast);
+    QObject::connect(pIntents, &Intents::sendRotateSouth, pPlayer, &Player::requestRotateSouth);
+    QObject::connect(pIntents, &Intents::sendRotateWest, pPlayer, &Player::requestRotateWest);
+    QObject::connect(Context.require<TPlayerMovementGameActionHandler>().get(),
+                     &TPlayerMovementGameActionHandler::sendCancel, pPlayer, &Player::requestCancel);
+    // The server's snap-backs and stops reach the walk through the player protocol handler.
+    pPlayer->setMovementIntentHandler(Context.require<Intents>());
+}
+
+void makeIntentHandler(norva::game::TGameSessionModuleContext& Context)
+{
+    std::shared_ptr<const norva::game::TPlayerMovementIntentHandlerConfiguration> pConfiguration =
+        Context.settings().pMovementConfiguration;
+    if (!pConfiguration)
+    {
+        pConfiguration = std::make_shared<norva::game::TPlayerMovementIntentHandlerConfiguration>();
+    }
+    const auto pPlayerData = Context.require<norva::game::TPlayerData>();
+    const auto pCreatures = Context.require<norva::creatures::TCreatureStorage>();
+    auto pHandler = std::make_shared<Intents>(
+        pConfiguration, Context.require<norva::config::TClientOptions>(), Context.clockService(),
+        Context.require<norva::worldmap::TWorldMapStorage>(), pCreatures,
+        Context.require<norva::creatures::TCreatureMovementSpeedCalculator>(), pPlayerData, pPlayerData);
+    if (const auto pPlayer = Context.playerCreature().lock())
+    {
+        pHandler->setPlayerCreature(pPlayer);
+    }
+    Intents* pRaw = pHandler.get();
+    QObject::connect(pCreatures.get(), &norva::creatures::TCreatureStorage::playerAdded, pRaw,
+                     [pRaw](std::weak_ptr<norva::creatures::TCreature> pPlayer)
+                     { pRaw->setPlayerCreature(pPlayer.lock()); });
+    Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
+        [pWeak = std::weak_ptr<Intents>(pHandler)](const ::shared::TMilliseconds&)
+        {
+            if (const auto pIntents = pWeak.lock())
+            {
+                pIntents->onTick();
+            }
+        });
+    // The handler's timed callbacks fire on the session's single-shot movement timer.
+    auto pTimer = std::make_shared<TPlayerMovementTimer>(Context.clockService());
+    QObject::connect(pTimer.get(), &TPlayerMovementTimer::timeout, pRaw, &Intents::onTimer);
+    QObject::connect(pRaw, &Intents::requestTimedCallback, pTimer.get(), &TPlayerMovementTimer::startAt);
+    Context.publish(std::static_pointer_cast<norva::game::IPlayerMovementIntentHandler>(pHandler));
+    Context.publish(std::move(pHandler));
+    Context.publish(std::move(pTimer));
+}
+
 } // namespace
 
-void TMovementSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+TMovementSessionModule::TMovementSessionModule()
 {
-    Parts.declare<TPlayerMovementIntentHandler>("PlayerMovementIntentHandler");
+    declares<TPlayerMovementIntentHandler>("PlayerMovementIntentHandler", IntentHandler);
     // The same handler as the session wakes it.
-    Parts.declare<norva::game::IPlayerMovementIntentHandler>("PlayerMovementWakeUp");
-    Parts.declare<TPlayerMovementGameActionHandler>("PlayerMovementGameActionHandler");
-    Parts.declare<TPlayerMovementTimer>("PlayerMovementTimer");
-}
-
-void TMovementSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case IntentHandler:
-        Parts.provides<TPlayerMovementIntentHandler, norva::game::IPlayerMovementIntentHandler, TPlayerMovementTimer>()
-            .needs<norva::config::TClientOptions, norva::creatures::TCreatureMovementSpeedCalculator,
-                   norva::creatures::TCreatureStorage, norva::game::TPlayerData, norva::renderer::TNextFrameUpdater,
-                   norva::worldmap::TWorldMapStorage>();
-        return;
-    case GameActionHandler:
-        Parts.provides<TPlayerMovementGameActionHandler>().needs<TPlayerMovementIntentHandler>();
-        return;
-    case MovementSends:
-        Parts.needs<TPlayerMovementGameActionHandler, TPlayerMovementIntentHandler,
-                    norva::game::TPlayerProtocolMessageHandler>();
-        return;
-    case Receives:
-        Parts.needs<TPlayerMovementGameActionHandler, TPlayerMovementIntentHandler>();
-        return;
-    case Publishes:
-        Parts.needs<TPlayerMovementGameActionHandler, TPlayerMovementIntentHandler>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TMovementSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case IntentHandler:
-    {
-        std::shared_ptr<const norva::game::TPlayerMovementIntentHandlerConfiguration> pConfiguration =
-            Context.settings().pMovementConfiguration;
-        if (!pConfiguration)
-        {
-            pConfiguration = std::make_shared<norva::game::TPlayerMovementIntentHandlerConfiguration>();
-        }
-        const auto pPlayerData = Context.require<norva::game::TPlayerData>();
-        const auto pCreatures = Context.require<norva::creatures::TCreatureStorage>();
-        auto pHandler = std::make_shared<Intents>(
-            pConfiguration, Context.require<norva::config::TClientOptions>(), Context.clockService(),
-            Context.require<norva::worldmap::TWorldMapStorage>(), pCreatures,
-            Context.require<norva::creatures::TCreatureMovementSpeedCalculator>(), pPlayerData, pPlayerData);
-        if (const auto pPlayer = Context.playerCreature().lock())
-        {
-            pHandler->setPlayerCreature(pPlayer);
-        }
-        Intents* pRaw = pHandler.get();
-        QObject::connect(pCreatures.get(), &norva::creatures::TCreatureStorage::playerAdded, pRaw,
-                         [pRaw](std::weak_ptr<norva::creatures::TCreature> pPlayer)
-                         { pRaw->setPlayerCreature(pPlayer.lock()); });
-        Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
-            [pWeak = std::weak_ptr<Intents>(pHandler)](const ::shared::TMilliseconds&)
-            {
-                if (const auto pIntents = pWeak.lock())
-                {
-                    pIntents->onTick();
-                }
-            });
-        // The handler's timed callbacks fire on the session's single-shot movement timer.
-        auto pTimer = std::make_shared<TPlayerMovementTimer>(Context.clockService());
-        QObject::connect(pTimer.get(), &TPlayerMovementTimer::timeout, pRaw, &Intents::onTimer);
-        QObject::connect(pRaw, &Intents::requestTimedCallback, pTimer.get(), &TPlayerMovementTimer::startAt);
-        Context.publish(std::static_pointer_cast<norva::game::IPlayerMovementIntentHandler>(pHandler));
-        Context.publish(std::move(pHandler));
-        Context.publish(std::move(pTimer));
-        return;
-    }
-    case GameActionHandler:
-        Context.publish(std::make_shared<TPlayerMovementGameActionHandler>(Context.require<Intents>()));
-        return;
-    case MovementSends:
-    {
-        Intents* pIntents = Context.require<Intents>().get();
-        Player* pPlayer = Context.require<Player>().get();
-        QObject::connect(pIntents, &Intents::sendGoNorth, pPlayer, &Player::requestGoNorth);
-        QObject::connect(pIntents, &Intents::sendGoEast, pPlayer, &Player::requestGoEast);
-        QObject::connect(pIntents, &Intents::sendGoSouth, pPlayer, &Player::requestGoSouth);
-        QObject::connect(pIntents, &Intents::sendGoWest, pPlayer, &Player::requestGoWest);
-        QObject::connect(pIntents, &Intents::sendGoNorthEast, pPlayer, &Player::requestGoNorthEast);
-        QObject::connect(pIntents, &Intents::sendGoSouthEast, pPlayer, &Player::requestGoSouthEast);
-        QObject::connect(pIntents, &Intents::sendGoSouthWest, pPlayer, &Player::requestGoSouthWest);
-        QObject::connect(pIntents, &Intents::sendGoNorthWest, pPlayer, &Player::requestGoNorthWest);
-        QObject::connect(pIntents, &Intents::sendStop, pPlayer, &Player::requestStop);
-        QObject::connect(pIntents, &Intents::sendCancel, pPlayer, &Player::requestCancel);
-        QObject::connect(pIntents, &Intents::sendGoPath, pPlayer, &Player::requestGoPath);
-        QObject::connect(pIntents, &Intents::sendRotateNorth, pPlayer, &Player::requestRotateNorth);
-        QObject::connect(pIntents, &Intents::sendRotateEast, pPlayer, &Player::requestRotateEast);
-        QObject::connect(pIntents, &Intents::sendRotateSouth, pPlayer, &Player::requestRotateSouth);
-        QObject::connect(pIntents, &Intents::sendRotateWest, pPlayer, &Player::requestRotateWest);
-        QObject::connect(Context.require<TPlayerMovementGameActionHandler>().get(),
-                         &TPlayerMovementGameActionHandler::sendCancel, pPlayer, &Player::requestCancel);
-        // The server's snap-backs and stops reach the walk through the player protocol handler.
-        pPlayer->setMovementIntentHandler(Context.require<Intents>());
-        return;
-    }
-    case Receives:
-        Context.addGameActionHandler(Context.require<TPlayerMovementGameActionHandler>().get());
-        Context.addGameActionHandler(Context.require<Intents>().get());
-        return;
-    case Publishes:
-        Context.addGameActionPublisher(Context.require<TPlayerMovementGameActionHandler>().get());
-        Context.addGameActionPublisher(Context.require<Intents>().get());
-        return;
-    case PathFindingProvider:
-        if (const auto pIntents = Context.find<Intents>())
-        {
-            pIntents->setPathFindingProvider(Context.handedOver<norva::minimap::TMinimapTileStorage>());
-        }
-        return;
-    }
+    declares<norva::game::IPlayerMovementIntentHandler>("PlayerMovementWakeUp", IntentHandler);
+    declares<TPlayerMovementTimer>("PlayerMovementTimer", IntentHandler);
+    step(IntentHandler, &makeIntentHandler)
+        .needs<norva::config::TClientOptions, norva::creatures::TCreatureMovementSpeedCalculator,
+               norva::creatures::TCreatureStorage, norva::game::TPlayerData, norva::renderer::TNextFrameUpdater,
+               norva::worldmap::TWorldMapStorage>();
+    partFrom<TPlayerMovementGameActionHandler, Intents>("PlayerMovementGameActionHandler", GameActionHandler);
+    step(MovementSends, &connectMovementSends).needs<TPlayerMovementGameActionHandler, Intents, Player>();
+    handles<TPlayerMovementGameActionHandler>(Receives);
+    handles<Intents>(Receives);
+    publishes<TPlayerMovementGameActionHandler>(Publishes);
+    publishes<Intents>(Publishes);
+    handsOver<Intents, norva::minimap::TMinimapTileStorage>(PathFindingProvider, &Intents::setPathFindingProvider);
 }
 
 } // namespace norva::input

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::input
 {
@@ -9,7 +9,7 @@ namespace norva::input
 // the minimap's path-finding data and a step in every frame, the movement game-action handler
 // that feeds it, their client messages through the player protocol handler, and the server's
 // snap-backs and stops.
-class TMovementSessionModule : public norva::game::IGameSessionModule
+class TMovementSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -34,9 +34,7 @@ public:
     // The table rows name this module through its phases.
     friend TMovementSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TMovementSessionModule();
 };
 
 } // namespace norva::input

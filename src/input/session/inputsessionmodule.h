@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::input
 {
 
 // The input component's parts of a game session: the generic game-action handler and the use-with
 // handler, with the session's routing and, in a live session, their client messages.
-class TInputSessionModule : public norva::game::IGameSessionModule
+class TInputSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -37,9 +37,7 @@ public:
     // The table rows name this module through its phases.
     friend TInputSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TInputSessionModule();
 };
 
 } // namespace norva::input

@@ -1,6 +1,5 @@
 #include "quickloot/session/quicklootsessionmodule.h"
 
-#include "client/module/phaseservices.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
@@ -15,93 +14,48 @@
 namespace norva::quickloot
 {
 
+namespace
+{
+
+using Queue = norva::protocol::TProtocolMessageQueue;
+using Handler = TQuickLootProtocolMessageHandler;
+
 // An error that the quick-loot handler let out of a slot is not caught at the connection: it reaches the
 // packet processing, which logs it with the packet and ends the connection.
 constexpr norva::game::EServerMessageFailure QuickLootMessageFailure =
     norva::game::EServerMessageFailure::ReachesThePacketProcessing;
 
-void TQuickLootSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+void connectQuickLootSends(Queue* pQueue, Handler* pHandler)
 {
-    Parts.declare<TQuickLootStorage>("QuickLootStorage");
-    Parts.declare<TQuickLootProtocolMessageHandler>("QuickLootProtocolMessageHandler");
-    Parts.declare<TQuickLootGameActionHandler>("QuickLootGameActionHandler");
+    QObject::connect(pHandler, &Handler::sendQuickLoot, pQueue, &Queue::sendQuickLoot);
+    QObject::connect(pHandler, &Handler::sendLootContainer, pQueue, &Queue::sendLootContainer);
+    QObject::connect(pHandler, &Handler::sendQuickLootBlackWhitelist, pQueue, &Queue::sendQuickLootBlackWhitelist);
 }
 
-void TQuickLootSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case QuickLootStorage:
-        Parts.provides<TQuickLootStorage>();
-        return;
-    case QuickLootProtocolMessageHandler:
-        Parts.provides<TQuickLootProtocolMessageHandler>()
-            .needs<TQuickLootStorage, norva::config::TCharacterConfigurationManager,
-                   norva::protocol::TGameActionContextHelper>();
-        return;
-    case QuickLootProtocolMessages:
-        Parts.needs<TQuickLootProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case QuickLootProtocolMessageHandlerSends:
-        Parts.needs<TQuickLootProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case QuickLootGameActionHandler:
-        Parts.provides<TQuickLootGameActionHandler>()
-            .needs<TQuickLootProtocolMessageHandler, norva::config::TCharacterConfigurationManager>();
-        return;
-    case QuickLootGameActionHandlerReceives:
-        Parts.needs<TQuickLootGameActionHandler>();
-        return;
-    case QuickLootGameActionHandlerPublishes:
-        Parts.needs<TQuickLootGameActionHandler>();
-        return;
-    default:
-        return;
-    }
-}
+} // namespace
 
-void TQuickLootSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
+TQuickLootSessionModule::TQuickLootSessionModule()
 {
-    using Queue = norva::protocol::TProtocolMessageQueue;
-    switch (static_cast<EPhase>(Phase))
-    {
-    case QuickLootStorage:
-        Context.publish(std::make_shared<TQuickLootStorage>());
-        return;
-    case QuickLootProtocolMessageHandler:
-        Context.publish(std::make_shared<TQuickLootProtocolMessageHandler>(
-            Context.require<TQuickLootStorage>(), Context.require<norva::config::TCharacterConfigurationManager>(),
-            Context.require<norva::protocol::TGameActionContextHelper>()));
-        return;
-    case QuickLootProtocolMessages:
-        norva::game::connectServerMessage(Context.require<Queue>().get(), &Queue::receivedUpdateLootContainersMessage,
-                                          Context.require<TQuickLootProtocolMessageHandler>().get(),
-                                          &TQuickLootProtocolMessageHandler::handleUpdateLootContainersMessage,
-                                          "UpdateLootContainers", QuickLootMessageFailure);
-        return;
-    case QuickLootProtocolMessageHandlerSends:
-    {
-        using Handler = TQuickLootProtocolMessageHandler;
-        auto* pQueue = Context.require<Queue>().get();
-        auto* pHandler = Context.require<Handler>().get();
-        QObject::connect(pHandler, &Handler::sendQuickLoot, pQueue, &Queue::sendQuickLoot);
-        QObject::connect(pHandler, &Handler::sendLootContainer, pQueue, &Queue::sendLootContainer);
-        QObject::connect(pHandler, &Handler::sendQuickLootBlackWhitelist, pQueue, &Queue::sendQuickLootBlackWhitelist);
-        return;
-    }
-    case QuickLootGameActionHandler:
-        Context.publish(std::make_shared<TQuickLootGameActionHandler>(
-            Context.require<TQuickLootProtocolMessageHandler>(),
-            Context.require<norva::config::TCharacterConfigurationManager>()->getQuickLootBlackWhitelistStorage(),
-            Context.find<norva::config::TClientOptions>()));
-        return;
-    case QuickLootGameActionHandlerReceives:
-        Context.addGameActionHandler(Context.require<TQuickLootGameActionHandler>().get());
-        return;
-    case QuickLootGameActionHandlerPublishes:
-        Context.addGameActionPublisher(Context.require<TQuickLootGameActionHandler>().get());
-        return;
-    }
+    using norva::config::TCharacterConfigurationManager;
+    partFrom<TQuickLootStorage>("QuickLootStorage", QuickLootStorage);
+    partFrom<Handler, TQuickLootStorage, TCharacterConfigurationManager, norva::protocol::TGameActionContextHelper>(
+        "QuickLootProtocolMessageHandler", QuickLootProtocolMessageHandler);
+    receives<Queue, Handler>(QuickLootProtocolMessages, &Queue::receivedUpdateLootContainersMessage,
+                             &Handler::handleUpdateLootContainersMessage, "UpdateLootContainers",
+                             QuickLootMessageFailure);
+    connects(QuickLootProtocolMessageHandlerSends, &connectQuickLootSends);
+    part<TQuickLootGameActionHandler>(
+        "QuickLootGameActionHandler", QuickLootGameActionHandler,
+        [](norva::game::TGameSessionModuleContext& Context)
+        {
+            return std::make_shared<TQuickLootGameActionHandler>(
+                Context.require<Handler>(),
+                Context.require<TCharacterConfigurationManager>()->getQuickLootBlackWhitelistStorage(),
+                Context.find<norva::config::TClientOptions>());
+        })
+        .needs<Handler, TCharacterConfigurationManager>();
+    handles<TQuickLootGameActionHandler>(QuickLootGameActionHandlerReceives);
+    publishes<TQuickLootGameActionHandler>(QuickLootGameActionHandlerPublishes);
 }
 
 } // namespace norva::quickloot

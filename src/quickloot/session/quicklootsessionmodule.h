@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::quickloot
 {
 
 // Quick loot's part of a game session: the loot containers as the server reports them, the
 // handler of that report and of the loot requests, and the handler of the quick-loot actions.
-class TQuickLootSessionModule : public norva::game::IGameSessionModule
+class TQuickLootSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -32,9 +32,7 @@ public:
     // The table rows name this module through its phases.
     friend TQuickLootSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TQuickLootSessionModule();
 };
 
 } // namespace norva::quickloot

@@ -1,6 +1,5 @@
 #include "reporting/session/reportingsessionmodule.h"
 
-#include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
@@ -15,76 +14,48 @@
 namespace norva::reporting
 {
 
+namespace
+{
+
 namespace pb = norva::protobuf::protocol;
 using Queue = norva::protocol::TProtocolMessageQueue;
+using RuleViolations = TRuleViolationProtocolMessageHandler;
 
-void TReportingSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+void connectRuleViolationMessages(Queue* pQueue, RuleViolations* pHandler)
 {
-    Parts.declare<TBugReportProtocolMessageHandler>("BugReportProtocolMessageHandler");
-    Parts.declare<TRuleViolationProtocolMessageHandler>("RuleViolationProtocolMessageHandler");
+    norva::game::connectServerMessage(pQueue, &Queue::receivedMessageMessage, pHandler,
+                                      &RuleViolations::handleMessageMessage, "Message");
+    norva::game::connectServerMessage(pQueue, &Queue::receivedTextForReportMessage, pHandler,
+                                      &RuleViolations::handleTextForReportMessage, "TextForReport");
 }
 
-void TReportingSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+void connectRuleViolationSends(Queue* pQueue, RuleViolations* pRuleViolations)
 {
-    switch (static_cast<EPhase>(Phase))
-    {
-    case ProtocolMessageHandlers:
-        Parts.provides<TBugReportProtocolMessageHandler, TRuleViolationProtocolMessageHandler>();
-        return;
-    case ServerMessages:
-        Parts.needs<TRuleViolationProtocolMessageHandler, norva::protocol::TProtocolMessageQueue>();
-        return;
-    case ClientMessages:
-        Parts.needs<TBugReportProtocolMessageHandler, TRuleViolationProtocolMessageHandler,
-                    norva::protocol::TProtocolMessageQueue>();
-        return;
-    default:
-        return;
-    }
+    QObject::connect(
+        pRuleViolations,
+        qOverload<const pb::GameclientMessageRuleViolationReport&>(&RuleViolations::sendRuleViolationReport), pQueue,
+        &Queue::sendRuleViolationReport);
+    QObject::connect(pRuleViolations,
+                     qOverload<const pb::GameclientMessageGetTextForReport&>(&RuleViolations::sendGetTextForReport),
+                     pQueue, &Queue::sendGetTextForReport);
 }
 
-void TReportingSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
+} // namespace
+
+TReportingSessionModule::TReportingSessionModule()
 {
-    switch (static_cast<EPhase>(Phase))
-    {
-    case ProtocolMessageHandlers:
-    {
-        Context.publish(std::make_shared<TBugReportProtocolMessageHandler>());
-        const auto pRuleViolations = std::make_shared<TRuleViolationProtocolMessageHandler>(
-            Context.find<norva::protocol::TGameActionContextHelper>());
-        Context.publish(pRuleViolations);
-        Context.addGameActionPublisher(pRuleViolations.get());
-        return;
-    }
-    case ServerMessages:
-    {
-        using Handler = TRuleViolationProtocolMessageHandler;
-        const auto pQueue = Context.require<Queue>();
-        const auto pHandler = Context.require<Handler>();
-        norva::game::connectServerMessage(pQueue.get(), &Queue::receivedMessageMessage, pHandler.get(),
-                                          &Handler::handleMessageMessage, "Message");
-        norva::game::connectServerMessage(pQueue.get(), &Queue::receivedTextForReportMessage, pHandler.get(),
-                                          &Handler::handleTextForReportMessage, "TextForReport");
-        return;
-    }
-    case ClientMessages:
-    {
-        Queue* pQueue = Context.require<Queue>().get();
-        QObject::connect(Context.require<TBugReportProtocolMessageHandler>().get(),
-                         &TBugReportProtocolMessageHandler::sendBugReport, pQueue, &Queue::sendBugReport);
-        const TRuleViolationProtocolMessageHandler* pRuleViolations =
-            Context.require<TRuleViolationProtocolMessageHandler>().get();
-        QObject::connect(pRuleViolations,
-                         qOverload<const pb::GameclientMessageRuleViolationReport&>(
-                             &TRuleViolationProtocolMessageHandler::sendRuleViolationReport),
-                         pQueue, &Queue::sendRuleViolationReport);
-        QObject::connect(pRuleViolations,
-                         qOverload<const pb::GameclientMessageGetTextForReport&>(
-                             &TRuleViolationProtocolMessageHandler::sendGetTextForReport),
-                         pQueue, &Queue::sendGetTextForReport);
-        return;
-    }
-    }
+    using norva::game::TGameSessionModuleContext;
+    partFrom<TBugReportProtocolMessageHandler>("BugReportProtocolMessageHandler", ProtocolMessageHandlers);
+    part<RuleViolations>(
+        "RuleViolationProtocolMessageHandler", ProtocolMessageHandlers,
+        [](TGameSessionModuleContext& Context)
+        { return std::make_shared<RuleViolations>(Context.find<norva::protocol::TGameActionContextHelper>()); });
+    step(ProtocolMessageHandlers, [](TGameSessionModuleContext& Context)
+         { Context.addGameActionPublisher(Context.find<RuleViolations>().get()); });
+    connects(ServerMessages, &connectRuleViolationMessages);
+    relays<TBugReportProtocolMessageHandler, Queue>(ClientMessages, &TBugReportProtocolMessageHandler::sendBugReport,
+                                                    &Queue::sendBugReport);
+    connects(ClientMessages, &connectRuleViolationSends);
 }
 
 } // namespace norva::reporting

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::reporting
 {
 
 // The reports' part of a live game session: the bug-report and rule-violation handlers, whose
 // messages go to the server and which hear the server's confirmations and texts for reporting.
-class TReportingSessionModule : public norva::game::IGameSessionModule
+class TReportingSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -23,9 +23,7 @@ public:
     // The table rows name this module through its phases.
     friend TReportingSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TReportingSessionModule();
 };
 
 } // namespace norva::reporting

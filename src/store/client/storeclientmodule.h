@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "client/module/partsclientmodule.h"
 
 namespace norva::store
 {
@@ -8,7 +8,7 @@ namespace norva::store
 // The store's parts of the game client: the manager of the store's pictures, made once for the
 // whole run with its disk cache in the client's store images folder, and the store's value types
 // for QML.
-class TStoreClientModule : public norva::client::IClientModule
+class TStoreClientModule : public norva::client::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -19,9 +19,7 @@ public:
     // The table rows name this module through its phases.
     friend TStoreClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    TStoreClientModule();
     void registerQmlTypes() override;
 };
 

@@ -1,6 +1,5 @@
 #include "store/session/storesessionmodule.h"
 
-#include "client/module/phaseservices.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "market/marketstorage.h"
@@ -56,7 +55,7 @@ void connectStoreMessages(StoreQueue* pQueue, StoreHandler* pHandler)
                          &StoreHandler::handleTransactionDetailsMessage, "TransactionDetails", StoreMessageFailure);
 }
 
-void connectStoreSends(StoreHandler* pHandler, StoreQueue* pQueue)
+void connectStoreSends(StoreQueue* pQueue, StoreHandler* pHandler)
 {
     QObject::connect(pHandler, &StoreHandler::sendRequestStoreCategories, pQueue,
                      &StoreQueue::sendRequestStoreCategories);
@@ -75,63 +74,21 @@ void connectStoreSends(StoreHandler* pHandler, StoreQueue* pQueue)
 
 } // namespace
 
-void TStoreSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+TStoreSessionModule::TStoreSessionModule()
 {
-    Parts.declare<TStoreStorage>("StoreStorage");
-    Parts.declare<TStoreProtocolMessageHandler>("StoreProtocolMessageHandler");
-    Parts.declare<TStoreGameActionHandler>("StoreGameActionHandler");
-}
-
-void TStoreSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case Storage:
-        Parts.provides<TStoreStorage>();
-        return;
-    case ProtocolMessageHandler:
-        Parts.provides<StoreHandler>().needs<TStoreStorage>();
-        return;
-    case ProtocolMessages:
-    case ProtocolMessageHandlerSends:
-        Parts.needs<StoreHandler, StoreQueue>();
-        return;
-    case GameActionHandler:
-        Parts.provides<TStoreGameActionHandler>().needs<StoreHandler>();
-        return;
-    case GameActionHandlerReceives:
-        Parts.needs<TStoreGameActionHandler>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TStoreSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case Storage:
-        Context.publish(std::make_shared<TStoreStorage>());
-        return;
-    case ProtocolMessageHandler:
-        // The market's storage, when the session has one, takes the confirmed coins of every balance.
-        Context.publish(std::make_shared<StoreHandler>(Context.require<TStoreStorage>(),
-                                                       Context.find<norva::market::TMarketStorage>()));
-        return;
-    case ProtocolMessages:
-        connectStoreMessages(Context.require<StoreQueue>().get(), Context.require<StoreHandler>().get());
-        return;
-    case ProtocolMessageHandlerSends:
-        connectStoreSends(Context.require<StoreHandler>().get(), Context.require<StoreQueue>().get());
-        return;
-    case GameActionHandler:
-        Context.publish(std::make_shared<TStoreGameActionHandler>(Context.require<StoreHandler>()));
-        return;
-    case GameActionHandlerReceives:
-        Context.addGameActionHandler(Context.require<TStoreGameActionHandler>().get());
-        return;
-    }
+    partFrom<TStoreStorage>("StoreStorage", Storage);
+    // The market's storage, when the session has one, takes the confirmed coins of every balance.
+    part<StoreHandler>("StoreProtocolMessageHandler", ProtocolMessageHandler,
+                       [](norva::game::TGameSessionModuleContext& Context)
+                       {
+                           return std::make_shared<StoreHandler>(Context.require<TStoreStorage>(),
+                                                                 Context.find<norva::market::TMarketStorage>());
+                       })
+        .needs<TStoreStorage>();
+    connects(ProtocolMessages, &connectStoreMessages);
+    connects(ProtocolMessageHandlerSends, &connectStoreSends);
+    partFrom<TStoreGameActionHandler, StoreHandler>("StoreGameActionHandler", GameActionHandler);
+    handles<TStoreGameActionHandler>(GameActionHandlerReceives);
 }
 
 } // namespace norva::store

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::store
 {
 
 // The store's parts of a game session: the store storage, the protocol handler that every
 // session feeds and only a live session lets send, and the handler of the store's game actions.
-class TStoreSessionModule : public norva::game::IGameSessionModule
+class TStoreSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -29,9 +29,7 @@ public:
     // The table rows name this module through its phases.
     friend TStoreSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TStoreSessionModule();
 };
 
 } // namespace norva::store

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::trade
 {
 
 // The trade's parts of a game session: the player-trade game-action handler, which offers objects
 // to other players, and the storage and protocol handler of the trade's offers.
-class TTradeSessionModule : public norva::game::IGameSessionModule
+class TTradeSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -34,9 +34,7 @@ public:
     // The table rows name this module through its phases.
     friend TTradeSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TTradeSessionModule();
 };
 
 } // namespace norva::trade

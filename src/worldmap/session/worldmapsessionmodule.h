@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::worldmap
 {
@@ -10,7 +10,7 @@ namespace norva::worldmap
 // messages, the game-action handler that sends moves onto the map, and the render volume and
 // world-map render provider that the frame step updates, the picker that tells what lies under a
 // point of the map, and the provider of the actions offered there.
-class TWorldMapSessionModule : public norva::game::IGameSessionModule
+class TWorldMapSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -64,9 +64,7 @@ public:
     // The table rows name this module through its phases.
     friend TWorldMapSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TWorldMapSessionModule();
 };
 
 } // namespace norva::worldmap

@@ -2,7 +2,6 @@
 
 #include "chat/chatchannelstorage.h"
 #include "chat/whiteblacklist.h"
-#include "client/module/phaseservices.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "creatures/creaturestorage.h"
 #include "creatures/gameactions/inspectplayergameactionprovider.h"
@@ -16,60 +15,29 @@
 namespace norva::input
 {
 
-void TInputProvidersSessionModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+TInputProvidersSessionModule::TInputProvidersSessionModule()
 {
-    Parts.declare<TGenericChatGameActionProvider>("GenericChatGameActionProvider");
-    Parts.declare<TGenericObjectGameActionProvider>("GenericObjectGameActionProvider");
-}
-
-void TInputProvidersSessionModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case GenericChatGameActionProvider:
-        Parts.provides<TGenericChatGameActionProvider>()
-            .needs<norva::chat::TChatChannelStorage, norva::creatures::TVipStorage>();
-        return;
-    case GenericObjectGameActionProvider:
-        Parts.provides<TGenericObjectGameActionProvider>()
-            .needs<TGenericChatGameActionProvider, norva::config::TCharacterConfigurationManager,
-                   norva::creatures::TCreatureStorage, norva::creatures::TInspectPlayerGameActionProvider,
-                   norva::creatures::TPartyGameActionProvider>();
-        return;
-    default:
-        return;
-    }
-}
-
-void TInputProvidersSessionModule::runPhase(norva::game::TGameSessionModuleContext& Context, int Phase)
-{
-    switch (static_cast<EPhase>(Phase))
-    {
-    case GenericChatGameActionProvider:
-        Context.publish(std::make_shared<TGenericChatGameActionProvider>(
-            Context.require<norva::chat::TChatChannelStorage>(), Context.require<norva::creatures::TVipStorage>()));
-        return;
-    case GenericObjectGameActionProvider:
-        Context.publish(std::make_shared<TGenericObjectGameActionProvider>(
-            Context.require<norva::creatures::TCreatureStorage>(), Context.require<TGenericChatGameActionProvider>(),
-            Context.require<norva::creatures::TPartyGameActionProvider>(),
-            Context.require<norva::creatures::TInspectPlayerGameActionProvider>(),
-            Context.require<norva::config::TCharacterConfigurationManager>()->getQuickLootBlackWhitelistStorage()));
-        return;
-    case GenericChatWhiteBlacklist:
-        // A session that has not made its providers yet has nothing to hand them to.
-        if (const auto pProvider = Context.find<TGenericChatGameActionProvider>())
+    partFrom<TGenericChatGameActionProvider, norva::chat::TChatChannelStorage, norva::creatures::TVipStorage>(
+        "GenericChatGameActionProvider", GenericChatGameActionProvider);
+    part<TGenericObjectGameActionProvider>(
+        "GenericObjectGameActionProvider", GenericObjectGameActionProvider,
+        [](norva::game::TGameSessionModuleContext& Context)
         {
-            pProvider->setWhiteBlacklist(Context.handedOver<norva::chat::TWhiteBlacklist>());
-        }
-        return;
-    case GenericObjectPremiumTimeStorage:
-        if (const auto pProvider = Context.find<TGenericObjectGameActionProvider>())
-        {
-            pProvider->setPremiumTimeStorage(Context.handedOver<norva::game::TPremiumTimeStorage>());
-        }
-        return;
-    }
+            return std::make_shared<TGenericObjectGameActionProvider>(
+                Context.require<norva::creatures::TCreatureStorage>(),
+                Context.require<TGenericChatGameActionProvider>(),
+                Context.require<norva::creatures::TPartyGameActionProvider>(),
+                Context.require<norva::creatures::TInspectPlayerGameActionProvider>(),
+                Context.require<norva::config::TCharacterConfigurationManager>()->getQuickLootBlackWhitelistStorage());
+        })
+        .needs<TGenericChatGameActionProvider, norva::config::TCharacterConfigurationManager,
+               norva::creatures::TCreatureStorage, norva::creatures::TInspectPlayerGameActionProvider,
+               norva::creatures::TPartyGameActionProvider>();
+    // A session that has not made its providers yet has nothing to hand them to.
+    handsOver<TGenericChatGameActionProvider, norva::chat::TWhiteBlacklist>(
+        GenericChatWhiteBlacklist, &TGenericChatGameActionProvider::setWhiteBlacklist);
+    handsOver<TGenericObjectGameActionProvider, norva::game::TPremiumTimeStorage>(
+        GenericObjectPremiumTimeStorage, &TGenericObjectGameActionProvider::setPremiumTimeStorage);
 }
 
 } // namespace norva::input

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::input
 {
 
 // The session's providers of the actions on character names and on objects and creatures, and
 // what the session hands them later: the ignore list and the premium status.
-class TInputProvidersSessionModule : public norva::game::IGameSessionModule
+class TInputProvidersSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -25,9 +25,7 @@ public:
     // The table rows name this module through its phases.
     friend TInputProvidersSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TInputProvidersSessionModule();
 };
 
 } // namespace norva::input

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "game/sessionmodule/igamesessionmodule.h"
+#include "game/sessionmodule/partssessionmodule.h"
 
 namespace norva::trade
 {
 
 // The NPC trade's part of a game session: the trade storage and the handler of the trade's
 // server messages and requests.
-class TNPCTradeSessionModule : public norva::game::IGameSessionModule
+class TNPCTradeSessionModule : public norva::game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -25,9 +25,7 @@ public:
     // The table rows name this module through its phases.
     friend TNPCTradeSessionModule* moduleOfPhase(EPhase);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
-    void runPhase(norva::game::TGameSessionModuleContext& Context, int Phase) override;
+    TNPCTradeSessionModule();
 };
 
 } // namespace norva::trade
