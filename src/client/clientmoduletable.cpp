@@ -28,7 +28,7 @@
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/highscores/highscoresdialogclientmodule.h"
-#include "gamewindow/imbuing/imbuingdialogclientmodule.h"
+#include "imbuing/ui/imbuingdialogclientmodule.h"
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/lenshelpclientmodule.h"
 #include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
@@ -372,6 +372,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::cyclopedia;
     using namespace norva::game;
     using namespace norva::gamewindow;
+    using namespace norva::imbuing;
     using namespace norva::input;
     using namespace norva::minimap;
     using namespace norva::news;

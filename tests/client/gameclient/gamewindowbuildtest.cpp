@@ -43,7 +43,7 @@
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/highscores/highscoresdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
-#include "gamewindow/imbuing/imbuingdialogcontroller.h"
+#include "imbuing/ui/imbuingdialogcontroller.h"
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
@@ -879,7 +879,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"inspect player dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>().get())},
         {"prey dialog", publishFrom(m_pClient->findService<norva::gamewindow::TPreyDialogController>().get())},
-        {"imbuing dialog", publishFrom(m_pClient->findService<norva::gamewindow::TImbuingDialogController>().get())},
+        {"imbuing dialog", publishFrom(m_pClient->findService<norva::imbuing::TImbuingDialogController>().get())},
         {"news dialog", publishFrom(m_pClient->findService<norva::gamewindow::TNewsDialogController>().get())},
         {"news button", publishFrom(m_pClient->findService<norva::gamewindow::TNewsButtonController>().get())},
         {"character trade dialog",

@@ -1,6 +1,6 @@
-#include "gamewindow/imbuing/qmlimbuementslots.h"
+#include "imbuing/ui/qmlimbuementslots.h"
 
-namespace norva::gamewindow
+namespace norva::imbuing
 {
 
 TQmlImbuementSlots::TQmlImbuementSlots(QObject* pParent)
@@ -46,6 +46,6 @@ void TQmlImbuementSlots::setImageSource(const QString& Source)
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::imbuing
 
 #include "moc_qmlimbuementslots.cpp"

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::imbuing
 {
 
 // The imbuement a chosen slot already holds, for QML: how long it still lasts (as text and as a
@@ -32,4 +32,4 @@ private:
     double m_RemainingDurationPercentage = 0.0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::imbuing

@@ -47,7 +47,7 @@ class TImbuingProtocolMessageHandler;
 class TImbuingStorage;
 } // namespace norva::imbuing
 
-namespace norva::gamewindow
+namespace norva::imbuing
 {
 
 class TQmlExistingImbuement;
@@ -163,7 +163,7 @@ private:
     using TSessionParts =
         norva::game::TSessionParts<norva::imbuing::TImbuingStorage, norva::imbuing::TImbuingProtocolMessageHandler>;
     TSessionParts m_SessionParts;
-    TPremiumTimeFollower m_PremiumTime;
+    gamewindow::TPremiumTimeFollower m_PremiumTime;
     std::unique_ptr<norva::contracts::TMessageDialogController> m_pResultDialog;
     std::unique_ptr<norva::contracts::TMessageDialogController> m_pConfirmImbuingDialog;
     std::unique_ptr<norva::contracts::TMessageDialogController> m_pConfirmClearingDialog;
@@ -180,4 +180,4 @@ private:
     bool m_UseProtectionCharm = false;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::imbuing

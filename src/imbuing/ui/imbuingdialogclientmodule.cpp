@@ -1,16 +1,16 @@
-#include "gamewindow/imbuing/imbuingdialogclientmodule.h"
+#include "imbuing/ui/imbuingdialogclientmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "config/clientoptions.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/imbuing/imbuingdialogcontroller.h"
+#include "imbuing/ui/imbuingdialogcontroller.h"
 
-namespace norva::gamewindow
+namespace norva::imbuing
 {
 
 TImbuingDialogClientModule::TImbuingDialogClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     dialog<TImbuingDialogController>("m_pImbuingDialogController", ImbuingDialog,
                                      [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
@@ -26,4 +26,4 @@ TImbuingDialogClientModule::TImbuingDialogClientModule()
                                                    &TImbuingDialogController::setPremiumTimeStorage);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::imbuing

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::imbuing
 {
 
 // One slot button of the imbuing dialog: which slot it is, whether it is the chosen one, whether
@@ -40,4 +40,4 @@ private:
     QString m_ImageSource;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::imbuing

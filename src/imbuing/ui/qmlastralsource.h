@@ -13,7 +13,7 @@ namespace norva::appearances
 class TAppearanceInstance;
 }
 
-namespace norva::gamewindow
+namespace norva::imbuing
 {
 
 // One astral source an imbuement needs, for QML: its name and picture, how many the player owns
@@ -57,4 +57,4 @@ private:
     std::int32_t m_AvailableCount = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::imbuing

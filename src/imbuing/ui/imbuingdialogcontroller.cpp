@@ -1,4 +1,4 @@
-#include "gamewindow/imbuing/imbuingdialogcontroller.h"
+#include "imbuing/ui/imbuingdialogcontroller.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "config/clientoptions.h"
@@ -6,10 +6,10 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/imbuing/qmlastralsource.h"
-#include "gamewindow/imbuing/qmlexistingimbuement.h"
-#include "gamewindow/imbuing/qmlimbuementdata.h"
-#include "gamewindow/imbuing/qmlimbuementslots.h"
+#include "imbuing/ui/qmlastralsource.h"
+#include "imbuing/ui/qmlexistingimbuement.h"
+#include "imbuing/ui/qmlimbuementdata.h"
+#include "imbuing/ui/qmlimbuementslots.h"
 #include "gamewindow/premiumstoreaction.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingstorage.h"
@@ -25,7 +25,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace norva::gamewindow
+namespace norva::imbuing
 {
 
 namespace
@@ -595,9 +595,9 @@ void TImbuingDialogController::onDisplayResultMessage(QString ResultMessage)
 
 void TImbuingDialogController::requestOpenStoreWithPremiumCategory()
 {
-    emit publishGameAction(makeOpenPremiumStoreGameAction());
+    emit publishGameAction(gamewindow::makeOpenPremiumStoreGameAction());
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::imbuing
 
 #include "moc_imbuingdialogcontroller.cpp"

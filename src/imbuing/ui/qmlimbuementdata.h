@@ -7,7 +7,7 @@
 #include <QQmlContext> // declares QList<QObject*> a metatype, before moc's code for this class uses it
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::imbuing
 {
 
 // The imbuement the dialog shows, for QML: its texts, success rate and costs, always three
@@ -64,4 +64,4 @@ private:
     bool m_IsDummy = false;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::imbuing

@@ -11,11 +11,11 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/imbuing/imbuingdialogcontroller.h"
-#include "gamewindow/imbuing/qmlastralsource.h"
-#include "gamewindow/imbuing/qmlexistingimbuement.h"
-#include "gamewindow/imbuing/qmlimbuementdata.h"
-#include "gamewindow/imbuing/qmlimbuementslots.h"
+#include "imbuing/ui/imbuingdialogcontroller.h"
+#include "imbuing/ui/qmlastralsource.h"
+#include "imbuing/ui/qmlexistingimbuement.h"
+#include "imbuing/ui/qmlimbuementdata.h"
+#include "imbuing/ui/qmlimbuementslots.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "input/actions/gameactionopenstore.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
@@ -26,6 +26,8 @@
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/clockservice.h"
 #include "shared/imageproviders.h"
+#include "shared/textformatting.h"
+#include "shared/timeformatting.h"
 #include "store/storeopenparameters.h"
 #include "support/tempinstallation.h"
 
@@ -43,11 +45,11 @@ namespace
 {
 
 namespace pb = norva::protobuf::protocol;
-using norva::gamewindow::TImbuingDialogController;
-using norva::gamewindow::TQmlAstralSource;
-using norva::gamewindow::TQmlExistingImbuement;
-using norva::gamewindow::TQmlImbuementData;
-using norva::gamewindow::TQmlImbuementSlots;
+using norva::imbuing::TImbuingDialogController;
+using norva::imbuing::TQmlAstralSource;
+using norva::imbuing::TQmlExistingImbuement;
+using norva::imbuing::TQmlImbuementData;
+using norva::imbuing::TQmlImbuementSlots;
 using norva::imbuing::TImbuingProtocolMessageHandler;
 using norva::test::TDialogTestWindow;
 using norva::test::imbuing::refreshMessage;

@@ -2,7 +2,7 @@
 
 #include "client/module/dialogclientmodule.h"
 
-namespace norva::gamewindow
+namespace norva::imbuing
 {
 
 // The game client's imbuing dialog in the game window's dialog placeholder: made once with the
@@ -26,4 +26,4 @@ public:
     TImbuingDialogClientModule();
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::imbuing

@@ -1,4 +1,4 @@
-#include "gamewindow/imbuing/qmlastralsource.h"
+#include "imbuing/ui/qmlastralsource.h"
 
 #include "shared/textformatting.h"
 
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace norva::gamewindow
+namespace norva::imbuing
 {
 
 TQmlAstralSource::TQmlAstralSource(QString Name, std::shared_ptr<norva::appearances::TAppearanceInstance> pInstance,
@@ -70,6 +70,6 @@ QString TQmlAstralSource::getResourceString() const
              QString::number(m_RequiredCount));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::imbuing
 
 #include "moc_qmlastralsource.cpp"

@@ -1,8 +1,8 @@
-#include "gamewindow/imbuing/qmlexistingimbuement.h"
+#include "imbuing/ui/qmlexistingimbuement.h"
 
-#include "gamewindow/imbuing/qmlimbuementdata.h"
+#include "imbuing/ui/qmlimbuementdata.h"
 
-namespace norva::gamewindow
+namespace norva::imbuing
 {
 
 TQmlExistingImbuement::TQmlExistingImbuement(int ClearingGoldCost, QString RemainingDuration,
@@ -21,6 +21,6 @@ QString TQmlExistingImbuement::getClearingGoldCostString() const
     return TQmlImbuementData::formatGold(m_ClearingGoldCost);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::imbuing
 
 #include "moc_qmlexistingimbuement.cpp"

@@ -1,8 +1,8 @@
-#include "gamewindow/imbuing/qmlimbuementdata.h"
+#include "imbuing/ui/qmlimbuementdata.h"
 
 #include <QLocale>
 
-namespace norva::gamewindow
+namespace norva::imbuing
 {
 
 TQmlImbuementData::TQmlImbuementData(norva::imbuing::TImbuementData Imbuement, QList<QObject*> AstralSources,
@@ -51,6 +51,6 @@ QString TQmlImbuementData::formatGold(qint64 Amount)
     return QLocale(QLocale::English).toString(Amount);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::imbuing
 
 #include "moc_qmlimbuementdata.cpp"
