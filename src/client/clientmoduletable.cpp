@@ -27,7 +27,7 @@
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/highscores/highscoresdialogclientmodule.h"
+#include "highscores/ui/highscoresdialogclientmodule.h"
 #include "imbuing/ui/imbuingdialogclientmodule.h"
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/lenshelpclientmodule.h"
@@ -372,6 +372,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::cyclopedia;
     using namespace norva::game;
     using namespace norva::gamewindow;
+    using namespace norva::highscores;
     using namespace norva::imbuing;
     using namespace norva::input;
     using namespace norva::minimap;

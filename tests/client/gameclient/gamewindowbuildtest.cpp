@@ -41,7 +41,7 @@
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
-#include "gamewindow/highscores/highscoresdialogcontroller.h"
+#include "highscores/ui/highscoresdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
 #include "imbuing/ui/imbuingdialogcontroller.h"
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
@@ -839,7 +839,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TCalendarDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TStoreDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::THighscoresDialogController>().get(),
+        m_pClient->findService<norva::highscores::THighscoresDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
     };

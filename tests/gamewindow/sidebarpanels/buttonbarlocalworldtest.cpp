@@ -5,7 +5,7 @@
 #include "gamewindow/localworlddialogs.h"
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
-#include "gamewindow/highscores/highscoresdialogcontroller.h"
+#include "highscores/ui/highscoresdialogcontroller.h"
 #include "gamewindow/prey/preydialogcontroller.h"
 #include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/sidebar/sidebartypes.h"
@@ -112,7 +112,7 @@ TEST_F(ButtonBarInTheLocalWorld, ADialogsButtonOpensItsDialogAndStaysUp)
     const TDialogButton Buttons[] = {
         {"button_5", dialogOf(static_cast<norva::gamewindow::TQuestLogController*>(nullptr))},
         {"button_8", dialogOf(static_cast<norva::gamewindow::TPreyDialogController*>(nullptr))},
-        {"button_20", dialogOf(static_cast<norva::gamewindow::THighscoresDialogController*>(nullptr))},
+        {"button_20", dialogOf(static_cast<norva::highscores::THighscoresDialogController*>(nullptr))},
     };
     for (const TDialogButton& Case : Buttons)
     {

@@ -1,18 +1,18 @@
-#include "gamewindow/highscores/highscoresdialogclientmodule.h"
+#include "highscores/ui/highscoresdialogclientmodule.h"
 
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/highscores/highscoresdialogcontroller.h"
+#include "highscores/ui/highscoresdialogcontroller.h"
 #include "highscores/highscoresdata.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "shared/clockservice.h"
 
 #include <QtQml>
 
-namespace norva::gamewindow
+namespace norva::highscores
 {
 
 THighscoresDialogClientModule::THighscoresDialogClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     // The page's QML names the controller's value types.
     registerQmlTypesBeforeMaking();
@@ -38,4 +38,4 @@ void THighscoresDialogClientModule::registerQmlTypes()
         qmlcomponents::QmlTypesModuleMinorVersion, "HighscoresData", Reason);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::highscores

@@ -2,7 +2,7 @@
 
 #include "client/module/dialogclientmodule.h"
 
-namespace norva::gamewindow
+namespace norva::highscores
 {
 
 // The game client's highscores dialog in the game window's dialog placeholder: it takes the
@@ -25,4 +25,4 @@ public:
     void registerQmlTypes() override;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::highscores

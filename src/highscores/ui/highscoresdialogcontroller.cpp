@@ -1,4 +1,4 @@
-#include "gamewindow/highscores/highscoresdialogcontroller.h"
+#include "highscores/ui/highscoresdialogcontroller.h"
 
 #include "game/sessioninterface/igamesession.h"
 #include "highscores/highscoresdata.h"
@@ -18,7 +18,7 @@
 #include <exception>
 #include <utility>
 
-namespace norva::gamewindow
+namespace norva::highscores
 {
 
 namespace
@@ -508,6 +508,6 @@ void THighscoresDialogController::refreshWorldTypeModel()
     static_cast<TWorldTypeModel*>(m_pWorldTypeModel.get())->setValues(std::move(Rows));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::highscores
 
 #include "moc_highscoresdialogcontroller.cpp"

@@ -29,10 +29,6 @@ namespace norva::highscores
 class THighscoresData;
 class THighscoresProtocolMessageHandler;
 class THighscoresStorage;
-} // namespace norva::highscores
-
-namespace norva::gamewindow
-{
 
 // The highscores dialog: one page of one highscore list with its filters (world, world types,
 // vocation, category), paging and a jump to the player's own place. It asks the session's
@@ -158,4 +154,4 @@ private:
     std::vector<int> m_SelectedWorldTypes;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::highscores

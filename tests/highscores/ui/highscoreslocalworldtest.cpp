@@ -3,7 +3,7 @@
 // runs into another or out of the dialog.
 #include "gamewindow/localworlddialogs.h"
 
-#include "gamewindow/highscores/highscoresdialogcontroller.h"
+#include "highscores/ui/highscoresdialogcontroller.h"
 #include "input/actions/gameactionopenhighscoresdialog.h"
 #include "support/clientprocess.h"
 
@@ -14,7 +14,7 @@ namespace highscoreslocalworldtest
 namespace
 {
 
-using norva::gamewindow::THighscoresDialogController;
+using norva::highscores::THighscoresDialogController;
 using norva::test::findItem;
 
 // The local world with more characters than a page holds, besides the played one: names of the

@@ -6,8 +6,8 @@
 #include "testgamesession.h"
 
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/highscores/highscoresdialogclientmodule.h"
-#include "gamewindow/highscores/highscoresdialogcontroller.h"
+#include "highscores/ui/highscoresdialogclientmodule.h"
+#include "highscores/ui/highscoresdialogcontroller.h"
 #include "highscores/highscoresdata.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
 #include "highscores/highscoresstorage.h"
@@ -33,7 +33,7 @@ namespace
 {
 
 namespace pb = norva::protobuf::protocol;
-using norva::gamewindow::THighscoresDialogController;
+using norva::highscores::THighscoresDialogController;
 using norva::highscores::THighscoresProtocolMessageHandler;
 using norva::test::TDialogTestWindow;
 
@@ -121,7 +121,7 @@ protected:
         // The dialog's check boxes and buttons use the library's tooltips.
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
         // The page reads the controller's value types by name, as the program registers them.
-        norva::gamewindow::THighscoresDialogClientModule().registerQmlTypes();
+        norva::highscores::THighscoresDialogClientModule().registerQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(1000, 700));
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
