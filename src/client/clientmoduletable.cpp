@@ -23,7 +23,7 @@
 #include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 #include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetkinds.h"
-#include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
+#include "dailyreward/ui/rewardwalldialogclientmodule.h"
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -370,6 +370,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::chat;
     using namespace norva::config;
     using namespace norva::cyclopedia;
+    using namespace norva::dailyreward;
     using namespace norva::game;
     using namespace norva::gamewindow;
     using namespace norva::highscores;

@@ -35,7 +35,7 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
-#include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
+#include "dailyreward/ui/rewardwalldialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
@@ -824,7 +824,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         &pActionBars->manager(norva::gamewindow::ACTION_BAR_POSITION_BOTTOM),
         &pActionBars->manager(norva::gamewindow::ACTION_BAR_POSITION_LEFT),
         &pActionBars->manager(norva::gamewindow::ACTION_BAR_POSITION_RIGHT),
-        m_pClient->findService<norva::gamewindow::TRewardWallDialogController>().get(),
+        m_pClient->findService<norva::dailyreward::TRewardWallDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get(),
@@ -903,7 +903,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"cyclopedia dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get())},
         {"quest log dialog", publishFrom(m_pClient->findService<norva::gamewindow::TQuestLogController>().get())},
-        {"reward wall", publishFrom(m_pClient->findService<norva::gamewindow::TRewardWallDialogController>().get())},
+        {"reward wall", publishFrom(m_pClient->findService<norva::dailyreward::TRewardWallDialogController>().get())},
         {"market dialog", publishFrom(m_pClient->findService<norva::gamewindow::TMarketController>().get())},
         {"game client", publishFrom(m_pClient.get())},
     };

@@ -23,10 +23,6 @@ namespace norva::dailyreward
 {
 class TDailyRewardPickItems;
 class TQmlObjectToPick;
-} // namespace norva::dailyreward
-
-namespace norva::gamewindow
-{
 
 // The choice of a pick-items daily reward: how many of each candidate the player takes, shown
 // against the reward's pick count and the character's free capacity. OK reports the picked
@@ -92,4 +88,4 @@ private:
     quint64 m_CurrentTotalWeight = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::dailyreward

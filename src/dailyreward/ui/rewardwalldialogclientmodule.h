@@ -2,7 +2,7 @@
 
 #include "client/module/dialogclientmodule.h"
 
-namespace norva::gamewindow
+namespace norva::dailyreward
 {
 
 // The game client's reward wall in the game window's dialog placeholder: it opens and closes on
@@ -26,4 +26,4 @@ public:
     void registerQmlTypes() override;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::dailyreward

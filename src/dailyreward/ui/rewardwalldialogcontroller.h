@@ -36,10 +36,6 @@ namespace norva::dailyreward
 {
 class TDailyRewardBasic;
 class TDailyRewardStorage;
-} // namespace norva::dailyreward
-
-namespace norva::gamewindow
-{
 
 class TDailyRewardPickItemsDialogController;
 
@@ -185,4 +181,4 @@ private:
     norva::dailyreward::TDailyRewardItemWithCountList m_PickedItems;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::dailyreward

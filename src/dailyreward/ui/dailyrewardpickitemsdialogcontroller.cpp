@@ -1,4 +1,4 @@
-#include "gamewindow/dailyreward/dailyrewardpickitemsdialogcontroller.h"
+#include "dailyreward/ui/dailyrewardpickitemsdialogcontroller.h"
 
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "dailyreward/dailyrewardpickitems.h"
@@ -14,7 +14,7 @@
 #include <exception>
 #include <utility>
 
-namespace norva::gamewindow
+namespace norva::dailyreward
 {
 
 namespace
@@ -205,6 +205,6 @@ void TDailyRewardPickItemsDialogController::onAmountChagned()
     emit selectionChanged();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::dailyreward
 
 #include "moc_dailyrewardpickitemsdialogcontroller.cpp"

@@ -1,4 +1,4 @@
-#include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
+#include "dailyreward/ui/rewardwalldialogcontroller.h"
 
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
@@ -12,7 +12,7 @@
 #include "dailyreward/qmlrestingareabonus.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/dailyreward/dailyrewardpickitemsdialogcontroller.h"
+#include "dailyreward/ui/dailyrewardpickitemsdialogcontroller.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "contracts/formatting/amountformatters.h"
@@ -38,7 +38,7 @@
 
 using norva::contracts::formatNumberWithThousandSeparators;
 
-namespace norva::gamewindow
+namespace norva::dailyreward
 {
 
 namespace
@@ -486,7 +486,7 @@ void TRewardWallDialogController::getMoreInstantRewardAccessClicked()
 
 void TRewardWallDialogController::getPremiumClicked()
 {
-    emit publishGameAction(makeOpenPremiumStoreGameAction());
+    emit publishGameAction(gamewindow::makeOpenPremiumStoreGameAction());
 }
 
 void TRewardWallDialogController::historyButtonClicked()
@@ -840,6 +840,6 @@ QString TRewardWallDialogController::dailyRewardStateHoverText(int Index)
     return Text;
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::dailyreward
 
 #include "moc_rewardwalldialogcontroller.cpp"

@@ -1,19 +1,19 @@
-#include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
+#include "dailyreward/ui/rewardwalldialogclientmodule.h"
 
 #include "game/premiumtimestorage.h"
-#include "gamewindow/dailyreward/dailyrewardpickitemsdialogcontroller.h"
-#include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
+#include "dailyreward/ui/dailyrewardpickitemsdialogcontroller.h"
+#include "dailyreward/ui/rewardwalldialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "shared/clockservice.h"
 
 #include <QtQml>
 
-namespace norva::gamewindow
+namespace norva::dailyreward
 {
 
 TRewardWallDialogClientModule::TRewardWallDialogClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     dialog<TRewardWallDialogController>("m_pRewardWallDialogController", RewardWallDialog,
                                         [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
@@ -39,4 +39,4 @@ void TRewardWallDialogClientModule::registerQmlTypes()
         qmlcomponents::QmlTypesModuleMinorVersion, "DailyRewardPickItemsDialogController", Reason);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::dailyreward

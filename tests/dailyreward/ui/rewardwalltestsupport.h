@@ -17,9 +17,9 @@
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/dailyreward/dailyrewardpickitemsdialogcontroller.h"
-#include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
-#include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
+#include "dailyreward/ui/dailyrewardpickitemsdialogcontroller.h"
+#include "dailyreward/ui/rewardwalldialogclientmodule.h"
+#include "dailyreward/ui/rewardwalldialogcontroller.h"
 #include "input/actions/gameactiontype.h"
 #include "shared/clockservice.h"
 
@@ -37,9 +37,9 @@ namespace rewardwalltest
 namespace wire = norva::protobuf::protocol;
 using norva::appearances::TObjectAppearanceInstanceTypeID;
 using norva::dailyreward::TDailyRewardStorage;
-using norva::gamewindow::TDailyRewardPickItemsDialogController;
+using norva::dailyreward::TDailyRewardPickItemsDialogController;
 using norva::contracts::TMessageDialogController;
-using norva::gamewindow::TRewardWallDialogController;
+using norva::dailyreward::TRewardWallDialogController;
 using norva::test::TDialogTestWindow;
 using Streak = norva::qmlcomponents::TNorvaEnumsQmlType;
 
@@ -67,7 +67,7 @@ class RewardWallFixture : public testing::Test
 protected:
     RewardWallFixture()
     {
-        norva::gamewindow::TRewardWallDialogClientModule().registerQmlTypes();
+        norva::dailyreward::TRewardWallDialogClientModule().registerQmlTypes();
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         m_pStorage = m_pSession->getDailyRewardStorage();
         m_pProtocol = m_pSession->getParts().find<norva::dailyreward::TDailyRewardProtocolMessageHandler>();
