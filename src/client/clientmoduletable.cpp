@@ -24,7 +24,7 @@
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 #include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetkinds.h"
 #include "dailyreward/ui/rewardwalldialogclientmodule.h"
-#include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
+#include "exaltation/ui/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "highscores/ui/highscoresdialogclientmodule.h"
@@ -371,6 +371,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::config;
     using namespace norva::cyclopedia;
     using namespace norva::dailyreward;
+    using namespace norva::exaltation;
     using namespace norva::game;
     using namespace norva::gamewindow;
     using namespace norva::highscores;

@@ -37,7 +37,7 @@
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "dailyreward/ui/rewardwalldialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
-#include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
+#include "exaltation/ui/exaltationforgedialogcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
@@ -841,7 +841,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TStoreDialogController>().get(),
         m_pClient->findService<norva::highscores::THighscoresDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
+        m_pClient->findService<norva::exaltation::TExaltationForgeDialogController>().get(),
     };
     ASSERT_EQ(Expected.size(), 48u);
     for (QObject* pExpected : Expected)
@@ -892,7 +892,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"blessings dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TBlessingsDialogController>().get())},
         {"exaltation forge dialog",
-         publishFrom(m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get())},
+         publishFrom(m_pClient->findService<norva::exaltation::TExaltationForgeDialogController>().get())},
         {"tournament dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get())},
         {"tournament ticket configuration dialog",

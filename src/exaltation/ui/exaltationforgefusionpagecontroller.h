@@ -23,7 +23,7 @@ namespace norva::exaltation
 class TExaltationStorage;
 }
 
-namespace norva::gamewindow
+namespace norva::exaltation
 {
 
 class TUpgradeableObjectModel;
@@ -100,4 +100,4 @@ private:
     std::uint16_t m_ResourceObjectTypeId = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation

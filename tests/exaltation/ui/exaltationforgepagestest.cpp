@@ -4,11 +4,11 @@
 
 #include "container/objectcountstorage.h"
 #include "exaltation/exaltationprotocolmessagehandler.h"
-#include "gamewindow/exaltation/exaltationforgeconversionpagecontroller.h"
-#include "gamewindow/exaltation/exaltationforgefusionpagecontroller.h"
-#include "gamewindow/exaltation/exaltationforgehistorypagecontroller.h"
-#include "gamewindow/exaltation/exaltationforgetransferpagecontroller.h"
-#include "gamewindow/exaltation/upgradeableobjectmodel.h"
+#include "exaltation/ui/exaltationforgeconversionpagecontroller.h"
+#include "exaltation/ui/exaltationforgefusionpagecontroller.h"
+#include "exaltation/ui/exaltationforgehistorypagecontroller.h"
+#include "exaltation/ui/exaltationforgetransferpagecontroller.h"
+#include "exaltation/ui/upgradeableobjectmodel.h"
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "input/actions/gameactionexaltationforge.h"
 #include "input/actions/gameactiontype.h"
@@ -25,11 +25,11 @@ namespace
 
 using namespace norva::test::exaltation;
 using norva::gamewindow::TAppearanceInstanceListModel;
-using norva::gamewindow::TExaltationForgeConversionPageController;
-using norva::gamewindow::TExaltationForgeFusionPageController;
-using norva::gamewindow::TExaltationForgeHistoryPageController;
-using norva::gamewindow::TExaltationForgeTransferPageController;
-using norva::gamewindow::TUpgradeableObjectModel;
+using norva::exaltation::TExaltationForgeConversionPageController;
+using norva::exaltation::TExaltationForgeFusionPageController;
+using norva::exaltation::TExaltationForgeHistoryPageController;
+using norva::exaltation::TExaltationForgeTransferPageController;
+using norva::exaltation::TUpgradeableObjectModel;
 namespace ActionType = norva::input::GameActionType;
 
 using TRow = std::pair<int, int>; // type id, tier

@@ -27,8 +27,11 @@ class TItemPriceStorage;
 
 namespace norva::gamewindow
 {
-
 class TAppearanceInstanceListModel;
+}
+
+namespace norva::exaltation
+{
 
 // The objects of a forge page's grid: the owned instance list model, sorted with the highest tier
 // first, then the highest upgrade classification, then the lowest type id, and without the rows
@@ -57,16 +60,16 @@ public:
     // has no upgrade classification (such objects are counted but never listed).
     std::shared_ptr<norva::appearances::TObjectAppearanceInstance> createListedInstance(std::uint16_t TypeId,
                                                                                         std::uint8_t Tier) const;
-    TAppearanceInstanceListModel* getInstanceModel() const { return m_pSourceModel; }
+    gamewindow::TAppearanceInstanceListModel* getInstanceModel() const { return m_pSourceModel; }
 
 protected:
     bool filterAcceptsRow(int SourceRow, const QModelIndex& SourceParent) const override;
     bool lessThan(const QModelIndex& Left, const QModelIndex& Right) const override;
 
 private:
-    TAppearanceInstanceListModel* m_pSourceModel;
+    gamewindow::TAppearanceInstanceListModel* m_pSourceModel;
     std::set<std::uint16_t> m_ExcludedTypeIds;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearances;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation

@@ -24,7 +24,7 @@ namespace norva::exaltation
 class TExaltationStorage;
 }
 
-namespace norva::gamewindow
+namespace norva::exaltation
 {
 
 class TUpgradeableObjectModel;
@@ -98,4 +98,4 @@ private:
     std::uint8_t m_TargetObjectUpgradeTier = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation

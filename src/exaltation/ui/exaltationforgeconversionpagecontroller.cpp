@@ -1,10 +1,10 @@
-#include "gamewindow/exaltation/exaltationforgeconversionpagecontroller.h"
+#include "exaltation/ui/exaltationforgeconversionpagecontroller.h"
 
 #include "exaltation/exaltationprotocolmessagehandler.h"
 #include "exaltation/exaltationstorage.h"
 #include "game/sessioninterface/igamesession.h"
 
-namespace norva::gamewindow
+namespace norva::exaltation
 {
 
 TExaltationForgeConversionPageController::TExaltationForgeConversionPageController(QObject* pParent)
@@ -92,6 +92,6 @@ void TExaltationForgeConversionPageController::increaseDustLimit()
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation
 
 #include "moc_exaltationforgeconversionpagecontroller.cpp"

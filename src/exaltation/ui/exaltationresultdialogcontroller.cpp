@@ -1,4 +1,4 @@
-#include "gamewindow/exaltation/exaltationresultdialogcontroller.h"
+#include "exaltation/ui/exaltationresultdialogcontroller.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancekind.h"
@@ -12,7 +12,7 @@
 
 #include <exception>
 
-namespace norva::gamewindow
+namespace norva::exaltation
 {
 
 namespace
@@ -123,6 +123,6 @@ void TExaltationResultDialogController::showDialog(norva::exaltation::TExaltatio
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation
 
 #include "moc_exaltationresultdialogcontroller.cpp"

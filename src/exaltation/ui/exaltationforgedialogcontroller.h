@@ -20,7 +20,7 @@ namespace norva::game
 class IGameSession;
 }
 
-namespace norva::gamewindow
+namespace norva::exaltation
 {
 
 class TExaltationForgeConversionPageController;
@@ -88,7 +88,7 @@ signals:
 
 public slots:
     void requestClose();
-    void requestTabSwitch(norva::gamewindow::TExaltationForgeDialogController::EDialogTab NewTab);
+    void requestTabSwitch(norva::exaltation::TExaltationForgeDialogController::EDialogTab NewTab);
     void showDialog(bool ReadOnly);
     void closeDialog();
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -111,4 +111,4 @@ private:
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation

@@ -11,10 +11,6 @@ namespace norva::exaltation
 {
 class TExaltationProtocolMessageHandler;
 class TExaltationStorage;
-} // namespace norva::exaltation
-
-namespace norva::gamewindow
-{
 
 // The conversion tab of the forge: dust into slivers, slivers into an exalted core, and raising
 // the dust limit by one. The QML weighs the costs against the balances; the requests go straight
@@ -67,4 +63,4 @@ private:
     std::shared_ptr<norva::exaltation::TExaltationProtocolMessageHandler> m_pProtocolHandler;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation

@@ -1,12 +1,12 @@
-#include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
+#include "exaltation/ui/exaltationforgedialogcontroller.h"
 
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
-#include "gamewindow/exaltation/exaltationforgeconversionpagecontroller.h"
-#include "gamewindow/exaltation/exaltationforgefusionpagecontroller.h"
-#include "gamewindow/exaltation/exaltationforgehistorypagecontroller.h"
-#include "gamewindow/exaltation/exaltationforgetransferpagecontroller.h"
-#include "gamewindow/exaltation/exaltationresultdialogcontroller.h"
+#include "exaltation/ui/exaltationforgeconversionpagecontroller.h"
+#include "exaltation/ui/exaltationforgefusionpagecontroller.h"
+#include "exaltation/ui/exaltationforgehistorypagecontroller.h"
+#include "exaltation/ui/exaltationforgetransferpagecontroller.h"
+#include "exaltation/ui/exaltationresultdialogcontroller.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionshowexaltationresultdialog.h"
 #include "input/actions/gameactionshowmessagedialog.h"
@@ -18,7 +18,7 @@
 
 #include <exception>
 
-namespace norva::gamewindow
+namespace norva::exaltation
 {
 
 namespace
@@ -256,6 +256,6 @@ void TExaltationForgeDialogController::handleGameAction(std::shared_ptr<norva::i
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation
 
 #include "moc_exaltationforgedialogcontroller.cpp"

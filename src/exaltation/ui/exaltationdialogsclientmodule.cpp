@@ -1,17 +1,17 @@
-#include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
+#include "exaltation/ui/exaltationdialogsclientmodule.h"
 
 #include "config/clientoptions.h"
-#include "gamewindow/exaltation/exaltationforgeconversionpagecontroller.h"
-#include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
-#include "gamewindow/exaltation/exaltationforgefusionpagecontroller.h"
-#include "gamewindow/exaltation/exaltationforgehistorypagecontroller.h"
-#include "gamewindow/exaltation/exaltationforgetransferpagecontroller.h"
-#include "gamewindow/exaltation/exaltationresultdialogcontroller.h"
+#include "exaltation/ui/exaltationforgeconversionpagecontroller.h"
+#include "exaltation/ui/exaltationforgedialogcontroller.h"
+#include "exaltation/ui/exaltationforgefusionpagecontroller.h"
+#include "exaltation/ui/exaltationforgehistorypagecontroller.h"
+#include "exaltation/ui/exaltationforgetransferpagecontroller.h"
+#include "exaltation/ui/exaltationresultdialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 
 #include <QQmlEngine>
 
-namespace norva::gamewindow
+namespace norva::exaltation
 {
 
 void registerExaltationDialogsQmlTypes()
@@ -38,7 +38,7 @@ void registerExaltationDialogsQmlTypes()
 }
 
 TExaltationDialogsClientModule::TExaltationDialogsClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     // The dialogs' QML names the controllers' types before any of it loads.
     registerQmlTypesBeforeMaking();
@@ -59,4 +59,4 @@ void TExaltationDialogsClientModule::registerQmlTypes()
     registerExaltationDialogsQmlTypes();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation

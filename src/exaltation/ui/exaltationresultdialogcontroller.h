@@ -21,7 +21,7 @@ namespace norva::game
 class IGameSession;
 }
 
-namespace norva::gamewindow
+namespace norva::exaltation
 {
 
 // The outcome of one fusion or transfer: the object put in, the object that came out, whether a
@@ -88,4 +88,4 @@ private:
     norva::exaltation::TExaltationResultInfo m_ResultInfo;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace norva::gamewindow
+namespace norva::exaltation
 {
 
 // The history tab of the forge: one page of the server's history, newest first, paged on
@@ -74,4 +74,4 @@ private:
     std::shared_ptr<norva::exaltation::TExaltationStorage> m_pStorage;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation

@@ -5,11 +5,11 @@
 #include "exaltationtestsupport.h"
 
 #include "contracts/dialogs/messagedialogcontroller.h"
-#include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
-#include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
-#include "gamewindow/exaltation/exaltationforgefusionpagecontroller.h"
-#include "gamewindow/exaltation/exaltationforgetransferpagecontroller.h"
-#include "gamewindow/exaltation/exaltationresultdialogcontroller.h"
+#include "exaltation/ui/exaltationdialogsclientmodule.h"
+#include "exaltation/ui/exaltationforgedialogcontroller.h"
+#include "exaltation/ui/exaltationforgefusionpagecontroller.h"
+#include "exaltation/ui/exaltationforgetransferpagecontroller.h"
+#include "exaltation/ui/exaltationresultdialogcontroller.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/registration/qmltyperegistration.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
@@ -30,8 +30,8 @@ namespace
 
 using namespace norva::test::exaltation;
 using norva::exaltation::TExaltationResultInfo;
-using norva::gamewindow::TExaltationForgeDialogController;
-using norva::gamewindow::TExaltationResultDialogController;
+using norva::exaltation::TExaltationForgeDialogController;
+using norva::exaltation::TExaltationResultDialogController;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
 namespace ActionType = norva::input::GameActionType;
@@ -86,7 +86,7 @@ protected:
     {
         // The program's QML types, NorvaEnums among them, then the forge's.
         norva::gamewindow::registerQmlTypes();
-        norva::gamewindow::registerExaltationDialogsQmlTypes();
+        norva::exaltation::registerExaltationDialogsQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(800, 600));
         m_Dialog.setGameSession(m_Forge.pSession);

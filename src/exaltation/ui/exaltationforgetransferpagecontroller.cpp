@@ -1,4 +1,4 @@
-#include "gamewindow/exaltation/exaltationforgetransferpagecontroller.h"
+#include "exaltation/ui/exaltationforgetransferpagecontroller.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancekind.h"
@@ -8,13 +8,13 @@
 #include "cyclopedia/itempricestorage.h"
 #include "exaltation/exaltationstorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/exaltation/upgradeableobjectmodel.h"
+#include "exaltation/ui/upgradeableobjectmodel.h"
 #include "input/actions/gameactionexaltationforge.h"
 
 #include <algorithm>
 #include <exception>
 
-namespace norva::gamewindow
+namespace norva::exaltation
 {
 
 namespace
@@ -228,6 +228,6 @@ void TExaltationForgeTransferPageController::requestTransfer()
         m_SourceObjectTypeId, m_SourceObjectUpgradeTier, m_TargetObjectTypeId));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation
 
 #include "moc_exaltationforgetransferpagecontroller.cpp"

@@ -1,18 +1,20 @@
-#include "gamewindow/exaltation/exaltationforgefusionpagecontroller.h"
+#include "exaltation/ui/exaltationforgefusionpagecontroller.h"
 
 #include "appearances/objectappearanceinstance.h"
 #include "container/objectcountstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "exaltation/exaltationstorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/exaltation/upgradeableobjectmodel.h"
+#include "exaltation/ui/upgradeableobjectmodel.h"
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "input/actions/gameactionexaltationforge.h"
 
 #include <algorithm>
 
-namespace norva::gamewindow
+namespace norva::exaltation
 {
+
+using gamewindow::TAppearanceInstanceListModel;
 
 namespace
 {
@@ -240,6 +242,6 @@ void TExaltationForgeFusionPageController::requestFusion(bool SuccessChanceIncre
     emit resourceObjectChanged();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation
 
 #include "moc_exaltationforgefusionpagecontroller.cpp"

@@ -1,4 +1,4 @@
-#include "gamewindow/exaltation/upgradeableobjectmodel.h"
+#include "exaltation/ui/upgradeableobjectmodel.h"
 
 #include "appearances/appearanceinstancecreation.h"
 #include "appearances/appearanceinstancefactory.h"
@@ -11,8 +11,10 @@
 
 #include <exception>
 
-namespace norva::gamewindow
+namespace norva::exaltation
 {
+
+using gamewindow::TAppearanceInstanceListModel;
 
 TUpgradeableObjectModel::TUpgradeableObjectModel(std::shared_ptr<norva::config::TClientOptions> pClientOptions,
                                                  QObject* pParent)
@@ -118,6 +120,6 @@ bool TUpgradeableObjectModel::lessThan(const QModelIndex& Left, const QModelInde
     return LeftType < RightType;
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation
 
 #include "moc_upgradeableobjectmodel.cpp"

@@ -2,7 +2,7 @@
 
 #include "client/module/dialogclientmodule.h"
 
-namespace norva::gamewindow
+namespace norva::exaltation
 {
 
 // The game client's exaltation forge dialog (with its result dialog and message box) in the game
@@ -31,4 +31,4 @@ public:
 // The QML types of the forge's controllers; safe to call more than once.
 void registerExaltationDialogsQmlTypes();
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation

@@ -1,4 +1,4 @@
-#include "gamewindow/exaltation/exaltationforgehistorypagecontroller.h"
+#include "exaltation/ui/exaltationforgehistorypagecontroller.h"
 
 #include "game/sessioninterface/igamesession.h"
 #include "input/actions/gameactionsimple.h"
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace norva::gamewindow
+namespace norva::exaltation
 {
 
 namespace
@@ -132,6 +132,6 @@ void TExaltationForgeHistoryPageController::onHistoryChanged()
     emit historyChanged();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::exaltation
 
 #include "moc_exaltationforgehistorypagecontroller.cpp"
