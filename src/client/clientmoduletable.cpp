@@ -41,8 +41,8 @@
 #include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
 #include "gamewindow/outfits/outfitdialogclientmodule.h"
 #include "gamewindow/playertrade/playertradeclientmodule.h"
-#include "gamewindow/prey/preydialogclientmodule.h"
-#include "gamewindow/prey/preywidgetkinds.h"
+#include "prey/ui/preydialogclientmodule.h"
+#include "prey/ui/preywidgetkinds.h"
 #include "gamewindow/questlog/questlogdialogclientmodule.h"
 #include "gamewindow/questlog/questtrackerwidgetkinds.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
@@ -294,7 +294,7 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
                                                                                Creation.pQmlEngine);
     };
     norva::gamewindow::addAnalyserWidgetKinds(Kinds);
-    norva::gamewindow::addPreyWidgetKinds(Kinds);
+    norva::prey::addPreyWidgetKinds(Kinds);
     norva::gamewindow::addVipWidgetKinds(Kinds);
     norva::gamewindow::addQuestTrackerWidgetKinds(Kinds);
     norva::gamewindow::addBestiaryTrackerWidgetKinds(Kinds);
@@ -379,6 +379,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::input;
     using namespace norva::minimap;
     using namespace norva::news;
+    using namespace norva::prey;
     using namespace norva::qmlcomponents;
     using namespace norva::renderer;
     using namespace norva::sprites;

@@ -57,7 +57,7 @@
 #include "gamewindow/news/newsdialogcontroller.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "gamewindow/outfits/selectoutfitdialogcontroller.h"
-#include "gamewindow/prey/preydialogcontroller.h"
+#include "prey/ui/preydialogcontroller.h"
 #include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/linkcopywarningdialogcontroller.h"
@@ -819,7 +819,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TTutorialOverlayController>().get(),
         norva::gamewindow::TContextMenuController::getSharedInstance().get(),
         m_pClient->findService<norva::config::TClientOptionsModeSwitcher>().get(),
-        m_pClient->findService<norva::gamewindow::TPreyDialogController>().get(),
+        m_pClient->findService<norva::prey::TPreyDialogController>().get(),
         m_pClient->getChatModeManager().get(),
         &pActionBars->manager(norva::gamewindow::ACTION_BAR_POSITION_BOTTOM),
         &pActionBars->manager(norva::gamewindow::ACTION_BAR_POSITION_LEFT),
@@ -878,7 +878,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get())},
         {"inspect player dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>().get())},
-        {"prey dialog", publishFrom(m_pClient->findService<norva::gamewindow::TPreyDialogController>().get())},
+        {"prey dialog", publishFrom(m_pClient->findService<norva::prey::TPreyDialogController>().get())},
         {"imbuing dialog", publishFrom(m_pClient->findService<norva::imbuing::TImbuingDialogController>().get())},
         {"news dialog", publishFrom(m_pClient->findService<norva::gamewindow::TNewsDialogController>().get())},
         {"news button", publishFrom(m_pClient->findService<norva::gamewindow::TNewsButtonController>().get())},

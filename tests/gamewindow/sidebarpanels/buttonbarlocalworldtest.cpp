@@ -6,7 +6,7 @@
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
 #include "highscores/ui/highscoresdialogcontroller.h"
-#include "gamewindow/prey/preydialogcontroller.h"
+#include "prey/ui/preydialogcontroller.h"
 #include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/sidebar/sidebartypes.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
@@ -111,7 +111,7 @@ TEST_F(ButtonBarInTheLocalWorld, ADialogsButtonOpensItsDialogAndStaysUp)
     };
     const TDialogButton Buttons[] = {
         {"button_5", dialogOf(static_cast<norva::gamewindow::TQuestLogController*>(nullptr))},
-        {"button_8", dialogOf(static_cast<norva::gamewindow::TPreyDialogController*>(nullptr))},
+        {"button_8", dialogOf(static_cast<norva::prey::TPreyDialogController*>(nullptr))},
         {"button_20", dialogOf(static_cast<norva::highscores::THighscoresDialogController*>(nullptr))},
     };
     for (const TDialogButton& Case : Buttons)
