@@ -1,8 +1,8 @@
 #include "dailyreward/ui/rewardwalldialogclientmodule.h"
 
-#include "game/premiumtimestorage.h"
 #include "dailyreward/ui/dailyrewardpickitemsdialogcontroller.h"
 #include "dailyreward/ui/rewardwalldialogcontroller.h"
+#include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "shared/clockservice.h"

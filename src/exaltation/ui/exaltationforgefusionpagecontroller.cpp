@@ -4,8 +4,8 @@
 #include "container/objectcountstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "exaltation/exaltationstorage.h"
-#include "game/sessioninterface/igamesession.h"
 #include "exaltation/ui/upgradeableobjectmodel.h"
+#include "game/sessioninterface/igamesession.h"
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "input/actions/gameactionexaltationforge.h"
 

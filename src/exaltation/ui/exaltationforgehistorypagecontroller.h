@@ -2,7 +2,6 @@
 
 #include "contracts/dialogs/idialogtabpage.h"
 #include "exaltation/exaltationstorage.h"
-#include "contracts/dialogs/idialogtabpage.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"

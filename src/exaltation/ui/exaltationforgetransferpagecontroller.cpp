@@ -7,8 +7,8 @@
 #include "container/objectcountstorage.h"
 #include "cyclopedia/itempricestorage.h"
 #include "exaltation/exaltationstorage.h"
-#include "game/sessioninterface/igamesession.h"
 #include "exaltation/ui/upgradeableobjectmodel.h"
+#include "game/sessioninterface/igamesession.h"
 #include "input/actions/gameactionexaltationforge.h"
 
 #include <algorithm>

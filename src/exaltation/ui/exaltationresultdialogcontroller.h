@@ -2,7 +2,6 @@
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
 #include "exaltation/types/exaltationresultinfo.h"
-#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 

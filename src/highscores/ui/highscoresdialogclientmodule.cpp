@@ -1,8 +1,8 @@
 #include "highscores/ui/highscoresdialogclientmodule.h"
 
 #include "gamewindow/gamewindowcontroller.h"
-#include "highscores/ui/highscoresdialogcontroller.h"
 #include "highscores/highscoresdata.h"
+#include "highscores/ui/highscoresdialogcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "shared/clockservice.h"
 

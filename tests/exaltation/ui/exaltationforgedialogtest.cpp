@@ -10,7 +10,6 @@
 #include "exaltation/ui/exaltationforgefusionpagecontroller.h"
 #include "exaltation/ui/exaltationforgetransferpagecontroller.h"
 #include "exaltation/ui/exaltationresultdialogcontroller.h"
-#include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/registration/qmltyperegistration.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionshowexaltationresultdialog.h"

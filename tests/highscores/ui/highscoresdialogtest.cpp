@@ -6,11 +6,11 @@
 #include "testgamesession.h"
 
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "highscores/ui/highscoresdialogclientmodule.h"
-#include "highscores/ui/highscoresdialogcontroller.h"
 #include "highscores/highscoresdata.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
 #include "highscores/highscoresstorage.h"
+#include "highscores/ui/highscoresdialogclientmodule.h"
+#include "highscores/ui/highscoresdialogcontroller.h"
 #include "input/actions/gameactionopenhighscoresdialog.h"
 #include "protocol/protocolmessagequeue.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
