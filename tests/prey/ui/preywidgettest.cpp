@@ -2,7 +2,7 @@
 // follow the storages, the wildcard flags follow the prices and wildcards, the session's end
 // empties both lists before their views go, and its buttons open the prey dialog on either tab
 // while a slot's reroll inside the widget asks for nothing.
-#include "../analysers/analyserwidgettestsupport.h"
+#include "gamewindow/analysers/analyserwidgettestsupport.h"
 
 #include "config/sidebaroptions.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
