@@ -59,9 +59,9 @@
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
 #include "gamewindow/statusbar/statusbarclientmodule.h"
 #include "gamewindow/storedialogs/storedialogclientmodule.h"
-#include "gamewindow/tournament/tournamentdialogsclientmodule.h"
-#include "gamewindow/tournamentpages/tournamentleaderboardwidgetkinds.h"
-#include "gamewindow/tournamentpages/tournamentpagesclientmodule.h"
+#include "tournament/ui/tournamentdialogsclientmodule.h"
+#include "tournament/ui/pages/tournamentleaderboardwidgetkinds.h"
+#include "tournament/ui/pages/tournamentpagesclientmodule.h"
 #include "gamewindow/traceroptions/traceroptionsdialogclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "gamewindow/vip/vipwidgetkinds.h"
@@ -298,7 +298,7 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
     norva::gamewindow::addVipWidgetKinds(Kinds);
     norva::gamewindow::addQuestTrackerWidgetKinds(Kinds);
     norva::gamewindow::addBestiaryTrackerWidgetKinds(Kinds);
-    norva::gamewindow::addTournamentLeaderboardWidgetKinds(Kinds);
+    norva::tournament::addTournamentLeaderboardWidgetKinds(Kinds);
     return Kinds;
 }
 
@@ -384,6 +384,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::renderer;
     using namespace norva::sprites;
     using namespace norva::store;
+    using namespace norva::tournament;
     using namespace norva::worldmap;
     using namespace ::systemsurvey;
     using Step = EClientStep;

@@ -1,4 +1,4 @@
-#include "gamewindow/tournament/tournamentconfigurationmodels.h"
+#include "tournament/ui/tournamentconfigurationmodels.h"
 
 #include "protocol/enumconverters.h"
 #include "shared/timeformatting.h"
@@ -11,7 +11,7 @@
 #include <cmath>
 #include <optional>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 using norva::tournament::TTournamentReward;
@@ -338,6 +338,6 @@ TTournamentInfoConfigurationDataWrapper::TTournamentInfoConfigurationDataWrapper
 
 TTournamentInfoConfigurationDataWrapper::~TTournamentInfoConfigurationDataWrapper() = default;
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament
 
 #include "moc_tournamentconfigurationmodels.cpp"

@@ -8,7 +8,7 @@
 #include <QObject>
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 class TTournamentRuleModel : public ::shared::TSimpleVectorAbstractListModel<norva::tournament::TTournamentRule>
@@ -83,4 +83,4 @@ private:
     int m_VoucherWinProbability = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

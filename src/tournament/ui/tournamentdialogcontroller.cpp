@@ -1,11 +1,10 @@
-#include "gamewindow/tournament/tournamentdialogcontroller.h"
+#include "tournament/ui/tournamentdialogcontroller.h"
 
 #include "contracts/dialogs/idialogtabpage.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/tournament/tournamentinformationpagecontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionopennewsdialogwithcategory.h"
@@ -15,6 +14,7 @@
 #include "store/storestorage.h"
 #include "tournament/tournamentinformationstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
+#include "tournament/ui/tournamentinformationpagecontroller.h"
 
 #include <QColor>
 #include <QDebug>
@@ -23,7 +23,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 namespace
@@ -363,6 +363,6 @@ void TTournamentDialogController::onOpenNewsButtonClicked()
         std::make_shared<norva::input::TGameActionOpenNewsDialogWithCategory>(TournamentNewsCategory));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament
 
 #include "moc_tournamentdialogcontroller.cpp"

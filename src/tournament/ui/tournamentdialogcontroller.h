@@ -33,7 +33,7 @@ class IGameSession;
 class TPremiumTimeStorage;
 } // namespace norva::game
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 class TTournamentInformationPageController;
@@ -99,7 +99,7 @@ public:
     // The view of a tab's page; empty for a tab without a page or view.
     Q_INVOKABLE QString getPageQmlUrl(int Tab) const;
     Q_INVOKABLE void requestClose();
-    Q_INVOKABLE void requestTabSwitch(norva::gamewindow::TTournamentDialogController::DialogTab NewTab);
+    Q_INVOKABLE void requestTabSwitch(norva::tournament::TTournamentDialogController::DialogTab NewTab);
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -107,7 +107,7 @@ signals:
     void balanceChanged();
 
 public slots:
-    void showDialog(norva::gamewindow::TTournamentDialogController::DialogTab Tab);
+    void showDialog(norva::tournament::TTournamentDialogController::DialogTab Tab);
     void closeDialog();
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void onPhaseDataChanged();
@@ -138,4 +138,4 @@ private:
     bool m_SwitchedToLeaderboard = false;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

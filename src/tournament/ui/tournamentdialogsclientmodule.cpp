@@ -1,16 +1,16 @@
-#include "gamewindow/tournament/tournamentdialogsclientmodule.h"
+#include "tournament/ui/tournamentdialogsclientmodule.h"
 
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/tournament/tournamentconfigurationmodels.h"
-#include "gamewindow/tournament/tournamentdialogcontroller.h"
-#include "gamewindow/tournament/tournamentinformationpagecontroller.h"
-#include "gamewindow/tournament/tournamentticketconfigurationdialogcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
+#include "tournament/ui/tournamentconfigurationmodels.h"
+#include "tournament/ui/tournamentdialogcontroller.h"
+#include "tournament/ui/tournamentinformationpagecontroller.h"
+#include "tournament/ui/tournamentticketconfigurationdialogcontroller.h"
 
 #include <QQmlEngine>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 void registerTournamentDialogsQmlTypes()
@@ -39,7 +39,7 @@ void registerTournamentDialogsQmlTypes()
 }
 
 TTournamentDialogsClientModule::TTournamentDialogsClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     registerQmlTypesBeforeMaking();
     dialog<TTournamentDialogController>("m_pTournamentDialogController", TournamentDialogs)
@@ -61,4 +61,4 @@ void TTournamentDialogsClientModule::registerQmlTypes()
     registerTournamentDialogsQmlTypes();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

@@ -2,7 +2,7 @@
 
 #include "client/module/dialogclientmodule.h"
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 // The game client's tournament dialog and ticket configuration dialog in the game window's dialog
@@ -33,4 +33,4 @@ public:
 // The QML types of the tournament's controllers; safe to call more than once.
 void registerTournamentDialogsQmlTypes();
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

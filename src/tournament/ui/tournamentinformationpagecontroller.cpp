@@ -1,4 +1,4 @@
-#include "gamewindow/tournament/tournamentinformationpagecontroller.h"
+#include "tournament/ui/tournamentinformationpagecontroller.h"
 
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
@@ -14,7 +14,7 @@
 
 #include <QDateTime>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 namespace
@@ -245,6 +245,6 @@ void TTournamentInformationPageController::createTournamentCharacter()
         norva::input::GameActionType::OpenCreateTournamentCharacterUrl));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament
 
 #include "moc_tournamentinformationpagecontroller.cpp"

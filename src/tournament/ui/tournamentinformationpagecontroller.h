@@ -2,10 +2,10 @@
 
 #include "contracts/dialogs/idialogtabpage.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/tournament/tournamentconfigurationmodels.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 #include "shared/qtconnectionmanager.h"
 #include "tournament/tournamentinformationdata.h"
+#include "tournament/ui/tournamentconfigurationmodels.h"
 
 #include <memory>
 
@@ -27,7 +27,7 @@ namespace norva::game
 class TPremiumTimeStorage;
 }
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 // One purchase record for QML.
@@ -93,10 +93,10 @@ private:
 class TTournamentInformationPageController : public norva::contracts::IDialogTabPage
 {
     Q_OBJECT
-    Q_PROPERTY(norva::gamewindow::TTournamentInfoPurchaseDataWrapper* purchaseData READ getPurchaseData NOTIFY
+    Q_PROPERTY(norva::tournament::TTournamentInfoPurchaseDataWrapper* purchaseData READ getPurchaseData NOTIFY
                    purchaseDataChanged)
-    Q_PROPERTY(norva::gamewindow::TTournamentInfoPhaseDataWrapper* phaseData READ getPhaseData NOTIFY phaseDataChanged)
-    Q_PROPERTY(norva::gamewindow::TTournamentInfoConfigurationDataWrapper* configurationData READ getConfigurationData
+    Q_PROPERTY(norva::tournament::TTournamentInfoPhaseDataWrapper* phaseData READ getPhaseData NOTIFY phaseDataChanged)
+    Q_PROPERTY(norva::tournament::TTournamentInfoConfigurationDataWrapper* configurationData READ getConfigurationData
                    NOTIFY configurationDataChanged)
     Q_PROPERTY(int currentPlayerLevel READ getCurrentPlayerLevel NOTIFY currentPlayerLevelChanged)
     Q_PROPERTY(bool isPremiumAccount READ isPremiumAccount NOTIFY premiumStateChanged)
@@ -156,4 +156,4 @@ private:
     std::unique_ptr<TTournamentInfoConfigurationDataWrapper, TLaterDeleter> m_pConfigurationData;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

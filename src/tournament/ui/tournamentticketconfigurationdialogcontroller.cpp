@@ -1,4 +1,4 @@
-#include "gamewindow/tournament/tournamentticketconfigurationdialogcontroller.h"
+#include "tournament/ui/tournamentticketconfigurationdialogcontroller.h"
 
 #include "game/sessioninterface/igamesession.h"
 #include "input/actions/gameactionopentournamentticketconfigurationdialog.h"
@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <exception>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 namespace
@@ -252,6 +252,6 @@ void TTournamentTicketConfigurationDialogController::createQml()
     createDialogQml(QUrl(QString::fromLatin1(QmlUrl)));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament
 
 #include "moc_tournamentticketconfigurationdialogcontroller.cpp"

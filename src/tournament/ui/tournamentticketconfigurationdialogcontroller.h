@@ -31,7 +31,7 @@ namespace norva::store
 {
 class TStoreProtocolMessageHandler;
 }
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 // The modal dialog in which the player chooses the region, vocation and starting location of a
@@ -119,4 +119,4 @@ private:
     norva::store::TOfferID m_OfferId = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

@@ -77,8 +77,8 @@
 #include "gamewindow/storedialogs/storedialogcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
-#include "gamewindow/tournament/tournamentdialogcontroller.h"
-#include "gamewindow/tournament/tournamentticketconfigurationdialogcontroller.h"
+#include "tournament/ui/tournamentdialogcontroller.h"
+#include "tournament/ui/tournamentticketconfigurationdialogcontroller.h"
 #include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
@@ -827,7 +827,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::dailyreward::TRewardWallDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get(),
+        m_pClient->findService<norva::tournament::TTournamentDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TSocialDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TContainerStorageController>().get(),
@@ -837,7 +837,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         &pDepotWindows->getStashDialog(),
         &pDepotWindows->getConfirmDialog(),
         m_pClient->findService<norva::gamewindow::TCalendarDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get(),
+        m_pClient->findService<norva::tournament::TTournamentTicketConfigurationDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TStoreDialogController>().get(),
         m_pClient->findService<norva::highscores::THighscoresDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get(),
@@ -894,10 +894,10 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"exaltation forge dialog",
          publishFrom(m_pClient->findService<norva::exaltation::TExaltationForgeDialogController>().get())},
         {"tournament dialog",
-         publishFrom(m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get())},
+         publishFrom(m_pClient->findService<norva::tournament::TTournamentDialogController>().get())},
         {"tournament ticket configuration dialog",
          publishFrom(
-             m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get())},
+             m_pClient->findService<norva::tournament::TTournamentTicketConfigurationDialogController>().get())},
         {"location-search options dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get())},
         {"cyclopedia dialog",

@@ -1,5 +1,5 @@
 // The tournament configuration's rules, scores and rewards as the information page's models.
-#include "gamewindow/tournament/tournamentconfigurationmodels.h"
+#include "tournament/ui/tournamentconfigurationmodels.h"
 #include "support/englishtexts.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +9,9 @@ namespace tournamentconfigurationmodelstest
 namespace
 {
 
-using norva::gamewindow::parseTournamentRewards;
-using norva::gamewindow::parseTournamentScores;
-using norva::gamewindow::TTournamentInfoConfigurationDataWrapper;
+using norva::tournament::parseTournamentRewards;
+using norva::tournament::parseTournamentScores;
+using norva::tournament::TTournamentInfoConfigurationDataWrapper;
 using norva::tournament::TTournamentInfoConfigurationData;
 
 QVariant value(const QAbstractListModel& Model, int Row, const char* Role)
@@ -21,10 +21,10 @@ QVariant value(const QAbstractListModel& Model, int Row, const char* Role)
 
 TEST(TournamentConfigurationModels, MultipliersShowTwoDecimals)
 {
-    EXPECT_EQ(norva::gamewindow::tournamentMultiplierText(150), "1.50x");
-    EXPECT_EQ(norva::gamewindow::tournamentMultiplierText(100), "1.00x");
-    EXPECT_EQ(norva::gamewindow::tournamentMultiplierText(50), "0.50x");
-    EXPECT_EQ(norva::gamewindow::tournamentMultiplierText(0), "0.00x");
+    EXPECT_EQ(norva::tournament::tournamentMultiplierText(150), "1.50x");
+    EXPECT_EQ(norva::tournament::tournamentMultiplierText(100), "1.00x");
+    EXPECT_EQ(norva::tournament::tournamentMultiplierText(50), "0.50x");
+    EXPECT_EQ(norva::tournament::tournamentMultiplierText(0), "0.00x");
 }
 
 TEST(TournamentConfigurationModels, RulesShowThePlaytimeLimitsOfTheirType)

@@ -7,15 +7,13 @@
 #include "contracts/dialogs/idialogtabpage.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/player/playerdata.h"
-#include "contracts/dialogs/idialogtabpage.h"
-#include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/registration/qmltyperegistration.h"
-#include "gamewindow/tournament/tournamentdialogcontroller.h"
-#include "gamewindow/tournament/tournamentdialogsclientmodule.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionopentournamentdialog.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactiontype.h"
+#include "tournament/ui/tournamentdialogcontroller.h"
+#include "tournament/ui/tournamentdialogsclientmodule.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -28,7 +26,7 @@ namespace
 {
 
 using namespace norva::test::tournament;
-using norva::gamewindow::TTournamentDialogController;
+using norva::tournament::TTournamentDialogController;
 using norva::test::TDialogTestWindow;
 using ETab = TTournamentDialogController::DialogTab;
 namespace ActionType = norva::input::GameActionType;
@@ -59,7 +57,7 @@ protected:
     TournamentDialog()
     {
         norva::gamewindow::registerQmlTypes();
-        norva::gamewindow::registerTournamentDialogsQmlTypes();
+        norva::tournament::registerTournamentDialogsQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(800, 600));
         m_Dialog.setLeaderboardPage(m_pLeaderboard, QString());

@@ -2,11 +2,11 @@
 // phase time and what buying a ticket publishes.
 #include "tournamentdialogstestsupport.h"
 
-#include "gamewindow/tournament/tournamentinformationpagecontroller.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactionopentournamentticketconfigurationdialog.h"
 #include "input/actions/gameactiontype.h"
 #include "shared/clockservice.h"
+#include "tournament/ui/tournamentinformationpagecontroller.h"
 
 #include <QSignalSpy>
 
@@ -18,7 +18,7 @@ namespace
 {
 
 using namespace norva::test::tournament;
-using norva::gamewindow::TTournamentInformationPageController;
+using norva::tournament::TTournamentInformationPageController;
 namespace ActionType = norva::input::GameActionType;
 
 class TournamentInformationPage : public testing::Test

@@ -4,12 +4,12 @@
 #include "tournamentdialogstestsupport.h"
 
 #include "gamewindow/registration/qmltyperegistration.h"
-#include "gamewindow/tournament/tournamentdialogsclientmodule.h"
-#include "gamewindow/tournament/tournamentticketconfigurationdialogcontroller.h"
 #include "input/actions/gameactionopentournamentticketconfigurationdialog.h"
 #include "input/actions/gameactiontype.h"
 #include "protocol/enumconverters.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
+#include "tournament/ui/tournamentdialogsclientmodule.h"
+#include "tournament/ui/tournamentticketconfigurationdialogcontroller.h"
 
 #include <QQuickItem>
 
@@ -21,7 +21,7 @@ namespace
 {
 
 using namespace norva::test::tournament;
-using norva::gamewindow::TTournamentTicketConfigurationDialogController;
+using norva::tournament::TTournamentTicketConfigurationDialogController;
 using norva::test::TDialogTestWindow;
 using TEnums = norva::qmlcomponents::TNorvaEnumsQmlType;
 namespace pb = norva::protobuf::protocol;
@@ -37,7 +37,7 @@ protected:
     TicketConfigurationDialog()
     {
         norva::gamewindow::registerQmlTypes();
-        norva::gamewindow::registerTournamentDialogsQmlTypes();
+        norva::tournament::registerTournamentDialogsQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(800, 600));
         m_Dialog.connectToGameSession(m_Tournament.pSession);

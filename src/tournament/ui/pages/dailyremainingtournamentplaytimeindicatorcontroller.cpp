@@ -1,4 +1,4 @@
-#include "gamewindow/tournamentpages/dailyremainingtournamentplaytimeindicatorcontroller.h"
+#include "tournament/ui/pages/dailyremainingtournamentplaytimeindicatorcontroller.h"
 
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
@@ -7,7 +7,7 @@
 
 #include <QVariant>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 TDailyRemainingTournamentPlaytimeIndicatorController::TDailyRemainingTournamentPlaytimeIndicatorController(
@@ -110,6 +110,6 @@ void TDailyRemainingTournamentPlaytimeIndicatorController::releaseItem()
     m_pItem = nullptr;
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament
 
 #include "moc_dailyremainingtournamentplaytimeindicatorcontroller.cpp"

@@ -17,7 +17,7 @@ namespace norva::game
 class IGameSession;
 }
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 // Feeds the game window's indicator of the tournament playtime left today and for the whole
@@ -82,4 +82,4 @@ private:
     bool m_ReductionOnlyWithActiveBattleSign = false;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

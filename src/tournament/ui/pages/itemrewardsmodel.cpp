@@ -1,8 +1,8 @@
-#include "gamewindow/tournamentpages/itemrewardsmodel.h"
+#include "tournament/ui/pages/itemrewardsmodel.h"
 
 #include <algorithm>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 TItemRewardsModel::TItemRewardsModel(QObject* pParent)
@@ -99,6 +99,6 @@ QHash<int, QByteArray> TItemRewardsModel::roleNames() const
     return {{ItemIdRole, "itemid"}, {AppearanceTypeIdRole, "appearancetypeid"}, {AmountRole, "amount"}};
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament
 
 #include "moc_itemrewardsmodel.cpp"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 // The reward items of one tournament character: first the unclaimed ones, then the claimed ones,
@@ -58,4 +58,4 @@ private:
     int m_MinimumItemCount = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

@@ -1,11 +1,13 @@
-#include "gamewindow/tournamentpages/tournamentcharacterinfoqml.h"
+#include "tournament/ui/pages/tournamentcharacterinfoqml.h"
 
 #include "gamewindow/outfits/outfitmodel.h"
-#include "gamewindow/tournamentpages/itemrewardsmodel.h"
 #include "shared/timeformatting.h"
+#include "tournament/ui/pages/itemrewardsmodel.h"
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
+
+using gamewindow::TOutfitModel;
 
 TTournamentRewardSummaryQml::TTournamentRewardSummaryQml(uint TournamentCoins, uint NorvaCoins, uint Vouchers,
                                                          QObject* pParent)
@@ -62,6 +64,6 @@ QString TTournamentCharacterInfoQml::getTotalPlaytime() const
     return ::shared::formatDurationShort(m_Data.totalPlaytimeSeconds);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament
 
 #include "moc_tournamentcharacterinfoqml.cpp"

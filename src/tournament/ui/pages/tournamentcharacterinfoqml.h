@@ -7,9 +7,13 @@
 
 namespace norva::gamewindow
 {
+class TOutfitModel;
+}
+
+namespace norva::tournament
+{
 
 class TItemRewardsModel;
-class TOutfitModel;
 
 // The three reward totals of one tournament character.
 class TTournamentRewardSummaryQml : public QObject
@@ -67,9 +71,9 @@ public:
 private:
     norva::tournament::TTournamentInfoCharacterData m_Data;
     bool m_Restricted;
-    TOutfitModel* m_pOutfit = nullptr;
+    gamewindow::TOutfitModel* m_pOutfit = nullptr;
     TTournamentRewardSummaryQml* m_pTotalRewards = nullptr;
     TItemRewardsModel* m_pItemRewards = nullptr;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

@@ -1,4 +1,4 @@
-#include "gamewindow/tournamentpages/tournamentcharacterpagecontroller.h"
+#include "tournament/ui/pages/tournamentcharacterpagecontroller.h"
 
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
@@ -6,16 +6,18 @@
 #include "cyclopedia/characterinfodatatype.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/characterinfo/characterinfodialogcontroller.h"
-#include "gamewindow/tournamentpages/tournamentcharacterinfoqml.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "tournament/tournamentinformationstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
+#include "tournament/ui/pages/tournamentcharacterinfoqml.h"
 
 #include <QLoggingCategory>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
+
+using gamewindow::TCharacterInfoDialogController;
 
 namespace
 {
@@ -259,6 +261,6 @@ void TTournamentCharacterPageController::onConfirmClaimReward(std::vector<uint8_
         norva::contracts::createYesNoButtons());
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament
 
 #include "moc_tournamentcharacterpagecontroller.cpp"

@@ -37,8 +37,12 @@ class TTournamentProtocolMessageHandler;
 
 namespace norva::gamewindow
 {
-
 class TCharacterInfoDialogController;
+}
+
+namespace norva::tournament
+{
+
 class TTournamentCharacterInfoQml;
 
 // The tournament dialog's character tab: the player's regular and restricted-store tournament
@@ -114,7 +118,7 @@ private:
     TSessionParts m_SessionParts;
     std::shared_ptr<norva::tournament::TTournamentInformationStorage> m_pStorage;
     std::shared_ptr<norva::tournament::TTournamentProtocolMessageHandler> m_pHandler;
-    TCharacterInfoDialogController* m_pCharacterInfoController = nullptr;
+    gamewindow::TCharacterInfoDialogController* m_pCharacterInfoController = nullptr;
     norva::contracts::TMessageDialogController* m_pConfirmationDialog = nullptr;
     TTournamentCharacterInfoQml* m_pRegularCharacter = nullptr;
     TTournamentCharacterInfoQml* m_pRestrictedCharacter = nullptr;
@@ -123,4 +127,4 @@ private:
     EPurchaseState m_PurchaseState = norva::qmlcomponents::TNorvaEnumsQmlType::TournamentTicketPurchaseStateNoTicket;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

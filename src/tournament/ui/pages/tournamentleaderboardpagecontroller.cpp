@@ -1,4 +1,4 @@
-#include "gamewindow/tournamentpages/tournamentleaderboardpagecontroller.h"
+#include "tournament/ui/pages/tournamentleaderboardpagecontroller.h"
 
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 TTournamentLeaderboardPageController::TTournamentLeaderboardPageController(
@@ -345,6 +345,6 @@ void TTournamentLeaderboardPageController::setDataAvailable(bool Available)
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament
 
 #include "moc_tournamentleaderboardpagecontroller.cpp"

@@ -34,11 +34,6 @@ namespace norva::tournament
 {
 class TTournamentLeaderboardStorage;
 class TTournamentProtocolMessageHandler;
-} // namespace norva::tournament
-
-namespace norva::gamewindow
-{
-
 
 // The tournament dialog's leaderboard tab: one page of the leaderboard of one world, with the
 // choice of world, paging, the own character's place and a name search. After each answer it
@@ -157,4 +152,4 @@ private:
     bool m_DataAvailable = true;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

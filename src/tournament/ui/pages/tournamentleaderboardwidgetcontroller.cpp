@@ -1,4 +1,4 @@
-#include "gamewindow/tournamentpages/tournamentleaderboardwidgetcontroller.h"
+#include "tournament/ui/pages/tournamentleaderboardwidgetcontroller.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
@@ -13,8 +13,11 @@
 #include <QUrl>
 #include <QVariant>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
+
+using gamewindow::TContextMenuController;
+using gamewindow::TContextMenuEntryItem;
 
 TTournamentLeaderboardWidgetController::TTournamentLeaderboardWidgetController(QQuickItem* pGameWindowQuickItem,
                                                                                QQmlEngine* pQmlEngine)
@@ -172,6 +175,6 @@ void TTournamentLeaderboardWidgetController::requestConfigurationContextMenu()
     pMenu->showAtMousePosition();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament
 
 #include "moc_tournamentleaderboardwidgetcontroller.cpp"

@@ -13,15 +13,11 @@ namespace norva::tournament
 {
 class TTournamentLeaderboardWidgetStorage;
 class TTournamentProtocolMessageHandler;
-} // namespace norva::tournament
-
-namespace norva::gamewindow
-{
 
 // The tournament leaderboard sidebar widget: the rows around the own rank or the top ten. It keeps
 // the server's updates of the chosen rows subscribed while it lives, shows the session's widget
 // storage and keeps its choice, height and maximized state in the character's sidebar options.
-class TTournamentLeaderboardWidgetController : public TSidebarWidgetControllerBase
+class TTournamentLeaderboardWidgetController : public gamewindow::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(norva::tournament::TTournamentLeaderboardData* tournamentLeaderboardData READ
@@ -72,4 +68,4 @@ private:
     TSessionParts m_SessionParts;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

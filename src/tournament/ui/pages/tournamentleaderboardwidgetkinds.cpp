@@ -1,9 +1,14 @@
-#include "gamewindow/tournamentpages/tournamentleaderboardwidgetkinds.h"
+#include "tournament/ui/pages/tournamentleaderboardwidgetkinds.h"
 
-#include "gamewindow/tournamentpages/tournamentleaderboardwidgetcontroller.h"
+#include "tournament/ui/pages/tournamentleaderboardwidgetcontroller.h"
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
+
+using gamewindow::EWidgetType;
+using gamewindow::TOURNAMENT_LEADERBOARD_WIDGET;
+using gamewindow::TSidebarWidgetCreationContext;
+using gamewindow::TSidebarWidgetKind;
 
 void addTournamentLeaderboardWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
 {
@@ -11,4 +16,4 @@ void addTournamentLeaderboardWidgetKinds(std::map<EWidgetType, TSidebarWidgetKin
     { return std::make_unique<TTournamentLeaderboardWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

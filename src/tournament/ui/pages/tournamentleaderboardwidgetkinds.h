@@ -5,11 +5,11 @@
 
 #include <map>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 // Adds the tournament leaderboard widget (20) to the widget kinds the sidebar widgets manager
 // makes.
-void addTournamentLeaderboardWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds);
+void addTournamentLeaderboardWidgetKinds(std::map<gamewindow::EWidgetType, gamewindow::TSidebarWidgetKind>& Kinds);
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

@@ -1,4 +1,4 @@
-#include "gamewindow/tournamentpages/tournamentpagesclientmodule.h"
+#include "tournament/ui/pages/tournamentpagesclientmodule.h"
 
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
@@ -6,21 +6,23 @@
 #include "config/clientoptions.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/tournament/tournamentdialogcontroller.h"
-#include "gamewindow/tournamentpages/dailyremainingtournamentplaytimeindicatorcontroller.h"
-#include "gamewindow/tournamentpages/itemrewardsmodel.h"
-#include "gamewindow/tournamentpages/tournamentcharacterinfoqml.h"
-#include "gamewindow/tournamentpages/tournamentcharacterpagecontroller.h"
-#include "gamewindow/tournamentpages/tournamentleaderboardpagecontroller.h"
-#include "gamewindow/tournamentpages/tournamentleaderboardwidgetcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "shared/clockservice.h"
+#include "tournament/ui/pages/dailyremainingtournamentplaytimeindicatorcontroller.h"
+#include "tournament/ui/pages/itemrewardsmodel.h"
+#include "tournament/ui/pages/tournamentcharacterinfoqml.h"
+#include "tournament/ui/pages/tournamentcharacterpagecontroller.h"
+#include "tournament/ui/pages/tournamentleaderboardpagecontroller.h"
+#include "tournament/ui/pages/tournamentleaderboardwidgetcontroller.h"
+#include "tournament/ui/tournamentdialogcontroller.h"
 
 #include <QQuickItem>
 #include <QtQml>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
+
+using gamewindow::TGameWindowController;
 
 void TTournamentPagesClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
 {
@@ -115,4 +117,4 @@ void TTournamentPagesClientModule::changeGameSession(norva::client::TClientModul
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

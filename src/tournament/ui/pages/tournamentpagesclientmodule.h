@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-namespace norva::gamewindow
+namespace norva::tournament
 {
 
 class TTournamentCharacterPageController;
@@ -38,4 +38,4 @@ private:
     QPointer<TTournamentCharacterPageController> m_pCharacterPage;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tournament

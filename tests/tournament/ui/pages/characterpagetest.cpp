@@ -1,19 +1,19 @@
 // The tournament dialog's character page on a test session's tournament parts: its characters
 // follow the information storage, a session change resets it, and claims are sent after the
 // player confirms, one message per item in the list's order.
-#include "../analysers/analyserwidgettestsupport.h"
+#include "gamewindow/analysers/analyserwidgettestsupport.h"
 
 #include "contracts/dialogs/messagedialogbuttonidentifier.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
 #include "gamewindow/characterinfo/characterinfodialogcontroller.h"
-#include "gamewindow/tournamentpages/itemrewardsmodel.h"
-#include "gamewindow/tournamentpages/tournamentcharacterinfoqml.h"
-#include "gamewindow/tournamentpages/tournamentcharacterpagecontroller.h"
-#include "gamewindow/tournamentpages/tournamentpagesclientmodule.h"
 #include "input/actions/gameactiontype.h"
 #include "tournament/tournamentinformationstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
+#include "tournament/ui/pages/itemrewardsmodel.h"
+#include "tournament/ui/pages/tournamentcharacterinfoqml.h"
+#include "tournament/ui/pages/tournamentcharacterpagecontroller.h"
+#include "tournament/ui/pages/tournamentpagesclientmodule.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -24,7 +24,7 @@
 namespace norva::test::tournamentcharacterpage
 {
 
-using norva::gamewindow::TTournamentCharacterPageController;
+using norva::tournament::TTournamentCharacterPageController;
 
 // A test session that the test gives its player creature.
 class TPlayerSession : public TTestGameSession
@@ -102,7 +102,7 @@ TEST_F(TournamentCharacterPageTest, CharactersFollowTheStorageAndASessionChangeR
     EXPECT_EQ(m_Page.regularCharacter()->itemRewards()->rowCount(), 3);
 
     // The view shows the character's three reward items, the claimed one not claimable.
-    norva::gamewindow::TTournamentPagesClientModule().registerQmlTypes();
+    norva::tournament::TTournamentPagesClientModule().registerQmlTypes();
     QQmlComponent Component(m_Menu.window.engine(), QUrl(QStringLiteral("qrc:/qml/TournamentCharacterPage.qml")));
     std::unique_ptr<QObject> pObject(Component.create());
     ASSERT_NE(pObject, nullptr) << Component.errorString().toStdString();

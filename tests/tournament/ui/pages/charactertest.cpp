@@ -1,9 +1,9 @@
 // A tournament character as the character page shows it: its reward item rows with their padding
 // to the view's minimum, and its texts.
-#include "gamewindow/tournamentpages/itemrewardsmodel.h"
-#include "gamewindow/tournamentpages/tournamentcharacterinfoqml.h"
 #include "shared/timeformatting.h"
 #include "support/englishtexts.h"
+#include "tournament/ui/pages/itemrewardsmodel.h"
+#include "tournament/ui/pages/tournamentcharacterinfoqml.h"
 
 #include <QSignalSpy>
 
@@ -15,7 +15,7 @@
 namespace
 {
 
-using norva::gamewindow::TItemRewardsModel;
+using norva::tournament::TItemRewardsModel;
 using norva::tournament::TTournamentClaimedItem;
 using norva::tournament::TTournamentUnclaimedItem;
 
@@ -87,7 +87,7 @@ TEST_F(TournamentCharacterTexts, HighestRankAndPlaytime)
     Data.totalVouchers = 3;
     Data.unclaimedItems = {{1, 100}};
 
-    const norva::gamewindow::TTournamentCharacterInfoQml NoRank(Data, false);
+    const norva::tournament::TTournamentCharacterInfoQml NoRank(Data, false);
     EXPECT_EQ(NoRank.getHighestRank(), qtTrId("tournament_information_character_no_highest_rank"));
     EXPECT_EQ(NoRank.getTotalPlaytime(), ::shared::formatDurationShort(3600));
     EXPECT_EQ(NoRank.getTotalRewards()->property("tournamentcoins").toUInt(), 1u);
@@ -101,7 +101,7 @@ TEST_F(TournamentCharacterTexts, HighestRankAndPlaytime)
     // A server text that looks like a placeholder stays as it is.
     Data.highestRankText = QStringLiteral("Cup %1");
     Data.totalPlaytimeSeconds = 3601;
-    const norva::gamewindow::TTournamentCharacterInfoQml Ranked(Data, true);
+    const norva::tournament::TTournamentCharacterInfoQml Ranked(Data, true);
     EXPECT_EQ(Ranked.getHighestRank(),
               qtTrId("tournament_information_character_highest_rank")
                   .arg(QStringLiteral("12"), ::shared::formatDate(1700000000), QStringLiteral("Cup %1")));

@@ -1,15 +1,15 @@
 // The tournament dialog's leaderboard page on a test session's tournament parts: the requests of
 // its paging and search, the refresh after the period the server named with its countdown, and
 // what hiding, errors and the world's tournament type do.
-#include "../analysers/analyserwidgettestsupport.h"
-#include "../network/manualclock.h"
+#include "gamewindow/analysers/analyserwidgettestsupport.h"
+#include "network/manualclock.h"
 
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/types/worldtournamenttype.h"
-#include "gamewindow/tournamentpages/tournamentleaderboardpagecontroller.h"
-#include "gamewindow/tournamentpages/tournamentpagesclientmodule.h"
 #include "tournament/tournamentleaderboardstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
+#include "tournament/ui/pages/tournamentleaderboardpagecontroller.h"
+#include "tournament/ui/pages/tournamentpagesclientmodule.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -23,7 +23,7 @@ namespace norva::test::tournamentpage
 {
 
 namespace pb = norva::protobuf::protocol;
-using norva::gamewindow::TTournamentLeaderboardPageController;
+using norva::tournament::TTournamentLeaderboardPageController;
 
 // A test session whose world tournament type the test sets as the server's message would.
 class TTournamentWorldSession : public TTestGameSession
@@ -227,7 +227,7 @@ namespace norva::test::tournamentpage
 // The page's view in the dialog's place: its rows, page text and buttons follow the controller.
 TEST_F(TournamentLeaderboardPageTest, ViewShowsTheAnsweredPage)
 {
-    norva::gamewindow::TTournamentPagesClientModule().registerQmlTypes();
+    norva::tournament::TTournamentPagesClientModule().registerQmlTypes();
     QQmlComponent Component(m_Menu.window.engine(), QUrl(QStringLiteral("qrc:/qml/TournamentLeaderboardPage.qml")));
     std::unique_ptr<QObject> pObject(Component.create());
     ASSERT_NE(pObject, nullptr) << Component.errorString().toStdString();

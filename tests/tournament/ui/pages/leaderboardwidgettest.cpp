@@ -1,11 +1,11 @@
 // The tournament leaderboard sidebar widget on its real QML and a test session's tournament parts:
 // the subscriptions it sends as it is bound, moved and destroyed, its saved options and its menu.
-#include "../analysers/analyserwidgettestsupport.h"
+#include "gamewindow/analysers/analyserwidgettestsupport.h"
 
 #include "config/sidebaroptions.h"
-#include "gamewindow/tournamentpages/tournamentleaderboardwidgetcontroller.h"
 #include "tournament/tournamentleaderboardstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
+#include "tournament/ui/pages/tournamentleaderboardwidgetcontroller.h"
 
 #include <QSignalSpy>
 
@@ -16,7 +16,7 @@ namespace norva::test::tournamentwidget
 {
 
 namespace pb = norva::protobuf::protocol;
-using norva::gamewindow::TTournamentLeaderboardWidgetController;
+using norva::tournament::TTournamentLeaderboardWidgetController;
 
 class TournamentLeaderboardWidgetTest : public TAnalyserWidgetFixture
 {

@@ -6,8 +6,8 @@
 #include "game/player/playerdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/types/worldtournamenttype.h"
-#include "gamewindow/tournamentpages/dailyremainingtournamentplaytimeindicatorcontroller.h"
 #include "support/tempinstallation.h"
+#include "tournament/ui/pages/dailyremainingtournamentplaytimeindicatorcontroller.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -21,7 +21,7 @@ namespace
 
 using norva::config::EClientOption;
 using norva::game::EWorldTournamentType;
-using norva::gamewindow::TDailyRemainingTournamentPlaytimeIndicatorController;
+using norva::tournament::TDailyRemainingTournamentPlaytimeIndicatorController;
 
 // A test session whose world tournament type the test sets as the server's message would.
 class TPlaytimeWorldSession : public norva::test::TTestGameSession
