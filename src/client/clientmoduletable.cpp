@@ -23,12 +23,12 @@
 #include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 #include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetkinds.h"
-#include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
-#include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
+#include "dailyreward/ui/rewardwalldialogclientmodule.h"
+#include "exaltation/ui/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/highscores/highscoresdialogclientmodule.h"
-#include "gamewindow/imbuing/imbuingdialogclientmodule.h"
+#include "highscores/ui/highscoresdialogclientmodule.h"
+#include "imbuing/ui/imbuingdialogclientmodule.h"
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/lenshelpclientmodule.h"
 #include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
@@ -41,8 +41,8 @@
 #include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
 #include "gamewindow/outfits/outfitdialogclientmodule.h"
 #include "gamewindow/playertrade/playertradeclientmodule.h"
-#include "gamewindow/prey/preydialogclientmodule.h"
-#include "gamewindow/prey/preywidgetkinds.h"
+#include "prey/ui/preydialogclientmodule.h"
+#include "prey/ui/preywidgetkinds.h"
 #include "gamewindow/questlog/questlogdialogclientmodule.h"
 #include "gamewindow/questlog/questtrackerwidgetkinds.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
@@ -59,9 +59,9 @@
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
 #include "gamewindow/statusbar/statusbarclientmodule.h"
 #include "gamewindow/storedialogs/storedialogclientmodule.h"
-#include "gamewindow/tournament/tournamentdialogsclientmodule.h"
-#include "gamewindow/tournamentpages/tournamentleaderboardwidgetkinds.h"
-#include "gamewindow/tournamentpages/tournamentpagesclientmodule.h"
+#include "tournament/ui/tournamentdialogsclientmodule.h"
+#include "tournament/ui/pages/tournamentleaderboardwidgetkinds.h"
+#include "tournament/ui/pages/tournamentpagesclientmodule.h"
 #include "gamewindow/traceroptions/traceroptionsdialogclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "gamewindow/vip/vipwidgetkinds.h"
@@ -294,11 +294,11 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
                                                                                Creation.pQmlEngine);
     };
     norva::gamewindow::addAnalyserWidgetKinds(Kinds);
-    norva::gamewindow::addPreyWidgetKinds(Kinds);
+    norva::prey::addPreyWidgetKinds(Kinds);
     norva::gamewindow::addVipWidgetKinds(Kinds);
     norva::gamewindow::addQuestTrackerWidgetKinds(Kinds);
     norva::gamewindow::addBestiaryTrackerWidgetKinds(Kinds);
-    norva::gamewindow::addTournamentLeaderboardWidgetKinds(Kinds);
+    norva::tournament::addTournamentLeaderboardWidgetKinds(Kinds);
     return Kinds;
 }
 
@@ -370,15 +370,21 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::chat;
     using namespace norva::config;
     using namespace norva::cyclopedia;
+    using namespace norva::dailyreward;
+    using namespace norva::exaltation;
     using namespace norva::game;
     using namespace norva::gamewindow;
+    using namespace norva::highscores;
+    using namespace norva::imbuing;
     using namespace norva::input;
     using namespace norva::minimap;
     using namespace norva::news;
+    using namespace norva::prey;
     using namespace norva::qmlcomponents;
     using namespace norva::renderer;
     using namespace norva::sprites;
     using namespace norva::store;
+    using namespace norva::tournament;
     using namespace norva::worldmap;
     using namespace ::systemsurvey;
     using Step = EClientStep;

@@ -7,7 +7,7 @@
 
 #include "game/session/gameservergamesession.h"
 #include "game/player/playerdata.h"
-#include "gamewindow/highscores/highscoresdialogcontroller.h"
+#include "highscores/ui/highscoresdialogcontroller.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
 #include "highscores/highscoresstorage.h"
 #include "input/actions/gameactionopenhighscoresdialog.h"
@@ -176,7 +176,7 @@ TEST_F(HighscoresInTheLocalWorld, TheDialogOpenedByItsActionShowsTheWorldsFirstP
     QQuickItem Placeholder;
     Placeholder.setParentItem(Window.contentItem());
     Placeholder.setSize(QSizeF(1000, 700));
-    norva::gamewindow::THighscoresDialogController Dialog(std::make_shared<::shared::TClockService>(), Window.engine(),
+    norva::highscores::THighscoresDialogController Dialog(std::make_shared<::shared::TClockService>(), Window.engine(),
                                                           &Placeholder);
     Dialog.connectToGameSession(session);
 

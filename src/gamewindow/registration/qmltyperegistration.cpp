@@ -4,7 +4,7 @@
 #include "gamewindow/chatwindow/chatwindowqmltypes.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
-#include "gamewindow/prey/preyqmltypes.h"
+#include "prey/ui/preyqmltypes.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "gamewindow/social/socialpagesqmltypes.h"
@@ -42,7 +42,7 @@ void registerQmlTypes()
     // The tutorial's hint dialog controller.
     registerTutorialWindowQmlTypes();
     // The prey slot views with their enumerations.
-    registerPreyQmlTypes();
+    prey::registerPreyQmlTypes();
     // The friend-system pages of the social dialog with their enumerations.
     registerSocialPagesQmlTypes();
 }

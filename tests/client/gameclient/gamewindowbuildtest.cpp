@@ -35,15 +35,15 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
-#include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
+#include "dailyreward/ui/rewardwalldialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
-#include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
+#include "exaltation/ui/exaltationforgedialogcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
-#include "gamewindow/highscores/highscoresdialogcontroller.h"
+#include "highscores/ui/highscoresdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
-#include "gamewindow/imbuing/imbuingdialogcontroller.h"
+#include "imbuing/ui/imbuingdialogcontroller.h"
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
@@ -57,7 +57,7 @@
 #include "gamewindow/news/newsdialogcontroller.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "gamewindow/outfits/selectoutfitdialogcontroller.h"
-#include "gamewindow/prey/preydialogcontroller.h"
+#include "prey/ui/preydialogcontroller.h"
 #include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/linkcopywarningdialogcontroller.h"
@@ -77,8 +77,8 @@
 #include "gamewindow/storedialogs/storedialogcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
-#include "gamewindow/tournament/tournamentdialogcontroller.h"
-#include "gamewindow/tournament/tournamentticketconfigurationdialogcontroller.h"
+#include "tournament/ui/tournamentdialogcontroller.h"
+#include "tournament/ui/tournamentticketconfigurationdialogcontroller.h"
 #include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
@@ -819,15 +819,15 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TTutorialOverlayController>().get(),
         norva::gamewindow::TContextMenuController::getSharedInstance().get(),
         m_pClient->findService<norva::config::TClientOptionsModeSwitcher>().get(),
-        m_pClient->findService<norva::gamewindow::TPreyDialogController>().get(),
+        m_pClient->findService<norva::prey::TPreyDialogController>().get(),
         m_pClient->getChatModeManager().get(),
         &pActionBars->manager(norva::gamewindow::ACTION_BAR_POSITION_BOTTOM),
         &pActionBars->manager(norva::gamewindow::ACTION_BAR_POSITION_LEFT),
         &pActionBars->manager(norva::gamewindow::ACTION_BAR_POSITION_RIGHT),
-        m_pClient->findService<norva::gamewindow::TRewardWallDialogController>().get(),
+        m_pClient->findService<norva::dailyreward::TRewardWallDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get(),
+        m_pClient->findService<norva::tournament::TTournamentDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TSocialDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TContainerStorageController>().get(),
@@ -837,11 +837,11 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         &pDepotWindows->getStashDialog(),
         &pDepotWindows->getConfirmDialog(),
         m_pClient->findService<norva::gamewindow::TCalendarDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get(),
+        m_pClient->findService<norva::tournament::TTournamentTicketConfigurationDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TStoreDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::THighscoresDialogController>().get(),
+        m_pClient->findService<norva::highscores::THighscoresDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
+        m_pClient->findService<norva::exaltation::TExaltationForgeDialogController>().get(),
     };
     ASSERT_EQ(Expected.size(), 48u);
     for (QObject* pExpected : Expected)
@@ -878,8 +878,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get())},
         {"inspect player dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>().get())},
-        {"prey dialog", publishFrom(m_pClient->findService<norva::gamewindow::TPreyDialogController>().get())},
-        {"imbuing dialog", publishFrom(m_pClient->findService<norva::gamewindow::TImbuingDialogController>().get())},
+        {"prey dialog", publishFrom(m_pClient->findService<norva::prey::TPreyDialogController>().get())},
+        {"imbuing dialog", publishFrom(m_pClient->findService<norva::imbuing::TImbuingDialogController>().get())},
         {"news dialog", publishFrom(m_pClient->findService<norva::gamewindow::TNewsDialogController>().get())},
         {"news button", publishFrom(m_pClient->findService<norva::gamewindow::TNewsButtonController>().get())},
         {"character trade dialog",
@@ -892,18 +892,18 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"blessings dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TBlessingsDialogController>().get())},
         {"exaltation forge dialog",
-         publishFrom(m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get())},
+         publishFrom(m_pClient->findService<norva::exaltation::TExaltationForgeDialogController>().get())},
         {"tournament dialog",
-         publishFrom(m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get())},
+         publishFrom(m_pClient->findService<norva::tournament::TTournamentDialogController>().get())},
         {"tournament ticket configuration dialog",
          publishFrom(
-             m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get())},
+             m_pClient->findService<norva::tournament::TTournamentTicketConfigurationDialogController>().get())},
         {"location-search options dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get())},
         {"cyclopedia dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get())},
         {"quest log dialog", publishFrom(m_pClient->findService<norva::gamewindow::TQuestLogController>().get())},
-        {"reward wall", publishFrom(m_pClient->findService<norva::gamewindow::TRewardWallDialogController>().get())},
+        {"reward wall", publishFrom(m_pClient->findService<norva::dailyreward::TRewardWallDialogController>().get())},
         {"market dialog", publishFrom(m_pClient->findService<norva::gamewindow::TMarketController>().get())},
         {"game client", publishFrom(m_pClient.get())},
     };

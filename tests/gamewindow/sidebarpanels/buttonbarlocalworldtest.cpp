@@ -5,8 +5,8 @@
 #include "gamewindow/localworlddialogs.h"
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
-#include "gamewindow/highscores/highscoresdialogcontroller.h"
-#include "gamewindow/prey/preydialogcontroller.h"
+#include "highscores/ui/highscoresdialogcontroller.h"
+#include "prey/ui/preydialogcontroller.h"
 #include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/sidebar/sidebartypes.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
@@ -111,8 +111,8 @@ TEST_F(ButtonBarInTheLocalWorld, ADialogsButtonOpensItsDialogAndStaysUp)
     };
     const TDialogButton Buttons[] = {
         {"button_5", dialogOf(static_cast<norva::gamewindow::TQuestLogController*>(nullptr))},
-        {"button_8", dialogOf(static_cast<norva::gamewindow::TPreyDialogController*>(nullptr))},
-        {"button_20", dialogOf(static_cast<norva::gamewindow::THighscoresDialogController*>(nullptr))},
+        {"button_8", dialogOf(static_cast<norva::prey::TPreyDialogController*>(nullptr))},
+        {"button_20", dialogOf(static_cast<norva::highscores::THighscoresDialogController*>(nullptr))},
     };
     for (const TDialogButton& Case : Buttons)
     {

@@ -1,0 +1,42 @@
+#include "dailyreward/ui/rewardwalldialogclientmodule.h"
+
+#include "dailyreward/ui/dailyrewardpickitemsdialogcontroller.h"
+#include "dailyreward/ui/rewardwalldialogcontroller.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "qmlcomponents/qmltypesmodule.h"
+#include "shared/clockservice.h"
+
+#include <QtQml>
+
+namespace norva::dailyreward
+{
+
+TRewardWallDialogClientModule::TRewardWallDialogClientModule()
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+{
+    dialog<TRewardWallDialogController>("m_pRewardWallDialogController", RewardWallDialog,
+                                        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                        {
+                                            return std::make_shared<TRewardWallDialogController>(
+                                                Context.find<::shared::TClockService>(), Context.qmlEngine(),
+                                                pPlaceholder);
+                                        })
+        .publishesAndHandlesIn(RewardWallDialogRouting)
+        .followsSessionIn(RewardWallDialogFollowsSession, &TRewardWallDialogController::connectToGameSession)
+        .takesIn<norva::game::TPremiumTimeStorage>(RewardWallDialogFollowsSession,
+                                                   &TRewardWallDialogController::setPremiumTimeStorage);
+}
+
+void TRewardWallDialogClientModule::registerQmlTypes()
+{
+    const QString Reason = QStringLiteral("created by the program and handed to its QML");
+    qmlRegisterUncreatableType<TRewardWallDialogController>(
+        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+        qmlcomponents::QmlTypesModuleMinorVersion, "RewardWallDialogController", Reason);
+    qmlRegisterUncreatableType<TDailyRewardPickItemsDialogController>(
+        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+        qmlcomponents::QmlTypesModuleMinorVersion, "DailyRewardPickItemsDialogController", Reason);
+}
+
+} // namespace norva::dailyreward

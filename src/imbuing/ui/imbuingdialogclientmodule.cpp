@@ -1,0 +1,29 @@
+#include "imbuing/ui/imbuingdialogclientmodule.h"
+
+#include "appearances/appearanceinstancefactory.h"
+#include "config/clientoptions.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "imbuing/ui/imbuingdialogcontroller.h"
+
+namespace norva::imbuing
+{
+
+TImbuingDialogClientModule::TImbuingDialogClientModule()
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+{
+    dialog<TImbuingDialogController>("m_pImbuingDialogController", ImbuingDialog,
+                                     [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                     {
+                                         return std::make_shared<TImbuingDialogController>(
+                                             Context.qmlEngine(), pPlaceholder,
+                                             Context.find<norva::config::TClientOptions>(),
+                                             Context.find<norva::appearances::TAppearanceInstanceFactory>());
+                                     })
+        .publishesIn(ImbuingDialogRouting)
+        .followsSessionIn(ImbuingDialogFollowsSession, &TImbuingDialogController::setGameSession)
+        .takesIn<norva::game::TPremiumTimeStorage>(ImbuingDialogFollowsSession,
+                                                   &TImbuingDialogController::setPremiumTimeStorage);
+}
+
+} // namespace norva::imbuing

@@ -1,0 +1,49 @@
+#include "prey/ui/preydialogclientmodule.h"
+
+#include "config/clientoptions.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "prey/ui/preydialogcontroller.h"
+#include "prey/ui/preyhuntingtaskspagecontroller.h"
+#include "prey/ui/preypreypagecontroller.h"
+#include "prey/ui/preyqmltypes.h"
+#include "qmlcomponents/qmltypesmodule.h"
+
+#include <QtQml>
+
+namespace norva::prey
+{
+
+TPreyDialogClientModule::TPreyDialogClientModule()
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+{
+    // The dialog's QML names its controller's type.
+    registerQmlTypesBeforeMaking();
+    dialog<TPreyDialogController>("m_pPreyDialogController", PreyDialog,
+                                  [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                  {
+                                      return std::make_shared<TPreyDialogController>(
+                                          Context.find<norva::config::TClientOptions>(), Context.qmlEngine(),
+                                          pPlaceholder);
+                                  })
+        .publishesAndHandlesIn(PreyDialogRouting)
+        .closesIn(PreyDialogClosesWithSession, &TPreyDialogController::close)
+        .followsSessionIn(PreyDialogFollowsSession, &TPreyDialogController::setGameSession);
+}
+
+void TPreyDialogClientModule::registerQmlTypes()
+{
+    // The slot views the pages list.
+    registerPreyQmlTypes();
+    const QString Reason = QStringLiteral("created by the program and handed to its QML");
+    qmlRegisterUncreatableType<TPreyDialogController>(
+        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+        qmlcomponents::QmlTypesModuleMinorVersion, "PreyDialogController", Reason);
+    qmlRegisterUncreatableType<TPreyPreyPageController>(
+        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+        qmlcomponents::QmlTypesModuleMinorVersion, "PreyPreyPageController", Reason);
+    qmlRegisterUncreatableType<TPreyHuntingTasksPageController>(
+        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+        qmlcomponents::QmlTypesModuleMinorVersion, "PreyHuntingTasksPageController", Reason);
+}
+
+} // namespace norva::prey

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "gamewindow/sidebar/sidebartypes.h"
+#include "gamewindow/sidebar/sidebarwidgetkind.h"
+
+#include <map>
+
+namespace norva::prey
+{
+
+// Adds the prey widget (5) to the widget kinds the sidebar widgets manager makes; its game
+// actions (opening the prey dialog) go out through the manager.
+void addPreyWidgetKinds(std::map<gamewindow::EWidgetType, gamewindow::TSidebarWidgetKind>& Kinds);
+
+} // namespace norva::prey

@@ -1,0 +1,19 @@
+#include "tournament/ui/pages/tournamentleaderboardwidgetkinds.h"
+
+#include "tournament/ui/pages/tournamentleaderboardwidgetcontroller.h"
+
+namespace norva::tournament
+{
+
+using gamewindow::EWidgetType;
+using gamewindow::TOURNAMENT_LEADERBOARD_WIDGET;
+using gamewindow::TSidebarWidgetCreationContext;
+using gamewindow::TSidebarWidgetKind;
+
+void addTournamentLeaderboardWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
+{
+    Kinds[TOURNAMENT_LEADERBOARD_WIDGET].create = [](const TSidebarWidgetCreationContext& Creation)
+    { return std::make_unique<TTournamentLeaderboardWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
+}
+
+} // namespace norva::tournament

@@ -1,0 +1,329 @@
+// The forge dialog and the result dialog with their real QML in a shown window on a started test
+// session: how the forge opens and closes on its game actions, what it publishes, the server's
+// message box and the result dialog's states.
+#include "dialogtestwindow.h"
+#include "exaltationtestsupport.h"
+
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "exaltation/ui/exaltationdialogsclientmodule.h"
+#include "exaltation/ui/exaltationforgedialogcontroller.h"
+#include "exaltation/ui/exaltationforgefusionpagecontroller.h"
+#include "exaltation/ui/exaltationforgetransferpagecontroller.h"
+#include "exaltation/ui/exaltationresultdialogcontroller.h"
+#include "gamewindow/registration/qmltyperegistration.h"
+#include "input/actions/gameactionrequestresourcebalance.h"
+#include "input/actions/gameactionshowexaltationresultdialog.h"
+#include "input/actions/gameactionshowmessagedialog.h"
+#include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactiontype.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace exaltationforgedialogtest
+{
+namespace
+{
+
+using namespace norva::test::exaltation;
+using norva::exaltation::TExaltationResultInfo;
+using norva::exaltation::TExaltationForgeDialogController;
+using norva::exaltation::TExaltationResultDialogController;
+using norva::test::findItem;
+using norva::test::TDialogTestWindow;
+namespace ActionType = norva::input::GameActionType;
+using ETab = TExaltationForgeDialogController::EDialogTab;
+
+std::shared_ptr<norva::input::IGameAction> simple(int Type)
+{
+    return std::make_shared<norva::input::TGameActionSimple>(Type);
+}
+
+TExaltationResultInfo result(bool Fusion, std::uint16_t Input, std::uint8_t Tier, std::uint16_t Output,
+                             std::uint8_t OutputTier)
+{
+    TExaltationResultInfo Info;
+    Info.isFusion = Fusion;
+    Info.wasSuccessful = true;
+    Info.inputObjectTypeId = Input;
+    Info.inputObjectUpgradeTier = Tier;
+    Info.resultObjectTypeId = Output;
+    Info.resultObjectUpgradeTier = OutputTier;
+    return Info;
+}
+
+// The first item below Root whose "text" property is Text, depth first.
+QQuickItem* itemWithText(QQuickItem* Root, const QString& Text)
+{
+    if (Root == nullptr || Root->property("text").toString() == Text)
+    {
+        return Root;
+    }
+    for (QQuickItem* pChild : Root->childItems())
+    {
+        if (QQuickItem* pFound = itemWithText(pChild, Text))
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+void clickCentre(QQuickWindow* pWindow, QQuickItem* pItem)
+{
+    const QPointF Centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+    QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+    TDialogTestWindow::settle();
+}
+
+class ForgeDialog : public testing::Test
+{
+protected:
+    ForgeDialog()
+    {
+        // The program's QML types, NorvaEnums among them, then the forge's.
+        norva::gamewindow::registerQmlTypes();
+        norva::exaltation::registerExaltationDialogsQmlTypes();
+        m_Placeholder.setParentItem(m_Window.contentItem());
+        m_Placeholder.setSize(QSizeF(800, 600));
+        m_Dialog.setGameSession(m_Forge.pSession);
+    }
+    ~ForgeDialog() override { m_Dialog.setGameSession(nullptr); }
+
+    QQuickItem* dialogItem(const char* ObjectName)
+    {
+        return findItem(m_Window.contentItem(), QString::fromLatin1(ObjectName));
+    }
+
+    TForgeTestSession m_Forge;
+    TDialogTestWindow m_Window;
+    QQuickItem m_Placeholder;
+    TExaltationForgeDialogController m_Dialog{m_Forge.services.pClientOptions, m_Window.engine(), &m_Placeholder};
+    TPublishedActions m_Published{&m_Dialog};
+};
+
+TEST_F(ForgeDialog, OpenedByThePlayerAsksForTheBalancesAndShowsTheHistoryReadOnly)
+{
+    norva::exaltation::TExaltationStorage::THistoryEntry Entry;
+    Entry.timestamp = 1000;
+    Entry.action = QStringLiteral("Fusion");
+    Entry.details = QStringLiteral("<b>axe</b>");
+    Entry.highlighted = true;
+    m_Forge.pStorage->setHistory(1, 3, {Entry});
+    m_Dialog.handleGameAction(simple(ActionType::OpenExaltationForgeDialog));
+    TDialogTestWindow::settle();
+
+    ASSERT_EQ(m_Published.types(),
+              (std::vector<int>{ActionType::RequestResourceBalance, ActionType::RequestResourceBalance,
+                                ActionType::RequestResourceBalance, ActionType::RequestResourceBalance,
+                                ActionType::RequestResourceBalance, ActionType::RequestExaltationHistoryFirstPage}));
+    std::vector<int> ResourceTypes;
+    for (std::size_t Index = 0; Index < 5; ++Index)
+    {
+        ResourceTypes.push_back(
+            std::dynamic_pointer_cast<norva::input::TGameActionRequestResourceBalance>(m_Published.actions[Index])
+                ->getResourceType());
+    }
+    EXPECT_EQ(ResourceTypes, (std::vector<int>{0, 1, 70, 71, 72}));
+    EXPECT_TRUE(m_Dialog.isReadOnlyMode());
+    EXPECT_EQ(m_Dialog.getDialogTab(), ETab::History);
+    EXPECT_NE(dialogItem("exaltationForgeHistoryPage"), nullptr);
+    QQuickItem* pIndicator = dialogItem("pageIndicator");
+    ASSERT_NE(pIndicator, nullptr);
+    EXPECT_EQ(pIndicator->property("text").toString(), QStringLiteral("Page 2 of 3"));
+    // The footer names each balance it shows.
+    const std::pair<const char*, const char*> Footer[] = {{"goldBalance", "Gold: 0"},
+                                                          {"dustBalance", "Dust: 0/0"},
+                                                          {"sliverBalance", "Slivers: 0"},
+                                                          {"coreBalance", "Cores: 0"}};
+    for (const auto& [Name, Text] : Footer)
+    {
+        const QQuickItem* pText = dialogItem(Name);
+        ASSERT_NE(pText, nullptr) << Name;
+        EXPECT_EQ(pText->property("text").toString(), Text);
+    }
+    EXPECT_NE(itemWithText(dialogItem("historyTable"), QStringLiteral("&lt;b&gt;axe&lt;/b&gt;")), nullptr)
+        << "the server's details are listed escaped";
+}
+
+TEST_F(ForgeDialog, ServerRefreshOpensInteractiveOnFusionOnlyWhenClosed)
+{
+    m_Dialog.handleGameAction(simple(ActionType::OpenExaltationForgeDialog));
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+    EXPECT_TRUE(m_Dialog.isReadOnlyMode()) << "an open dialog keeps its mode";
+    EXPECT_EQ(m_Dialog.getDialogTab(), ETab::History);
+
+    m_Dialog.closeDialog();
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(m_Dialog.isReadOnlyMode());
+    EXPECT_EQ(m_Dialog.getDialogTab(), ETab::Fusion);
+    EXPECT_NE(dialogItem("exaltationForgeFusionPage"), nullptr);
+
+    m_Dialog.handleGameAction(simple(ActionType::OpenExaltationForgeDialog));
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(m_Dialog.isReadOnlyMode()) << "the player's opening reopens it read-only";
+    EXPECT_EQ(m_Dialog.getDialogTab(), ETab::History);
+}
+
+TEST_F(ForgeDialog, TabSwitchHidesTheOldPageBeforeShowingTheNewOne)
+{
+    m_Forge.pStorage->setFusionGroups({{entry(Axe, 1, 2)}});
+    m_Forge.pStorage->setTransferGroups({{{entry(Axe, 2, 1)}, {entry(Sword, 0, 1)}}});
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+    m_Dialog.getFusionPage()->fusionObjectSelected(Axe, 1);
+
+    QSignalSpy TabChanges(&m_Dialog, &TExaltationForgeDialogController::dialogTabChanged);
+    m_Dialog.requestTabSwitch(ETab::Fusion);
+    EXPECT_EQ(TabChanges.count(), 0);
+    m_Dialog.requestTabSwitch(ETab::Transfer);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(TabChanges.count(), 1);
+    EXPECT_EQ(m_Dialog.getFusionPage()->getFusionObjectTypeId(), 0) << "the fusion page was hidden";
+    EXPECT_EQ(m_Dialog.getTransferPage()->getSourceObjects()->rowCount(), 1) << "the transfer page was shown";
+    EXPECT_NE(dialogItem("exaltationForgeTransferPage"), nullptr);
+    EXPECT_EQ(dialogItem("exaltationForgeFusionPage"), nullptr);
+}
+
+TEST_F(ForgeDialog, ClosingByThePlayerTellsTheServerAfterClosing)
+{
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+    m_Dialog.closeDialog();
+    EXPECT_TRUE(m_Published.actions.empty()) << "closing alone publishes nothing";
+
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+    bool ClosedWhenPublished = false;
+    QObject::connect(&m_Dialog, &TExaltationForgeDialogController::publishGameAction, &m_Dialog,
+                     [&](const std::shared_ptr<norva::input::IGameAction>&) {
+                         ClosedWhenPublished =
+                             m_Dialog.getDialogItem() == nullptr && m_Dialog.getDialogTab() == ETab::NoTabInitialState;
+                     });
+    m_Dialog.requestClose();
+    EXPECT_EQ(m_Published.types(), (std::vector<int>{ActionType::CloseExaltationDialog}));
+    EXPECT_TRUE(ClosedWhenPublished);
+
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogClosedByServer));
+    EXPECT_EQ(m_Dialog.getDialogItem(), nullptr);
+}
+
+TEST_F(ForgeDialog, ServerErrorTextShowsAsPlainTextInTheInfoBox)
+{
+    const QString Text = QStringLiteral("<b>Not enough dust</b> <img src=\"http://example.invalid/x.png\">");
+    m_Dialog.handleGameAction(
+        std::make_shared<norva::input::TGameActionShowMessageDialog>(ActionType::ShowExaltationMessageDialog, Text));
+    TDialogTestWindow::settle();
+
+    QQuickItem* pBox = m_Dialog.getMessageDialog()->getDialogItem();
+    ASSERT_NE(pBox, nullptr);
+    EXPECT_EQ(pBox->property("caption").toString(), QStringLiteral("Exaltation Forge"));
+    EXPECT_EQ(pBox->property("message").toString(), Text);
+    EXPECT_FALSE(pBox->property("useStyledText").toBool());
+}
+
+TEST_F(ForgeDialog, ANewResultReplacesTheShownOne)
+{
+    auto& Result = *m_Dialog.getResultDialog();
+    m_Dialog.handleGameAction(
+        std::make_shared<norva::input::TGameActionShowExaltationResultDialog>(result(true, Axe, 1, Axe, 2)));
+    TDialogTestWindow::settle();
+    QPointer<QQuickItem> pFirst = Result.getDialogItem();
+    ASSERT_FALSE(pFirst.isNull());
+
+    m_Dialog.handleGameAction(
+        std::make_shared<norva::input::TGameActionShowExaltationResultDialog>(result(false, Helmet, 3, Ring, 2)));
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pFirst.isNull());
+    ASSERT_NE(Result.getDialogItem(), nullptr);
+    EXPECT_FALSE(Result.isFusion());
+    EXPECT_EQ(Result.getInputObjectTypeId(), Helmet);
+    EXPECT_EQ(Result.getResultObjectTypeId(), Ring);
+    EXPECT_EQ(Result.getDialogItem()->property("caption").toString(), QStringLiteral("Transfer Result"));
+
+    m_Dialog.closeDialog();
+    EXPECT_EQ(Result.getDialogItem(), nullptr) << "closing the forge closes its result";
+    EXPECT_EQ(Result.getInputObjectTypeId(), 0);
+}
+
+TEST_F(ForgeDialog, ResultCostsAreThoseOfAFusionOfTheInputObject)
+{
+    m_Forge.pStorage->setBaseData(baseDataWithGoldCosts({goldCost(4, 3, 80000)}));
+    TExaltationResultDialogController Result(m_Window.engine(), &m_Placeholder, m_Forge.services.pClientOptions);
+    struct TCase
+    {
+        const char* name;
+        bool withSession;
+        TExaltationResultInfo info;
+        int dust;
+        qulonglong gold;
+    };
+    const TCase Cases[] = {
+        {"a transfer of a classified object", true, result(false, Helmet, 3, Ring, 2), 100, 80000},
+        {"an object without classification", true, result(true, Stone, 3, Stone, 4), 100, 0},
+        {"without a session", false, result(true, Helmet, 3, Helmet, 4), 255, 0},
+    };
+    for (const TCase& Case : Cases)
+    {
+        Result.setGameSession(Case.withSession ? m_Forge.pSession : nullptr);
+        Result.showDialog(Case.info);
+        EXPECT_EQ(Result.getDustCost(), Case.dust) << Case.name;
+        EXPECT_EQ(Result.getGoldCost(), Case.gold) << Case.name;
+    }
+
+    TExaltationResultInfo Bonus = result(true, Helmet, 3, Helmet, 4);
+    Bonus.fusionBonus = norva::exaltation::FusionBonusEffectNoCoreCost;
+    Bonus.coreCount = 0x102;
+    Bonus.bonusObjectTypeId = Ring;
+    Bonus.bonusObjectUpgradeTier = 1;
+    Result.showDialog(Bonus);
+    EXPECT_EQ(Result.getCoreCount(), 2) << "the low 8 bits";
+    EXPECT_EQ(Result.getFusionBonus(), norva::qmlcomponents::TNorvaEnumsQmlType::FusionBonusEffectNoCoreCost);
+
+    Result.requestClose();
+    EXPECT_EQ(Result.getDialogItem(), nullptr);
+    EXPECT_EQ((std::vector<int>{Result.isFusion(), Result.wasSuccessful(), Result.getInputObjectTypeId(),
+                                Result.getInputObjectUpgradeTier(), Result.getResultObjectTypeId(),
+                                Result.getResultObjectUpgradeTier(), Result.getFusionBonus(), Result.getCoreCount(),
+                                int(Result.getGoldCost()), Result.getBonusObjectTypeId(),
+                                Result.getBonusObjectUpgradeTier()}),
+              std::vector<int>(11, 0));
+}
+
+// In the window: a click on an offered object chooses it, a click on a tab switches to it, and the
+// result dialog's animation ends with the texts of the outcome and the close button's caption.
+TEST_F(ForgeDialog, QmlChoosesByClickAndAnimatesTheResult)
+{
+    m_Forge.pStorage->setFusionGroups({{entry(Axe, 2, 2)}});
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+    TDialogTestWindow::settle();
+    QQuickItem* pSlot = findItem(dialogItem("fusionObjectsGrid"), QStringLiteral("slotRenderer"));
+    ASSERT_NE(pSlot, nullptr);
+    clickCentre(m_Window.window(), pSlot);
+    EXPECT_EQ(m_Dialog.getFusionPage()->getFusionObjectTypeId(), Axe);
+    EXPECT_EQ(m_Dialog.getFusionPage()->getResourceObjectTypeId(), Axe) << "the one resource row is chosen";
+
+    QQuickItem* pTransferTab = itemWithText(dialogItem("forgeTabBar"), QStringLiteral("Transfer"));
+    ASSERT_NE(pTransferTab, nullptr);
+    clickCentre(m_Window.window(), pTransferTab);
+    EXPECT_EQ(m_Dialog.getDialogTab(), ETab::Transfer);
+    EXPECT_NE(dialogItem("exaltationForgeTransferPage"), nullptr);
+
+    TExaltationResultInfo Info = result(true, Axe, 2, Axe, 3);
+    Info.fusionBonus = norva::exaltation::FusionBonusEffectKeepResourceObject;
+    m_Dialog.handleGameAction(std::make_shared<norva::input::TGameActionShowExaltationResultDialog>(Info));
+    QQuickItem* pClose = findItem(m_Dialog.getResultDialog()->getDialogItem(), QStringLiteral("closeButton"));
+    ASSERT_NE(pClose, nullptr);
+    EXPECT_EQ(pClose->property("text").toString(), QString());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pClose->property("text").toString() == QStringLiteral("Close"); }, 20000));
+    QQuickItem* pResultItem = m_Dialog.getResultDialog()->getDialogItem();
+    EXPECT_EQ(findItem(pResultItem, QStringLiteral("resultText"))->property("text").toString(),
+              QStringLiteral("The fusion succeeded."));
+    EXPECT_EQ(findItem(pResultItem, QStringLiteral("bonusText"))->property("text").toString(),
+              QStringLiteral("Lucky! You kept your second object."));
+    EXPECT_EQ(findItem(pResultItem, QStringLiteral("resultObjectDisplay"))->property("upgradeTier").toInt(), 3);
+}
+
+} // namespace
+} // namespace exaltationforgedialogtest

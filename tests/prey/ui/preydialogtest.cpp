@@ -1,0 +1,328 @@
+// The prey dialog on its real QML: whether it may open, the resource balances it asks for each
+// time it opens, its tabs, the wildcards and tokens it shows and the server's prey messages.
+#include "preydialogtestsupport.h"
+
+#include "input/actions/gameactionopenpreydialog.h"
+#include "input/actions/gameactionopenstore.h"
+#include "input/actions/gameactionrequestresourcebalance.h"
+#include "input/actions/gameactionsetstatusline.h"
+#include "input/actions/gameactionsimple.h"
+#include "input/actions/gameactiontype.h"
+#include "prey/ui/preyhuntingtaskspagecontroller.h"
+#include "prey/ui/preypreypagecontroller.h"
+
+#include <QSignalSpy>
+
+namespace preydialogtest
+{
+namespace
+{
+
+namespace GameActionType = norva::input::GameActionType;
+
+std::vector<int> requestedBalances(const std::vector<std::shared_ptr<IGameAction>>& Published)
+{
+    std::vector<int> Types;
+    for (const auto& pAction : Published)
+    {
+        if (pAction->getType() == GameActionType::RequestResourceBalance)
+        {
+            Types.push_back(
+                static_cast<const norva::input::TGameActionRequestResourceBalance&>(*pAction).getResourceType());
+        }
+    }
+    return Types;
+}
+
+using PreyDialog = PreyDialogFixture;
+
+TEST_F(PreyDialog, OffTheMainLandOnlyTheAccessBoxShows)
+{
+    m_Dialog.setGameSession(m_pSession);
+    for (norva::prey::TPreyId Slot = 0; Slot < 3; ++Slot)
+    {
+        preyStorage()->setInactive(Slot);
+    }
+    m_Dialog.showDialog(TPreyDialogController::PreyCreatures);
+
+    EXPECT_EQ(m_Dialog.getDialogItem(), nullptr);
+    EXPECT_EQ(m_Dialog.getActiveTab(), TPreyDialogController::NoTabInitialState);
+    const TShownBox Box = shownBox(*m_Dialog.getAccessMessageBox());
+    EXPECT_EQ(Box.caption, QStringLiteral("Prey Not Available"));
+    EXPECT_EQ(Box.text, QStringLiteral("The prey system opens once your character has reached the main land."));
+    EXPECT_EQ(Box.buttons, std::vector<int>{norva::contracts::Ok});
+    EXPECT_TRUE(m_Published.empty()) << "no balances are asked for a dialog that did not open";
+
+    clickButton(*m_Dialog.getAccessMessageBox(), norva::contracts::Ok);
+    EXPECT_FALSE(isShown(*m_Dialog.getAccessMessageBox()));
+}
+
+TEST_F(PreyDialog, BeforeAllSlotsArrivedTheStatusLineExplains)
+{
+    m_Dialog.setGameSession(m_pSession);
+    playerData().setBasicDataFlag4(true);
+    preyStorage()->setInactive(0);
+    preyStorage()->setInactive(2);
+    m_Dialog.showDialog(TPreyDialogController::HuntingTasks);
+
+    EXPECT_EQ(m_Dialog.getDialogItem(), nullptr);
+    EXPECT_FALSE(isShown(*m_Dialog.getAccessMessageBox()));
+    ASSERT_EQ(publishedTypes(), std::vector<int>{GameActionType::SetStatusLine});
+    const auto& Status = static_cast<const norva::input::TGameActionSetStatusLine&>(*m_Published[0]);
+    EXPECT_EQ(Status.getText(),
+              QStringLiteral("The prey information has not arrived yet. Please try again in a moment."));
+    EXPECT_EQ(Status.getColor(), QColor(240, 240, 240, 255));
+}
+
+TEST_F(PreyDialog, EachOpeningAsksForTheFourBalancesAndShowsItsTab)
+{
+    m_Dialog.setGameSession(m_pSession);
+    makePreyReachable();
+
+    m_Dialog.showDialog(TPreyDialogController::HuntingTasks);
+    ASSERT_NE(m_Dialog.getDialogItem(), nullptr);
+    EXPECT_TRUE(m_Dialog.getDialogItem()->isVisible());
+    EXPECT_EQ(m_Dialog.getActiveTab(), TPreyDialogController::HuntingTasks);
+    EXPECT_TRUE(m_Dialog.getHuntingTasksPage()->isCountdownRunning());
+    EXPECT_EQ(requestedBalances(m_Published), (std::vector<int>{0, 1, 10, 50}));
+    EXPECT_EQ(m_Published.size(), 4u);
+
+    // Reopening on the other tab passes through the closed state: the hunting tasks are hidden,
+    // the QML is made anew and the balances are asked once more.
+    QSignalSpy Closed(&m_Dialog, &TPreyDialogController::dialogClosed);
+    const QQuickItem* pFirstItem = m_Dialog.getDialogItem();
+    QPointer<const QQuickItem> FirstItem(pFirstItem);
+    m_Dialog.showDialog(TPreyDialogController::PreyCreatures);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Closed.count(), 1);
+    EXPECT_TRUE(FirstItem.isNull());
+    ASSERT_NE(m_Dialog.getDialogItem(), nullptr);
+    EXPECT_EQ(m_Dialog.getActiveTab(), TPreyDialogController::PreyCreatures);
+    EXPECT_FALSE(m_Dialog.getHuntingTasksPage()->isCountdownRunning());
+    EXPECT_TRUE(m_Dialog.getPreyPage()->isCountdownRunning());
+    EXPECT_EQ(requestedBalances(m_Published), (std::vector<int>{0, 1, 10, 50, 0, 1, 10, 50}));
+}
+
+TEST_F(PreyDialog, TheOpenActionPicksTheTabByItsValue)
+{
+    m_Dialog.setGameSession(m_pSession);
+    makePreyReachable();
+    struct TCase
+    {
+        std::shared_ptr<IGameAction> action;
+        TPreyDialogController::EDialogTab tab;
+    };
+    const std::vector<TCase> Cases = {
+        {std::make_shared<norva::input::TGameActionOpenPreyDialog>(0), TPreyDialogController::PreyCreatures},
+        {std::make_shared<norva::input::TGameActionOpenPreyDialog>(1), TPreyDialogController::HuntingTasks},
+        {std::make_shared<norva::input::TGameActionOpenPreyDialog>(2), TPreyDialogController::NoTabInitialState},
+        {std::make_shared<norva::input::TGameActionOpenPreyDialog>(-1), TPreyDialogController::NoTabInitialState},
+        {std::make_shared<norva::input::TGameActionSimple>(GameActionType::OpenStore),
+         TPreyDialogController::NoTabInitialState},
+    };
+    for (const TCase& Case : Cases)
+    {
+        m_Dialog.close();
+        m_Dialog.handleGameAction(Case.action);
+        EXPECT_EQ(m_Dialog.getActiveTab(), Case.tab) << "type " << Case.action->getType();
+        EXPECT_EQ(m_Dialog.getDialogItem() != nullptr, Case.tab != TPreyDialogController::NoTabInitialState)
+            << "type " << Case.action->getType();
+    }
+}
+
+TEST_F(PreyDialog, TabsSwitchOnlyToAnotherTabAndTheCloseButtonClosesTwice)
+{
+    m_Dialog.setGameSession(m_pSession);
+    makePreyReachable();
+    m_Dialog.showDialog(TPreyDialogController::PreyCreatures);
+    TDialogTestWindow::settle();
+
+    QSignalSpy TabChanged(&m_Dialog, &TPreyDialogController::activeTabChanged);
+    m_Dialog.requestTabSwitch(TPreyDialogController::PreyCreatures);
+    EXPECT_EQ(TabChanged.count(), 0);
+
+    // The tab button of the dialog's QML switches to the hunting tasks.
+    QQuickItem* pTasksTab = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("huntingTasksTabButton"));
+    ASSERT_NE(pTasksTab, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pTasksTab, "clicked"));
+    EXPECT_EQ(TabChanged.count(), 1);
+    EXPECT_EQ(m_Dialog.getActiveTab(), TPreyDialogController::HuntingTasks);
+    EXPECT_FALSE(m_Dialog.getPreyPage()->isCountdownRunning());
+    EXPECT_TRUE(m_Dialog.getHuntingTasksPage()->isCountdownRunning());
+    TDialogTestWindow::settle();
+    QQuickItem* pTasksPage = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("huntingTasksPage"));
+    QQuickItem* pPreyPage = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preyPage"));
+    ASSERT_NE(pTasksPage, nullptr);
+    ASSERT_NE(pPreyPage, nullptr);
+    EXPECT_TRUE(pTasksPage->isVisible());
+    EXPECT_FALSE(pPreyPage->isVisible());
+
+    QSignalSpy Closed(&m_Dialog, &TPreyDialogController::dialogClosed);
+    m_Dialog.closeButtonClicked();
+    EXPECT_EQ(Closed.count(), 2);
+    EXPECT_EQ(m_Dialog.getDialogItem(), nullptr);
+    EXPECT_EQ(m_Dialog.getActiveTab(), TPreyDialogController::NoTabInitialState);
+    EXPECT_FALSE(m_Dialog.getHuntingTasksPage()->isCountdownRunning());
+
+    m_Dialog.showDialog(TPreyDialogController::PreyCreatures);
+    Closed.clear();
+    m_Dialog.closeDialog();
+    EXPECT_EQ(Closed.count(), 1);
+}
+
+TEST_F(PreyDialog, WildcardsAndTokensFollowTheSessionsStorages)
+{
+    EXPECT_EQ(m_Dialog.getPreyWildcards(), 0);
+    EXPECT_EQ(m_Dialog.getPreyHuntingTaskTokens(), 0);
+    preyStorage()->setPreyWildcardAmount(7);
+    EXPECT_EQ(m_Dialog.getPreyWildcards(), 0) << "no session handed over yet";
+
+    m_Dialog.setGameSession(m_pSession);
+    EXPECT_EQ(m_Dialog.getPreyWildcards(), 7);
+    QSignalSpy Wildcards(&m_Dialog, &TPreyDialogController::preyWildcardAmountChanged);
+    QSignalSpy Tokens(&m_Dialog, &TPreyDialogController::preyHuntingTaskTokensAmountChanged);
+    preyStorage()->setPreyWildcardAmount(12);
+    taskStorage()->setTokensAmount(340);
+    EXPECT_EQ(Wildcards.count(), 1);
+    EXPECT_EQ(Tokens.count(), 1);
+    EXPECT_EQ(m_Dialog.getPreyWildcards(), 12);
+    EXPECT_EQ(m_Dialog.getPreyHuntingTaskTokens(), 340);
+
+    // The dialog shows them.
+    makePreyReachable();
+    m_Dialog.showDialog(TPreyDialogController::PreyCreatures);
+    TDialogTestWindow::settle();
+    QQuickItem* pTokens = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preyHuntingTaskTokensText"));
+    ASSERT_NE(pTokens, nullptr);
+    EXPECT_EQ(pTokens->property("text").toString(), QStringLiteral("Hunting Task Points: 340"));
+
+    // At logout the dialog closes and the amounts read 0; the old storage no longer reaches it.
+    m_Dialog.setGameSession(nullptr);
+    EXPECT_EQ(m_Dialog.getDialogItem(), nullptr);
+    EXPECT_EQ(m_Dialog.getPreyWildcards(), 0);
+    EXPECT_EQ(m_Dialog.getPreyHuntingTaskTokens(), 0);
+    Wildcards.clear();
+    preyStorage()->setPreyWildcardAmount(13);
+    EXPECT_EQ(Wildcards.count(), 0);
+}
+
+TEST_F(PreyDialog, TheServersPreyMessagesShowAsPlainTextAlsoWhileClosed)
+{
+    m_Dialog.setGameSession(m_pSession);
+    ASSERT_NE(handler(), nullptr);
+    emit handler()->requestShowMessageDialog(QStringLiteral("<b>Not enough</b> <img src=\"x\"> wildcards"));
+    TDialogTestWindow::settle();
+
+    EXPECT_EQ(m_Dialog.getDialogItem(), nullptr);
+    const TShownBox Box = shownBox(*m_Dialog.getServerMessageBox());
+    EXPECT_EQ(Box.caption, QStringLiteral("Info"));
+    EXPECT_EQ(Box.text, QStringLiteral("<b>Not enough</b> <img src=\"x\"> wildcards"));
+    EXPECT_EQ(Box.buttons, std::vector<int>{norva::contracts::Ok});
+    EXPECT_FALSE(m_Dialog.getServerMessageBox()->getDialogItem()->property("useStyledText").toBool());
+    QQuickItem* pText = norva::test::findItem(m_Dialog.getServerMessageBox()->getDialogItem(), "messageText");
+    ASSERT_NE(pText, nullptr);
+    EXPECT_EQ(pText->property("textFormat").toInt(), static_cast<int>(Qt::PlainText));
+
+    // A new session closes the box and the old session's handler no longer reaches the dialog.
+    const auto pOldHandler = handler();
+    m_Dialog.setGameSession(m_Services.makeSession());
+    EXPECT_FALSE(isShown(*m_Dialog.getServerMessageBox()));
+    emit pOldHandler->requestShowMessageDialog(QStringLiteral("late"));
+    EXPECT_FALSE(isShown(*m_Dialog.getServerMessageBox()));
+}
+
+TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
+{
+    m_Dialog.setGameSession(m_pSession);
+    playerData().setBasicDataFlag4(true);
+    playerData().setBankGoldBalance(100);
+    preyStorage()->setListRerollPrice(1000);
+    preyStorage()->setActive(0, norva::prey::PREY_BONUS_XP_BONUS, 40, 5, {QStringLiteral("Slime"), nullptr});
+    preyStorage()->setGridSelection(1, {{QStringLiteral("Cave Troll"), nullptr},
+                                        {QStringLiteral("Slime"), nullptr},
+                                        {QStringLiteral("Bandit"), nullptr}});
+    preyStorage()->setTimeUntilFreeListReroll(1, 3600);
+    preyStorage()->setLocked(2, norva::prey::PREY_ONLOCK_OPTION_PREMIUM_OR_STORE);
+    taskStorage()->setLocked(2, norva::prey::PREY_ONLOCK_OPTION_PREMIUM_OR_STORE);
+    norva::prey::TPreyHuntingTaskRaceInfo Hunted;
+    Hunted.raceId = 7;
+    Hunted.name = QStringLiteral("Cave Troll");
+    taskStorage()->setRunning(0, Hunted, false, 200, 35, 2, false);
+    m_Dialog.showDialog(TPreyDialogController::PreyCreatures);
+    TDialogTestWindow::settle();
+
+    QQuickItem* pGridSlot = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preySlot_1"));
+    ASSERT_NE(pGridSlot, nullptr);
+    const QList<QQuickItem*> Monsters = norva::test::findItems(pGridSlot, QStringLiteral("gridMonsterButton_1"));
+    ASSERT_EQ(Monsters.size(), 1);
+    EXPECT_EQ(Monsters[0]->property("text").toString(), QStringLiteral("Slime"));
+    QQuickItem* pActiveState = norva::test::findItem(
+        norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preySlot_0")), QStringLiteral("slotStateText"));
+    ASSERT_NE(pActiveState, nullptr);
+    EXPECT_EQ(pActiveState->property("text").toString(), QStringLiteral("Slime"));
+    // The countdowns carry their labels.
+    QQuickItem* pFreeReroll = norva::test::findItem(pGridSlot, QStringLiteral("freeListRerollText"));
+    ASSERT_NE(pFreeReroll, nullptr);
+    // The hour set counts down on the clock: a second gone between setting and showing reads 00:59.
+    const QString FreeReroll = pFreeReroll->property("text").toString();
+    EXPECT_TRUE(FreeReroll == QStringLiteral("Free list reroll in 01:00") ||
+                FreeReroll == QStringLiteral("Free list reroll in 00:59"))
+        << FreeReroll.toStdString();
+    QQuickItem* pBonus = norva::test::findItem(
+        norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preySlot_0")), QStringLiteral("slotBonusText"));
+    ASSERT_NE(pBonus, nullptr);
+    EXPECT_TRUE(pBonus->property("text").toString().section('\n', -1).startsWith(QStringLiteral("Time left: ")))
+        << pBonus->property("text").toString().toStdString();
+
+    // The grid slot's reroll button asks; too little gold leaves only "cancel".
+    QQuickItem* pReroll = norva::test::findItem(pGridSlot, QStringLiteral("listRerollButton"));
+    ASSERT_NE(pReroll, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(pReroll, "clicked"));
+    const TShownBox Box = shownBox(*m_Dialog.getPreyPage()->getListRerollBox());
+    EXPECT_EQ(Box.text, QStringLiteral("You own 100 gold, but a list reroll costs 1,000 gold."));
+    EXPECT_EQ(Box.buttons, std::vector<int>{CancelButton});
+    m_Dialog.getPreyPage()->getListRerollBox()->close();
+
+    // The digit key of a slot asks the same; a locked slot's key asks nothing.
+    norva::test::sendKey(m_Dialog.getDialogItem(), Qt::Key_3);
+    EXPECT_FALSE(isShown(*m_Dialog.getPreyPage()->getListRerollBox()));
+    norva::test::sendKey(m_Dialog.getDialogItem(), Qt::Key_2);
+    EXPECT_TRUE(isShown(*m_Dialog.getPreyPage()->getListRerollBox()));
+    m_Dialog.getPreyPage()->getListRerollBox()->close();
+
+    // The hunting tasks show their slots too.
+    m_Dialog.requestTabSwitch(TPreyDialogController::HuntingTasks);
+    TDialogTestWindow::settle();
+    // A running task names the race it hunts beside its progress.
+    QQuickItem* pRunningTask = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("huntingTaskSlot_0"));
+    ASSERT_NE(pRunningTask, nullptr);
+    EXPECT_EQ(norva::test::findItem(pRunningTask, QStringLiteral("taskStateText"))->property("text").toString(),
+              QStringLiteral("Hunted 35 of 200"));
+    QQuickItem* pRace = norva::test::findItem(pRunningTask, QStringLiteral("taskRaceName"));
+    ASSERT_NE(pRace, nullptr);
+    EXPECT_EQ(pRace->property("text").toString(), QStringLiteral("Hunting: Cave Troll"));
+    QQuickItem* pLockedTask = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("huntingTaskSlot_2"));
+    ASSERT_NE(pLockedTask, nullptr);
+    QQuickItem* pUnlock = norva::test::findItem(pLockedTask, QStringLiteral("unlockTaskWithPremiumButton"));
+    ASSERT_NE(pUnlock, nullptr);
+    EXPECT_TRUE(pUnlock->isVisible());
+    m_Published.clear();
+    ASSERT_TRUE(QMetaObject::invokeMethod(pUnlock, "clicked"));
+    EXPECT_EQ(publishedTypes(), std::vector<int>{GameActionType::OpenStore});
+}
+
+TEST_F(PreyDialog, MoreWildcardsOpenTheStoreAtTheWildcardOffer)
+{
+    m_Dialog.getMorePreyWildcardsClicked();
+    ASSERT_EQ(publishedTypes(), std::vector<int>{GameActionType::OpenStore});
+    const auto& Parameters = static_cast<const norva::input::TGameActionOpenStore&>(*m_Published[0]).getParameters();
+    EXPECT_EQ(Parameters.openType, norva::store::TStoreOpenParameters::OpenOfferDeeplink);
+    EXPECT_EQ(Parameters.categoryDeeplink, -1);
+    EXPECT_EQ(Parameters.offerDeeplink, 1);
+    EXPECT_TRUE(Parameters.text.isEmpty());
+    EXPECT_TRUE(Parameters.filterName.isEmpty());
+    EXPECT_EQ(Parameters.offerId, 0);
+}
+
+} // namespace
+} // namespace preydialogtest

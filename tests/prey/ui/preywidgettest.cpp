@@ -1,0 +1,246 @@
+// The prey sidebar widget on its real QML and a test session's prey storages: its slot rows
+// follow the storages, the wildcard flags follow the prices and wildcards, the session's end
+// empties both lists before their views go, and its buttons open the prey dialog on either tab
+// while a slot's reroll inside the widget asks for nothing.
+#include "gamewindow/analysers/analyserwidgettestsupport.h"
+
+#include "config/sidebaroptions.h"
+#include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "input/actions/gameactionopenpreydialog.h"
+#include "prey/preydata.h"
+#include "prey/preyhuntingtaskdata.h"
+#include "prey/preyhuntingtaskstorage.h"
+#include "prey/preystorage.h"
+#include "prey/ui/preyrenderinfo.h"
+#include "prey/ui/preywidgetcontroller.h"
+#include "prey/ui/preywidgetkinds.h"
+#include "prey/ui/singlepreyhuntingtaskcontroller.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace norva::test::preywidget
+{
+
+using norva::prey::TPreyRenderInfo;
+using norva::prey::TPreyWidgetController;
+using norva::prey::TSinglePreyHuntingTaskController;
+
+class PreyWidgetTest : public TAnalyserWidgetFixture
+{
+protected:
+    std::unique_ptr<TPreyWidgetController> openWidget()
+    {
+        auto pWidget = std::make_unique<TPreyWidgetController>(m_Menu.window.contentItem(), m_Menu.window.engine());
+        pWidget->connectToGameSession(m_pSession);
+        return pWidget;
+    }
+
+    // The slot view objects' slot data, in list order.
+    template <typename TView, typename TData>
+    static std::vector<TData*> viewedSlots(const QList<QObject*>& Views)
+    {
+        std::vector<TData*> Slots;
+        for (QObject* pObject : Views)
+        {
+            auto* pView = qobject_cast<TView*>(pObject);
+            Slots.push_back(pView ? pView->getPreyData().get() : nullptr);
+        }
+        return Slots;
+    }
+
+    std::shared_ptr<norva::prey::TPreyStorage> m_pPreyStorage = m_pSession->findPart<norva::prey::TPreyStorage>();
+    std::shared_ptr<norva::prey::TPreyHuntingTaskStorage> m_pTaskStorage =
+        m_pSession->findPart<norva::prey::TPreyHuntingTaskStorage>();
+};
+
+TEST_F(PreyWidgetTest, RowsFollowTheStoragesAndTheSessionEndEmptiesThemBeforeTheirViewsGo)
+{
+    ASSERT_NE(m_pPreyStorage, nullptr);
+    ASSERT_NE(m_pTaskStorage, nullptr);
+    const auto pWidget = openWidget();
+
+    // One view per slot, in the storages' order, on the storages' own slot objects.
+    std::vector<norva::prey::TPreyData*> PreySlots;
+    for (const auto& pData : m_pPreyStorage->getPreyData())
+    {
+        PreySlots.push_back(pData.get());
+    }
+    EXPECT_EQ((viewedSlots<TPreyRenderInfo, norva::prey::TPreyData>(pWidget->getPreyList())), PreySlots);
+    ASSERT_EQ(pWidget->getPreyHuntingTaskList().size(), 3);
+    for (int Slot = 0; Slot < 3; ++Slot)
+    {
+        auto* pTask = qobject_cast<TSinglePreyHuntingTaskController*>(pWidget->getPreyHuntingTaskList().at(Slot));
+        ASSERT_NE(pTask, nullptr);
+        EXPECT_EQ(pTask->getHuntingTaskData(), m_pTaskStorage->getHuntingTaskData().at(std::size_t(Slot)));
+    }
+
+    // The views follow their slots without the lists being rebuilt; QML shows them.
+    QSignalSpy PreyListChanged(pWidget.get(), &TPreyWidgetController::preyListChanged);
+    m_pPreyStorage->setActive(2, norva::prey::PREY_BONUS_IMPROVED_LOOT, 30, 4, {QStringLiteral("Cave Rat"), nullptr});
+    m_pPreyStorage->setLocked(0, norva::prey::PREY_ONLOCK_OPTION_STORE);
+    m_pTaskStorage->setRunning(1, {}, false, 50, 20, 2, false);
+    // More time than the longest prey duration fills the bar and no more.
+    m_pPreyStorage->setTimeLeft(2, 9000);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(PreyListChanged.count(), 0);
+    auto* pActive = qobject_cast<TPreyRenderInfo*>(pWidget->getPreyList().at(2));
+    EXPECT_TRUE(pActive->isActive());
+    const auto SlotTexts = findItems(pWidget->getWidgetItem(), QStringLiteral("preySlotText"));
+    ASSERT_EQ(SlotTexts.size(), 3);
+    EXPECT_EQ(SlotTexts[0]->property("text").toString(), qtTrId("prey_widget_slot_locked"));
+    EXPECT_EQ(SlotTexts[1]->property("text").toString(), qtTrId("prey_widget_slot_inactive"));
+    EXPECT_EQ(SlotTexts[2]->property("text").toString(), QStringLiteral("Cave Rat"));
+    const auto Grades = findItems(pWidget->getWidgetItem(), QStringLiteral("preySlotGrade"));
+    ASSERT_EQ(Grades.size(), 3);
+    EXPECT_EQ(Grades[2]->property("text").toString(), QString(4, QChar(0x2605)) + QString(6, QChar(0x2606)));
+    const auto TimeLeft = findItems(pWidget->getWidgetItem(), QStringLiteral("preySlotTimeLeft"));
+    ASSERT_EQ(TimeLeft.size(), 3);
+    EXPECT_DOUBLE_EQ(TimeLeft[2]->property("progressbarPercent").toDouble(), 100.0);
+    const auto Progress = findItems(pWidget->getWidgetItem(), QStringLiteral("huntingTaskProgress"));
+    ASSERT_EQ(Progress.size(), 3);
+    EXPECT_TRUE(Progress[1]->isVisible());
+    EXPECT_DOUBLE_EQ(Progress[1]->property("progressbarPercent").toDouble(), 40.0);
+    EXPECT_FALSE(Progress[0]->isVisible());
+
+    // The end of the session: each list is announced empty while its views still live, then the
+    // views go.
+    std::vector<QPointer<QObject>> OldViews;
+    for (QObject* pView : pWidget->getPreyList() + pWidget->getPreyHuntingTaskList())
+    {
+        OldViews.emplace_back(pView);
+    }
+    const auto Alive = [&OldViews]
+    { return int(std::count_if(OldViews.begin(), OldViews.end(), [](const auto& pView) { return !pView.isNull(); })); };
+    std::vector<std::string> Announcements;
+    QObject Receiver;
+    QObject::connect(pWidget.get(), &TPreyWidgetController::preyListChanged, &Receiver,
+                     [&]
+                     {
+                         Announcements.push_back("prey " + std::to_string(pWidget->getPreyList().size()) + " alive " +
+                                                 std::to_string(Alive()));
+                     });
+    QObject::connect(pWidget.get(), &TPreyWidgetController::preyHuntingTaskListChanged, &Receiver,
+                     [&]
+                     {
+                         Announcements.push_back("tasks " + std::to_string(pWidget->getPreyHuntingTaskList().size()) +
+                                                 " alive " + std::to_string(Alive()));
+                     });
+    pWidget->connectToGameSession(nullptr);
+    EXPECT_EQ(Announcements, (std::vector<std::string>{"prey 0 alive 6", "tasks 0 alive 3"}));
+    EXPECT_EQ(Alive(), 0);
+    EXPECT_FALSE(pWidget->isBonusRerollPossible());
+    EXPECT_FALSE(pWidget->isLockPreyPossible());
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(findItems(pWidget->getWidgetItem(), QStringLiteral("preySlot")).isEmpty());
+
+    // A new session gives new views.
+    pWidget->connectToGameSession(m_pSession);
+    EXPECT_EQ(pWidget->getPreyList().size(), 3);
+    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(PreyWidgetTest, WildcardFlagsFollowPricesAndWildcards)
+{
+    const auto pWidget = openWidget();
+    m_pPreyStorage->setBonusRerollPrice(5);
+    m_pPreyStorage->setChoosePreyPrice(6);
+    m_pPreyStorage->setPreyWildcardAmount(5);
+    EXPECT_TRUE(pWidget->property("bonusRerollpossible").toBool());
+    EXPECT_FALSE(pWidget->property("lockPreyPossible").toBool());
+
+    QSignalSpy Reroll(pWidget.get(), &TPreyWidgetController::bonusRerollPossibleChanged);
+    QSignalSpy Lock(pWidget.get(), &TPreyWidgetController::lockPreyPossibleChanged);
+    m_pPreyStorage->setPreyWildcardAmount(6);
+    EXPECT_EQ(Reroll.count(), 1);
+    EXPECT_EQ(Lock.count(), 1);
+    EXPECT_TRUE(pWidget->isBonusRerollPossible());
+    EXPECT_TRUE(pWidget->isLockPreyPossible());
+    TDialogTestWindow::settle();
+    const QQuickItem* pMark = findItem(pWidget->getWidgetItem(), QStringLiteral("lockPreyPossibleMark"));
+    ASSERT_NE(pMark, nullptr);
+    EXPECT_EQ(pMark->property("color").value<QColor>(), QColor("#80e080"));
+}
+
+TEST_F(PreyWidgetTest, TheManagerOpensTheWidgetWhoseButtonsOpenTheDialogAndWhoseRerollAsksForNothing)
+{
+    QQuickItem Placeholder(m_Menu.window.contentItem());
+    Placeholder.setHeight(800);
+    auto pSidebars = std::make_shared<norva::gamewindow::TSidebarManager>(m_Menu.window.engine(), &Placeholder, nullptr,
+                                                                          nullptr, nullptr);
+    std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> Kinds;
+    norva::prey::addPreyWidgetKinds(Kinds);
+    norva::gamewindow::TSidebarWidgetsManager Widgets(
+        pSidebars, {m_Menu.window.contentItem(), m_Menu.window.engine(), nullptr, nullptr, nullptr, nullptr},
+        std::move(Kinds));
+    Widgets.connectToGameSession(m_pSession);
+    QSignalSpy Published(&Widgets, &norva::gamewindow::TSidebarWidgetsManager::publishGameAction);
+
+    Widgets.onTogglePreyWidget(0);
+    auto* pWidget = dynamic_cast<TPreyWidgetController*>(Widgets.getWidget(norva::gamewindow::PREY_WIDGET));
+    ASSERT_NE(pWidget, nullptr);
+    m_pPreyStorage->setActive(0, norva::prey::PREY_BONUS_DAMAGE_BOOST, 10, 1, {QStringLiteral("Wolf"), nullptr});
+    TDialogTestWindow::settle();
+
+    const auto Click = [this](QQuickItem* pItem)
+    {
+        ASSERT_NE(pItem, nullptr);
+        ASSERT_TRUE(pItem->isVisible());
+        const QPointF Centre = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2));
+        QTest::mouseClick(m_Menu.window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+        TDialogTestWindow::settle();
+    };
+
+    // The slot's reroll inside the widget reaches its view, whose request nothing of the widget
+    // takes: no game action, no change.
+    auto* pSlot = qobject_cast<TPreyRenderInfo*>(pWidget->getPreyList().at(0));
+    QSignalSpy BonusChanged(pSlot, &TPreyRenderInfo::bonusChanged);
+    bool Requested = false;
+    QObject Receiver;
+    QObject::connect(pSlot, &TPreyRenderInfo::requestBonusReroll, &Receiver, [&Requested] { Requested = true; });
+    Click(findItem(pWidget->getWidgetItem(), QStringLiteral("preySlotBonusRerollButton")));
+    EXPECT_TRUE(Requested);
+    EXPECT_EQ(Published.count(), 0);
+    EXPECT_EQ(BonusChanged.count(), 0);
+
+    Click(findItem(pWidget->getWidgetItem(), QStringLiteral("openHuntingTasksDialogButton")));
+    Click(findItem(pWidget->getWidgetItem(), QStringLiteral("openPreyDialogButton")));
+    std::vector<std::pair<int, int>> Opened;
+    for (const auto& Arguments : Published)
+    {
+        const auto pAction = std::dynamic_pointer_cast<norva::input::TGameActionOpenPreyDialog>(
+            Arguments.front().value<std::shared_ptr<norva::input::IGameAction>>());
+        ASSERT_NE(pAction, nullptr);
+        Opened.emplace_back(pAction->getType(), pAction->getTab());
+    }
+    EXPECT_EQ(Opened, (std::vector<std::pair<int, int>>{{80, 1}, {80, 0}}));
+
+    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(PreyWidgetTest, TheWidgetsSizeIsKeptWithTheCharacter)
+{
+    const auto pOptions = m_pSession->getCharacterConfigurationManager()->getSidebarOptions();
+    const auto pWidget = openWidget();
+    pWidget->minimize();
+    pWidget->saveWidgetOptions();
+    EXPECT_FALSE(pOptions->getPreyWidgetOptions().contentMaximized);
+    EXPECT_EQ(pOptions->getPreyWidgetOptions().contentHeight, pWidget->getMaximizedContentHeight());
+
+    // Stored options reach the widget item.
+    norva::config::TWidgetOptions Stored;
+    Stored.contentHeight = 90;
+    Stored.contentMaximized = true;
+    pOptions->setPreyWidgetOptions(Stored);
+    EXPECT_TRUE(pWidget->isMaximized());
+
+    // Without a session nothing is saved.
+    pWidget->connectToGameSession(nullptr);
+    pWidget->minimize();
+    pWidget->saveWidgetOptions();
+    EXPECT_TRUE(pOptions->getPreyWidgetOptions().contentMaximized);
+}
+
+} // namespace norva::test::preywidget

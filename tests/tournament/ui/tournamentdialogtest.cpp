@@ -1,0 +1,186 @@
+// The tournament dialog with its real QML in a shown window on a started test session: how it
+// opens on its game action, the switch to the leaderboard once per opening, the server's
+// messages and the balances.
+#include "dialogtestwindow.h"
+#include "tournamentdialogstestsupport.h"
+
+#include "contracts/dialogs/idialogtabpage.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "game/player/playerdata.h"
+#include "gamewindow/registration/qmltyperegistration.h"
+#include "input/actions/gameactionaddtextmessage.h"
+#include "input/actions/gameactionopentournamentdialog.h"
+#include "input/actions/gameactionrequestresourcebalance.h"
+#include "input/actions/gameactiontype.h"
+#include "tournament/ui/tournamentdialogcontroller.h"
+#include "tournament/ui/tournamentdialogsclientmodule.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace tournamentdialogtest
+{
+namespace
+{
+
+using namespace norva::test::tournament;
+using norva::tournament::TTournamentDialogController;
+using norva::test::TDialogTestWindow;
+using ETab = TTournamentDialogController::DialogTab;
+namespace ActionType = norva::input::GameActionType;
+
+// A page that records how the dialog shows and hides it.
+class TRecordingPage : public norva::contracts::IDialogTabPage
+{
+public:
+    void setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession) override
+    {
+        session = std::move(pGameSession);
+    }
+    void showDialogTab() override { log.append("show"); }
+    void hideDialogTab() override { log.append("hide"); }
+
+    std::shared_ptr<norva::game::IGameSession> session;
+    QStringList log;
+};
+
+std::shared_ptr<norva::input::IGameAction> openAction(int Page)
+{
+    return std::make_shared<norva::input::TGameActionOpenTournamentDialog>(Page);
+}
+
+class TournamentDialog : public testing::Test
+{
+protected:
+    TournamentDialog()
+    {
+        norva::gamewindow::registerQmlTypes();
+        norva::tournament::registerTournamentDialogsQmlTypes();
+        m_Placeholder.setParentItem(m_Window.contentItem());
+        m_Placeholder.setSize(QSizeF(800, 600));
+        m_Dialog.setLeaderboardPage(m_pLeaderboard, QString());
+        m_Dialog.connectToGameSession(m_Tournament.pSession);
+    }
+    ~TournamentDialog() override { m_Dialog.connectToGameSession(nullptr); }
+
+    TTournamentTestSession m_Tournament;
+    TDialogTestWindow m_Window;
+    QQuickItem m_Placeholder;
+    TTournamentDialogController m_Dialog{m_Window.engine(), &m_Placeholder};
+    TRecordingPage* m_pLeaderboard = new TRecordingPage;
+    TTournamentPublishedActions m_Published{&m_Dialog};
+};
+
+TEST_F(TournamentDialog, TheOpenActionChoosesTheTabAndAsksForTheBalances)
+{
+    EXPECT_EQ(m_pLeaderboard->session, m_Tournament.pSession) << "the page takes the dialog's session";
+    for (const auto& [Page, Tab] :
+         {std::pair{1, ETab::Leaderboard}, std::pair{0, ETab::Information}, std::pair{2, ETab::Information}})
+    {
+        SCOPED_TRACE(Page);
+        m_Published.actions.clear();
+        m_Dialog.handleGameAction(openAction(Page));
+        TDialogTestWindow::settle();
+        EXPECT_EQ(m_Dialog.getDialogTab(), Tab);
+        ASSERT_NE(m_Dialog.getDialogItem(), nullptr);
+        ASSERT_EQ(m_Published.types(),
+                  (std::vector<int>{ActionType::RequestResourceBalance, ActionType::RequestResourceBalance,
+                                    ActionType::RequestResourceBalance, ActionType::HighlightTournamentButton}));
+        std::vector<int> Resources;
+        for (std::size_t Index = 0; Index < 3; ++Index)
+        {
+            Resources.push_back(
+                std::dynamic_pointer_cast<norva::input::TGameActionRequestResourceBalance>(m_Published.actions[Index])
+                    ->getResourceType());
+        }
+        EXPECT_EQ(Resources, (std::vector<int>{0, 1, 40}));
+    }
+    EXPECT_NE(norva::test::findItem(m_Window.contentItem(), "tournamentInformationPage"), nullptr);
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+
+    // A tab without a page stays closed; a request for the current tab changes nothing.
+    QSignalSpy TabChanges(&m_Dialog, &TTournamentDialogController::dialogTabChanged);
+    m_Dialog.requestTabSwitch(ETab::Information);
+    EXPECT_EQ(TabChanges.count(), 0);
+    m_Dialog.requestTabSwitch(ETab::Characters);
+    EXPECT_EQ(m_Dialog.getDialogTab(), ETab::NoTabInitialState);
+    m_Dialog.requestClose();
+    EXPECT_EQ(m_Dialog.getDialogItem(), nullptr);
+}
+
+TEST_F(TournamentDialog, TheRunningPhaseSwitchesToTheLeaderboardOncePerOpening)
+{
+    m_Tournament.setPhase(norva::tournament::TournamentPhaseRunning);
+    EXPECT_EQ(m_Dialog.getDialogItem(), nullptr) << "a closed dialog stays closed";
+
+    m_Dialog.handleGameAction(openAction(0));
+    ASSERT_EQ(m_Dialog.getDialogTab(), ETab::Information);
+    m_Tournament.setPhase(norva::tournament::TournamentPhaseRunning);
+    EXPECT_EQ(m_Dialog.getDialogTab(), ETab::Leaderboard);
+    m_Dialog.requestTabSwitch(ETab::Information);
+    m_Tournament.setPhase(norva::tournament::TournamentPhaseRunning);
+    EXPECT_EQ(m_Dialog.getDialogTab(), ETab::Information) << "only once per opening";
+
+    m_Dialog.closeDialog();
+    m_Dialog.handleGameAction(openAction(0));
+    m_Tournament.setPhase(norva::tournament::TournamentPhaseRegistration);
+    EXPECT_EQ(m_Dialog.getDialogTab(), ETab::Information);
+    m_Tournament.setPhase(norva::tournament::TournamentPhaseRunning);
+    EXPECT_EQ(m_Dialog.getDialogTab(), ETab::Leaderboard) << "a new opening switches again";
+}
+
+TEST_F(TournamentDialog, AMessageWhileFightingWithTheDialogClosedBecomesATextMessage)
+{
+    m_Tournament.pSession->getPlayerData()->setPlayerStates({7});
+    emit m_Tournament.pHandler->requestShowTournamentMessage("  You won!  ");
+    const auto pText = m_Published.last<norva::input::TGameActionAddTextMessage>();
+    ASSERT_TRUE(pText);
+    EXPECT_EQ(pText->getType(), ActionType::AddTextMessageToMapWindow);
+    EXPECT_EQ(pText->getText(), "You won!");
+    EXPECT_EQ(m_Dialog.getMessageDialog()->getDialogItem(), nullptr);
+
+    m_Dialog.handleGameAction(openAction(0));
+    m_Published.actions.clear();
+    emit m_Tournament.pHandler->requestShowTournamentMessage("  You won!  ");
+    EXPECT_TRUE(m_Published.actions.empty());
+    EXPECT_NE(m_Dialog.getMessageDialog()->getDialogItem(), nullptr) << "an open dialog shows the box";
+    m_Dialog.onTournamentMessageDialogOkay();
+    EXPECT_EQ(m_Dialog.getMessageDialog()->getDialogItem(), nullptr);
+}
+
+TEST_F(TournamentDialog, BalancesFollowTheSession)
+{
+    m_Tournament.pSession->getPlayerData()->setBankGoldBalance(1000);
+    m_Tournament.pSession->getPlayerData()->setInventoryGoldBalance(234);
+    QSignalSpy Balance(&m_Dialog, &TTournamentDialogController::balanceChanged);
+    m_Tournament.pInformation->setTicketVoucherBalance(4);
+    EXPECT_EQ(Balance.count(), 1);
+    EXPECT_EQ(m_Dialog.getGoldBalance(), 1234u);
+    EXPECT_EQ(m_Dialog.getTournamentTicketVouchers(), 4);
+    // The footer names each balance it shows.
+    m_Dialog.handleGameAction(openAction(0));
+    TDialogTestWindow::settle();
+    const std::pair<const char*, const char*> Footer[] = {{"goldBalance", "Gold: 1234"},
+                                                          {"coinBalance", "Coins: 0"},
+                                                          {"tournamentCoinBalance", "Tournament coins: 0"},
+                                                          {"voucherBalance", "Vouchers: 4"}};
+    for (const auto& [Name, Text] : Footer)
+    {
+        const QQuickItem* pText = norva::test::findItem(m_Window.contentItem(), Name);
+        ASSERT_NE(pText, nullptr) << Name;
+        EXPECT_EQ(pText->property("text").toString(), Text);
+    }
+    m_Dialog.requestClose();
+
+    m_Dialog.connectToGameSession(nullptr);
+    EXPECT_EQ(m_Dialog.getGoldBalance(), 0u);
+    EXPECT_EQ(m_Dialog.getNorvaCoinBalance(), 0);
+    EXPECT_EQ(m_Dialog.getTournamentCoinBalance(), 0);
+    EXPECT_EQ(m_Dialog.getTournamentTicketVouchers(), 0);
+    EXPECT_EQ(m_pLeaderboard->session, nullptr);
+}
+
+} // namespace
+} // namespace tournamentdialogtest
