@@ -33,7 +33,6 @@
 #include "gamewindow/lenshelpclientmodule.h"
 #include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
-#include "gamewindow/market/marketdialogclientmodule.h"
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/news/newsclientmodule.h"
@@ -66,6 +65,7 @@
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "gamewindow/vip/vipwidgetkinds.h"
 #include "input/inputclientmodule.h"
+#include "market/ui/marketdialogclientmodule.h"
 #include "minimap/minimapclientmodule.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilemanager.h"
@@ -373,6 +373,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::game;
     using namespace norva::gamewindow;
     using namespace norva::input;
+    using namespace norva::market;
     using namespace norva::minimap;
     using namespace norva::news;
     using namespace norva::qmlcomponents;

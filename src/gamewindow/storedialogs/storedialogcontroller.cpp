@@ -10,7 +10,6 @@
 #include "gamewindow/characterworldtransferdialogcontroller.h"
 #include "gamewindow/hirelingconfigurationdialogcontroller.h"
 #include "gamewindow/maincharacterchangedialogcontroller.h"
-#include "gamewindow/market/marketcointransactiondetailsdialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/storedialogs/storepurchaseconfirmationdialogcontroller.h"
 #include "gamewindow/storedialogs/storepurchasesuccessdialogcontroller.h"
@@ -21,6 +20,7 @@
 #include "input/actions/gameactionrequesttransactiondetailsfromserver.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "market/ui/marketcointransactiondetailsdialogcontroller.h"
 #include "shared/randomnumbergenerator/randomnumbergenerator.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
@@ -111,12 +111,15 @@ TStoreDialogController::TStoreDialogController(
     , m_pWorldTransferDialog(std::make_shared<TCharacterWorldTransferDialogController>(pQmlEngine, pParentItem))
     , m_pMainCharacterChangeDialog(std::make_shared<TMainCharacterChangeDialogController>(pQmlEngine, pParentItem))
     , m_pHirelingConfigurationDialog(std::make_shared<THirelingConfigurationDialogController>(pQmlEngine, pParentItem))
-    , m_pExtraConfirmationDialog(std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pInformationDialog(std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pSearchNoticeDialog(std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pExtraConfirmationDialog(
+          std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pInformationDialog(
+          std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pSearchNoticeDialog(
+          std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
     , m_pTransferCreditsDialog(std::make_shared<TTransferCreditsDialogController>(pQmlEngine, pParentItem))
     , m_pTransactionDetailsDialog(
-          std::make_shared<TMarketCoinTransactionDetailsDialogController>(pQmlEngine, pParentItem))
+          std::make_shared<norva::market::TMarketCoinTransactionDetailsDialogController>(pQmlEngine, pParentItem))
     , m_pPurchaseSuccessDialog(std::make_shared<TStorePurchaseSuccessDialogController>(pQmlEngine, pParentItem))
     , m_pSearchResultCategory(std::make_unique<norva::store::TQmlStoreCategory>(
           namedCategory(qtTrId("store_search_result_catergory_name"))))

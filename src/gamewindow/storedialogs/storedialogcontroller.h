@@ -42,6 +42,11 @@ namespace norva::input
 class IGameAction;
 }
 
+namespace norva::market
+{
+class TMarketCoinTransactionDetailsDialogController;
+}
+
 namespace norva::store
 {
 class TDynamicallyLoadedImageManager;
@@ -61,7 +66,6 @@ class TMainCharacterChangeDialogController;
 class TStorePurchaseConfirmationDialogController;
 class TStorePurchaseSuccessDialogController;
 class TTransferCreditsDialogController;
-class TMarketCoinTransactionDetailsDialogController;
 
 // The in-game store: its categories, the offers of the home page, of a category or of a search with
 // their sort order and filter tags, the home page's rotating featured offers, and the purchases,
@@ -163,7 +167,7 @@ public:
     TStorePurchaseSuccessDialogController* getPurchaseSuccessDialog() const { return m_pPurchaseSuccessDialog.get(); }
     TTransferCreditsDialogController* getTransferCreditsDialog() const { return m_pTransferCreditsDialog.get(); }
     // The coin transaction details dialog that a history entry opens.
-    TMarketCoinTransactionDetailsDialogController* getTransactionDetailsDialog() const
+    norva::market::TMarketCoinTransactionDetailsDialogController* getTransactionDetailsDialog() const
     {
         return m_pTransactionDetailsDialog.get();
     }
@@ -255,7 +259,7 @@ private:
     std::shared_ptr<norva::contracts::TMessageDialogController> m_pInformationDialog;
     std::shared_ptr<norva::contracts::TMessageDialogController> m_pSearchNoticeDialog;
     std::shared_ptr<TTransferCreditsDialogController> m_pTransferCreditsDialog;
-    std::shared_ptr<TMarketCoinTransactionDetailsDialogController> m_pTransactionDetailsDialog;
+    std::shared_ptr<norva::market::TMarketCoinTransactionDetailsDialogController> m_pTransactionDetailsDialog;
     std::shared_ptr<TStorePurchaseSuccessDialogController> m_pPurchaseSuccessDialog;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     using TSessionParts =

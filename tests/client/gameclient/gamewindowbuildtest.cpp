@@ -48,7 +48,6 @@
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
-#include "gamewindow/market/marketcontroller.h"
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -95,6 +94,7 @@
 #include "input/clipboardgameactionhandler.h"
 #include "input/keyboardshortcuthandler.h"
 #include "input/openwebsitegameactionhandler.h"
+#include "market/ui/marketcontroller.h"
 #include "minimap/minimapmarkergameactionhandler.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
@@ -904,7 +904,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get())},
         {"quest log dialog", publishFrom(m_pClient->findService<norva::gamewindow::TQuestLogController>().get())},
         {"reward wall", publishFrom(m_pClient->findService<norva::gamewindow::TRewardWallDialogController>().get())},
-        {"market dialog", publishFrom(m_pClient->findService<norva::gamewindow::TMarketController>().get())},
+        {"market dialog", publishFrom(m_pClient->findService<norva::market::TMarketController>().get())},
         {"game client", publishFrom(m_pClient.get())},
     };
     ASSERT_EQ(Seen.size(), Published.size());

@@ -8,7 +8,7 @@
 #include <QQmlContext> // declares QList<QObject*> a metatype, before moc's code for this class uses it
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::market
 {
 
 // One part of a coin sale spread over several market transactions, as QML shows it.
@@ -132,4 +132,4 @@ private:
     bool m_TransactionLoaded = false;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::market

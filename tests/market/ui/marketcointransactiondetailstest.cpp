@@ -2,7 +2,7 @@
 // it builds, and that a close leaves nothing stale for the next opening.
 #include "dialogtestwindow.h"
 
-#include "gamewindow/market/marketcointransactiondetailsdialogcontroller.h"
+#include "market/ui/marketcointransactiondetailsdialogcontroller.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -14,8 +14,8 @@ namespace marketcointransactiondetailstest
 namespace
 {
 
-using norva::gamewindow::TMarketCoinTransactionDetailsDialogController;
-using norva::gamewindow::TQmlChildTransaction;
+using norva::market::TMarketCoinTransactionDetailsDialogController;
+using norva::market::TQmlChildTransaction;
 using norva::store::TStoreTransactionDetails;
 
 class CoinTransactionDetails : public testing::Test

@@ -1,14 +1,14 @@
-#include "gamewindow/market/marketdialogclientmodule.h"
+#include "market/ui/marketdialogclientmodule.h"
 
 #include "config/clientoptions.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/market/marketcontroller.h"
+#include "market/ui/marketcontroller.h"
 
-namespace norva::gamewindow
+namespace norva::market
 {
 
 TMarketDialogClientModule::TMarketDialogClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     dialog<TMarketController>("m_pMarketController", MarketDialog,
                               [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
@@ -20,4 +20,4 @@ TMarketDialogClientModule::TMarketDialogClientModule()
         .followsSessionIn(MarketDialogFollowsSession, &TMarketController::setGameSession);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::market

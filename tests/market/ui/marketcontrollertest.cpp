@@ -8,15 +8,16 @@
 #include "testgamesession.h"
 
 #include "exaltation/exaltationstorage.h"
+#include "game/player/playerdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
-#include "gamewindow/market/displaymarketoffer.h"
-#include "gamewindow/market/marketcontroller.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactiontype.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
+#include "market/ui/displaymarketoffer.h"
+#include "market/ui/marketcontroller.h"
 #include "protobuf/assets/appearances.pb.h"
 #include "protobuf/protocol/gameserver_market.pb.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
@@ -37,7 +38,7 @@ namespace
 {
 
 namespace pb = norva::protobuf::protocol;
-using norva::gamewindow::TMarketController;
+using norva::market::TMarketController;
 constexpr int TypeIdRole = norva::gamewindow::TAppearanceTypeListModel::TypeIDRole;
 constexpr int TierRole = norva::gamewindow::TAppearanceTypeListModel::TierRole;
 using norva::market::TMarketProtocolMessageHandler;
@@ -289,16 +290,14 @@ TEST_F(MarketDialog, offersAndDetailsReachTheViewAndAnOfferForThePickedObjectRea
     const QVariantList Sell = view("sellOffersModel").toList();
     ASSERT_EQ(Buy.size(), 1);
     ASSERT_EQ(Sell.size(), 2);
-    const auto* pCheapest = qobject_cast<norva::gamewindow::TDisplayMarketOffer*>(Sell.at(0).value<QObject*>());
+    const auto* pCheapest = qobject_cast<norva::market::TDisplayMarketOffer*>(Sell.at(0).value<QObject*>());
     ASSERT_NE(pCheapest, nullptr);
     EXPECT_EQ(pCheapest->getTerminationTimestamp(), 3);
     // The depot holds 40 to sell into the buy offer; 500 gold buy 5 at 100.
-    EXPECT_EQ(
-        qobject_cast<norva::gamewindow::TDisplayMarketOffer*>(Buy.at(0).value<QObject*>())->getMaximumAcceptAmount(),
-        40);
-    EXPECT_EQ(
-        qobject_cast<norva::gamewindow::TDisplayMarketOffer*>(Sell.at(1).value<QObject*>())->getMaximumAcceptAmount(),
-        5);
+    EXPECT_EQ(qobject_cast<norva::market::TDisplayMarketOffer*>(Buy.at(0).value<QObject*>())->getMaximumAcceptAmount(),
+              40);
+    EXPECT_EQ(qobject_cast<norva::market::TDisplayMarketOffer*>(Sell.at(1).value<QObject*>())->getMaximumAcceptAmount(),
+              5);
 
     norva::market::TMarketItemDetails Details;
     Details.objectTypeId = 3031;

@@ -16,11 +16,8 @@
 
 namespace norva::market
 {
-class TMarketStorage;
-}
 
-namespace norva::gamewindow
-{
+class TMarketStorage;
 
 // One offer row of the market dialog with every text and number the row shows already computed.
 // Has no parent: the market controller owns the rows of each list.
@@ -121,4 +118,4 @@ QStringList buildMarketItemStatisticsLines(const norva::market::TMarketItemStati
 // The statistics text of the dialog: both sides, each under its caption.
 QString buildMarketItemStatisticsText(const norva::market::TMarketItemDetails& Details);
 
-} // namespace norva::gamewindow
+} // namespace norva::market

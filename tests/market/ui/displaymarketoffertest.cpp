@@ -4,8 +4,8 @@
 #include "markettestsupport.h"
 #include "support/englishtexts.h"
 
-#include "gamewindow/market/displaymarketoffer.h"
 #include "market/marketstorage.h"
+#include "market/ui/displaymarketoffer.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,12 @@ namespace displaymarketoffertest
 namespace
 {
 
-using norva::gamewindow::TDisplayMarketOffer;
-using norva::gamewindow::TMarketOfferRowSources;
 using norva::market::MarketBuyOffer;
 using norva::market::MarketSellOffer;
+using norva::market::TDisplayMarketOffer;
 using norva::market::TMarketDayStatistics;
 using norva::market::TMarketItemStatistics;
+using norva::market::TMarketOfferRowSources;
 using norva::test::market::offer;
 
 // Statistics of Days trading days, Transactions in all, every trade at Price.
@@ -73,7 +73,7 @@ TEST(MarketDubiousPrice, needsEnoughTradesOnEnoughDaysAndMarksPricesAQuarterAway
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.name);
-        EXPECT_EQ(norva::gamewindow::isDubiousMarketPrice(Case.kind, Case.price, Case.statistics), Case.dubious);
+        EXPECT_EQ(norva::market::isDubiousMarketPrice(Case.kind, Case.price, Case.statistics), Case.dubious);
     }
 }
 
@@ -92,7 +92,7 @@ protected:
 
     const TDisplayMarketOffer& build(const norva::market::TMarketOffer& Offer)
     {
-        const QVariantList List = norva::gamewindow::buildDisplayMarketOffers({Offer}, m_Sources, m_Rows);
+        const QVariantList List = norva::market::buildDisplayMarketOffers({Offer}, m_Sources, m_Rows);
         EXPECT_EQ(List.size(), 1);
         EXPECT_EQ(List.value(0).value<QObject*>(), m_Rows.back());
         return *m_Rows.back();
@@ -155,7 +155,7 @@ TEST_F(MarketOfferRows, rowsCarryTheirNamesStatesAndPriceTexts)
     };
     for (const auto& [State, Kind, Text] : States)
     {
-        EXPECT_EQ(norva::gamewindow::marketOfferStatusText(State, Kind), Text) << State << " " << Kind;
+        EXPECT_EQ(norva::market::marketOfferStatusText(State, Kind), Text) << State << " " << Kind;
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(MarketOfferRows, withoutAPlayerNoRowIsMade)
 {
     m_Sources.totalGold = nullptr;
     const QVariantList List =
-        norva::gamewindow::buildDisplayMarketOffers({offer(1, 1, MarketSellOffer, 1, 1)}, m_Sources, m_Rows);
+        norva::market::buildDisplayMarketOffers({offer(1, 1, MarketSellOffer, 1, 1)}, m_Sources, m_Rows);
     EXPECT_TRUE(List.isEmpty());
     EXPECT_TRUE(m_Rows.empty());
 }
@@ -188,11 +188,11 @@ TEST(MarketObjectTexts, propertyLinesSkipEmptyTextsEscapeTheServersTextsAndEndTh
     Details.descriptions[norva::market::MarketDescriptionArmor] = QStringLiteral("12");
     Details.descriptions[norva::market::MarketDescriptionDescription] = QStringLiteral("a <i>shiny</i> & old blade");
     Details.descriptions[norva::market::MarketDescriptionTier] = QStringLiteral("%1 3");
-    EXPECT_EQ(norva::gamewindow::buildMarketItemDetailLines(Details),
+    EXPECT_EQ(norva::market::buildMarketItemDetailLines(Details),
               (QStringList{QStringLiteral("<b>Armor:</b> 12"),
                            QStringLiteral("<b>Description:</b> a &lt;i&gt;shiny&lt;/i&gt; &amp; old blade."),
                            QStringLiteral("<b>Tier:</b> %1 3")}));
-    EXPECT_TRUE(norva::gamewindow::buildMarketItemDetailLines({}).isEmpty());
+    EXPECT_TRUE(norva::market::buildMarketItemDetailLines({}).isEmpty());
 }
 
 TEST(MarketObjectTexts, statisticsShowBothSidesUnderTheirCaptionsAndZeroWithoutDays)
@@ -202,16 +202,16 @@ TEST(MarketObjectTexts, statisticsShowBothSidesUnderTheirCaptionsAndZeroWithoutD
     norva::market::TMarketItemDetails Details;
     Details.sellStatistics =
         TMarketItemStatistics::fromDays({{3, 3000000, 900000, 1200000}, {1, 1000000, 1000000, 1000000}});
-    EXPECT_EQ(norva::gamewindow::buildMarketItemStatisticsText(Details), QStringLiteral("Buy Offers\n"
-                                                                                        "  Number of transactions: 0\n"
-                                                                                        "  Highest price: 0\n"
-                                                                                        "  Average price: 0\n"
-                                                                                        "  Lowest price: 0\n"
-                                                                                        "Sell Offers\n"
-                                                                                        "  Number of transactions: 4\n"
-                                                                                        "  Highest price: 1,200,000\n"
-                                                                                        "  Average price: 1,000,000\n"
-                                                                                        "  Lowest price: 900,000"));
+    EXPECT_EQ(norva::market::buildMarketItemStatisticsText(Details), QStringLiteral("Buy Offers\n"
+                                                                                    "  Number of transactions: 0\n"
+                                                                                    "  Highest price: 0\n"
+                                                                                    "  Average price: 0\n"
+                                                                                    "  Lowest price: 0\n"
+                                                                                    "Sell Offers\n"
+                                                                                    "  Number of transactions: 4\n"
+                                                                                    "  Highest price: 1,200,000\n"
+                                                                                    "  Average price: 1,000,000\n"
+                                                                                    "  Lowest price: 900,000"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "gamewindow/market/marketcontroller.h"
+#include "market/ui/marketcontroller.h"
 
 #include "appearances/appearancekind.h"
 #include "appearances/appearancesmanager.h"
@@ -13,13 +13,13 @@
 #include "gamewindow/appearancetypefilteroptions.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
-#include "gamewindow/market/displaymarketoffer.h"
 #include "gamewindow/upgradefilters/upgradefilters.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
+#include "market/ui/displaymarketoffer.h"
 #include "shared/marketfee.h"
 #include "store/storeopenparameters.h"
 #include "store/storestorage.h"
@@ -33,8 +33,18 @@
 using norva::appearances::getAllObjectCategories;
 using norva::appearances::getObjectCategoryDisplayName;
 using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
+using norva::gamewindow::buildClassificationSelectorTexts;
+using norva::gamewindow::buildTierSelectorTexts;
+using norva::gamewindow::classificationFilterFromSelectionIndex;
+using norva::gamewindow::expandAppearanceTypesByTier;
+using norva::gamewindow::TAppearanceTypeFilterOptions;
+using norva::gamewindow::TAppearanceTypeListModel;
+using norva::gamewindow::TAppearanceTypeListModelSortFilterProxy;
+using norva::gamewindow::TClassificationFilter;
+using norva::gamewindow::tierFilterFromSelectionIndex;
+using norva::gamewindow::TTierFilter;
 
-namespace norva::gamewindow
+namespace norva::market
 {
 
 namespace
@@ -757,6 +767,6 @@ void TMarketController::onShowLockerOnlyChanged()
     emit showLockerOnlyChanged();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::market
 
 #include "moc_marketcontroller.cpp"

@@ -1,11 +1,11 @@
-#include "gamewindow/market/marketcointransactiondetailsdialogcontroller.h"
+#include "market/ui/marketcointransactiondetailsdialogcontroller.h"
 
 #include "shared/timeformatting.h"
 
 #include <QQmlEngine>
 #include <QUrl>
 
-namespace norva::gamewindow
+namespace norva::market
 {
 
 TQmlChildTransaction::TQmlChildTransaction(QString DateString, QString Description, EMarketTransactionCurrency Currency,
@@ -110,6 +110,6 @@ void TMarketCoinTransactionDetailsDialogController::closeDialog()
     close();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::market
 
 #include "moc_marketcointransactiondetailsdialogcontroller.cpp"

@@ -2,7 +2,7 @@
 
 #include "client/module/dialogclientmodule.h"
 
-namespace norva::gamewindow
+namespace norva::market
 {
 
 // The game client's market dialog in the game window's dialog placeholder: made once with the
@@ -24,4 +24,4 @@ public:
     TMarketDialogClientModule();
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::market

@@ -1,4 +1,4 @@
-#include "gamewindow/market/displaymarketoffer.h"
+#include "market/ui/displaymarketoffer.h"
 
 #include "contracts/formatting/amountformatters.h"
 #include "market/marketstorage.h"
@@ -14,7 +14,7 @@
 using norva::contracts::formatNumberWithThousandSeparators;
 using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
-namespace norva::gamewindow
+namespace norva::market
 {
 
 namespace
@@ -255,6 +255,6 @@ QString buildMarketItemStatisticsText(const norva::market::TMarketItemDetails& D
     return Lines.join(QLatin1Char('\n'));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::market
 
 #include "moc_displaymarketoffer.cpp"

@@ -38,18 +38,18 @@ namespace norva::input
 {
 class IGameAction;
 }
-namespace norva::market
-{
-class TMarketProtocolMessageHandler;
-class TMarketStorage;
-} // namespace norva::market
-
 namespace norva::gamewindow
 {
-
 class TAppearanceTypeListModelSortFilterProxy;
-class TDisplayMarketOffer;
 class TAppearanceTypeFilterOptions;
+} // namespace norva::gamewindow
+
+namespace norva::market
+{
+
+class TMarketProtocolMessageHandler;
+class TMarketStorage;
+class TDisplayMarketOffer;
 
 // The market dialog: opens when the server reports that the player stands at a market, lets the
 // player pick an object by category, name, classification and tier, shows its offers, details
@@ -101,7 +101,10 @@ public:
     bool getShowLockerOnly() const;
     QList<QObject*> getCategories() const { return m_Categories; }
     QVariant getAppearanceTypeListModelVariant() const;
-    TAppearanceTypeListModelSortFilterProxy* getAppearanceTypeListModel() const { return m_pObjectList.get(); }
+    gamewindow::TAppearanceTypeListModelSortFilterProxy* getAppearanceTypeListModel() const
+    {
+        return m_pObjectList.get();
+    }
     norva::contracts::TMessageDialogController* getMessageDialog() const { return m_pMessageDialog.get(); }
     bool getEnableTierAndClassificationSelection() const { return m_EnableTierAndClassificationSelection; }
     bool getEnableTierSelection() const { return m_EnableTierSelection; }
@@ -179,8 +182,8 @@ private:
     std::shared_ptr<norva::market::TMarketProtocolMessageHandler> protocolHandler() const;
     void refillObjectList();
     void resetItemView();
-    TAppearanceTypeFilterOptions filterOptions(bool FilterByLevel, bool FilterByVocation, bool OnlyOneHandWeapons,
-                                               bool OnlyTwoHandWeapons) const;
+    gamewindow::TAppearanceTypeFilterOptions filterOptions(bool FilterByLevel, bool FilterByVocation,
+                                                           bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons) const;
     void reselectObject();
     void clearSelectedObject();
     void setEnableTierAndClassificationSelection(bool Enable);
@@ -193,7 +196,7 @@ private:
     std::uint64_t feeOf(int Amount, qlonglong PiecePrice) const;
 
     QList<QObject*> m_Categories;
-    std::unique_ptr<TAppearanceTypeListModelSortFilterProxy> m_pObjectList;
+    std::unique_ptr<gamewindow::TAppearanceTypeListModelSortFilterProxy> m_pObjectList;
     std::unique_ptr<norva::contracts::TMessageDialogController> m_pMessageDialog;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
@@ -219,4 +222,4 @@ private:
     bool m_EnableTierSelection = false;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::market

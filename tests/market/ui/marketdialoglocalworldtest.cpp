@@ -3,10 +3,10 @@
 // place (so the page buttons stay under the pointer) and its QML reports no warning.
 #include "gamewindow/localworlddialogs.h"
 
-#include "gamewindow/market/marketcontroller.h"
 #include "input/actions/gameactionuse.h"
 #include "input/actions/locationworldmapcoordinatewithstackpositioncontext.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
+#include "market/ui/marketcontroller.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldmarket.h"
@@ -33,12 +33,12 @@ QRectF sceneRect(const QQuickItem* pItem)
 TEST_F(MarketDialogInTheLocalWorld, ClickingThroughThePagesKeepsTheDialogsSizeAndPlaceWithoutQmlWarnings)
 {
     ASSERT_TRUE(resizeTo({1280, 800}));
-    const auto pMarket = client->findService<norva::gamewindow::TMarketController>();
+    const auto pMarket = client->findService<norva::market::TMarketController>();
     ASSERT_NE(pMarket, nullptr);
 
     // The player uses the market board beside the supply stash.
     const norva::worldmap::TWorldMapCoordinate Board{TLocalWorldMarket::MarketX, TLocalWorldMarket::MarketY,
-                                                    TLocalWorldMarket::MarketZ};
+                                                     TLocalWorldMarket::MarketZ};
     publish(std::make_shared<norva::input::TGameActionUse>(
         std::make_shared<norva::input::TLocationWorldMapCoordinateWithStackPositionContext>(Board, 1),
         std::make_shared<norva::input::TObjectApperanceTypeGameActionContext>(norva::test::assetgen::ids::Market)));
