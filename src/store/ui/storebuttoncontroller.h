@@ -20,10 +20,8 @@ class IGameAction;
 
 namespace norva::store
 {
+
 class TStoreProtocolMessageHandler;
-}
-namespace norva::gamewindow
-{
 
 // Backs the button bar's store button: where the store opens when it is pressed (a deep link the
 // server may set, consumed when the highlight ends), the server's sale and new indicators, and a
@@ -76,4 +74,4 @@ private:
     bool m_SaleFlag = false;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::store

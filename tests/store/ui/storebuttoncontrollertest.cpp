@@ -3,9 +3,9 @@
 #include "testgamesession.h"
 
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/store/storebuttoncontroller.h"
 #include "input/actions/gameactionopenstore.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
+#include "store/ui/storebuttoncontroller.h"
 #include "support/tempinstallation.h"
 
 #include <QSignalSpy>
@@ -17,7 +17,7 @@
 namespace
 {
 
-using norva::gamewindow::TStoreButtonController;
+using norva::store::TStoreButtonController;
 using norva::store::TStoreOpenParameters;
 
 TStoreOpenParameters categoryDeeplink()

@@ -1,10 +1,10 @@
-#include "gamewindow/store/storebuttoncontroller.h"
+#include "store/ui/storebuttoncontroller.h"
 
 #include "game/sessioninterface/igamesession.h"
 #include "input/actions/gameactionopenstore.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 TStoreButtonController::TStoreButtonController(QObject* pParent)
@@ -97,6 +97,6 @@ void TStoreButtonController::onRequestOpenStoreDialog()
     onHighlightStoreButtonEnds(true);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::store
 
 #include "moc_storebuttoncontroller.cpp"
