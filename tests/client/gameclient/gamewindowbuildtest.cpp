@@ -73,7 +73,6 @@
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
 #include "gamewindow/social/socialbuttoncontroller.h"
 #include "gamewindow/social/socialdialogcontroller.h"
-#include "gamewindow/storedialogs/storedialogcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindow/tournament/tournamentdialogcontroller.h"
@@ -103,6 +102,7 @@
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
 #include "shared/norvafilesystemhelper.h"
+#include "store/ui/dialogs/storedialogcontroller.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
 #include "support/display.h"
@@ -838,7 +838,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         &pDepotWindows->getConfirmDialog(),
         m_pClient->findService<norva::gamewindow::TCalendarDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TStoreDialogController>().get(),
+        m_pClient->findService<norva::store::TStoreDialogController>().get(),
         m_pClient->findService<norva::gamewindow::THighscoresDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
@@ -884,7 +884,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"news button", publishFrom(m_pClient->findService<norva::gamewindow::TNewsButtonController>().get())},
         {"character trade dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get())},
-        {"store dialog", publishFrom(m_pClient->findService<norva::gamewindow::TStoreDialogController>().get())},
+        {"store dialog", publishFrom(m_pClient->findService<norva::store::TStoreDialogController>().get())},
         {"social dialog", publishFrom(m_pClient->findService<norva::gamewindow::TSocialDialogController>().get())},
         {"social button", publishFrom(qobject_cast<norva::gamewindow::TSocialButtonController*>(socialButton()))},
         {"outfit dialog",

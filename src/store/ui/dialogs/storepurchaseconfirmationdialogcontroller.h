@@ -11,14 +11,10 @@
 
 namespace norva::store
 {
+
 class TDynamicallyLoadedImageManager;
 class TQmlStoreOffer;
 class TStoreDescriptionManager;
-} // namespace norva::store
-
-namespace norva::gamewindow
-{
-
 // Shows the store offer about to be bought and asks the player to confirm it. The store dialog
 // owns it and sends the purchase on confirmPurchase.
 class TStorePurchaseConfirmationDialogController : public norva::contracts::TDialogControllerBase
@@ -71,4 +67,4 @@ private:
     bool m_ShowAskAgainCheckbox = false;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::store

@@ -1,8 +1,8 @@
-#include "gamewindow/hirelingconfigurationdialogcontroller.h"
+#include "store/ui/dialogs/hirelingconfigurationdialogcontroller.h"
 
 #include <QUrl>
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 THirelingConfigurationDialogController::THirelingConfigurationDialogController(QQmlEngine* pQmlEngine,
@@ -44,6 +44,6 @@ void THirelingConfigurationDialogController::requestHireling(QString HirelingNam
     close();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::store
 
 #include "moc_hirelingconfigurationdialogcontroller.cpp"

@@ -1,8 +1,8 @@
-#include "gamewindow/maincharacterchangedialogcontroller.h"
+#include "store/ui/dialogs/maincharacterchangedialogcontroller.h"
 
 #include <QUrl>
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 TQmlPossibleMainChar::TQmlPossibleMainChar(store::TPossibleMainCharacterInformation Information, QObject* pParent)
@@ -83,6 +83,6 @@ void TMainCharacterChangeDialogController::clearList()
     m_MainCharInfos.clear();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::store
 
 #include "moc_maincharacterchangedialogcontroller.cpp"

@@ -3,8 +3,9 @@
 // credit numbers are grouped the English way.
 #include "dialogtestwindow.h"
 
-#include "gamewindow/hirelingconfigurationdialogcontroller.h"
-#include "gamewindow/transfercreditsdialogcontroller.h"
+#include "store/ui/dialogs/hirelingconfigurationdialogcontroller.h"
+#include "store/ui/dialogs/storedialogsqmltypes.h"
+#include "store/ui/dialogs/transfercreditsdialogcontroller.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -16,14 +17,16 @@ namespace
 {
 
 using norva::creatures::ECreatureSex;
-using norva::gamewindow::THirelingConfigurationDialogController;
-using norva::gamewindow::TTransferCreditsDialogController;
+using norva::store::THirelingConfigurationDialogController;
+using norva::store::TTransferCreditsDialogController;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
 
 class StoreDialogsTest : public testing::Test
 {
 protected:
+    StoreDialogsTest() { norva::store::registerStoreDialogsQmlTypes(); }
+
     void click(QQuickItem* pDialog, const QString& ObjectName)
     {
         ASSERT_NE(pDialog, nullptr);

@@ -1,8 +1,8 @@
-#include "gamewindow/storedialogs/storepurchasesuccessdialogcontroller.h"
+#include "store/ui/dialogs/storepurchasesuccessdialogcontroller.h"
 
 #include <QUrl>
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 TStorePurchaseSuccessDialogController::TStorePurchaseSuccessDialogController(QQmlEngine* pQmlEngine,
@@ -35,6 +35,6 @@ void TStorePurchaseSuccessDialogController::showDialog(QString Message)
     show();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::store
 
 #include "moc_storepurchasesuccessdialogcontroller.cpp"

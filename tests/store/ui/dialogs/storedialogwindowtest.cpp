@@ -5,9 +5,9 @@
 // pointer) and its QML reports no warning.
 #include "gamewindow/localworlddialogs.h"
 
-#include "gamewindow/storedialogs/storedialogcontroller.h"
 #include "input/actions/gameactionopenstore.h"
 #include "store/storeopenparameters.h"
+#include "store/ui/dialogs/storedialogcontroller.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/httpserver/httptestserver.h"
@@ -25,7 +25,7 @@ namespace storedialogwindowtest
 namespace
 {
 
-using norva::gamewindow::TStoreDialogController;
+using norva::store::TStoreDialogController;
 using norva::test::findItem;
 
 class StoreDialogInItsWindow : public norva::test::TDialogsInTheLocalWorld

@@ -2,8 +2,8 @@
 // a second message replaces the first, and OK or Escape close it.
 #include "dialogtestwindow.h"
 
-#include "gamewindow/storedialogs/storedialogsqmltypes.h"
-#include "gamewindow/storedialogs/storepurchasesuccessdialogcontroller.h"
+#include "store/ui/dialogs/storedialogsqmltypes.h"
+#include "store/ui/dialogs/storepurchasesuccessdialogcontroller.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -14,14 +14,14 @@
 namespace
 {
 
-using norva::gamewindow::TStorePurchaseSuccessDialogController;
+using norva::store::TStorePurchaseSuccessDialogController;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
 
 class StorePurchaseSuccessDialogTest : public testing::Test
 {
 protected:
-    StorePurchaseSuccessDialogTest() { norva::gamewindow::registerStoreDialogsQmlTypes(); }
+    StorePurchaseSuccessDialogTest() { norva::store::registerStoreDialogsQmlTypes(); }
 
     TDialogTestWindow m_Window;
 };

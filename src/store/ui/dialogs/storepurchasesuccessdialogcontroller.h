@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 // Shows the server's message after a successful store purchase. The store dialog owns it.
@@ -30,4 +30,4 @@ private:
     QString m_Message;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::store

@@ -1,4 +1,4 @@
-#include "gamewindow/storedialogs/storedialogcontroller.h"
+#include "store/ui/dialogs/storedialogcontroller.h"
 
 #include "config/clientoptions.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
@@ -7,13 +7,7 @@
 #include "creatures/creature.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/characterworldtransferdialogcontroller.h"
-#include "gamewindow/hirelingconfigurationdialogcontroller.h"
-#include "gamewindow/maincharacterchangedialogcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/storedialogs/storepurchaseconfirmationdialogcontroller.h"
-#include "gamewindow/storedialogs/storepurchasesuccessdialogcontroller.h"
-#include "gamewindow/transfercreditsdialogcontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionopentradecharacterdialog.h"
 #include "input/actions/gameactionrequestoutfitsfromserver.h"
@@ -30,6 +24,12 @@
 #include "store/qml/storedescriptionmanager.h"
 #include "store/storeopenparameters.h"
 #include "store/storestorage.h"
+#include "store/ui/dialogs/characterworldtransferdialogcontroller.h"
+#include "store/ui/dialogs/hirelingconfigurationdialogcontroller.h"
+#include "store/ui/dialogs/maincharacterchangedialogcontroller.h"
+#include "store/ui/dialogs/storepurchaseconfirmationdialogcontroller.h"
+#include "store/ui/dialogs/storepurchasesuccessdialogcontroller.h"
+#include "store/ui/dialogs/transfercreditsdialogcontroller.h"
 
 #include <QColor>
 #include <QDebug>
@@ -38,7 +38,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 namespace
@@ -75,7 +75,8 @@ void showLogged(const char* What, TShow&& Show)
 std::vector<norva::contracts::TMessageDialogButton> okButton()
 {
     return {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Ok, qtTrId("ok"),
-                                 norva::contracts::TMessageDialogButton::ReturnAndEnterKeys | norva::contracts::TMessageDialogButton::EscapeKey)};
+                                                   norva::contracts::TMessageDialogButton::ReturnAndEnterKeys |
+                                                       norva::contracts::TMessageDialogButton::EscapeKey)};
 }
 
 QString filterTagText(const QString& Tag)
@@ -327,7 +328,7 @@ void TStoreDialogController::closeStore()
         }
         pHandler->setReloadOffersAfterPurchase(false);
     }
-    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
     {
         pCursor->setPointingHand(false);
     }
@@ -977,9 +978,11 @@ void TStoreDialogController::onConfirmationDialogRequested(TOfferID OfferID, QSt
                {
                    m_pExtraConfirmationDialog->showDialog(
                        qtTrId("store_extra_confirmation_caption"), Message,
-                       {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Ok, qtTrId("ok"), 0),
-                        norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
-                                             norva::contracts::TMessageDialogButton::EscapeKey)});
+                       {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Ok,
+                                                               qtTrId("ok"), 0),
+                        norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Cancel,
+                                                               qtTrId("cancel"),
+                                                               norva::contracts::TMessageDialogButton::EscapeKey)});
                });
 }
 
@@ -1253,6 +1256,6 @@ void TStoreDialogController::deleteObjects(QList<QObject*>& Objects)
     Objects.clear();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::store
 
 #include "moc_storedialogcontroller.cpp"

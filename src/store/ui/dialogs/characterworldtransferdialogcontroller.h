@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 // One condition of a world transfer and whether the character meets it.
@@ -111,4 +111,4 @@ private:
     QList<QObject*> m_Worlds;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::store

@@ -1,4 +1,4 @@
-#include "gamewindow/storedialogs/storepurchaseconfirmationdialogcontroller.h"
+#include "store/ui/dialogs/storepurchaseconfirmationdialogcontroller.h"
 
 #include "store/images/dynamicallyloadedimagemanager.h"
 #include "store/qml/qmlstoreoffer.h"
@@ -8,7 +8,7 @@
 #include <QQuickItem>
 #include <QUrl>
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 TStorePurchaseConfirmationDialogController::TStorePurchaseConfirmationDialogController(
@@ -88,6 +88,6 @@ void TStorePurchaseConfirmationDialogController::closeRequested()
     close();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::store
 
 #include "moc_storepurchaseconfirmationdialogcontroller.cpp"

@@ -1,16 +1,16 @@
-#include "gamewindow/storedialogs/storedialogclientmodule.h"
+#include "store/ui/dialogs/storedialogclientmodule.h"
 
 #include "config/clientoptions.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/storedialogs/storedialogcontroller.h"
-#include "gamewindow/storedialogs/storedialogsqmltypes.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
+#include "store/ui/dialogs/storedialogcontroller.h"
+#include "store/ui/dialogs/storedialogsqmltypes.h"
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 TStoreDialogClientModule::TStoreDialogClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     // The dialogs' QML names their controllers' types.
     registerQmlTypesBeforeMaking();
@@ -32,4 +32,4 @@ void TStoreDialogClientModule::registerQmlTypes()
     registerStoreDialogsQmlTypes();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::store

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 // One character that may become the account's main character.
@@ -70,4 +70,4 @@ private:
     QList<QObject*> m_MainCharInfos;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::store

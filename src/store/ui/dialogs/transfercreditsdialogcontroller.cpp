@@ -1,9 +1,9 @@
-#include "gamewindow/transfercreditsdialogcontroller.h"
+#include "store/ui/dialogs/transfercreditsdialogcontroller.h"
 
 #include <QLocale>
 #include <QUrl>
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 TTransferCreditsDialogController::TTransferCreditsDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
@@ -46,6 +46,6 @@ QString TTransferCreditsDialogController::formatCreditNumber(int Value) const
     return QLocale(QLocale::English, QLocale::AnyCountry).toString(Value);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::store
 
 #include "moc_transfercreditsdialogcontroller.cpp"

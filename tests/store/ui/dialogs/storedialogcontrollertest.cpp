@@ -10,12 +10,6 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/player/playerdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/characterworldtransferdialogcontroller.h"
-#include "gamewindow/storedialogs/storedialogcontroller.h"
-#include "gamewindow/storedialogs/storedialogsqmltypes.h"
-#include "gamewindow/storedialogs/storepurchaseconfirmationdialogcontroller.h"
-#include "gamewindow/storedialogs/storepurchasesuccessdialogcontroller.h"
-#include "gamewindow/transfercreditsdialogcontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionrequestoutfitsfromserver.h"
 #include "input/actions/gameactionrequesttransactiondetailsfromserver.h"
@@ -29,6 +23,12 @@
 #include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
 #include "store/storestorage.h"
+#include "store/ui/dialogs/characterworldtransferdialogcontroller.h"
+#include "store/ui/dialogs/storedialogcontroller.h"
+#include "store/ui/dialogs/storedialogsqmltypes.h"
+#include "store/ui/dialogs/storepurchaseconfirmationdialogcontroller.h"
+#include "store/ui/dialogs/storepurchasesuccessdialogcontroller.h"
+#include "store/ui/dialogs/transfercreditsdialogcontroller.h"
 #include "support/tempinstallation.h"
 
 #include <QQuickItem>
@@ -38,13 +38,15 @@
 
 #include <memory>
 
+namespace storedialogcontrollertest
+{
 namespace
 {
 
 namespace pb = norva::protobuf::protocol;
 using norva::config::EClientOption;
-using norva::gamewindow::TStoreDialogController;
 using norva::store::TOfferID;
+using norva::store::TStoreDialogController;
 using norva::store::TStoreOffer;
 using norva::test::TDialogTestWindow;
 
@@ -72,7 +74,7 @@ protected:
     StoreDialogControllerTest()
     {
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
-        norva::gamewindow::registerStoreDialogsQmlTypes();
+        norva::store::registerStoreDialogsQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(1200, 800));
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
@@ -424,7 +426,8 @@ TEST_F(StoreDialogControllerTest, TheDetailsOfTheEntryAskedForLastFillTheDetails
     ASSERT_NE(pDetailsDialog, nullptr);
     std::vector<std::shared_ptr<norva::input::IGameAction>> Actions;
     QObject::connect(&m_Dialog, &TStoreDialogController::publishGameAction,
-                     [&](std::shared_ptr<norva::input::IGameAction> pAction) { Actions.push_back(std::move(pAction)); });
+                     [&](std::shared_ptr<norva::input::IGameAction> pAction)
+                     { Actions.push_back(std::move(pAction)); });
     m_Dialog.requestTransactionDetailsAndShowPage(7);
     TDialogTestWindow::settle();
     EXPECT_NE(pDetailsDialog->getDialogItem(), nullptr);
@@ -693,11 +696,10 @@ TEST(StorePurchaseConfirmationDialogTest, EachShowingReplacesTheOfferAndConfirms
 {
     norva::test::TEnglishTexts Texts;
     norva::qmlcomponents::registerQmlLibraryQmlTypes();
-    norva::gamewindow::registerStoreDialogsQmlTypes();
+    norva::store::registerStoreDialogsQmlTypes();
     TDialogTestWindow Window;
-    norva::gamewindow::TStorePurchaseConfirmationDialogController Dialog(nullptr, Window.engine(),
-                                                                         Window.contentItem());
-    QSignalSpy Confirmed(&Dialog, &norva::gamewindow::TStorePurchaseConfirmationDialogController::confirmPurchase);
+    norva::store::TStorePurchaseConfirmationDialogController Dialog(nullptr, Window.engine(), Window.contentItem());
+    QSignalSpy Confirmed(&Dialog, &norva::store::TStorePurchaseConfirmationDialogController::confirmPurchase);
 
     TStoreOffer Outfit = storeOffer("Hireling Outfit", {31});
     Outfit.visualisation.type = norva::store::TStoreVisualisation::TypeBothGenderOutfits;
@@ -739,3 +741,4 @@ TEST(StorePurchaseConfirmationDialogTest, EachShowingReplacesTheOfferAndConfirms
 }
 
 } // namespace
+} // namespace storedialogcontrollertest

@@ -2,7 +2,6 @@
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
 #include "creatures/types/creaturesex.h"
-#include "contracts/dialogs/dialogcontrollerbase.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "shared/qtconnectionmanager.h"
 #include "store/offerid.h"
@@ -49,22 +48,18 @@ class TMarketCoinTransactionDetailsDialogController;
 
 namespace norva::store
 {
+
+class TCharacterWorldTransferDialogController;
 class TDynamicallyLoadedImageManager;
+class THirelingConfigurationDialogController;
+class TMainCharacterChangeDialogController;
 class TQmlStoreCategory;
 class TQmlStoreTransactionHistoryPage;
 class TStoreDescriptionManager;
 class TStoreProtocolMessageHandler;
-class TStoreStorage;
-} // namespace norva::store
-
-namespace norva::gamewindow
-{
-
-class TCharacterWorldTransferDialogController;
-class THirelingConfigurationDialogController;
-class TMainCharacterChangeDialogController;
 class TStorePurchaseConfirmationDialogController;
 class TStorePurchaseSuccessDialogController;
+class TStoreStorage;
 class TTransferCreditsDialogController;
 
 // The in-game store: its categories, the offers of the home page, of a category or of a search with
@@ -159,7 +154,10 @@ public:
     // The sub-dialogs, for the window's tests.
     norva::contracts::TMessageDialogController* getInformationDialog() const { return m_pInformationDialog.get(); }
     norva::contracts::TMessageDialogController* getSearchNoticeDialog() const { return m_pSearchNoticeDialog.get(); }
-    norva::contracts::TMessageDialogController* getExtraConfirmationDialog() const { return m_pExtraConfirmationDialog.get(); }
+    norva::contracts::TMessageDialogController* getExtraConfirmationDialog() const
+    {
+        return m_pExtraConfirmationDialog.get();
+    }
     TStorePurchaseConfirmationDialogController* getPurchaseConfirmationDialog() const
     {
         return m_pPurchaseConfirmationDialog.get();
@@ -293,4 +291,4 @@ private:
     norva::store::TQmlStoreTransactionHistoryPage* m_pTransactionPage = nullptr;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::store

@@ -1,10 +1,10 @@
-#include "gamewindow/characterworldtransferdialogcontroller.h"
+#include "store/ui/dialogs/characterworldtransferdialogcontroller.h"
 
 #include "protocol/enumconverters.h"
 
 #include <QUrl>
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 TQmlWorldTransferCondition::TQmlWorldTransferCondition(bool MeetsCondition, QString ConditionText, QObject* pParent)
@@ -148,6 +148,6 @@ void TCharacterWorldTransferDialogController::clearLists()
     m_Worlds.clear();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::store
 
 #include "moc_characterworldtransferdialogcontroller.cpp"

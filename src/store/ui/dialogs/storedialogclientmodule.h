@@ -2,7 +2,7 @@
 
 #include "client/module/dialogclientmodule.h"
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 // The game client's store dialog in the game window's dialog placeholder: made once with the
@@ -27,4 +27,4 @@ public:
     void registerQmlTypes() override;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::store

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 // Asks for the character that receives store credits and the amount; the store sends the transfer.
@@ -46,4 +46,4 @@ private:
     norva::store::TStoreCredits m_CreditPacketSize = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::store

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::store
 {
 
 // Asks for the name and sex of a hireling bought with a store offer; the store buys it with them.
@@ -37,4 +37,4 @@ private:
     norva::store::TOfferID m_OfferId = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::store

@@ -2,8 +2,9 @@
 // worlds shown, and what a confirmation emits.
 #include "dialogtestwindow.h"
 
-#include "gamewindow/characterworldtransferdialogcontroller.h"
-#include "gamewindow/maincharacterchangedialogcontroller.h"
+#include "store/ui/dialogs/characterworldtransferdialogcontroller.h"
+#include "store/ui/dialogs/maincharacterchangedialogcontroller.h"
+#include "store/ui/dialogs/storedialogsqmltypes.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -14,10 +15,10 @@
 namespace
 {
 
-using norva::gamewindow::TCharacterWorldTransferDialogController;
-using norva::gamewindow::TMainCharacterChangeDialogController;
-using norva::gamewindow::TQmlTargetWorld;
-using norva::gamewindow::TQmlWorldTransferCondition;
+using norva::store::TCharacterWorldTransferDialogController;
+using norva::store::TMainCharacterChangeDialogController;
+using norva::store::TQmlTargetWorld;
+using norva::store::TQmlWorldTransferCondition;
 using norva::store::TWorldTransferInformation;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
@@ -32,6 +33,8 @@ TWorldTransferInformation transferInformation()
 class AccountDialogsTest : public testing::Test
 {
 protected:
+    AccountDialogsTest() { norva::store::registerStoreDialogsQmlTypes(); }
+
     ~AccountDialogsTest() override
     {
         m_Transfer.close();

@@ -2,18 +2,18 @@
 // offers open the dialog, a purchase reaches the server and the offers reload with the bought one
 // selected, a coin transfer of no coins stays unsent while one of some coins goes out, and the
 // history, asked for in pages of 26 entries, shows both.
-#include "../../client/gameclient/localworldsessiontest.h"
+#include "client/gameclient/localworldsessiontest.h"
 
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
-#include "gamewindow/storedialogs/storedialogcontroller.h"
-#include "gamewindow/storedialogs/storepurchaseconfirmationdialogcontroller.h"
-#include "gamewindow/storedialogs/storepurchasesuccessdialogcontroller.h"
-#include "gamewindow/transfercreditsdialogcontroller.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
 #include "store/storestorage.h"
+#include "store/ui/dialogs/storedialogcontroller.h"
+#include "store/ui/dialogs/storepurchaseconfirmationdialogcontroller.h"
+#include "store/ui/dialogs/storepurchasesuccessdialogcontroller.h"
+#include "store/ui/dialogs/transfercreditsdialogcontroller.h"
 #include "support/englishtexts.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldstore.h"
@@ -27,7 +27,7 @@
 namespace
 {
 
-using norva::gamewindow::TStoreDialogController;
+using norva::store::TStoreDialogController;
 using norva::store::TStoreOpenParameters;
 using norva::test::TLocalWorldStore;
 
