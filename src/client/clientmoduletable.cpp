@@ -33,7 +33,6 @@
 #include "gamewindow/lenshelpclientmodule.h"
 #include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
-#include "gamewindow/market/marketdialogclientmodule.h"
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/news/newsclientmodule.h"
@@ -58,14 +57,14 @@
 #include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
 #include "gamewindow/statusbar/statusbarclientmodule.h"
-#include "gamewindow/storedialogs/storedialogclientmodule.h"
-#include "tournament/ui/tournamentdialogsclientmodule.h"
 #include "tournament/ui/pages/tournamentleaderboardwidgetkinds.h"
 #include "tournament/ui/pages/tournamentpagesclientmodule.h"
+#include "tournament/ui/tournamentdialogsclientmodule.h"
 #include "gamewindow/traceroptions/traceroptionsdialogclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "gamewindow/vip/vipwidgetkinds.h"
 #include "input/inputclientmodule.h"
+#include "market/ui/marketdialogclientmodule.h"
 #include "minimap/minimapclientmodule.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "minimap/minimaptilemanager.h"
@@ -76,6 +75,7 @@
 #include "renderer/rendererclientmodule.h"
 #include "sprites/spritesclientmodule.h"
 #include "store/client/storeclientmodule.h"
+#include "store/ui/dialogs/storedialogclientmodule.h"
 #include "systemsurvey/spritesheetcachesize.h"
 #include "systemsurvey/systemsurveyclientmodule.h"
 #include "systemsurvey/systemsurveyvalueretriever.h"
@@ -377,6 +377,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::highscores;
     using namespace norva::imbuing;
     using namespace norva::input;
+    using namespace norva::market;
     using namespace norva::minimap;
     using namespace norva::news;
     using namespace norva::prey;

@@ -11,13 +11,9 @@
 #include "contracts/dialogs/waitdialogcontroller.h"
 #include "gamewindow/aboutdialogcontroller.h"
 #include "gamewindow/bugreportdialogcontroller.h"
-#include "gamewindow/characterworldtransferdialogcontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
-#include "gamewindow/hirelingconfigurationdialogcontroller.h"
-#include "gamewindow/maincharacterchangedialogcontroller.h"
 #include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
-#include "gamewindow/transfercreditsdialogcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
 #include <QtQml>
@@ -49,10 +45,6 @@ void registerGameWindowQmlTypes()
         registerController<norva::contracts::TTwoFactorEMailCodeEnterTextDialogController>("TwoFactorEMailCodeEnterTextDialogController");
         registerController<norva::contracts::TWaitDialogController>("WaitDialogController");
         registerController<norva::authentication::TCharacterSelectionController>("CharacterSelectionController");
-        registerController<TCharacterWorldTransferDialogController>("CharacterWorldTransferDialogController");
-        registerController<TMainCharacterChangeDialogController>("MainCharacterChangeDialogController");
-        registerController<THirelingConfigurationDialogController>("HirelingConfigurationDialogController");
-        registerController<TTransferCreditsDialogController>("TransferCreditsDialogController");
         registerController<norva::authentication::TReturnerRewardDialogController>("ReturnerRewardDialogController");
         registerController<norva::authentication::TCharacterTradeDuePaymentDialogController>("CharacterTradeDuePaymentDialogController");
         registerController<norva::authentication::TEmergencyDialogController>("EmergencyDialogController");

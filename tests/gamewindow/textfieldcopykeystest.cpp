@@ -12,6 +12,7 @@
 #include "input/actions/gameactioncopytexttoclipboard.h"
 #include "input/actions/gameactionsimple.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
+#include "store/ui/dialogs/storedialogsqmltypes.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -145,6 +146,8 @@ TEST_F(TextFieldCopyKeys, DialogFieldsHandTheirCopyAndCutKeysToTheController)
         {"qrc:/qml/BugReportDialog.qml", "commentField", Qt::Key_C, "hello world"},
         {"qrc:/qml/TransferCreditsDialog.qml", "receiverField", Qt::Key_X, " world"},
     };
+    // The credit transfer dialog names its controller's type, which the store registers.
+    norva::store::registerStoreDialogsQmlTypes();
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.dialog);

@@ -11,6 +11,7 @@
 #include "gamewindow/tutorial/tutorialwindowqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "qmlcomponents/registration/qmltyperegistration.h"
+#include "store/ui/dialogs/storedialogsqmltypes.h"
 
 #include <QtQml>
 
@@ -23,6 +24,8 @@ void registerQmlTypes()
     // controller. First, so that the entries below are the ones QML finds for a name that both
     // register.
     registerGameWindowQmlTypes();
+    // The store's dialogs with the account and coin transfer dialogs it opens.
+    norva::store::registerStoreDialogsQmlTypes();
 
     qmlRegisterUncreatableType<norva::authentication::TCharacterInformationModelData>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,

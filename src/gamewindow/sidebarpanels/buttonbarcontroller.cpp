@@ -63,7 +63,7 @@ TButtonBarController::TButtonBarController(QQmlEngine* pQmlEngine, QQuickItem* p
     onButtonOptionsChanged();
     QObject::connect(m_pLogoutDialog.get(), &norva::contracts::TMessageDialogController::buttonClicked, this,
                      &TButtonBarController::onLogoutRequestConfirmedOrCanceled);
-    QObject::connect(&m_StoreButtonController, &TStoreButtonController::publishGameAction, this,
+    QObject::connect(&m_StoreButtonController, &store::TStoreButtonController::publishGameAction, this,
                      &TButtonBarController::publishGameAction);
 }
 

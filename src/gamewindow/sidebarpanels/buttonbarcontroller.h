@@ -2,8 +2,8 @@
 
 #include "contracts/dialogs/messagedialogbuttonidentifier.h"
 #include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
-#include "gamewindow/store/storebuttoncontroller.h"
 #include "shared/qtconnectionmanager.h"
+#include "store/ui/storebuttoncontroller.h"
 
 #include "game/types/worldtournamenttype.h"
 
@@ -206,7 +206,7 @@ private:
     std::shared_ptr<norva::config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     std::shared_ptr<norva::contracts::TMessageDialogController> m_pLogoutDialog;
-    TStoreButtonController m_StoreButtonController;
+    store::TStoreButtonController m_StoreButtonController;
     TButtonBarModel* m_pButtonsModel = nullptr;
     QObject* m_pCyclopediaButtonController = nullptr;
     QObject* m_pSocialButtonController = nullptr;

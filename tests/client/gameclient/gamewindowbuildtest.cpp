@@ -48,7 +48,6 @@
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
-#include "gamewindow/market/marketcontroller.h"
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -74,7 +73,6 @@
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
 #include "gamewindow/social/socialbuttoncontroller.h"
 #include "gamewindow/social/socialdialogcontroller.h"
-#include "gamewindow/storedialogs/storedialogcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "tournament/ui/tournamentdialogcontroller.h"
@@ -95,6 +93,7 @@
 #include "input/clipboardgameactionhandler.h"
 #include "input/keyboardshortcuthandler.h"
 #include "input/openwebsitegameactionhandler.h"
+#include "market/ui/marketcontroller.h"
 #include "minimap/minimapmarkergameactionhandler.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
@@ -103,6 +102,7 @@
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
 #include "shared/norvafilesystemhelper.h"
+#include "store/ui/dialogs/storedialogcontroller.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
 #include "support/display.h"
@@ -838,7 +838,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         &pDepotWindows->getConfirmDialog(),
         m_pClient->findService<norva::gamewindow::TCalendarDialogController>().get(),
         m_pClient->findService<norva::tournament::TTournamentTicketConfigurationDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TStoreDialogController>().get(),
+        m_pClient->findService<norva::store::TStoreDialogController>().get(),
         m_pClient->findService<norva::highscores::THighscoresDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get(),
         m_pClient->findService<norva::exaltation::TExaltationForgeDialogController>().get(),
@@ -884,7 +884,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"news button", publishFrom(m_pClient->findService<norva::gamewindow::TNewsButtonController>().get())},
         {"character trade dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get())},
-        {"store dialog", publishFrom(m_pClient->findService<norva::gamewindow::TStoreDialogController>().get())},
+        {"store dialog", publishFrom(m_pClient->findService<norva::store::TStoreDialogController>().get())},
         {"social dialog", publishFrom(m_pClient->findService<norva::gamewindow::TSocialDialogController>().get())},
         {"social button", publishFrom(qobject_cast<norva::gamewindow::TSocialButtonController*>(socialButton()))},
         {"outfit dialog",
@@ -904,7 +904,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get())},
         {"quest log dialog", publishFrom(m_pClient->findService<norva::gamewindow::TQuestLogController>().get())},
         {"reward wall", publishFrom(m_pClient->findService<norva::dailyreward::TRewardWallDialogController>().get())},
-        {"market dialog", publishFrom(m_pClient->findService<norva::gamewindow::TMarketController>().get())},
+        {"market dialog", publishFrom(m_pClient->findService<norva::market::TMarketController>().get())},
         {"game client", publishFrom(m_pClient.get())},
     };
     ASSERT_EQ(Seen.size(), Published.size());

@@ -190,7 +190,7 @@ TEST_F(ButtonBarTest, ThePartyListWithoutPremiumOpensTheStoreInstead)
 TEST_F(ButtonBarTest, TheStoreButtonFollowsTheSessionAndPublishesThroughTheBar)
 {
     m_Controller.connectToGameSession(m_pSession);
-    auto* pStoreButton = qobject_cast<norva::gamewindow::TStoreButtonController*>(
+    auto* pStoreButton = qobject_cast<norva::store::TStoreButtonController*>(
         m_Controller.property("storeButtonController").value<QObject*>());
     ASSERT_NE(pStoreButton, nullptr);
     const norva::store::TStoreOpenParameters deeplink(norva::store::TStoreOpenParameters::SourceStoreButton, 77);

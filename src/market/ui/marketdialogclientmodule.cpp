@@ -1,0 +1,23 @@
+#include "market/ui/marketdialogclientmodule.h"
+
+#include "config/clientoptions.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "market/ui/marketcontroller.h"
+
+namespace norva::market
+{
+
+TMarketDialogClientModule::TMarketDialogClientModule()
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+{
+    dialog<TMarketController>("m_pMarketController", MarketDialog,
+                              [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                              {
+                                  return std::make_shared<TMarketController>(
+                                      Context.qmlEngine(), pPlaceholder, Context.find<norva::config::TClientOptions>());
+                              })
+        .publishesIn(MarketDialogRouting)
+        .followsSessionIn(MarketDialogFollowsSession, &TMarketController::setGameSession);
+}
+
+} // namespace norva::market

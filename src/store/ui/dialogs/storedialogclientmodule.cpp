@@ -1,0 +1,35 @@
+#include "store/ui/dialogs/storedialogclientmodule.h"
+
+#include "config/clientoptions.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "store/images/dynamicallyloadedimagemanager.h"
+#include "store/ui/dialogs/storedialogcontroller.h"
+#include "store/ui/dialogs/storedialogsqmltypes.h"
+
+namespace norva::store
+{
+
+TStoreDialogClientModule::TStoreDialogClientModule()
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+{
+    // The dialogs' QML names their controllers' types.
+    registerQmlTypesBeforeMaking();
+    // The client's store picture manager shows the store's pictures.
+    dialog<TStoreDialogController>("m_pStoreDialogController", StoreDialog,
+                                   [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                   {
+                                       return std::make_shared<TStoreDialogController>(
+                                           Context.find<norva::store::TDynamicallyLoadedImageManager>(),
+                                           Context.find<norva::config::TClientOptions>(), Context.qmlEngine(),
+                                           pPlaceholder);
+                                   })
+        .publishesAndHandlesIn(StoreDialogRouting)
+        .followsSessionIn(StoreDialogFollowsSession, &TStoreDialogController::setGameSession);
+}
+
+void TStoreDialogClientModule::registerQmlTypes()
+{
+    registerStoreDialogsQmlTypes();
+}
+
+} // namespace norva::store
