@@ -62,7 +62,6 @@
 #include "gamewindow/tournament/tournamentdialogsclientmodule.h"
 #include "gamewindow/tournamentpages/tournamentleaderboardwidgetkinds.h"
 #include "gamewindow/tournamentpages/tournamentpagesclientmodule.h"
-#include "gamewindow/traceroptions/traceroptionsdialogclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "gamewindow/vip/vipwidgetkinds.h"
 #include "input/inputclientmodule.h"
@@ -79,6 +78,7 @@
 #include "systemsurvey/spritesheetcachesize.h"
 #include "systemsurvey/systemsurveyclientmodule.h"
 #include "systemsurvey/systemsurveyvalueretriever.h"
+#include "traceroptions/ui/traceroptionsdialogclientmodule.h"
 #include "worldmap/worldmapclientmodule.h"
 
 #include <QQmlComponent>
@@ -379,6 +379,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::renderer;
     using namespace norva::sprites;
     using namespace norva::store;
+    using namespace norva::traceroptions;
     using namespace norva::worldmap;
     using namespace ::systemsurvey;
     using Step = EClientStep;

@@ -79,7 +79,6 @@
 #include "gamewindow/textcopycontroller.h"
 #include "gamewindow/tournament/tournamentdialogcontroller.h"
 #include "gamewindow/tournament/tournamentticketconfigurationdialogcontroller.h"
-#include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
@@ -109,6 +108,7 @@
 #include "support/httpserver/httptestserver.h"
 #include "support/httpserver/multipartparser.h"
 #include "support/loginservice/loginwebservicepeer.h"
+#include "traceroptions/ui/traceroptionsdialogcontroller.h"
 #include "trade/playertrade/playertradeprotocolmessagehandler.h"
 #include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
@@ -831,7 +831,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TSocialDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TContainerStorageController>().get(),
-        m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get(),
+        m_pClient->findService<norva::traceroptions::TTracerOptionsDialogController>().get(),
         m_pClient->findService<norva::screenshot::TScreenshotManager>().get(),
         &pSessionDialogs->getSelectObjectAmountDialog(),
         &pDepotWindows->getStashDialog(),
@@ -899,7 +899,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(
              m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get())},
         {"location-search options dialog",
-         publishFrom(m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get())},
+         publishFrom(m_pClient->findService<norva::traceroptions::TTracerOptionsDialogController>().get())},
         {"cyclopedia dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get())},
         {"quest log dialog", publishFrom(m_pClient->findService<norva::gamewindow::TQuestLogController>().get())},

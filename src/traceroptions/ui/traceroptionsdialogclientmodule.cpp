@@ -1,17 +1,17 @@
-#include "gamewindow/traceroptions/traceroptionsdialogclientmodule.h"
+#include "traceroptions/ui/traceroptionsdialogclientmodule.h"
 
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
+#include "traceroptions/ui/traceroptionsdialogcontroller.h"
 
-namespace norva::gamewindow
+namespace norva::traceroptions
 {
 
 TTracerOptionsDialogClientModule::TTracerOptionsDialogClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     dialog<TTracerOptionsDialogController>("m_pTracerOptionsDialogController", TracerOptionsDialog)
         .publishesAndHandlesIn(TracerOptionsDialogRouting)
         .followsSessionIn(TracerOptionsDialogFollowsSession, &TTracerOptionsDialogController::connectToGameSession);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::traceroptions

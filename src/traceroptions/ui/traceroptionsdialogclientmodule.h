@@ -2,7 +2,7 @@
 
 #include "client/module/dialogclientmodule.h"
 
-namespace norva::gamewindow
+namespace norva::traceroptions
 {
 
 // The game client's location-search options dialog in the game window's dialog placeholder: made
@@ -25,4 +25,4 @@ public:
     TTracerOptionsDialogClientModule();
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::traceroptions

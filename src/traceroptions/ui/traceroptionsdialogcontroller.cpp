@@ -1,4 +1,4 @@
-#include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
+#include "traceroptions/ui/traceroptionsdialogcontroller.h"
 
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
@@ -13,7 +13,7 @@
 
 #include <set>
 
-namespace norva::gamewindow
+namespace norva::traceroptions
 {
 
 namespace
@@ -210,6 +210,6 @@ void TTracerOptionsDialogController::onAllowedGroupsChanged()
     emit allowedGroupsChanged();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::traceroptions
 
 #include "moc_traceroptionsdialogcontroller.cpp"

@@ -5,16 +5,16 @@
 #include "testgamesession.h"
 
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/registration/qmltyperegistration.h"
-#include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/gameactionupdatetraceroptions.h"
 #include "support/tempinstallation.h"
 #include "traceroptions/traceroptionsstorage.h"
+#include "traceroptions/ui/traceroptionsdialogcontroller.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -28,7 +28,7 @@ namespace
 {
 
 using norva::game::EWorldType;
-using norva::gamewindow::TTracerOptionsDialogController;
+using norva::traceroptions::TTracerOptionsDialogController;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
 using norva::traceroptions::TTracerOptionsStorage;

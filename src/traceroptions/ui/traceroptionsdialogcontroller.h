@@ -28,7 +28,7 @@ namespace norva::traceroptions
 class TTracerOptionsStorage;
 }
 
-namespace norva::gamewindow
+namespace norva::traceroptions
 {
 
 
@@ -119,4 +119,4 @@ private:
     bool m_AllowGuildWhitelist = false;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::traceroptions
