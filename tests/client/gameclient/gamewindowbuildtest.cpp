@@ -52,9 +52,6 @@
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/news/calendardialogcontroller.h"
-#include "gamewindow/news/newsbuttoncontroller.h"
-#include "gamewindow/news/newsdialogcontroller.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "gamewindow/outfits/selectoutfitdialogcontroller.h"
 #include "gamewindow/prey/preydialogcontroller.h"
@@ -95,6 +92,9 @@
 #include "input/keyboardshortcuthandler.h"
 #include "input/openwebsitegameactionhandler.h"
 #include "minimap/minimapmarkergameactionhandler.h"
+#include "news/ui/calendardialogcontroller.h"
+#include "news/ui/newsbuttoncontroller.h"
+#include "news/ui/newsdialogcontroller.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
@@ -809,7 +809,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TFPSLatencyIndicatorController>().get(),
         &pSessionDialogs->getBugReportDialog(),
         m_pClient->getOpenWebsiteGameActionHandler().get(),
-        m_pClient->findService<norva::gamewindow::TNewsDialogController>().get(),
+        m_pClient->findService<norva::news::TNewsDialogController>().get(),
         m_pClient->getClipboardGameActionHandler().get(),
         norva::qmlcomponents::TLenshelpManager::currentManager(),
         m_pClient->getDisconnectReactionController().get(),
@@ -836,7 +836,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         &pSessionDialogs->getSelectObjectAmountDialog(),
         &pDepotWindows->getStashDialog(),
         &pDepotWindows->getConfirmDialog(),
-        m_pClient->findService<norva::gamewindow::TCalendarDialogController>().get(),
+        m_pClient->findService<norva::news::TCalendarDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TStoreDialogController>().get(),
         m_pClient->findService<norva::gamewindow::THighscoresDialogController>().get(),
@@ -880,8 +880,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>().get())},
         {"prey dialog", publishFrom(m_pClient->findService<norva::gamewindow::TPreyDialogController>().get())},
         {"imbuing dialog", publishFrom(m_pClient->findService<norva::gamewindow::TImbuingDialogController>().get())},
-        {"news dialog", publishFrom(m_pClient->findService<norva::gamewindow::TNewsDialogController>().get())},
-        {"news button", publishFrom(m_pClient->findService<norva::gamewindow::TNewsButtonController>().get())},
+        {"news dialog", publishFrom(m_pClient->findService<norva::news::TNewsDialogController>().get())},
+        {"news button", publishFrom(m_pClient->findService<norva::news::TNewsButtonController>().get())},
         {"character trade dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get())},
         {"store dialog", publishFrom(m_pClient->findService<norva::gamewindow::TStoreDialogController>().get())},
@@ -918,7 +918,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         pPanels->getPanel(norva::gamewindow::TSidebarPanelsManager::BUTTONS));
     ASSERT_NE(pBar, nullptr);
     EXPECT_EQ(pBar->getNewsButtonController(),
-              m_pClient->findService<norva::gamewindow::TNewsButtonController>().get());
+              m_pClient->findService<norva::news::TNewsButtonController>().get());
 }
 
 TEST_F(GameWindowBuild, TheHirelingRenameAndTheCrashReportStandInThePlaceholder)

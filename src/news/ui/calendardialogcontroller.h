@@ -26,7 +26,7 @@ namespace norva::news
 class TEventsStorage;
 } // namespace norva::news
 
-namespace norva::gamewindow
+namespace norva::news
 {
 
 // The calendar dialog: the current and the next eleven months in server time, with the events of
@@ -82,4 +82,4 @@ private:
     QList<QObject*> m_EntriesHeldByView;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::news

@@ -6,8 +6,6 @@
 #include "testgamesession.h"
 
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/news/newsbuttoncontroller.h"
-#include "gamewindow/news/newsdialogcontroller.h"
 #include "input/actions/gameactionopennewsdialog.h"
 #include "input/actions/gameactionopenurl.h"
 #include "input/actions/gameactionrefreshcompendiumnews.h"
@@ -16,6 +14,8 @@
 #include "news/newsprotocolmessagehandler.h"
 #include "news/newsrequestuploader.h"
 #include "news/newsstorage.h"
+#include "news/ui/newsbuttoncontroller.h"
+#include "news/ui/newsdialogcontroller.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/tempinstallation.h"
@@ -37,8 +37,8 @@ namespace
 {
 
 namespace pb = norva::protobuf::protocol;
-using norva::gamewindow::TNewsButtonController;
-using norva::gamewindow::TNewsDialogController;
+using norva::news::TNewsButtonController;
+using norva::news::TNewsDialogController;
 using norva::news::ENewsCategory;
 using norva::news::ENewsType;
 using norva::news::TNewsEntry;

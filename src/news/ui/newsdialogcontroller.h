@@ -37,7 +37,7 @@ class TNewsStorage;
 class TNewsViewsUploader;
 } // namespace norva::news
 
-namespace norva::gamewindow
+namespace norva::news
 {
 
 // The news dialog: five category tabs, pages of ten entries per category, the entry the server or
@@ -165,4 +165,4 @@ private:
     QString m_PendingLink;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::news

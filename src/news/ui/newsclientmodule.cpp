@@ -1,22 +1,22 @@
-#include "gamewindow/news/newsclientmodule.h"
+#include "news/ui/newsclientmodule.h"
 
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
 #include "client/module/phaseservices.h"
 #include "config/norvaconfig.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/news/calendardialogcontroller.h"
-#include "gamewindow/news/newsbuttoncontroller.h"
-#include "gamewindow/news/newsdialogcontroller.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 #include "news/eventsuploader.h"
 #include "news/newsstorage.h"
+#include "news/ui/calendardialogcontroller.h"
+#include "news/ui/newsbuttoncontroller.h"
+#include "news/ui/newsdialogcontroller.h"
 #include "shared/clockservice.h"
 #include "shared/jsondocumenthttppostsender.h"
 #include "shared/norvafilesystemhelper.h"
 
-namespace norva::gamewindow
+namespace norva::news
 {
 
 void TNewsWindowClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
@@ -35,7 +35,7 @@ void TNewsWindowClientModule::declarePhase(int Phase, norva::client::TPhaseServi
         Services
             .provides<norva::news::TEventsUploader, norva::news::TEventsStorage, TCalendarDialogController,
                       TNewsDialogController, TNewsButtonController>()
-            .needs<TGameWindowController, norva::config::TNorvaConfig, norva::shared::TNorvaFileSystemHelper,
+            .needs<gamewindow::TGameWindowController, norva::config::TNorvaConfig, norva::shared::TNorvaFileSystemHelper,
                    ::shared::TClockService, norva::news::TNewsStorage>();
     }
 }
@@ -46,7 +46,7 @@ void TNewsWindowClientModule::createServices(norva::client::TClientModuleContext
     {
         return;
     }
-    const auto pGameWindow = Context.require<TGameWindowController>();
+    const auto pGameWindow = Context.require<gamewindow::TGameWindowController>();
     const QUrl ClientWebServiceUrl =
         Context.require<norva::config::TNorvaConfig>()->getUrlValue(QStringLiteral("clientWebService"), QUrl());
     QQuickItem* pDialogPlaceholder = pGameWindow->findItem(QStringLiteral("dialogPlaceholder"));
@@ -59,8 +59,8 @@ void TNewsWindowClientModule::createServices(norva::client::TClientModuleContext
     QObject::connect(pEventsUploader.get(), &norva::news::TEventsUploader::updated, pEventsStorage.get(),
                      &norva::news::TEventsStorage::onEventsUpdated);
     QObject::connect(pEventsUploader.get(), &norva::news::TEventsUploader::updated, pGameWindow.get(),
-                     &TGameWindowController::onEventScheduleUpdated);
-    QObject::connect(pGameWindow.get(), &TGameWindowController::startScreenNowDisplayed, pEventsUploader.get(),
+                     &gamewindow::TGameWindowController::onEventScheduleUpdated);
+    QObject::connect(pGameWindow.get(), &gamewindow::TGameWindowController::startScreenNowDisplayed, pEventsUploader.get(),
                      &norva::news::TEventsUploader::requestUpdate);
     Context.publish(pEventsStorage);
     Context.publish(pEventsUploader);
@@ -73,9 +73,9 @@ void TNewsWindowClientModule::createServices(norva::client::TClientModuleContext
     const auto pButton = std::make_shared<TNewsButtonController>();
     Context.publish(pButton);
     // The in-game button bar (made with the sidebars) shows the same button: its light and its click.
-    const auto pPanels = Context.find<TSidebarPanelsManager>();
+    const auto pPanels = Context.find<gamewindow::TSidebarPanelsManager>();
     if (auto* pBar =
-            pPanels ? qobject_cast<TButtonBarController*>(pPanels->getPanel(TSidebarPanelsManager::BUTTONS)) : nullptr)
+            pPanels ? qobject_cast<gamewindow::TButtonBarController*>(pPanels->getPanel(gamewindow::TSidebarPanelsManager::BUTTONS)) : nullptr)
     {
         pBar->setNewsButtonController(pButton.get());
     }
@@ -118,4 +118,4 @@ void TNewsWindowClientModule::changeGameSession(norva::client::TClientModuleCont
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::news

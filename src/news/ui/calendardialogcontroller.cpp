@@ -1,4 +1,4 @@
-#include "gamewindow/news/calendardialogcontroller.h"
+#include "news/ui/calendardialogcontroller.h"
 
 #include "config/sharedconstants.h"
 #include "input/actions/gameactiontype.h"
@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace norva::gamewindow
+namespace norva::news
 {
 
 namespace
@@ -200,6 +200,6 @@ void TCalendarDialogController::clearMaps(bool ViewGone)
     qDeleteAll(Entries);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::news
 
 #include "moc_calendardialogcontroller.cpp"

@@ -2,7 +2,7 @@
 
 #include "client/module/iclientmodule.h"
 
-namespace norva::gamewindow
+namespace norva::news
 {
 
 // The game client's news and calendar in the game window: the event schedule with its uploader,
@@ -34,4 +34,4 @@ public:
                            const norva::client::TGameSessionChange& Change) override;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::news

@@ -3,10 +3,10 @@
 #include "dialogtestwindow.h"
 #include "support/englishtexts.h"
 
-#include "gamewindow/news/calendardialogcontroller.h"
 #include "input/actions/gameactionsimple.h"
 #include "news/eventqmlentry.h"
 #include "news/eventsuploader.h"
+#include "news/ui/calendardialogcontroller.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/clockservice.h"
 
@@ -22,7 +22,7 @@ namespace calendardialogtest
 namespace
 {
 
-using norva::gamewindow::TCalendarDialogController;
+using norva::news::TCalendarDialogController;
 using norva::news::TEventInformation;
 using norva::news::TEventQMLEntry;
 using norva::test::TDialogTestWindow;

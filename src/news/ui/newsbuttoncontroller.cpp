@@ -1,10 +1,10 @@
-#include "gamewindow/news/newsbuttoncontroller.h"
+#include "news/ui/newsbuttoncontroller.h"
 
 #include "game/sessioninterface/igamesession.h"
 #include "input/actions/gameactionopennewsdialog.h"
 #include "news/newsprotocolmessagehandler.h"
 
-namespace norva::gamewindow
+namespace norva::news
 {
 
 TNewsButtonController::TNewsButtonController()
@@ -59,6 +59,6 @@ void TNewsButtonController::onHighlightNewsButtonEnds()
     m_PendingNewsType = norva::news::ENewsType::Regular;
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::news
 
 #include "moc_newsbuttoncontroller.cpp"

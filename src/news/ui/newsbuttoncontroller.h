@@ -22,7 +22,7 @@ namespace norva::news
 {
 class TNewsProtocolMessageHandler;
 }
-namespace norva::gamewindow
+namespace norva::news
 {
 
 // The news button of the button bar: lit for ten minutes when the server announces news, and the
@@ -60,4 +60,4 @@ private:
     QMetaObject::Connection m_SessionConnection;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::news

@@ -1,4 +1,4 @@
-#include "gamewindow/news/newsdialogcontroller.h"
+#include "news/ui/newsdialogcontroller.h"
 
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "game/sessioninterface/igamesession.h"
@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-namespace norva::gamewindow
+namespace norva::news
 {
 
 using norva::news::ENewsCategory;
@@ -365,7 +365,7 @@ void TNewsDialogController::showDialog()
     {
         createQml();
         show();
-        if (const auto pCursor = TMouseCursorController::getSharedInstance())
+        if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
         {
             pCursor->setPointingHand(false);
         }
@@ -524,12 +524,12 @@ void TNewsDialogController::onLinkWarningButtonClicked(norva::contracts::EMessag
 
 void TNewsDialogController::linkHoverChanged(bool IsOverLink)
 {
-    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
     {
         pCursor->setPointingHand(IsOverLink);
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::news
 
 #include "moc_newsdialogcontroller.cpp"
