@@ -42,8 +42,6 @@
 #include "gamewindow/playertrade/playertradeclientmodule.h"
 #include "gamewindow/prey/preydialogclientmodule.h"
 #include "gamewindow/prey/preywidgetkinds.h"
-#include "gamewindow/questlog/questlogdialogclientmodule.h"
-#include "gamewindow/questlog/questtrackerwidgetkinds.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -72,6 +70,8 @@
 #include "news/newsclientmodule.h"
 #include "news/ui/newsclientmodule.h"
 #include "qmlcomponents/qmlcomponentsclientmodule.h"
+#include "questlog/ui/questlogdialogclientmodule.h"
+#include "questlog/ui/questtrackerwidgetkinds.h"
 #include "renderer/rendererclientmodule.h"
 #include "sprites/spritesclientmodule.h"
 #include "store/client/storeclientmodule.h"
@@ -296,7 +296,7 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
     norva::gamewindow::addAnalyserWidgetKinds(Kinds);
     norva::gamewindow::addPreyWidgetKinds(Kinds);
     norva::gamewindow::addVipWidgetKinds(Kinds);
-    norva::gamewindow::addQuestTrackerWidgetKinds(Kinds);
+    norva::questlog::addQuestTrackerWidgetKinds(Kinds);
     norva::gamewindow::addBestiaryTrackerWidgetKinds(Kinds);
     norva::gamewindow::addTournamentLeaderboardWidgetKinds(Kinds);
     return Kinds;
@@ -376,6 +376,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::minimap;
     using namespace norva::news;
     using namespace norva::qmlcomponents;
+    using namespace norva::questlog;
     using namespace norva::renderer;
     using namespace norva::sprites;
     using namespace norva::store;

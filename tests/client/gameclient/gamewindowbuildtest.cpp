@@ -55,7 +55,6 @@
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "gamewindow/outfits/selectoutfitdialogcontroller.h"
 #include "gamewindow/prey/preydialogcontroller.h"
-#include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/linkcopywarningdialogcontroller.h"
 #include "gamewindow/sessiondialogs/selectobjectamountdialogcontroller.h"
@@ -98,6 +97,7 @@
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
+#include "questlog/ui/questlogcontroller.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
@@ -803,7 +803,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
         pMinimapPanel->findChild<norva::gamewindow::TEditMinimapMarkerDialogController*>(),
         m_pClient->getMinimapMarkerGameActionHandler().get(),
-        m_pClient->findService<norva::gamewindow::TQuestLogController>().get(),
+        m_pClient->findService<norva::questlog::TQuestLogController>().get(),
         &pSessionDialogs->getReportViolationDialog(),
         m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TFPSLatencyIndicatorController>().get(),
@@ -902,7 +902,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::traceroptions::TTracerOptionsDialogController>().get())},
         {"cyclopedia dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get())},
-        {"quest log dialog", publishFrom(m_pClient->findService<norva::gamewindow::TQuestLogController>().get())},
+        {"quest log dialog", publishFrom(m_pClient->findService<norva::questlog::TQuestLogController>().get())},
         {"reward wall", publishFrom(m_pClient->findService<norva::gamewindow::TRewardWallDialogController>().get())},
         {"market dialog", publishFrom(m_pClient->findService<norva::gamewindow::TMarketController>().get())},
         {"game client", publishFrom(m_pClient.get())},

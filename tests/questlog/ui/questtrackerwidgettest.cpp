@@ -2,11 +2,9 @@
 // entries sorted by quest line and quest flag name showing their descriptions, the highlight of an
 // updated entry for 5,000 ms, no highlight for the list sent at login, and the menus that stop
 // tracking through the server.
-#include "../analysers/analyserwidgettestsupport.h"
+#include "gamewindow/analysers/analyserwidgettestsupport.h"
 
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/questlog/questtrackerinfo.h"
-#include "gamewindow/questlog/questtrackerwidgetcontroller.h"
 #include "input/actions/gameactionchangetrackedquestflags.h"
 #include "input/actions/gameactiontype.h"
 #include "protobuf/protocol/cyclopediarecords.pb.h"
@@ -15,6 +13,8 @@
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "questlog/questloggameactionhandler.h"
 #include "questlog/questlogstorage.h"
+#include "questlog/ui/questtrackerinfo.h"
+#include "questlog/ui/questtrackerwidgetcontroller.h"
 
 #include <QSignalSpy>
 
@@ -24,8 +24,8 @@ namespace
 {
 
 namespace pb = norva::protobuf::protocol;
-using norva::gamewindow::TQuestTrackerInfo;
-using norva::gamewindow::TQuestTrackerWidgetController;
+using norva::questlog::TQuestTrackerInfo;
+using norva::questlog::TQuestTrackerWidgetController;
 
 // A clock that stands where the test puts it and counts how often it is read.
 class TQuestTrackerTestClock : public ::shared::IClockService

@@ -24,7 +24,7 @@ class TQuestLogStorage;
 class TQuestLogProtocolMessageHandler;
 } // namespace norva::questlog
 
-namespace norva::gamewindow
+namespace norva::questlog
 {
 
 // The quest log dialog: the character's quest lines sorted by name, the quest flags of one
@@ -97,4 +97,4 @@ private:
     uint16_t m_SelectedQuestflagID = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::questlog

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace norva::gamewindow
+namespace norva::questlog
 {
 
 // One entry of the quest tracker: a tracked quest flag's description, its names for the tooltip,
@@ -47,4 +47,4 @@ private:
     bool m_Updated;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::questlog

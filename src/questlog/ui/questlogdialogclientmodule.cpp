@@ -1,17 +1,17 @@
-#include "gamewindow/questlog/questlogdialogclientmodule.h"
+#include "questlog/ui/questlogdialogclientmodule.h"
 
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/questlog/questlogcontroller.h"
+#include "questlog/ui/questlogcontroller.h"
 
-namespace norva::gamewindow
+namespace norva::questlog
 {
 
 TQuestLogDialogClientModule::TQuestLogDialogClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     dialog<TQuestLogController>("m_pQuestLogController", QuestLogDialog)
         .publishesAndHandlesIn(QuestLogDialogRouting)
         .followsSessionIn(QuestLogDialogFollowsSession, &TQuestLogController::connectToGameSession);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::questlog

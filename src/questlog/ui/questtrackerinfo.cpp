@@ -1,6 +1,6 @@
-#include "gamewindow/questlog/questtrackerinfo.h"
+#include "questlog/ui/questtrackerinfo.h"
 
-namespace norva::gamewindow
+namespace norva::questlog
 {
 
 TQuestTrackerInfo::TQuestTrackerInfo(uint16_t QuestflagID, const QString& QuestLineName, const QString& QuestLinePart,
@@ -29,6 +29,6 @@ void TQuestTrackerInfo::setUpdated(bool Updated)
     emit updatedChanged();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::questlog
 
 #include "moc_questtrackerinfo.cpp"

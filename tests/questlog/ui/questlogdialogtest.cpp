@@ -9,7 +9,6 @@
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/questlog/questlogcontroller.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
@@ -23,6 +22,7 @@
 #include "questlog/questloggameactionhandler.h"
 #include "questlog/questlogprotocolmessagehandler.h"
 #include "questlog/questlogstorage.h"
+#include "questlog/ui/questlogcontroller.h"
 #include "support/tempinstallation.h"
 
 #include <QJsonDocument>
@@ -40,7 +40,7 @@ namespace
 {
 
 namespace pb = norva::protobuf::protocol;
-using norva::gamewindow::TQuestLogController;
+using norva::questlog::TQuestLogController;
 using norva::questlog::TQmlQuestLine;
 using norva::questlog::TQmlQuestLinePart;
 using norva::questlog::TQuestLogStorage;

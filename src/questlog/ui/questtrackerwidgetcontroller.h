@@ -21,7 +21,7 @@ namespace norva::questlog
 class TQuestLogStorage;
 }
 
-namespace norva::gamewindow
+namespace norva::questlog
 {
 
 // The quest tracker sidebar widget: the descriptions of the tracked quest flags sorted by quest
@@ -29,7 +29,7 @@ namespace norva::gamewindow
 // menus to stop tracking one or all entries or to open the quest log. Entries of a full list
 // (those without an update time) are never highlighted, so the list sent at login does not light
 // up. GUI thread only.
-class TQuestTrackerWidgetController : public TSidebarWidgetControllerBase
+class TQuestTrackerWidgetController : public gamewindow::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> questTrackerList READ getQuestTrackerList NOTIFY questTrackerListChanged)
@@ -75,4 +75,4 @@ private:
     TSessionParts m_SessionParts;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::questlog

@@ -5,11 +5,11 @@
 
 #include <map>
 
-namespace norva::gamewindow
+namespace norva::questlog
 {
 
 // Adds the quest tracker widget (10) to the widget kinds the sidebar widgets manager makes: its
 // game actions go out through the manager, and the manager's frame step runs its highlight pass.
-void addQuestTrackerWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds);
+void addQuestTrackerWidgetKinds(std::map<gamewindow::EWidgetType, gamewindow::TSidebarWidgetKind>& Kinds);
 
-} // namespace norva::gamewindow
+} // namespace norva::questlog

@@ -2,7 +2,7 @@
 
 #include "client/module/dialogclientmodule.h"
 
-namespace norva::gamewindow
+namespace norva::questlog
 {
 
 // The game client's quest log dialog in the game window's dialog placeholder: made once, it
@@ -25,4 +25,4 @@ public:
     TQuestLogDialogClientModule();
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::questlog

@@ -1,15 +1,15 @@
-#include "gamewindow/questlog/questtrackerwidgetcontroller.h"
+#include "questlog/ui/questtrackerwidgetcontroller.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/questlog/questtrackerinfo.h"
 #include "input/actions/gameactionchangetrackedquestflags.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "questlog/questlogstorage.h"
+#include "questlog/ui/questtrackerinfo.h"
 #include "shared/clockservice.h"
 
 #include <QQmlEngine>
@@ -19,7 +19,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace norva::gamewindow
+namespace norva::questlog
 {
 
 namespace
@@ -30,7 +30,7 @@ constexpr int32_t TrackerUntrackMode = 1;
 } // namespace
 
 TQuestTrackerWidgetController::TQuestTrackerWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
-    : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
+    : gamewindow::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
 {
     if (QQuickItem* pItem = getWidgetItem())
     {
@@ -174,31 +174,31 @@ void TQuestTrackerWidgetController::publishUntrack(const std::vector<uint16_t>& 
 
 void TQuestTrackerWidgetController::onShowContextMenuForQuestflag(int QuestflagIDRaw)
 {
-    const auto pMenu = TContextMenuController::getSharedInstance();
+    const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
     if (!m_pGameSession || !pMenu)
     {
         return;
     }
     pMenu->clearEntries();
     const auto Id = static_cast<uint16_t>(static_cast<uint32_t>(QuestflagIDRaw) & 0xFFFFu);
-    TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId("quest_tracker_remove_tracked"), QString());
-    connect(pEntry, &TContextMenuEntryItem::triggered, this, [this, Id] { publishUntrack({Id}); });
+    gamewindow::TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId("quest_tracker_remove_tracked"), QString());
+    connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this, [this, Id] { publishUntrack({Id}); });
     pMenu->showAtMousePosition();
 }
 
 void TQuestTrackerWidgetController::requestConfigurationContextMenu()
 {
-    const auto pMenu = TContextMenuController::getSharedInstance();
+    const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
     if (!m_pStorage || !pMenu)
     {
         return;
     }
     pMenu->clearEntries();
-    TContextMenuEntryItem* pTrackNew = pMenu->addEntry(qtTrId("quest_tracker_track_new"), QString());
-    connect(pTrackNew, &TContextMenuEntryItem::triggered, this,
+    gamewindow::TContextMenuEntryItem* pTrackNew = pMenu->addEntry(qtTrId("quest_tracker_track_new"), QString());
+    connect(pTrackNew, &gamewindow::TContextMenuEntryItem::triggered, this,
             &TQuestTrackerWidgetController::requestOpenQuestLogDialog);
-    TContextMenuEntryItem* pRemoveAll = pMenu->addEntry(qtTrId("quest_tracker_remove_all"), QString());
-    connect(pRemoveAll, &TContextMenuEntryItem::triggered, this,
+    gamewindow::TContextMenuEntryItem* pRemoveAll = pMenu->addEntry(qtTrId("quest_tracker_remove_all"), QString());
+    connect(pRemoveAll, &gamewindow::TContextMenuEntryItem::triggered, this,
             [this]
             {
                 std::vector<uint16_t> Ids;
@@ -220,6 +220,6 @@ void TQuestTrackerWidgetController::requestOpenQuestLogDialog()
         std::make_shared<norva::input::TGameActionSimple>(norva::input::GameActionType::ShowQuestlog));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::questlog
 
 #include "moc_questtrackerwidgetcontroller.cpp"

@@ -1,4 +1,4 @@
-#include "gamewindow/questlog/questlogcontroller.h"
+#include "questlog/ui/questlogcontroller.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "game/sessioninterface/igamesession.h"
@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace norva::gamewindow
+namespace norva::questlog
 {
 
 namespace
@@ -250,9 +250,9 @@ void TQuestLogController::selectedQuestflag(int QuestflagID)
 void TQuestLogController::questTrackerButtonPressed()
 {
     emit publishGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(
-        static_cast<int32_t>(QUEST_TRACKER_WIDGET), QuestLogAnySidebar));
+        static_cast<int32_t>(gamewindow::QUEST_TRACKER_WIDGET), QuestLogAnySidebar));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::questlog
 
 #include "moc_questlogcontroller.cpp"
