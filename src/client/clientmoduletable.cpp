@@ -31,7 +31,6 @@
 #include "gamewindow/imbuing/imbuingdialogclientmodule.h"
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/lenshelpclientmodule.h"
-#include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
 #include "gamewindow/market/marketdialogclientmodule.h"
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
@@ -72,6 +71,7 @@
 #include "qmlcomponents/qmlcomponentsclientmodule.h"
 #include "questlog/ui/questlogdialogclientmodule.h"
 #include "questlog/ui/questtrackerwidgetkinds.h"
+#include "quickloot/ui/managelootcontainerclientmodule.h"
 #include "renderer/rendererclientmodule.h"
 #include "sprites/spritesclientmodule.h"
 #include "store/client/storeclientmodule.h"
@@ -377,6 +377,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::news;
     using namespace norva::qmlcomponents;
     using namespace norva::questlog;
+    using namespace norva::quickloot;
     using namespace norva::renderer;
     using namespace norva::sprites;
     using namespace norva::store;

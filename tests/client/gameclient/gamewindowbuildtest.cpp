@@ -46,7 +46,6 @@
 #include "gamewindow/imbuing/imbuingdialogcontroller.h"
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
-#include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/market/marketcontroller.h"
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
@@ -98,6 +97,7 @@
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "questlog/ui/questlogcontroller.h"
+#include "quickloot/ui/managelootcontainerdialogcontroller.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
@@ -829,7 +829,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TSocialDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
+        m_pClient->findService<norva::quickloot::TManageLootContainerDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TContainerStorageController>().get(),
         m_pClient->findService<norva::traceroptions::TTracerOptionsDialogController>().get(),
         m_pClient->findService<norva::screenshot::TScreenshotManager>().get(),

@@ -12,8 +12,6 @@
 #include "game/internalgameactionrouter.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
-#include "gamewindow/managelootcontainer/lootcontainerqmlinfo.h"
-#include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontargetselected.h"
 #include "input/actions/gameactiontype.h"
@@ -25,6 +23,8 @@
 #include "quickloot/protocol/quicklootprotocolmessagehandler.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "quickloot/quicklootstorage.h"
+#include "quickloot/ui/lootcontainerqmlinfo.h"
+#include "quickloot/ui/managelootcontainerdialogcontroller.h"
 #include "support/tempinstallation.h"
 
 #include <QQuickItem>
@@ -45,8 +45,8 @@ namespace
 
 namespace pb = norva::protobuf::protocol;
 namespace GameActionType = norva::input::GameActionType;
-using norva::gamewindow::TLootContainerQMLInfo;
-using norva::gamewindow::TManageLootContainerDialogController;
+using norva::quickloot::TLootContainerQMLInfo;
+using norva::quickloot::TManageLootContainerDialogController;
 using norva::input::IGameAction;
 using norva::input::IGameActionContext;
 using norva::quickloot::TQuickLootBlackWhitelistStorage;

@@ -1,15 +1,15 @@
-#include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
+#include "quickloot/ui/managelootcontainerclientmodule.h"
 
 #include "config/clientoptions.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
+#include "quickloot/ui/managelootcontainerdialogcontroller.h"
 
-namespace norva::gamewindow
+namespace norva::quickloot
 {
 
 TManageLootContainerClientModule::TManageLootContainerClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     dialog<TManageLootContainerDialogController>(
         "m_pManageLootContainerDialogController", ManageLootContainerDialog,
@@ -24,4 +24,4 @@ TManageLootContainerClientModule::TManageLootContainerClientModule()
         .followsSessionIn(ManageLootContainerFollowsSession, &TManageLootContainerDialogController::setGameSession);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::quickloot

@@ -2,7 +2,7 @@
 
 #include "client/module/dialogclientmodule.h"
 
-namespace norva::gamewindow
+namespace norva::quickloot
 {
 
 // The game client's manage-loot-container dialog in the game window's dialog placeholder, with
@@ -25,4 +25,4 @@ public:
     TManageLootContainerClientModule();
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::quickloot

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace norva::gamewindow
+namespace norva::quickloot
 {
 
 // One object category of the manage-loot-container dialog: its name, whether choosing a container
@@ -52,4 +52,4 @@ private:
     std::uint16_t m_AppearanceTypeID = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::quickloot

@@ -29,15 +29,19 @@ class IGameSession;
 class TPremiumTimeStorage;
 } // namespace norva::game
 
+namespace norva::gamewindow
+{
+class TAppearanceTypeListModelSortFilterProxy;
+}
+
 namespace norva::quickloot
 {
 class TQuickLootStorage;
 }
 
-namespace norva::gamewindow
+namespace norva::quickloot
 {
 
-class TAppearanceTypeListModelSortFilterProxy;
 class TLootContainerQMLInfo;
 
 // The player's view of quick loot: one row per object category with the loot container the
@@ -133,8 +137,8 @@ private:
     std::shared_ptr<norva::quickloot::TQuickLootStorage> m_pQuickLootStorage;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     QMetaObject::Connection m_PremiumConnection;
-    std::unique_ptr<TAppearanceTypeListModelSortFilterProxy> m_pListItems;
+    std::unique_ptr<gamewindow::TAppearanceTypeListModelSortFilterProxy> m_pListItems;
     ::shared::TQtConnectionManager m_SessionConnections;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::quickloot

@@ -1,4 +1,4 @@
-#include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
+#include "quickloot/ui/managelootcontainerdialogcontroller.h"
 
 #include "appearances/appearancekind.h"
 #include "appearances/appearancesmanager.h"
@@ -10,7 +10,6 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/appearancetypefilteroptions.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
-#include "gamewindow/managelootcontainer/lootcontainerqmlinfo.h"
 #include "input/actions/gameactionlootcontainer.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionopenstore.h"
@@ -22,12 +21,13 @@
 #include "input/actions/objectapperancetypegameactioncontext.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "quickloot/quicklootstorage.h"
+#include "quickloot/ui/lootcontainerqmlinfo.h"
 #include "store/storeopenparameters.h"
 
 #include <QQuickItem>
 #include <QUrl>
 
-namespace norva::gamewindow
+namespace norva::quickloot
 {
 
 namespace
@@ -70,7 +70,7 @@ TManageLootContainerDialogController::TManageLootContainerDialogController(
     , m_pConfirmClearDialog(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
     , m_PendingCategory(static_cast<EObjectCategory>(norva::quickloot::DefaultObjectCategory))
     , m_pListItems(
-          std::make_unique<TAppearanceTypeListModelSortFilterProxy>(false, true, false, std::move(pClientOptions)))
+          std::make_unique<gamewindow::TAppearanceTypeListModelSortFilterProxy>(false, true, false, std::move(pClientOptions)))
 {
     m_pInvalidContainerDialog->setCloseOnButtonClick(true);
     m_pConfirmClearDialog->setCloseOnButtonClick(true);
@@ -204,7 +204,7 @@ void TManageLootContainerDialogController::setFilterString(const QString& Filter
         return;
     }
     m_FilterString = FilterString;
-    m_pListItems->setNameFilter(FilterString, TAppearanceTypeFilterOptions(), false);
+    m_pListItems->setNameFilter(FilterString, gamewindow::TAppearanceTypeFilterOptions(), false);
     emit filterStringChanged();
 }
 
@@ -438,6 +438,6 @@ void TManageLootContainerDialogController::refreshListItems()
     m_pListItems->setShowAllWithoutFilter(true);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::quickloot
 
 #include "moc_managelootcontainerdialogcontroller.cpp"

@@ -1,11 +1,11 @@
-#include "gamewindow/managelootcontainer/lootcontainerqmlinfo.h"
+#include "quickloot/ui/lootcontainerqmlinfo.h"
 
 #include "appearances/ui/objectcategories.h"
 #include "quickloot/quicklootstorage.h"
 
 using norva::appearances::getObjectCategoryDisplayName;
 
-namespace norva::gamewindow
+namespace norva::quickloot
 {
 
 TLootContainerQMLInfo::TLootContainerQMLInfo(norva::appearances::EObjectCategory Category, QObject* pParent)
@@ -57,6 +57,6 @@ void TLootContainerQMLInfo::onOpenClicked()
     emit requestOpenLootContainer(m_Category);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::quickloot
 
 #include "moc_lootcontainerqmlinfo.cpp"
