@@ -31,19 +31,15 @@
 #include "imbuing/ui/imbuingdialogclientmodule.h"
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/lenshelpclientmodule.h"
-#include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
-#include "gamewindow/news/newsclientmodule.h"
 #include "gamewindow/npctrade/npctradewindowclientmodule.h"
 #include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
 #include "gamewindow/outfits/outfitdialogclientmodule.h"
 #include "gamewindow/playertrade/playertradeclientmodule.h"
 #include "prey/ui/preydialogclientmodule.h"
 #include "prey/ui/preywidgetkinds.h"
-#include "gamewindow/questlog/questlogdialogclientmodule.h"
-#include "gamewindow/questlog/questtrackerwidgetkinds.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -60,7 +56,6 @@
 #include "tournament/ui/pages/tournamentleaderboardwidgetkinds.h"
 #include "tournament/ui/pages/tournamentpagesclientmodule.h"
 #include "tournament/ui/tournamentdialogsclientmodule.h"
-#include "gamewindow/traceroptions/traceroptionsdialogclientmodule.h"
 #include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "gamewindow/vip/vipwidgetkinds.h"
 #include "input/inputclientmodule.h"
@@ -71,7 +66,11 @@
 #include "minimap/minimaptilestorage.h"
 #include "minimap/ui/minimapqmltypes.h"
 #include "news/newsclientmodule.h"
+#include "news/ui/newsclientmodule.h"
 #include "qmlcomponents/qmlcomponentsclientmodule.h"
+#include "questlog/ui/questlogdialogclientmodule.h"
+#include "questlog/ui/questtrackerwidgetkinds.h"
+#include "quickloot/ui/managelootcontainerclientmodule.h"
 #include "renderer/rendererclientmodule.h"
 #include "sprites/spritesclientmodule.h"
 #include "store/client/storeclientmodule.h"
@@ -79,6 +78,7 @@
 #include "systemsurvey/spritesheetcachesize.h"
 #include "systemsurvey/systemsurveyclientmodule.h"
 #include "systemsurvey/systemsurveyvalueretriever.h"
+#include "traceroptions/ui/traceroptionsdialogclientmodule.h"
 #include "worldmap/worldmapclientmodule.h"
 
 #include <QQmlComponent>
@@ -296,7 +296,7 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
     norva::gamewindow::addAnalyserWidgetKinds(Kinds);
     norva::prey::addPreyWidgetKinds(Kinds);
     norva::gamewindow::addVipWidgetKinds(Kinds);
-    norva::gamewindow::addQuestTrackerWidgetKinds(Kinds);
+    norva::questlog::addQuestTrackerWidgetKinds(Kinds);
     norva::gamewindow::addBestiaryTrackerWidgetKinds(Kinds);
     norva::tournament::addTournamentLeaderboardWidgetKinds(Kinds);
     return Kinds;
@@ -382,10 +382,13 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::news;
     using namespace norva::prey;
     using namespace norva::qmlcomponents;
+    using namespace norva::questlog;
+    using namespace norva::quickloot;
     using namespace norva::renderer;
     using namespace norva::sprites;
     using namespace norva::store;
     using namespace norva::tournament;
+    using namespace norva::traceroptions;
     using namespace norva::worldmap;
     using namespace ::systemsurvey;
     using Step = EClientStep;

@@ -5,13 +5,13 @@
 
 #include "game/session/gameservergamesession.h"
 #include "gamewindow/registration/qmltyperegistration.h"
-#include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
 #include "support/localworldsignin/localworldsignin.h"
 #include "traceroptions/traceroptionsstorage.h"
+#include "traceroptions/ui/traceroptionsdialogcontroller.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ TEST_F(TracerOptionsInTheLocalWorld, TheWorldsOptionsArriveAndTheDialogsApplyRea
     EXPECT_TRUE(pStorage->allowGuild());
     EXPECT_FALSE(pStorage->allowEveryone());
 
-    const auto pDialog = client->findService<norva::gamewindow::TTracerOptionsDialogController>();
+    const auto pDialog = client->findService<norva::traceroptions::TTracerOptionsDialogController>();
     ASSERT_NE(pDialog, nullptr);
     // The client's show-options action opens the dialog on this world.
     pDialog->handleGameAction(

@@ -46,18 +46,13 @@
 #include "imbuing/ui/imbuingdialogcontroller.h"
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
-#include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/news/calendardialogcontroller.h"
-#include "gamewindow/news/newsbuttoncontroller.h"
-#include "gamewindow/news/newsdialogcontroller.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "gamewindow/outfits/selectoutfitdialogcontroller.h"
 #include "prey/ui/preydialogcontroller.h"
-#include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/linkcopywarningdialogcontroller.h"
 #include "gamewindow/sessiondialogs/selectobjectamountdialogcontroller.h"
@@ -77,7 +72,6 @@
 #include "gamewindow/textcopycontroller.h"
 #include "tournament/ui/tournamentdialogcontroller.h"
 #include "tournament/ui/tournamentticketconfigurationdialogcontroller.h"
-#include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
 #include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
@@ -95,9 +89,14 @@
 #include "input/openwebsitegameactionhandler.h"
 #include "market/ui/marketcontroller.h"
 #include "minimap/minimapmarkergameactionhandler.h"
+#include "news/ui/calendardialogcontroller.h"
+#include "news/ui/newsbuttoncontroller.h"
+#include "news/ui/newsdialogcontroller.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
+#include "questlog/ui/questlogcontroller.h"
+#include "quickloot/ui/managelootcontainerdialogcontroller.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
@@ -109,6 +108,7 @@
 #include "support/httpserver/httptestserver.h"
 #include "support/httpserver/multipartparser.h"
 #include "support/loginservice/loginwebservicepeer.h"
+#include "traceroptions/ui/traceroptionsdialogcontroller.h"
 #include "trade/playertrade/playertradeprotocolmessagehandler.h"
 #include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
@@ -803,13 +803,13 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
         pMinimapPanel->findChild<norva::gamewindow::TEditMinimapMarkerDialogController*>(),
         m_pClient->getMinimapMarkerGameActionHandler().get(),
-        m_pClient->findService<norva::gamewindow::TQuestLogController>().get(),
+        m_pClient->findService<norva::questlog::TQuestLogController>().get(),
         &pSessionDialogs->getReportViolationDialog(),
         m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TFPSLatencyIndicatorController>().get(),
         &pSessionDialogs->getBugReportDialog(),
         m_pClient->getOpenWebsiteGameActionHandler().get(),
-        m_pClient->findService<norva::gamewindow::TNewsDialogController>().get(),
+        m_pClient->findService<norva::news::TNewsDialogController>().get(),
         m_pClient->getClipboardGameActionHandler().get(),
         norva::qmlcomponents::TLenshelpManager::currentManager(),
         m_pClient->getDisconnectReactionController().get(),
@@ -829,14 +829,14 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get(),
         m_pClient->findService<norva::tournament::TTournamentDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TSocialDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
+        m_pClient->findService<norva::quickloot::TManageLootContainerDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TContainerStorageController>().get(),
-        m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get(),
+        m_pClient->findService<norva::traceroptions::TTracerOptionsDialogController>().get(),
         m_pClient->findService<norva::screenshot::TScreenshotManager>().get(),
         &pSessionDialogs->getSelectObjectAmountDialog(),
         &pDepotWindows->getStashDialog(),
         &pDepotWindows->getConfirmDialog(),
-        m_pClient->findService<norva::gamewindow::TCalendarDialogController>().get(),
+        m_pClient->findService<norva::news::TCalendarDialogController>().get(),
         m_pClient->findService<norva::tournament::TTournamentTicketConfigurationDialogController>().get(),
         m_pClient->findService<norva::store::TStoreDialogController>().get(),
         m_pClient->findService<norva::highscores::THighscoresDialogController>().get(),
@@ -880,8 +880,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>().get())},
         {"prey dialog", publishFrom(m_pClient->findService<norva::prey::TPreyDialogController>().get())},
         {"imbuing dialog", publishFrom(m_pClient->findService<norva::imbuing::TImbuingDialogController>().get())},
-        {"news dialog", publishFrom(m_pClient->findService<norva::gamewindow::TNewsDialogController>().get())},
-        {"news button", publishFrom(m_pClient->findService<norva::gamewindow::TNewsButtonController>().get())},
+        {"news dialog", publishFrom(m_pClient->findService<norva::news::TNewsDialogController>().get())},
+        {"news button", publishFrom(m_pClient->findService<norva::news::TNewsButtonController>().get())},
         {"character trade dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get())},
         {"store dialog", publishFrom(m_pClient->findService<norva::store::TStoreDialogController>().get())},
@@ -899,10 +899,10 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
          publishFrom(
              m_pClient->findService<norva::tournament::TTournamentTicketConfigurationDialogController>().get())},
         {"location-search options dialog",
-         publishFrom(m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get())},
+         publishFrom(m_pClient->findService<norva::traceroptions::TTracerOptionsDialogController>().get())},
         {"cyclopedia dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get())},
-        {"quest log dialog", publishFrom(m_pClient->findService<norva::gamewindow::TQuestLogController>().get())},
+        {"quest log dialog", publishFrom(m_pClient->findService<norva::questlog::TQuestLogController>().get())},
         {"reward wall", publishFrom(m_pClient->findService<norva::dailyreward::TRewardWallDialogController>().get())},
         {"market dialog", publishFrom(m_pClient->findService<norva::market::TMarketController>().get())},
         {"game client", publishFrom(m_pClient.get())},
@@ -918,7 +918,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         pPanels->getPanel(norva::gamewindow::TSidebarPanelsManager::BUTTONS));
     ASSERT_NE(pBar, nullptr);
     EXPECT_EQ(pBar->getNewsButtonController(),
-              m_pClient->findService<norva::gamewindow::TNewsButtonController>().get());
+              m_pClient->findService<norva::news::TNewsButtonController>().get());
 }
 
 TEST_F(GameWindowBuild, TheHirelingRenameAndTheCrashReportStandInThePlaceholder)

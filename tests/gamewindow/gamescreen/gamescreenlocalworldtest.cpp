@@ -14,12 +14,12 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/news/newsdialogcontroller.h"
 #include "gamewindow/registration/qmltyperegistration.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "input/actions/gameactionsetstatusline.h"
 #include "input/keyboardstatusstorage.h"
+#include "news/ui/newsdialogcontroller.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/buildpaths.h"
@@ -75,10 +75,10 @@ protected:
         ASSERT_TRUE(TLocalWorldSignIn::showMainWindow(window, parts.placeholder));
         client = parts.makeClient<norva::test::TSteppedClockClient<>>();
         ASSERT_TRUE(TLocalWorldSignIn::startWithGameWindow(*client));
-        const auto pNews = client->findService<norva::gamewindow::TNewsDialogController>();
+        const auto pNews = client->findService<norva::news::TNewsDialogController>();
         ASSERT_NE(pNews, nullptr);
         newsStatus =
-            std::make_unique<QSignalSpy>(pNews.get(), &norva::gamewindow::TNewsDialogController::publishGameAction);
+            std::make_unique<QSignalSpy>(pNews.get(), &norva::news::TNewsDialogController::publishGameAction);
         // The program's frames, each 16 ms of the client's clock later.
         QObject::connect(&frames, &QTimer::timeout,
                          [this]

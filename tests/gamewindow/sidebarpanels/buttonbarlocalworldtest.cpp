@@ -7,10 +7,10 @@
 #include "contracts/dialogs/dialogcontrollerbase.h"
 #include "highscores/ui/highscoresdialogcontroller.h"
 #include "prey/ui/preydialogcontroller.h"
-#include "gamewindow/questlog/questlogcontroller.h"
 #include "gamewindow/sidebar/sidebartypes.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "questlog/ui/questlogcontroller.h"
 #include "support/clientprocess.h"
 
 #include <QTest>
@@ -110,7 +110,7 @@ TEST_F(ButtonBarInTheLocalWorld, ADialogsButtonOpensItsDialogAndStaysUp)
         { return client->findService<TController>().get(); };
     };
     const TDialogButton Buttons[] = {
-        {"button_5", dialogOf(static_cast<norva::gamewindow::TQuestLogController*>(nullptr))},
+        {"button_5", dialogOf(static_cast<norva::questlog::TQuestLogController*>(nullptr))},
         {"button_8", dialogOf(static_cast<norva::prey::TPreyDialogController*>(nullptr))},
         {"button_20", dialogOf(static_cast<norva::highscores::THighscoresDialogController*>(nullptr))},
     };

@@ -11,7 +11,6 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/news/newsbuttoncontroller.h"
 #include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 #include "gamewindow/sidebarpanels/buttonbarmodel.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
@@ -25,6 +24,7 @@
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/igameaction.h"
+#include "news/ui/newsbuttoncontroller.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/storeopenparameters.h"
 #include "support/englishtexts.h"
@@ -493,7 +493,7 @@ TEST_F(ButtonBarTest, TheNewsButtonShowsItsControllersLightAndOpensTheNewsWithTh
     ASSERT_NE(pLight, nullptr);
     EXPECT_FALSE(pNews->isVisible()) << "no button before the news module sets one";
 
-    auto pButton = std::make_unique<norva::gamewindow::TNewsButtonController>();
+    auto pButton = std::make_unique<norva::news::TNewsButtonController>();
     QSignalSpy changed(&m_Controller, &TButtonBarController::newsButtonControllerChanged);
     m_Controller.setNewsButtonController(pButton.get());
     m_Controller.setNewsButtonController(pButton.get());
@@ -507,7 +507,7 @@ TEST_F(ButtonBarTest, TheNewsButtonShowsItsControllersLightAndOpensTheNewsWithTh
     pButton->onShowGameNewsMessage(norva::news::ENewsType::Returner, true);
     TDialogTestWindow::settle();
     EXPECT_TRUE(pLight->isVisible());
-    QSignalSpy published(pButton.get(), &norva::gamewindow::TNewsButtonController::publishGameAction);
+    QSignalSpy published(pButton.get(), &norva::news::TNewsButtonController::publishGameAction);
     ASSERT_TRUE(QMetaObject::invokeMethod(pNews, "clicked"));
     ASSERT_EQ(published.count(), 1);
     const auto pOpen = publishedAction<norva::input::TGameActionOpenNewsDialog>(published, 0);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/module/iclientmodule.h"
+
+namespace norva::news
+{
+
+// The game client's news and calendar in the game window: the event schedule with its uploader,
+// the calendar dialog, the news dialog and the news button. Made once with the game window; the
+// dialogs publish into the client's router and follow each session hand-over.
+class TNewsWindowClientModule : public norva::client::IClientModule
+{
+public:
+    enum EPhase : int
+    {
+        // The event schedule, announced to the game window's schedule slot and the calendar; the
+        // news dialog and button.
+        NewsAndCalendar,
+        // The news dialog and button publish their game actions; the dialog takes the client's.
+        NewsRouting,
+        // The calendar takes the client's actions.
+        CalendarRouting,
+        // The news dialog and button take the new session.
+        NewsFollowsSession,
+    };
+    // The table rows name this module through its phases.
+    friend TNewsWindowClientModule* moduleOfPhase(EPhase);
+
+    void declareServices(norva::client::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
+    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
+                           const norva::client::TGameSessionChange& Change) override;
+};
+
+} // namespace norva::news
