@@ -16,7 +16,6 @@
 #include "gamewindow/analysers/analyserwidgetkinds.h"
 #include "gamewindow/battlelist/battlelistclientmodule.h"
 #include "gamewindow/blessings/blessingsdialogclientmodule.h"
-#include "gamewindow/charactertrade/charactertradedialogclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/clientoptionsmode/clientoptionsmodeclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
@@ -37,10 +36,8 @@
 #include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/news/newsclientmodule.h"
-#include "gamewindow/npctrade/npctradewindowclientmodule.h"
 #include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
 #include "gamewindow/outfits/outfitdialogclientmodule.h"
-#include "gamewindow/playertrade/playertradeclientmodule.h"
 #include "gamewindow/prey/preydialogclientmodule.h"
 #include "gamewindow/prey/preywidgetkinds.h"
 #include "gamewindow/questlog/questlogdialogclientmodule.h"
@@ -79,6 +76,9 @@
 #include "systemsurvey/spritesheetcachesize.h"
 #include "systemsurvey/systemsurveyclientmodule.h"
 #include "systemsurvey/systemsurveyvalueretriever.h"
+#include "trade/ui/charactertrade/charactertradedialogclientmodule.h"
+#include "trade/ui/npctrade/npctradewindowclientmodule.h"
+#include "trade/ui/playertrade/playertradeclientmodule.h"
 #include "worldmap/worldmapclientmodule.h"
 
 #include <QQmlComponent>
@@ -379,6 +379,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::renderer;
     using namespace norva::sprites;
     using namespace norva::store;
+    using namespace norva::trade;
     using namespace norva::worldmap;
     using namespace ::systemsurvey;
     using Step = EClientStep;

@@ -25,7 +25,6 @@
 #include "gamewindow/actionbars/actionbartables.h"
 #include "gamewindow/blessings/blessingsdialogcontroller.h"
 #include "gamewindow/bugreportdialogcontroller.h"
-#include "gamewindow/charactertrade/charactertradedialogcontroller.h"
 #include "gamewindow/chatwindow/chatcontroller.h"
 #include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
 #include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
@@ -110,6 +109,7 @@
 #include "support/httpserver/multipartparser.h"
 #include "support/loginservice/loginwebservicepeer.h"
 #include "trade/playertrade/playertradeprotocolmessagehandler.h"
+#include "trade/ui/charactertrade/charactertradedialogcontroller.h"
 #include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
 
@@ -840,7 +840,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TTournamentTicketConfigurationDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TStoreDialogController>().get(),
         m_pClient->findService<norva::gamewindow::THighscoresDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get(),
+        m_pClient->findService<norva::trade::TCharacterTradeDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TExaltationForgeDialogController>().get(),
     };
     ASSERT_EQ(Expected.size(), 48u);
@@ -883,7 +883,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"news dialog", publishFrom(m_pClient->findService<norva::gamewindow::TNewsDialogController>().get())},
         {"news button", publishFrom(m_pClient->findService<norva::gamewindow::TNewsButtonController>().get())},
         {"character trade dialog",
-         publishFrom(m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get())},
+         publishFrom(m_pClient->findService<norva::trade::TCharacterTradeDialogController>().get())},
         {"store dialog", publishFrom(m_pClient->findService<norva::gamewindow::TStoreDialogController>().get())},
         {"social dialog", publishFrom(m_pClient->findService<norva::gamewindow::TSocialDialogController>().get())},
         {"social button", publishFrom(qobject_cast<norva::gamewindow::TSocialButtonController*>(socialButton()))},
