@@ -60,7 +60,6 @@
 #include "gamewindow/tournamentpages/tournamentleaderboardwidgetkinds.h"
 #include "gamewindow/tournamentpages/tournamentpagesclientmodule.h"
 #include "gamewindow/traceroptions/traceroptionsdialogclientmodule.h"
-#include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "gamewindow/vip/vipwidgetkinds.h"
 #include "input/inputclientmodule.h"
 #include "minimap/minimapclientmodule.h"
@@ -79,6 +78,7 @@
 #include "trade/ui/charactertrade/charactertradedialogclientmodule.h"
 #include "trade/ui/npctrade/npctradewindowclientmodule.h"
 #include "trade/ui/playertrade/playertradeclientmodule.h"
+#include "tutorial/ui/tutorialwindowclientmodule.h"
 #include "worldmap/worldmapclientmodule.h"
 
 #include <QQmlComponent>
@@ -380,6 +380,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::sprites;
     using namespace norva::store;
     using namespace norva::trade;
+    using namespace norva::tutorial;
     using namespace norva::worldmap;
     using namespace ::systemsurvey;
     using Step = EClientStep;

@@ -79,8 +79,6 @@
 #include "gamewindow/tournament/tournamentdialogcontroller.h"
 #include "gamewindow/tournament/tournamentticketconfigurationdialogcontroller.h"
 #include "gamewindow/traceroptions/traceroptionsdialogcontroller.h"
-#include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
-#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactioninspectobject.h"
@@ -110,6 +108,8 @@
 #include "support/loginservice/loginwebservicepeer.h"
 #include "trade/playertrade/playertradeprotocolmessagehandler.h"
 #include "trade/ui/charactertrade/charactertradedialogcontroller.h"
+#include "tutorial/ui/tutorialhintdialogcontroller.h"
+#include "tutorial/ui/tutorialoverlaycontroller.h"
 #include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
 
@@ -813,10 +813,10 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->getClipboardGameActionHandler().get(),
         norva::qmlcomponents::TLenshelpManager::currentManager(),
         m_pClient->getDisconnectReactionController().get(),
-        m_pClient->findService<norva::gamewindow::TTutorialHintDialogController>().get(),
+        m_pClient->findService<norva::tutorial::TTutorialHintDialogController>().get(),
         m_pClient->getAuthenticationProcessController().get(),
         &pSessionDialogs->getLinkCopyWarning(),
-        m_pClient->findService<norva::gamewindow::TTutorialOverlayController>().get(),
+        m_pClient->findService<norva::tutorial::TTutorialOverlayController>().get(),
         norva::gamewindow::TContextMenuController::getSharedInstance().get(),
         m_pClient->findService<norva::config::TClientOptionsModeSwitcher>().get(),
         m_pClient->findService<norva::gamewindow::TPreyDialogController>().get(),

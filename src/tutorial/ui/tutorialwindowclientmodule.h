@@ -2,7 +2,7 @@
 
 #include "client/module/iclientmodule.h"
 
-namespace norva::gamewindow
+namespace norva::tutorial
 {
 
 // The tutorial's part of the game window: the hint dialog that the server's tutorial hints open,
@@ -36,4 +36,4 @@ public:
     void registerQmlTypes() override;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tutorial

@@ -12,7 +12,7 @@
 class QObject;
 class QQmlEngine;
 
-namespace norva::gamewindow
+namespace norva::tutorial
 {
 
 // A text hint at a tutorial marker.
@@ -80,4 +80,4 @@ private:
     int m_Kind = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tutorial

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace norva::gamewindow
+namespace norva::tutorial
 {
 
 // The tutorial's window controllers that QML names.
 void registerTutorialWindowQmlTypes();
 
-} // namespace norva::gamewindow
+} // namespace norva::tutorial

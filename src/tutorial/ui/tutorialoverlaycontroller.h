@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
-#include "gamewindow/tutorial/tutorialoverlaycompanions.h"
+#include "tutorial/ui/tutorialoverlaycompanions.h"
 
 #include <QPointer>
 #include <QRectF>
@@ -16,7 +16,7 @@ class IGameAction;
 class TEventFilterManager;
 } // namespace norva::input
 
-namespace norva::gamewindow
+namespace norva::tutorial
 {
 
 // While the tutorial mode is on, covers the game window: frames every element that carries a
@@ -77,4 +77,4 @@ private:
     bool m_Active = false;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tutorial

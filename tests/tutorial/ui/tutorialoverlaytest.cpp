@@ -5,13 +5,13 @@
 
 #include "config/clientoptions.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactiontutorialhints.h"
 #include "input/actions/gameactiontutorialmarkers.h"
 #include "input/eventfiltermanager.h"
 #include "qmlcomponents/tutorialmarkerquickitem.h"
 #include "shared/imageproviders.h"
+#include "tutorial/ui/tutorialoverlaycontroller.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -27,8 +27,8 @@ namespace
 {
 
 using norva::gamewindow::TMouseCursorController;
-using norva::gamewindow::TTutorialOverlayController;
 using norva::test::TDialogTestWindow;
+using norva::tutorial::TTutorialOverlayController;
 
 std::vector<QRectF> filterRects(const TTutorialOverlayController& Overlay)
 {
@@ -254,7 +254,7 @@ TEST_F(TutorialOverlay, HintsAndThePointerAnimationFollowTheMarkers)
 // shown and 15 when not, and is hidden without text.
 TEST_F(TutorialOverlay, TheTextBoxIsPlacedByItsAnchor)
 {
-    norva::gamewindow::TTutorialOverlayItemController Item(window.engine(), layer, overlay.get());
+    norva::tutorial::TTutorialOverlayItemController Item(window.engine(), layer, overlay.get());
     Item.setRect(QRectF(200.9, 150.5, 40.7, 30.2));
     EXPECT_EQ(Item.getRect(), QRectF(200, 150, 40, 30)) << "each value is rounded down";
     QQuickItem* pBox = norva::test::findItem(Item.item(), QStringLiteral("tutorialTextBox"));

@@ -1,25 +1,26 @@
-#include "gamewindow/tutorial/tutorialwindowclientmodule.h"
+#include "tutorial/ui/tutorialwindowclientmodule.h"
 
 #include "client/module/clientmodulecontext.h"
 #include "client/module/clientserviceregistry.h"
 #include "client/module/phaseservices.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
-#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
-#include "gamewindow/tutorial/tutorialwindowqmltypes.h"
 #include "input/eventfiltermanager.h"
+#include "tutorial/ui/tutorialhintdialogcontroller.h"
+#include "tutorial/ui/tutorialoverlaycontroller.h"
+#include "tutorial/ui/tutorialwindowqmltypes.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 
-namespace norva::gamewindow
+namespace norva::tutorial
 {
 
 namespace
 {
 
 // The item whose tree holds every marked element: the client window's content.
-QQuickItem* windowRootItem(norva::client::TClientModuleContext& Context, const TGameWindowController& GameWindow)
+QQuickItem* windowRootItem(norva::client::TClientModuleContext& Context,
+                           const gamewindow::TGameWindowController& GameWindow)
 {
     QObject* pRoot = Context.mainWindowRootObject();
     if (auto* pItem = qobject_cast<QQuickItem*>(pRoot))
@@ -63,7 +64,7 @@ void TTutorialWindowClientModule::registerQmlTypes()
 
 void TTutorialWindowClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
 {
-    const auto pGameWindow = Context.find<TGameWindowController>();
+    const auto pGameWindow = Context.find<gamewindow::TGameWindowController>();
     if (pGameWindow == nullptr)
     {
         return;
@@ -121,4 +122,4 @@ void TTutorialWindowClientModule::runFrame(norva::client::TClientModuleContext& 
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tutorial

@@ -1,4 +1,4 @@
-#include "gamewindow/tutorial/tutorialoverlaycompanions.h"
+#include "tutorial/ui/tutorialoverlaycompanions.h"
 
 #include "qmlcomponents/qmlcomponentloader.h"
 
@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace norva::gamewindow
+namespace norva::tutorial
 {
 
 TTutorialOverlayCompanion::TTutorialOverlayCompanion(const QUrl& Url, QQmlEngine* pEngine, QQuickItem* pParentItem,
@@ -100,4 +100,4 @@ void TTutorialOverlayMouseTrailAnimationController::updateAnimation()
     pItem->setProperty("animationType", QString::fromLatin1(Type));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tutorial

@@ -11,7 +11,7 @@ namespace norva::input
 class IGameAction;
 }
 
-namespace norva::gamewindow
+namespace norva::tutorial
 {
 
 // The small dialog with a picture and a caption that the game server's tutorial hints open: the
@@ -58,4 +58,4 @@ private:
     QString m_ImagePath;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::tutorial

@@ -1,11 +1,11 @@
-#include "gamewindow/tutorial/tutorialwindowqmltypes.h"
+#include "tutorial/ui/tutorialwindowqmltypes.h"
 
-#include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
+#include "tutorial/ui/tutorialhintdialogcontroller.h"
 
 #include <QtQml>
 
-namespace norva::gamewindow
+namespace norva::tutorial
 {
 
 void registerTutorialWindowQmlTypes()
@@ -16,4 +16,4 @@ void registerTutorialWindowQmlTypes()
         QStringLiteral("TutorialHintDialogController is created by the program and handed to its QML"));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tutorial

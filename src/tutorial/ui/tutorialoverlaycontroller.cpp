@@ -1,4 +1,4 @@
-#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
+#include "tutorial/ui/tutorialoverlaycontroller.h"
 
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionchangeenabled.h"
@@ -14,7 +14,7 @@
 #include <cmath>
 #include <set>
 
-namespace norva::gamewindow
+namespace norva::tutorial
 {
 
 namespace
@@ -28,9 +28,9 @@ const T* as(const std::shared_ptr<norva::input::IGameAction>& pAction)
 
 void leaveOverlayRegion()
 {
-    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
     {
-        pCursor->onExitRegion(TMouseCursorController::RegionTutorialOverlay);
+        pCursor->onExitRegion(gamewindow::TMouseCursorController::RegionTutorialOverlay);
     }
 }
 
@@ -44,10 +44,10 @@ TTutorialOverlayController::TTutorialOverlayController(
     , m_pEventFilterManager(std::move(pEventFilterManager))
 {
     qRegisterMetaType<std::shared_ptr<norva::input::IGameAction>>();
-    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
     {
-        pCursor->setRegionCursor(TMouseCursorController::RegionTutorialOverlay,
-                                 TMouseCursorController::CursorDefaultReject);
+        pCursor->setRegionCursor(gamewindow::TMouseCursorController::RegionTutorialOverlay,
+                                 gamewindow::TMouseCursorController::CursorDefaultReject);
     }
 }
 
@@ -239,9 +239,9 @@ void TTutorialOverlayController::setActive(bool Active)
 
 void TTutorialOverlayController::onMouseFilterAreaEntered()
 {
-    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
     {
-        pCursor->onEnterRegion(TMouseCursorController::RegionTutorialOverlay);
+        pCursor->onEnterRegion(gamewindow::TMouseCursorController::RegionTutorialOverlay);
     }
 }
 
@@ -250,6 +250,6 @@ void TTutorialOverlayController::onMouseFilterAreaExited()
     leaveOverlayRegion();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tutorial
 
 #include "moc_tutorialoverlaycontroller.cpp"

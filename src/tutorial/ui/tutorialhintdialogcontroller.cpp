@@ -1,4 +1,4 @@
-#include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
+#include "tutorial/ui/tutorialhintdialogcontroller.h"
 
 #include "input/actions/gameactiontutorialhints.h"
 #include "input/actions/gameactiontype.h"
@@ -6,7 +6,7 @@
 #include <QDebug>
 #include <QUrl>
 
-namespace norva::gamewindow
+namespace norva::tutorial
 {
 
 TTutorialHintDialogController::THint TTutorialHintDialogController::hint(int Index)
@@ -86,6 +86,6 @@ void TTutorialHintDialogController::handleGameAction(std::shared_ptr<norva::inpu
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::tutorial
 
 #include "moc_tutorialhintdialogcontroller.cpp"

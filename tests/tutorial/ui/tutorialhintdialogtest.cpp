@@ -2,9 +2,9 @@
 // a second hint while the dialog is open, and closing it.
 #include "dialogtestwindow.h"
 
-#include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
-#include "gamewindow/tutorial/tutorialwindowqmltypes.h"
 #include "input/actions/gameactiontutorialhints.h"
+#include "tutorial/ui/tutorialhintdialogcontroller.h"
+#include "tutorial/ui/tutorialwindowqmltypes.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -15,14 +15,14 @@
 namespace
 {
 
-using norva::gamewindow::TTutorialHintDialogController;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
+using norva::tutorial::TTutorialHintDialogController;
 
 class TutorialHintDialog : public ::testing::Test
 {
 protected:
-    void SetUp() override { norva::gamewindow::registerTutorialWindowQmlTypes(); }
+    void SetUp() override { norva::tutorial::registerTutorialWindowQmlTypes(); }
 
     void showHint(int Index)
     {
