@@ -33,8 +33,6 @@
 #include "gamewindow/managelootcontainer/managelootcontainerclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
 #include "gamewindow/market/marketdialogclientmodule.h"
-#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
-#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/news/newsclientmodule.h"
 #include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
 #include "gamewindow/outfits/outfitdialogclientmodule.h"
@@ -67,6 +65,8 @@
 #include "minimap/minimaptilemanager.h"
 #include "minimap/minimaptilestorage.h"
 #include "minimap/ui/minimapqmltypes.h"
+#include "minimap/ui/panel/editminimapmarkerdialogcontroller.h"
+#include "minimap/ui/panel/minimapcontroller.h"
 #include "news/newsclientmodule.h"
 #include "qmlcomponents/qmlcomponentsclientmodule.h"
 #include "renderer/rendererclientmodule.h"
@@ -218,8 +218,8 @@ TSidebarPanel makePremiumPanel(const TSidebarPanelCreationContext& Creation)
 // panel's controller; it takes the client's game actions at a place of its own.
 TSidebarPanel makeMinimapPanel(const TSidebarPanelCreationContext& Creation)
 {
-    using norva::gamewindow::TEditMinimapMarkerDialogController;
-    using norva::gamewindow::TMinimapController;
+    using norva::minimap::TEditMinimapMarkerDialogController;
+    using norva::minimap::TMinimapController;
     // The panel's "Minimap" item, also where the program's registration has not run.
     norva::minimap::registerMinimapQmlTypes();
     auto pController = std::make_unique<TMinimapController>(Creation.pMouseInputMapper);

@@ -48,8 +48,6 @@
 #include "gamewindow/managelootcontainer/managelootcontainerdialogcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/market/marketcontroller.h"
-#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
-#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/news/calendardialogcontroller.h"
 #include "gamewindow/news/newsbuttoncontroller.h"
@@ -93,6 +91,8 @@
 #include "input/keyboardshortcuthandler.h"
 #include "input/openwebsitegameactionhandler.h"
 #include "minimap/minimapmarkergameactionhandler.h"
+#include "minimap/ui/panel/editminimapmarkerdialogcontroller.h"
+#include "minimap/ui/panel/minimapcontroller.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
@@ -448,7 +448,7 @@ TEST_F(GameWindowBuild, RightColumnZeroHoldsTheFivePanelsAndThePlusButtonFollows
     ASSERT_NE(pColumn, nullptr);
 
     const std::vector<std::pair<int, const QMetaObject*>> Expected = {
-        {TSidebarPanelsManager::MINIMAP, &norva::gamewindow::TMinimapController::staticMetaObject},
+        {TSidebarPanelsManager::MINIMAP, &norva::minimap::TMinimapController::staticMetaObject},
         {TSidebarPanelsManager::INVENTORY_STATUS,
          &norva::gamewindow::TPlayerInventoryAndStatusController::staticMetaObject},
         {TSidebarPanelsManager::HITPOINT_MANABAR, &norva::gamewindow::THitpointManabarController::staticMetaObject},
@@ -801,7 +801,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         pPanels.get(),
         m_pClient->findService<norva::gamewindow::TChatController>().get(),
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
-        pMinimapPanel->findChild<norva::gamewindow::TEditMinimapMarkerDialogController*>(),
+        pMinimapPanel->findChild<norva::minimap::TEditMinimapMarkerDialogController*>(),
         m_pClient->getMinimapMarkerGameActionHandler().get(),
         m_pClient->findService<norva::gamewindow::TQuestLogController>().get(),
         &pSessionDialogs->getReportViolationDialog(),

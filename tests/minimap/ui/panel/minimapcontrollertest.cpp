@@ -1,10 +1,9 @@
 // The sidebar minimap panel on its real QML in a shown window, over real tile and marker
 // storages: clicks and hotkeys, scrolling by zoom level, the marker items on the overlay, and what
 // the panel draws of explored and unexplored fields.
-#include "contextmenu/contextmenutestsupport.h"
 #include "dialogtestwindow.h"
+#include "gamewindow/contextmenu/contextmenutestsupport.h"
 
-#include "gamewindow/minimap/minimapcontroller.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionsimple.h"
@@ -21,6 +20,7 @@
 #include "minimap/ui/minimapmarkerqmlrenderinfo.h"
 #include "minimap/ui/minimapqmltypes.h"
 #include "minimap/ui/minimapquickitem.h"
+#include "minimap/ui/panel/minimapcontroller.h"
 #include "shared/imageproviders.h"
 
 #include <QQmlComponent>
@@ -36,8 +36,8 @@
 namespace
 {
 
-using norva::gamewindow::TMinimapController;
 using norva::input::IGameAction;
+using norva::minimap::TMinimapController;
 using norva::minimap::TMinimapMarker;
 using norva::minimap::TMinimapMarkerStorage;
 using norva::minimap::TMinimapTileStorage;

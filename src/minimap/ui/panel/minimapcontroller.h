@@ -34,6 +34,7 @@ class TAmbientLightStorage;
 
 namespace norva::minimap
 {
+
 class TMinimapGameActionProvider;
 class TMinimapMarkerOverlayController;
 class TMinimapMarkerRenderProvider;
@@ -43,15 +44,11 @@ class TMinimapRenderProvider;
 class TMinimapTileStorage;
 class TMinimapVisibleArea;
 struct TMinimapMarker;
-} // namespace norva::minimap
-
-namespace norva::gamewindow
-{
 
 // The sidebar's minimap panel: owns the minimap's viewport and game actions, follows the player,
 // and handles the panel's buttons, the compass rose, dragging, clicks on fields and markers, the
 // minimap hotkeys, the crosshair and the time of day.
-class TMinimapController : public TSidebarPanelControllerBase
+class TMinimapController : public gamewindow::TSidebarPanelControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(int currentLayer READ currentLayer WRITE setCurrentLayer NOTIFY currentLayerChanged)
@@ -145,4 +142,4 @@ private:
     ::shared::TQtConnectionManager m_ItemConnections;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::minimap

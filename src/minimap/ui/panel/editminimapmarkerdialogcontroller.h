@@ -11,7 +11,7 @@ namespace norva::minimap
 class TMinimapMarkerStorage;
 }
 
-namespace norva::gamewindow
+namespace norva::minimap
 {
 
 // The dialog that creates a minimap marker at a field or edits the one there: the create and
@@ -45,4 +45,4 @@ private:
     norva::worldmap::TWorldMapCoordinate m_Coordinate;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::minimap

@@ -1,4 +1,4 @@
-#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
+#include "minimap/ui/panel/editminimapmarkerdialogcontroller.h"
 
 #include "input/actions/gameactionshowdialogcreateminimapmarker.h"
 #include "input/actions/gameactionshowdialogeditminimapmarker.h"
@@ -9,7 +9,7 @@
 #include <QQuickItem>
 #include <QUrl>
 
-namespace norva::gamewindow
+namespace norva::minimap
 {
 
 TEditMinimapMarkerDialogController::TEditMinimapMarkerDialogController(
@@ -94,6 +94,6 @@ void TEditMinimapMarkerDialogController::handleGameAction(std::shared_ptr<norva:
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::minimap
 
 #include "moc_editminimapmarkerdialogcontroller.cpp"

@@ -1,4 +1,4 @@
-#include "gamewindow/minimap/minimapcontroller.h"
+#include "minimap/ui/panel/minimapcontroller.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
@@ -30,7 +30,7 @@
 #include <cmath>
 #include <limits>
 
-namespace norva::gamewindow
+namespace norva::minimap
 {
 namespace
 {
@@ -47,7 +47,7 @@ const norva::worldmap::TWorldMapCoordinate TMinimapController::StartCenter(32369
 
 TMinimapController::TMinimapController(std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseInputMapper,
                                        QObject* pParent)
-    : TSidebarPanelControllerBase(pParent)
+    : gamewindow::TSidebarPanelControllerBase(pParent)
     , m_pMouseInputMapper(std::move(pMouseInputMapper))
     , m_pVisibleArea(std::make_shared<norva::minimap::TMinimapVisibleArea>())
     , m_pGameActionProvider(std::make_shared<norva::minimap::TMinimapGameActionProvider>())
@@ -75,7 +75,7 @@ norva::minimap::TMinimapQuickItem* TMinimapController::getMinimapItem() const
 
 void TMinimapController::setPanelItem(QQuickItem* pItem)
 {
-    TSidebarPanelControllerBase::setPanelItem(pItem);
+    gamewindow::TSidebarPanelControllerBase::setPanelItem(pItem);
     m_ItemConnections.disconnectAll();
     m_pMinimapItem = pItem ? pItem->findChild<norva::minimap::TMinimapQuickItem*>(QStringLiteral("minimap")) : nullptr;
     m_pTimeDisplayItem = pItem ? pItem->findChild<QQuickItem*>(QStringLiteral("timedisplay")) : nullptr;
@@ -85,18 +85,19 @@ void TMinimapController::setPanelItem(QQuickItem* pItem)
                                       &TMinimapController::updateMinimapVisibleAreaFromQuickitemSize));
         m_ItemConnections.add(connect(m_pMinimapItem, &QQuickItem::heightChanged, this,
                                       &TMinimapController::updateMinimapVisibleAreaFromQuickitemSize));
-        m_ItemConnections.add(connect(m_pMinimapItem, &norva::minimap::TMinimapQuickItem::mouseCursorRegionEntered,
-                                      this,
-                                      []
-                                      {
-                                          if (const auto pCursor = TMouseCursorController::getSharedInstance())
-                                              pCursor->onEnterRegion(TMouseCursorController::RegionMinimap);
-                                      }));
+        m_ItemConnections.add(
+            connect(m_pMinimapItem, &norva::minimap::TMinimapQuickItem::mouseCursorRegionEntered, this,
+                    []
+                    {
+                        if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+                            pCursor->onEnterRegion(gamewindow::TMouseCursorController::RegionMinimap);
+                    }));
         m_ItemConnections.add(connect(m_pMinimapItem, &norva::minimap::TMinimapQuickItem::mouseCursorRegionExited, this,
                                       []
                                       {
-                                          if (const auto pCursor = TMouseCursorController::getSharedInstance())
-                                              pCursor->onExitRegion(TMouseCursorController::RegionMinimap);
+                                          if (const auto pCursor =
+                                                  gamewindow::TMouseCursorController::getSharedInstance())
+                                              pCursor->onExitRegion(gamewindow::TMouseCursorController::RegionMinimap);
                                       }));
         if (m_pRenderProvider)
             m_pMinimapItem->setProviders(m_pRenderProvider, m_pVisibleArea);
@@ -111,7 +112,7 @@ void TMinimapController::destroyPanelItem()
     m_pMinimapItem = nullptr;
     m_pTimeDisplayItem = nullptr;
     m_pMarkerOverlay.reset();
-    TSidebarPanelControllerBase::destroyPanelItem();
+    gamewindow::TSidebarPanelControllerBase::destroyPanelItem();
 }
 
 void TMinimapController::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
@@ -424,7 +425,7 @@ void TMinimapController::dispatchMouseInput(const TGameActions& Actions, const s
     if (Bound.front()->getType() == Type::ContextMenu)
     {
         const TGameActions Entries = norva::input::buildContextMenuGameActions(Actions, ContextMenuTypes);
-        const auto pMenu = TContextMenuController::getSharedInstance();
+        const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
         if (!Entries.empty() && pMenu)
             pMenu->showGameActions(Entries, InputContextMinimap, *m_pMouseInputMapper);
         return;
@@ -481,7 +482,7 @@ void TMinimapController::handleGameAction(std::shared_ptr<norva::input::IGameAct
 
 void TMinimapController::updateMouseCursor()
 {
-    const auto pCursor = TMouseCursorController::getSharedInstance();
+    const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance();
     if (!pCursor)
         return;
     TGameActions Actions;
@@ -499,9 +500,9 @@ void TMinimapController::updateMouseCursor()
         if (!Bound.empty())
             pAction = Bound.front();
     }
-    pCursor->setRegionCursor(TMouseCursorController::RegionMinimap,
-                             pAction ? TMouseCursorController::getCursorTypeForGameAction(pAction)
-                                     : TMouseCursorController::CursorDefault);
+    pCursor->setRegionCursor(gamewindow::TMouseCursorController::RegionMinimap,
+                             pAction ? gamewindow::TMouseCursorController::getCursorTypeForGameAction(pAction)
+                                     : gamewindow::TMouseCursorController::CursorDefault);
 }
 
 void TMinimapController::updateTimeDisplay()
@@ -531,6 +532,6 @@ double TMinimapController::timeOfDayNormalized() const
     return m_TimeOfDay;
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::minimap
 
 #include "moc_minimapcontroller.cpp"

@@ -3,7 +3,6 @@
 // ends in the markers file of a temporary installation, read back from disk.
 #include "dialogtestwindow.h"
 
-#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "input/actions/gameactiondeleteminimapmarker.h"
 #include "input/actions/gameactionshowdialogcreateminimapmarker.h"
 #include "input/actions/gameactionshowdialogeditminimapmarker.h"
@@ -11,6 +10,7 @@
 #include "minimap/minimapmarkerfilecontent.h"
 #include "minimap/minimapmarkergameactionhandler.h"
 #include "minimap/minimapmarkerstorage.h"
+#include "minimap/ui/panel/editminimapmarkerdialogcontroller.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/imageproviders.h"
 #include "shared/norvafilesystemhelper.h"
@@ -26,7 +26,7 @@
 namespace
 {
 
-using norva::gamewindow::TEditMinimapMarkerDialogController;
+using norva::minimap::TEditMinimapMarkerDialogController;
 using norva::minimap::TMinimapMarker;
 using norva::minimap::TMinimapMarkerStorage;
 using norva::test::findItem;
