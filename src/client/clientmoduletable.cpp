@@ -10,6 +10,7 @@
 #include "client/mousebindingtables.h"
 #include "client/rendererselection.h"
 #include "config/norvaconfig.h"
+#include "container/ui/containerwindowsclientmodule.h"
 #include "cyclopedia/cyclopediaclientmodule.h"
 #include "game/gameclientmodule.h"
 #include "gamewindow/actionbars/actionbarsclientmodule.h"
@@ -18,7 +19,6 @@
 #include "gamewindow/blessings/blessingsdialogclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/clientoptionsmode/clientoptionsmodeclientmodule.h"
-#include "gamewindow/containers/containerwindowsclientmodule.h"
 #include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 #include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetkinds.h"
@@ -369,6 +369,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::assets;
     using namespace norva::chat;
     using namespace norva::config;
+    using namespace norva::container;
     using namespace norva::cyclopedia;
     using namespace norva::game;
     using namespace norva::gamewindow;

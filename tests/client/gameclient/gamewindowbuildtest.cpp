@@ -9,6 +9,10 @@
 #include "authentication/authenticationprocesscontroller.h"
 #include "chat/chatmodemanager.h"
 #include "config/clientoptionsmode/clientoptionsmodeswitcher.h"
+#include "container/ui/confirmmoveobjecttostashdialogcontroller.h"
+#include "container/ui/containerstoragecontroller.h"
+#include "container/ui/depotwindows.h"
+#include "container/ui/stashdialogcontroller.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
@@ -27,10 +31,6 @@
 #include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/chatwindow/chatcontroller.h"
 #include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
-#include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
-#include "gamewindow/containers/containerstoragecontroller.h"
-#include "gamewindow/containers/depotwindows.h"
-#include "gamewindow/containers/stashdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
@@ -785,7 +785,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
 
     const auto pInternal = m_pClient->getGameActionRouter()->getInternalRouter();
     const auto pSessionDialogs = m_pClient->findService<norva::gamewindow::TSessionDialogs>();
-    const auto pDepotWindows = m_pClient->findService<norva::gamewindow::TDepotWindows>();
+    const auto pDepotWindows = m_pClient->findService<norva::container::TDepotWindows>();
     const auto pActionBars = m_pClient->findService<norva::gamewindow::TActionBars>();
     const auto pPanels = m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>();
     ASSERT_TRUE(pSessionDialogs && pDepotWindows && pActionBars && pPanels);
@@ -830,7 +830,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TSocialDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TContainerStorageController>().get(),
+        m_pClient->findService<norva::container::TContainerStorageController>().get(),
         m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get(),
         m_pClient->findService<norva::screenshot::TScreenshotManager>().get(),
         &pSessionDialogs->getSelectObjectAmountDialog(),
@@ -1092,7 +1092,7 @@ TEST_F(GameWindowBuild, TheEndOfTheSessionClosesTheDialogsOfItsPlay)
     makeClient();
     build();
     const auto pLists = m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>();
-    const auto pDepotWindows = m_pClient->findService<norva::gamewindow::TDepotWindows>();
+    const auto pDepotWindows = m_pClient->findService<norva::container::TDepotWindows>();
     const auto pInspectObject = m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>();
     const auto pInspectPlayer = m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>();
     ASSERT_NE(pLists, nullptr);

@@ -2,7 +2,7 @@
 // property notifications, the saved size of its container id, its removal, and the display queue
 // that places windows into the sidebars only once the login has settled.
 #include "dialogtestwindow.h"
-#include "sidebarteststage.h"
+#include "gamewindow/sidebarteststage.h"
 #include "testgamesession.h"
 
 #include "appearances/appearanceinstancefactory.h"
@@ -10,9 +10,9 @@
 #include "config/sidebaroptions.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
+#include "container/ui/containercontroller.h"
+#include "container/ui/containerstoragecontroller.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/containers/containercontroller.h"
-#include "gamewindow/containers/containerstoragecontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
@@ -28,8 +28,8 @@ namespace
 {
 
 using norva::container::TContainer;
-using norva::gamewindow::TContainerController;
-using norva::gamewindow::TContainerStorageController;
+using norva::container::TContainerController;
+using norva::container::TContainerStorageController;
 using norva::test::TDialogTestWindow;
 
 constexpr quint32 CharacterId = 4712;

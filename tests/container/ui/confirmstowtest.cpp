@@ -12,7 +12,7 @@
 #include "container/containerstorage.h"
 #include "container/gameactions/handler/containergameactionhandler.h"
 #include "container/objectappearanceinstanceinfostorage.h"
-#include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
+#include "container/ui/confirmmoveobjecttostashdialogcontroller.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionshowconfirmmoveobjecttostashdialog.h"
 #include "input/actions/gameactionstash.h"
@@ -34,7 +34,7 @@ namespace
 using namespace norva;
 namespace objects = norva::test::containers;
 namespace ppb = norva::protobuf::protocol;
-using norva::gamewindow::TConfirmMoveObjectToStashDialogController;
+using norva::container::TConfirmMoveObjectToStashDialogController;
 using norva::test::TDialogTestWindow;
 
 class ConfirmStowTest : public testing::Test

@@ -1,19 +1,19 @@
-#include "gamewindow/containers/containerwindowsclientmodule.h"
+#include "container/ui/containerwindowsclientmodule.h"
 
 #include "appearances/appearancesmanager.h"
 #include "config/clientoptions.h"
+#include "container/ui/confirmmoveobjecttostashdialogcontroller.h"
+#include "container/ui/containerstoragecontroller.h"
+#include "container/ui/depotsearchwidgetcontroller.h"
+#include "container/ui/depotwindows.h"
 #include "game/traderstorage.h"
-#include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
-#include "gamewindow/containers/containerstoragecontroller.h"
-#include "gamewindow/containers/depotsearchwidgetcontroller.h"
-#include "gamewindow/containers/depotwindows.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputtogameactionmapper.h"
 
-namespace norva::gamewindow
+namespace norva::container
 {
 
 namespace
@@ -23,29 +23,30 @@ namespace
 // hands it the session and updates it every frame.
 void setDepotSearchWidgetKind(norva::client::TClientModuleContext& Context)
 {
-    TSidebarWidgetKind DepotSearch;
-    DepotSearch.create =
-        [](const TSidebarWidgetCreationContext& Creation) -> std::unique_ptr<TSidebarWidgetControllerBase>
+    gamewindow::TSidebarWidgetKind DepotSearch;
+    DepotSearch.create = [](const gamewindow::TSidebarWidgetCreationContext& Creation)
+        -> std::unique_ptr<gamewindow::TSidebarWidgetControllerBase>
     {
         return std::make_unique<TDepotSearchWidgetController>(Creation.pMouseInputMapper, Creation.pEventFilterManager,
                                                               Creation.pClientOptions, Creation.pGameWindowItem,
                                                               Creation.pQmlEngine);
     };
-    DepotSearch.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
+    DepotSearch.connectToManager =
+        [](gamewindow::TSidebarWidgetControllerBase& Widget, gamewindow::TSidebarWidgetsManager& Manager)
     {
         QObject::connect(static_cast<TDepotSearchWidgetController*>(&Widget),
                          &TDepotSearchWidgetController::publishGameAction, &Manager,
-                         &TSidebarWidgetsManager::publishGameAction);
+                         &gamewindow::TSidebarWidgetsManager::publishGameAction);
     };
-    DepotSearch.triggerUpdate = [](TSidebarWidgetControllerBase& Widget)
+    DepotSearch.triggerUpdate = [](gamewindow::TSidebarWidgetControllerBase& Widget)
     { static_cast<TDepotSearchWidgetController&>(Widget).triggerUpdate(); };
-    Context.require<TSidebarWidgetsManager>()->setDepotSearchWidgetKind(std::move(DepotSearch));
+    Context.require<gamewindow::TSidebarWidgetsManager>()->setDepotSearchWidgetKind(std::move(DepotSearch));
 }
 
 } // namespace
 
 TContainerWindowsClientModule::TContainerWindowsClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     // The client's game-action wiring joins the controller to its router; the client hands it
     // each session and calls it once per frame. Its windows belong to the character's sidebar
@@ -55,13 +56,14 @@ TContainerWindowsClientModule::TContainerWindowsClientModule()
         [](norva::client::TClientModuleContext& Context)
         {
             const auto pController = std::make_shared<TContainerStorageController>(
-                Context.require<TSidebarManager>(), Context.find<norva::input::TMouseInputToGameActionMapper>(),
+                Context.require<gamewindow::TSidebarManager>(),
+                Context.find<norva::input::TMouseInputToGameActionMapper>(),
                 Context.find<norva::config::TClientOptions>(),
-                Context.require<TGameWindowController>()->getGameWindowRoot(), Context.qmlEngine());
-            Context.require<TSidebarWidgetsManager>()->setContainerWindows(pController.get());
+                Context.require<gamewindow::TGameWindowController>()->getGameWindowRoot(), Context.qmlEngine());
+            Context.require<gamewindow::TSidebarWidgetsManager>()->setContainerWindows(pController.get());
             return pController;
         })
-        .needs<TGameWindowController, TSidebarManager, TSidebarWidgetsManager>()
+        .needs<gamewindow::TGameWindowController, gamewindow::TSidebarManager, gamewindow::TSidebarWidgetsManager>()
         .publishesAndHandlesIn(ContainerStorageRouting)
         .followsSessionIn(ContainerStorageFollowsSession, &TContainerStorageController::setGameSession)
         .eachFrameIn(HoveredSlotCursorsFrame, &TContainerStorageController::refreshHoveredSlotCursors);
@@ -76,7 +78,7 @@ TContainerWindowsClientModule::TContainerWindowsClientModule()
                                   Context.find<norva::game::TTraderStorage>(),
                                   Context.find<norva::config::TClientOptions>(), pPlaceholder, Context.qmlEngine());
                           })
-        .needs<TSidebarWidgetsManager>()
+        .needs<gamewindow::TSidebarWidgetsManager>()
         .publishesIn(DepotWindowsRouting)
         .partHandlesIn(StashDialogRouting, &TDepotWindows::getStashDialog)
         .partHandlesIn(StashConfirmationRouting, &TDepotWindows::getConfirmDialog)
@@ -86,4 +88,4 @@ TContainerWindowsClientModule::TContainerWindowsClientModule()
     addCreationStep(DepotWindows, &setDepotSearchWidgetKind);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::container

@@ -49,7 +49,7 @@ namespace norva::input
 class TMouseInputToGameActionMapper;
 }
 
-namespace norva::gamewindow
+namespace norva::container
 {
 
 // The traders that buy at least ten stowable creature products, computed once per run from the
@@ -155,4 +155,4 @@ private:
     int m_TraderFilterIndex = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::container

@@ -1,4 +1,4 @@
-#include "gamewindow/containers/stashdialogcontroller.h"
+#include "container/ui/stashdialogcontroller.h"
 
 #include "appearances/appearancekind.h"
 #include "appearances/appearancemarketproperties.h"
@@ -40,7 +40,7 @@ using norva::appearances::TQmlObjectCategory;
 using norva::appearances::getObjectCategoryDisplayName;
 using norva::appearances::objectCategoryNameLess;
 
-namespace norva::gamewindow
+namespace norva::container
 {
 
 namespace ActionType = norva::input::GameActionType;
@@ -307,7 +307,7 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
     {
         const auto Menu =
             norva::input::buildContextMenuGameActions(Actions, norva::config::StashObjectContextMenuActionTypes);
-        const auto pMenu = TContextMenuController::getSharedInstance();
+        const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
         if (!Menu.empty() && pMenu)
         {
             pMenu->showGameActions(Menu, InputContextStashEntry, *m_pMouseMapper);
@@ -513,6 +513,6 @@ void TStashDialogController::clearStashContent()
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::container
 
 #include "moc_stashdialogcontroller.cpp"

@@ -1,4 +1,4 @@
-#include "gamewindow/containers/depotsearchwidgetcontroller.h"
+#include "container/ui/depotsearchwidgetcontroller.h"
 
 #include "appearances/appearancekind.h"
 #include "appearances/appearancesmanager.h"
@@ -13,14 +13,14 @@
 #include "container/depotsearchdetailliststorage.h"
 #include "container/gameactions/containergameactionprovider.h"
 #include "container/objectcountstorage.h"
+#include "container/ui/containercontroller.h"
+#include "container/ui/stashdialogcontroller.h"
 #include "contracts/dialogs/windoweventfilters.h"
 #include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/itempricestorage.h"
 #include "exaltation/exaltationstorage.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/containers/containercontroller.h"
-#include "gamewindow/containers/stashdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
@@ -50,7 +50,7 @@
 using norva::appearances::createSortedObjectCategoryList;
 using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
-namespace norva::gamewindow
+namespace norva::container
 {
 
 namespace ActionType = norva::input::GameActionType;
@@ -66,13 +66,13 @@ constexpr int RetrieveFromInbox = 2;
 // The open entry has no place in the menus of depot and inbox slots.
 constexpr int OpenActionType = 26;
 
-using TMouseRegion = TMouseCursorController::EMouseCursorRegion;
-constexpr TMouseRegion SlotRegion = TMouseCursorController::RegionContainerNoDrop;
+using TMouseRegion = gamewindow::TMouseCursorController::EMouseCursorRegion;
+constexpr TMouseRegion SlotRegion = gamewindow::TMouseCursorController::RegionContainerNoDrop;
 
-TAppearanceInstanceListModel::TInstances
+gamewindow::TAppearanceInstanceListModel::TInstances
 objectInstances(const norva::container::TDepotSearchDetailListStorage::TObjects& Objects)
 {
-    TAppearanceInstanceListModel::TInstances Instances;
+    gamewindow::TAppearanceInstanceListModel::TInstances Instances;
     Instances.reserve(Objects.size());
     for (const auto& pObject : Objects)
     {
@@ -88,7 +88,7 @@ TDepotSearchWidgetController::TDepotSearchWidgetController(
     std::shared_ptr<norva::input::TEventFilterManager> pEventFilterManager,
     std::shared_ptr<norva::config::TClientOptions> pClientOptions, QQuickItem* pGameWindowQuickItem,
     QQmlEngine* pQmlEngine)
-    : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
+    : gamewindow::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
     , m_pMouseMapper(std::move(pMouseMapper))
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pClientOptions(std::move(pClientOptions))
@@ -97,20 +97,22 @@ TDepotSearchWidgetController::TDepotSearchWidgetController(
     m_pClickedOutsideFilter->setWatchedItem(getWidgetItem());
     m_Categories = createSortedObjectCategoryList();
 
-    m_pSearchList = std::make_unique<TAppearanceTypeListModelSortFilterProxy>(true, true, false, m_pClientOptions);
-    m_pStashList = std::make_unique<TAppearanceTypeListModelSortFilterProxy>(false, true, false, m_pClientOptions);
+    m_pSearchList =
+        std::make_unique<gamewindow::TAppearanceTypeListModelSortFilterProxy>(true, true, false, m_pClientOptions);
+    m_pStashList =
+        std::make_unique<gamewindow::TAppearanceTypeListModelSortFilterProxy>(false, true, false, m_pClientOptions);
     m_pStashList->setShowAllWithoutFilter(true);
     m_pStashList->invalidate();
-    m_pDepotList = std::make_unique<TAppearanceInstanceListModel>(m_pClientOptions, StorageSlotRows, false);
-    m_pInboxList = std::make_unique<TAppearanceInstanceListModel>(m_pClientOptions, StorageSlotRows, false);
+    m_pDepotList = std::make_unique<gamewindow::TAppearanceInstanceListModel>(m_pClientOptions, StorageSlotRows, false);
+    m_pInboxList = std::make_unique<gamewindow::TAppearanceInstanceListModel>(m_pClientOptions, StorageSlotRows, false);
 
     connect(m_pClickedOutsideFilter, &norva::contracts::TClickedOutsideEventFilter::clickedOutside, this,
             &TDepotSearchWidgetController::onClickedOutside);
-    connect(m_pSearchList.get(), &TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
+    connect(m_pSearchList.get(), &gamewindow::TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
             &TDepotSearchWidgetController::showLockerOnlyChanged);
-    connect(m_pSearchList.get(), &TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
+    connect(m_pSearchList.get(), &gamewindow::TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
             &TDepotSearchWidgetController::saveWidgetOptions);
-    connect(m_pSearchList.get(), &TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
+    connect(m_pSearchList.get(), &gamewindow::TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
             [this] { ++m_LockerOnlyAnnouncements; });
 
     if (QQuickItem* pItem = getWidgetItem())
@@ -127,7 +129,7 @@ TDepotSearchWidgetController::~TDepotSearchWidgetController()
     releaseFocus();
     if (m_HoveredSlot >= 0 || m_HoveredLocation >= 0)
     {
-        if (const auto pCursor = TMouseCursorController::getSharedInstance())
+        if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
         {
             pCursor->onExitRegion(SlotRegion);
         }
@@ -203,12 +205,12 @@ void TDepotSearchWidgetController::setGameSession(const std::shared_ptr<norva::g
 void TDepotSearchWidgetController::hideWidgetItem()
 {
     releaseFocus();
-    TSidebarWidgetControllerBase::hideWidgetItem();
+    gamewindow::TSidebarWidgetControllerBase::hideWidgetItem();
 }
 
 void TDepotSearchWidgetController::showWidgetItem()
 {
-    TSidebarWidgetControllerBase::showWidgetItem();
+    gamewindow::TSidebarWidgetControllerBase::showWidgetItem();
     takeFocus();
     QTimer::singleShot(0, this, &TDepotSearchWidgetController::setFocusToSearchField);
 }
@@ -329,7 +331,7 @@ void TDepotSearchWidgetController::setIndexOfSelectedClassification(int Index)
 
 QStringList TDepotSearchWidgetController::getAvailableClassifications() const
 {
-    return buildClassificationSelectorTexts(m_EnableTierAndClassificationSelection, m_pGameSession);
+    return gamewindow::buildClassificationSelectorTexts(m_EnableTierAndClassificationSelection, m_pGameSession);
 }
 
 QStringList TDepotSearchWidgetController::getAvailableTiers() const
@@ -337,30 +339,33 @@ QStringList TDepotSearchWidgetController::getAvailableTiers() const
     return buildTierSelectorTexts(m_EnableTierSelection, m_pGameSession, selectedClassificationFilter());
 }
 
-TClassificationFilter TDepotSearchWidgetController::selectedClassificationFilter() const
+gamewindow::TClassificationFilter TDepotSearchWidgetController::selectedClassificationFilter() const
 {
     return norva::gamewindow::classificationFilterFromSelectionIndex(m_EnableTierAndClassificationSelection,
                                                                      m_pGameSession, m_IndexOfSelectedClassification);
 }
 
-TAppearanceTypeFilterOptions TDepotSearchWidgetController::classificationFilterFromSelectionIndex(int Index) const
+gamewindow::TAppearanceTypeFilterOptions
+TDepotSearchWidgetController::classificationFilterFromSelectionIndex(int Index) const
 {
     // The filter kinds are numbered as the options' classification modes.
-    const TClassificationFilter Filter = norva::gamewindow::classificationFilterFromSelectionIndex(
+    const gamewindow::TClassificationFilter Filter = norva::gamewindow::classificationFilterFromSelectionIndex(
         m_EnableTierAndClassificationSelection && m_pGameSession, m_pGameSession, Index);
-    TAppearanceTypeFilterOptions Options;
+    gamewindow::TAppearanceTypeFilterOptions Options;
     Options.ClassificationMode = Filter.kind;
     Options.ClassificationValue = Filter.value;
     return Options;
 }
 
-TAppearanceTypeFilterOptions TDepotSearchWidgetController::buildFilterOptions(bool FilterByLevel, bool FilterByVocation,
-                                                                              bool OnlyOneHandWeapons,
-                                                                              bool OnlyTwoHandWeapons) const
+gamewindow::TAppearanceTypeFilterOptions TDepotSearchWidgetController::buildFilterOptions(bool FilterByLevel,
+                                                                                          bool FilterByVocation,
+                                                                                          bool OnlyOneHandWeapons,
+                                                                                          bool OnlyTwoHandWeapons) const
 {
-    TAppearanceTypeFilterOptions Options = classificationFilterFromSelectionIndex(m_IndexOfSelectedClassification);
-    const TTierFilter Tier = tierFilterFromSelectionIndex(m_EnableTierSelection, m_pGameSession, m_IndexOfSelectedTier,
-                                                          selectedClassificationFilter());
+    gamewindow::TAppearanceTypeFilterOptions Options =
+        classificationFilterFromSelectionIndex(m_IndexOfSelectedClassification);
+    const gamewindow::TTierFilter Tier = tierFilterFromSelectionIndex(
+        m_EnableTierSelection, m_pGameSession, m_IndexOfSelectedTier, selectedClassificationFilter());
     Options.TierMode = Tier.kind;
     Options.TierValue = Tier.tier;
     Options.FilterByLevel = FilterByLevel;
@@ -441,7 +446,7 @@ void TDepotSearchWidgetController::filterSearchList(TFilter&& Filter)
 }
 
 void TDepotSearchWidgetController::applyNameOrCategoryFilter(const QString& NameFilter,
-                                                             const TAppearanceTypeFilterOptions& Options,
+                                                             const gamewindow::TAppearanceTypeFilterOptions& Options,
                                                              bool ShowLockerOnly)
 {
     m_LastFilterOptions = Options;
@@ -464,7 +469,8 @@ void TDepotSearchWidgetController::onClassificationFilterWasSelected(int Selecte
     emit indexOfSelectedClassificationChanged();
     const int Mode = classificationFilterFromSelectionIndex(SelectedIndex).ClassificationMode;
     const bool AllOrOne =
-        SelectedIndex == 0 || (SelectedIndex >= 2 && Mode == TAppearanceTypeFilterOptions::CLASSIFICATION_EQUAL);
+        SelectedIndex == 0 ||
+        (SelectedIndex >= 2 && Mode == gamewindow::TAppearanceTypeFilterOptions::CLASSIFICATION_EQUAL);
     m_EnableTierSelection = AllOrOne;
     m_IndexOfSelectedTier = AllOrOne ? 0 : -1;
     emit enableTierSelectionChanged();
@@ -576,7 +582,7 @@ void TDepotSearchWidgetController::onSearchedItemClicked(int AppearanceId, int U
         }
         // The menu takes the keyboard; the search field gives it up first.
         releaseFocus();
-        if (const auto pMenu = TContextMenuController::getSharedInstance())
+        if (const auto pMenu = gamewindow::TContextMenuController::getSharedInstance())
         {
             pMenu->showGameActions(Menu, InputContextSearchList, *m_pMouseMapper);
         }
@@ -688,7 +694,7 @@ void TDepotSearchWidgetController::slotClicked(int StorageLocation, int SlotIDRa
         {
             Menu = norva::input::buildContextMenuGameActions(Actions, norva::config::StashObjectContextMenuActionTypes);
         }
-        const auto pMenu = TContextMenuController::getSharedInstance();
+        const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
         if (!Menu.empty() && pMenu)
         {
             pMenu->showGameActions(Menu, Context, *m_pMouseMapper);
@@ -702,7 +708,7 @@ void TDepotSearchWidgetController::slotEntered(int StorageLocation, int SlotIDRa
 {
     m_HoveredSlot = SlotIDRaw;
     m_HoveredLocation = StorageLocation;
-    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
     {
         pCursor->onEnterRegion(SlotRegion);
     }
@@ -717,7 +723,7 @@ void TDepotSearchWidgetController::slotExited(int StorageLocation, int SlotIDRaw
         m_HoveredSlot = -1;
         m_HoveredLocation = -1;
     }
-    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
     {
         pCursor->onExitRegion(SlotRegion);
     }
@@ -726,7 +732,7 @@ void TDepotSearchWidgetController::slotExited(int StorageLocation, int SlotIDRaw
 
 void TDepotSearchWidgetController::emptySlotAreaEntered()
 {
-    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
     {
         pCursor->onEnterRegion(SlotRegion);
     }
@@ -734,7 +740,7 @@ void TDepotSearchWidgetController::emptySlotAreaEntered()
 
 void TDepotSearchWidgetController::emptySlotAreaExited()
 {
-    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
     {
         pCursor->onExitRegion(SlotRegion);
     }
@@ -747,18 +753,18 @@ void TDepotSearchWidgetController::triggerUpdate()
 
 void TDepotSearchWidgetController::updateHoveredSlotCursor()
 {
-    const auto pCursor = TMouseCursorController::getSharedInstance();
+    const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance();
     if (!pCursor || !m_pGameSession || !m_pMouseMapper || m_HoveredSlot < 0 || m_HoveredLocation < 0)
     {
         return;
     }
-    int CursorType = TMouseCursorController::CursorDefault;
+    int CursorType = gamewindow::TMouseCursorController::CursorDefault;
     const auto Bound = m_pMouseMapper->getAvailableGameActionsForMouseInput(
         InputContextStorageSlot, Qt::LeftButton, QGuiApplication::queryKeyboardModifiers(),
         getGameActionsForStorageSlot(m_HoveredLocation, m_HoveredSlot));
     if (!Bound.empty() && Bound.front())
     {
-        CursorType = TMouseCursorController::getCursorTypeForGameAction(Bound.front());
+        CursorType = gamewindow::TMouseCursorController::getCursorTypeForGameAction(Bound.front());
     }
     pCursor->setRegionCursor(SlotRegion, CursorType);
 }
@@ -771,7 +777,8 @@ void TDepotSearchWidgetController::slotStartDrag(int StorageLocation, int SlotID
     }
     const auto pMove =
         findMoveObjectAction(getGameActionsForStorageSlot(StorageLocation, SlotIDRaw), ActionType::MoveObject);
-    TDragAndDropController* pDragAndDrop = TDragAndDropController::fromQmlContext(qmlContext(getWidgetItem()));
+    gamewindow::TDragAndDropController* pDragAndDrop =
+        gamewindow::TDragAndDropController::fromQmlContext(qmlContext(getWidgetItem()));
     if (pMove && pDragAndDrop)
     {
         pDragAndDrop->startDragAndDrop(pSource, pMove);
@@ -895,7 +902,7 @@ void TDepotSearchWidgetController::saveWidgetOptions()
 void TDepotSearchWidgetController::onUpgradeDataChanged()
 {
     const auto pAppearances = m_pGameSession ? m_pGameSession->getAppearancesManager() : nullptr;
-    m_pSearchList->setUpgradeableAppearanceTypes(expandAppearanceTypesByTier(
+    m_pSearchList->setUpgradeableAppearanceTypes(gamewindow::expandAppearanceTypesByTier(
         pAppearances ? pAppearances->getMarketAppearanceTypes() : std::vector<norva::appearances::TAppearanceType>(),
         m_pGameSession));
     emit availableClassificationsChanged();
@@ -903,7 +910,7 @@ void TDepotSearchWidgetController::onUpgradeDataChanged()
     // A chosen filter now means the classification and tier at the selectors' indices.
     if (m_SelectedCategory >= 0 || !m_NameFilter.isEmpty())
     {
-        TAppearanceTypeFilterOptions Options =
+        gamewindow::TAppearanceTypeFilterOptions Options =
             buildFilterOptions(m_LastFilterOptions.FilterByLevel, m_LastFilterOptions.FilterByVocation,
                                m_LastFilterOptions.OnlyOneHandWeapons, m_LastFilterOptions.OnlyTwoHandWeapons);
         applyNameOrCategoryFilter(m_NameFilter, Options, m_pSearchList->getShowLockerOnly());
@@ -945,6 +952,6 @@ void TDepotSearchWidgetController::onDetailListChanged()
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::container
 
 #include "moc_depotsearchwidgetcontroller.cpp"

@@ -10,7 +10,7 @@ namespace norva::config
 class TClientOptions;
 }
 
-namespace norva::gamewindow
+namespace norva::container
 {
 
 // Asks the player to confirm a move into the supply stash or the stowing of a container's
@@ -49,4 +49,4 @@ private:
     std::shared_ptr<norva::input::IGameAction> m_pPendingAction;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::container

@@ -1,4 +1,4 @@
-#include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
+#include "container/ui/confirmmoveobjecttostashdialogcontroller.h"
 
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
@@ -12,7 +12,7 @@
 
 #include <stdexcept>
 
-namespace norva::gamewindow
+namespace norva::container
 {
 
 namespace ActionType = norva::input::GameActionType;
@@ -109,6 +109,6 @@ void TConfirmMoveObjectToStashDialogController::createQml()
     createDialogQml(QUrl(QString::fromLatin1(QmlUrl)));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::container
 
 #include "moc_confirmmoveobjecttostashdialogcontroller.cpp"

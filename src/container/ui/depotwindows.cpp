@@ -1,9 +1,9 @@
-#include "gamewindow/containers/depotwindows.h"
+#include "container/ui/depotwindows.h"
 
-#include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
-#include "gamewindow/containers/stashdialogcontroller.h"
+#include "container/ui/confirmmoveobjecttostashdialogcontroller.h"
+#include "container/ui/stashdialogcontroller.h"
 
-namespace norva::gamewindow
+namespace norva::container
 {
 
 TDepotWindows::TDepotWindows(std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseMapper,
@@ -36,6 +36,6 @@ void TDepotWindows::handleGameAction(std::shared_ptr<norva::input::IGameAction> 
     m_pConfirmDialog->handleGameAction(pGameAction);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::container
 
 #include "moc_depotwindows.cpp"

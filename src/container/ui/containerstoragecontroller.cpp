@@ -1,23 +1,23 @@
-#include "gamewindow/containers/containerstoragecontroller.h"
+#include "container/ui/containerstoragecontroller.h"
 
 #include "config/clientoptions.h"
 #include "container/containerstorage.h"
 #include "container/render/containerrenderprovider.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/containers/containercontroller.h"
+#include "container/ui/containercontroller.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "input/actions/gameactionopencontainerinspecificsidebar.h"
 #include "input/actions/gameactiontype.h"
 
-namespace norva::gamewindow
+namespace norva::container
 {
 
 namespace ActionType = norva::input::GameActionType;
 using norva::container::TContainerID;
 
 TContainerStorageController::TContainerStorageController(
-    std::shared_ptr<TSidebarManager> pSidebarManager,
+    std::shared_ptr<gamewindow::TSidebarManager> pSidebarManager,
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseMapper,
     std::shared_ptr<norva::config::TClientOptions> pClientOptions, QQuickItem* pGameWindowQuickItem,
     QQmlEngine* pQmlEngine)
@@ -74,12 +74,12 @@ void TContainerStorageController::refreshHoveredSlotCursors()
     }
 }
 
-std::vector<ISidebarWidgetStorage::TOpenWidget> TContainerStorageController::getOpenContainerWidgets() const
+std::vector<gamewindow::ISidebarWidgetStorage::TOpenWidget> TContainerStorageController::getOpenContainerWidgets() const
 {
-    std::vector<ISidebarWidgetStorage::TOpenWidget> Open;
+    std::vector<gamewindow::ISidebarWidgetStorage::TOpenWidget> Open;
     for (const auto& [Id, pController] : m_Controllers)
     {
-        Open.push_back({CONTAINER_WIDGET, static_cast<qint32>(Id), pController.get()});
+        Open.push_back({gamewindow::CONTAINER_WIDGET, static_cast<qint32>(Id), pController.get()});
     }
     return Open;
 }
@@ -97,7 +97,7 @@ void TContainerStorageController::disallowDisplayAndTakeContainersOutOfSidebars(
     }
     for (const auto& [Id, pController] : m_Controllers)
     {
-        const TSidebarID Current = pController->getParentSidebarId();
+        const gamewindow::TSidebarID Current = pController->getParentSidebarId();
         if (!m_pSidebarManager->isValidSidebarId(Current))
         {
             continue;
@@ -114,7 +114,7 @@ void TContainerStorageController::allowDisplayAndEnqueueUnplacedContainers()
     m_DisplayAllowed = true;
     for (const auto& [Id, pController] : m_Controllers)
     {
-        if (pController->getParentSidebarId() == NoSidebarId)
+        if (pController->getParentSidebarId() == gamewindow::NoSidebarId)
         {
             enqueueContainerForDisplay(Id);
         }
@@ -153,7 +153,7 @@ void TContainerStorageController::handleGameAction(std::shared_ptr<norva::input:
         createContainerController(Id, true);
     }
     const auto pController = getContainerController(Id);
-    const TSidebarID Current = pController->getParentSidebarId();
+    const gamewindow::TSidebarID Current = pController->getParentSidebarId();
     if (m_pSidebarManager->isValidSidebarId(Current))
     {
         if (const auto pSidebar = m_pSidebarManager->getSidebar(Current))
@@ -161,7 +161,7 @@ void TContainerStorageController::handleGameAction(std::shared_ptr<norva::input:
             pSidebar->removeWidget(*pController);
         }
     }
-    m_pSidebarManager->addWidget(TSidebarID(pOpen->getSidebarID()), *pController);
+    m_pSidebarManager->addWidget(gamewindow::TSidebarID(pOpen->getSidebarID()), *pController);
 }
 
 void TContainerStorageController::onLoginRampUpFinished()
@@ -276,6 +276,6 @@ void TContainerStorageController::removeControllersOfClosedContainers()
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::container
 
 #include "moc_containerstoragecontroller.cpp"

@@ -1,4 +1,4 @@
-#include "gamewindow/containers/containercontroller.h"
+#include "container/ui/containercontroller.h"
 
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearancetype.h"
@@ -29,7 +29,7 @@
 #include <QQuickItem>
 #include <QUrl>
 
-namespace norva::gamewindow
+namespace norva::container
 {
 
 namespace ActionType = norva::input::GameActionType;
@@ -53,11 +53,11 @@ TContainerController::TContainerController(norva::container::TContainerID Contai
                                            std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseMapper,
                                            std::shared_ptr<norva::config::TClientOptions> pClientOptions,
                                            QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
-    : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
+    : gamewindow::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
     , m_ContainerID(ContainerID)
     , m_pMouseMapper(std::move(pMouseMapper))
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pListModel(std::make_unique<TAppearanceInstanceListModel>(m_pClientOptions, 0, false))
+    , m_pListModel(std::make_unique<gamewindow::TAppearanceInstanceListModel>(m_pClientOptions, 0, false))
 {
     m_NotificationTimer.setSingleShot(true);
     m_NotificationTimer.setInterval(0);
@@ -156,7 +156,7 @@ void TContainerController::updateFromRenderInformation(const norva::container::T
     }
 
     m_pListModel->setMinimumRowCount(int(m_NumberOfContainerSlots));
-    TAppearanceInstanceListModel::TInstances Instances;
+    gamewindow::TAppearanceInstanceListModel::TInstances Instances;
     for (const auto& pObject : Information.objects)
     {
         Instances.push_back(std::dynamic_pointer_cast<norva::appearances::TObjectAppearanceInstance>(pObject));
@@ -182,7 +182,8 @@ std::vector<std::shared_ptr<norva::input::IGameAction>> TContainerController::sl
 
 int TContainerController::cursorRegion() const
 {
-    return m_IsUpdatable ? TMouseCursorController::RegionContainer : TMouseCursorController::RegionContainerNoDrop;
+    return m_IsUpdatable ? gamewindow::TMouseCursorController::RegionContainer
+                         : gamewindow::TMouseCursorController::RegionContainerNoDrop;
 }
 
 void TContainerController::updateHoveredSlotCursor()
@@ -191,12 +192,12 @@ void TContainerController::updateHoveredSlotCursor()
     {
         return;
     }
-    const auto pCursor = TMouseCursorController::getSharedInstance();
+    const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance();
     if (!pCursor)
     {
         return;
     }
-    int CursorType = TMouseCursorController::CursorDefault;
+    int CursorType = gamewindow::TMouseCursorController::CursorDefault;
     if (m_pMouseMapper && m_pGameSession)
     {
         const auto Bound = m_pMouseMapper->getAvailableGameActionsForMouseInput(
@@ -204,7 +205,7 @@ void TContainerController::updateHoveredSlotCursor()
             slotActions(m_HoveredSlot));
         if (!Bound.empty() && Bound.front())
         {
-            CursorType = TMouseCursorController::getCursorTypeForGameAction(Bound.front());
+            CursorType = gamewindow::TMouseCursorController::getCursorTypeForGameAction(Bound.front());
         }
     }
     pCursor->setRegionCursor(cursorRegion(), CursorType);
@@ -213,18 +214,18 @@ void TContainerController::updateHoveredSlotCursor()
 void TContainerController::leaveHoveredSlot()
 {
     m_HoveredSlot = -1;
-    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
     {
-        pCursor->onExitRegion(static_cast<TMouseCursorController::EMouseCursorRegion>(cursorRegion()));
+        pCursor->onExitRegion(static_cast<gamewindow::TMouseCursorController::EMouseCursorRegion>(cursorRegion()));
     }
 }
 
 void TContainerController::onSlotEntered(int SlotIDRaw)
 {
     m_HoveredSlot = SlotIDRaw;
-    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
     {
-        pCursor->onEnterRegion(static_cast<TMouseCursorController::EMouseCursorRegion>(cursorRegion()));
+        pCursor->onEnterRegion(static_cast<gamewindow::TMouseCursorController::EMouseCursorRegion>(cursorRegion()));
     }
     updateHoveredSlotCursor();
 }
@@ -236,9 +237,9 @@ void TContainerController::onSlotExited(int SlotIDRaw)
     {
         m_HoveredSlot = -1;
     }
-    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
     {
-        pCursor->onExitRegion(static_cast<TMouseCursorController::EMouseCursorRegion>(cursorRegion()));
+        pCursor->onExitRegion(static_cast<gamewindow::TMouseCursorController::EMouseCursorRegion>(cursorRegion()));
     }
     updateHoveredSlotCursor();
 }
@@ -261,7 +262,7 @@ void TContainerController::onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int 
     {
         const auto Menu =
             norva::input::buildContextMenuGameActions(Actions, norva::config::ContainerObjectContextMenuActionTypes);
-        const auto pMenu = TContextMenuController::getSharedInstance();
+        const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
         if (!Menu.empty() && pMenu)
         {
             pMenu->showGameActions(Menu, InputContextContainerSlot, *m_pMouseMapper);
@@ -290,7 +291,8 @@ void TContainerController::onSlotStartDrag(int SlotIDRaw, QObject* pSource)
         return;
     }
     const auto pMove = findMoveObjectAction(slotActions(SlotIDRaw), ActionType::MoveObject);
-    TDragAndDropController* pDragAndDrop = TDragAndDropController::fromQmlContext(qmlContext(getWidgetItem()));
+    gamewindow::TDragAndDropController* pDragAndDrop =
+        gamewindow::TDragAndDropController::fromQmlContext(qmlContext(getWidgetItem()));
     if (pMove && pDragAndDrop)
     {
         pDragAndDrop->startDragAndDrop(pSource, pMove);
@@ -303,7 +305,8 @@ void TContainerController::onSlotDragDropped(int SlotIDRaw)
     {
         return;
     }
-    TDragAndDropController* pDragAndDrop = TDragAndDropController::fromQmlContext(qmlContext(getWidgetItem()));
+    gamewindow::TDragAndDropController* pDragAndDrop =
+        gamewindow::TDragAndDropController::fromQmlContext(qmlContext(getWidgetItem()));
     const auto pMove = pDragAndDrop ? pDragAndDrop->takeDragSource() : nullptr;
     if (!pMove)
     {
@@ -319,7 +322,8 @@ void TContainerController::onSlotDragDropped(int SlotIDRaw)
         std::make_shared<norva::input::TLocationContainerWithSlotGameActionContext>(m_ContainerID, int(Index)));
     const bool MoveAll = m_pClientOptions && m_pClientOptions->getBoolOption(
                                                  norva::config::EClientOption::dragAndDropDefaultActionIsMoveAll);
-    emit publishGameAction(prepareDroppedMoveAction(pMove, pDragAndDrop->getDropKeyboardModifiers(), MoveAll));
+    emit publishGameAction(
+        gamewindow::prepareDroppedMoveAction(pMove, pDragAndDrop->getDropKeyboardModifiers(), MoveAll));
 }
 
 void TContainerController::onRequestClose()
@@ -436,6 +440,6 @@ TInfoQmlType::EHookDirection TContainerController::getHookDirection() const
     return TInfoQmlType::getQmlHookDirection(m_pIcon);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::container
 
 #include "moc_containercontroller.cpp"

@@ -37,20 +37,24 @@ class TMouseInputToGameActionMapper;
 
 namespace norva::gamewindow
 {
+class TSidebarManager;
+} // namespace norva::gamewindow
+
+namespace norva::container
+{
 
 class TContainerController;
-class TSidebarManager;
 
 // Follows the session's open containers: one window per container, refreshed on every change,
 // put into a sidebar one per event-loop turn once the login has settled, moved into a chosen
 // sidebar on request, and removed when its container is gone. The sidebar widgets manager keeps
 // the windows' columns in the character's layout.
-class TContainerStorageController : public ISidebarContainerWindows
+class TContainerStorageController : public gamewindow::ISidebarContainerWindows
 {
     Q_OBJECT
 
 public:
-    TContainerStorageController(std::shared_ptr<TSidebarManager> pSidebarManager,
+    TContainerStorageController(std::shared_ptr<gamewindow::TSidebarManager> pSidebarManager,
                                 std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseMapper,
                                 std::shared_ptr<norva::config::TClientOptions> pClientOptions,
                                 QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine);
@@ -59,7 +63,7 @@ public:
     void setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
     // Once per rendered frame: the cursor follows modifier keys pressed without a mouse move.
     void refreshHoveredSlotCursors();
-    std::vector<ISidebarWidgetStorage::TOpenWidget> getOpenContainerWidgets() const override;
+    std::vector<gamewindow::ISidebarWidgetStorage::TOpenWidget> getOpenContainerWidgets() const override;
     void disallowDisplayAndTakeContainersOutOfSidebars() override;
     // Lets new windows into the sidebars and queues those that wait, in ascending id order.
     void allowDisplayAndEnqueueUnplacedContainers() override;
@@ -90,7 +94,7 @@ private:
     void enqueueContainerForDisplay(norva::container::TContainerID ContainerID);
     void removeControllersOfClosedContainers();
 
-    std::shared_ptr<TSidebarManager> m_pSidebarManager;
+    std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     QQuickItem* m_pGameWindowQuickItem;
@@ -104,4 +108,4 @@ private:
     ::shared::TQtConnectionManager m_SessionConnections;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::container

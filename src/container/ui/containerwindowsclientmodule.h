@@ -2,7 +2,7 @@
 
 #include "client/module/dialogclientmodule.h"
 
-namespace norva::gamewindow
+namespace norva::container
 {
 
 // The game client's container windows: the controller that opens a sidebar window for each
@@ -40,4 +40,4 @@ public:
     TContainerWindowsClientModule();
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::container

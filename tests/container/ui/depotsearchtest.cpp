@@ -11,8 +11,8 @@
 #include "container/depotsearchdetailliststorage.h"
 #include "container/objectcountstorage.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
+#include "container/ui/depotsearchwidgetcontroller.h"
 #include "exaltation/exaltationstorage.h"
-#include "gamewindow/containers/depotsearchwidgetcontroller.h"
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
@@ -36,7 +36,7 @@ namespace
 {
 
 using namespace norva::test::depot;
-using norva::gamewindow::TDepotSearchWidgetController;
+using norva::container::TDepotSearchWidgetController;
 using norva::test::TDialogTestWindow;
 namespace ActionType = norva::input::GameActionType;
 namespace ppb = norva::protobuf::protocol;

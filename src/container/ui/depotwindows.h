@@ -30,7 +30,7 @@ namespace norva::input
 class TMouseInputToGameActionMapper;
 }
 
-namespace norva::gamewindow
+namespace norva::container
 {
 
 class TConfirmMoveObjectToStashDialogController;
@@ -68,4 +68,4 @@ private:
     std::unique_ptr<TConfirmMoveObjectToStashDialogController> m_pConfirmDialog;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::container

@@ -37,14 +37,17 @@ class TMouseInputToGameActionMapper;
 
 namespace norva::gamewindow
 {
-
 class TAppearanceInstanceListModel;
+} // namespace norva::gamewindow
+
+namespace norva::container
+{
 
 // One open container as a sidebar window: mirrors the container's page into properties, turns
 // clicks, drags and drops on its slots into game actions, and keeps the window's height and
 // maximised state per container id in the character's sidebar options. The property
 // notifications of one event-loop turn are announced once; the icon's at once.
-class TContainerController : public TSidebarWidgetControllerBase
+class TContainerController : public gamewindow::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QVariant appearanceTypeListModel READ getAppearanceTypeListModel CONSTANT)
@@ -89,7 +92,7 @@ public:
     int getHoveredSlot() const { return m_HoveredSlot; }
 
     QVariant getAppearanceTypeListModel() const;
-    TAppearanceInstanceListModel* getListModel() const { return m_pListModel.get(); }
+    gamewindow::TAppearanceInstanceListModel* getListModel() const { return m_pListModel.get(); }
     int getIndexOfFirstVisibleObject() const { return m_IndexOfFirstVisibleObject; }
     QList<int> getTutorialMarkerIDs() const { return m_TutorialMarkerIDs; }
     QString getCaption() const { return m_Caption; }
@@ -146,7 +149,7 @@ private:
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     ::shared::TQtConnectionManager m_OwnConnections;
-    std::unique_ptr<TAppearanceInstanceListModel> m_pListModel;
+    std::unique_ptr<gamewindow::TAppearanceInstanceListModel> m_pListModel;
 
     int m_IndexOfFirstVisibleObject = 0;
     QList<int> m_TutorialMarkerIDs;
@@ -169,4 +172,4 @@ private:
 std::shared_ptr<norva::input::TGameActionMoveObject>
 findMoveObjectAction(const std::vector<std::shared_ptr<norva::input::IGameAction>>& Actions, std::int32_t TypeID);
 
-} // namespace norva::gamewindow
+} // namespace norva::container

@@ -9,7 +9,7 @@
 #include "container/presentation/qmlitemslotdata.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/stashstorage.h"
-#include "gamewindow/containers/stashdialogcontroller.h"
+#include "container/ui/stashdialogcontroller.h"
 #include "input/actions/gameactionmarketbrowse.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactionstash.h"
@@ -30,7 +30,7 @@ namespace
 {
 
 using namespace norva::test::depot;
-using norva::gamewindow::TStashDialogController;
+using norva::container::TStashDialogController;
 using norva::test::TDialogTestWindow;
 namespace ppb = norva::protobuf::protocol;
 

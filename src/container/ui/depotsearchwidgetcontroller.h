@@ -45,9 +45,12 @@ class TMouseInputToGameActionMapper;
 
 namespace norva::gamewindow
 {
-
 class TAppearanceInstanceListModel;
 class TAppearanceTypeListModelSortFilterProxy;
+} // namespace norva::gamewindow
+
+namespace norva::container
+{
 
 // The depot search, a sidebar widget the server opens while the player stands at a depot. Its
 // search view lists every market kind, filtered by category or name and the check boxes, with the
@@ -55,7 +58,7 @@ class TAppearanceTypeListModelSortFilterProxy;
 // kind's objects in the depot and the inbox and its stash entries, with retrieve actions, clicks,
 // menus and drags. The widget holds the keyboard for its search field while the search view is
 // shown, until the player clicks elsewhere or another holder asks for it.
-class TDepotSearchWidgetController : public TSidebarWidgetControllerBase
+class TDepotSearchWidgetController : public gamewindow::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> categories READ getCategories CONSTANT)
@@ -118,10 +121,10 @@ public:
     QVariant getStashAppearanceTypeListModel() const;
     QVariant getDepotAppearanceTypeListModel() const;
     QVariant getInboxAppearanceTypeListModel() const;
-    TAppearanceTypeListModelSortFilterProxy& getSearchList() const { return *m_pSearchList; }
-    TAppearanceTypeListModelSortFilterProxy& getStashList() const { return *m_pStashList; }
-    TAppearanceInstanceListModel& getDepotList() const { return *m_pDepotList; }
-    TAppearanceInstanceListModel& getInboxList() const { return *m_pInboxList; }
+    gamewindow::TAppearanceTypeListModelSortFilterProxy& getSearchList() const { return *m_pSearchList; }
+    gamewindow::TAppearanceTypeListModelSortFilterProxy& getStashList() const { return *m_pStashList; }
+    gamewindow::TAppearanceInstanceListModel& getDepotList() const { return *m_pDepotList; }
+    gamewindow::TAppearanceInstanceListModel& getInboxList() const { return *m_pInboxList; }
     bool getShowDetailList() const;
     QString getDetailListObjectName() const;
     uint getTotalCountDepot() const;
@@ -151,7 +154,7 @@ public:
     // classification, 1 only unclassified, n >= 2 the (n-2)-th classification of the session's
     // upgrade data; no filter while the selection is disabled, without a session or beyond the
     // classifications.
-    TAppearanceTypeFilterOptions classificationFilterFromSelectionIndex(int Index) const;
+    gamewindow::TAppearanceTypeFilterOptions classificationFilterFromSelectionIndex(int Index) const;
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -213,10 +216,10 @@ private:
     void filterSearchList(TFilter&& Filter);
     using TGameActions = std::vector<std::shared_ptr<norva::input::IGameAction>>;
 
-    TClassificationFilter selectedClassificationFilter() const;
-    TAppearanceTypeFilterOptions buildFilterOptions(bool FilterByLevel, bool FilterByVocation, bool OnlyOneHandWeapons,
-                                                    bool OnlyTwoHandWeapons) const;
-    void applyNameOrCategoryFilter(const QString& NameFilter, const TAppearanceTypeFilterOptions& Options,
+    gamewindow::TClassificationFilter selectedClassificationFilter() const;
+    gamewindow::TAppearanceTypeFilterOptions buildFilterOptions(bool FilterByLevel, bool FilterByVocation,
+                                                                bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons) const;
+    void applyNameOrCategoryFilter(const QString& NameFilter, const gamewindow::TAppearanceTypeFilterOptions& Options,
                                    bool ShowLockerOnly);
     void setSelectorsEnabled(bool Enabled, int Index);
     TGameActions getGameActionsForStorageSlot(int StorageLocation, int SlotIDRaw) const;
@@ -227,10 +230,10 @@ private:
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     norva::contracts::TClickedOutsideEventFilter* m_pClickedOutsideFilter = nullptr;
     QList<QObject*> m_Categories;
-    std::unique_ptr<TAppearanceTypeListModelSortFilterProxy> m_pSearchList;
-    std::unique_ptr<TAppearanceTypeListModelSortFilterProxy> m_pStashList;
-    std::unique_ptr<TAppearanceInstanceListModel> m_pDepotList;
-    std::unique_ptr<TAppearanceInstanceListModel> m_pInboxList;
+    std::unique_ptr<gamewindow::TAppearanceTypeListModelSortFilterProxy> m_pSearchList;
+    std::unique_ptr<gamewindow::TAppearanceTypeListModelSortFilterProxy> m_pStashList;
+    std::unique_ptr<gamewindow::TAppearanceInstanceListModel> m_pDepotList;
+    std::unique_ptr<gamewindow::TAppearanceInstanceListModel> m_pInboxList;
     std::shared_ptr<norva::container::TDepotSearchDetailListStorage> m_pDetailList;
     QMetaObject::Connection m_FocusConnection;
     std::uint16_t m_SelectedTypeID = 0;
@@ -246,10 +249,10 @@ private:
     int m_SelectedCategory = -1;
     QString m_NameFilter;
     // The options last handed to the search list.
-    TAppearanceTypeFilterOptions m_LastFilterOptions;
+    gamewindow::TAppearanceTypeFilterOptions m_LastFilterOptions;
     int m_LockerOnlyAnnouncements = 0;
     using TSessionParts = norva::game::TSessionParts<norva::exaltation::TExaltationStorage>;
     TSessionParts m_SessionParts;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::container

@@ -3,7 +3,7 @@
 // column in their order, a container the server closes leaves the stored layout at once, and a
 // restore puts the stored windows back into their columns and the others where there is room.
 #include "dialogtestwindow.h"
-#include "sidebarteststage.h"
+#include "gamewindow/sidebarteststage.h"
 #include "testgamesession.h"
 
 #include "appearances/appearanceinstancefactory.h"
@@ -12,8 +12,8 @@
 #include "container/container.h"
 #include "container/containerstorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/containers/containercontroller.h"
-#include "gamewindow/containers/containerstoragecontroller.h"
+#include "container/ui/containercontroller.h"
+#include "container/ui/containerstoragecontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -141,7 +141,7 @@ protected:
         std::make_shared<norva::gamewindow::TSidebarManager>(m_Window.engine(), &m_Stage.rightPlaceholder,
                                                              &m_Stage.rightManagerItem, &m_Stage.leftPlaceholder,
                                                              &m_Stage.leftManagerItem);
-    norva::gamewindow::TContainerStorageController m_Containers{m_pSidebars, nullptr, m_Services.pClientOptions,
+    norva::container::TContainerStorageController m_Containers{m_pSidebars, nullptr, m_Services.pClientOptions,
                                                                 &m_Stage.gameWindowItem, m_Window.engine()};
     norva::gamewindow::TSidebarWidgetsManager m_Widgets{
         m_pSidebars,
