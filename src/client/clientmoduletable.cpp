@@ -10,16 +10,15 @@
 #include "client/mousebindingtables.h"
 #include "client/rendererselection.h"
 #include "config/norvaconfig.h"
+#include "container/ui/containerwindowsclientmodule.h"
 #include "cyclopedia/cyclopediaclientmodule.h"
 #include "game/gameclientmodule.h"
 #include "gamewindow/actionbars/actionbarsclientmodule.h"
 #include "gamewindow/analysers/analyserwidgetkinds.h"
 #include "gamewindow/battlelist/battlelistclientmodule.h"
 #include "gamewindow/blessings/blessingsdialogclientmodule.h"
-#include "gamewindow/charactertrade/charactertradedialogclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/clientoptionsmode/clientoptionsmodeclientmodule.h"
-#include "gamewindow/containers/containerwindowsclientmodule.h"
 #include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 #include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetkinds.h"
@@ -32,12 +31,8 @@
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/lenshelpclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
-#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
-#include "gamewindow/minimap/minimapcontroller.h"
-#include "gamewindow/npctrade/npctradewindowclientmodule.h"
 #include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
 #include "gamewindow/outfits/outfitdialogclientmodule.h"
-#include "gamewindow/playertrade/playertradeclientmodule.h"
 #include "prey/ui/preydialogclientmodule.h"
 #include "prey/ui/preywidgetkinds.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
@@ -56,7 +51,6 @@
 #include "tournament/ui/pages/tournamentleaderboardwidgetkinds.h"
 #include "tournament/ui/pages/tournamentpagesclientmodule.h"
 #include "tournament/ui/tournamentdialogsclientmodule.h"
-#include "gamewindow/tutorial/tutorialwindowclientmodule.h"
 #include "gamewindow/vip/vipwidgetkinds.h"
 #include "input/inputclientmodule.h"
 #include "market/ui/marketdialogclientmodule.h"
@@ -65,6 +59,8 @@
 #include "minimap/minimaptilemanager.h"
 #include "minimap/minimaptilestorage.h"
 #include "minimap/ui/minimapqmltypes.h"
+#include "minimap/ui/panel/editminimapmarkerdialogcontroller.h"
+#include "minimap/ui/panel/minimapcontroller.h"
 #include "news/newsclientmodule.h"
 #include "news/ui/newsclientmodule.h"
 #include "qmlcomponents/qmlcomponentsclientmodule.h"
@@ -79,6 +75,10 @@
 #include "systemsurvey/systemsurveyclientmodule.h"
 #include "systemsurvey/systemsurveyvalueretriever.h"
 #include "traceroptions/ui/traceroptionsdialogclientmodule.h"
+#include "trade/ui/charactertrade/charactertradedialogclientmodule.h"
+#include "trade/ui/npctrade/npctradewindowclientmodule.h"
+#include "trade/ui/playertrade/playertradeclientmodule.h"
+#include "tutorial/ui/tutorialwindowclientmodule.h"
 #include "worldmap/worldmapclientmodule.h"
 
 #include <QQmlComponent>
@@ -218,8 +218,8 @@ TSidebarPanel makePremiumPanel(const TSidebarPanelCreationContext& Creation)
 // panel's controller; it takes the client's game actions at a place of its own.
 TSidebarPanel makeMinimapPanel(const TSidebarPanelCreationContext& Creation)
 {
-    using norva::gamewindow::TEditMinimapMarkerDialogController;
-    using norva::gamewindow::TMinimapController;
+    using norva::minimap::TEditMinimapMarkerDialogController;
+    using norva::minimap::TMinimapController;
     // The panel's "Minimap" item, also where the program's registration has not run.
     norva::minimap::registerMinimapQmlTypes();
     auto pController = std::make_unique<TMinimapController>(Creation.pMouseInputMapper);
@@ -369,6 +369,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::assets;
     using namespace norva::chat;
     using namespace norva::config;
+    using namespace norva::container;
     using namespace norva::cyclopedia;
     using namespace norva::dailyreward;
     using namespace norva::exaltation;
@@ -389,6 +390,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::store;
     using namespace norva::tournament;
     using namespace norva::traceroptions;
+    using namespace norva::trade;
+    using namespace norva::tutorial;
     using namespace norva::worldmap;
     using namespace ::systemsurvey;
     using Step = EClientStep;

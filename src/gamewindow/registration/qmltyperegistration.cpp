@@ -8,10 +8,10 @@
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "gamewindow/social/socialpagesqmltypes.h"
-#include "gamewindow/tutorial/tutorialwindowqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "qmlcomponents/registration/qmltyperegistration.h"
 #include "store/ui/dialogs/storedialogsqmltypes.h"
+#include "tutorial/ui/tutorialwindowqmltypes.h"
 
 #include <QtQml>
 
@@ -43,7 +43,7 @@ void registerQmlTypes()
     // The chat window's tab row and the chat dialogs.
     registerChatWindowQmlTypes();
     // The tutorial's hint dialog controller.
-    registerTutorialWindowQmlTypes();
+    norva::tutorial::registerTutorialWindowQmlTypes();
     // The prey slot views with their enumerations.
     prey::registerPreyQmlTypes();
     // The friend-system pages of the social dialog with their enumerations.

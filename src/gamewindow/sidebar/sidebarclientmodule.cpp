@@ -7,12 +7,12 @@
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
-#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputtogameactionmapper.h"
+#include "minimap/ui/panel/editminimapmarkerdialogcontroller.h"
 #include "shared/norvafilesystemhelper.h"
 
 namespace norva::gamewindow
@@ -120,7 +120,7 @@ void TSidebarClientModule::connectGameActionRouting(norva::client::TClientModule
         QObject* pMinimap = pPanels ? pPanels->getPanel(TSidebarPanelsManager::MINIMAP) : nullptr;
         if (pMinimap)
         {
-            Context.addGameActionHandler(pMinimap->findChild<TEditMinimapMarkerDialogController*>());
+            Context.addGameActionHandler(pMinimap->findChild<minimap::TEditMinimapMarkerDialogController*>());
         }
     }
 }

@@ -9,6 +9,10 @@
 #include "authentication/authenticationprocesscontroller.h"
 #include "chat/chatmodemanager.h"
 #include "config/clientoptionsmode/clientoptionsmodeswitcher.h"
+#include "container/ui/confirmmoveobjecttostashdialogcontroller.h"
+#include "container/ui/containerstoragecontroller.h"
+#include "container/ui/depotwindows.h"
+#include "container/ui/stashdialogcontroller.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
@@ -25,13 +29,8 @@
 #include "gamewindow/actionbars/actionbartables.h"
 #include "gamewindow/blessings/blessingsdialogcontroller.h"
 #include "gamewindow/bugreportdialogcontroller.h"
-#include "gamewindow/charactertrade/charactertradedialogcontroller.h"
 #include "gamewindow/chatwindow/chatcontroller.h"
 #include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
-#include "gamewindow/containers/confirmmoveobjecttostashdialogcontroller.h"
-#include "gamewindow/containers/containerstoragecontroller.h"
-#include "gamewindow/containers/depotwindows.h"
-#include "gamewindow/containers/stashdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
@@ -47,8 +46,6 @@
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
-#include "gamewindow/minimap/editminimapmarkerdialogcontroller.h"
-#include "gamewindow/minimap/minimapcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "gamewindow/outfits/selectoutfitdialogcontroller.h"
@@ -72,8 +69,6 @@
 #include "gamewindow/textcopycontroller.h"
 #include "tournament/ui/tournamentdialogcontroller.h"
 #include "tournament/ui/tournamentticketconfigurationdialogcontroller.h"
-#include "gamewindow/tutorial/tutorialhintdialogcontroller.h"
-#include "gamewindow/tutorial/tutorialoverlaycontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactioninspectobject.h"
@@ -89,6 +84,8 @@
 #include "input/openwebsitegameactionhandler.h"
 #include "market/ui/marketcontroller.h"
 #include "minimap/minimapmarkergameactionhandler.h"
+#include "minimap/ui/panel/editminimapmarkerdialogcontroller.h"
+#include "minimap/ui/panel/minimapcontroller.h"
 #include "news/ui/calendardialogcontroller.h"
 #include "news/ui/newsbuttoncontroller.h"
 #include "news/ui/newsdialogcontroller.h"
@@ -110,6 +107,9 @@
 #include "support/loginservice/loginwebservicepeer.h"
 #include "traceroptions/ui/traceroptionsdialogcontroller.h"
 #include "trade/playertrade/playertradeprotocolmessagehandler.h"
+#include "trade/ui/charactertrade/charactertradedialogcontroller.h"
+#include "tutorial/ui/tutorialhintdialogcontroller.h"
+#include "tutorial/ui/tutorialoverlaycontroller.h"
 #include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
 
@@ -448,7 +448,7 @@ TEST_F(GameWindowBuild, RightColumnZeroHoldsTheFivePanelsAndThePlusButtonFollows
     ASSERT_NE(pColumn, nullptr);
 
     const std::vector<std::pair<int, const QMetaObject*>> Expected = {
-        {TSidebarPanelsManager::MINIMAP, &norva::gamewindow::TMinimapController::staticMetaObject},
+        {TSidebarPanelsManager::MINIMAP, &norva::minimap::TMinimapController::staticMetaObject},
         {TSidebarPanelsManager::INVENTORY_STATUS,
          &norva::gamewindow::TPlayerInventoryAndStatusController::staticMetaObject},
         {TSidebarPanelsManager::HITPOINT_MANABAR, &norva::gamewindow::THitpointManabarController::staticMetaObject},
@@ -785,7 +785,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
 
     const auto pInternal = m_pClient->getGameActionRouter()->getInternalRouter();
     const auto pSessionDialogs = m_pClient->findService<norva::gamewindow::TSessionDialogs>();
-    const auto pDepotWindows = m_pClient->findService<norva::gamewindow::TDepotWindows>();
+    const auto pDepotWindows = m_pClient->findService<norva::container::TDepotWindows>();
     const auto pActionBars = m_pClient->findService<norva::gamewindow::TActionBars>();
     const auto pPanels = m_pClient->findService<norva::gamewindow::TSidebarPanelsManager>();
     ASSERT_TRUE(pSessionDialogs && pDepotWindows && pActionBars && pPanels);
@@ -801,7 +801,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         pPanels.get(),
         m_pClient->findService<norva::gamewindow::TChatController>().get(),
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
-        pMinimapPanel->findChild<norva::gamewindow::TEditMinimapMarkerDialogController*>(),
+        pMinimapPanel->findChild<norva::minimap::TEditMinimapMarkerDialogController*>(),
         m_pClient->getMinimapMarkerGameActionHandler().get(),
         m_pClient->findService<norva::questlog::TQuestLogController>().get(),
         &pSessionDialogs->getReportViolationDialog(),
@@ -813,10 +813,10 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->getClipboardGameActionHandler().get(),
         norva::qmlcomponents::TLenshelpManager::currentManager(),
         m_pClient->getDisconnectReactionController().get(),
-        m_pClient->findService<norva::gamewindow::TTutorialHintDialogController>().get(),
+        m_pClient->findService<norva::tutorial::TTutorialHintDialogController>().get(),
         m_pClient->getAuthenticationProcessController().get(),
         &pSessionDialogs->getLinkCopyWarning(),
-        m_pClient->findService<norva::gamewindow::TTutorialOverlayController>().get(),
+        m_pClient->findService<norva::tutorial::TTutorialOverlayController>().get(),
         norva::gamewindow::TContextMenuController::getSharedInstance().get(),
         m_pClient->findService<norva::config::TClientOptionsModeSwitcher>().get(),
         m_pClient->findService<norva::prey::TPreyDialogController>().get(),
@@ -830,7 +830,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::tournament::TTournamentDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TSocialDialogController>().get(),
         m_pClient->findService<norva::quickloot::TManageLootContainerDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TContainerStorageController>().get(),
+        m_pClient->findService<norva::container::TContainerStorageController>().get(),
         m_pClient->findService<norva::traceroptions::TTracerOptionsDialogController>().get(),
         m_pClient->findService<norva::screenshot::TScreenshotManager>().get(),
         &pSessionDialogs->getSelectObjectAmountDialog(),
@@ -840,7 +840,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::tournament::TTournamentTicketConfigurationDialogController>().get(),
         m_pClient->findService<norva::store::TStoreDialogController>().get(),
         m_pClient->findService<norva::highscores::THighscoresDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get(),
+        m_pClient->findService<norva::trade::TCharacterTradeDialogController>().get(),
         m_pClient->findService<norva::exaltation::TExaltationForgeDialogController>().get(),
     };
     ASSERT_EQ(Expected.size(), 48u);
@@ -883,7 +883,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"news dialog", publishFrom(m_pClient->findService<norva::news::TNewsDialogController>().get())},
         {"news button", publishFrom(m_pClient->findService<norva::news::TNewsButtonController>().get())},
         {"character trade dialog",
-         publishFrom(m_pClient->findService<norva::gamewindow::TCharacterTradeDialogController>().get())},
+         publishFrom(m_pClient->findService<norva::trade::TCharacterTradeDialogController>().get())},
         {"store dialog", publishFrom(m_pClient->findService<norva::store::TStoreDialogController>().get())},
         {"social dialog", publishFrom(m_pClient->findService<norva::gamewindow::TSocialDialogController>().get())},
         {"social button", publishFrom(qobject_cast<norva::gamewindow::TSocialButtonController*>(socialButton()))},
@@ -1092,7 +1092,7 @@ TEST_F(GameWindowBuild, TheEndOfTheSessionClosesTheDialogsOfItsPlay)
     makeClient();
     build();
     const auto pLists = m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>();
-    const auto pDepotWindows = m_pClient->findService<norva::gamewindow::TDepotWindows>();
+    const auto pDepotWindows = m_pClient->findService<norva::container::TDepotWindows>();
     const auto pInspectObject = m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>();
     const auto pInspectPlayer = m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>();
     ASSERT_NE(pLists, nullptr);

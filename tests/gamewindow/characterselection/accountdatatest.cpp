@@ -1,17 +1,14 @@
-// The data holders that hand a character and an account's characters and badges to QML: their
-// roles and values, read through a real QML engine as the dialogs read them.
+// The data holders that hand an account's characters and badges to QML: their roles and values,
+// read through a real QML engine as the dialogs read them.
 #include "authentication/ui/characterselectioncontroller.h"
 #include "gamewindow/accountlistdata.h"
-#include "gamewindow/qmlcharacterdata.h"
 #include "shared/colorpalette.h"
 #include "shared/imageproviders.h"
 
 #include <QJSValue>
-#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +19,6 @@ namespace
 
 using norva::gamewindow::TAccountBadgeListData;
 using norva::gamewindow::TAccountCharacterListData;
-using norva::gamewindow::TQMLCharacterData;
 
 // Evaluates Expression in QML, with a Repeater "repeater" over the holder's model whose items
 // each hold their row's roles as "row".
@@ -116,39 +112,6 @@ TEST(AccountData, BadgeRowsCarryIdNameAndIcon)
     EXPECT_EQ(Row[1].toInt(), 9);
     EXPECT_EQ(Row[2].toString(), "Hidden");
     EXPECT_EQ(Row[3].toString(), shared::friendBadgeIconImageSource(7));
-}
-
-TEST(AccountData, TradeCharacterReplacesItsOutfitOnEveryUpdate)
-{
-    TQMLCharacterData Data;
-    EXPECT_EQ(Data.getCharacterName(), QString());
-    EXPECT_EQ(Data.getOutfitConfiguration()->property("id").toInt(), 0);
-
-    norva::trade::TCharacterTradeCharacterInfo Info;
-    Info.characterName = "Anna";
-    Info.vocation = "Elder Druid";
-    Info.level = 65535;
-    Info.worldType = "Optional PvP";
-    Info.outfitLookType = 140;
-    Info.torsoColor = 12;
-    Info.firstAddon = true;
-    QSignalSpy Changed(&Data, &TQMLCharacterData::characterDataChanged);
-    QPointer<QObject> pOldOutfit = Data.getOutfitConfiguration();
-    Data.setCharacterInfo(Info);
-    EXPECT_EQ(Changed.size(), 1);
-    EXPECT_EQ(Data.property("characterName").toString(), "Anna");
-    EXPECT_EQ(Data.property("characterVocation").toString(), "Elder Druid");
-    EXPECT_EQ(Data.property("characterLevel").toInt(), 65535);
-    EXPECT_EQ(Data.property("characterWorldType").toString(), "Optional PvP");
-    QObject* pOutfit = Data.property("outfitConfiguration").value<QObject*>();
-    ASSERT_NE(pOutfit, nullptr);
-    EXPECT_NE(pOutfit, pOldOutfit.data());
-    EXPECT_EQ(pOutfit->parent(), &Data);
-    EXPECT_EQ(pOutfit->property("id").toInt(), 140);
-    EXPECT_EQ(pOutfit->property("torsoColor").value<QColor>(), shared::outfitColorFromIndex(12));
-    EXPECT_TRUE(pOutfit->property("firstAddOn").toBool());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(pOldOutfit.isNull()) << "the replaced outfit goes";
 }
 
 } // namespace

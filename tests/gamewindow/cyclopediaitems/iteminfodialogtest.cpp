@@ -10,6 +10,7 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
+#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "shared/clockservice.h"

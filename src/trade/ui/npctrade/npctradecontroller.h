@@ -1,0 +1,127 @@
+#pragma once
+
+#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "input/actions/igameaction.h"
+#include "trade/npctrade/npctradablegood.h"
+
+#include <QList>
+#include <QObject>
+#include <QQmlContext> // declares QList<QObject*> a metatype, before moc's code for this class uses it
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace norva::appearances
+{
+class TAppearancesManager;
+}
+
+namespace norva::container
+{
+class TObjectAppearanceInstanceInfoStorage;
+}
+
+namespace norva::game
+{
+class TPlayerData;
+}
+
+namespace norva::trade
+{
+
+class TNPCTradeStorage;
+
+// The NPC trade sidebar widget: the goods of the open trade for the current mode with the most
+// the player can trade of each, the player's balances in the trade's currency, the price of an
+// amount, and the player's look, buy and sell requests. Its context menu picks the sort order and
+// the trade options, kept per character in the NPC trade widget options. The list is rebuilt at
+// most once per event-loop turn, whatever changes. GUI thread only.
+class TNPCTradeController : public gamewindow::TSidebarWidgetControllerBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QString bankBalance READ getBankBalance NOTIFY currencyBalanceChanged)
+    Q_PROPERTY(QString inventoryBalance READ getInventoryBalance NOTIFY currencyBalanceChanged)
+    Q_PROPERTY(QString totalBalance READ getTotalBalance NOTIFY currencyBalanceChanged)
+    Q_PROPERTY(QList<QObject*> traderInventory READ getTraderInventory NOTIFY traderInventoryChanged)
+    Q_PROPERTY(bool npcIsBuying READ isNpcBuying NOTIFY traderInventoryChanged)
+    Q_PROPERTY(int selectedGoodIndex READ getSelectedGoodIndex NOTIFY selectedGoodChanged)
+    Q_PROPERTY(int amountPreselected READ getAmountPreselected NOTIFY amountPreselectedChange)
+    Q_PROPERTY(int currencyTypeId READ getCurrencyTypeId NOTIFY currencyChanged)
+    Q_PROPERTY(QString currencyName READ getCurrencyName NOTIFY currencyChanged)
+    Q_PROPERTY(bool currencyIsGold READ isCurrencyGold NOTIFY currencyChanged)
+
+public:
+    static constexpr const char* QmlUrl = "qrc:/qml/npctrade.qml";
+    // Each shopping bag costs this much gold and holds this many stacks.
+    static constexpr std::uint32_t ShoppingBagPrice = 20;
+    static constexpr std::uint32_t StacksPerShoppingBag = 20;
+    static constexpr std::uint32_t ObjectsPerStack = 100;
+
+    TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine);
+    ~TNPCTradeController() override;
+
+    void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession) override;
+
+    QString getBankBalance() const;
+    QString getInventoryBalance() const;
+    QString getTotalBalance() const;
+    const QList<QObject*>& getTraderInventory() const { return m_TraderInventory; }
+    bool isNpcBuying() const;
+    int getSelectedGoodIndex() const { return m_SelectedGoodIndex; }
+    int getAmountPreselected() const { return m_AmountPreselected; }
+    int getCurrencyTypeId() const;
+    QString getCurrencyName() const;
+    bool isCurrencyGold() const;
+    // The money usable in the current currency, as last computed.
+    std::uint64_t getAvailableBalance() const { return m_AvailableBalance; }
+    const std::vector<norva::trade::TNPCTradableGood>& getGoods() const { return m_Goods; }
+
+    Q_INVOKABLE void switchToBuyItems();
+    Q_INVOKABLE void switchToSellItems();
+    Q_INVOKABLE void traderGoodsSelected(int RowIndex);
+    Q_INVOKABLE void contextMenuRequested(int ItemIndex);
+    Q_INVOKABLE void lookSelectedGoods();
+    Q_INVOKABLE void buyOrSellSelectedGoods(int Amount);
+    Q_INVOKABLE QString buyOrSellPrice(int Amount) const;
+    Q_INVOKABLE void setAmountPreselected(int Count);
+
+signals:
+    void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
+    void traderInventoryChanged();
+    void selectedGoodChanged();
+    void amountPreselectedChange();
+    void currencyBalanceChanged();
+    void currencyChanged();
+
+public slots:
+    void saveWidgetOptions() override;
+    void onWidgetOptionsChanged() override;
+    void onTraderInventoryChanged();
+    void onAvailableCurrencyBalanceMightHaveChagned();
+    // Sends CloseNPCTrade with a session, then closes the widget.
+    void onRequestClose() override;
+
+private:
+    void rebuild();
+    QList<QObject*> buildList() const;
+    std::uint64_t computeAvailableBalance() const;
+    bool buyWithBackpacks() const;
+    bool hasValidSelection() const;
+    void clearList();
+
+    std::shared_ptr<norva::trade::TNPCTradeStorage> m_pStorage;
+    std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
+    std::shared_ptr<norva::appearances::TAppearancesManager> m_pAppearancesManager;
+    std::shared_ptr<norva::container::TObjectAppearanceInstanceInfoStorage> m_pObjectInfo;
+    std::vector<norva::trade::TNPCTradableGood> m_Goods;
+    int m_SelectedGoodIndex = -1;
+    int m_AmountPreselected = 1;
+    std::uint64_t m_AvailableBalance = 0;
+    QList<QObject*> m_TraderInventory;
+    QTimer m_RebuildTimer;
+};
+
+} // namespace norva::trade

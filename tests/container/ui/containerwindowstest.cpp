@@ -1,0 +1,156 @@
+// The container windows on a real test game session: a window per open container, its coalesced
+// property notifications, the saved size of its container id, its removal, and the display queue
+// that places windows into the sidebars only once the login has settled.
+#include "dialogtestwindow.h"
+#include "gamewindow/sidebarteststage.h"
+#include "testgamesession.h"
+
+#include "appearances/appearanceinstancefactory.h"
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/sidebaroptions.h"
+#include "container/container.h"
+#include "container/containerstorage.h"
+#include "container/ui/containercontroller.h"
+#include "container/ui/containerstoragecontroller.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/sidebar/sidebarqmltypes.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
+#include "shared/imageproviders.h"
+#include "support/tempinstallation.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using norva::container::TContainer;
+using norva::container::TContainerController;
+using norva::container::TContainerStorageController;
+using norva::test::TDialogTestWindow;
+
+constexpr quint32 CharacterId = 4712;
+
+class ContainerWindowsTest : public testing::Test
+{
+protected:
+    ContainerWindowsTest()
+    {
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        norva::gamewindow::registerSidebarQmlTypes();
+        ::shared::registerImageProviders(m_Window.engine());
+        m_Stage.placeIn(m_Window.contentItem());
+        m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(CharacterId);
+        m_Controller.setGameSession(m_pSession);
+        TDialogTestWindow::settle();
+    }
+
+    ~ContainerWindowsTest() override
+    {
+        m_Controller.setGameSession(nullptr);
+        TDialogTestWindow::settle();
+    }
+
+    // A paginated container of 4 slots per page showing the page at First of Total objects.
+    void open(norva::container::TContainerID Id, std::uint32_t Total, std::uint32_t First)
+    {
+        TContainer::TDescription Description;
+        Description.containerId = Id;
+        Description.name = QStringLiteral("small bag");
+        Description.containerObject = m_Services.pInstanceFactory->createObject(105, {}, {});
+        Description.numberOfSlots = 4;
+        Description.isPaginated = true;
+        Description.isUpdatable = true;
+        Description.hasParentContainer = true;
+        Description.totalNumberOfObjects = Total;
+        Description.indexOfFirstObject = First;
+        for (std::uint32_t Index = First; Index < std::min(Total, First + 4); ++Index)
+        {
+            Description.objects.push_back(m_Services.pInstanceFactory->createObject(107, {}, {}));
+        }
+        m_pSession->getContainerStorage()->addContainer(std::make_shared<TContainer>(Description));
+    }
+
+    std::shared_ptr<norva::config::TSidebarOptions> options() const
+    {
+        return m_pSession->getCharacterConfigurationManager()->getSidebarOptions();
+    }
+
+    norva::test::TTempInstallation m_Installation;
+    norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
+    TDialogTestWindow m_Window;
+    norva::test::TSidebarTestStage m_Stage;
+    std::shared_ptr<norva::gamewindow::TSidebarManager> m_pSidebars =
+        std::make_shared<norva::gamewindow::TSidebarManager>(m_Window.engine(), &m_Stage.rightPlaceholder,
+                                                             &m_Stage.rightManagerItem, &m_Stage.leftPlaceholder,
+                                                             &m_Stage.leftManagerItem);
+    TContainerStorageController m_Controller{m_pSidebars, nullptr, m_Services.pClientOptions, &m_Stage.gameWindowItem,
+                                             m_Window.engine()};
+};
+
+TEST_F(ContainerWindowsTest, AWindowMirrorsItsPageAndAnnouncesAllChangesOfATurnOnce)
+{
+    open(2, 10, 4);
+    const auto pWindow = m_Controller.getContainerController(2);
+    ASSERT_TRUE(pWindow);
+    ASSERT_TRUE(pWindow->getWidgetItem());
+    EXPECT_EQ(pWindow->getCaption(), QStringLiteral("Small Bag"));
+    EXPECT_EQ(pWindow->getNumberOfPages(), 3u);
+    EXPECT_EQ(pWindow->getCurrentPage(), 2u);
+    EXPECT_EQ(pWindow->getNumberOfFilledContainerSlots(), 4u);
+    EXPECT_TRUE(pWindow->isLevelUpButtonVisible());
+
+    // A new page changes many fields and the icon instance: one property notification follows
+    // in the next turn, the icon's at once.
+    QSignalSpy Properties(pWindow.get(), &TContainerController::containerPropertyChanged);
+    QSignalSpy Icon(pWindow.get(), &TContainerController::containerIconChanged);
+    open(2, 11, 8);
+    EXPECT_EQ(Icon.count(), 1);
+    EXPECT_EQ(Properties.count(), 0);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Properties.count(), 1);
+    EXPECT_EQ(pWindow->getCurrentPage(), 3u);
+    EXPECT_EQ(pWindow->getNumberOfFilledContainerSlots(), 3u);
+    EXPECT_EQ(m_Controller.getContainerController(2), pWindow);
+
+    // Another object in a slot changes none of the page's fields.
+    m_pSession->getContainerStorage()->changeObjectInContainer(2, 8,
+                                                               m_Services.pInstanceFactory->createObject(107, {}, {}));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Properties.count(), 1);
+}
+
+TEST_F(ContainerWindowsTest, WindowsWaitForTheLoginAndAreRemovedWithTheirSavedSize)
+{
+    open(1, 3, 0);
+    TDialogTestWindow::settle();
+    ASSERT_TRUE(m_Controller.getContainerController(1));
+    // During the login ramp-up the window exists in no sidebar.
+    EXPECT_EQ(m_Controller.getContainerController(1)->getParentSidebarId(), norva::gamewindow::NoSidebarId);
+
+    // Once the login is over, the window that waited takes its place, and new windows follow.
+    m_Controller.onLoginRampUpFinished();
+    TDialogTestWindow::settle();
+    EXPECT_NE(m_Controller.getContainerController(1)->getParentSidebarId(), norva::gamewindow::NoSidebarId);
+    open(4, 3, 0);
+    TDialogTestWindow::settle();
+    EXPECT_NE(m_Controller.getContainerController(4)->getParentSidebarId(), norva::gamewindow::NoSidebarId);
+
+    // The size saved for container 4 goes with the window when the server closes it.
+    m_Controller.getContainerController(4)->saveWidgetOptions();
+    ASSERT_EQ(options()->getOptionsForAllContainers().count(4), 1u);
+    QSignalSpy Removed(&m_Controller, &TContainerStorageController::containerRemovedFromStorage);
+    m_pSession->getContainerStorage()->removeContainer(4);
+    EXPECT_EQ(Removed.count(), 1);
+    EXPECT_FALSE(m_Controller.getContainerController(4));
+    EXPECT_EQ(options()->getOptionsForAllContainers().count(4), 0u);
+    m_pSession->getContainerStorage()->removeContainer(9);
+    EXPECT_EQ(Removed.count(), 1);
+}
+
+} // namespace

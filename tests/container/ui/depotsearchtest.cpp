@@ -1,0 +1,364 @@
+// The depot search widget on a real test game session with its real QML: the search view's
+// category and name filters with the classification selector, choosing a kind, the server's
+// results and details through the session's protocol handler, the retrieve requests, the keyboard
+// focus and the level-up and close buttons.
+#include "depottestsession.h"
+#include "dialogtestwindow.h"
+
+#include "appearances/appearanceinstancefactory.h"
+#include "config/sidebaroptions.h"
+#include "container/containerstorage.h"
+#include "container/depotsearchdetailliststorage.h"
+#include "container/objectcountstorage.h"
+#include "container/protocol/containerprotocolmessagehandler.h"
+#include "container/ui/depotsearchwidgetcontroller.h"
+#include "exaltation/exaltationstorage.h"
+#include "gamewindow/listmodels/appearanceinstancelistmodel.h"
+#include "gamewindow/listmodels/appearancetypelistmodel.h"
+#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
+#include "gamewindow/sidebar/sidebarqmltypes.h"
+#include "input/actions/gameactiondepotsearchretrieve.h"
+#include "input/actions/gameactionrequestsearchtypeindepot.h"
+#include "input/actions/gameactionstash.h"
+#include "input/actions/gameactionstashdialogs.h"
+#include "input/actions/gameactiontype.h"
+#include "input/eventfiltermanager.h"
+#include "protobuf/protocol/gameserver_inspection.pb.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
+#include "shared/imageproviders.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace norva::test::depot;
+using norva::container::TDepotSearchWidgetController;
+using norva::test::TDialogTestWindow;
+namespace ActionType = norva::input::GameActionType;
+namespace ppb = norva::protobuf::protocol;
+
+class DepotSearchTest : public testing::Test
+{
+protected:
+    DepotSearchTest()
+    {
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        norva::gamewindow::registerSidebarQmlTypes();
+        ::shared::registerImageProviders(m_Window.engine());
+        m_GameWindowItem.setParentItem(m_Window.contentItem());
+        m_pWidget = std::make_unique<TDepotSearchWidgetController>(
+            makeMapper(), m_pFilters, m_Depot.services.pClientOptions, &m_GameWindowItem, m_Window.engine());
+        QObject::connect(m_pWidget.get(), &TDepotSearchWidgetController::publishGameAction,
+                         [this](std::shared_ptr<norva::input::IGameAction> pAction)
+                         { m_Published.push_back(pAction); });
+        m_pWidget->setGameSession(m_Depot.pSession);
+        TDialogTestWindow::settle();
+    }
+
+    ~DepotSearchTest() override
+    {
+        m_pWidget.reset();
+        TDialogTestWindow::settle();
+    }
+
+    int searchRows() const { return m_pWidget->getSearchList().rowCount(); }
+
+    // The search list's rows as type and tier (0 for a kind without tiers), sorted.
+    std::vector<std::pair<int, int>> searchRowsWithTiers() const
+    {
+        std::vector<std::pair<int, int>> Rows;
+        const auto& List = m_pWidget->getSearchList();
+        for (int Row = 0; Row < List.rowCount(); ++Row)
+        {
+            const QModelIndex Index = List.index(Row, 0);
+            Rows.emplace_back(List.data(Index, norva::gamewindow::TAppearanceTypeListModel::TypeIDRole).toInt(),
+                              List.data(Index, norva::gamewindow::TAppearanceTypeListModel::TierRole).toInt());
+        }
+        std::sort(Rows.begin(), Rows.end());
+        return Rows;
+    }
+
+    // The server's forge base data: gold costs for the sword's classification 2 at tiers 0 and 1.
+    void receiveUpgradeData()
+    {
+        norva::exaltation::TBaseData Data;
+        Data.goldCosts = {{1000, 0, 2}, {2000, 1, 2}};
+        m_Depot.pSession->requirePart<norva::exaltation::TExaltationStorage>()->setBaseData(Data);
+    }
+
+    std::set<int> searchTypes() const
+    {
+        std::set<int> Types;
+        const auto& List = m_pWidget->getSearchList();
+        for (int Row = 0; Row < List.rowCount(); ++Row)
+        {
+            Types.insert(
+                List.data(List.index(Row, 0), norva::gamewindow::TAppearanceTypeListModel::TypeIDRole).toInt());
+        }
+        return Types;
+    }
+
+    void receiveDetails(std::uint16_t TypeId, std::uint32_t DepotCount, std::uint32_t InboxCount,
+                        const norva::container::TObjectCountStorage::TCounts& Stash)
+    {
+        const auto pFactory = m_Depot.services.pInstanceFactory;
+        m_Depot.pSession->getDepotSearchDetailListStorage()->setDetailList(
+            TypeId, std::nullopt, {pFactory->createObject(TypeId, {}, {})}, DepotCount,
+            {pFactory->createObject(TypeId, {}, {})}, InboxCount, Stash);
+    }
+
+    template <typename T>
+    std::shared_ptr<T> published(std::size_t Index, int Type) const
+    {
+        if (Index >= m_Published.size() || m_Published[Index]->getType() != Type)
+        {
+            return nullptr;
+        }
+        return std::dynamic_pointer_cast<T>(m_Published[Index]);
+    }
+
+    TDepotTestSession m_Depot;
+    TDialogTestWindow m_Window;
+    QQuickItem m_GameWindowItem;
+    std::shared_ptr<norva::input::TEventFilterManager> m_pFilters =
+        std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr);
+    std::unique_ptr<TDepotSearchWidgetController> m_pWidget;
+    std::vector<std::shared_ptr<norva::input::IGameAction>> m_Published;
+};
+
+TEST_F(DepotSearchTest, TheSearchListWaitsForACategoryOrANameAndTheSelectorsFollowTheChoice)
+{
+    ASSERT_TRUE(m_pWidget->getWidgetItem());
+    EXPECT_EQ(searchRows(), 0);
+    EXPECT_FALSE(m_pWidget->getEnableTierAndClassificationSelection());
+
+    // Potions hold no classified kind: both selectors off, both indices -1.
+    m_pWidget->requestCategorySelect(shpb::ITEM_CATEGORY_POTIONS, false, false, false, false, false);
+    EXPECT_EQ(searchTypes(), (std::set<int>{ManaPotion, LowerHealthPotion, UpperHealthPotion}));
+    EXPECT_FALSE(m_pWidget->getEnableTierAndClassificationSelection());
+    EXPECT_EQ(m_pWidget->getIndexOfSelectedClassification(), -1);
+    EXPECT_EQ(m_pWidget->getIndexOfSelectedTier(), -1);
+    // A disabled combo box keeps one empty row.
+    EXPECT_EQ(m_pWidget->getAvailableClassifications(), QStringList{QString()});
+
+    // All weapons count the classified sword. Before the forge's data the sword has no tiers
+    // and is listed once.
+    m_pWidget->requestCategorySelect(29, false, false, false, false, false);
+    EXPECT_EQ(searchTypes(), (std::set<int>{Blade, Club}));
+    EXPECT_TRUE(m_pWidget->getEnableTierAndClassificationSelection());
+    EXPECT_EQ(m_pWidget->getIndexOfSelectedClassification(), 0);
+    EXPECT_EQ(m_pWidget->getAvailableClassifications(),
+              (QStringList{qtTrId("market_filter_class_all"), qtTrId("market_filter_class_none")}));
+
+    // The forge's data lists the sword once per tier and offers its classification and tiers; the
+    // tier selector's first entry, tier 0, applies at once (the unclassified club counts as tier
+    // 0).
+    QSignalSpy ClassificationsChanged(m_pWidget.get(), &TDepotSearchWidgetController::availableClassificationsChanged);
+    QSignalSpy TiersChanged(m_pWidget.get(), &TDepotSearchWidgetController::availableTiersChanged);
+    const int KindsBefore = m_pWidget->getSearchList().getAppearanceTypeListModel()->rowCount();
+    receiveUpgradeData();
+    EXPECT_GE(ClassificationsChanged.count(), 1);
+    EXPECT_GE(TiersChanged.count(), 1);
+    EXPECT_EQ(m_pWidget->getSearchList().getAppearanceTypeListModel()->rowCount(), KindsBefore + 2)
+        << "the sword's one row becomes three";
+    EXPECT_EQ(searchRowsWithTiers(), (std::vector<std::pair<int, int>>{{Blade, 0}, {Club, 0}}));
+    EXPECT_EQ(m_pWidget->getAvailableClassifications(),
+              (QStringList{qtTrId("market_filter_class_all"), qtTrId("market_filter_class_none"),
+                           qtTrId("market_filter_class").arg(2)}));
+    EXPECT_EQ(m_pWidget->getAvailableTiers(),
+              (QStringList{qtTrId("market_filter_tier").arg(0), qtTrId("market_filter_tier").arg(1),
+                           qtTrId("market_filter_tier").arg(2)}));
+
+    // Another tier keeps the sword of that tier alone.
+    m_pWidget->onTierFilterWasSelected(2, QString(), false, false, false, false, false);
+    EXPECT_EQ(searchRowsWithTiers(), (std::vector<std::pair<int, int>>{{Blade, 2}}));
+    // An index past the tiers filters no tier.
+    m_pWidget->onTierFilterWasSelected(3, QString(), false, false, false, false, false);
+    EXPECT_EQ(searchRowsWithTiers(), (std::vector<std::pair<int, int>>{{Blade, 0}, {Blade, 1}, {Blade, 2}, {Club, 0}}));
+
+    // The no-classification entry turns the tier selector off and leaves the unclassified club.
+    m_pWidget->onClassificationFilterWasSelected(1, QString(), false, false, false, false, false);
+    EXPECT_FALSE(m_pWidget->getEnableTierSelection());
+    EXPECT_EQ(m_pWidget->getIndexOfSelectedTier(), -1);
+    EXPECT_EQ(searchTypes(), (std::set<int>{Club}));
+    // Classification 2 (the third entry) leaves the sword at the first of its tiers.
+    m_pWidget->onClassificationFilterWasSelected(2, QString(), false, false, false, false, false);
+    EXPECT_TRUE(m_pWidget->getEnableTierSelection());
+    EXPECT_EQ(searchRowsWithTiers(), (std::vector<std::pair<int, int>>{{Blade, 0}}));
+    // An index beyond the classifications filters nothing instead of failing.
+    m_pWidget->onClassificationFilterWasSelected(7, QString(), false, false, false, false, false);
+    EXPECT_EQ(searchTypes(), (std::set<int>{Blade, Club}));
+
+    // A typed name forgets the category; with the selectors off it turns them on at index 0.
+    m_pWidget->requestCategorySelect(shpb::ITEM_CATEGORY_POTIONS, false, false, false, false, false);
+    m_pWidget->requestNameSelect(QStringLiteral("potion"), false, false, false, false, false);
+    EXPECT_EQ(m_pWidget->getSelectedCategory(), -1);
+    EXPECT_TRUE(m_pWidget->getEnableTierAndClassificationSelection());
+    EXPECT_EQ(m_pWidget->getIndexOfSelectedClassification(), 0);
+    EXPECT_EQ(m_pWidget->getIndexOfSelectedTier(), 0);
+    EXPECT_EQ(searchTypes(), (std::set<int>{ManaPotion, LowerHealthPotion, UpperHealthPotion}));
+}
+
+TEST_F(DepotSearchTest, TheLockerOnlyChoiceIsAnnouncedAndStoredWhicheverFilterCarriesIt)
+{
+    const auto pOptions = m_Depot.pSession->getCharacterConfigurationManager()->getSidebarOptions();
+    ASSERT_TRUE(pOptions);
+    QSignalSpy Announced(m_pWidget.get(), &TDepotSearchWidgetController::showLockerOnlyChanged);
+
+    // With a category: the list takes the flag without a signal of its own.
+    m_pWidget->requestCategorySelect(shpb::ITEM_CATEGORY_POTIONS, false, false, false, false, true);
+    EXPECT_EQ(Announced.count(), 1);
+    EXPECT_TRUE(pOptions->getDepotSearchWidgetOptions().showLockerOnly);
+
+    // With a new name: the name and the flag change together.
+    m_pWidget->requestNameSelect(QStringLiteral("potion"), false, false, false, false, false);
+    EXPECT_EQ(Announced.count(), 2);
+    EXPECT_FALSE(pOptions->getDepotSearchWidgetOptions().showLockerOnly);
+
+    // Only the flag: announced once, not twice.
+    m_pWidget->requestNameSelect(QStringLiteral("potion"), false, false, false, false, true);
+    EXPECT_EQ(Announced.count(), 3);
+    EXPECT_TRUE(pOptions->getDepotSearchWidgetOptions().showLockerOnly);
+}
+
+TEST_F(DepotSearchTest, ChoosingAKindAsksTheServerOnceWithATierOnlyForClassifiedKinds)
+{
+    m_pWidget->requestSearch();
+    EXPECT_TRUE(m_Published.empty());
+
+    m_pWidget->requestItemChosen(Blade, 3);
+    m_pWidget->requestItemChosen(Club, 3);
+    ASSERT_EQ(m_Published.size(), 2u);
+    const auto pBlade =
+        published<norva::input::TGameActionRequestSearchTypeInDepot>(0, ActionType::RequestSearchTypeInDepot);
+    const auto pClub =
+        published<norva::input::TGameActionRequestSearchTypeInDepot>(1, ActionType::RequestSearchTypeInDepot);
+    ASSERT_TRUE(pBlade && pClub);
+    EXPECT_EQ(pBlade->getObjectTypeID(), Blade);
+    EXPECT_EQ(pBlade->getTier(), std::optional<std::uint8_t>(3));
+    EXPECT_EQ(pClub->getObjectTypeID(), Club);
+    EXPECT_EQ(pClub->getTier(), std::nullopt);
+
+    m_pWidget->requestRefresh();
+    ASSERT_EQ(m_Published.size(), 3u);
+    EXPECT_EQ(m_Published[2]->getType(), ActionType::RequestDepotSearch);
+
+    // A right click on a search-list entry gives the keyboard up for its context menu (with the
+    // market at hand the menu has its market entry).
+    m_Depot.pSession->getContainerStorage()->setMarketAvailable(true);
+    ASSERT_TRUE(m_pWidget->hasFocus());
+    m_pWidget->onSearchedItemClicked(ManaPotion, 0, Qt::RightButton, Qt::NoModifier);
+    EXPECT_FALSE(m_pWidget->hasFocus());
+    EXPECT_EQ(m_Published.size(), 3u);
+}
+
+TEST_F(DepotSearchTest, TheServersResultCountsReachTheListAndRepeatedCountsAreNotAnnouncedAgain)
+{
+    ppb::GameserverMessageDepotSearchResult Result;
+    auto* pFound = Result.add_found_objects();
+    pFound->mutable_object()->set_type_id(ManaPotion);
+    pFound->set_count(70000);
+    const auto pCounts = m_Depot.pSession->getDepotSearchObjectCountStorage();
+    QSignalSpy Counts(pCounts.get(), &norva::container::TObjectCountStorage::objectCountsChanged);
+    const auto pHandler = m_Depot.pSession->getContainerProtocolMessageHandler();
+    pHandler->handleDepotSearchResultMessage(Result);
+    pHandler->handleDepotSearchResultMessage(Result);
+    EXPECT_EQ(Counts.count(), 1);
+    EXPECT_EQ(pCounts->getObjectCount(ManaPotion), 70000);
+
+    m_pWidget->requestNameSelect(QStringLiteral("mana"), false, false, false, false, false);
+    ASSERT_EQ(searchRows(), 1);
+    const auto& List = m_pWidget->getSearchList();
+    EXPECT_EQ(List.data(List.index(0, 0), norva::gamewindow::TAppearanceTypeListModel::TypeCountRole).toInt(), 70000);
+}
+
+TEST_F(DepotSearchTest, TheDetailsShowTotalsAndOfferRetrievingWhatTheyHold)
+{
+    EXPECT_TRUE(m_pWidget->hasFocus());
+    EXPECT_TRUE(m_pFilters->hasDialogFocus());
+    QSignalSpy Details(m_pWidget.get(), &TDepotSearchWidgetController::detailListDataChanged);
+    receiveDetails(ManaPotion, 1200, 3, {{{ManaPotion, 0}, 44}});
+    EXPECT_EQ(Details.count(), 1);
+    EXPECT_TRUE(m_pWidget->getShowDetailList());
+    EXPECT_EQ(m_pWidget->getDetailListObjectName(), QStringLiteral("Mana Potion"));
+    EXPECT_EQ(m_pWidget->getTotalCountDepot(), 1200u);
+    EXPECT_EQ(m_pWidget->getTotalCountInbox(), 3u);
+    EXPECT_EQ(m_pWidget->getTotalCountStash(), 1u);
+    EXPECT_TRUE(m_pWidget->isAppearanceAllowedToRetrieve());
+    EXPECT_EQ(m_pWidget->getStashList().rowCount(), 1);
+    EXPECT_EQ(m_pWidget->getDepotList().rowCount(), TDepotSearchWidgetController::StorageSlotRows);
+    // The details need no typing: the keyboard goes back.
+    EXPECT_FALSE(m_pWidget->hasFocus());
+    EXPECT_FALSE(m_pFilters->hasDialogFocus());
+
+    m_pWidget->requestRetrieveFromStash(LowerHealthPotion);
+    EXPECT_TRUE(m_Published.empty());
+    m_pWidget->requestRetrieveFromStash(ManaPotion);
+    const auto pOpen =
+        published<norva::input::TGameActionStashOpenRetrieveDialog>(0, ActionType::StashOpenRetrieveDialog);
+    ASSERT_TRUE(pOpen);
+    const auto pRetrieve =
+        std::dynamic_pointer_cast<norva::input::TGameActionStashRetrieve>(pOpen->getRetrieveAction());
+    ASSERT_TRUE(pRetrieve);
+    EXPECT_EQ(pRetrieve->getObjectTypeID(), ManaPotion);
+    EXPECT_EQ(pRetrieve->getCount(), 44u);
+    EXPECT_EQ(pRetrieve->getSource(), 1);
+
+    // Depot and inbox by storage location; a location beyond the inbox asks nothing.
+    m_pWidget->requestRetrieveFromDepotInbox(0);
+    m_pWidget->requestRetrieveFromDepotInbox(2);
+    m_pWidget->requestRetrieveFromDepotInbox(3);
+    ASSERT_EQ(m_Published.size(), 3u);
+    const auto pDepot = published<norva::input::TGameActionDepotSearchRetrieve>(1, ActionType::DepotSearchRetrieve);
+    const auto pInbox = published<norva::input::TGameActionDepotSearchRetrieve>(2, ActionType::DepotSearchRetrieve);
+    ASSERT_TRUE(pDepot && pInbox);
+    EXPECT_EQ(pDepot->getObjectTypeID(), ManaPotion);
+    EXPECT_EQ(pDepot->getSource(), 1);
+    EXPECT_EQ(pInbox->getSource(), 2);
+
+    // A left click on the stash entry asks how many to retrieve, for the depot search.
+    m_pWidget->slotClicked(TDepotSearchWidgetController::LocationStash, 0, Qt::LeftButton, Qt::NoModifier);
+    const auto pClicked =
+        published<norva::input::TGameActionStashOpenRetrieveDialog>(3, ActionType::StashOpenRetrieveDialog);
+    ASSERT_TRUE(pClicked);
+    EXPECT_EQ(pClicked->getRetrieveAction()->getSource(), 1);
+    EXPECT_EQ(pClicked->getRetrieveAction()->getCount(), 44u);
+    m_pWidget->slotClicked(5, 0, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_EQ(m_Published.size(), 4u);
+
+    // Containers cannot be retrieved.
+    receiveDetails(Bag, 1, 0, {});
+    EXPECT_FALSE(m_pWidget->isAppearanceAllowedToRetrieve());
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(DepotSearchTest, LevelUpAsksAgainAndReturnsToTheSearchAndClosingTellsTheServer)
+{
+    receiveDetails(ManaPotion, 2, 0, {});
+    ASSERT_FALSE(m_pWidget->hasFocus());
+    QSignalSpy SearchField(m_pWidget.get(), &TDepotSearchWidgetController::setFocusToSearchField);
+    m_pWidget->onLevelUpClicked();
+    ASSERT_EQ(m_Published.size(), 1u);
+    EXPECT_EQ(m_Published[0]->getType(), ActionType::RequestDepotSearch);
+    EXPECT_FALSE(m_pWidget->getShowDetailList());
+    EXPECT_TRUE(m_pWidget->hasFocus());
+    EXPECT_GE(SearchField.count(), 1);
+
+    // Another holder asking for the keyboard takes it from the widget.
+    emit m_pFilters->requestDialogFocus();
+    EXPECT_FALSE(m_pWidget->hasFocus());
+
+    m_Depot.pSession->getDepotSearchObjectCountStorage()->setObjectCounts({{{ManaPotion, 0}, 5}});
+    QSignalSpy Closed(m_pWidget.get(), &TDepotSearchWidgetController::widgetClosed);
+    m_pWidget->onRequestClose();
+    EXPECT_EQ(Closed.count(), 1);
+    ASSERT_EQ(m_Published.size(), 2u);
+    EXPECT_EQ(m_Published[1]->getType(), ActionType::DepotSearchClosed);
+    EXPECT_TRUE(m_Depot.pSession->getDepotSearchObjectCountStorage()->getObjectCounts().empty());
+}
+
+} // namespace

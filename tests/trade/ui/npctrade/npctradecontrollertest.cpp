@@ -1,0 +1,412 @@
+// The NPC trade widget's controller on a real test game session with the real widget QML: the
+// list with the most the player can trade, prices, the selection across re-sorts, the currencies,
+// the requests it sends, its context menu, and the widgets manager that opens and closes it.
+#include "../../npctradetestobjects.h"
+#include "gamewindow/contextmenu/contextmenutestsupport.h"
+#include "testgamesession.h"
+
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/sidebaroptions.h"
+#include "container/objectappearanceinstanceinfostorage.h"
+#include "game/player/playerdata.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/sidebar/sidebarmanager.h"
+#include "gamewindow/sidebar/sidebarqmltypes.h"
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "protobuf/protocol/maprecords.pb.h"
+#include "protocol/protocolmetatypes.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
+#include "shared/imageproviders.h"
+#include "support/tempinstallation.h"
+#include "trade/npctrade/npctradeprotocolmessagehandler.h"
+#include "trade/npctrade/npctradeqmltradablegood.h"
+#include "trade/npctrade/npctradestorage.h"
+#include "trade/ui/npctrade/npctradecontroller.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+namespace pp = norva::protobuf::protocol;
+using norva::test::TDialogTestWindow;
+using norva::trade::TNPCTradeController;
+using norva::trade::TQmlTradableGood;
+using namespace norva::test::npctrade;
+
+constexpr quint32 NpcTradeCharacterId = 4712;
+
+class NPCTradeControllerTest : public testing::Test
+{
+protected:
+    NPCTradeControllerTest()
+    {
+        norva::protocol::registerProtocolMetaTypes();
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        norva::gamewindow::registerSidebarQmlTypes();
+        ::shared::registerImageProviders(engine());
+        m_Services.pAppearancesManager = makeManager();
+        m_Services.pInstanceFactory =
+            std::make_shared<norva::appearances::TAppearanceInstanceFactory>(m_Services.pAppearancesManager);
+        m_pSession = m_Services.makeSession();
+        m_GameWindowItem.setParentItem(m_Menu.window.contentItem());
+        m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(NpcTradeCharacterId);
+        m_pController = std::make_unique<TNPCTradeController>(&m_GameWindowItem, engine());
+        m_pController->connectToGameSession(m_pSession);
+        TDialogTestWindow::settle();
+    }
+
+    ~NPCTradeControllerTest() override
+    {
+        m_pController.reset();
+        TDialogTestWindow::settle();
+        EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
+    }
+
+    QQmlEngine* engine() { return m_Menu.window.engine(); }
+    norva::trade::TNPCTradeStorage& storage() { return *m_pSession->getNPCTradeStorage(); }
+    norva::trade::TNPCTradeProtocolMessageHandler& handler()
+    {
+        return *m_pSession->getNPCTradeProtocolMessageHandler();
+    }
+    norva::game::TPlayerData& player() { return *m_pSession->getPlayerData(); }
+    std::shared_ptr<norva::config::TSidebarOptions> options()
+    {
+        return m_pSession->getCharacterConfigurationManager()->getSidebarOptions();
+    }
+
+    void changeOptions(const std::function<void(norva::config::TNpcTradeOptions&)>& Change)
+    {
+        auto Options = options()->getNpcTradeOptions();
+        Change(Options);
+        options()->setNpcTradeOptions(Options);
+        TDialogTestWindow::settle();
+    }
+
+    // An offer through the session's handler; Currency 0 is gold.
+    void
+    offer(const std::vector<std::tuple<std::uint32_t, std::string, std::uint32_t, std::uint32_t, std::uint32_t>>& Goods,
+          std::uint32_t CurrencyTypeId = 0, const std::string& CurrencyName = std::string())
+    {
+        pp::GameserverMessageNPCOffer Message;
+        Message.set_npc_name("Ilka");
+        for (const auto& [Type, Name, Buy, Sell, Weight] : Goods)
+        {
+            pp::NPCOffer* pOffer = Message.add_offers();
+            pOffer->mutable_object()->set_appearance_type_id(Type);
+            if (Type == Arrow)
+            {
+                pOffer->mutable_object()->MutableExtension(pp::cumulative_object)->set_count(1);
+            }
+            pOffer->set_name(Name);
+            pOffer->set_buy_price(Buy);
+            pOffer->set_sell_price(Sell);
+            pOffer->set_weight(Weight);
+        }
+        if (CurrencyTypeId != 0)
+        {
+            Message.set_currency_object_type_id(CurrencyTypeId);
+        }
+        if (!CurrencyName.empty())
+        {
+            Message.set_currency_name(CurrencyName);
+        }
+        handler().handleNPCOfferMessage(Message);
+        TDialogTestWindow::settle();
+    }
+
+    void setGold(std::int64_t Bank, std::int64_t Carried, std::uint32_t FreeCapacity)
+    {
+        player().setBankGoldBalance(Bank);
+        player().setInventoryGoldBalance(Carried);
+        player().setFreeCapacity(FreeCapacity);
+        TDialogTestWindow::settle();
+    }
+
+    const TQmlTradableGood& row(int Index) const
+    {
+        return *qobject_cast<const TQmlTradableGood*>(m_pController->getTraderInventory().at(Index));
+    }
+
+    QStringList rowNames() const
+    {
+        QStringList Names;
+        for (QObject* pRow : m_pController->getTraderInventory())
+        {
+            Names << qobject_cast<TQmlTradableGood*>(pRow)->getName();
+        }
+        return Names;
+    }
+
+    norva::test::TEnglishTexts m_Texts;
+    norva::test::TContextMenuFixture m_Menu;
+    norva::test::TTempInstallation m_Installation;
+    norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    std::shared_ptr<norva::test::TTestGameSession> m_pSession;
+    QQuickItem m_GameWindowItem;
+    std::unique_ptr<TNPCTradeController> m_pController;
+};
+
+TEST_F(NPCTradeControllerTest, TheListOffersWhatMoneyCapacityAndOwnedObjectsAllow)
+{
+    setGold(600, 400, 2500);
+    offer({{Sword, "sword", 5, 3, 1000}, {Shield, "shield", 0, 7, 0}});
+    ASSERT_EQ(m_pController->getTraderInventory().size(), 1);
+    EXPECT_TRUE(m_pController->isNpcBuying());
+    EXPECT_TRUE(m_pController->isCurrencyGold());
+    EXPECT_EQ(m_pController->getCurrencyTypeId(), Gold);
+    EXPECT_EQ(m_pController->getCurrencyName(), QStringLiteral("Gold Coin"));
+    EXPECT_EQ(m_pController->getBankBalance(), QStringLiteral("600"));
+    EXPECT_EQ(m_pController->getTotalBalance().split(QChar(0x9C)).front(), QStringLiteral("1,000"));
+    // 1,000 gold and 25.00 oz free for a good of 5 gold and 10.00 oz: two.
+    EXPECT_EQ(row(0).getMaximumTradeAmount(), 2);
+    EXPECT_EQ(row(0).getPrice(), 5);
+    EXPECT_TRUE(row(0).canBeTraded());
+    changeOptions([](auto& Options) { Options.ignoreCapacityWhenBuying = true; });
+    EXPECT_EQ(row(0).getMaximumTradeAmount(), 100);
+
+    // Selling: 130 owned shields show 100.
+    storage().setPlayerGoods({{Shield, 130}});
+    m_pController->switchToSellItems();
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(m_pController->isNpcBuying());
+    ASSERT_EQ(rowNames(), (QStringList{"shield", "sword"}));
+    EXPECT_EQ(row(0).getMaximumTradeAmount(), 100);
+    EXPECT_EQ(row(0).getPrice(), 7);
+    EXPECT_EQ(row(1).getMaximumTradeAmount(), 0);
+    EXPECT_FALSE(row(1).canBeTraded());
+
+    // The QML shows the rows.
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(norva::test::findItem(m_pController->getWidgetItem(), QStringLiteral("good_1")));
+}
+
+TEST_F(NPCTradeControllerTest, PricesOfAnAmountWithAndWithoutShoppingBags)
+{
+    setGold(100000, 0, 1000000);
+    offer({{Shield, "shield", 3, 2, 100}, {Arrow, "arrow", 2, 1, 10}});
+    EXPECT_EQ(m_pController->buyOrSellPrice(5), QStringLiteral("0")) << "no selection";
+    ASSERT_EQ(rowNames(), (QStringList{"arrow", "shield"}));
+    m_pController->traderGoodsSelected(1);
+    struct TCase
+    {
+        int amount;
+        const char* price;
+    };
+    for (const TCase& Case : {TCase{0, "0"}, TCase{101, "0"}, TCase{25, "75"}, TCase{100, "300"}})
+    {
+        EXPECT_EQ(m_pController->buyOrSellPrice(Case.amount), QString::fromLatin1(Case.price)) << Case.amount;
+    }
+    changeOptions([](auto& Options) { Options.purchaseShoppingBagWhenBuying = true; });
+    // 25 objects that do not stack need two bags.
+    EXPECT_EQ(m_pController->buyOrSellPrice(25), QStringLiteral("115"));
+    // 100 arrows are one stack in one bag.
+    m_pController->traderGoodsSelected(0);
+    EXPECT_EQ(m_pController->buyOrSellPrice(100), QStringLiteral("220"));
+    // Shopping bags are for gold only.
+    offer({{Shield, "shield", 3, 2, 100}}, Token);
+    m_pController->traderGoodsSelected(0);
+    EXPECT_EQ(m_pController->buyOrSellPrice(25), QStringLiteral("75"));
+    m_pController->switchToSellItems();
+    TDialogTestWindow::settle();
+    m_pController->traderGoodsSelected(0);
+    EXPECT_EQ(m_pController->buyOrSellPrice(25), QStringLiteral("50"));
+}
+
+TEST_F(NPCTradeControllerTest, TheSelectionFollowsItsGoodThroughAReSort)
+{
+    setGold(1000, 0, 100000);
+    offer({{Sword, "cheap sword", 5, 0, 0}, {Shield, "armour", 50, 0, 0}, {Vial, "vial", 1, 0, 0}});
+    ASSERT_EQ(rowNames(), (QStringList{"armour", "cheap sword", "vial"}));
+    m_pController->setAmountPreselected(7);
+    m_pController->traderGoodsSelected(1);
+    EXPECT_EQ(m_pController->getAmountPreselected(), 1);
+    QSignalSpy Selection(m_pController.get(), &TNPCTradeController::selectedGoodChanged);
+    changeOptions([](auto& Options) { Options.sortFieldWhenBuying = norva::config::PRICE; });
+    EXPECT_EQ(rowNames(), (QStringList{"vial", "cheap sword", "armour"}));
+    EXPECT_EQ(m_pController->getSelectedGoodIndex(), 1);
+    changeOptions([](auto& Options) { Options.sortFieldWhenBuying = norva::config::WEIGHT; });
+    EXPECT_EQ(rowNames(), (QStringList{"armour", "cheap sword", "vial"}));
+    m_pController->traderGoodsSelected(2);
+    changeOptions([](auto& Options) { Options.sortFieldWhenBuying = norva::config::PRICE; });
+    EXPECT_EQ(m_pController->getSelectedGoodIndex(), 0);
+    EXPECT_GE(Selection.count(), 1);
+    // A new offer without the good drops the selection.
+    offer({{Shield, "armour", 50, 0, 0}});
+    EXPECT_EQ(m_pController->getSelectedGoodIndex(), -1);
+}
+
+TEST_F(NPCTradeControllerTest, SpecialCurrenciesCountObjectsOrTheQuestFlagBalance)
+{
+    setGold(1000, 0, 100000);
+    offer({{Sword, "sword", 2, 0, 0}}, 0, "Fort tokens");
+    EXPECT_FALSE(m_pController->isCurrencyGold());
+    EXPECT_EQ(m_pController->getCurrencyTypeId(), 0);
+    EXPECT_EQ(m_pController->getCurrencyName(), QStringLiteral("Fort tokens"));
+    pp::GameserverMessageResourceBalance Balance;
+    Balance.set_resource_type(pp::RESROUCE_NPC_TRADE_QUEST_FLAG_CURRENCY_AMOUNT);
+    Balance.set_signed_balance(-20);
+    handler().handleResourceBalanceMessage(Balance);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_pController->getAvailableBalance(), 0u);
+    EXPECT_EQ(row(0).getMaximumTradeAmount(), 0);
+    EXPECT_FALSE(row(0).canBeTraded());
+    Balance.set_signed_balance(9);
+    handler().handleResourceBalanceMessage(Balance);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(row(0).getMaximumTradeAmount(), 4);
+
+    // An object type as money: what the player owns of it.
+    offer({{Sword, "sword", 2, 0, 0}}, Token);
+    EXPECT_EQ(m_pController->getCurrencyTypeId(), Token);
+    EXPECT_EQ(m_pController->getCurrencyName(), QStringLiteral("Silver Token"));
+    norva::appearances::TObjectAppearanceInstanceTypeID Kind;
+    Kind.typeId = Token;
+    m_pSession->getObjectAppearanceInstanceInfoStorage()->setObjectCount(Kind, 7);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_pController->getAvailableBalance(), 7u);
+    EXPECT_EQ(row(0).getMaximumTradeAmount(), 3);
+}
+
+TEST_F(NPCTradeControllerTest, RequestsGoThroughTheHandlerOnlyForAValidSelectionAndAmount)
+{
+    setGold(1000, 0, 100000);
+    offer({{Sword, "sword", 5, 2, 0}});
+    using Handler = norva::trade::TNPCTradeProtocolMessageHandler;
+    QSignalSpy Buy(&handler(), &Handler::sendBuyObject);
+    QSignalSpy Sell(&handler(), &Handler::sendSellObject);
+    QSignalSpy Look(&handler(), &Handler::sendLookNPCTrade);
+    QSignalSpy Close(&handler(), &Handler::sendCloseNPCTrade);
+    m_pController->buyOrSellSelectedGoods(3);
+    m_pController->lookSelectedGoods();
+    EXPECT_EQ(Buy.count() + Look.count(), 0) << "nothing selected";
+    m_pController->traderGoodsSelected(0);
+    m_pController->buyOrSellSelectedGoods(0);
+    m_pController->buyOrSellSelectedGoods(101);
+    EXPECT_EQ(Buy.count(), 0);
+    changeOptions(
+        [](auto& Options)
+        {
+            Options.ignoreCapacityWhenBuying = true;
+            Options.purchaseShoppingBagWhenBuying = true;
+        });
+    m_pController->buyOrSellSelectedGoods(100);
+    ASSERT_EQ(Buy.count(), 1);
+    const auto Message = Buy.at(0).at(0).value<pp::GameclientMessageBuyObject>();
+    EXPECT_EQ(Message.object_identifier().type_id(), Sword);
+    EXPECT_EQ(Message.amount(), 100u);
+    EXPECT_TRUE(Message.ignore_capacity());
+    EXPECT_TRUE(Message.buy_with_backpacks());
+    EXPECT_EQ(m_pController->getAmountPreselected(), 100);
+    m_pController->lookSelectedGoods();
+    EXPECT_EQ(Look.count(), 1);
+
+    storage().setPlayerGoods({{Sword, 2}});
+    m_pController->switchToSellItems();
+    TDialogTestWindow::settle();
+    m_pController->traderGoodsSelected(0);
+    m_pController->buyOrSellSelectedGoods(2);
+    ASSERT_EQ(Sell.count(), 1);
+    EXPECT_TRUE(Sell.at(0).at(0).value<pp::GameclientMessageSellObject>().ignore_equipped());
+
+    QSignalSpy Closed(m_pController.get(), &TNPCTradeController::widgetClosed);
+    m_pController->onRequestClose();
+    EXPECT_EQ(Close.count(), 1);
+    EXPECT_EQ(Closed.count(), 1);
+}
+
+TEST_F(NPCTradeControllerTest, TheContextMenuOffersTheModesSortOrdersAndOptions)
+{
+    setGold(1000, 0, 100000);
+    offer({{Sword, "sword", 5, 2, 0}, {Statue, "statue", 9, 0, 0}});
+    using Rows = std::vector<std::string>;
+    // Sorted by name: the statue, then the sword.
+    m_pController->contextMenuRequested(1);
+    EXPECT_EQ(m_Menu.entries(), (Rows{"Look|", "Inspect|", "-", "Sort by name|", "Sort by price|", "Sort by weight|",
+                                      "-", "Buy in shopping bags|", "Ignore capacity|"}));
+    const auto entry = [&](int Index)
+    { return qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(m_Menu.menu->getEntries().at(Index)); };
+    EXPECT_TRUE(entry(3)->isChecked());
+    // Triggering inverts an option and picks a sort order.
+    emit entry(7)->triggered();
+    EXPECT_TRUE(options()->getNpcTradeOptions().purchaseShoppingBagWhenBuying);
+    m_pController->contextMenuRequested(-1);
+    emit entry(1)->triggered();
+    EXPECT_EQ(options()->getNpcTradeOptions().sortFieldWhenBuying, norva::config::PRICE);
+
+    // A statue cannot be picked up: no inspection.
+    m_pController->contextMenuRequested(0);
+    EXPECT_EQ(m_Menu.entries().at(1), "-");
+
+    // With a special currency there are no shopping bags; selling has its own entries.
+    offer({{Sword, "sword", 5, 2, 0}}, Token);
+    m_pController->contextMenuRequested(-1);
+    EXPECT_EQ(m_Menu.entries(), (Rows{"Sort by name|", "Sort by price|", "Sort by weight|", "-", "Ignore capacity|"}));
+    m_pController->switchToSellItems();
+    TDialogTestWindow::settle();
+    m_pController->contextMenuRequested(-1);
+    EXPECT_EQ(m_Menu.entries(),
+              (Rows{"Sort by name|", "Sort by price|", "Sort by amount|", "-", "Sell equipped objects|"}));
+}
+
+TEST_F(NPCTradeControllerTest, TheWidgetsManagerOpensOneWidgetPerTradeAndClosesItWithTheTrade)
+{
+    QQuickItem Right, Left, RightPlaceholder, LeftPlaceholder;
+    for (QQuickItem* pItem : {&Right, &Left})
+    {
+        pItem->setParentItem(m_Menu.window.contentItem());
+    }
+    RightPlaceholder.setParentItem(&Right);
+    LeftPlaceholder.setParentItem(&Left);
+    RightPlaceholder.setHeight(600);
+    auto pSidebars = std::make_shared<norva::gamewindow::TSidebarManager>(engine(), &RightPlaceholder, &Right,
+                                                                          &LeftPlaceholder, &Left);
+    norva::gamewindow::TSidebarWidgetCreationContext Creation;
+    Creation.pGameWindowItem = &m_GameWindowItem;
+    Creation.pQmlEngine = engine();
+    norva::gamewindow::TSidebarWidgetsManager Widgets(pSidebars, Creation, {});
+    norva::gamewindow::TSidebarWidgetKind Kind;
+    int Made = 0;
+    Kind.create = [&Made](const norva::gamewindow::TSidebarWidgetCreationContext& Context)
+    {
+        ++Made;
+        return std::make_unique<TNPCTradeController>(Context.pGameWindowItem, Context.pQmlEngine);
+    };
+    Widgets.setNPCTradeWidgetKind(Kind);
+    Widgets.connectToGameSession(m_pSession);
+
+    offer({{Sword, "sword", 5, 2, 0}});
+    offer({{Sword, "sword", 6, 2, 0}});
+    ASSERT_NE(Widgets.getNPCTradeWidget(), nullptr);
+    EXPECT_EQ(Made, 1);
+    const auto* pWidget = static_cast<TNPCTradeController*>(Widgets.getNPCTradeWidget());
+    TDialogTestWindow::settle();
+    ASSERT_EQ(pWidget->getTraderInventory().size(), 1);
+    EXPECT_EQ(qobject_cast<TQmlTradableGood*>(pWidget->getTraderInventory().front())->getPrice(), 6);
+
+    handler().handleCloseNPCTradeMessage(pp::GameserverMessageCloseNPCTrade());
+    EXPECT_EQ(Widgets.getNPCTradeWidget(), nullptr);
+
+    // Closing the widget sends the close request and removes it on the next turn.
+    offer({{Sword, "sword", 5, 2, 0}});
+    ASSERT_NE(Widgets.getNPCTradeWidget(), nullptr);
+    QSignalSpy Close(&handler(), &norva::trade::TNPCTradeProtocolMessageHandler::sendCloseNPCTrade);
+    Widgets.getNPCTradeWidget()->onRequestClose();
+    EXPECT_EQ(Close.count(), 1);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Widgets.getNPCTradeWidget(), nullptr);
+
+    // The player's death closes it; so does a new session.
+    offer({{Sword, "sword", 5, 2, 0}});
+    handler().handleDeadMessage(pp::GameserverMessageDead());
+    EXPECT_EQ(Widgets.getNPCTradeWidget(), nullptr);
+    offer({{Sword, "sword", 5, 2, 0}});
+    Widgets.connectToGameSession(nullptr);
+    EXPECT_EQ(Widgets.getNPCTradeWidget(), nullptr);
+}
+
+} // namespace
