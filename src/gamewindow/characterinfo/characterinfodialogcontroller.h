@@ -2,8 +2,8 @@
 
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/characterinfodatatype.h"
+#include "cyclopedia/ui/tab/icyclopediadialogtab.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
@@ -176,7 +176,7 @@ public slots:
     void showDialogTab(norva::cyclopedia::ECharacterInfoDataType Category);
     void showDialogTab() override;
     void hideDialogTab() override;
-    void restoreContext(norva::gamewindow::TCyclopediaDialogContext CyclopediaContext) override;
+    void restoreContext(norva::cyclopedia::TCyclopediaDialogContext CyclopediaContext) override;
     void onCharacterInfoUpdated(norva::cyclopedia::ECharacterInfoDataType DataType);
     void onErrorReceived(norva::cyclopedia::ECharacterInfoDataType DataType,
                          norva::cyclopedia::ECharacterInfoErrorType Error);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "cyclopedia/ui/tab/cyclopediadialogcontext.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/cyclopedia/cyclopediadialogtabs.h"
-#include "gamewindow/cyclopediatab/cyclopediadialogcontext.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 

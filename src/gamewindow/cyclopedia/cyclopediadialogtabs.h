@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
+#include "cyclopedia/ui/tab/icyclopediadialogtab.h"
 #include "input/actions/igameaction.h"
 #include "worldmap/worldmapcoordinate.h"
 

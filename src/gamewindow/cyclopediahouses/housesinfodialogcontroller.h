@@ -3,9 +3,9 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/houseaction.h"
 #include "cyclopedia/housestate.h"
+#include "cyclopedia/ui/tab/icyclopediadialogtab.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/cyclopediahouses/housessortproxymodel.h"
-#include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -107,7 +107,7 @@ public:
 public slots:
     void showDialogTab() override;
     void hideDialogTab() override;
-    void restoreContext(norva::gamewindow::TCyclopediaDialogContext CyclopediaContext) override;
+    void restoreContext(norva::cyclopedia::TCyclopediaDialogContext CyclopediaContext) override;
 
     void onHouseInformationChanged();
     void onCharacterHousesInfoChanged();

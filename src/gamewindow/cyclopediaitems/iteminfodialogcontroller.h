@@ -1,10 +1,10 @@
 #pragma once
 
 #include "contracts/types/inspectobjectdata.h"
+#include "cyclopedia/ui/tab/icyclopediadialogtab.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "game/types/inspectionlistwindow.h"
 #include "gamewindow/appearancetypefilteroptions.h"
-#include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
@@ -154,7 +154,7 @@ signals:
 public slots:
     void showDialogTab() override;
     void hideDialogTab() override;
-    void restoreContext(norva::gamewindow::TCyclopediaDialogContext CyclopediaContext) override;
+    void restoreContext(norva::cyclopedia::TCyclopediaDialogContext CyclopediaContext) override;
     void requestCategorySelect(int CategoryIdentifier, bool FilterByLevel, bool FilterByVocation,
                                bool OnlyOneHanWeapons, bool OnlyTwoHandWeapons);
     void requestNameSelect(QString NameFilter, bool FilterByLevel, bool FilterByVocation, bool OnlyOneHanWeapons,

@@ -2,9 +2,9 @@
 
 #include "cyclopedia/areadata.h"
 #include "cyclopedia/mapscalefactor.h"
+#include "cyclopedia/ui/tab/icyclopediadialogtab.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/cyclopediamap/cyclopediamapselection.h"
-#include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
 #include "input/actions/igameaction.h"
 #include "minimap/renderer/minimaprenderinfostorage.h"
 #include "shared/qtconnectionmanager.h"
@@ -195,7 +195,7 @@ public slots:
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void showDialogTab() override;
     void hideDialogTab() override;
-    void restoreContext(norva::gamewindow::TCyclopediaDialogContext CyclopediaContext) override;
+    void restoreContext(norva::cyclopedia::TCyclopediaDialogContext CyclopediaContext) override;
     void onAreaClicked(norva::cyclopedia::TAreaData AreaData);
     void onSelectedItemChanged();
 

@@ -2,8 +2,8 @@
 
 #include "cyclopedia/monsterbonuseffect.h"
 #include "cyclopedia/monsterrace.h"
+#include "cyclopedia/ui/tab/icyclopediadialogtab.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
@@ -118,7 +118,7 @@ signals:
 public slots:
     void showDialogTab() override;
     void hideDialogTab() override;
-    void restoreContext(norva::gamewindow::TCyclopediaDialogContext CyclopediaContext) override;
+    void restoreContext(norva::cyclopedia::TCyclopediaDialogContext CyclopediaContext) override;
     void requestClassificationSelection(QString ClassificationID);
     void requestMonsterSearch(QString SearchString);
     void requestClassificationPageSwitch(int NewPage);

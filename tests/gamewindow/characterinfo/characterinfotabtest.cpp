@@ -409,13 +409,13 @@ TEST_F(CharacterInfoTab, ContextsAndActions)
     showOn(ECharacterInfoDataType::RecentPvpKills);
     storage()->setRecentPvpKills({}, 4, 5);
     const auto Captured = m_Tab.captureContext();
-    const auto* pContext = std::get_if<norva::gamewindow::TCharacterInfoCyclopediaContext>(&Captured);
+    const auto* pContext = std::get_if<norva::cyclopedia::TCharacterInfoCyclopediaContext>(&Captured);
     ASSERT_NE(pContext, nullptr);
     EXPECT_EQ(pContext->category, 4);
     EXPECT_EQ(pContext->page, 4);
-    EXPECT_THROW(m_Tab.restoreContext(norva::gamewindow::TMapInfoCyclopediaContext{}), std::invalid_argument);
+    EXPECT_THROW(m_Tab.restoreContext(norva::cyclopedia::TMapInfoCyclopediaContext{}), std::invalid_argument);
 
-    m_Tab.restoreContext(norva::gamewindow::TCharacterInfoCyclopediaContext{3, 2});
+    m_Tab.restoreContext(norva::cyclopedia::TCharacterInfoCyclopediaContext{3, 2});
     EXPECT_EQ(m_Tab.getCurrentCategory(), ECharacterInfoDataType::RecentDeaths);
     EXPECT_EQ(m_Sent, (std::vector<TSentRequest>{{0, 3, 1}, {0, 3, 2}}));
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
+#include "cyclopedia/ui/tab/icyclopediadialogtab.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,10 +9,10 @@ namespace cyclopediadialogtest
 {
 
 // A tab that records what the dialog asks of it and captures the state the test gives it.
-class TRecordingCyclopediaTab : public norva::gamewindow::ICyclopediaDialogTab
+class TRecordingCyclopediaTab : public norva::cyclopedia::ICyclopediaDialogTab
 {
 public:
-    TRecordingCyclopediaTab(QString Name, norva::gamewindow::TCyclopediaDialogContext Context, QStringList& Calls)
+    TRecordingCyclopediaTab(QString Name, norva::cyclopedia::TCyclopediaDialogContext Context, QStringList& Calls)
         : m_Name(std::move(Name))
         , m_Context(std::move(Context))
         , m_Calls(Calls)
@@ -25,19 +25,19 @@ public:
     }
     void showDialogTab() override { m_Calls << m_Name + " show"; }
     void hideDialogTab() override { m_Calls << m_Name + " hide"; }
-    norva::gamewindow::TCyclopediaDialogContext captureContext() const override { return m_Context; }
-    void restoreContext(norva::gamewindow::TCyclopediaDialogContext CyclopediaContext) override
+    norva::cyclopedia::TCyclopediaDialogContext captureContext() const override { return m_Context; }
+    void restoreContext(norva::cyclopedia::TCyclopediaDialogContext CyclopediaContext) override
     {
         m_Calls << m_Name + " restore";
         m_Context = std::move(CyclopediaContext);
     }
 
-    void setContext(norva::gamewindow::TCyclopediaDialogContext Context) { m_Context = std::move(Context); }
-    const norva::gamewindow::TCyclopediaDialogContext& context() const { return m_Context; }
+    void setContext(norva::cyclopedia::TCyclopediaDialogContext Context) { m_Context = std::move(Context); }
+    const norva::cyclopedia::TCyclopediaDialogContext& context() const { return m_Context; }
 
 private:
     QString m_Name;
-    norva::gamewindow::TCyclopediaDialogContext m_Context;
+    norva::cyclopedia::TCyclopediaDialogContext m_Context;
     QStringList& m_Calls;
 };
 

@@ -10,13 +10,13 @@
 #include "testgamesession.h"
 
 #include "contracts/dialogs/messagedialogbutton.h"
+#include "contracts/dialogs/messagedialogbutton.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/staticdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/worldvolume/gameworldvolumestorage.h"
 #include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
-#include "contracts/dialogs/messagedialogbutton.h"
 #include "gamewindow/registration/qmltyperegistration.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
@@ -38,7 +38,7 @@ namespace
 {
 
 using namespace norva::cyclopedia;
-using norva::gamewindow::THousesInfoCyclopediaContext;
+using norva::cyclopedia::THousesInfoCyclopediaContext;
 using norva::gamewindow::THousesInfoDialogController;
 using norva::contracts::TMessageDialogController;
 using norva::test::TDialogTestWindow;
@@ -347,7 +347,7 @@ TEST_F(HousesTabTest, SelectionSetsTheHouseFloorsAndReadsZeroForAnEmptyList)
 
     m_Tab.setTownFilter("nowhere");
     EXPECT_EQ(m_Tab.getCurrentHouseId(), 0u);
-    EXPECT_EQ(m_Tab.captureContext(), norva::gamewindow::TCyclopediaDialogContext(
+    EXPECT_EQ(m_Tab.captureContext(), norva::cyclopedia::TCyclopediaDialogContext(
                                           []
                                           {
                                               THousesInfoCyclopediaContext Context;
@@ -374,11 +374,11 @@ TEST_F(HousesTabTest, ContextsRoundTripAndAnotherKindIsRefused)
     Context.sortOrder = 2;
     Context.currentHouseId = 2;
     m_Tab.restoreContext(Context);
-    EXPECT_EQ(m_Tab.captureContext(), norva::gamewindow::TCyclopediaDialogContext(Context));
+    EXPECT_EQ(m_Tab.captureContext(), norva::cyclopedia::TCyclopediaDialogContext(Context));
 
     try
     {
-        m_Tab.restoreContext(norva::gamewindow::TMapInfoCyclopediaContext());
+        m_Tab.restoreContext(norva::cyclopedia::TMapInfoCyclopediaContext());
         FAIL() << "a map context was taken";
     }
     catch (const std::invalid_argument& Error)

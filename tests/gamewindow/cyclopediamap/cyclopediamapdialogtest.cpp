@@ -4,8 +4,8 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/staticdata.h"
+#include "cyclopedia/ui/tab/cyclopediadialogcontext.h"
 #include "game/player/playerdata.h"
-#include "gamewindow/cyclopediatab/cyclopediadialogcontext.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactioncyclopediamapselectionitem.h"
 #include "input/actions/gameactionopencyclopedia.h"
@@ -165,11 +165,11 @@ TEST_F(CyclopediaMapTabTest, ThePlayersAreaAndGoldFollowTheSession)
 
 TEST_F(CyclopediaMapTabTest, TheNavigationContextReturnsTheViewToItsPlace)
 {
-    using norva::gamewindow::TMapInfoCyclopediaContext;
+    using norva::cyclopedia::TMapInfoCyclopediaContext;
     const auto Empty = std::get<TMapInfoCyclopediaContext>(m_Tab->captureContext());
     EXPECT_EQ(Empty.mapCenter, norva::worldmap::TWorldMapSubfieldCoordinate(0, 0, 0));
     EXPECT_EQ(Empty.scaleFactor, 1.0f);
-    EXPECT_THROW(m_Tab->restoreContext(norva::gamewindow::THousesInfoCyclopediaContext()), std::invalid_argument);
+    EXPECT_THROW(m_Tab->restoreContext(norva::cyclopedia::THousesInfoCyclopediaContext()), std::invalid_argument);
 
     attachMapView(7);
     const auto& pCamera = m_pView->getCamera()->getCamera();
@@ -358,7 +358,7 @@ TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
         norva::test::findItem(pRoot, QStringLiteral("cyclopediaMapView")));
     ASSERT_NE(pView, nullptr);
     pView->getCamera()->getCamera()->setScaleFactor(0.25f);
-    EXPECT_EQ(std::get<norva::gamewindow::TMapInfoCyclopediaContext>(m_Tab->captureContext()).scaleFactor, 0.25f);
+    EXPECT_EQ(std::get<norva::cyclopedia::TMapInfoCyclopediaContext>(m_Tab->captureContext()).scaleFactor, 0.25f);
 
     m_Tab->selectSubArea(10);
     norva::test::TDialogTestWindow::settle();

@@ -214,7 +214,7 @@ TEST_F(MonsterTabsTest, ClassificationPagesAndARefusedPageSwitchKeepsTheGrid)
     pTab->requestClassificationPageSwitch(1);
     pTab->restoreContext(Context);
     EXPECT_EQ(pTab->getClassificationCurrentPage(), 3);
-    EXPECT_THROW(pTab->restoreContext(norva::gamewindow::TCharacterInfoCyclopediaContext{}), std::invalid_argument);
+    EXPECT_THROW(pTab->restoreContext(norva::cyclopedia::TCharacterInfoCyclopediaContext{}), std::invalid_argument);
 }
 
 TEST_F(MonsterTabsTest, RaceListOpensOnTheSelectedRaceAndARestoredPageIsCapped)
@@ -233,7 +233,7 @@ TEST_F(MonsterTabsTest, RaceListOpensOnTheSelectedRaceAndARestoredPageIsCapped)
     EXPECT_EQ(pTab->getRaceSummary().size(), 5);
 
     // A races view restored at page 4 of 2 opens the last page.
-    norva::gamewindow::TMonsterInfoCyclopediaContext Context;
+    norva::cyclopedia::TMonsterInfoCyclopediaContext Context;
     Context.dialogState = 1;
     Context.classificationId = QStringLiteral("Mammal");
     Context.racesPage = 4;
@@ -243,8 +243,8 @@ TEST_F(MonsterTabsTest, RaceListOpensOnTheSelectedRaceAndARestoredPageIsCapped)
     EXPECT_EQ(m_Sent.lines, std::vector<std::string>{"classification Mammal"});
     m_pRaces->setMonsterRaces(QStringLiteral("Mammal"), Races);
     EXPECT_EQ(pTab->getRacesCurrentPage(), 2);
-    EXPECT_EQ(pTab->captureContext(), norva::gamewindow::TCyclopediaDialogContext(
-                                          norva::gamewindow::TMonsterInfoCyclopediaContext{1, 0, {}, "Mammal", 2, 0}));
+    EXPECT_EQ(pTab->captureContext(), norva::cyclopedia::TCyclopediaDialogContext(
+                                          norva::cyclopedia::TMonsterInfoCyclopediaContext{1, 0, {}, "Mammal", 2, 0}));
 }
 
 TEST_F(MonsterTabsTest, SearchSendsTheMatchingRacesOfTheMonsterTable)
@@ -428,15 +428,15 @@ TEST_F(MonsterTabsTest, BonusEffectsAreOrderedByStateCostAndNameWithTheirCosts)
     EXPECT_EQ(pTab->selectedBonusEffectId(), 2);
     pTab->setTemporarySelectedMonsterIndex(4);
     const auto Context = pTab->captureContext();
-    EXPECT_EQ(Context, norva::gamewindow::TCyclopediaDialogContext(
-                           norva::gamewindow::TMonsterBonusEffectCyclopediaContext{3, 4}));
+    EXPECT_EQ(Context, norva::cyclopedia::TCyclopediaDialogContext(
+                           norva::cyclopedia::TMonsterBonusEffectCyclopediaContext{3, 4}));
     pTab->hideDialogTab();
     EXPECT_EQ(pTab->selectedBonusEffectId(), 0);
     QSignalSpy Selected(pTab.get(), &TMonsterBonusEffectsDialogController::qmlSelectedBonusEffectIdChanged);
     pTab->restoreContext(Context);
     EXPECT_EQ(pTab->selectedBonusEffectId(), 2);
     EXPECT_EQ(Selected.count(), 1);
-    EXPECT_THROW(pTab->restoreContext(norva::gamewindow::TMapInfoCyclopediaContext{}), std::invalid_argument);
+    EXPECT_THROW(pTab->restoreContext(norva::cyclopedia::TMapInfoCyclopediaContext{}), std::invalid_argument);
 
     // More gold rebuilds the list with the new balance (the player data tells on its next turn).
     QSignalSpy Rebuilt(pTab.get(), &TMonsterBonusEffectsDialogController::qmlMonsterBonusEffectsChanged);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
-#include "gamewindow/cyclopediatab/cyclopediadialogcontext.h"
+#include "cyclopedia/ui/tab/cyclopediadialogcontext.h"
 #include "input/actions/igameaction.h"
 
 #include <memory>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // A tab of the cyclopedia dialog: a dialog tab page that can capture what it shows, so that the
@@ -26,10 +26,10 @@ public:
 
 public slots:
     // Throws std::invalid_argument "Invalid cyclopedia context type." for a context of another tab.
-    virtual void restoreContext(norva::gamewindow::TCyclopediaDialogContext CyclopediaContext) = 0;
+    virtual void restoreContext(norva::cyclopedia::TCyclopediaDialogContext CyclopediaContext) = 0;
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

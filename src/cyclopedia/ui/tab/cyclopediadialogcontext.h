@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <variant>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // The captured states of the cyclopedia's tabs. Each is a plain value with member-wise equality:
@@ -122,6 +122,6 @@ const T& getCyclopediaContextOfKind(const TCyclopediaDialogContext& Context)
     return *pContext;
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
-Q_DECLARE_METATYPE(norva::gamewindow::TCyclopediaDialogContext)
+Q_DECLARE_METATYPE(norva::cyclopedia::TCyclopediaDialogContext)

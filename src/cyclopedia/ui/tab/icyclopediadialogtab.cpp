@@ -1,6 +1,6 @@
-#include "gamewindow/cyclopediatab/icyclopediadialogtab.h"
+#include "cyclopedia/ui/tab/icyclopediadialogtab.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 ICyclopediaDialogTab::ICyclopediaDialogTab(QObject* pParent)
@@ -11,6 +11,6 @@ ICyclopediaDialogTab::ICyclopediaDialogTab(QObject* pParent)
 
 ICyclopediaDialogTab::~ICyclopediaDialogTab() = default;
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_icyclopediadialogtab.cpp"

@@ -1,8 +1,8 @@
-#include "gamewindow/cyclopediatab/cyclopediadialogcontext.h"
+#include "cyclopedia/ui/tab/cyclopediadialogcontext.h"
 
 #include <stdexcept>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 bool TItemInfoCyclopediaContext::operator==(const TItemInfoCyclopediaContext& Other) const
@@ -81,4 +81,4 @@ void throwInvalidCyclopediaContextType()
     throw std::invalid_argument("Invalid cyclopedia context type.");
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -1,4 +1,4 @@
-#include "gamewindow/cyclopediatab/cyclopediadialogcontext.h"
+#include "cyclopedia/ui/tab/cyclopediadialogcontext.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 namespace
 {
@@ -172,4 +172,4 @@ TEST(CyclopediaDialogContextTest, AContextOfAnotherKindIsRefused)
 }
 
 } // namespace
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
