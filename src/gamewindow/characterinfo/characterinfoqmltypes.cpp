@@ -1,7 +1,7 @@
 #include "gamewindow/characterinfo/characterinfoqmltypes.h"
 
+#include "cyclopedia/ui/characterinfolists/characterinfolistsqmltypes.h"
 #include "gamewindow/characterinfo/characterinfodialogcontroller.h"
-#include "gamewindow/characterinfolists/characterinfolistsqmltypes.h"
 #include "qmlcomponents/uncreatableqmltype.h"
 
 namespace norva::gamewindow

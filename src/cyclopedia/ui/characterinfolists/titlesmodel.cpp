@@ -1,6 +1,6 @@
-#include "gamewindow/characterinfolists/titlesmodel.h"
+#include "cyclopedia/ui/characterinfolists/titlesmodel.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 TTitlesModel::TTitlesModel(QObject* pParent)
@@ -46,6 +46,6 @@ QHash<int, QByteArray> TTitlesModel::roleNames() const
     };
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_titlesmodel.cpp"

@@ -1,9 +1,9 @@
-#include "gamewindow/characterinfolists/itemsummarymodel.h"
+#include "cyclopedia/ui/characterinfolists/itemsummarymodel.h"
 
 #include "config/clientoptions.h"
 #include "shared/imageproviders.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 TItemSummaryModel::TItemSummaryModel(std::shared_ptr<const norva::config::TClientOptions> pClientOptions,
@@ -80,6 +80,6 @@ QHash<int, QByteArray> TItemSummaryModel::roleNames() const
     };
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_itemsummarymodel.cpp"

@@ -1,15 +1,15 @@
-#include "gamewindow/characterinfolists/achievementinfocontroller.h"
+#include "cyclopedia/ui/characterinfolists/achievementinfocontroller.h"
 
 #include "cyclopedia/achievementstorage.h"
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/staticdata.h"
+#include "cyclopedia/ui/characterinfolists/qmlachievement.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/characterinfolists/qmlachievement.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 namespace
 {
@@ -201,6 +201,6 @@ void TAchievementInfoController::clearAchievementList()
     emit filterCriterionChanged();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_achievementinfocontroller.cpp"

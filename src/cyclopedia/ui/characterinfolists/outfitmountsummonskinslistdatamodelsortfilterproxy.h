@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/characterinfolists/outfitsmountssummonskinsmodel.h"
+#include "cyclopedia/ui/characterinfolists/outfitsmountssummonskinsmodel.h"
 
 #include <QColor>
 #include <QSortFilterProxyModel>
@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // The character's appearances as QML shows them: one kind at a time (outfits at first), by
@@ -99,4 +99,4 @@ private:
     TColorIndices m_MountColorIndices{};
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -6,9 +6,9 @@
 #include "cyclopedia/achievementstorage.h"
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/staticdata.h"
+#include "cyclopedia/ui/characterinfolists/achievementinfocontroller.h"
+#include "cyclopedia/ui/characterinfolists/qmlachievement.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/characterinfolists/achievementinfocontroller.h"
-#include "gamewindow/characterinfolists/qmlachievement.h"
 #include "support/tempinstallation.h"
 
 #include <QDateTime>
@@ -25,8 +25,8 @@ namespace
 {
 
 using norva::cyclopedia::TAchievementEntry;
-using norva::gamewindow::TAchievementInfoController;
-using norva::gamewindow::TQmlAchievement;
+using norva::cyclopedia::TAchievementInfoController;
+using norva::cyclopedia::TQmlAchievement;
 
 QStringList listedNames(const TAchievementInfoController& Controller)
 {

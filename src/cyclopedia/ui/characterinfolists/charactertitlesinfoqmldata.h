@@ -11,7 +11,7 @@ namespace norva::cyclopedia
 struct TCharacterTitlesInfoStorage;
 }
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 class TTitlesSortProxyModel;
@@ -51,4 +51,4 @@ private:
     TTitlesSortProxyModel* m_pTitlesModel;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -1,8 +1,8 @@
-#include "gamewindow/characterinfolists/outfitmountsummonskinslistdatamodelsortfilterproxy.h"
+#include "cyclopedia/ui/characterinfolists/outfitmountsummonskinslistdatamodelsortfilterproxy.h"
 
 #include "shared/colorpalette.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 TOutfitMountSummonSkinsListDataModelSortFilterProxy::TOutfitMountSummonSkinsListDataModelSortFilterProxy(
@@ -156,6 +156,6 @@ bool TOutfitMountSummonSkinsListDataModelSortFilterProxy::filterAcceptsRow(int S
     return false;
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_outfitmountsummonskinslistdatamodelsortfilterproxy.cpp"

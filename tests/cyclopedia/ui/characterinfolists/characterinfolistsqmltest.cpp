@@ -1,11 +1,11 @@
 // QML reaches the character information lists through their registered types: it sets their
 // filters by the enumerations' names and reads their properties.
 #include "cyclopedia/charactertitlesinfostorage.h"
-#include "gamewindow/characterinfolists/achievementinfocontroller.h"
-#include "gamewindow/characterinfolists/characterinfolistsqmltypes.h"
-#include "gamewindow/characterinfolists/charactertitlesinfoqmldata.h"
-#include "gamewindow/characterinfolists/outfitmountsummonskinslistdatamodelsortfilterproxy.h"
-#include "gamewindow/characterinfolists/titlessortproxymodel.h"
+#include "cyclopedia/ui/characterinfolists/achievementinfocontroller.h"
+#include "cyclopedia/ui/characterinfolists/characterinfolistsqmltypes.h"
+#include "cyclopedia/ui/characterinfolists/charactertitlesinfoqmldata.h"
+#include "cyclopedia/ui/characterinfolists/outfitmountsummonskinslistdatamodelsortfilterproxy.h"
+#include "cyclopedia/ui/characterinfolists/titlessortproxymodel.h"
 #include "shared/colorpalette.h"
 
 #include <QQmlComponent>
@@ -20,9 +20,9 @@ namespace characterinfolistsqmltest
 namespace
 {
 
-using norva::gamewindow::TAchievementInfoController;
-using norva::gamewindow::TOutfitMountSummonSkinsListDataModelSortFilterProxy;
-using norva::gamewindow::TTitlesSortProxyModel;
+using norva::cyclopedia::TAchievementInfoController;
+using norva::cyclopedia::TOutfitMountSummonSkinsListDataModelSortFilterProxy;
+using norva::cyclopedia::TTitlesSortProxyModel;
 
 const QByteArray ListsQml = R"(
 import QtQml 2.15
@@ -46,11 +46,11 @@ QtObject {
 
 TEST(CharacterInfoListsQml, QmlSetsTheFiltersByNameAndReadsTheLists)
 {
-    norva::gamewindow::registerCharacterInfoListsQmlTypes();
+    norva::cyclopedia::registerCharacterInfoListsQmlTypes();
     auto pTitles = std::make_shared<norva::cyclopedia::TCharacterTitlesInfoStorage>();
     pTitles->currentTitleId = 1;
     pTitles->titles = {{1, "Archer", "", true, true}, {2, "Monarch", "", true, false}, {3, "Mongrel", "", false, true}};
-    norva::gamewindow::TCharacterTitlesInfoQmlData Titles(pTitles);
+    norva::cyclopedia::TCharacterTitlesInfoQmlData Titles(pTitles);
     TOutfitMountSummonSkinsListDataModelSortFilterProxy Appearances;
     Appearances.setColorIndices({0, 0, 0, 0}, {0, 42, 0, 0});
     TAchievementInfoController Achievements;

@@ -1,15 +1,15 @@
-#include "gamewindow/characterinfolists/characterinfolistsqmltypes.h"
+#include "cyclopedia/ui/characterinfolists/characterinfolistsqmltypes.h"
 
-#include "gamewindow/characterinfolists/achievementinfocontroller.h"
-#include "gamewindow/characterinfolists/charactertitlesinfoqmldata.h"
-#include "gamewindow/characterinfolists/itemsummarymodelsortfilterproxy.h"
-#include "gamewindow/characterinfolists/outfitmountsummonskinslistdatamodelsortfilterproxy.h"
-#include "gamewindow/characterinfolists/outfitsmountssummonskinsmodel.h"
-#include "gamewindow/characterinfolists/qmlachievement.h"
-#include "gamewindow/characterinfolists/titlessortproxymodel.h"
+#include "cyclopedia/ui/characterinfolists/achievementinfocontroller.h"
+#include "cyclopedia/ui/characterinfolists/charactertitlesinfoqmldata.h"
+#include "cyclopedia/ui/characterinfolists/itemsummarymodelsortfilterproxy.h"
+#include "cyclopedia/ui/characterinfolists/outfitmountsummonskinslistdatamodelsortfilterproxy.h"
+#include "cyclopedia/ui/characterinfolists/outfitsmountssummonskinsmodel.h"
+#include "cyclopedia/ui/characterinfolists/qmlachievement.h"
+#include "cyclopedia/ui/characterinfolists/titlessortproxymodel.h"
 #include "qmlcomponents/uncreatableqmltype.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 void registerCharacterInfoListsQmlTypes()
@@ -29,4 +29,4 @@ void registerCharacterInfoListsQmlTypes()
     Q_UNUSED(Registered);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

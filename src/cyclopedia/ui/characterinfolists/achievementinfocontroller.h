@@ -21,7 +21,7 @@ namespace norva::game
 class IGameSession;
 }
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // The achievements page: the shown character's achievements, unlocked ones from the session's
@@ -134,4 +134,4 @@ private:
     int m_UnlockedGradeAchievements[4] = {0, 0, 0, 0};
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

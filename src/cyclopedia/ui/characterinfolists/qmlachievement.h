@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // One entry of the achievements page, read-only.
@@ -39,4 +39,4 @@ private:
     bool m_Secret;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // Registers the character information lists in the program's QML module as uncreatable types
@@ -10,4 +10,4 @@ namespace norva::gamewindow
 // and declare properties of these types. Registers once per process.
 void registerCharacterInfoListsQmlTypes();
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

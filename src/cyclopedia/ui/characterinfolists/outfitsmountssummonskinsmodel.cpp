@@ -1,6 +1,6 @@
-#include "gamewindow/characterinfolists/outfitsmountssummonskinsmodel.h"
+#include "cyclopedia/ui/characterinfolists/outfitsmountssummonskinsmodel.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 namespace
 {
@@ -118,6 +118,6 @@ QHash<int, QByteArray> TOutfitsMountsSummonSkinsModel::roleNames() const
     };
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_outfitsmountssummonskinsmodel.cpp"

@@ -1,7 +1,7 @@
 // The appearances page's model and filter: one kind at a time, the source filter with the
 // sources a kind cannot have refused, and the preview colours of the shown kind.
-#include "gamewindow/characterinfolists/outfitsmountssummonskinsmodel.h"
-#include "gamewindow/characterinfolists/outfitmountsummonskinslistdatamodelsortfilterproxy.h"
+#include "cyclopedia/ui/characterinfolists/outfitmountsummonskinslistdatamodelsortfilterproxy.h"
+#include "cyclopedia/ui/characterinfolists/outfitsmountssummonskinsmodel.h"
 #include "shared/colorpalette.h"
 
 #include <QSignalSpy>
@@ -14,8 +14,8 @@ namespace
 {
 
 using norva::cyclopedia::EOutfitMountSummonSkinSource;
-using norva::gamewindow::TOutfitMountSummonSkinsListDataModelSortFilterProxy;
-using norva::gamewindow::TOutfitsMountsSummonSkinsModel;
+using norva::cyclopedia::TOutfitMountSummonSkinsListDataModelSortFilterProxy;
+using norva::cyclopedia::TOutfitsMountsSummonSkinsModel;
 using TProxy = TOutfitMountSummonSkinsListDataModelSortFilterProxy;
 
 EOutfitMountSummonSkinSource source(int Value)

@@ -1,9 +1,9 @@
 // The item summary page's model and filter: places, name filter, ordering by name and tier, and
 // the loot value markers the client options ask for (frame f of a strip is its image f - 1).
-#include "gamewindow/characterinfolists/itemsummarymodel.h"
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
-#include "gamewindow/characterinfolists/itemsummarymodelsortfilterproxy.h"
+#include "cyclopedia/ui/characterinfolists/itemsummarymodel.h"
+#include "cyclopedia/ui/characterinfolists/itemsummarymodelsortfilterproxy.h"
 
 #include <QSignalSpy>
 
@@ -18,8 +18,8 @@ namespace
 {
 
 using norva::cyclopedia::TItemInformation;
-using norva::gamewindow::TItemSummaryModel;
-using norva::gamewindow::TItemSummaryModelSortFilterProxy;
+using norva::cyclopedia::TItemSummaryModel;
+using norva::cyclopedia::TItemSummaryModelSortFilterProxy;
 
 // A row with the amounts inventory, stash, depot, inbox, store inbox.
 TItemInformation item(const QString& Name, int Inventory, int Stash = 0, int Depot = 0, int Inbox = 0,

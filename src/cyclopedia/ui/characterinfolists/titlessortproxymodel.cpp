@@ -1,8 +1,8 @@
-#include "gamewindow/characterinfolists/titlessortproxymodel.h"
+#include "cyclopedia/ui/characterinfolists/titlessortproxymodel.h"
 
-#include "gamewindow/characterinfolists/titlesmodel.h"
+#include "cyclopedia/ui/characterinfolists/titlesmodel.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 namespace
 {
@@ -87,6 +87,6 @@ bool TTitlesSortProxyModel::lessThan(const QModelIndex& Left, const QModelIndex&
     return pLeft->name.toLower() < pRight->name.toLower();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_titlessortproxymodel.cpp"

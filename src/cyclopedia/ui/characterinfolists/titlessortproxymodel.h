@@ -2,7 +2,7 @@
 
 #include <QSortFilterProxyModel>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 class TTitlesModel;
@@ -52,4 +52,4 @@ private:
     EQmlTitleFilter m_TitleFilter = ShowAllTitles;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

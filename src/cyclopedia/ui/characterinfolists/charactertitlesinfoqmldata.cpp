@@ -1,12 +1,12 @@
-#include "gamewindow/characterinfolists/charactertitlesinfoqmldata.h"
+#include "cyclopedia/ui/characterinfolists/charactertitlesinfoqmldata.h"
 
 #include "cyclopedia/charactertitlesinfostorage.h"
-#include "gamewindow/characterinfolists/titlesmodel.h"
-#include "gamewindow/characterinfolists/titlessortproxymodel.h"
+#include "cyclopedia/ui/characterinfolists/titlesmodel.h"
+#include "cyclopedia/ui/characterinfolists/titlessortproxymodel.h"
 
 #include <algorithm>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 TCharacterTitlesInfoQmlData::TCharacterTitlesInfoQmlData(
@@ -50,6 +50,6 @@ QObject* TCharacterTitlesInfoQmlData::getTitlesModelObject() const
     return m_pTitlesModel;
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_charactertitlesinfoqmldata.cpp"

@@ -1,8 +1,8 @@
-#include "gamewindow/characterinfolists/qmlachievement.h"
+#include "cyclopedia/ui/characterinfolists/qmlachievement.h"
 
 #include <QDateTime>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 TQmlAchievement::TQmlAchievement(QString Name, QString Description, uint32_t UnlockTime, int Grade, bool Secret,
@@ -20,6 +20,6 @@ TQmlAchievement::TQmlAchievement(QString Name, QString Description, uint32_t Unl
 
 TQmlAchievement::~TQmlAchievement() = default;
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_qmlachievement.cpp"

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // A summon skin as a type of its own, so that a list entry tells it apart from a mount.
@@ -60,4 +60,4 @@ public:
     static EOutfitMountSummonSkinSource sourceOf(norva::cyclopedia::EOutfitMountSummonSkinSource Source);
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

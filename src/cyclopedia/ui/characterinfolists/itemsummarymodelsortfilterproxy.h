@@ -12,7 +12,7 @@ namespace norva::config
 class TClientOptions;
 }
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 class TItemSummaryModel;
@@ -71,4 +71,4 @@ private:
     bool m_ShowStoreInbox = false;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

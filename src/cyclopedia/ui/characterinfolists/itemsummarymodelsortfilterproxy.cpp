@@ -1,8 +1,8 @@
-#include "gamewindow/characterinfolists/itemsummarymodelsortfilterproxy.h"
+#include "cyclopedia/ui/characterinfolists/itemsummarymodelsortfilterproxy.h"
 
-#include "gamewindow/characterinfolists/itemsummarymodel.h"
+#include "cyclopedia/ui/characterinfolists/itemsummarymodel.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 namespace
 {
@@ -109,6 +109,6 @@ bool TItemSummaryModelSortFilterProxy::lessThan(const QModelIndex& Left, const Q
     return TItemSummaryModel::upgradeTierOf(*pLeft) < TItemSummaryModel::upgradeTierOf(*pRight);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_itemsummarymodelsortfilterproxy.cpp"

@@ -1,9 +1,9 @@
 // The titles page: the current title, the titles' roles, the name and kind filters and the
 // ordering by lower-case name.
 #include "cyclopedia/charactertitlesinfostorage.h"
-#include "gamewindow/characterinfolists/charactertitlesinfoqmldata.h"
-#include "gamewindow/characterinfolists/titlesmodel.h"
-#include "gamewindow/characterinfolists/titlessortproxymodel.h"
+#include "cyclopedia/ui/characterinfolists/charactertitlesinfoqmldata.h"
+#include "cyclopedia/ui/characterinfolists/titlesmodel.h"
+#include "cyclopedia/ui/characterinfolists/titlessortproxymodel.h"
 #include "support/englishtexts.h"
 
 #include <QSignalSpy>
@@ -19,9 +19,9 @@ namespace
 
 using norva::cyclopedia::TCharacterTitle;
 using norva::cyclopedia::TCharacterTitlesInfoStorage;
-using norva::gamewindow::TCharacterTitlesInfoQmlData;
-using norva::gamewindow::TTitlesModel;
-using norva::gamewindow::TTitlesSortProxyModel;
+using norva::cyclopedia::TCharacterTitlesInfoQmlData;
+using norva::cyclopedia::TTitlesModel;
+using norva::cyclopedia::TTitlesSortProxyModel;
 
 // Archer: permanent, unlocked; Monarch: permanent, locked; bard: temporary, locked;
 // Zealot: temporary, unlocked.

@@ -3,7 +3,7 @@
 #include "cyclopedia/charactertitlesinfostorage.h"
 #include "shared/simplevectorabstractlistmodel.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // The titles of a character, in the storage's order.
@@ -30,4 +30,4 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

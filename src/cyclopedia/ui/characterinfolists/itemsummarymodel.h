@@ -10,7 +10,7 @@ namespace norva::config
 class TClientOptions;
 }
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // The objects a character owns, one row per object type and upgrade tier, with the amount in
@@ -50,4 +50,4 @@ private:
     std::shared_ptr<const norva::config::TClientOptions> m_pClientOptions;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
