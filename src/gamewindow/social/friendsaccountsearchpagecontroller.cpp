@@ -1,11 +1,11 @@
 #include "gamewindow/social/friendsaccountsearchpagecontroller.h"
 
 #include "cyclopedia/characterinfodatatype.h"
+#include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "friends/friendsaccountsearchstorage.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/characterinfo/characterinfodialogcontroller.h"
 #include "input/actions/gameactionfriendsdialogsearchaccount.h"
 #include "input/actions/gameactiontype.h"
 #include "shared/timeformatting.h"

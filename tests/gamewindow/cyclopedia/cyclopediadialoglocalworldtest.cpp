@@ -5,7 +5,7 @@
 // war axe under its market category and by its name.
 #include "gamewindow/localworlddialogs.h"
 
-#include "gamewindow/characterinfo/characterinfodialogcontroller.h"
+#include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
@@ -22,7 +22,7 @@ namespace cyclopediadialoglocalworldtest
 namespace
 {
 
-using norva::gamewindow::TCharacterInfoDialogController;
+using norva::cyclopedia::TCharacterInfoDialogController;
 using norva::gamewindow::TCyclopediaDialogController;
 using norva::test::findItem;
 
