@@ -6,8 +6,8 @@
 #include "gamewindow/localworlddialogs.h"
 
 #include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
+#include "cyclopedia/ui/items/iteminfodialogcontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
-#include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "support/clientprocess.h"
@@ -135,7 +135,7 @@ TEST_F(CyclopediaDialogInTheLocalWorld, TheItemPageFindsTheWarAxeUnderAxesAndByN
     ASSERT_NE(pCyclopedia, nullptr);
     publish(std::make_shared<norva::input::TGameActionOpenCyclopedia>(TCyclopediaDialogController::PageItemInfo, 0,
                                                                        std::nullopt));
-    auto* pItems = qobject_cast<norva::gamewindow::TItemInfoDialogController*>(
+    auto* pItems = qobject_cast<norva::cyclopedia::TItemInfoDialogController*>(
         pCyclopedia->getItemInfoDialogController());
     ASSERT_NE(pItems, nullptr);
     auto* pList = qobject_cast<QAbstractItemModel*>(pItems->getAppearanceTypeListModel().value<QObject*>());

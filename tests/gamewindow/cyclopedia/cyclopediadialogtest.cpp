@@ -6,11 +6,11 @@
 
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
+#include "cyclopedia/ui/items/iteminfodialogcontroller.h"
 #include "game/player/playerdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 #include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
-#include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionsimple.h"

@@ -13,9 +13,9 @@
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/staticdata.h"
+#include "cyclopedia/ui/items/qmlmonsterinfo.h"
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/cyclopediaitems/qmlmonsterinfo.h"
 #include "gamewindow/cyclopediamonsters/monsterbonuseffectsdialogcontroller.h"
 #include "gamewindow/cyclopediamonsters/monsterdialogcontroller.h"
 #include "gamewindow/cyclopediamonsters/qmlloot.h"
@@ -500,7 +500,7 @@ TEST_F(MonsterTabsTest, AssignableRacesAreFilteredAndKeepTheirIds)
         std::vector<std::pair<int, QString>> Rows;
         for (QObject* pObject : pTab->getMonsterInfos())
         {
-            const auto* pInfo = static_cast<norva::gamewindow::TQmlMonsterInfo*>(pObject);
+            const auto* pInfo = static_cast<norva::cyclopedia::TQmlMonsterInfo*>(pObject);
             Rows.emplace_back(pInfo->getId(), pInfo->getName());
         }
         return Rows;

@@ -1,4 +1,4 @@
-#include "gamewindow/cyclopediaitems/npctradelines.h"
+#include "cyclopedia/ui/items/npctradelines.h"
 
 #include "contracts/formatting/amountformatters.h"
 
@@ -6,7 +6,7 @@
 
 using norva::contracts::formatNumberWithThousandSeparators;
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 namespace
@@ -96,4 +96,4 @@ TNpcTradeLines buildNpcTradeLines(const std::vector<TNpcTradeData>& Entries,
     return Lines;
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -1,6 +1,6 @@
-#include "gamewindow/cyclopediaitems/qmlmonsterinfo.h"
+#include "cyclopedia/ui/items/qmlmonsterinfo.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 TQmlMonsterInfo::TQmlMonsterInfo(quint16 RaceID, QString Name, QObject* pParent)
@@ -10,6 +10,6 @@ TQmlMonsterInfo::TQmlMonsterInfo(quint16 RaceID, QString Name, QObject* pParent)
 {
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_qmlmonsterinfo.cpp"

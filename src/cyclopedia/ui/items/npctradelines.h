@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // The trader lines of the item information: one line per trader that buys (highest price first)
@@ -22,4 +22,4 @@ struct TNpcTradeLines
 TNpcTradeLines buildNpcTradeLines(const std::vector<norva::appearances::TNpcTradeData>& Entries,
                                   const std::function<QString(quint16 ObjectTypeID)>& ObjectTypeName);
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

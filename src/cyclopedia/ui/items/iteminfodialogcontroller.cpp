@@ -1,4 +1,4 @@
-#include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
+#include "cyclopedia/ui/items/iteminfodialogcontroller.h"
 
 #include "appearances/appearancesmanager.h"
 #include "appearances/appearancetype.h"
@@ -11,11 +11,11 @@
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/partyhuntstorage.h"
+#include "cyclopedia/ui/items/npctradelines.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/cyclopediaitems/npctradelines.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
@@ -35,7 +35,7 @@ using norva::appearances::createSortedObjectCategoryList;
 using norva::contracts::TInspectObjectData;
 using norva::contracts::formatNumberWithThousandSeparators;
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 namespace
@@ -683,6 +683,6 @@ int64_t TItemInfoDialogController::nowMilliseconds() const
     return m_pClock->elapsedNanoseconds() / 1000000;
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_iteminfodialogcontroller.cpp"

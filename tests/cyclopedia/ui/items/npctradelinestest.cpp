@@ -1,6 +1,6 @@
 #include "support/englishtexts.h"
 
-#include "gamewindow/cyclopediaitems/npctradelines.h"
+#include "cyclopedia/ui/items/npctradelines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace
 {
 
 using norva::appearances::TNpcTradeData;
-using norva::gamewindow::buildNpcTradeLines;
+using norva::cyclopedia::buildNpcTradeLines;
 
 TNpcTradeData trader(const char* Name, std::vector<QString> Locations, quint32 Sale, quint32 Buy)
 {

@@ -46,7 +46,7 @@ namespace shared
 class IClockService;
 }
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 class TAppearanceTypeListModelSortFilterProxy;
@@ -215,4 +215,4 @@ private:
     QString m_LastNameFilter;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // A monster race by its id and name, as the bonus effects tab lists the races it can assign.
@@ -24,4 +24,4 @@ private:
     QString m_Name;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -6,9 +6,9 @@
 #include "appearances/ui/objectcategories.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/ui/items/iteminfodialogcontroller.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/cyclopediaitems/iteminfodialogcontroller.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
@@ -27,7 +27,7 @@ namespace
 {
 
 using norva::contracts::TInspectObjectData;
-using norva::gamewindow::TItemInfoDialogController;
+using norva::cyclopedia::TItemInfoDialogController;
 namespace gw = norva::gamewindow;
 
 // The clock of the manual timer service, so that the tab's request spacing follows the test.
