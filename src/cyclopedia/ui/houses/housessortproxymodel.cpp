@@ -1,4 +1,4 @@
-#include "gamewindow/cyclopediahouses/housessortproxymodel.h"
+#include "cyclopedia/ui/houses/housessortproxymodel.h"
 
 #include "cyclopedia/housestate.h"
 
@@ -6,7 +6,7 @@
 
 #include <map>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 using namespace norva::cyclopedia;
@@ -210,6 +210,6 @@ bool THousesSortProxyModel::lessThan(const QModelIndex& Left, const QModelIndex&
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_housessortproxymodel.cpp"

@@ -3,9 +3,9 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/houseaction.h"
 #include "cyclopedia/housestate.h"
+#include "cyclopedia/ui/houses/housessortproxymodel.h"
 #include "cyclopedia/ui/tab/icyclopediadialogtab.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/cyclopediahouses/housessortproxymodel.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -43,7 +43,7 @@ class TAmbientLightStorage;
 class TWorldMapQuickItem;
 } // namespace norva::worldmap
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // The houses tab of the cyclopedia: every house of the world, filtered by town, state and type
@@ -202,4 +202,4 @@ private:
     QString m_PendingNewOwner;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

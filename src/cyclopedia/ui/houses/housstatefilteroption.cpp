@@ -1,6 +1,6 @@
-#include "gamewindow/cyclopediahouses/housstatefilteroption.h"
+#include "cyclopedia/ui/houses/housstatefilteroption.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 THousStateFilterOption::THousStateFilterOption(QString Text,
@@ -14,6 +14,6 @@ THousStateFilterOption::THousStateFilterOption(QString Text,
 
 THousStateFilterOption::~THousStateFilterOption() = default;
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_housstatefilteroption.cpp"

@@ -2,9 +2,9 @@
 #include "houseslisttestsupport.h"
 #include "support/englishtexts.h"
 
-#include "gamewindow/cyclopediahouses/houseerrortexts.h"
-#include "gamewindow/cyclopediahouses/housesmodel.h"
-#include "gamewindow/cyclopediahouses/housessortproxymodel.h"
+#include "cyclopedia/ui/houses/houseerrortexts.h"
+#include "cyclopedia/ui/houses/housesmodel.h"
+#include "cyclopedia/ui/houses/housessortproxymodel.h"
 #include "shared/textformatting.h"
 
 #include <QSignalSpy>
@@ -15,8 +15,8 @@ namespace
 {
 
 using namespace norva::cyclopedia;
-using norva::gamewindow::THousesModel;
-using norva::gamewindow::THousesSortProxyModel;
+using norva::cyclopedia::THousesModel;
+using norva::cyclopedia::THousesSortProxyModel;
 using norva::test::makeHouseRecord;
 
 QStringList proxyNames(const THousesSortProxyModel& Proxy)
@@ -126,7 +126,7 @@ TEST_F(HousesListTest, ErrorTextsByCode)
     Limits.overallLimit = 5;
     Limits.houseLimit = 4;
     Limits.guildHallLimit = 1;
-    using norva::gamewindow::houseBidErrorText;
+    using norva::cyclopedia::houseBidErrorText;
     EXPECT_TRUE(houseBidErrorText(0, Info, Limits, false).isEmpty());
     EXPECT_EQ(houseBidErrorText(12, Info, Limits, true),
               "You already hold 2 houses of this kind; the limit is 1 house.");
@@ -138,8 +138,8 @@ TEST_F(HousesListTest, ErrorTextsByCode)
     EXPECT_EQ(houseBidErrorText(22, Info, Limits, false), qtTrId("houses_error_message_bid22"));
     EXPECT_EQ(houseBidErrorText(23, Info, Limits, false), "An internal error occurred.");
 
-    using norva::gamewindow::incomingTransferErrorText;
-    using norva::gamewindow::ownHouseErrorText;
+    using norva::cyclopedia::incomingTransferErrorText;
+    using norva::cyclopedia::ownHouseErrorText;
     EXPECT_TRUE(ownHouseErrorText(0).isEmpty());
     EXPECT_EQ(ownHouseErrorText(26), qtTrId("houses_error_message_own_house26"));
     EXPECT_NE(ownHouseErrorText(26), "houses_error_message_own_house26");

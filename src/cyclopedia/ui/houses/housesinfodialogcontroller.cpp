@@ -1,18 +1,18 @@
-#include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
+#include "cyclopedia/ui/houses/housesinfodialogcontroller.h"
 
 #include "config/clientoptions.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/formatting/amountformatters.h"
 #include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/staticdata.h"
+#include "cyclopedia/ui/houses/houseerrortexts.h"
+#include "cyclopedia/ui/houses/houssortoption.h"
+#include "cyclopedia/ui/houses/housstatefilteroption.h"
 #include "game/sessioninterface/igamesession.h"
 #include "game/worldvolume/gameworldvolumestorage.h"
-#include "gamewindow/cyclopediahouses/houseerrortexts.h"
-#include "gamewindow/cyclopediahouses/houssortoption.h"
-#include "gamewindow/cyclopediahouses/housstatefilteroption.h"
-#include "contracts/dialogs/messagedialogbuttons.h"
-#include "contracts/formatting/amountformatters.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "protobuf/protocol/maprecords.pb.h"
 #include "qmlcomponents/worldmapcameraqmltypes.h"
@@ -29,7 +29,7 @@
 
 using norva::contracts::formatNumberWithThousandSeparators;
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 using namespace norva::cyclopedia;
@@ -832,6 +832,6 @@ void THousesInfoDialogController::onRequestHouseActionResultDialog(THouseID Hous
     m_ResultDialog.showDialog(qtTrId("houses_actions_result_caption"), Message, norva::contracts::createOkButtons());
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_housesinfodialogcontroller.cpp"

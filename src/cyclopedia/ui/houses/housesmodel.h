@@ -5,7 +5,7 @@
 #include "cyclopedia/houseslimits.h"
 #include "shared/rowwisevectorlistmodel.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // The houses of the houses storage as a list for QML: every field of a house as a role, with the
@@ -85,4 +85,4 @@ private:
     double m_RentAdjustmentPercent = 1.0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -6,8 +6,8 @@
 
 #include "contracts/dialogs/messagedialogbutton.h"
 #include "cyclopedia/houseaction.h"
-#include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
-#include "gamewindow/cyclopediahouses/housesmodel.h"
+#include "cyclopedia/ui/houses/housesinfodialogcontroller.h"
+#include "cyclopedia/ui/houses/housesmodel.h"
 #include "support/englishtexts.h"
 #include "support/gameserver/localworld/localworldhouses.h"
 
@@ -16,8 +16,8 @@
 namespace
 {
 
-using norva::gamewindow::THousesInfoDialogController;
-using norva::gamewindow::THousesModel;
+using norva::cyclopedia::THousesInfoDialogController;
+using norva::cyclopedia::THousesModel;
 using norva::test::TLocalWorldHouses;
 
 class HousesTabInTheLocalWorld : public norva::test::TLocalWorldSessionTest

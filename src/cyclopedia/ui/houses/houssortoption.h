@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // One entry of the houses tab's sort box: its translated label and the order it selects.
@@ -28,4 +28,4 @@ private:
     norva::qmlcomponents::TNorvaEnumsQmlType::EHousSortOrder m_SortOrder;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -1,11 +1,11 @@
-#include "gamewindow/cyclopediahouses/housesmodel.h"
+#include "cyclopedia/ui/houses/housesmodel.h"
 
-#include "gamewindow/cyclopediahouses/houseerrortexts.h"
+#include "cyclopedia/ui/houses/houseerrortexts.h"
 #include "shared/timeformatting.h"
 
 #include <algorithm>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 using norva::cyclopedia::THouseInformation;
@@ -176,6 +176,6 @@ QHash<int, QByteArray> THousesModel::roleNames() const
     return Names;
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_housesmodel.cpp"

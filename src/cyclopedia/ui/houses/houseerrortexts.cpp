@@ -1,11 +1,11 @@
-#include "gamewindow/cyclopediahouses/houseerrortexts.h"
+#include "cyclopedia/ui/houses/houseerrortexts.h"
 
 #include "shared/textformatting.h"
 #include "shared/timeformatting.h"
 
 #include <QByteArray>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 namespace
@@ -83,4 +83,4 @@ QString incomingTransferErrorText(std::uint8_t Code)
     return numberedErrorText(Code, "houses_error_message_incoming_transfer", 16);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "gamewindow/cyclopediahouses/housesmodel.h"
+#include "cyclopedia/ui/houses/housesmodel.h"
 
 #include <QCollator>
 #include <QSortFilterProxyModel>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // The houses list that QML binds to: the houses model filtered by town (or the character's own
@@ -60,4 +60,4 @@ private:
     int m_SortOrder = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

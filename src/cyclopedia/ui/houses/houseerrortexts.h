@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // A house timestamp (seconds since 1970-01-01 UTC) as a moment in the server's time zone.
@@ -26,4 +26,4 @@ QString ownHouseErrorText(std::uint8_t Code);
 // Why a transfer offered to the character cannot be accepted or rejected.
 QString incomingTransferErrorText(std::uint8_t Code);
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -14,9 +14,9 @@
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/housesstorage.h"
 #include "cyclopedia/staticdata.h"
+#include "cyclopedia/ui/houses/housesinfodialogcontroller.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/worldvolume/gameworldvolumestorage.h"
-#include "gamewindow/cyclopediahouses/housesinfodialogcontroller.h"
 #include "gamewindow/registration/qmltyperegistration.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
@@ -39,7 +39,7 @@ namespace
 
 using namespace norva::cyclopedia;
 using norva::cyclopedia::THousesInfoCyclopediaContext;
-using norva::gamewindow::THousesInfoDialogController;
+using norva::cyclopedia::THousesInfoDialogController;
 using norva::contracts::TMessageDialogController;
 using norva::test::TDialogTestWindow;
 using TSentAction = norva::protobuf::protocol::GameclientMessageCyclopediaHouseAction;
@@ -178,7 +178,7 @@ protected:
         std::vector<uint> Ids;
         for (int Row = 0; Row < m_Tab.getProxy().rowCount(); ++Row)
         {
-            Ids.push_back(m_Tab.getProxy().index(Row, 0).data(norva::gamewindow::THousesModel::HouseIdRole).toUInt());
+            Ids.push_back(m_Tab.getProxy().index(Row, 0).data(norva::cyclopedia::THousesModel::HouseIdRole).toUInt());
         }
         return Ids;
     }

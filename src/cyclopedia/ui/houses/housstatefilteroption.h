@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // One entry of the houses tab's state filter box: its translated label and the state it selects.
@@ -28,4 +28,4 @@ private:
     norva::qmlcomponents::TNorvaEnumsQmlType::EHouseState m_State;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -1,6 +1,6 @@
-#include "gamewindow/cyclopediahouses/houssortoption.h"
+#include "cyclopedia/ui/houses/houssortoption.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 THousSortOption::THousSortOption(QString Text, norva::qmlcomponents::TNorvaEnumsQmlType::EHousSortOrder SortOrder,
@@ -13,6 +13,6 @@ THousSortOption::THousSortOption(QString Text, norva::qmlcomponents::TNorvaEnums
 
 THousSortOption::~THousSortOption() = default;
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_houssortoption.cpp"
