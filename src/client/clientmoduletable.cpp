@@ -11,6 +11,7 @@
 #include "client/rendererselection.h"
 #include "config/norvaconfig.h"
 #include "cyclopedia/cyclopediaclientmodule.h"
+#include "cyclopedia/ui/monsters/bestiarytrackerwidgetkinds.h"
 #include "game/gameclientmodule.h"
 #include "gamewindow/actionbars/actionbarsclientmodule.h"
 #include "gamewindow/analysers/analyserwidgetkinds.h"
@@ -22,7 +23,6 @@
 #include "gamewindow/containers/containerwindowsclientmodule.h"
 #include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
 #include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
-#include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetkinds.h"
 #include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
@@ -297,7 +297,7 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
     norva::gamewindow::addPreyWidgetKinds(Kinds);
     norva::gamewindow::addVipWidgetKinds(Kinds);
     norva::gamewindow::addQuestTrackerWidgetKinds(Kinds);
-    norva::gamewindow::addBestiaryTrackerWidgetKinds(Kinds);
+    norva::cyclopedia::addBestiaryTrackerWidgetKinds(Kinds);
     norva::gamewindow::addTournamentLeaderboardWidgetKinds(Kinds);
     return Kinds;
 }

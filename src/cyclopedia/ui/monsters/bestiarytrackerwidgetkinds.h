@@ -5,11 +5,11 @@
 
 #include <map>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // Adds the bestiary tracker widget (11) to the widget kinds the sidebar widgets manager makes; its
 // game actions (opening the bestiary) go out through the manager.
 void addBestiaryTrackerWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds);
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

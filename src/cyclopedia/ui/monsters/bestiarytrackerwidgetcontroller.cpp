@@ -1,19 +1,19 @@
-#include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetcontroller.h"
+#include "cyclopedia/ui/monsters/bestiarytrackerwidgetcontroller.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
+#include "cyclopedia/ui/monsters/bestiarytrackersortproxymodel.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/cyclopediamonsters/bestiarytrackersortproxymodel.h"
 #include "input/actions/gameactionopencyclopedia.h"
 
 #include <QQuickItem>
 #include <QUrl>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 TBestiaryTrackerWidgetController::TBestiaryTrackerWidgetController(QQuickItem* pGameWindowQuickItem,
@@ -191,6 +191,6 @@ void TBestiaryTrackerWidgetController::requestOpenBestiaryEntry(uint RaceID)
     publishOpenBestiary(RaceID);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_bestiarytrackerwidgetcontroller.cpp"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // One element bar of a race: the element's name, how far the bar is filled (in thirds: healing up
@@ -31,4 +31,4 @@ private:
     bool m_Known;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

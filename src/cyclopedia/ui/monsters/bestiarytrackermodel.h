@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QVariant>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 struct TBestiaryTrackerEntryLess
@@ -59,4 +59,4 @@ public:
     static int remainingKills(const norva::cyclopedia::TBestiaryTrackerEntry& Entry);
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

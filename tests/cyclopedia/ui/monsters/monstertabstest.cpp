@@ -14,15 +14,15 @@
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/staticdata.h"
 #include "cyclopedia/ui/items/qmlmonsterinfo.h"
+#include "cyclopedia/ui/monsters/monsterbonuseffectsdialogcontroller.h"
+#include "cyclopedia/ui/monsters/monsterdialogcontroller.h"
+#include "cyclopedia/ui/monsters/qmlloot.h"
+#include "cyclopedia/ui/monsters/qmllootofrarity.h"
+#include "cyclopedia/ui/monsters/qmlmonsterbonuseffect.h"
+#include "cyclopedia/ui/monsters/qmlmonsterclassificationsummary.h"
+#include "cyclopedia/ui/monsters/qmlmonsterrace.h"
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/cyclopediamonsters/monsterbonuseffectsdialogcontroller.h"
-#include "gamewindow/cyclopediamonsters/monsterdialogcontroller.h"
-#include "gamewindow/cyclopediamonsters/qmlloot.h"
-#include "gamewindow/cyclopediamonsters/qmllootofrarity.h"
-#include "gamewindow/cyclopediamonsters/qmlmonsterbonuseffect.h"
-#include "gamewindow/cyclopediamonsters/qmlmonsterclassificationsummary.h"
-#include "gamewindow/cyclopediamonsters/qmlmonsterrace.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
@@ -40,8 +40,8 @@ namespace norva::test::monstertabs
 {
 
 using namespace norva::cyclopedia;
-using norva::gamewindow::TMonsterBonusEffectsDialogController;
-using norva::gamewindow::TMonsterDialogController;
+using norva::cyclopedia::TMonsterBonusEffectsDialogController;
+using norva::cyclopedia::TMonsterDialogController;
 namespace pb = norva::protobuf::protocol;
 
 // What the cyclopedia handler sent, one line per message: "races 1,2", "race 5",
@@ -407,11 +407,11 @@ TEST_F(MonsterTabsTest, BonusEffectsAreOrderedByStateCostAndNameWithTheirCosts)
     QStringList Order;
     for (QObject* pObject : pTab->getMonsterBonusEffects())
     {
-        Order.append(static_cast<norva::gamewindow::TQmlMonsterBonusEffect*>(pObject)->getName());
+        Order.append(static_cast<norva::cyclopedia::TQmlMonsterBonusEffect*>(pObject)->getName());
     }
     EXPECT_EQ(Order, (QStringList{"Dodge", "Parry", "Bleed", "Zap", "Poison"}));
     const auto at = [&](int Position)
-    { return static_cast<norva::gamewindow::TQmlMonsterBonusEffect*>(pTab->getMonsterBonusEffects().at(Position)); };
+    { return static_cast<norva::cyclopedia::TQmlMonsterBonusEffect*>(pTab->getMonsterBonusEffects().at(Position)); };
     // Unlocked: the removal cost in gold; locked: the unlock cost in bonus points.
     EXPECT_TRUE(at(0)->isNotEnoughResource());
     EXPECT_TRUE(at(0)->getResourceCostString().startsWith(QStringLiteral("1,000")));

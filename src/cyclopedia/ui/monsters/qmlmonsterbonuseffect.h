@@ -13,7 +13,7 @@ namespace norva::appearances
 class TAppearanceInstance;
 }
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // One monster bonus effect as the bonus effects tab lists it: its cost (the unlock cost in bonus
@@ -75,4 +75,4 @@ private:
     bool m_NotEnoughGold;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

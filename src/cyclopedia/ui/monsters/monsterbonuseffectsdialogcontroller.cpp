@@ -1,4 +1,4 @@
-#include "gamewindow/cyclopediamonsters/monsterbonuseffectsdialogcontroller.h"
+#include "cyclopedia/ui/monsters/monsterbonuseffectsdialogcontroller.h"
 
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearancetype.h"
@@ -13,10 +13,10 @@
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/monsterstaticdata.h"
 #include "cyclopedia/ui/items/qmlmonsterinfo.h"
+#include "cyclopedia/ui/monsters/qmlmonsterbonuseffect.h"
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/cyclopediamonsters/qmlmonsterbonuseffect.h"
 #include "input/actions/gameactionopenstore.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "shared/textformatting.h"
@@ -26,7 +26,7 @@
 
 using norva::contracts::formatNumberWithThousandSeparators;
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 namespace
@@ -504,6 +504,6 @@ void TMonsterBonusEffectsDialogController::onStoreButtonClicked()
     emit publishGameAction(std::make_shared<norva::input::TGameActionOpenStore>(Parameters));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_monsterbonuseffectsdialogcontroller.cpp"

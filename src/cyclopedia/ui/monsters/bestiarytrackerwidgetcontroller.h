@@ -14,7 +14,7 @@ namespace norva::cyclopedia
 class TBestiaryTrackerStorage;
 class TBestiaryTrackerProtocolMessageHandler;
 } // namespace norva::cyclopedia
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 class TBestiaryTrackerSortProxyModel;
@@ -64,4 +64,4 @@ private:
     TSessionParts m_SessionParts;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

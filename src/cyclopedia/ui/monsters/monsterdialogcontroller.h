@@ -38,7 +38,7 @@ namespace norva::config
 class TClientOptions;
 }
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 class TQmlMonsterRace;
@@ -174,4 +174,4 @@ private:
     TQmlMonsterRace* m_pSingleMonster = nullptr;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -1,11 +1,14 @@
-#include "gamewindow/cyclopediamonsters/monsterdialogcontroller.h"
+#include "cyclopedia/ui/monsters/monsterdialogcontroller.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancekind.h"
 #include "appearances/appearancetype.h"
 #include "config/clientoptions.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
@@ -14,17 +17,14 @@
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/staticdata.h"
+#include "cyclopedia/ui/monsters/qmlloot.h"
+#include "cyclopedia/ui/monsters/qmllootofrarity.h"
+#include "cyclopedia/ui/monsters/qmlmonsterclassificationsummary.h"
+#include "cyclopedia/ui/monsters/qmlmonsterrace.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
-#include "gamewindow/cyclopediamonsters/qmlloot.h"
-#include "gamewindow/cyclopediamonsters/qmllootofrarity.h"
-#include "gamewindow/cyclopediamonsters/qmlmonsterclassificationsummary.h"
-#include "gamewindow/cyclopediamonsters/qmlmonsterrace.h"
-#include "contracts/dialogs/messagedialogbuttons.h"
-#include "contracts/dialogs/messagedialogcontroller.h"
-#include "contracts/formatting/amountformatters.h"
 #include "gamewindow/sidebar/sidebartypes.h"
 #include "input/actions/gameactiontoggleblackwhiteliststatus.h"
 #include "input/actions/gameactiontogglewidget.h"
@@ -35,7 +35,7 @@
 
 using norva::contracts::formatNumberWithThousandSeparators;
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 namespace
@@ -600,6 +600,6 @@ void TMonsterDialogController::requestToggleBestiaryTracking()
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_monsterdialogcontroller.cpp"

@@ -1,11 +1,11 @@
-#include "gamewindow/cyclopediamonsters/qmlmonsterrace.h"
+#include "cyclopedia/ui/monsters/qmlmonsterrace.h"
 
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearancetype.h"
 #include "config/renderer.h"
 #include "contracts/formatting/amountformatters.h"
-#include "gamewindow/cyclopediamonsters/qmllootofrarity.h"
-#include "gamewindow/cyclopediamonsters/qmlmonstersensitivity.h"
+#include "cyclopedia/ui/monsters/qmllootofrarity.h"
+#include "cyclopedia/ui/monsters/qmlmonstersensitivity.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "shared/imageproviders.h"
 
@@ -14,7 +14,7 @@
 
 using norva::contracts::formatNumberWithThousandSeparators;
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 namespace
@@ -331,6 +331,6 @@ QList<TQmlLootOfRarity*> TQmlMonsterRace::lootGroups() const
     return Groups;
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_qmlmonsterrace.cpp"

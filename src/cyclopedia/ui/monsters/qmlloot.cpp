@@ -1,8 +1,8 @@
-#include "gamewindow/cyclopediamonsters/qmlloot.h"
+#include "cyclopedia/ui/monsters/qmlloot.h"
 
 #include "cyclopedia/monsterrace.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 TQmlLoot::TQmlLoot() = default;
@@ -33,6 +33,6 @@ QString TQmlLoot::getDropCountString() const
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_qmlloot.cpp"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "gamewindow/cyclopediamonsters/bestiarytrackermodel.h"
+#include "cyclopedia/ui/monsters/bestiarytrackermodel.h"
 
 #include <QSortFilterProxyModel>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // The tracked races in the order the player chose: by name, by completion or by the kills still
@@ -39,4 +39,4 @@ private:
     int m_SortDirection = Ascending;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

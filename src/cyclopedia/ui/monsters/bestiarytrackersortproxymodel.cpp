@@ -1,8 +1,8 @@
-#include "gamewindow/cyclopediamonsters/bestiarytrackersortproxymodel.h"
+#include "cyclopedia/ui/monsters/bestiarytrackersortproxymodel.h"
 
 #include <tuple>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 TBestiaryTrackerSortProxyModel::TBestiaryTrackerSortProxyModel(QObject* pParent)
@@ -68,6 +68,6 @@ bool TBestiaryTrackerSortProxyModel::lessThan(const QModelIndex& Left, const QMo
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_bestiarytrackersortproxymodel.cpp"

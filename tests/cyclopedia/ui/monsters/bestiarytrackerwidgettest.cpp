@@ -6,9 +6,9 @@
 #include "config/sidebaroptions.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
-#include "gamewindow/cyclopediamonsters/bestiarytrackermodel.h"
-#include "gamewindow/cyclopediamonsters/bestiarytrackersortproxymodel.h"
-#include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetcontroller.h"
+#include "cyclopedia/ui/monsters/bestiarytrackermodel.h"
+#include "cyclopedia/ui/monsters/bestiarytrackersortproxymodel.h"
+#include "cyclopedia/ui/monsters/bestiarytrackerwidgetcontroller.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
 
@@ -18,9 +18,9 @@ namespace norva::test::bestiarytrackerwidget
 {
 
 using norva::cyclopedia::TBestiaryTrackerEntry;
-using norva::gamewindow::TBestiaryTrackerModel;
-using norva::gamewindow::TBestiaryTrackerSortProxyModel;
-using norva::gamewindow::TBestiaryTrackerWidgetController;
+using norva::cyclopedia::TBestiaryTrackerModel;
+using norva::cyclopedia::TBestiaryTrackerSortProxyModel;
+using norva::cyclopedia::TBestiaryTrackerWidgetController;
 
 TBestiaryTrackerEntry trackedRace(std::uint16_t RaceId, const QString& Name, std::uint32_t Kills, std::uint16_t Needed)
 {

@@ -1,8 +1,8 @@
-#include "gamewindow/cyclopediamonsters/bestiarytrackermodel.h"
+#include "cyclopedia/ui/monsters/bestiarytrackermodel.h"
 
 #include <algorithm>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 TBestiaryTrackerModel::TBestiaryTrackerModel(QObject* pParent)
@@ -68,6 +68,6 @@ QHash<int, QByteArray> TBestiaryTrackerModel::roleNames() const
     };
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_bestiarytrackermodel.cpp"

@@ -10,7 +10,7 @@ namespace norva::cyclopedia
 struct TMonsterLoot;
 }
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // One cell of a race's loot grid: an object the race drops, or an empty cell that fills the last
@@ -66,4 +66,4 @@ private:
     QString m_LootValueOver;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

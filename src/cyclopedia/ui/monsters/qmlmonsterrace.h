@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 class TQmlLootOfRarity;
@@ -147,4 +147,4 @@ private:
     bool m_CanAffordUnassignment = false;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -1,11 +1,11 @@
-#include "gamewindow/cyclopediamonsters/qmlmonstersensitivity.h"
+#include "cyclopedia/ui/monsters/qmlmonstersensitivity.h"
 
 #include "shared/textformatting.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 TQmlMonsterSensitivity::TQmlMonsterSensitivity(std::int32_t Element, std::int16_t Value, bool Known)
@@ -73,6 +73,6 @@ QString TQmlMonsterSensitivity::getReadableSensitivity() const
     return qtTrId("monsters_sensitivity").arg(getElementName().toLower(), QString::number(m_Value), qtTrId(Kind));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_qmlmonstersensitivity.cpp"

@@ -1,9 +1,9 @@
-#include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetkinds.h"
+#include "cyclopedia/ui/monsters/bestiarytrackerwidgetkinds.h"
 
-#include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetcontroller.h"
+#include "cyclopedia/ui/monsters/bestiarytrackerwidgetcontroller.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 void addBestiaryTrackerWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
@@ -19,4 +19,4 @@ void addBestiaryTrackerWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Ki
     };
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -4,11 +4,11 @@
 #include "support/englishtexts.h"
 
 #include "cyclopedia/monsterrace.h"
-#include "gamewindow/cyclopediamonsters/qmlloot.h"
-#include "gamewindow/cyclopediamonsters/qmllootofrarity.h"
-#include "gamewindow/cyclopediamonsters/qmlmonsterclassificationsummary.h"
-#include "gamewindow/cyclopediamonsters/qmlmonsterrace.h"
-#include "gamewindow/cyclopediamonsters/qmlmonstersensitivity.h"
+#include "cyclopedia/ui/monsters/qmlloot.h"
+#include "cyclopedia/ui/monsters/qmllootofrarity.h"
+#include "cyclopedia/ui/monsters/qmlmonsterclassificationsummary.h"
+#include "cyclopedia/ui/monsters/qmlmonsterrace.h"
+#include "cyclopedia/ui/monsters/qmlmonstersensitivity.h"
 #include "shared/textformatting.h"
 
 #include <QPointer>
@@ -22,10 +22,10 @@ namespace norva::test::monsterracedata
 {
 
 using namespace norva::cyclopedia;
-using norva::gamewindow::TQmlLoot;
-using norva::gamewindow::TQmlLootOfRarity;
-using norva::gamewindow::TQmlMonsterRace;
-using norva::gamewindow::TQmlMonsterSensitivity;
+using norva::cyclopedia::TQmlLoot;
+using norva::cyclopedia::TQmlLootOfRarity;
+using norva::cyclopedia::TQmlMonsterRace;
+using norva::cyclopedia::TQmlMonsterSensitivity;
 
 class MonsterRaceDataTest : public testing::Test
 {
@@ -262,7 +262,7 @@ TEST_F(MonsterRaceDataTest, RaceDeletesItsLootGroupsAndBarsWithItself)
 
 TEST_F(MonsterRaceDataTest, ClassificationTileShowsItsIcon)
 {
-    const norva::gamewindow::TQmlMonsterClassificationSummary Tile(QStringLiteral("Dragon"), 12, 3);
+    const norva::cyclopedia::TQmlMonsterClassificationSummary Tile(QStringLiteral("Dragon"), 12, 3);
     EXPECT_EQ(Tile.getImageSource(), QStringLiteral("image://monster-classifications/6"));
     EXPECT_EQ(Tile.getKnownMonsters(), 3u);
 }

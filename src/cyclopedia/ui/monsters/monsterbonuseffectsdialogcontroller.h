@@ -39,7 +39,7 @@ namespace norva::game
 class TPremiumTimeStorage;
 }
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 
@@ -181,4 +181,4 @@ private:
     std::uint64_t m_GoldBalance = 0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -1,10 +1,10 @@
-#include "gamewindow/cyclopediamonsters/qmlmonsterclassificationsummary.h"
+#include "cyclopedia/ui/monsters/qmlmonsterclassificationsummary.h"
 
 #include "shared/imageproviders.h"
 
 #include <utility>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 TQmlMonsterClassificationSummary::TQmlMonsterClassificationSummary(QString Name, uint TotalMonsters, uint KnownMonsters)
@@ -19,6 +19,6 @@ QString TQmlMonsterClassificationSummary::getImageSource() const
     return ::shared::monsterClassificationImageSource(m_Name);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_qmlmonsterclassificationsummary.cpp"

@@ -1,4 +1,4 @@
-#include "gamewindow/cyclopediamonsters/qmlmonsterbonuseffect.h"
+#include "cyclopedia/ui/monsters/qmlmonsterbonuseffect.h"
 
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearancetype.h"
@@ -10,7 +10,7 @@
 
 using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 namespace
@@ -84,6 +84,6 @@ bool TQmlMonsterBonusEffect::getCreatureSecondAddOn() const
     return TBonusEffectOutfitInfo::getQmlSecondAddOn(m_pAppearance);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_qmlmonsterbonuseffect.cpp"

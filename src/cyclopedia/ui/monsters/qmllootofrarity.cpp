@@ -1,11 +1,11 @@
-#include "gamewindow/cyclopediamonsters/qmllootofrarity.h"
+#include "cyclopedia/ui/monsters/qmllootofrarity.h"
 
 #include "cyclopedia/monsterrace.h"
-#include "gamewindow/cyclopediamonsters/qmlloot.h"
+#include "cyclopedia/ui/monsters/qmlloot.h"
 
 #include <utility>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 namespace
@@ -76,6 +76,6 @@ QList<TQmlLoot*> TQmlLootOfRarity::cells() const
     return Cells;
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_qmllootofrarity.cpp"

@@ -12,7 +12,7 @@ namespace norva::cyclopedia
 struct TMonsterLoot;
 }
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 class TQmlLoot;
@@ -48,4 +48,4 @@ private:
     QList<QObject*> m_LootItems;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

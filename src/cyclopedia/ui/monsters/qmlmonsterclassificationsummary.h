@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // One classification tile of the bestiary's overview: its name, how many races it has and how many
@@ -30,4 +30,4 @@ private:
     uint m_KnownMonsters;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
