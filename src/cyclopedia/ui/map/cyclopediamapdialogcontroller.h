@@ -2,9 +2,9 @@
 
 #include "cyclopedia/areadata.h"
 #include "cyclopedia/mapscalefactor.h"
+#include "cyclopedia/ui/map/cyclopediamapselection.h"
 #include "cyclopedia/ui/tab/icyclopediadialogtab.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/cyclopediamap/cyclopediamapselection.h"
 #include "input/actions/igameaction.h"
 #include "minimap/renderer/minimaprenderinfostorage.h"
 #include "shared/qtconnectionmanager.h"
@@ -62,7 +62,7 @@ namespace norva::worldmap
 class TAmbientLightStorage;
 }
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 class ICyclopediaMapSelectionInfo;
@@ -76,7 +76,7 @@ class TCyclopediaMapDialogController : public ICyclopediaDialogTab
 {
     Q_OBJECT
     Q_PROPERTY(
-        norva::gamewindow::ICyclopediaMapSelectionInfo* selectedItem READ getSelectedItem NOTIFY selectedItemChanged)
+        norva::cyclopedia::ICyclopediaMapSelectionInfo* selectedItem READ getSelectedItem NOTIFY selectedItemChanged)
     Q_PROPERTY(QString currentTooltip READ getCurrentTooltip NOTIFY currentTooltipChanged)
     Q_PROPERTY(
         bool showMapMarkerPanel READ getShowMapMarkerPanel WRITE setShowMapMarkerPanel NOTIFY showMapMarkerPanelChanged)
@@ -252,4 +252,4 @@ private:
     double m_TimeOfDayNormalized = 0.0;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

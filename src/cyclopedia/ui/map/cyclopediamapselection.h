@@ -16,7 +16,7 @@ class TCyclopediaMapStaticDataStorage;
 class TCyclopediaMapStorage;
 } // namespace norva::cyclopedia
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // What the map tab knows of the selected area: its exploration and donation figures.
@@ -96,4 +96,4 @@ private:
     const norva::cyclopedia::TCyclopediaMapStorage* m_pMapStorage;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

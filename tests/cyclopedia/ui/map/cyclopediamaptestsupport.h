@@ -17,10 +17,10 @@
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/ui/map/cyclopediamapdialogcontroller.h"
+#include "cyclopedia/ui/map/cyclopediamapqmltypes.h"
+#include "cyclopedia/ui/map/cyclopediamapselectioninfo.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
-#include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
-#include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "minimap/renderer/minimaprenderinfostorage.h"
 #include "protobuf/assets/map.pb.h"
@@ -46,7 +46,7 @@
 namespace cyclopediamaptest
 {
 
-using norva::gamewindow::TCyclopediaMapDialogController;
+using norva::cyclopedia::TCyclopediaMapDialogController;
 using norva::worldmap::TGenericWorldMapAreaData;
 using norva::worldmap::TWorldMapArea;
 using norva::worldmap::TWorldMapCoordinate;
@@ -132,7 +132,7 @@ class CyclopediaMapFixture : public testing::Test
 protected:
     CyclopediaMapFixture()
     {
-        norva::gamewindow::registerCyclopediaMapQmlTypes();
+        norva::cyclopedia::registerCyclopediaMapQmlTypes();
         // The program registers the enumerations QML compares with for every QML file.
         qmlRegisterUncreatableType<norva::qmlcomponents::TNorvaEnumsQmlType>(
             norva::qmlcomponents::QmlTypesModuleUri, norva::qmlcomponents::QmlTypesModuleMajorVersion,

@@ -1,4 +1,4 @@
-#include "gamewindow/cyclopediamap/cyclopediamapselection.h"
+#include "cyclopedia/ui/map/cyclopediamapselection.h"
 
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 TCyclopediaMapSelectionRecords::TCyclopediaMapSelectionRecords(
@@ -120,4 +120,4 @@ TCyclopediaCreatureOccurrencesRecord TCyclopediaMapSelectionRecords::buildCreatu
     return Record;
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

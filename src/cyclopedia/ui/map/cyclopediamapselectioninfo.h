@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/cyclopediamap/cyclopediamapselection.h"
+#include "cyclopedia/ui/map/cyclopediamapselection.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 
 #include <QList>
@@ -8,7 +8,7 @@
 #include <QQmlContext>
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // One creature of a sub-area's lists.
@@ -121,7 +121,7 @@ class TCyclopediaMapSelectionInfoSubArea : public TCyclopediaMapSelectionInfoAre
     Q_PROPERTY(int viewpointsFound READ getViewpointsFound NOTIFY infoChanged)
     Q_PROPERTY(bool unlockable READ isUnlockable CONSTANT)
     Q_PROPERTY(
-        norva::gamewindow::TCyclopediaCreatureOccurrencesInfo* creatureOccurrences READ getCreatureOccurrences CONSTANT)
+        norva::cyclopedia::TCyclopediaCreatureOccurrencesInfo* creatureOccurrences READ getCreatureOccurrences CONSTANT)
 
 public:
     explicit TCyclopediaMapSelectionInfoSubArea(QObject* pParent = nullptr);
@@ -174,4 +174,4 @@ private:
     QList<QObject*> m_Reachable;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -1,4 +1,4 @@
-#include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
+#include "cyclopedia/ui/map/cyclopediamapselectioninfo.h"
 
 #include "contracts/formatting/amountformatters.h"
 
@@ -7,7 +7,7 @@
 
 using norva::contracts::formatNumberWithThousandSeparators;
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 using norva::qmlcomponents::TNorvaEnumsQmlType;
@@ -124,6 +124,6 @@ void TCyclopediaMapSelectionInfoPassage::update(const TCyclopediaMapPassageRecor
     }
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_cyclopediamapselectioninfo.cpp"

@@ -13,11 +13,11 @@ namespace cyclopediamaptest
 namespace
 {
 
-using norva::gamewindow::TCyclopediaCreatureInfo;
-using norva::gamewindow::TCyclopediaCreatureOccurrencesInfo;
-using norva::gamewindow::TCyclopediaMapSelectionInfoArea;
-using norva::gamewindow::TCyclopediaMapSelectionInfoPassage;
-using norva::gamewindow::TCyclopediaMapSelectionInfoSubArea;
+using norva::cyclopedia::TCyclopediaCreatureInfo;
+using norva::cyclopedia::TCyclopediaCreatureOccurrencesInfo;
+using norva::cyclopedia::TCyclopediaMapSelectionInfoArea;
+using norva::cyclopedia::TCyclopediaMapSelectionInfoPassage;
+using norva::cyclopedia::TCyclopediaMapSelectionInfoSubArea;
 
 void deliverDeferredDeletes()
 {

@@ -1,13 +1,13 @@
-#include "gamewindow/cyclopediamap/cyclopediamapqmltypes.h"
+#include "cyclopedia/ui/map/cyclopediamapqmltypes.h"
 
-#include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
-#include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
+#include "cyclopedia/ui/map/cyclopediamapdialogcontroller.h"
+#include "cyclopedia/ui/map/cyclopediamapselectioninfo.h"
 #include "qmlcomponents/minimap/minimaprendererqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
 #include <QtQml>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 namespace
@@ -40,4 +40,4 @@ void registerCyclopediaMapQmlTypes()
     Q_UNUSED(Registered);
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

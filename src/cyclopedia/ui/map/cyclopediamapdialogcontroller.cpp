@@ -1,8 +1,11 @@
-#include "gamewindow/cyclopediamap/cyclopediamapdialogcontroller.h"
+#include "cyclopedia/ui/map/cyclopediamapdialogcontroller.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/formatting/amountformatters.h"
 #include "contracts/formatting/amountformatters.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
@@ -11,13 +14,10 @@
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/staticdata.h"
+#include "cyclopedia/ui/map/cyclopediamapselectioninfo.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/cyclopediamap/cyclopediamapselectioninfo.h"
-#include "contracts/dialogs/messagedialogbuttons.h"
-#include "contracts/dialogs/messagedialogcontroller.h"
-#include "contracts/formatting/amountformatters.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactioncyclopediamapselectionitem.h"
 #include "input/actions/gameactionopencyclopedia.h"
@@ -41,7 +41,7 @@
 
 using norva::contracts::formatNumberWithThousandSeparators;
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 namespace
@@ -1082,6 +1082,6 @@ void TCyclopediaMapDialogController::onMouseExited()
     m_MouseCursorTimer.stop();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_cyclopediamapdialogcontroller.cpp"
