@@ -11,6 +11,8 @@
 #include "client/rendererselection.h"
 #include "config/norvaconfig.h"
 #include "cyclopedia/cyclopediaclientmodule.h"
+#include "cyclopedia/ui/cyclopediabuttoncontroller.h"
+#include "cyclopedia/ui/cyclopediadialogclientmodule.h"
 #include "cyclopedia/ui/monsters/bestiarytrackerwidgetkinds.h"
 #include "game/gameclientmodule.h"
 #include "gamewindow/actionbars/actionbarsclientmodule.h"
@@ -21,8 +23,6 @@
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/clientoptionsmode/clientoptionsmodeclientmodule.h"
 #include "gamewindow/containers/containerwindowsclientmodule.h"
-#include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
-#include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
 #include "gamewindow/dailyreward/rewardwalldialogclientmodule.h"
 #include "gamewindow/exaltation/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
@@ -154,7 +154,7 @@ TSidebarPanel makeHitpointManabarPanel(const TSidebarPanelCreationContext& Creat
 TSidebarPanel makeButtonBarPanel(const TSidebarPanelCreationContext& Creation)
 {
     using norva::gamewindow::TButtonBarController;
-    using norva::gamewindow::TCyclopediaButtonController;
+    using norva::cyclopedia::TCyclopediaButtonController;
     using norva::gamewindow::TSidebarWidgetsManager;
     auto pController = std::make_unique<TButtonBarController>(Creation.pQmlEngine, Creation.pGameWindowItem, nullptr,
                                                               Creation.pClientOptions);

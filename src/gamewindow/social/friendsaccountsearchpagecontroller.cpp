@@ -22,15 +22,15 @@ TFriendsAccountSearchPageController::TFriendsAccountSearchPageController(
     , m_pCharacterList(new TAccountCharacterListData({}, this))
     , m_pBadgeList(new TAccountBadgeListData({}, this))
     , m_pCharacterInfo(
-          std::make_unique<TCharacterInfoDialogController>(pQmlEngine, pParentItem, std::move(pClientOptions)))
+          std::make_unique<cyclopedia::TCharacterInfoDialogController>(pQmlEngine, pParentItem, std::move(pClientOptions)))
 {
-    connect(m_pCharacterInfo.get(), &TCharacterInfoDialogController::errorLoadingCharacter, this,
+    connect(m_pCharacterInfo.get(), &cyclopedia::TCharacterInfoDialogController::errorLoadingCharacter, this,
             &TFriendsAccountSearchPageController::onErrorLoadingCharacter);
-    connect(m_pCharacterInfo.get(), &TCharacterInfoDialogController::noPermissionsToViewCharacter, this,
+    connect(m_pCharacterInfo.get(), &cyclopedia::TCharacterInfoDialogController::noPermissionsToViewCharacter, this,
             &TFriendsAccountSearchPageController::onNoPermissionToDisplayCharacterSummary);
-    connect(m_pCharacterInfo.get(), &TCharacterInfoDialogController::noPermissionsToInspectCharacter, this,
+    connect(m_pCharacterInfo.get(), &cyclopedia::TCharacterInfoDialogController::noPermissionsToInspectCharacter, this,
             &TFriendsAccountSearchPageController::onNoPermissionToInspectCharacter);
-    connect(m_pCharacterInfo.get(), &TCharacterInfoDialogController::publishGameAction, this,
+    connect(m_pCharacterInfo.get(), &cyclopedia::TCharacterInfoDialogController::publishGameAction, this,
             &TFriendsAccountSearchPageController::publishGameAction);
 }
 

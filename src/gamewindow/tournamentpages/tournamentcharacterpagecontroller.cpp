@@ -26,15 +26,15 @@ Q_LOGGING_CATEGORY(LogTournamentCharacterPage, "norva.gamewindow.tournamentchara
 
 TTournamentCharacterPageController::TTournamentCharacterPageController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<norva::config::TClientOptions> pClientOptions)
-    : m_pCharacterInfoController(new TCharacterInfoDialogController(pQmlEngine, pParentItem, std::move(pClientOptions)))
+    : m_pCharacterInfoController(new cyclopedia::TCharacterInfoDialogController(pQmlEngine, pParentItem, std::move(pClientOptions)))
     , m_pConfirmationDialog(new norva::contracts::TMessageDialogController(pQmlEngine, pParentItem, this))
 {
     m_pCharacterInfoController->setParent(this);
     m_pConfirmationDialog->setCloseOnButtonClick(true);
     m_pConfirmationDialog->setUseStyledText(true);
-    connect(m_pCharacterInfoController, &TCharacterInfoDialogController::publishGameAction, this,
+    connect(m_pCharacterInfoController, &cyclopedia::TCharacterInfoDialogController::publishGameAction, this,
             &TTournamentCharacterPageController::publishGameAction);
-    connect(m_pCharacterInfoController, &TCharacterInfoDialogController::errorLoadingCharacter, this,
+    connect(m_pCharacterInfoController, &cyclopedia::TCharacterInfoDialogController::errorLoadingCharacter, this,
             &TTournamentCharacterPageController::onTournamentCharacterLoadingError);
 }
 

@@ -35,10 +35,13 @@ class TTournamentInformationStorage;
 class TTournamentProtocolMessageHandler;
 } // namespace norva::tournament
 
+namespace norva::cyclopedia
+{
+class TCharacterInfoDialogController;
+}
 namespace norva::gamewindow
 {
 
-class TCharacterInfoDialogController;
 class TTournamentCharacterInfoQml;
 
 // The tournament dialog's character tab: the player's regular and restricted-store tournament
@@ -114,7 +117,7 @@ private:
     TSessionParts m_SessionParts;
     std::shared_ptr<norva::tournament::TTournamentInformationStorage> m_pStorage;
     std::shared_ptr<norva::tournament::TTournamentProtocolMessageHandler> m_pHandler;
-    TCharacterInfoDialogController* m_pCharacterInfoController = nullptr;
+    cyclopedia::TCharacterInfoDialogController* m_pCharacterInfoController = nullptr;
     norva::contracts::TMessageDialogController* m_pConfirmationDialog = nullptr;
     TTournamentCharacterInfoQml* m_pRegularCharacter = nullptr;
     TTournamentCharacterInfoQml* m_pRestrictedCharacter = nullptr;

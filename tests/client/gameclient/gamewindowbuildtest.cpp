@@ -14,6 +14,7 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "cyclopedia/ui/cyclopediadialogcontroller.h"
 #include "game/gameactionrouter.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/internalgameactionrouter.h"
@@ -34,7 +35,6 @@
 #include "gamewindow/containers/stashdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
-#include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/dailyreward/rewardwalldialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/exaltation/exaltationforgedialogcontroller.h"
@@ -826,7 +826,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         &pActionBars->manager(norva::gamewindow::ACTION_BAR_POSITION_RIGHT),
         m_pClient->findService<norva::gamewindow::TRewardWallDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get(),
+        m_pClient->findService<norva::cyclopedia::TCyclopediaDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TTournamentDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TSocialDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TManageLootContainerDialogController>().get(),
@@ -901,7 +901,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"location-search options dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TTracerOptionsDialogController>().get())},
         {"cyclopedia dialog",
-         publishFrom(m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get())},
+         publishFrom(m_pClient->findService<norva::cyclopedia::TCyclopediaDialogController>().get())},
         {"quest log dialog", publishFrom(m_pClient->findService<norva::gamewindow::TQuestLogController>().get())},
         {"reward wall", publishFrom(m_pClient->findService<norva::gamewindow::TRewardWallDialogController>().get())},
         {"market dialog", publishFrom(m_pClient->findService<norva::gamewindow::TMarketController>().get())},

@@ -1,13 +1,13 @@
 // The real game client with a live session on the local world's server: the cyclopedia's character
 // information tab, which the client made with its game window, asks the server for each page of the
 // player's own character and builds the page from the server's answer.
-#include "../../client/gameclient/gameclienttestsupport.h"
+#include "client/gameclient/gameclienttestsupport.h"
 
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
+#include "cyclopedia/ui/cyclopediadialogcontroller.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "game/session/gameservergamesession.h"
-#include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "support/clientprocess.h"
 #include "support/localworldsignin/localworldsignin.h"
 
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(CharacterInfoInTheLocalWorld, EachPageIsBuiltFromTheServersAnswer)
 {
-    const auto pDialog = client->findService<norva::gamewindow::TCyclopediaDialogController>();
+    const auto pDialog = client->findService<norva::cyclopedia::TCyclopediaDialogController>();
     ASSERT_NE(pDialog, nullptr);
     auto* pTab = qobject_cast<TCharacterInfoDialogController*>(pDialog->getCharacterInfoDialogController());
     ASSERT_NE(pTab, nullptr);

@@ -30,6 +30,7 @@ namespace
 
 namespace pbci = norva::protobuf::protocol;
 using namespace norva::gamewindow;
+using namespace norva::cyclopedia;
 
 std::shared_ptr<const norva::cyclopedia::TCombatPlayerStatisticsProvider>
 combatProvider(const pbci::CharacterInfoCombatStatistics& Message)

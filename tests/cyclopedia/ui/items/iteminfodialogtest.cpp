@@ -29,6 +29,7 @@ namespace
 using norva::contracts::TInspectObjectData;
 using norva::cyclopedia::TItemInfoDialogController;
 namespace gw = norva::gamewindow;
+namespace cy = norva::cyclopedia;
 
 // The clock of the manual timer service, so that the tab's request spacing follows the test.
 class TManualClock : public ::shared::IClockService
@@ -191,8 +192,8 @@ TEST_F(ItemInfoDialogTest, ContextsComeBackThroughTheQmlRequests)
     m_Tab.showDialogTab();
     m_Tab.requestCategorySelect(17, true, false, true, false);
     const auto Captured = m_Tab.captureContext();
-    EXPECT_TRUE(Captured == gw::TCyclopediaDialogContext(
-                                gw::TItemInfoCyclopediaContext{17, QString(), true, false, true, false, 0}));
+    EXPECT_TRUE(Captured == cy::TCyclopediaDialogContext(
+                                cy::TItemInfoCyclopediaContext{17, QString(), true, false, true, false, 0}));
 
     QSignalSpy Filters(&m_Tab, &TItemInfoDialogController::filterOptionsUpdateRequest);
     QSignalSpy Category(&m_Tab, &TItemInfoDialogController::categoryListSelectionRequest);
@@ -206,16 +207,16 @@ TEST_F(ItemInfoDialogTest, ContextsComeBackThroughTheQmlRequests)
     ASSERT_LT(Row, m_Tab.getCategories().size());
     EXPECT_EQ(qobject_cast<norva::appearances::TQmlObjectCategory*>(m_Tab.getCategories().at(Row))->getCategoryIdentifier(), 17);
 
-    m_Tab.restoreContext(gw::TItemInfoCyclopediaContext{-1, QStringLiteral("Bread"), false, false, false, false, 0});
+    m_Tab.restoreContext(cy::TItemInfoCyclopediaContext{-1, QStringLiteral("Bread"), false, false, false, false, 0});
     ASSERT_EQ(Name.count(), 1);
     EXPECT_EQ(Name.at(0).at(0).toString(), QStringLiteral("Bread"));
 
     // A single object type comes back on its own.
-    m_Tab.restoreContext(gw::TItemInfoCyclopediaContext{-1, QString(), false, false, false, false, 3264});
+    m_Tab.restoreContext(cy::TItemInfoCyclopediaContext{-1, QString(), false, false, false, false, 3264});
     EXPECT_EQ(m_Tab.getSelectedTypeID(), 3264);
     EXPECT_EQ(m_Tab.getAppearanceTypeProxy()->getDisplayTypeFilter(), 3264);
 
-    EXPECT_THROW(m_Tab.restoreContext(gw::TMapInfoCyclopediaContext{}), std::invalid_argument);
+    EXPECT_THROW(m_Tab.restoreContext(cy::TMapInfoCyclopediaContext{}), std::invalid_argument);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The bestiary tracker widget on its real QML and a test session's tracker storage: its rows follow
 // the storage in place, its order follows the menu and the character's options, its race menu stops
 // tracking through the server, and its shortcuts open the bestiary.
-#include "../analysers/analyserwidgettestsupport.h"
+#include "gamewindow/analysers/analyserwidgettestsupport.h"
 
 #include "config/sidebaroptions.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"

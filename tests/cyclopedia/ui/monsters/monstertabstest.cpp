@@ -2,7 +2,7 @@
 // paged grids and their refused page switches, searches and details, the confirmations with what
 // they send, a hidden tab dropping its confirmation, tracking, the bonus effects' order and costs,
 // the store button's tooltip and the assignable races.
-#include "../analysers/analyserwidgettestsupport.h"
+#include "gamewindow/analysers/analyserwidgettestsupport.h"
 
 #include "config/clientoptions.h"
 #include "contracts/dialogs/messagedialogcontroller.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "cyclopedia/ui/cyclopediadialogtabs.h"
 #include "cyclopedia/ui/tab/cyclopediadialogcontext.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/cyclopedia/cyclopediadialogtabs.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -25,7 +25,7 @@ class IGameSession;
 class TPremiumTimeStorage;
 } // namespace norva::game
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // The cyclopedia: one dialog with six tabs. It switches between them, keeps a backlog of the
@@ -125,15 +125,15 @@ signals:
 
 public slots:
     // Opens the dialog anew (fresh QML, balances asked for) on the tab.
-    virtual void showDialog(norva::gamewindow::TCyclopediaDialogController::DialogTab Tab);
+    virtual void showDialog(norva::cyclopedia::TCyclopediaDialogController::DialogTab Tab);
     virtual void captureNavigationBacklogContextIfNeedAndShowDialog(
-        norva::gamewindow::TCyclopediaDialogController::DialogTab NewTab);
+        norva::cyclopedia::TCyclopediaDialogController::DialogTab NewTab);
     // Hides the tab and closes; keeps the backlog.
     void closeDialog();
     // Type 244 opens a page with its selection, 245 closes; every action then reaches the map tab.
     virtual void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void requestClose();
-    void requestTabSwitch(norva::gamewindow::TCyclopediaDialogController::DialogTab NewTab);
+    void requestTabSwitch(norva::cyclopedia::TCyclopediaDialogController::DialogTab NewTab);
     // The keyboard's way along the row of tab buttons: the next present tab in the row's order
     // (the previous one going back), round at its ends, switched to as its button would.
     void requestAdjacentTab(bool Forward);
@@ -160,4 +160,4 @@ private:
     QString m_TabPageUrlPrefix = QString::fromLatin1(TabPageUrlPrefix);
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

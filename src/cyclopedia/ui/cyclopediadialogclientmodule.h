@@ -2,7 +2,7 @@
 
 #include "client/module/dialogclientmodule.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 struct TCyclopediaDialogTabs;
@@ -34,4 +34,4 @@ private:
     static void createTabs(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs);
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -1,11 +1,11 @@
-#include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
+#include "cyclopedia/ui/cyclopediabuttoncontroller.h"
 
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "game/sessioninterface/igamesession.h"
 #include "input/actions/gameactionopencyclopedia.h"
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 namespace
@@ -110,6 +110,6 @@ void TCyclopediaButtonController::endHighlight()
     m_Reason = TNoReason{};
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_cyclopediabuttoncontroller.cpp"

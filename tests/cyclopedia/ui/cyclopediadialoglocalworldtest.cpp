@@ -6,8 +6,8 @@
 #include "gamewindow/localworlddialogs.h"
 
 #include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
+#include "cyclopedia/ui/cyclopediadialogcontroller.h"
 #include "cyclopedia/ui/items/iteminfodialogcontroller.h"
-#include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "support/clientprocess.h"
@@ -23,7 +23,7 @@ namespace
 {
 
 using norva::cyclopedia::TCharacterInfoDialogController;
-using norva::gamewindow::TCyclopediaDialogController;
+using norva::cyclopedia::TCyclopediaDialogController;
 using norva::test::findItem;
 
 using CyclopediaDialogInTheLocalWorld = norva::test::TDialogsInTheLocalWorld;

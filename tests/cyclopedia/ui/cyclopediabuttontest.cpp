@@ -3,8 +3,8 @@
 
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/ui/cyclopediabuttoncontroller.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
 #include "input/actions/gameactionopencyclopedia.h"
 
 #include <QSignalSpy>
@@ -19,7 +19,7 @@ namespace cyclopediabuttontest
 namespace
 {
 
-using norva::gamewindow::TCyclopediaButtonController;
+using norva::cyclopedia::TCyclopediaButtonController;
 using norva::input::TGameActionOpenCyclopedia;
 using norva::worldmap::TWorldMapCoordinate;
 

@@ -20,7 +20,7 @@ namespace norva::cyclopedia
 {
 class TCyclopediaProtocolMessageHandler;
 }
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 // The cyclopedia button of the button bar. News of the cyclopedia (new details of a monster race,
@@ -83,4 +83,4 @@ private:
     TSessionParts m_SessionParts;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

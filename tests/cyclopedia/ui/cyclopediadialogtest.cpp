@@ -6,11 +6,11 @@
 
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
+#include "cyclopedia/ui/cyclopediadialogclientmodule.h"
+#include "cyclopedia/ui/cyclopediadialogcontroller.h"
 #include "cyclopedia/ui/items/iteminfodialogcontroller.h"
 #include "game/player/playerdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
-#include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionsimple.h"
@@ -31,11 +31,11 @@ namespace cyclopediadialogtest
 namespace
 {
 
-using norva::gamewindow::TCyclopediaDialogController;
+using norva::cyclopedia::TCyclopediaDialogController;
 using norva::input::IGameAction;
 using norva::input::TGameActionOpenCyclopedia;
 using Tab = TCyclopediaDialogController::DialogTab;
-namespace gw = norva::gamewindow;
+namespace cy = norva::cyclopedia;
 
 // The dialog on its real QML on a started test session, with six recording tabs whose selection
 // operations are recorded too.
@@ -44,18 +44,18 @@ class CyclopediaDialogTest : public testing::Test
 protected:
     CyclopediaDialogTest()
     {
-        gw::TCyclopediaDialogClientModule().registerQmlTypes();
+        cy::TCyclopediaDialogClientModule().registerQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(1400, 900));
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
 
-        gw::TCyclopediaDialogTabs Tabs;
-        Tabs.pItemInfo = makeTab("items", gw::TItemInfoCyclopediaContext{}, m_pItems);
-        Tabs.pMonsters = makeTab("monsters", gw::TMonsterInfoCyclopediaContext{}, m_pMonsters);
-        Tabs.pCharacterInfo = makeTab("character", gw::TCharacterInfoCyclopediaContext{}, m_pCharacter);
-        Tabs.pBonusEffects = makeTab("bonus", gw::TMonsterBonusEffectCyclopediaContext{}, m_pBonus);
-        Tabs.pMap = makeTab("map", gw::TMapInfoCyclopediaContext{}, m_pMap);
-        Tabs.pHouses = makeTab("houses", gw::THousesInfoCyclopediaContext{}, m_pHouses);
+        cy::TCyclopediaDialogTabs Tabs;
+        Tabs.pItemInfo = makeTab("items", cy::TItemInfoCyclopediaContext{}, m_pItems);
+        Tabs.pMonsters = makeTab("monsters", cy::TMonsterInfoCyclopediaContext{}, m_pMonsters);
+        Tabs.pCharacterInfo = makeTab("character", cy::TCharacterInfoCyclopediaContext{}, m_pCharacter);
+        Tabs.pBonusEffects = makeTab("bonus", cy::TMonsterBonusEffectCyclopediaContext{}, m_pBonus);
+        Tabs.pMap = makeTab("map", cy::TMapInfoCyclopediaContext{}, m_pMap);
+        Tabs.pHouses = makeTab("houses", cy::THousesInfoCyclopediaContext{}, m_pHouses);
         Tabs.selectAppearanceType = [this](quint16 Id) { m_Calls << QStringLiteral("select item %1").arg(Id); };
         Tabs.showMonsterRace = [this](quint16 Id) { m_Calls << QStringLiteral("show race %1").arg(Id); };
         Tabs.centerMapAt = [this](const norva::worldmap::TWorldMapCoordinate& At, float Scale)
@@ -88,7 +88,7 @@ protected:
     }
 
     template <typename TContext>
-    std::unique_ptr<gw::ICyclopediaDialogTab> makeTab(const char* Name, TContext Context,
+    std::unique_ptr<cy::ICyclopediaDialogTab> makeTab(const char* Name, TContext Context,
                                                       TRecordingCyclopediaTab*& pTab)
     {
         auto pOwned = std::make_unique<TRecordingCyclopediaTab>(QString::fromLatin1(Name), Context, m_Calls);
@@ -173,9 +173,9 @@ TEST_F(CyclopediaDialogTest, EachOpeningStartsFromAClosedDialogAndAsksForTheBala
 TEST_F(CyclopediaDialogTest, TabSwitchesFillTheBacklogAndGoingBackRestoresTheLeftTab)
 {
     m_pDialog->showDialog(TCyclopediaDialogController::ItemInfo);
-    const gw::TItemInfoCyclopediaContext Swords{20, QString(), true, false, true, false, 3264};
+    const cy::TItemInfoCyclopediaContext Swords{20, QString(), true, false, true, false, 3264};
     m_pItems->setContext(Swords);
-    const gw::THousesInfoCyclopediaContext Harbour{QStringLiteral("Harbour"), 5, 0, 1, 1042, {32, 64, 7}, 0.5F};
+    const cy::THousesInfoCyclopediaContext Harbour{QStringLiteral("Harbour"), 5, 0, 1, 1042, {32, 64, 7}, 0.5F};
     m_pHouses->setContext(Harbour);
     QSignalSpy Backlog(m_pDialog.get(), &TCyclopediaDialogController::navigationBacklogChanged);
 
@@ -189,19 +189,19 @@ TEST_F(CyclopediaDialogTest, TabSwitchesFillTheBacklogAndGoingBackRestoresTheLef
     EXPECT_EQ(Backlog.count(), 2);
     ASSERT_EQ(m_pDialog->getNavigationBacklog().size(), 2U);
 
-    m_pItems->setContext(gw::TItemInfoCyclopediaContext{});
-    m_pHouses->setContext(gw::THousesInfoCyclopediaContext{});
+    m_pItems->setContext(cy::TItemInfoCyclopediaContext{});
+    m_pHouses->setContext(cy::THousesInfoCyclopediaContext{});
     m_Calls.clear();
     m_pDialog->requestBack();
     EXPECT_EQ(m_pDialog->getDialogTab(), TCyclopediaDialogController::Houses);
     EXPECT_EQ(m_Calls, QStringList({"monsters hide", "houses show", "houses restore"}));
-    EXPECT_TRUE(m_pHouses->context() == gw::TCyclopediaDialogContext(Harbour));
+    EXPECT_TRUE(m_pHouses->context() == cy::TCyclopediaDialogContext(Harbour));
     EXPECT_TRUE(m_pDialog->isBackPossible());
 
     // Going back does not capture the tab it leaves.
     m_pDialog->requestBack();
     EXPECT_EQ(m_pDialog->getDialogTab(), TCyclopediaDialogController::ItemInfo);
-    EXPECT_TRUE(m_pItems->context() == gw::TCyclopediaDialogContext(Swords));
+    EXPECT_TRUE(m_pItems->context() == cy::TCyclopediaDialogContext(Swords));
     EXPECT_FALSE(m_pDialog->isBackPossible());
     EXPECT_EQ(Backlog.count(), 4);
 
@@ -247,9 +247,9 @@ TEST_F(CyclopediaDialogTest, CtrlTabGoesAlongTheTabButtonsRoundTheEndsAndSkipsMi
     norva::test::TDialogTestWindow::settle();
     TRecordingCyclopediaTab* pItems = nullptr;
     TRecordingCyclopediaTab* pHouses = nullptr;
-    gw::TCyclopediaDialogTabs Tabs;
-    Tabs.pItemInfo = makeTab("items", gw::TItemInfoCyclopediaContext{}, pItems);
-    Tabs.pHouses = makeTab("houses", gw::THousesInfoCyclopediaContext{}, pHouses);
+    cy::TCyclopediaDialogTabs Tabs;
+    Tabs.pItemInfo = makeTab("items", cy::TItemInfoCyclopediaContext{}, pItems);
+    Tabs.pHouses = makeTab("houses", cy::THousesInfoCyclopediaContext{}, pHouses);
     m_pDialog = std::make_unique<TCyclopediaDialogController>(m_Window.engine(), &m_Placeholder, std::move(Tabs));
     m_pDialog->setTabPageUrlPrefix(QStringLiteral("qrc:/test/cyclopedia/Cyclopedia"));
     m_pDialog->connectToGameSession(m_pSession);
@@ -271,7 +271,7 @@ TEST_F(CyclopediaDialogTest, CtrlTabGoesAlongTheTabButtonsRoundTheEndsAndSkipsMi
 TEST_F(CyclopediaDialogTest, ReopeningOnTheSameStateDoesNotPushItTwice)
 {
     m_pDialog->handleGameAction(openAction(0));
-    m_pItems->setContext(gw::TItemInfoCyclopediaContext{-1, QStringLiteral("axe"), false, false, false, false, 0});
+    m_pItems->setContext(cy::TItemInfoCyclopediaContext{-1, QStringLiteral("axe"), false, false, false, false, 0});
     QSignalSpy Backlog(m_pDialog.get(), &TCyclopediaDialogController::navigationBacklogChanged);
     m_pDialog->handleGameAction(openAction(1));
     m_pDialog->closeDialog();
@@ -286,7 +286,7 @@ TEST_F(CyclopediaDialogTest, TheBacklogKeepsTheNewestHundredStates)
     m_pDialog->showDialog(TCyclopediaDialogController::CharacterInfo);
     for (int Page = 1; Page <= 101; ++Page)
     {
-        m_pCharacter->setContext(gw::TCharacterInfoCyclopediaContext{3, Page});
+        m_pCharacter->setContext(cy::TCharacterInfoCyclopediaContext{3, Page});
         m_pDialog->requestTabSwitch(TCyclopediaDialogController::Map);
         m_pDialog->requestTabSwitch(TCyclopediaDialogController::CharacterInfo);
     }
@@ -294,8 +294,8 @@ TEST_F(CyclopediaDialogTest, TheBacklogKeepsTheNewestHundredStates)
     // newest 100 begin with page 52.
     const auto& Backlog = m_pDialog->getNavigationBacklog();
     ASSERT_EQ(Backlog.size(), 100U);
-    EXPECT_TRUE(Backlog.back() == gw::TCyclopediaDialogContext(gw::TMapInfoCyclopediaContext{}));
-    EXPECT_TRUE(Backlog.front() == gw::TCyclopediaDialogContext(gw::TCharacterInfoCyclopediaContext{3, 52}));
+    EXPECT_TRUE(Backlog.back() == cy::TCyclopediaDialogContext(cy::TMapInfoCyclopediaContext{}));
+    EXPECT_TRUE(Backlog.front() == cy::TCyclopediaDialogContext(cy::TCharacterInfoCyclopediaContext{3, 52}));
 
     int Backs = 0;
     while (m_pDialog->isBackPossible())
@@ -305,7 +305,7 @@ TEST_F(CyclopediaDialogTest, TheBacklogKeepsTheNewestHundredStates)
     }
     EXPECT_EQ(Backs, 100);
     EXPECT_EQ(m_pDialog->getDialogTab(), TCyclopediaDialogController::CharacterInfo);
-    EXPECT_TRUE(m_pCharacter->context() == gw::TCyclopediaDialogContext(gw::TCharacterInfoCyclopediaContext{3, 52}));
+    EXPECT_TRUE(m_pCharacter->context() == cy::TCyclopediaDialogContext(cy::TCharacterInfoCyclopediaContext{3, 52}));
 }
 
 TEST_F(CyclopediaDialogTest, OpenActionsShowTheirPageWithItsSelection)
@@ -365,7 +365,7 @@ TEST_F(CyclopediaDialogTest, OpenActionsShowTheirPageWithItsSelection)
 TEST_F(CyclopediaDialogTest, OpenAndCloseActionsKeepOrEmptyTheBacklogAndAllReachTheMap)
 {
     m_pDialog->handleGameAction(openAction(1));
-    m_pMonsters->setContext(gw::TMonsterInfoCyclopediaContext{2, 0, QString(), QStringLiteral("Mammals"), 1, 21});
+    m_pMonsters->setContext(cy::TMonsterInfoCyclopediaContext{2, 0, QString(), QStringLiteral("Mammals"), 1, 21});
     m_pDialog->handleGameAction(openAction(0));
     ASSERT_TRUE(m_pDialog->isBackPossible());
 
@@ -393,7 +393,7 @@ TEST_F(CyclopediaDialogTest, AnotherTabsRequestToShowAnObjectTypeSwitchesToTheIt
 {
     EXPECT_EQ(m_pConnectedDialog, m_pDialog.get());
     m_pDialog->handleGameAction(openAction(1));
-    m_pMonsters->setContext(gw::TMonsterInfoCyclopediaContext{2, 0, QString(), QStringLiteral("Mammals"), 1, 21});
+    m_pMonsters->setContext(cy::TMonsterInfoCyclopediaContext{2, 0, QString(), QStringLiteral("Mammals"), 1, 21});
     m_Calls.clear();
     m_pDialog->onSwitchToItemInfoDialogRequested(3264);
     EXPECT_EQ(m_pDialog->getDialogTab(), TCyclopediaDialogController::ItemInfo);
@@ -466,8 +466,8 @@ TEST(CyclopediaDialogWithoutTabsTest, AMissingTabIsNullAndOpeningItShowsNoTab)
 {
     norva::test::TEnglishTexts Texts;
     norva::test::TDialogTestWindow Window;
-    gw::TCyclopediaDialogClientModule().registerQmlTypes();
-    TCyclopediaDialogController Dialog(Window.engine(), Window.contentItem(), gw::TCyclopediaDialogTabs{});
+    cy::TCyclopediaDialogClientModule().registerQmlTypes();
+    TCyclopediaDialogController Dialog(Window.engine(), Window.contentItem(), cy::TCyclopediaDialogTabs{});
     for (int Value : {0, 1, 2, 3, 4, 5, 6, 7, -1})
     {
         EXPECT_EQ(Dialog.getTab(static_cast<Tab>(Value)), nullptr) << Value;
@@ -499,13 +499,13 @@ TEST(CyclopediaDialogItemInfoPageTest, TheItemPageShowsTheTabsCategoriesAndSelec
     norva::test::TDialogTestWindow Window;
     // The page's check boxes show tooltips.
     norva::qmlcomponents::registerQmlLibraryQmlTypes();
-    gw::TCyclopediaDialogClientModule().registerQmlTypes();
+    cy::TCyclopediaDialogClientModule().registerQmlTypes();
     QQuickItem Placeholder;
     Placeholder.setParentItem(Window.contentItem());
     Placeholder.setSize(QSizeF(1400, 900));
-    gw::TCyclopediaDialogTabs Tabs;
+    cy::TCyclopediaDialogTabs Tabs;
     auto pItemTab =
-        std::make_unique<gw::TItemInfoDialogController>(Services.pClientOptions, Services.pAppearancesManager);
+        std::make_unique<cy::TItemInfoDialogController>(Services.pClientOptions, Services.pAppearancesManager);
     auto* pItems = pItemTab.get();
     Tabs.pItemInfo = std::move(pItemTab);
     Tabs.selectAppearanceType = [pItems](quint16 Id) { pItems->selectAppearanceType(Id); };

@@ -1,10 +1,11 @@
-#include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
+#include "cyclopedia/ui/cyclopediadialogclientmodule.h"
 
 #include "appearances/appearancesmanager.h"
 #include "config/clientoptions.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "cyclopedia/ui/characterinfo/characterinfoqmltypes.h"
+#include "cyclopedia/ui/cyclopediadialogcontroller.h"
 #include "cyclopedia/ui/houses/housesinfodialogcontroller.h"
 #include "cyclopedia/ui/items/iteminfodialogcontroller.h"
 #include "cyclopedia/ui/map/cyclopediamapdialogcontroller.h"
@@ -12,7 +13,6 @@
 #include "cyclopedia/ui/monsters/monsterbonuseffectsdialogcontroller.h"
 #include "cyclopedia/ui/monsters/monsterdialogcontroller.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "minimap/minimapmarkerstorage.h"
@@ -20,7 +20,7 @@
 
 #include <QtQml>
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 TCyclopediaDialogClientModule::TCyclopediaDialogClientModule()
@@ -146,4 +146,4 @@ void TCyclopediaDialogClientModule::registerQmlTypes()
         QStringLiteral("created by the program and handed to its QML"));
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia

@@ -1,4 +1,4 @@
-#include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
+#include "cyclopedia/ui/cyclopediadialogcontroller.h"
 
 #include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -24,7 +24,7 @@ using norva::contracts::buildLargeAmountSearchText;
 using norva::contracts::formatNumberWithThousandSeparators;
 using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 namespace
@@ -479,6 +479,6 @@ void TCyclopediaDialogController::clearNavigationBacklog()
     emit navigationBacklogChanged();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
 
 #include "moc_cyclopediadialogcontroller.cpp"

@@ -15,7 +15,7 @@ namespace norva::game
 class TPremiumTimeStorage;
 }
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 
 class TCyclopediaDialogController;
@@ -50,4 +50,4 @@ struct TCyclopediaDialogTabs
     std::vector<std::function<void(TCyclopediaDialogController& Dialog)>> connectToDialog;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::cyclopedia
