@@ -153,8 +153,8 @@ TSidebarPanel makeHitpointManabarPanel(const TSidebarPanelCreationContext& Creat
 
 TSidebarPanel makeButtonBarPanel(const TSidebarPanelCreationContext& Creation)
 {
-    using norva::gamewindow::TButtonBarController;
     using norva::cyclopedia::TCyclopediaButtonController;
+    using norva::gamewindow::TButtonBarController;
     using norva::gamewindow::TSidebarWidgetsManager;
     auto pController = std::make_unique<TButtonBarController>(Creation.pQmlEngine, Creation.pGameWindowItem, nullptr,
                                                               Creation.pClientOptions);

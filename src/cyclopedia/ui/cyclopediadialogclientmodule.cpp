@@ -24,7 +24,7 @@ namespace norva::cyclopedia
 {
 
 TCyclopediaDialogClientModule::TCyclopediaDialogClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     registerQmlTypesBeforeMaking();
     dialog<TCyclopediaDialogController>(
@@ -79,7 +79,7 @@ void addItemInfoTab(norva::client::TClientModuleContext& Context, TCyclopediaDia
 
 void addCharacterInfoTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
 {
-    const auto pGameWindow = Context.require<TGameWindowController>();
+    const auto pGameWindow = Context.require<gamewindow::TGameWindowController>();
     auto pTab = std::make_unique<TCharacterInfoDialogController>(
         Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")),
         Context.require<norva::config::TClientOptions>());
@@ -93,7 +93,7 @@ void addMapTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTa
 {
     auto pTab = std::make_unique<TCyclopediaMapDialogController>(
         Context.require<norva::input::TMouseInputToGameActionMapper>(), Context.qmlEngine(),
-        Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder")));
+        Context.require<gamewindow::TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder")));
     auto* pMap = pTab.get();
     Tabs.pMap = std::move(pTab);
     Tabs.centerMapAt = [pMap](const norva::worldmap::TWorldMapCoordinate& Coordinate, float ScaleFactor)
@@ -108,7 +108,8 @@ void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleConte
                                                TCyclopediaDialogTabs& Tabs)
 {
     // Each tab's library puts its tab here, with the operations of TCyclopediaDialogTabs it serves.
-    QQuickItem* pDialogParent = Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder"));
+    QQuickItem* pDialogParent =
+        Context.require<gamewindow::TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder"));
     addItemInfoTab(Context, Tabs);
     {
         auto pMonsters = std::make_unique<TMonsterDialogController>(Context.find<norva::config::TClientOptions>(),
@@ -127,7 +128,8 @@ void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleConte
     addMapTab(Context, Tabs);
     // The houses tab.
     auto pHouses = std::make_unique<THousesInfoDialogController>(
-        Context.qmlEngine(), Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder")));
+        Context.qmlEngine(),
+        Context.require<gamewindow::TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder")));
     Tabs.makeHouseVisible = [pTab = pHouses.get()](quint32 HouseID) { pTab->makeHouseVisible(HouseID); };
     Tabs.pHouses = std::move(pHouses);
 }

@@ -21,8 +21,8 @@ TFriendsAccountSearchPageController::TFriendsAccountSearchPageController(
     : norva::contracts::IDialogTabPage(pParent)
     , m_pCharacterList(new TAccountCharacterListData({}, this))
     , m_pBadgeList(new TAccountBadgeListData({}, this))
-    , m_pCharacterInfo(
-          std::make_unique<cyclopedia::TCharacterInfoDialogController>(pQmlEngine, pParentItem, std::move(pClientOptions)))
+    , m_pCharacterInfo(std::make_unique<cyclopedia::TCharacterInfoDialogController>(pQmlEngine, pParentItem,
+                                                                                    std::move(pClientOptions)))
 {
     connect(m_pCharacterInfo.get(), &cyclopedia::TCharacterInfoDialogController::errorLoadingCharacter, this,
             &TFriendsAccountSearchPageController::onErrorLoadingCharacter);

@@ -37,7 +37,6 @@ class TCharacterInfoDialogController;
 namespace norva::gamewindow
 {
 
-
 // The account search tab of the social dialog: searches an account by one of its characters'
 // names and shows what the account lets others see, its badges and characters. From a result the
 // player invites the account as a friend, blacklists it, or opens one character's information

@@ -26,7 +26,8 @@ Q_LOGGING_CATEGORY(LogTournamentCharacterPage, "norva.gamewindow.tournamentchara
 
 TTournamentCharacterPageController::TTournamentCharacterPageController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<norva::config::TClientOptions> pClientOptions)
-    : m_pCharacterInfoController(new cyclopedia::TCharacterInfoDialogController(pQmlEngine, pParentItem, std::move(pClientOptions)))
+    : m_pCharacterInfoController(
+          new cyclopedia::TCharacterInfoDialogController(pQmlEngine, pParentItem, std::move(pClientOptions)))
     , m_pConfirmationDialog(new norva::contracts::TMessageDialogController(pQmlEngine, pParentItem, this))
 {
     m_pCharacterInfoController->setParent(this);

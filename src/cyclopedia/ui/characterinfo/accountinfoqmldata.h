@@ -5,10 +5,13 @@
 #include <QObject>
 #include <QString>
 
+namespace norva::gamewindow
+{
+class TAccountBadgesModel;
+}
+
 namespace norva::cyclopedia
 {
-
-class TAccountBadgesModel;
 
 // What the shown character's account lets others see, with its badges in an owned model.
 class TAccountInfoQmlData : public QObject
@@ -32,7 +35,7 @@ public:
 
 private:
     norva::cyclopedia::TAccountInfosStorage m_Information;
-    TAccountBadgesModel* m_pBadges;
+    gamewindow::TAccountBadgesModel* m_pBadges;
 };
 
 } // namespace norva::cyclopedia

@@ -620,7 +620,7 @@ TCharacterInfoDialogController::makeStatsRow(int Kind, int SeparatorType,
     auto* pRow = new TRow(Kind, static_cast<TRow::ESeparatorType>(SeparatorType));
     if (pProvider)
     {
-        TSkillsWidgetEntryRefreshContext Context;
+        gamewindow::TSkillsWidgetEntryRefreshContext Context;
         Context.pPlayerData = pProvider;
         Context.pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
         Context.pExperienceGainChangeTracker = std::make_shared<norva::shared::TNullExperienceGainChangeTracker>();
@@ -629,7 +629,7 @@ TCharacterInfoDialogController::makeStatsRow(int Kind, int SeparatorType,
         {
             Context.hasPremium = [pPremium] { return pPremium->hasPremium(); };
         }
-        refreshSkillsWidgetEntry(Context, *pRow);
+        gamewindow::refreshSkillsWidgetEntry(Context, *pRow);
     }
     return pRow;
 }
@@ -889,7 +889,7 @@ void TCharacterInfoDialogController::resetCharacterTitle()
 void TCharacterInfoDialogController::showContextMenuForCharacterTitleID(uint CharacerTitleId)
 {
     const auto Entry = titleMenuEntry(CharacerTitleId);
-    TContextMenuController* pMenu = TContextMenuController::getInstance();
+    gamewindow::TContextMenuController* pMenu = gamewindow::TContextMenuController::getInstance();
     if (!Entry || !pMenu)
     {
         return;
@@ -897,7 +897,7 @@ void TCharacterInfoDialogController::showContextMenuForCharacterTitleID(uint Cha
     pMenu->clearEntries();
     // The session of this moment: a choice made after a session change goes nowhere.
     std::weak_ptr<norva::game::IGameSession> pSession = m_pGameSession;
-    connect(pMenu->addEntry(Entry->text, QString()), &TContextMenuEntryItem::triggered, this,
+    connect(pMenu->addEntry(Entry->text, QString()), &gamewindow::TContextMenuEntryItem::triggered, this,
             [this, pSession, TitleId = Entry->titleId]
             {
                 if (pSession.lock() == m_pGameSession)
@@ -926,22 +926,23 @@ void TCharacterInfoDialogController::buildInspection()
         return;
     }
     const std::vector<TInspectObjectData> Records = *pStorage->getInspection();
-    std::vector<TInspectObjectQMLData*> Slots;
+    std::vector<gamewindow::TInspectObjectQMLData*> Slots;
     for (int Slot = 1; Slot <= 10; ++Slot)
     {
-        Slots.push_back(new TInspectObjectQMLData(Slot));
+        Slots.push_back(new gamewindow::TInspectObjectQMLData(Slot));
     }
-    Slots.push_back(new TInspectObjectQMLData(TInspectObjectData::NoInventorySlot));
+    Slots.push_back(new gamewindow::TInspectObjectQMLData(TInspectObjectData::NoInventorySlot));
     for (const auto& Record : Records)
     {
         if (Record.inventorySlot >= 1 && Record.inventorySlot <= 10)
         {
-            delete std::exchange(Slots[std::size_t(Record.inventorySlot - 1)], new TInspectObjectQMLData(Record));
+            delete std::exchange(Slots[std::size_t(Record.inventorySlot - 1)],
+                                 new gamewindow::TInspectObjectQMLData(Record));
         }
     }
     if (std::dynamic_pointer_cast<norva::appearances::TOutfitAppearanceInstance>(Records.back().pImage))
     {
-        delete std::exchange(Slots.back(), new TInspectObjectQMLData(Records.back()));
+        delete std::exchange(Slots.back(), new gamewindow::TInspectObjectQMLData(Records.back()));
     }
     for (auto* pSlot : Slots)
     {

@@ -75,7 +75,8 @@ TItemInfoDialogController::TItemInfoDialogController(
     , m_pAppearancesManager(std::move(pAppearancesManager))
     , m_pTimerService(pTimerService ? std::move(pTimerService) : std::make_shared<norva::shared::TQtTimerService>())
     , m_pClock(pClock ? std::move(pClock) : std::make_shared<::shared::TClockService>())
-    , m_pProxy(std::make_unique<TAppearanceTypeListModelSortFilterProxy>(false, false, false, m_pClientOptions))
+    , m_pProxy(
+          std::make_unique<gamewindow::TAppearanceTypeListModelSortFilterProxy>(false, false, false, m_pClientOptions))
 {
     if (m_pAppearancesManager)
     {
@@ -218,8 +219,8 @@ void TItemInfoDialogController::restoreContext(TCyclopediaDialogContext Cycloped
     {
         for (int Row = 0; Row < m_pProxy->rowCount(); ++Row)
         {
-            if (m_pProxy->data(m_pProxy->index(Row, 0), TAppearanceTypeListModel::DisplayTypeIDRole).toUInt() ==
-                Context.selectedAppearanceTypeId)
+            if (m_pProxy->data(m_pProxy->index(Row, 0), gamewindow::TAppearanceTypeListModel::DisplayTypeIDRole)
+                    .toUInt() == Context.selectedAppearanceTypeId)
             {
                 emit itemListSelectionRequest(Row);
                 break;
@@ -341,7 +342,7 @@ void TItemInfoDialogController::setIndexOfSelectedClassification(int Index)
 
 QStringList TItemInfoDialogController::getAvailableClassifications() const
 {
-    return buildClassificationSelectorTexts(m_ClassificationSelectionEnabled, m_pGameSession);
+    return gamewindow::buildClassificationSelectorTexts(m_ClassificationSelectionEnabled, m_pGameSession);
 }
 
 void TItemInfoDialogController::setClassificationSelectionEnabled(bool Enabled)
@@ -356,16 +357,17 @@ void TItemInfoDialogController::setClassificationIndex(int Index)
     emit indexOfSelectedClassificationChanged();
 }
 
-TAppearanceTypeFilterOptions TItemInfoDialogController::buildFilterOptions(bool FilterByLevel, bool FilterByVocation,
-                                                                           bool OneHand, bool TwoHand) const
+gamewindow::TAppearanceTypeFilterOptions TItemInfoDialogController::buildFilterOptions(bool FilterByLevel,
+                                                                                       bool FilterByVocation,
+                                                                                       bool OneHand, bool TwoHand) const
 {
-    TAppearanceTypeFilterOptions Options;
+    gamewindow::TAppearanceTypeFilterOptions Options;
     Options.FilterByLevel = FilterByLevel;
     Options.FilterByVocation = FilterByVocation;
     Options.OnlyOneHandWeapons = OneHand;
     Options.OnlyTwoHandWeapons = TwoHand;
-    const auto Classification = classificationFilterFromSelectionIndex(m_ClassificationSelectionEnabled, m_pGameSession,
-                                                                       m_IndexOfSelectedClassification);
+    const auto Classification = gamewindow::classificationFilterFromSelectionIndex(
+        m_ClassificationSelectionEnabled, m_pGameSession, m_IndexOfSelectedClassification);
     Options.ClassificationMode = Classification.kind;
     Options.ClassificationValue = Classification.value;
     return Options;
@@ -483,8 +485,8 @@ void TItemInfoDialogController::resetSelection()
 {
     TInspectObjectData Loading;
     Loading.details.emplace_back(qtTrId("status"), qtTrId("iteminfo_loading_second_column"));
-    auto* pPlaceholder = new TInspectObjectQMLData(Loading);
-    TInspectObjectQMLData* pOld = m_pInspectData;
+    auto* pPlaceholder = new gamewindow::TInspectObjectQMLData(Loading);
+    gamewindow::TInspectObjectQMLData* pOld = m_pInspectData;
     m_pInspectData = pPlaceholder;
     emit inspectDataChanged();
     m_NpcSellData.clear();
@@ -514,9 +516,9 @@ void TItemInfoDialogController::setSelectedTypeID(quint16 TypeID)
     emit lootBlackWhitelistChanged();
 }
 
-void TItemInfoDialogController::replaceInspectData(TInspectObjectQMLData* pNew)
+void TItemInfoDialogController::replaceInspectData(gamewindow::TInspectObjectQMLData* pNew)
 {
-    TInspectObjectQMLData* pOld = m_pInspectData;
+    gamewindow::TInspectObjectQMLData* pOld = m_pInspectData;
     m_pInspectData = nullptr;
     emit inspectDataChanged();
     if (pNew)
@@ -550,7 +552,8 @@ void TItemInfoDialogController::onInspectObjectDataReceived(std::vector<TInspect
     {
         return;
     }
-    replaceInspectData(InspectObjectList.empty() ? nullptr : new TInspectObjectQMLData(InspectObjectList.front()));
+    replaceInspectData(InspectObjectList.empty() ? nullptr
+                                                 : new gamewindow::TInspectObjectQMLData(InspectObjectList.front()));
 }
 
 void TItemInfoDialogController::readPrimaryLootValueSource()
@@ -640,7 +643,7 @@ void TItemInfoDialogController::sendPartyLootPrice()
 
 void TItemInfoDialogController::requestOpenStoreWithPremiumTime()
 {
-    emit publishGameAction(makeOpenPremiumStoreGameAction());
+    emit publishGameAction(gamewindow::makeOpenPremiumStoreGameAction());
 }
 
 void TItemInfoDialogController::requestItemTracking(bool TrackItem)

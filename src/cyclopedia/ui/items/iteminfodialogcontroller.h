@@ -46,11 +46,14 @@ namespace shared
 class IClockService;
 }
 
-namespace norva::cyclopedia
+namespace norva::gamewindow
 {
-
 class TAppearanceTypeListModelSortFilterProxy;
 class TInspectObjectQMLData;
+} // namespace norva::gamewindow
+
+namespace norva::cyclopedia
+{
 
 // The item information tab of the cyclopedia: every object type by category or by name, with the
 // level, vocation, weapon-hand and classification filters, and for the selected type the server's
@@ -110,7 +113,7 @@ public:
 
     const QList<QObject*>& getCategories() const { return m_Categories; }
     QVariant getAppearanceTypeListModel() const;
-    TAppearanceTypeListModelSortFilterProxy* getAppearanceTypeProxy() const { return m_pProxy.get(); }
+    gamewindow::TAppearanceTypeListModelSortFilterProxy* getAppearanceTypeProxy() const { return m_pProxy.get(); }
     int getPrimaryLootValueSource() const { return m_PrimaryLootValueSource; }
     bool hasItemSelected() const { return m_SelectedTypeID != 0; }
     quint16 getSelectedTypeID() const { return m_SelectedTypeID; }
@@ -179,11 +182,11 @@ private:
     void giveProxyStorages();
     void setClassificationSelectionEnabled(bool Enabled);
     void setClassificationIndex(int Index);
-    TAppearanceTypeFilterOptions buildFilterOptions(bool FilterByLevel, bool FilterByVocation, bool OneHand,
+    gamewindow::TAppearanceTypeFilterOptions buildFilterOptions(bool FilterByLevel, bool FilterByVocation, bool OneHand,
                                                     bool TwoHand) const;
     void resetSelection();
     void setSelectedTypeID(quint16 TypeID);
-    void replaceInspectData(TInspectObjectQMLData* pNew);
+    void replaceInspectData(gamewindow::TInspectObjectQMLData* pNew);
     void readPrimaryLootValueSource();
     bool isCharacterConfigurationLoaded() const;
     void sendPartyLootPrice();
@@ -193,7 +196,7 @@ private:
     std::shared_ptr<norva::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<norva::shared::ITimerService> m_pTimerService;
     std::shared_ptr<::shared::IClockService> m_pClock;
-    std::unique_ptr<TAppearanceTypeListModelSortFilterProxy> m_pProxy;
+    std::unique_ptr<gamewindow::TAppearanceTypeListModelSortFilterProxy> m_pProxy;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TItemTrackingStorage,
                                                      norva::cyclopedia::TCyclopediaProtocolMessageHandler,
@@ -204,7 +207,7 @@ private:
     QList<QObject*> m_Categories;
     quint16 m_SelectedTypeID = 0;
     int m_PrimaryLootValueSource = 0;
-    TInspectObjectQMLData* m_pInspectData = nullptr;
+    gamewindow::TInspectObjectQMLData* m_pInspectData = nullptr;
     QStringList m_NpcSellData;
     QStringList m_NpcBuyData;
     int64_t m_LastInspectRequestMilliseconds = 0;

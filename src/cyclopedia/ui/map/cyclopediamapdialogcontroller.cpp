@@ -999,7 +999,7 @@ void TCyclopediaMapDialogController::dispatchMouseInput(const TGameActions& Acti
     {
         const TGameActions Entries =
             norva::input::buildContextMenuGameActions(Actions, cyclopediaMapContextMenuTypes());
-        const auto pMenu = TContextMenuController::getSharedInstance();
+        const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
         if (!Entries.empty() && pMenu)
         {
             pMenu->showGameActions(Entries, InputContextCyclopediaMap, *m_pMouseInputMapper);
@@ -1031,7 +1031,7 @@ int TCyclopediaMapDialogController::cursorTypeFor(const std::shared_ptr<norva::i
     {
         return CursorTypeUnreachable;
     }
-    return TMouseCursorController::getCursorTypeForGameAction(pAction);
+    return gamewindow::TMouseCursorController::getCursorTypeForGameAction(pAction);
 }
 
 void TCyclopediaMapDialogController::onMouseCursorTimerTimeout()
@@ -1045,10 +1045,10 @@ void TCyclopediaMapDialogController::onMouseCursorTimerTimeout()
     {
         return;
     }
-    const auto pCursors = TMouseCursorController::getSharedInstance();
+    const auto pCursors = gamewindow::TMouseCursorController::getSharedInstance();
     if (pCursors)
     {
-        pCursors->onEnterRegion(TMouseCursorController::RegionCyclopediaMap);
+        pCursors->onEnterRegion(gamewindow::TMouseCursorController::RegionCyclopediaMap);
     }
     std::shared_ptr<norva::input::IGameAction> pBound;
     if (m_pMouseInputMapper)
@@ -1069,9 +1069,9 @@ void TCyclopediaMapDialogController::onMouseCursorTimerTimeout()
 
 void TCyclopediaMapDialogController::leaveCursorRegion()
 {
-    if (const auto pCursors = TMouseCursorController::getSharedInstance())
+    if (const auto pCursors = gamewindow::TMouseCursorController::getSharedInstance())
     {
-        pCursors->onExitRegion(TMouseCursorController::RegionCyclopediaMap);
+        pCursors->onExitRegion(gamewindow::TMouseCursorController::RegionCyclopediaMap);
     }
 }
 

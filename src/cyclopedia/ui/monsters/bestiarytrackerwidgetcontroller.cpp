@@ -18,7 +18,7 @@ namespace norva::cyclopedia
 
 TBestiaryTrackerWidgetController::TBestiaryTrackerWidgetController(QQuickItem* pGameWindowQuickItem,
                                                                    QQmlEngine* pQmlEngine)
-    : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
+    : gamewindow::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
     , m_pSortProxy(std::make_unique<TBestiaryTrackerSortProxyModel>())
 {
     if (QQuickItem* pItem = getWidgetItem())
@@ -123,7 +123,7 @@ void TBestiaryTrackerWidgetController::chooseSortDirection(int Direction)
 
 void TBestiaryTrackerWidgetController::requestWidgetConfigurationMenu()
 {
-    const auto pMenu = TContextMenuController::getSharedInstance();
+    const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
     if (!m_pGameSession || !pMenu)
     {
         return;
@@ -131,10 +131,10 @@ void TBestiaryTrackerWidgetController::requestWidgetConfigurationMenu()
     pMenu->clearEntries();
     const auto addChoice = [&](const char* TextId, bool Checked, auto Choose)
     {
-        TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId(TextId));
+        gamewindow::TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId(TextId));
         pEntry->setCheckable(true);
         pEntry->setChecked(Checked);
-        connect(pEntry, &TContextMenuEntryItem::triggered, this, Choose);
+        connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this, Choose);
     };
     const int Criterion = m_pSortProxy->getSortCriterion();
     const int Direction = m_pSortProxy->getSortDirection();
@@ -155,15 +155,15 @@ void TBestiaryTrackerWidgetController::requestWidgetConfigurationMenu()
 
 void TBestiaryTrackerWidgetController::requestContextMenu(uint RaceID, const QString& RaceName)
 {
-    const auto pMenu = TContextMenuController::getSharedInstance();
+    const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
     if (!m_pGameSession || !pMenu)
     {
         return;
     }
     pMenu->clearEntries();
     // The name only fills the text: arg() takes it as it is, markup and all, into a plain label.
-    TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId("bestiary_tracker_stop_tracking").arg(RaceName));
-    connect(pEntry, &TContextMenuEntryItem::triggered, this,
+    gamewindow::TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId("bestiary_tracker_stop_tracking").arg(RaceName));
+    connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this,
             [Parts = m_SessionParts, RaceID]
             {
                 if (const auto pHandler = Parts.get<norva::cyclopedia::TBestiaryTrackerProtocolMessageHandler>())

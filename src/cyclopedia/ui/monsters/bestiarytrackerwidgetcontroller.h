@@ -22,7 +22,7 @@ class TBestiaryTrackerSortProxyModel;
 // The bestiary tracker sidebar widget: the tracked races with their kill progress in the order the
 // player chose (kept per character in the sidebar options), a menu per race to stop tracking it, a
 // configuration menu for the order, and shortcuts into the bestiary. GUI thread only.
-class TBestiaryTrackerWidgetController : public TSidebarWidgetControllerBase
+class TBestiaryTrackerWidgetController : public gamewindow::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* trackedMonsters READ getTrackedMonsters CONSTANT)

@@ -6,16 +6,17 @@
 namespace norva::cyclopedia
 {
 
-void addBestiaryTrackerWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
+void addBestiaryTrackerWidgetKinds(std::map<gamewindow::EWidgetType, gamewindow::TSidebarWidgetKind>& Kinds)
 {
-    auto& Kind = Kinds[BESTIARY_TRACKER_WIDGET];
-    Kind.create = [](const TSidebarWidgetCreationContext& Creation)
+    auto& Kind = Kinds[gamewindow::BESTIARY_TRACKER_WIDGET];
+    Kind.create = [](const gamewindow::TSidebarWidgetCreationContext& Creation)
     { return std::make_unique<TBestiaryTrackerWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
-    Kind.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
+    Kind.connectToManager =
+        [](gamewindow::TSidebarWidgetControllerBase& Widget, gamewindow::TSidebarWidgetsManager& Manager)
     {
         QObject::connect(static_cast<TBestiaryTrackerWidgetController*>(&Widget),
                          &TBestiaryTrackerWidgetController::publishGameAction, &Manager,
-                         &TSidebarWidgetsManager::publishGameAction);
+                         &gamewindow::TSidebarWidgetsManager::publishGameAction);
     };
 }
 

@@ -10,6 +10,6 @@ namespace norva::cyclopedia
 
 // Adds the bestiary tracker widget (11) to the widget kinds the sidebar widgets manager makes; its
 // game actions (opening the bestiary) go out through the manager.
-void addBestiaryTrackerWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds);
+void addBestiaryTrackerWidgetKinds(std::map<gamewindow::EWidgetType, gamewindow::TSidebarWidgetKind>& Kinds);
 
 } // namespace norva::cyclopedia

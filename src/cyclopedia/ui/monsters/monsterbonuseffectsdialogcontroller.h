@@ -165,7 +165,7 @@ private:
                                                      norva::cyclopedia::TMonsterRaceStorage,
                                                      norva::cyclopedia::TCyclopediaProtocolMessageHandler>;
     TSessionParts m_SessionParts;
-    TPremiumTimeFollower m_PremiumTime;
+    gamewindow::TPremiumTimeFollower m_PremiumTime;
     ::shared::TQtConnectionManager m_SessionConnections;
     QList<QObject*> m_BonusEffectObjects;
     QList<QObject*> m_MonsterInfoObjects;

@@ -487,7 +487,7 @@ void TMonsterDialogController::requestSwitchToItemInfo(int AppearanceTypeID)
 
 void TMonsterDialogController::requestContextMenuForItem(int AppearanceTypeID)
 {
-    const auto pMenu = TContextMenuController::getSharedInstance();
+    const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
     if (!m_pGameSession || !pMenu || AppearanceTypeID < 0 || AppearanceTypeID > 0xFFFF)
     {
         return;
@@ -496,10 +496,10 @@ void TMonsterDialogController::requestContextMenuForItem(int AppearanceTypeID)
     pMenu->clearEntries();
     const auto pList = m_SessionParts.get<norva::quickloot::TQuickLootBlackWhitelistStorage>();
     const bool Listed = pList && pList->containsObject(TypeId);
-    TContextMenuEntryItem* pEntry = pMenu->addEntry(
+    gamewindow::TContextMenuEntryItem* pEntry = pMenu->addEntry(
         qtTrId(Listed ? "context_remove_from_loot_blackwhitelist" : "context_add_to_loot_blackwhitelist"));
     const int Type = Listed ? RemoveFromQuickLootList : AddToQuickLootList;
-    connect(pEntry, &TContextMenuEntryItem::triggered, this,
+    connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this,
             [this, Type, TypeId] {
                 emit publishGameAction(
                     std::make_shared<norva::input::TGameActionToggleBlackWhitelistStatus>(Type, TypeId));
@@ -584,8 +584,8 @@ void TMonsterDialogController::onConfirmDialogAccepted()
 
 void TMonsterDialogController::requestOpenBestiaryTrackerWidget()
 {
-    emit publishGameAction(
-        std::make_shared<norva::input::TGameActionToggleWidget>(BESTIARY_TRACKER_WIDGET, NoSidebarId));
+    emit publishGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(gamewindow::BESTIARY_TRACKER_WIDGET,
+                                                                                   gamewindow::NoSidebarId));
 }
 
 void TMonsterDialogController::requestToggleBestiaryTracking()

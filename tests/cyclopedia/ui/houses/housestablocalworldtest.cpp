@@ -10,6 +10,7 @@
 #include "cyclopedia/ui/houses/housesmodel.h"
 #include "support/englishtexts.h"
 #include "support/gameserver/localworld/localworldhouses.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 
 #include <QQuickItem>
 

@@ -10,6 +10,7 @@
 #include "game/gameprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
+#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "shared/clockservice.h"
