@@ -17,6 +17,17 @@ std::optional<QRect> geometryToRestore(const QRect& Stored, const QRect& Availab
     return Geometry;
 }
 
+QRect fittedGeometry(const QRect& Geometry, const QSize& Minimum, const QRect& AvailableGeometry)
+{
+    if (!AvailableGeometry.isValid() || (Geometry.width() <= AvailableGeometry.width() &&
+                                         Geometry.height() <= AvailableGeometry.height()))
+    {
+        return Geometry;
+    }
+    const QSize Size = Geometry.size().boundedTo(AvailableGeometry.size()).expandedTo(Minimum);
+    return QRect(AvailableGeometry.topLeft(), Size);
+}
+
 std::optional<norva::config::TClientWindowOptions>
 windowOptionsToSave(const norva::config::TClientWindowOptions& Stored, Qt::WindowStates State,
                     const QRect& CurrentGeometry, const QString& ScreenName)

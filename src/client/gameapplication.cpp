@@ -354,9 +354,14 @@ void TGameApplication::applyClientWindowOptions()
     m_pMainWindow->setWindowState(Qt::WindowNoState);
     const QRect Available =
         m_pMainWindow->screen() != nullptr ? m_pMainWindow->screen()->availableVirtualGeometry() : QRect();
-    if (const auto Geometry = geometryToRestore(Options.geometry, Available))
+    QRect Geometry = geometryToRestore(Options.geometry, Available).value_or(m_pMainWindow->geometry());
+    if (m_pMainWindow->screen() != nullptr)
     {
-        m_pMainWindow->setGeometry(*Geometry);
+        Geometry = fittedGeometry(Geometry, m_pMainWindow->minimumSize(), m_pMainWindow->screen()->availableGeometry());
+    }
+    if (Geometry != m_pMainWindow->geometry())
+    {
+        m_pMainWindow->setGeometry(Geometry);
     }
     if (Options.isMaximized)
     {

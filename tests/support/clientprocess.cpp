@@ -89,14 +89,14 @@ bool TClientProcess::start(const QStringList& Arguments)
     m_Process.setProgram(m_Installation.path(QStringLiteral("bin/client")));
     m_Process.setArguments(Arguments);
     m_Process.setWorkingDirectory(m_Installation.basePath());
-    // The program redraws at most 25 times a second (Qt's update interval): on the virtual display
+    // The program redraws at most 10 times a second (Qt's update interval): on the virtual display
     // no swap waits for a vertical blank, so it would draw as fast as the software renderer allows,
     // spending a processor on frames the tests never look at and leaving the world's servers and
     // the other tests short of time. The tests read pictures once they hold still.
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     if (!Environment.contains(QStringLiteral("QT_QPA_UPDATE_IDLE_TIME")))
     {
-        Environment.insert(QStringLiteral("QT_QPA_UPDATE_IDLE_TIME"), QStringLiteral("40"));
+        Environment.insert(QStringLiteral("QT_QPA_UPDATE_IDLE_TIME"), QStringLiteral("100"));
     }
     m_Process.setProcessEnvironment(Environment);
     m_Process.start();

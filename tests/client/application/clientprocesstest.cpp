@@ -82,6 +82,27 @@ TEST_F(ClientProcessTest, OffScreenPlacementIsMovedOntoTheDesktop)
     EXPECT_EQ(Saved.value("clientWindowHeight").toInt(), 700);
 }
 
+TEST_F(ClientProcessTest, APlacementLargerThanTheDesktopIsFittedOntoIt)
+{
+    ASSERT_EQ(runUntilWindowShownThenQuit(), 0);
+    QJsonObject Document = savedOptions();
+    QJsonObject Window = Document.value("clientWindowOptions").toObject();
+    // Stored on a larger screen than the test's 1920x1080 display.
+    Window["clientWindowPositionX"] = 300;
+    Window["clientWindowPositionY"] = 200;
+    Window["clientWindowWidth"] = 2560;
+    Window["clientWindowHeight"] = 900;
+    Document["clientWindowOptions"] = Window;
+    m_Installation.writeFile("conf/clientoptions.json", QJsonDocument(Document).toJson());
+
+    ASSERT_EQ(runUntilWindowShownThenQuit(), 0);
+    const QJsonObject Saved = savedOptions().value("clientWindowOptions").toObject();
+    EXPECT_EQ(Saved.value("clientWindowPositionX").toInt(), 0);
+    EXPECT_EQ(Saved.value("clientWindowPositionY").toInt(), 0);
+    EXPECT_EQ(Saved.value("clientWindowWidth").toInt(), 1920);
+    EXPECT_EQ(Saved.value("clientWindowHeight").toInt(), 900);
+}
+
 TEST_F(ClientProcessTest, SecondClientStartsWhileTheFirstRuns)
 {
     ASSERT_TRUE(m_Client.start());

@@ -23,6 +23,38 @@ TEST(ClientWindowGeometry, RestoreRules)
     EXPECT_FALSE(geometryToRestore(QRect(), Desktop).has_value());
 }
 
+TEST(ClientWindowGeometry, AWindowLargerThanItsScreenIsFittedOntoIt)
+{
+    using norva::client::fittedGeometry;
+    const QSize Minimum(800, 600);
+    struct TCase
+    {
+        QRect Current;
+        QRect Available;
+        QRect Expected;
+    };
+    const TCase Cases[] = {
+        // Its size fits: it stays where it is, also partly off the area.
+        {QRect(0, 0, 1280, 800), QRect(0, 0, 1920, 1080), QRect(0, 0, 1280, 800)},
+        {QRect(300, 100, 1280, 800), QRect(0, 0, 1920, 1080), QRect(300, 100, 1280, 800)},
+        // Too large: bounded by the available area, at its corner.
+        {QRect(0, 0, 1280, 800), QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)},
+        {QRect(0, 0, 1280, 800), QRect(0, 24, 1024, 744), QRect(0, 24, 1024, 744)},
+        {QRect(200, 100, 1280, 700), QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 700)},
+        {QRect(900, 0, 1280, 800), QRect(0, 0, 1920, 1080), QRect(900, 0, 1280, 800)},
+        // Never below the minimum, even on a smaller screen.
+        {QRect(0, 0, 1280, 800), QRect(0, 0, 640, 480), QRect(0, 0, 800, 600)},
+        // No screen area known: nothing changes.
+        {QRect(0, 0, 1280, 800), QRect(), QRect(0, 0, 1280, 800)},
+    };
+    for (const TCase& Case : Cases)
+    {
+        EXPECT_EQ(fittedGeometry(Case.Current, Minimum, Case.Available), Case.Expected)
+            << Case.Current.x() << "," << Case.Current.y() << " on " << Case.Available.width() << "x"
+            << Case.Available.height();
+    }
+}
+
 TEST(ClientWindowGeometry, SaveRules)
 {
     const TWindowPlacement Stored{"screen-a", QRect(10, 10, 800, 600), false, false};
