@@ -12,6 +12,9 @@
 #include "config/norvaconfig.h"
 #include "container/ui/containerwindowsclientmodule.h"
 #include "cyclopedia/cyclopediaclientmodule.h"
+#include "cyclopedia/ui/cyclopediabuttoncontroller.h"
+#include "cyclopedia/ui/cyclopediadialogclientmodule.h"
+#include "cyclopedia/ui/monsters/bestiarytrackerwidgetkinds.h"
 #include "game/gameclientmodule.h"
 #include "gamewindow/actionbars/actionbarsclientmodule.h"
 #include "gamewindow/analysers/analyserwidgetkinds.h"
@@ -19,9 +22,6 @@
 #include "gamewindow/blessings/blessingsdialogclientmodule.h"
 #include "gamewindow/chatwindow/chatwindowclientmodule.h"
 #include "gamewindow/clientoptionsmode/clientoptionsmodeclientmodule.h"
-#include "gamewindow/cyclopedia/cyclopediabuttoncontroller.h"
-#include "gamewindow/cyclopedia/cyclopediadialogclientmodule.h"
-#include "gamewindow/cyclopediamonsters/bestiarytrackerwidgetkinds.h"
 #include "dailyreward/ui/rewardwalldialogclientmodule.h"
 #include "exaltation/ui/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
@@ -153,8 +153,8 @@ TSidebarPanel makeHitpointManabarPanel(const TSidebarPanelCreationContext& Creat
 
 TSidebarPanel makeButtonBarPanel(const TSidebarPanelCreationContext& Creation)
 {
+    using norva::cyclopedia::TCyclopediaButtonController;
     using norva::gamewindow::TButtonBarController;
-    using norva::gamewindow::TCyclopediaButtonController;
     using norva::gamewindow::TSidebarWidgetsManager;
     auto pController = std::make_unique<TButtonBarController>(Creation.pQmlEngine, Creation.pGameWindowItem, nullptr,
                                                               Creation.pClientOptions);
@@ -297,7 +297,7 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
     norva::prey::addPreyWidgetKinds(Kinds);
     norva::gamewindow::addVipWidgetKinds(Kinds);
     norva::questlog::addQuestTrackerWidgetKinds(Kinds);
-    norva::gamewindow::addBestiaryTrackerWidgetKinds(Kinds);
+    norva::cyclopedia::addBestiaryTrackerWidgetKinds(Kinds);
     norva::tournament::addTournamentLeaderboardWidgetKinds(Kinds);
     return Kinds;
 }

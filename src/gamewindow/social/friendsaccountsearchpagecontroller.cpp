@@ -1,11 +1,11 @@
 #include "gamewindow/social/friendsaccountsearchpagecontroller.h"
 
 #include "cyclopedia/characterinfodatatype.h"
+#include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "friends/friendsaccountsearchstorage.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/characterinfo/characterinfodialogcontroller.h"
 #include "input/actions/gameactionfriendsdialogsearchaccount.h"
 #include "input/actions/gameactiontype.h"
 #include "shared/timeformatting.h"
@@ -21,16 +21,16 @@ TFriendsAccountSearchPageController::TFriendsAccountSearchPageController(
     : norva::contracts::IDialogTabPage(pParent)
     , m_pCharacterList(new TAccountCharacterListData({}, this))
     , m_pBadgeList(new TAccountBadgeListData({}, this))
-    , m_pCharacterInfo(
-          std::make_unique<TCharacterInfoDialogController>(pQmlEngine, pParentItem, std::move(pClientOptions)))
+    , m_pCharacterInfo(std::make_unique<cyclopedia::TCharacterInfoDialogController>(pQmlEngine, pParentItem,
+                                                                                    std::move(pClientOptions)))
 {
-    connect(m_pCharacterInfo.get(), &TCharacterInfoDialogController::errorLoadingCharacter, this,
+    connect(m_pCharacterInfo.get(), &cyclopedia::TCharacterInfoDialogController::errorLoadingCharacter, this,
             &TFriendsAccountSearchPageController::onErrorLoadingCharacter);
-    connect(m_pCharacterInfo.get(), &TCharacterInfoDialogController::noPermissionsToViewCharacter, this,
+    connect(m_pCharacterInfo.get(), &cyclopedia::TCharacterInfoDialogController::noPermissionsToViewCharacter, this,
             &TFriendsAccountSearchPageController::onNoPermissionToDisplayCharacterSummary);
-    connect(m_pCharacterInfo.get(), &TCharacterInfoDialogController::noPermissionsToInspectCharacter, this,
+    connect(m_pCharacterInfo.get(), &cyclopedia::TCharacterInfoDialogController::noPermissionsToInspectCharacter, this,
             &TFriendsAccountSearchPageController::onNoPermissionToInspectCharacter);
-    connect(m_pCharacterInfo.get(), &TCharacterInfoDialogController::publishGameAction, this,
+    connect(m_pCharacterInfo.get(), &cyclopedia::TCharacterInfoDialogController::publishGameAction, this,
             &TFriendsAccountSearchPageController::publishGameAction);
 }
 

@@ -30,10 +30,12 @@ class TFriendsAccountSearchStorage;
 struct TAccountSearchResult;
 } // namespace norva::friends
 
+namespace norva::cyclopedia
+{
+class TCharacterInfoDialogController;
+}
 namespace norva::gamewindow
 {
-
-class TCharacterInfoDialogController;
 
 // The account search tab of the social dialog: searches an account by one of its characters'
 // names and shows what the account lets others see, its badges and characters. From a result the
@@ -88,7 +90,7 @@ public:
     TAccountBadgeListData* getAccountBadgeList() const { return m_pBadgeList; }
     TAccountCharacterListData* getAccountCharacterList() const { return m_pCharacterList; }
     QObject* getCharacterInfoDialogController() const;
-    TCharacterInfoDialogController& getCharacterInfo() const { return *m_pCharacterInfo; }
+    cyclopedia::TCharacterInfoDialogController& getCharacterInfo() const { return *m_pCharacterInfo; }
 
 signals:
     void dataChanged();
@@ -136,7 +138,7 @@ private:
     TSessionParts m_SessionParts;
     TAccountCharacterListData* m_pCharacterList;
     TAccountBadgeListData* m_pBadgeList;
-    std::unique_ptr<TCharacterInfoDialogController> m_pCharacterInfo;
+    std::unique_ptr<cyclopedia::TCharacterInfoDialogController> m_pCharacterInfo;
     bool m_ShowEmptyTab = true;
     bool m_ShowNoResultsFound = false;
     bool m_ShowLoadingComponent = false;

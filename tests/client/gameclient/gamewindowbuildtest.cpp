@@ -18,6 +18,7 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "cyclopedia/ui/cyclopediadialogcontroller.h"
 #include "game/gameactionrouter.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/internalgameactionrouter.h"
@@ -33,7 +34,6 @@
 #include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
-#include "gamewindow/cyclopedia/cyclopediadialogcontroller.h"
 #include "dailyreward/ui/rewardwalldialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "exaltation/ui/exaltationforgedialogcontroller.h"
@@ -826,7 +826,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         &pActionBars->manager(norva::gamewindow::ACTION_BAR_POSITION_RIGHT),
         m_pClient->findService<norva::dailyreward::TRewardWallDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get(),
+        m_pClient->findService<norva::cyclopedia::TCyclopediaDialogController>().get(),
         m_pClient->findService<norva::tournament::TTournamentDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TSocialDialogController>().get(),
         m_pClient->findService<norva::quickloot::TManageLootContainerDialogController>().get(),
@@ -901,7 +901,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"location-search options dialog",
          publishFrom(m_pClient->findService<norva::traceroptions::TTracerOptionsDialogController>().get())},
         {"cyclopedia dialog",
-         publishFrom(m_pClient->findService<norva::gamewindow::TCyclopediaDialogController>().get())},
+         publishFrom(m_pClient->findService<norva::cyclopedia::TCyclopediaDialogController>().get())},
         {"quest log dialog", publishFrom(m_pClient->findService<norva::questlog::TQuestLogController>().get())},
         {"reward wall", publishFrom(m_pClient->findService<norva::dailyreward::TRewardWallDialogController>().get())},
         {"market dialog", publishFrom(m_pClient->findService<norva::market::TMarketController>().get())},

@@ -3,7 +3,7 @@
 // and the character information shown inside the tab.
 #include "socialpagestestsupport.h"
 
-#include "gamewindow/characterinfo/characterinfodialogcontroller.h"
+#include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "gamewindow/social/friendsaccountsearchpagecontroller.h"
 #include "input/actions/gameactionfriendsdialogsearchaccount.h"
 #include "protobuf/protocol/gameserver_social.pb.h"

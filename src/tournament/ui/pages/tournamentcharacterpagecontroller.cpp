@@ -4,8 +4,8 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
 #include "cyclopedia/characterinfodatatype.h"
+#include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/characterinfo/characterinfodialogcontroller.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "tournament/tournamentinformationstorage.h"
@@ -17,7 +17,6 @@
 namespace norva::tournament
 {
 
-using gamewindow::TCharacterInfoDialogController;
 
 namespace
 {
@@ -28,15 +27,16 @@ Q_LOGGING_CATEGORY(LogTournamentCharacterPage, "norva.gamewindow.tournamentchara
 
 TTournamentCharacterPageController::TTournamentCharacterPageController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<norva::config::TClientOptions> pClientOptions)
-    : m_pCharacterInfoController(new TCharacterInfoDialogController(pQmlEngine, pParentItem, std::move(pClientOptions)))
+    : m_pCharacterInfoController(
+          new cyclopedia::TCharacterInfoDialogController(pQmlEngine, pParentItem, std::move(pClientOptions)))
     , m_pConfirmationDialog(new norva::contracts::TMessageDialogController(pQmlEngine, pParentItem, this))
 {
     m_pCharacterInfoController->setParent(this);
     m_pConfirmationDialog->setCloseOnButtonClick(true);
     m_pConfirmationDialog->setUseStyledText(true);
-    connect(m_pCharacterInfoController, &TCharacterInfoDialogController::publishGameAction, this,
+    connect(m_pCharacterInfoController, &cyclopedia::TCharacterInfoDialogController::publishGameAction, this,
             &TTournamentCharacterPageController::publishGameAction);
-    connect(m_pCharacterInfoController, &TCharacterInfoDialogController::errorLoadingCharacter, this,
+    connect(m_pCharacterInfoController, &cyclopedia::TCharacterInfoDialogController::errorLoadingCharacter, this,
             &TTournamentCharacterPageController::onTournamentCharacterLoadingError);
 }
 

@@ -35,11 +35,10 @@ class TTournamentInformationStorage;
 class TTournamentProtocolMessageHandler;
 } // namespace norva::tournament
 
-namespace norva::gamewindow
+namespace norva::cyclopedia
 {
 class TCharacterInfoDialogController;
 }
-
 namespace norva::tournament
 {
 
@@ -118,7 +117,7 @@ private:
     TSessionParts m_SessionParts;
     std::shared_ptr<norva::tournament::TTournamentInformationStorage> m_pStorage;
     std::shared_ptr<norva::tournament::TTournamentProtocolMessageHandler> m_pHandler;
-    gamewindow::TCharacterInfoDialogController* m_pCharacterInfoController = nullptr;
+    cyclopedia::TCharacterInfoDialogController* m_pCharacterInfoController = nullptr;
     norva::contracts::TMessageDialogController* m_pConfirmationDialog = nullptr;
     TTournamentCharacterInfoQml* m_pRegularCharacter = nullptr;
     TTournamentCharacterInfoQml* m_pRestrictedCharacter = nullptr;

@@ -6,7 +6,7 @@
 #include "contracts/dialogs/messagedialogbuttonidentifier.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
-#include "gamewindow/characterinfo/characterinfodialogcontroller.h"
+#include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "input/actions/gameactiontype.h"
 #include "tournament/tournamentinformationstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
@@ -152,7 +152,7 @@ TEST_F(TournamentCharacterPageTest, CharacterInformationViewReturnsToTheOverview
     QSignalSpy Mode(&m_Page, &TTournamentCharacterPageController::pageDisplayModeChanged);
     m_Page.showCharacterInfoForTournamentCharacter(11);
     EXPECT_FALSE(m_Page.isShowOverview());
-    EXPECT_EQ(qobject_cast<norva::gamewindow::TCharacterInfoDialogController*>(m_Page.getCharacterInfoController())
+    EXPECT_EQ(qobject_cast<norva::cyclopedia::TCharacterInfoDialogController*>(m_Page.getCharacterInfoController())
                   ->getCharacterId(),
               11u);
 

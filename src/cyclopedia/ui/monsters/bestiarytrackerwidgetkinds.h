@@ -1,0 +1,15 @@
+#pragma once
+
+#include "gamewindow/sidebar/sidebartypes.h"
+#include "gamewindow/sidebar/sidebarwidgetkind.h"
+
+#include <map>
+
+namespace norva::cyclopedia
+{
+
+// Adds the bestiary tracker widget (11) to the widget kinds the sidebar widgets manager makes; its
+// game actions (opening the bestiary) go out through the manager.
+void addBestiaryTrackerWidgetKinds(std::map<gamewindow::EWidgetType, gamewindow::TSidebarWidgetKind>& Kinds);
+
+} // namespace norva::cyclopedia

@@ -1,0 +1,642 @@
+#include "dialogtestwindow.h"
+#include "support/englishtexts.h"
+#include "support/tempinstallation.h"
+#include "testgamesession.h"
+
+#include "contracts/dialogs/messagedialogbutton.h"
+#include "cyclopedia/characterinfostorage.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
+#include "cyclopedia/ui/characterinfo/characterinfoqmltypes.h"
+#include "friends/friendsprotocolmessagehandler.h"
+#include "game/outfitdialogstorage.h"
+#include "game/player/skillswidgetentrydata.h"
+#include "game/playerprotocolmessagehandler.h"
+#include "game/selectoutfitdialogdata.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/contextmenuentryitem.h"
+#include "input/actions/gameactionopencyclopedia.h"
+#include "input/actions/gameactionopenstore.h"
+#include "input/eventfiltermanager.h"
+#include "protobuf/protocol/characterinforecords.pb.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_friends.pb.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace norva::test
+{
+namespace
+{
+
+using norva::cyclopedia::ECharacterInfoDataType;
+using norva::cyclopedia::ECharacterInfoErrorType;
+using norva::cyclopedia::TCharacterInfoDialogController;
+using TRow = norva::game::TSkillsWidgetEntryData;
+namespace pbci = norva::protobuf::protocol;
+
+// One request the tab made: character, category, page (0 for the base information's request).
+struct TSentRequest
+{
+    uint32_t characterId;
+    int category;
+    uint32_t page;
+    bool operator==(const TSentRequest& Other) const
+    {
+        return characterId == Other.characterId && category == Other.category && page == Other.page;
+    }
+};
+
+std::ostream& operator<<(std::ostream& Stream, const TSentRequest& Request)
+{
+    return Stream << "{" << Request.characterId << ", " << Request.category << ", " << Request.page << "}";
+}
+
+class CharacterInfoTab : public testing::Test
+{
+protected:
+    CharacterInfoTab()
+    {
+        m_Placeholder.setParentItem(m_Window.contentItem());
+        m_Placeholder.setSize(QSizeF(1000, 700));
+        m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        QObject::connect(
+            handler().get(), &norva::cyclopedia::TCyclopediaProtocolMessageHandler::sendOpenCyclopediaCharacterInfo,
+            [this](const pbci::GameclientMessageOpenCyclopediaCharacterInfo& Message) {
+                m_Sent.push_back({Message.character_id(), static_cast<int>(Message.info_type()), Message.page()});
+                m_EntriesPerPage.push_back(Message.has_entries_per_page() ? Message.entries_per_page() : 0);
+            });
+        QObject::connect(&m_Tab, &TCharacterInfoDialogController::publishGameAction,
+                         [this](std::shared_ptr<norva::input::IGameAction> pAction)
+                         { m_Published.push_back(std::move(pAction)); });
+        m_Tab.setGameSession(m_pSession);
+    }
+
+    ~CharacterInfoTab() override
+    {
+        m_Tab.hideDialogTab();
+        TDialogTestWindow::settle();
+        EXPECT_EQ(m_Window.qmlWarnings(), QStringList());
+    }
+
+    std::shared_ptr<norva::cyclopedia::TCharacterInfoStorage> storage() const
+    {
+        return m_pSession->findPart<norva::cyclopedia::TCharacterInfoStorage>();
+    }
+    std::shared_ptr<norva::cyclopedia::TCyclopediaProtocolMessageHandler> handler() const
+    {
+        return m_pSession->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
+    }
+    void answer(ECharacterInfoDataType Category) { emit storage()->infoUpdated(Category); }
+
+    // Shows the tab and forgets the requests that showing made.
+    void showOn(ECharacterInfoDataType Category)
+    {
+        m_Tab.showDialogTab(Category);
+        m_Sent.clear();
+    }
+
+    static std::vector<int> kindsOf(const QList<QObject*>& Rows)
+    {
+        std::vector<int> Kinds;
+        for (QObject* pRow : Rows)
+        {
+            Kinds.push_back(static_cast<TRow*>(pRow)->getEntryKind());
+        }
+        return Kinds;
+    }
+
+    TEnglishTexts m_Texts;
+    TTempInstallation m_Installation;
+    TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    std::shared_ptr<TTestGameSession> m_pSession = m_Services.makeSession();
+    TDialogTestWindow m_Window;
+    QQuickItem m_Placeholder;
+    TCharacterInfoDialogController m_Tab{m_Window.engine(), &m_Placeholder, m_Services.pClientOptions};
+    std::vector<TSentRequest> m_Sent;
+    // Of every request sent, in order; 0 where the message carries none.
+    std::vector<uint32_t> m_EntriesPerPage;
+    std::vector<std::shared_ptr<norva::input::IGameAction>> m_Published;
+};
+
+TEST_F(CharacterInfoTab, ShowingAsksForTheBaseInformationAndPageOneOfTheCategory)
+{
+    EXPECT_EQ(m_Tab.getCurrentCategory(), ECharacterInfoDataType::Inspection);
+    m_Tab.setCharacterId(77);
+    m_Tab.showDialogTab(ECharacterInfoDataType::GeneralStats);
+    // General statistics bring the account information with them (a request without a page).
+    const std::vector<TSentRequest> Expected = {{77, 0, 0}, {77, 1, 1}, {77, 10, 0}};
+    EXPECT_EQ(m_Sent, Expected);
+    EXPECT_EQ(m_Tab.getDialogCategory(), TCharacterInfoDialogController::GeneralStats);
+    EXPECT_TRUE(m_Tab.isDataLoading());
+
+    // The same category again without force is nothing; showing again still reloads.
+    m_Sent.clear();
+    QSignalSpy CategorySpy(&m_Tab, &TCharacterInfoDialogController::dialogCategoryChanged);
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::StatsMainMenu);
+    EXPECT_TRUE(m_Sent.empty());
+    EXPECT_EQ(CategorySpy.count(), 0);
+    m_Tab.showDialogTab();
+    EXPECT_EQ(m_Sent.size(), 3u);
+    EXPECT_EQ(CategorySpy.count(), 1);
+
+    // Shown twice without hiding, an answer still reaches the tab once.
+    storage()->setGeneralStatistics(pbci::CharacterInfoGeneralStatistics());
+    QSignalSpy LoadingSpy(&m_Tab, &TCharacterInfoDialogController::dataIsLoadingChanged);
+    answer(ECharacterInfoDataType::GeneralStats);
+    EXPECT_EQ(LoadingSpy.count(), 1);
+    EXPECT_EQ(m_Tab.getCharacterStatsFirstBlock().size(), 12);
+}
+
+TEST_F(CharacterInfoTab, CategoriesMapBothWays)
+{
+    const struct
+    {
+        TCharacterInfoDialogController::EDialogCategory page;
+        ECharacterInfoDataType category;
+        TCharacterInfoDialogController::EDialogCategory shown;
+    } Cases[] = {
+        {TCharacterInfoDialogController::StatsMainMenu, ECharacterInfoDataType::GeneralStats,
+         TCharacterInfoDialogController::GeneralStats},
+        {TCharacterInfoDialogController::BattleMainMenu, ECharacterInfoDataType::RecentDeaths,
+         TCharacterInfoDialogController::Deaths},
+        {TCharacterInfoDialogController::Kills, ECharacterInfoDataType::RecentPvpKills,
+         TCharacterInfoDialogController::Kills},
+        {TCharacterInfoDialogController::Items, ECharacterInfoDataType::ItemSummary,
+         TCharacterInfoDialogController::Items},
+        {TCharacterInfoDialogController::InspectCharacter, ECharacterInfoDataType::Inspection,
+         TCharacterInfoDialogController::InspectCharacter},
+        {TCharacterInfoDialogController::Titles, ECharacterInfoDataType::Titles,
+         TCharacterInfoDialogController::Titles},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(TCharacterInfoDialogController::categoryOf(Case.page), Case.category) << Case.page;
+        EXPECT_EQ(TCharacterInfoDialogController::dialogCategoryOf(Case.category), Case.shown) << Case.page;
+    }
+    EXPECT_EQ(TCharacterInfoDialogController::dialogCategoryOf(ECharacterInfoDataType::AccountInfos),
+              TCharacterInfoDialogController::GeneralStats);
+    EXPECT_EQ(TCharacterInfoDialogController::dialogCategoryOf(static_cast<ECharacterInfoDataType>(40)),
+              TCharacterInfoDialogController::GeneralStats);
+}
+
+TEST_F(CharacterInfoTab, GeneralStatisticsRowsAndAccountInformation)
+{
+    showOn(ECharacterInfoDataType::GeneralStats);
+    norva::cyclopedia::TCharacterBaseInformation Base;
+    Base.name = "Local Knight";
+    Base.isTournamentCharacter = true;
+    storage()->setBaseInformation(Base);
+    answer(ECharacterInfoDataType::BaseInformation);
+    ASSERT_NE(m_Tab.getCharacterBaseInfo(), nullptr);
+    EXPECT_EQ(m_Tab.getCharacterBaseInfo()->property("name").toString(), "Local Knight");
+
+    pbci::CharacterInfoGeneralStatistics General;
+    General.set_level(8);
+    General.set_can_buy_xp_boost(true);
+    storage()->setGeneralStatistics(General);
+    QSignalSpy ModelSpy(&m_Tab, &TCharacterInfoDialogController::dataModelChanged);
+    answer(ECharacterInfoDataType::GeneralStats);
+    EXPECT_FALSE(m_Tab.isDataLoading());
+
+    const auto First = m_Tab.getCharacterStatsFirstBlock();
+    EXPECT_EQ(kindsOf(First), (std::vector<int>{2, 1, 3, 3, 6, 7, 18, 9, 8, 17, 19, 22}));
+    const auto* pButton = static_cast<TRow*>(First[3]);
+    EXPECT_EQ(pButton->getSeparatorType(), TRow::XP_BOOST_BUTTON);
+    EXPECT_TRUE(pButton->getShowButton());
+    EXPECT_EQ(static_cast<TRow*>(First[0])->getValueString(), "8") << "rows filled from the received statistics";
+    EXPECT_FALSE(static_cast<TRow*>(First[10])->isEntryVisible()) << "a tournament character's stamina is hidden";
+    EXPECT_EQ(kindsOf(m_Tab.getCharacterStatsSecondBlock()), (std::vector<int>{4, 15, 12, 13, 14, 11, 10, 16}));
+    EXPECT_EQ(m_Tab.getAccountInfos(), nullptr);
+
+    // The account information arrives as a general statistics update: the page is built anew.
+    pbci::CharacterInfoAccountInfos Account;
+    Account.set_is_premium(true);
+    Account.set_loyalty_title("Warden");
+    storage()->setAccountInfos(Account);
+    ASSERT_NE(m_Tab.getAccountInfos(), nullptr);
+    EXPECT_EQ(m_Tab.getAccountInfos()->property("loyaltyTitle").toString(), "Warden");
+    EXPECT_EQ(m_Tab.getCharacterStatsFirstBlock().size(), 12);
+    EXPECT_GE(ModelSpy.count(), 4);
+}
+
+TEST_F(CharacterInfoTab, BaseInformationAfterTheRowsHidesTheTournamentStamina)
+{
+    showOn(ECharacterInfoDataType::GeneralStats);
+    storage()->setGeneralStatistics(pbci::CharacterInfoGeneralStatistics());
+    answer(ECharacterInfoDataType::GeneralStats);
+    const auto* pStamina = static_cast<TRow*>(m_Tab.getCharacterStatsFirstBlock()[10]);
+    ASSERT_EQ(pStamina->getEntryKind(), 19);
+    EXPECT_TRUE(pStamina->isEntryVisible());
+    norva::cyclopedia::TCharacterBaseInformation Base;
+    Base.isTournamentCharacter = true;
+    storage()->setBaseInformation(Base);
+    answer(ECharacterInfoDataType::BaseInformation);
+    EXPECT_FALSE(pStamina->isEntryVisible());
+}
+
+TEST_F(CharacterInfoTab, CombatPageRowsAndValues)
+{
+    showOn(ECharacterInfoDataType::CombatStats);
+    pbci::CharacterInfoCombatStatistics Combat;
+    Combat.set_attack_value(1234);
+    Combat.set_attack_damage_type(static_cast<pbci::DAMAGE_TYPE>(200));
+    Combat.add_concoctions()->set_type_id(3031);
+    Combat.mutable_concoctions(0)->set_seconds_remaining(90);
+    storage()->setCombatStatistics(Combat);
+    answer(ECharacterInfoDataType::CombatStats);
+
+    const auto Second = m_Tab.getCharacterStatsSecondBlock();
+    EXPECT_EQ(kindsOf(Second), (std::vector<int>{23, 23, 24, 25, 25, 26, 27, 27, 28, 0, 29, 30, 31}));
+    EXPECT_EQ(static_cast<TRow*>(Second[0])->getSeparatorType(), TRow::CAPTION);
+    EXPECT_EQ(static_cast<TRow*>(Second[9])->getSeparatorType(), TRow::BIGGER_SPACE);
+    EXPECT_EQ(static_cast<TRow*>(Second[9])->getCaption(), qtTrId("dummy_unknown"));
+    ASSERT_NE(m_Tab.getCombatStats(), nullptr);
+    EXPECT_EQ(m_Tab.getCombatStats()->property("attackValueString").toString(), "1,234");
+    EXPECT_EQ(m_Tab.getCombatStats()->property("attackTypeName").toString(), qtTrId("dummy_unknown"));
+    const auto Concoctions = m_Tab.getCharacterConcoctionsBlock();
+    ASSERT_EQ(Concoctions.size(), 1);
+    EXPECT_EQ(Concoctions[0]->property("appearanceTypeID").toInt(), 3031);
+    EXPECT_EQ(Concoctions[0]->property("secondsRemaining").toLongLong(), 90);
+}
+
+TEST_F(CharacterInfoTab, DeathsAndKillsPageThroughTheServer)
+{
+    showOn(ECharacterInfoDataType::RecentDeaths);
+    storage()->setRecentDeaths({{100, "first"}, {200, "second"}}, 2, 3);
+    answer(ECharacterInfoDataType::RecentDeaths);
+    EXPECT_EQ(m_Tab.getCharacterDeaths().size(), 2);
+    EXPECT_EQ(m_Tab.getCurrentPage(), 2);
+    EXPECT_EQ(m_Tab.getNumberOfPages(), 3);
+
+    m_Tab.nextPaginatedPage();
+    m_Tab.previousPaginatedPage();
+    EXPECT_EQ(m_Sent, (std::vector<TSentRequest>{{0, 3, 3}, {0, 3, 1}}));
+    EXPECT_EQ(m_Tab.getCurrentPage(), 2) << "the page changes with the answer only";
+    ASSERT_GE(m_EntriesPerPage.size(), 2u);
+    EXPECT_EQ(m_EntriesPerPage[m_EntriesPerPage.size() - 2], 23u) << "pages of 23 deaths";
+    EXPECT_EQ(m_EntriesPerPage.back(), 23u);
+
+    // Back to the deaths from elsewhere while page 2 is stored: asked for page 1 again.
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Kills);
+    m_Sent.clear();
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Deaths);
+    EXPECT_EQ(m_Sent, (std::vector<TSentRequest>{{0, 3, 1}}));
+    EXPECT_FALSE(storage()->getRecentDeaths().has_value()) << "the stored deaths are dropped";
+
+    // At page 1 the stored deaths are shown at once, without asking.
+    storage()->setRecentDeaths({{300, "only"}}, 1, 1);
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Kills);
+    m_Sent.clear();
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Deaths);
+    EXPECT_TRUE(m_Sent.empty());
+    ASSERT_EQ(m_Tab.getCharacterDeaths().size(), 1);
+    EXPECT_EQ(m_Tab.getCharacterDeaths()[0]->property("description").toString(), "only");
+    m_Tab.previousPaginatedPage();
+    m_Tab.nextPaginatedPage();
+    EXPECT_TRUE(m_Sent.empty()) << "no page before the first or after the last";
+
+    storage()->setRecentPvpKills({{1, "kill", 5}}, 1, 1);
+    answer(ECharacterInfoDataType::RecentPvpKills);
+    EXPECT_TRUE(m_Tab.getCharacterKills().isEmpty()) << "another category's update builds nothing";
+}
+
+TEST_F(CharacterInfoTab, AnUpdateOfAnotherCategoryClearsItsObjects)
+{
+    showOn(ECharacterInfoDataType::StorePurchases);
+    storage()->setStorePurchases(pbci::CharacterInfoStorePurchases());
+    answer(ECharacterInfoDataType::StorePurchases);
+    QPointer<QObject> pPurchases = m_Tab.getStorePurchases();
+    ASSERT_FALSE(pPurchases.isNull());
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Items);
+    answer(ECharacterInfoDataType::StorePurchases);
+    EXPECT_EQ(m_Tab.getStorePurchases(), nullptr);
+    EXPECT_TRUE(pPurchases.isNull());
+}
+
+TEST_F(CharacterInfoTab, InspectionFillsElevenSlotsAndAnEmptyAnswerBuildsNothing)
+{
+    showOn(ECharacterInfoDataType::Inspection);
+    storage()->setInspection({});
+    QSignalSpy ModelSpy(&m_Tab, &TCharacterInfoDialogController::dataModelChanged);
+    answer(ECharacterInfoDataType::Inspection);
+    EXPECT_TRUE(m_Tab.getInspectPlayerList().isEmpty());
+    EXPECT_EQ(ModelSpy.count(), 1) << "only the clearing";
+
+    norva::contracts::TInspectObjectData Helmet;
+    Helmet.name = "helmet";
+    Helmet.inventorySlot = 1;
+    norva::contracts::TInspectObjectData Odd;
+    Odd.name = "odd";
+    Odd.inventorySlot = 42;
+    storage()->setInspection({Helmet, Odd});
+    answer(ECharacterInfoDataType::Inspection);
+    const auto List = m_Tab.getInspectPlayerList();
+    ASSERT_EQ(List.size(), 11);
+    EXPECT_EQ(List[0]->property("objectName").toString(), "helmet");
+    EXPECT_EQ(List[1]->property("objectName").toString(), "");
+    EXPECT_EQ(List[10]->property("objectName").toString(), "") << "no outfit: the last slot stays empty";
+}
+
+TEST_F(CharacterInfoTab, ErrorsShowABoxAndInspectionRefusalSignalsOnOk)
+{
+    showOn(ECharacterInfoDataType::GeneralStats);
+    QSignalSpy Loading(&m_Tab, &TCharacterInfoDialogController::errorLoadingCharacter);
+    QSignalSpy View(&m_Tab, &TCharacterInfoDialogController::noPermissionsToViewCharacter);
+    QSignalSpy Inspect(&m_Tab, &TCharacterInfoDialogController::noPermissionsToInspectCharacter);
+
+    emit storage()->errorReceived(ECharacterInfoDataType::Inspection, ECharacterInfoErrorType::NoPermissionForInspect);
+    auto& Box = m_Tab.getMessageDialog();
+    ASSERT_NE(Box.getDialogItem(), nullptr);
+    EXPECT_EQ(Box.getDialogItem()->property("message").toString(), qtTrId("charinfo_error_no_permission_for_inspect"));
+    EXPECT_EQ(Inspect.count(), 0);
+    ASSERT_EQ(Box.getButtons().size(), 1u);
+    Box.onDialogButtonClicked(QVariant::fromValue(static_cast<int>(Box.getButtons()[0]->getIdentifier())));
+    EXPECT_EQ(Inspect.count(), 1);
+
+    emit storage()->errorReceived(ECharacterInfoDataType::GeneralStats, ECharacterInfoErrorType::NoData);
+    EXPECT_EQ(Loading.count(), 1);
+    EXPECT_EQ(Box.getDialogItem()->property("message").toString(), qtTrId("charinfo_error_no_data"));
+    emit storage()->errorReceived(ECharacterInfoDataType::GeneralStats,
+                                  ECharacterInfoErrorType::NoPermissionForCharacter);
+    EXPECT_EQ(View.count(), 1);
+    Box.onDialogButtonClicked(QVariant::fromValue(static_cast<int>(Box.getButtons()[0]->getIdentifier())));
+    EXPECT_EQ(Inspect.count(), 1) << "OK after another error signals nothing";
+}
+
+TEST_F(CharacterInfoTab, HidingEmptiesEveryPageOnce)
+{
+    showOn(ECharacterInfoDataType::GeneralStats);
+    storage()->setBaseInformation({});
+    answer(ECharacterInfoDataType::BaseInformation);
+    storage()->setGeneralStatistics(pbci::CharacterInfoGeneralStatistics());
+    answer(ECharacterInfoDataType::GeneralStats);
+    QPointer<QObject> pBase = m_Tab.getCharacterBaseInfo();
+    QPointer<QObject> pRow = m_Tab.getCharacterStatsFirstBlock().value(0);
+    ASSERT_FALSE(pBase.isNull());
+    QObject* pSeenBase = nullptr;
+    // The watcher goes with this test's variables, before the tab.
+    QObject Watcher;
+    QObject::connect(&m_Tab, &TCharacterInfoDialogController::dataModelChanged, &Watcher,
+                     [&] { pSeenBase = m_Tab.getCharacterBaseInfo(); });
+    QSignalSpy ModelSpy(&m_Tab, &TCharacterInfoDialogController::dataModelChanged);
+    m_Tab.hideDialogTab();
+    EXPECT_EQ(ModelSpy.count(), 1);
+    EXPECT_EQ(pSeenBase, nullptr) << "QML sees the base information gone before it is deleted";
+    EXPECT_TRUE(pBase.isNull());
+    EXPECT_TRUE(m_Tab.getCharacterStatsFirstBlock().isEmpty());
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pRow.isNull());
+
+    // Hidden, the storage's updates no longer reach the tab.
+    storage()->setGeneralStatistics(pbci::CharacterInfoGeneralStatistics());
+    answer(ECharacterInfoDataType::GeneralStats);
+    EXPECT_TRUE(m_Tab.getCharacterStatsFirstBlock().isEmpty());
+}
+
+TEST_F(CharacterInfoTab, ContextsAndActions)
+{
+    showOn(ECharacterInfoDataType::RecentPvpKills);
+    storage()->setRecentPvpKills({}, 4, 5);
+    const auto Captured = m_Tab.captureContext();
+    const auto* pContext = std::get_if<norva::cyclopedia::TCharacterInfoCyclopediaContext>(&Captured);
+    ASSERT_NE(pContext, nullptr);
+    EXPECT_EQ(pContext->category, 4);
+    EXPECT_EQ(pContext->page, 4);
+    EXPECT_THROW(m_Tab.restoreContext(norva::cyclopedia::TMapInfoCyclopediaContext{}), std::invalid_argument);
+
+    m_Tab.restoreContext(norva::cyclopedia::TCharacterInfoCyclopediaContext{3, 2});
+    EXPECT_EQ(m_Tab.getCurrentCategory(), ECharacterInfoDataType::RecentDeaths);
+    EXPECT_EQ(m_Sent, (std::vector<TSentRequest>{{0, 3, 1}, {0, 3, 2}}));
+
+    m_Tab.openItemInformation(3031);
+    m_Tab.openStoreWithXpBoostCategory();
+    ASSERT_EQ(m_Published.size(), 3u);
+    auto pOpen = std::dynamic_pointer_cast<norva::input::TGameActionOpenCyclopedia>(m_Published[0]);
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getTab(), 0);
+    EXPECT_EQ(pOpen->getObjectTypeID(), 3031);
+    auto pStore = std::dynamic_pointer_cast<norva::input::TGameActionOpenStore>(m_Published[1]);
+    ASSERT_NE(pStore, nullptr);
+    EXPECT_EQ(pStore->getType(), 221);
+    EXPECT_EQ(pStore->getParameters().openType, 1);
+    EXPECT_EQ(pStore->getParameters().categoryDeeplink, 1);
+    EXPECT_EQ(m_Published[2]->getType(), 245);
+
+    // A new session starts over on the inspection page.
+    m_Tab.setGameSession(m_pSession);
+    EXPECT_EQ(m_Tab.getCurrentCategory(), ECharacterInfoDataType::Inspection);
+}
+
+TEST_F(CharacterInfoTab, WithoutASessionOnlyTheCategoryChanges)
+{
+    m_Tab.setGameSession(nullptr);
+    QSignalSpy CategorySpy(&m_Tab, &TCharacterInfoDialogController::dialogCategoryChanged);
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Deaths);
+    EXPECT_EQ(CategorySpy.count(), 1);
+    EXPECT_TRUE(m_Tab.isDataLoading());
+    EXPECT_EQ(m_Tab.getCurrentPage(), 1);
+    m_Tab.nextPaginatedPage();
+    m_Tab.openOutfitDialog(1, true, false, false);
+    m_Tab.openBlessingsDialog();
+    EXPECT_TRUE(m_Sent.empty());
+    EXPECT_FALSE(m_Tab.titleMenuEntry(1).has_value());
+}
+
+TEST_F(CharacterInfoTab, TheTitleMenuOffersResetForTheCurrentTitleAndSetForOthers)
+{
+    showOn(ECharacterInfoDataType::Titles);
+    EXPECT_FALSE(m_Tab.titleMenuEntry(1).has_value()) << "no titles yet";
+    pbci::CharacterInfoTitles Titles;
+    Titles.set_current_title_id(3);
+    for (const uint32_t Id : {3u, 4u})
+    {
+        auto* pTitle = Titles.add_titles();
+        pTitle->set_title_id(Id);
+        pTitle->set_name(QStringLiteral("Title %1").arg(Id).toStdString());
+    }
+    storage()->setTitles(Titles);
+    answer(ECharacterInfoDataType::Titles);
+    ASSERT_NE(m_Tab.getTitlesInfo(), nullptr);
+    const auto Current = m_Tab.titleMenuEntry(3);
+    ASSERT_TRUE(Current.has_value());
+    EXPECT_EQ(Current->text, qtTrId("charinfo_character_title_context_rest_title"));
+    EXPECT_EQ(Current->titleId, 0);
+    const auto Other = m_Tab.titleMenuEntry(0x104);
+    ASSERT_TRUE(Other.has_value());
+    EXPECT_EQ(Other->text, qtTrId("charinfo_character_title_context_set_title"));
+    EXPECT_EQ(Other->titleId, 4) << "the low 8 bits";
+}
+
+TEST_F(CharacterInfoTab, TheTitleMenuAndTheResetSendTheTitleThroughTheFriendSystem)
+{
+    QQuickItem MenuPlaceholder(m_Window.contentItem());
+    const auto pMenu = std::make_shared<norva::gamewindow::TContextMenuController>(
+        m_Window.engine(), &MenuPlaceholder,
+        std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr));
+    norva::gamewindow::TContextMenuController::setSharedInstance(pMenu);
+    std::vector<std::pair<int, uint32_t>> TitleActions;
+    QObject::connect(m_pSession->findPart<norva::friends::TFriendsProtocolMessageHandler>().get(),
+                     &norva::friends::TFriendsProtocolMessageHandler::sendFriendSystemAction,
+                     [&TitleActions](const norva::protobuf::protocol::GameclientMessageFriendSystemAction& Message)
+                     { TitleActions.emplace_back(Message.action(), Message.character_title_id()); });
+
+    showOn(ECharacterInfoDataType::Titles);
+    m_Tab.showContextMenuForCharacterTitleID(4);
+    EXPECT_TRUE(pMenu->getEntries().isEmpty()) << "no menu before the titles arrive";
+    pbci::CharacterInfoTitles Titles;
+    Titles.set_current_title_id(3);
+    for (const uint32_t Id : {3u, 4u})
+    {
+        Titles.add_titles()->set_title_id(Id);
+    }
+    storage()->setTitles(Titles);
+    answer(ECharacterInfoDataType::Titles);
+
+    // The current title resets, another one is set by its low 8 bits, and the reset sends 0.
+    for (const uint Id : {3u, 0x104u})
+    {
+        m_Tab.showContextMenuForCharacterTitleID(Id);
+        ASSERT_EQ(pMenu->getEntries().size(), 1);
+        emit qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pMenu->getEntries().at(0))->triggered();
+    }
+    m_Tab.resetCharacterTitle();
+    const std::vector<std::pair<int, uint32_t>> Expected = {{14, 0}, {14, 4}, {14, 0}};
+    EXPECT_EQ(TitleActions, Expected);
+
+    // A menu left open across a session change sends nothing.
+    m_Tab.showContextMenuForCharacterTitleID(4);
+    m_Tab.setGameSession(nullptr);
+    emit qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pMenu->getEntries().at(0))->triggered();
+    m_Tab.resetCharacterTitle();
+    EXPECT_EQ(TitleActions.size(), 3u);
+    norva::gamewindow::TContextMenuController::setSharedInstance(nullptr);
+}
+
+TEST_F(CharacterInfoTab, TheOutfitsPageOpensTheOutfitDialogWithItsColours)
+{
+    showOn(ECharacterInfoDataType::OutfitsMountsSummonSkins);
+    pbci::CharacterInfoOutfitsMountsSummonSkins Message;
+    for (const auto& [Id, Addons] : {std::pair<uint32_t, uint32_t>{128, 1}, {136, 3}})
+    {
+        auto* pOutfit = Message.add_outfits();
+        pOutfit->set_outfit_id(Id);
+        pOutfit->set_addons(Addons);
+    }
+    Message.mutable_outfit_colors()->set_head(7);
+    Message.mutable_outfit_colors()->set_detail(9);
+    Message.add_mounts()->set_outfit_id(368);
+    Message.mutable_mount_colors()->set_torso(5);
+    storage()->setOutfitsMountsSummonSkins(Message);
+    answer(ECharacterInfoDataType::OutfitsMountsSummonSkins);
+    ASSERT_NE(m_Tab.getOutfitMountModel(), nullptr);
+
+    const auto pHandler = m_pSession->getPlayerProtocolMessageHandler();
+    ASSERT_TRUE(pHandler);
+    QSignalSpy Shown(pHandler.get(), &norva::game::TPlayerProtocolMessageHandler::showSelectOutfitDialog);
+    m_Tab.openOutfitDialog(136, false, false, false);
+    EXPECT_EQ(Shown.count(), 0) << "nothing chosen";
+
+    m_Tab.openOutfitDialog(136, true, false, false);
+    ASSERT_EQ(Shown.count(), 1);
+    const auto pData = m_pSession->getOutfitDialogStorage()->getCurrentOutfitDialogData();
+    ASSERT_TRUE(pData);
+    using TData = norva::game::TSelectOutfitDialogData;
+    EXPECT_EQ(pData->dialogMode, TData::EDialogMode::CharacterInfoShowSelection);
+    EXPECT_EQ(pData->currentOutfit.lookType, 136);
+    EXPECT_EQ(pData->currentOutfit.addons, 3);
+    EXPECT_EQ(pData->currentOutfit.head, 7);
+    EXPECT_EQ(pData->currentOutfit.detail, 9);
+    EXPECT_FALSE(pData->isMounted);
+    EXPECT_EQ(pData->currentMount.lookType, 368) << "the first mount";
+    EXPECT_EQ(pData->currentMount.torso, 5);
+    ASSERT_EQ(pData->outfits.size(), 2u);
+
+    m_Tab.openOutfitDialog(368, false, true, false);
+    const auto pMountData = m_pSession->getOutfitDialogStorage()->getCurrentOutfitDialogData();
+    EXPECT_EQ(pMountData->currentMount.lookType, 368);
+    EXPECT_EQ(pMountData->currentOutfit.lookType, 128) << "the first outfit with its addons";
+    EXPECT_EQ(pMountData->currentOutfit.addons, 1);
+}
+
+// The tab's page in QML, on every category with data, without a QML warning; server texts stay
+// as written.
+TEST_F(CharacterInfoTab, ThePageShowsEveryCategory)
+{
+    norva::cyclopedia::registerCharacterInfoQmlTypes();
+    QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaCharacterInfoTab.qml")));
+    std::unique_ptr<QObject> pPage(Component.create());
+    ASSERT_TRUE(pPage) << Component.errorString().toStdString();
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(&m_Placeholder);
+    pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Tab)));
+    const auto lines = [&] { return pItem->property("pageLines").toList(); };
+    EXPECT_TRUE(lines().isEmpty());
+
+    showOn(ECharacterInfoDataType::GeneralStats);
+    norva::cyclopedia::TCharacterBaseInformation Base;
+    Base.name = "<b>Knight</b>";
+    storage()->setBaseInformation(Base);
+    answer(ECharacterInfoDataType::BaseInformation);
+    storage()->setGeneralStatistics(pbci::CharacterInfoGeneralStatistics());
+    answer(ECharacterInfoDataType::GeneralStats);
+    EXPECT_EQ(lines().size(), 19) << "every row but the boost button";
+    const auto* pName = findItem(pItem, QStringLiteral("characterInfoName"));
+    ASSERT_NE(pName, nullptr);
+    EXPECT_EQ(pName->property("text").toString(), "<b>Knight</b>");
+    EXPECT_EQ(pName->property("textFormat").toInt(), Qt::PlainText);
+
+    const struct
+    {
+        TCharacterInfoDialogController::EDialogCategory page;
+        std::function<void()> fill;
+        int minimumLines;
+    } Cases[] = {
+        {TCharacterInfoDialogController::CombatStats,
+         [this] { storage()->setCombatStatistics(pbci::CharacterInfoCombatStatistics()); }, 4},
+        {TCharacterInfoDialogController::Deaths,
+         [this] {
+             storage()->setRecentDeaths({{1, "<i>x</i>"}}, 1, 1);
+         },
+         1},
+        {TCharacterInfoDialogController::Kills,
+         [this] {
+             storage()->setRecentPvpKills({{1, "k", 2}}, 1, 1);
+         },
+         1},
+        {TCharacterInfoDialogController::Achievements, [] {}, 0},
+        {TCharacterInfoDialogController::Items, [this] { storage()->setItemSummary({}); }, 0},
+        {TCharacterInfoDialogController::OutfitsMountsSummonSkins,
+         [this] { storage()->setOutfitsMountsSummonSkins(pbci::CharacterInfoOutfitsMountsSummonSkins()); }, 0},
+        {TCharacterInfoDialogController::StorePurchases,
+         [this] { storage()->setStorePurchases(pbci::CharacterInfoStorePurchases()); }, 3},
+        {TCharacterInfoDialogController::InspectCharacter, [this] { storage()->setInspection({}); }, 0},
+        {TCharacterInfoDialogController::Titles, [this] { storage()->setTitles(pbci::CharacterInfoTitles()); }, 1},
+    };
+    for (const auto& Case : Cases)
+    {
+        m_Tab.setDialogCategory(Case.page);
+        Case.fill();
+        answer(TCharacterInfoDialogController::categoryOf(Case.page));
+        TDialogTestWindow::settle();
+        EXPECT_GE(lines().size(), Case.minimumLines) << Case.page;
+        EXPECT_EQ(m_Window.qmlWarnings(), QStringList()) << Case.page;
+    }
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Deaths);
+    ASSERT_FALSE(lines().isEmpty());
+    EXPECT_EQ(lines().front().toMap().value("caption").toString(), "<i>x</i>");
+}
+
+} // namespace
+} // namespace norva::test

@@ -1,0 +1,103 @@
+// The houses tab on the real game client's live session with the local world's server: the town's
+// houses arrive in its list with their rents, and a confirmed bid reaches the server with its
+// fields.
+#include "client/gameclient/localworldsessiontest.h"
+#include "dialogtestwindow.h"
+
+#include "contracts/dialogs/messagedialogbutton.h"
+#include "cyclopedia/houseaction.h"
+#include "cyclopedia/ui/houses/housesinfodialogcontroller.h"
+#include "cyclopedia/ui/houses/housesmodel.h"
+#include "support/englishtexts.h"
+#include "support/gameserver/localworld/localworldhouses.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
+
+#include <QQuickItem>
+
+namespace
+{
+
+using norva::cyclopedia::THousesInfoDialogController;
+using norva::cyclopedia::THousesModel;
+using norva::test::TLocalWorldHouses;
+
+class HousesTabInTheLocalWorld : public norva::test::TLocalWorldSessionTest
+{
+protected:
+    // The server's readings of the client's house actions, in order.
+    QStringList houseActionLines()
+    {
+        QStringList Lines;
+        for (const QByteArray& Message : localWorld.serverSession().clientMessages)
+        {
+            if (!Message.isEmpty() && uint8_t(Message.at(0)) == norva::test::clientopcodes::CyclopediaHouseAction)
+            {
+                Lines << TLocalWorldHouses::describeClientMessage(Message);
+            }
+        }
+        return Lines;
+    }
+
+    int rowOfHouse(uint32_t HouseId)
+    {
+        for (int Row = 0; Row < m_pTab->getProxy().rowCount(); ++Row)
+        {
+            if (m_pTab->getProxy().index(Row, 0).data(THousesModel::HouseIdRole).toUInt() == HouseId)
+            {
+                return Row;
+            }
+        }
+        return -1;
+    }
+
+    norva::test::TEnglishTexts m_Texts;
+    norva::test::TDialogTestWindow m_Window;
+    QQuickItem m_Placeholder;
+    std::unique_ptr<THousesInfoDialogController> m_pTab;
+};
+
+TEST_F(HousesTabInTheLocalWorld, TheTownsHousesArriveAndAConfirmedBidReachesTheServer)
+{
+    m_Placeholder.setParentItem(m_Window.contentItem());
+    m_pTab = std::make_unique<THousesInfoDialogController>(m_Window.engine(), &m_Placeholder);
+    m_pTab->setGameSession(session);
+    EXPECT_TRUE(m_pTab->getTownFilterModel().contains(TLocalWorldHouses::entryTown()));
+
+    // Hiding the tab forgets the states; choosing the town asks the server again.
+    m_pTab->hideDialogTab();
+    m_pTab->setTownFilter(TLocalWorldHouses::entryTown());
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            const int Row = rowOfHouse(TLocalWorldHouses::AuctionedHouseId);
+            return Row >= 0 && m_pTab->getProxy().index(Row, 0).data(THousesModel::StateRole).toInt() ==
+                                   norva::cyclopedia::HouseStateAuctioned;
+        }))
+        << houseActionLines().join('\n').toStdString();
+    // Every house of the town has a rent a player can read: the shop's is its static 1,500 gold.
+    const int ShopRow = rowOfHouse(TLocalWorldHouses::UnoccupiedHouseId);
+    ASSERT_GE(ShopRow, 0);
+    EXPECT_EQ(m_pTab->getProxy().index(ShopRow, 0).data(THousesModel::RentRole).toUInt(), 1500u);
+    const QModelIndex Auctioned = m_pTab->getProxy().index(rowOfHouse(TLocalWorldHouses::AuctionedHouseId), 0);
+    EXPECT_EQ(Auctioned.data(THousesModel::HighestBidderNameRole).toString(), TLocalWorldHouses::highestBidderName());
+    EXPECT_EQ(Auctioned.data(THousesModel::HighestBidRole).toLongLong(), qlonglong(TLocalWorldHouses::HighestBid));
+
+    m_pTab->selectHouse(TLocalWorldHouses::AuctionedHouseId);
+    m_pTab->onActionBidClicked(15000);
+    m_pTab->getConfirmationDialog().onDialogButtonClicked(QVariant::fromValue(int(norva::contracts::Yes)));
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            return houseActionLines().contains(
+                QStringLiteral("action 1 house %1 bid 15000").arg(TLocalWorldHouses::AuctionedHouseId));
+        }))
+        << houseActionLines().join('\n').toStdString();
+    EXPECT_TRUE(houseActionLines().contains(QStringLiteral("request Norhaven")));
+
+    m_pTab->getConfirmationDialog().close();
+    m_pTab->getResultDialog().close();
+    m_pTab->setGameSession(nullptr);
+    norva::test::TDialogTestWindow::settle();
+}
+
+} // namespace

@@ -1,0 +1,553 @@
+// The houses tab on a started test session whose houses storage and cyclopedia handler the
+// session's modules made, with its message boxes on their real QML: the coalesced data requests,
+// the confirmations and what they send, the result box, hiding, the preview's floors and the
+// captured states.
+#include "dialogtestwindow.h"
+#include "houseslisttestsupport.h"
+#include "support/display.h"
+#include "support/englishtexts.h"
+#include "support/tempinstallation.h"
+#include "testgamesession.h"
+
+#include "contracts/dialogs/messagedialogbutton.h"
+#include "contracts/dialogs/messagedialogbutton.h"
+#include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/housesstorage.h"
+#include "cyclopedia/staticdata.h"
+#include "cyclopedia/ui/houses/housesinfodialogcontroller.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "game/worldvolume/gameworldvolumestorage.h"
+#include "gamewindow/registration/qmltyperegistration.h"
+#include "input/actions/gameactionopencyclopedia.h"
+#include "protobuf/protocol/gameclient_ranking.pb.h"
+#include "qmlcomponents/worldmapcameraqmltypes.h"
+#include "renderer/worldmapcameraviewport.h"
+#include "worldmap/quickitem/worldmapquickitem.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace
+{
+
+using namespace norva::cyclopedia;
+using norva::cyclopedia::THousesInfoCyclopediaContext;
+using norva::cyclopedia::THousesInfoDialogController;
+using norva::contracts::TMessageDialogController;
+using norva::test::TDialogTestWindow;
+using TSentAction = norva::protobuf::protocol::GameclientMessageCyclopediaHouseAction;
+
+bool isBoxShown(const norva::contracts::TMessageDialogController& Box)
+{
+    return Box.getDialogItem() != nullptr && Box.getDialogItem()->isVisible();
+}
+
+QString boxText(const norva::contracts::TMessageDialogController& Box)
+{
+    return isBoxShown(Box) ? Box.getDialogItem()->property("message").toString() : QString();
+}
+
+void clickBoxButton(norva::contracts::TMessageDialogController& Box, norva::contracts::EMessageDialogButtonIdentifier Identifier)
+{
+    Box.onDialogButtonClicked(QVariant::fromValue(static_cast<int>(Identifier)));
+}
+
+// Static data of four houses: 1 "<b>Mill</b>" and 2 "Quay" in "alpha", 3 the guild hall "Hall"
+// in "Beta", 4 "Hut" in "alpha" without a map area. The map areas of 1 to 3 span floors 6 and 7.
+void storeHouseTables()
+{
+    TStaticContentInformation Content;
+    TStaticMapData MapData;
+    const struct
+    {
+        uint32_t Id;
+        const char* Name;
+        const char* Town;
+        bool GuildHall;
+        int32_t Rent;
+    } Houses[] = {{1, "<b>Mill</b>", "alpha", false, 1500000},
+                  {2, "Quay", "alpha", false, 25000},
+                  {3, "Hall", "Beta", true, 9999},
+                  {4, "Hut", "alpha", false, 10}};
+    for (const auto& House : Houses)
+    {
+        TStaticHouse Static;
+        Static.Id = House.Id;
+        Static.Name = House.Name;
+        Static.Town = House.Town;
+        Static.GuildHall = House.GuildHall;
+        Static.Rent = House.Rent;
+        Static.Entrance = ::shared::TCoordinate(100 + int32_t(House.Id), 200, 7);
+        Content.Houses.push_back(Static);
+        if (House.Id != 4)
+        {
+            TStaticMapArea Area;
+            Area.HouseId = House.Id;
+            Area.FirstCorner = ::shared::TCoordinate(98 + int32_t(House.Id), 198, 6);
+            Area.Extent = ::shared::TCoordinate(4, 4, 2);
+            MapData.push_back(Area);
+        }
+    }
+    storeStaticContentInformation(Content);
+    storeStaticMapData(MapData);
+}
+
+class HousesTabTest : public ::testing::Test
+{
+protected:
+    HousesTabTest()
+    {
+        m_Placeholder.setParentItem(m_Window.contentItem());
+        m_Placeholder.setSize(QSizeF(1200, 800));
+        m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        QObject::connect(handler().get(), &TCyclopediaProtocolMessageHandler::sendCyclopediaHouseAction,
+                         [this](const TSentAction& Message) { m_Sent.push_back(Message); });
+        m_Tab.setGameSession(m_pSession);
+    }
+
+    ~HousesTabTest() override
+    {
+        m_Tab.getConfirmationDialog().close();
+        m_Tab.getResultDialog().close();
+        TDialogTestWindow::settle();
+        EXPECT_EQ(m_Window.qmlWarnings(), QStringList());
+        storeStaticContentInformation({});
+        storeStaticMapData({});
+    }
+
+    std::shared_ptr<THousesStorage> storage() const { return m_pSession->findPart<THousesStorage>(); }
+    std::shared_ptr<TCyclopediaProtocolMessageHandler> handler() const
+    {
+        return m_pSession->findPart<TCyclopediaProtocolMessageHandler>();
+    }
+
+    // The houses as the server reports them: 1 rented by the character, 2 auctioned, 3 offered
+    // to the character, 4 unoccupied.
+    void reportHouses()
+    {
+        THousesStorage& Storage = *storage();
+        Storage.beginHousesUpdate();
+        Storage.setHouseRented(1, "Me", 1700000000, true, 0, 0);
+        Storage.setHouseAuctioned(2, "Rival", false, 0, 1700000000, 5000, 0);
+        Storage.setHouseRented(3, "<i>Seller</i>", 1700000000, false, 0, 0);
+        Storage.setHouseTransferPending(3, 1700000000, "Me", false, 1234567, true, 0, 0, 0);
+        Storage.setHouseUnoccupied(4);
+        Storage.endHousesUpdate();
+    }
+
+    // Waits until the coalescing request timer has run out, and with it every request the calls
+    // before asked for: the timer is single-shot, so once it stands nothing more is sent. A loaded
+    // machine may hold the event loop far longer than the timer's interval.
+    void waitForRequests()
+    {
+        auto* pTimer = m_Tab.findChild<QTimer*>(QStringLiteral("townRequestTimer"));
+        ASSERT_NE(pTimer, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([pTimer] { return !pTimer->isActive(); }, 10000));
+    }
+
+    // The tab's page on its real QML, given the controller as the dialog's loader gives it once
+    // the page stands; null with a failure when the page cannot be made.
+    std::unique_ptr<QObject> makePage()
+    {
+        norva::gamewindow::registerQmlTypes();
+        QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaHousesTab.qml")));
+        std::unique_ptr<QObject> pObject(Component.beginCreate(m_Window.engine()->rootContext()));
+        auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
+        if (pPage == nullptr)
+        {
+            ADD_FAILURE() << Component.errorString().toStdString();
+            return nullptr;
+        }
+        pPage->setParentItem(&m_Placeholder);
+        pPage->setSize(QSizeF(900, 600));
+        Component.completeCreate();
+        pPage->setProperty("controller", QVariant::fromValue<QObject*>(&m_Tab));
+        return pObject;
+    }
+
+    // The ids of the houses the list shows, in its order.
+    std::vector<uint> listedHouseIds()
+    {
+        std::vector<uint> Ids;
+        for (int Row = 0; Row < m_Tab.getProxy().rowCount(); ++Row)
+        {
+            Ids.push_back(m_Tab.getProxy().index(Row, 0).data(norva::cyclopedia::THousesModel::HouseIdRole).toUInt());
+        }
+        return Ids;
+    }
+
+    // The houses' tables must be in place before the session makes its storage.
+    const int m_TablesStored = (storeHouseTables(), 0);
+    norva::test::TEnglishTexts m_Texts;
+    norva::test::TTempInstallation m_Installation;
+    norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
+    TDialogTestWindow m_Window;
+    QQuickItem m_Placeholder;
+    THousesInfoDialogController m_Tab{m_Window.engine(), &m_Placeholder};
+    std::vector<TSentAction> m_Sent;
+};
+
+TEST_F(HousesTabTest, TownsListTheOwnHousesFirstAndFilterChangesInOneTurnRequestOnce)
+{
+    EXPECT_EQ(m_Tab.getTownFilterModel(), QStringList({"My Houses", "alpha", "Beta"}));
+    m_Tab.setTownFilter("alpha");
+    m_Tab.setTownFilter("Beta");
+    m_Tab.setTownFilter("alpha");
+    waitForRequests();
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent[0].town_name(), "alpha");
+    EXPECT_EQ(m_Tab.getTownFilterCurrentIndex(), 1);
+
+    // The own houses ask with an empty town and show the character's rent, bid and offer.
+    reportHouses();
+    storage()->beginHousesUpdate();
+    storage()->setHouseAuctioned(2, "Me", true, 0, 1700000000, 5000, 6000);
+    storage()->endHousesUpdate();
+    m_Tab.setTownFilter("My Houses");
+    waitForRequests();
+    ASSERT_EQ(m_Sent.size(), 2u);
+    EXPECT_TRUE(m_Sent[1].has_town_name());
+    EXPECT_EQ(m_Sent[1].town_name(), "");
+    m_Tab.setHouseTypeFilter(1);
+    EXPECT_EQ(m_Tab.getProxy().rowCount(), 1);
+    m_Tab.setHouseTypeFilter(0);
+    EXPECT_EQ(m_Tab.getProxy().rowCount(), 2);
+}
+
+TEST_F(HousesTabTest, ABidIsConfirmedWithEscapedNamesThenSentOnce)
+{
+    reportHouses();
+    m_Tab.selectHouse(1);
+    m_Tab.onActionBidClicked(1234567);
+    ASSERT_TRUE(isBoxShown(m_Tab.getConfirmationDialog()));
+    EXPECT_EQ(m_Tab.getConfirmationDialog().getDialogItem()->property("caption").toString(), "Confirm House Action");
+    EXPECT_EQ(boxText(m_Tab.getConfirmationDialog()),
+              "Do you want to bid up to 1,234,567 gold on &lt;b&gt;Mill&lt;/b&gt;? The rent is 1 kk gold per month.");
+    EXPECT_TRUE(m_Sent.empty());
+
+    QSignalSpy Confirmed(&m_Tab, &THousesInfoDialogController::houseActionConfirmed);
+    clickBoxButton(m_Tab.getConfirmationDialog(), norva::contracts::Yes);
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent[0].action(), norva::protobuf::protocol::HOUSE_ACTION_BID);
+    EXPECT_EQ(m_Sent[0].house_id(), 1u);
+    EXPECT_EQ(m_Sent[0].gold_amount(), 1234567u);
+    EXPECT_EQ(Confirmed.count(), 1);
+    EXPECT_EQ(m_Tab.getPendingAction(), HouseActionNone);
+
+    // Declining sends nothing.
+    m_Tab.onActionCancelMoveOutClicked();
+    clickBoxButton(m_Tab.getConfirmationDialog(), norva::contracts::No);
+    EXPECT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Tab.getPendingAction(), HouseActionNone);
+}
+
+TEST_F(HousesTabTest, RentTextsShortenLargeRents)
+{
+    EXPECT_EQ(THousesInfoDialogController::formatRentText(1500000), "1 kk");
+    EXPECT_EQ(THousesInfoDialogController::formatRentText(25000), "25 k");
+    EXPECT_EQ(THousesInfoDialogController::formatRentText(9999), "9,999");
+}
+
+TEST_F(HousesTabTest, TransfersAndMoveOutsSendTheServerSaveOfTheChosenDay)
+{
+    reportHouses();
+    m_Tab.selectHouse(1);
+    // Winter: 10:00 CET is 09:00 UTC.
+    m_Tab.onActionTransferClicked(QDate(2024, 1, 15), "<b>Heir</b>", 2500);
+    EXPECT_EQ(boxText(m_Tab.getConfirmationDialog()),
+              "Do you want to transfer &lt;b&gt;Mill&lt;/b&gt; to &lt;b&gt;Heir&lt;/b&gt; on 2024-01-15, 10:00 CET for "
+              "2,500 gold?");
+    clickBoxButton(m_Tab.getConfirmationDialog(), norva::contracts::Yes);
+    // Summer: 10:00 CEST is 08:00 UTC.
+    m_Tab.onActionMoveOutClicked(QDate(2024, 7, 15));
+    clickBoxButton(m_Tab.getConfirmationDialog(), norva::contracts::Yes);
+    ASSERT_EQ(m_Sent.size(), 2u);
+    EXPECT_EQ(m_Sent[0].action(), norva::protobuf::protocol::HOUSE_ACTION_TRANSFER);
+    EXPECT_EQ(m_Sent[0].date(), uint32_t(QDateTime(QDate(2024, 1, 15), QTime(9, 0), Qt::UTC).toSecsSinceEpoch()));
+    EXPECT_EQ(m_Sent[0].new_owner(), "<b>Heir</b>");
+    EXPECT_EQ(m_Sent[0].gold_amount(), 2500u);
+    EXPECT_EQ(m_Sent[1].action(), norva::protobuf::protocol::HOUSE_ACTION_MOVEOUT);
+    EXPECT_EQ(m_Sent[1].date(), uint32_t(QDateTime(QDate(2024, 7, 15), QTime(8, 0), Qt::UTC).toSecsSinceEpoch()));
+
+    // An offered transfer names the renter, escaped.
+    m_Tab.selectHouse(3);
+    m_Tab.onActionRejectTransferClicked();
+    EXPECT_EQ(boxText(m_Tab.getConfirmationDialog()),
+              "Do you want to reject Hall offered by &lt;i&gt;Seller&lt;/i&gt;?");
+    clickBoxButton(m_Tab.getConfirmationDialog(), norva::contracts::Yes);
+    ASSERT_EQ(m_Sent.size(), 3u);
+    EXPECT_EQ(m_Sent[2].action(), norva::protobuf::protocol::HOUSE_ACTION_REJECTTRANSFER);
+    EXPECT_EQ(m_Sent[2].house_id(), 3u);
+}
+
+TEST_F(HousesTabTest, HidingClosesTheConfirmationDropsItsActionAndResetsTheFilters)
+{
+    reportHouses();
+    m_Tab.setTownFilter("alpha");
+    m_Tab.setStateFilter(2);
+    m_Tab.setSortOrder(3);
+    m_Tab.selectHouse(1);
+    m_Tab.onActionBidClicked(100);
+    ASSERT_TRUE(isBoxShown(m_Tab.getConfirmationDialog()));
+
+    m_Tab.hideDialogTab();
+    EXPECT_FALSE(isBoxShown(m_Tab.getConfirmationDialog()));
+    EXPECT_EQ(m_Tab.getPendingAction(), HouseActionNone);
+    EXPECT_EQ(m_Tab.getProxy().getTownFilter(), "");
+    EXPECT_EQ(m_Tab.getProxy().getSortOrder(), 0);
+    EXPECT_EQ(m_Tab.getProxy().getStateFilter(), 2);
+    EXPECT_EQ(m_Tab.getCurrentHouseId(), 0u);
+    for (const THouseInformation& House : storage()->getHouses())
+    {
+        EXPECT_EQ(House.state, HouseStateUnknown);
+    }
+    waitForRequests();
+    // Only the town request of before; the dropped bid never goes out.
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent[0].action(), norva::protobuf::protocol::HOUSE_ACTION_REQUESTHOUSEDATA);
+}
+
+TEST_F(HousesTabTest, ResultBoxNamesSuccessOrTheReasonWithCountsAndLimits)
+{
+    storage()->setCharacterHousesInfo(0, 2, 1, 1);
+    storage()->setHousesLimits(3, 2, 1);
+    handler()->requestHouseActionResultDialog(2, HouseActionBid, 0, true);
+    EXPECT_EQ(boxText(m_Tab.getResultDialog()), "Your bid has been placed, but another bid is still higher.");
+    clickBoxButton(m_Tab.getResultDialog(), norva::contracts::Ok);
+    handler()->requestHouseActionResultDialog(3, HouseActionBid, 12, false);
+    EXPECT_EQ(boxText(m_Tab.getResultDialog()),
+              "Your bid could not be placed.<br>You already hold 1 house of this kind; the limit is 1 house.");
+    clickBoxButton(m_Tab.getResultDialog(), norva::contracts::Ok);
+    handler()->requestHouseActionResultDialog(1, HouseActionMoveOut, 99, false);
+    EXPECT_EQ(boxText(m_Tab.getResultDialog()), "Your move-out could not be scheduled.<br>An internal error occurred.");
+}
+
+TEST_F(HousesTabTest, SelectionSetsTheHouseFloorsAndReadsZeroForAnEmptyList)
+{
+    QSignalSpy Layers(&m_Tab, &THousesInfoDialogController::restrictingLayersChanged);
+    m_Tab.selectHouse(2);
+    EXPECT_EQ(m_Tab.minimumHouseLayer(), 6);
+    EXPECT_EQ(m_Tab.maximumHouseLayer(), 7);
+    m_Tab.selectHouse(2);
+    EXPECT_EQ(Layers.count(), 1);
+    m_Tab.selectHouse(4);
+    EXPECT_EQ(m_Tab.minimumHouseLayer(), 0);
+    EXPECT_EQ(m_Tab.maximumHouseLayer(), 0);
+    m_Tab.centerHouse();
+    EXPECT_EQ(Layers.count(), 3);
+    EXPECT_EQ(m_Tab.getCurrentHouseId(), 4u);
+
+    m_Tab.setTownFilter("nowhere");
+    EXPECT_EQ(m_Tab.getCurrentHouseId(), 0u);
+    EXPECT_EQ(m_Tab.captureContext(), norva::cyclopedia::TCyclopediaDialogContext(
+                                          []
+                                          {
+                                              THousesInfoCyclopediaContext Context;
+                                              Context.townFilter = "nowhere";
+                                              Context.stateFilter = 5;
+                                              Context.currentHouseId = 4;
+                                              return Context;
+                                          }()));
+}
+
+TEST_F(HousesTabTest, ContextsRoundTripAndAnotherKindIsRefused)
+{
+    m_Tab.makeHouseVisible(3);
+    EXPECT_EQ(m_Tab.getProxy().getTownFilter(), "Beta");
+    EXPECT_EQ(m_Tab.getProxy().getHouseTypeFilter(), 1);
+    EXPECT_EQ(m_Tab.getProxy().getStateFilter(), 5);
+    EXPECT_EQ(m_Tab.getCurrentHouseId(), 3u);
+    EXPECT_FALSE(m_Tab.isQmlSelectDisabled());
+
+    THousesInfoCyclopediaContext Context;
+    Context.townFilter = "alpha";
+    Context.stateFilter = 0;
+    Context.houseTypeFilter = 0;
+    Context.sortOrder = 2;
+    Context.currentHouseId = 2;
+    m_Tab.restoreContext(Context);
+    EXPECT_EQ(m_Tab.captureContext(), norva::cyclopedia::TCyclopediaDialogContext(Context));
+
+    try
+    {
+        m_Tab.restoreContext(norva::cyclopedia::TMapInfoCyclopediaContext());
+        FAIL() << "a map context was taken";
+    }
+    catch (const std::invalid_argument& Error)
+    {
+        EXPECT_STREQ(Error.what(), "Invalid cyclopedia context type.");
+    }
+
+    // Showing the house on the map opens the map tab at its entrance.
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
+    QObject::connect(&m_Tab, &THousesInfoDialogController::publishGameAction,
+                     [&Published](std::shared_ptr<norva::input::IGameAction> pAction)
+                     { Published.push_back(pAction); });
+    m_Tab.showOnCyclopediaMap();
+    ASSERT_EQ(Published.size(), 1u);
+    const auto* pOpen = dynamic_cast<const norva::input::TGameActionOpenCyclopedia*>(Published[0].get());
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getTab(), 4);
+    ASSERT_TRUE(pOpen->getMapCoordinate().has_value());
+    EXPECT_EQ(pOpen->getMapCoordinate()->getX(), 102);
+}
+
+TEST_F(HousesTabTest, WithoutASessionTheListIsEmptyAndNothingIsAsked)
+{
+    m_Tab.setGameSession(nullptr);
+    EXPECT_EQ(m_Tab.getTownFilterModel(), QStringList({"My Houses"}));
+    EXPECT_EQ(m_Tab.getProxy().rowCount(), 0);
+    m_Tab.onActionBidClicked(5);
+    EXPECT_FALSE(isBoxShown(m_Tab.getConfirmationDialog()));
+    m_Tab.refresh();
+    m_Tab.makeHouseVisible(1);
+    waitForRequests();
+    EXPECT_TRUE(m_Sent.empty());
+}
+
+TEST_F(HousesTabTest, ThePreviewFollowsTheViewportAndSwitchesFloorRangesAtTheGround)
+{
+    ASSERT_NE(m_Tab.getHousePreview(), nullptr);
+    auto pItem = std::make_unique<norva::worldmap::TWorldMapQuickItem>();
+    norva::qmlcomponents::TWorldMapCameraViewportQmlType Viewport;
+    m_Tab.setHouseWorldMapQuickItem(pItem.get());
+    m_Tab.setHouseCameraViewport(&Viewport);
+    const auto pPreview = m_Tab.getHousePreview()->getCameraViewport();
+
+    Viewport.getViewport().setSize(320, 0);
+    Viewport.getViewport().setScaleFactor(2.0F);
+    Viewport.getViewport().setCenter(norva::worldmap::TWorldMapSubfieldCoordinate(3200, 6400, 8));
+    EXPECT_EQ(pPreview->getTopFloor(), 8);
+    EXPECT_EQ(pPreview->getBottomFloor(), 15);
+    EXPECT_EQ(pPreview->getCenter(), norva::worldmap::TWorldMapSubfieldCoordinate(3200, 6400, 8));
+    EXPECT_EQ(pPreview->getWidth(), 0) << "a viewport without height has no size";
+    EXPECT_FLOAT_EQ(pPreview->getScaleFactor(), 2.0F);
+    EXPECT_FLOAT_EQ(pItem->getRenderScaleFactor(), 2.0F);
+
+    Viewport.getViewport().setSize(320, 240);
+    Viewport.getViewport().setCenter(norva::worldmap::TWorldMapSubfieldCoordinate(3200, 6400, 7));
+    EXPECT_EQ(pPreview->getTopFloor(), 0);
+    EXPECT_EQ(pPreview->getBottomFloor(), 7);
+    EXPECT_EQ(pPreview->getWidth(), 320);
+    EXPECT_EQ(pPreview->getCenter().getZ(), 7);
+
+    // A selected house centres the viewport on its entrance.
+    m_Tab.selectHouse(2);
+    EXPECT_EQ(Viewport.getViewport().getCenter(), norva::worldmap::TWorldMapSubfieldCoordinate(102 * 32, 200 * 32, 7));
+
+    // A destroyed item is forgotten.
+    pItem.reset();
+    Viewport.getViewport().setCenter(norva::worldmap::TWorldMapSubfieldCoordinate(3200, 6400, 9));
+    EXPECT_EQ(pPreview->getTopFloor(), 0);
+}
+
+// The tab's page as the dialog loads it: the list shows the filtered houses, a click selects one
+// and its bid button confirms through the tab.
+TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
+{
+    reportHouses();
+    // As the dialog's loader does: the controller arrives after the page stands, and the page asks
+    // for the town its box shows.
+    std::unique_ptr<QObject> pObject = makePage();
+    ASSERT_NE(pObject, nullptr);
+    auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
+    EXPECT_EQ(m_Tab.getProxy().getTownFilter(), "My Houses");
+    // Drawing the page in software may hold the event loop longer than the request's delay.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_Sent.empty(); }, 20000));
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent[0].town_name(), "");
+    m_Tab.setTownFilter("alpha");
+    TDialogTestWindow::settle();
+
+    QQuickItem* pList = norva::test::findItem(pPage, "housesList");
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(pList->property("count").toInt(), 3);
+    m_Tab.selectHouse(2);
+    TDialogTestWindow::settle();
+    QQuickItem* pBidButton = norva::test::findItem(pPage, "bidButton");
+    ASSERT_NE(pBidButton, nullptr);
+    EXPECT_TRUE(pBidButton->isVisible());
+    QQuickItem* pLimit = norva::test::findItem(pPage, "bidLimit");
+    ASSERT_NE(pLimit, nullptr);
+    pLimit->setProperty("text", "7000");
+    if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
+    {
+        norva::test::grabStillPicture(*m_Window.window()).save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/houses-tab.png");
+    }
+    QMetaObject::invokeMethod(pBidButton, "clicked");
+    EXPECT_EQ(m_Tab.getPendingAction(), HouseActionBid);
+    EXPECT_TRUE(boxText(m_Tab.getConfirmationDialog()).startsWith("Do you want to bid up to 7,000 gold on Quay?"));
+    pObject.reset();
+    TDialogTestWindow::settle();
+}
+
+TEST_F(HousesTabTest, ThePagesKeysWalkTheTownsAndHousesAndReturnBidsOnAnAuctionedHouse)
+{
+    reportHouses();
+    std::unique_ptr<QObject> pObject = makePage();
+    ASSERT_NE(pObject, nullptr);
+    auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pPage->hasActiveFocus());
+
+    // Left and Right: the towns of the box in its order, held at its ends.
+    const struct
+    {
+        int key;
+        const char* town;
+    } TownSteps[] = {{Qt::Key_Left, "My Houses"},
+                     {Qt::Key_Right, "alpha"},
+                     {Qt::Key_Right, "Beta"},
+                     {Qt::Key_Right, "Beta"},
+                     {Qt::Key_Left, "alpha"}};
+    for (const auto& Step : TownSteps)
+    {
+        norva::test::sendKey(pPage, Step.key);
+        EXPECT_EQ(m_Tab.getProxy().getTownFilter(), Step.town) << Step.key;
+    }
+
+    // Up and Down: the houses of the list in its order, held at its ends; Up starts at the last.
+    const std::vector<uint> Listed = listedHouseIds();
+    ASSERT_EQ(Listed.size(), 3U);
+    const struct
+    {
+        int key;
+        std::size_t row;
+    } HouseSteps[] = {{Qt::Key_Up, 2}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1},
+                      {Qt::Key_Up, 0}, {Qt::Key_Up, 0},   {Qt::Key_Down, 1}};
+    for (const auto& Step : HouseSteps)
+    {
+        norva::test::sendKey(pPage, Step.key);
+        EXPECT_EQ(m_Tab.getCurrentHouseId(), Listed[Step.row]) << Step.key << " to row " << Step.row;
+    }
+
+    // Return keeps the keys on the page for a house that is not auctioned; for the auctioned one it
+    // moves them to the bid field, where Return asks to bid.
+    QQuickItem* pLimit = norva::test::findItem(pPage, "bidLimit");
+    ASSERT_NE(pLimit, nullptr);
+    m_Tab.selectHouse(4);
+    TDialogTestWindow::settle();
+    norva::test::sendKey(pPage, Qt::Key_Return);
+    EXPECT_TRUE(pPage->hasActiveFocus());
+    EXPECT_FALSE(pLimit->hasActiveFocus());
+    m_Tab.selectHouse(2);
+    TDialogTestWindow::settle();
+    norva::test::sendKey(pPage, Qt::Key_Return);
+    EXPECT_TRUE(pLimit->hasActiveFocus());
+    pLimit->setProperty("text", "7000");
+    norva::test::sendKey(pLimit, Qt::Key_Return);
+    EXPECT_EQ(m_Tab.getPendingAction(), HouseActionBid);
+    EXPECT_TRUE(boxText(m_Tab.getConfirmationDialog()).startsWith("Do you want to bid up to 7,000 gold on Quay?"));
+    pObject.reset();
+    TDialogTestWindow::settle();
+}
+
+} // namespace
