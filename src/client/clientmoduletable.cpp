@@ -20,7 +20,7 @@
 #include "gamewindow/analysers/analyserwidgetkinds.h"
 #include "gamewindow/battlelist/battlelistclientmodule.h"
 #include "gamewindow/blessings/blessingsdialogclientmodule.h"
-#include "gamewindow/chatwindow/chatwindowclientmodule.h"
+#include "chat/ui/chatwindowclientmodule.h"
 #include "gamewindow/clientoptionsmode/clientoptionsmodeclientmodule.h"
 #include "dailyreward/ui/rewardwalldialogclientmodule.h"
 #include "exaltation/ui/exaltationdialogsclientmodule.h"

@@ -5,9 +5,9 @@
 #include "dialogtestwindow.h"
 
 #include "chat/whiteblacklist.h"
-#include "gamewindow/chatwindow/chatwindowqmltypes.h"
-#include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
-#include "gamewindow/chatwindow/whiteblacklistqmlentry.h"
+#include "chat/ui/chatwindowqmltypes.h"
+#include "chat/ui/whiteblacklistdialogcontroller.h"
+#include "chat/ui/whiteblacklistqmlentry.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/actions/gameactioncopytexttoclipboard.h"
 #include "input/actions/gameactionsimple.h"
@@ -176,10 +176,10 @@ TEST_F(TextFieldCopyKeys, DialogFieldsHandTheirCopyAndCutKeysToTheController)
 TEST_F(TextFieldCopyKeys, TheListDialogsNameRowsHandTheirCopyAndCutKeysToTheController)
 {
     norva::qmlcomponents::registerQmlLibraryQmlTypes();
-    norva::gamewindow::registerChatWindowQmlTypes();
+    norva::chat::registerChatWindowQmlTypes();
     const auto pLists = std::make_shared<norva::chat::TWhiteBlacklist>(nullptr);
     pLists->addBlacklistEntry("hello world", false);
-    norva::gamewindow::TWhiteBlacklistDialogController Dialog(m_Window.engine(), m_Window.contentItem(), pLists);
+    norva::chat::TWhiteBlacklistDialogController Dialog(m_Window.engine(), m_Window.contentItem(), pLists);
     Dialog.handleGameAction(std::make_shared<norva::input::TGameActionSimple>(152));
     TDialogTestWindow::settle();
     ASSERT_NE(Dialog.getDialogItem(), nullptr);

@@ -1,7 +1,7 @@
 #include "gamewindow/registration/qmltyperegistration.h"
 
 #include "authentication/ui/characterselectioncontroller.h"
-#include "gamewindow/chatwindow/chatwindowqmltypes.h"
+#include "chat/ui/chatwindowqmltypes.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
 #include "prey/ui/preyqmltypes.h"
@@ -41,7 +41,7 @@ void registerQmlTypes()
     registerSidebarQmlTypes();
     registerSidebarModelsQmlTypes();
     // The chat window's tab row and the chat dialogs.
-    registerChatWindowQmlTypes();
+    chat::registerChatWindowQmlTypes();
     // The tutorial's hint dialog controller.
     norva::tutorial::registerTutorialWindowQmlTypes();
     // The prey slot views with their enumerations.

@@ -30,8 +30,8 @@
 #include "gamewindow/actionbars/actionbartables.h"
 #include "gamewindow/blessings/blessingsdialogcontroller.h"
 #include "gamewindow/bugreportdialogcontroller.h"
-#include "gamewindow/chatwindow/chatcontroller.h"
-#include "gamewindow/chatwindow/whiteblacklistdialogcontroller.h"
+#include "chat/ui/chatcontroller.h"
+#include "chat/ui/whiteblacklistdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "dailyreward/ui/rewardwalldialogcontroller.h"
@@ -799,13 +799,13 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->getMapWindowController().get(),
         m_pClient->findService<norva::gamewindow::TSidebarWidgetsManager>().get(),
         pPanels.get(),
-        m_pClient->findService<norva::gamewindow::TChatController>().get(),
+        m_pClient->findService<norva::chat::TChatController>().get(),
         m_pClient->findService<norva::gamewindow::TOptionsMenuDialogController>().get(),
         pMinimapPanel->findChild<norva::minimap::TEditMinimapMarkerDialogController*>(),
         m_pClient->getMinimapMarkerGameActionHandler().get(),
         m_pClient->findService<norva::questlog::TQuestLogController>().get(),
         &pSessionDialogs->getReportViolationDialog(),
-        m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>().get(),
+        m_pClient->findService<norva::chat::TWhiteBlacklistDialogController>().get(),
         m_pClient->findService<norva::gamewindow::TFPSLatencyIndicatorController>().get(),
         &pSessionDialogs->getBugReportDialog(),
         m_pClient->getOpenWebsiteGameActionHandler().get(),
@@ -1091,7 +1091,7 @@ TEST_F(GameWindowBuild, TheEndOfTheSessionClosesTheDialogsOfItsPlay)
     norva::qmlcomponents::registerQmlLibraryQmlTypes();
     makeClient();
     build();
-    const auto pLists = m_pClient->findService<norva::gamewindow::TWhiteBlacklistDialogController>();
+    const auto pLists = m_pClient->findService<norva::chat::TWhiteBlacklistDialogController>();
     const auto pDepotWindows = m_pClient->findService<norva::container::TDepotWindows>();
     const auto pInspectObject = m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>();
     const auto pInspectPlayer = m_pClient->findService<norva::gamewindow::TInspectPlayerDialogController>();

@@ -22,6 +22,11 @@ namespace
 using norva::exaltation::TExaltationStorage;
 using norva::gamewindow::TClassificationFilter;
 using norva::gamewindow::TTierFilter;
+using norva::gamewindow::buildClassificationSelectorTexts;
+using norva::gamewindow::buildTierSelectorTexts;
+using norva::gamewindow::classificationFilterFromSelectionIndex;
+using norva::gamewindow::expandAppearanceTypesByTier;
+using norva::gamewindow::tierFilterFromSelectionIndex;
 using ClassFilter = TClassificationFilter;
 
 norva::appearances::TAppearanceType upgradeableObjectType(std::uint16_t Id, std::optional<std::uint8_t> Classification)
