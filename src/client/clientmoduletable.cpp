@@ -43,7 +43,7 @@
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
-#include "gamewindow/social/socialdialogclientmodule.h"
+#include "friends/ui/socialdialogclientmodule.h"
 #include "gamewindow/spellsandskills/skillswidgetcontroller.h"
 #include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
@@ -373,6 +373,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
     using namespace norva::cyclopedia;
     using namespace norva::dailyreward;
     using namespace norva::exaltation;
+    using namespace norva::friends;
     using namespace norva::game;
     using namespace norva::gamewindow;
     using namespace norva::highscores;

@@ -5,11 +5,11 @@
 
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/session/gameservergamesession.h"
-#include "gamewindow/teamfinder/teamactivitiesmodel.h"
-#include "gamewindow/teamfinder/teamassemblepagecontroller.h"
-#include "gamewindow/teamfinder/teamjoinpagecontroller.h"
-#include "gamewindow/teamfinder/teammembersmodel.h"
-#include "gamewindow/teamfinder/teamslistmodel.h"
+#include "teamfinder/ui/teamactivitiesmodel.h"
+#include "teamfinder/ui/teamassemblepagecontroller.h"
+#include "teamfinder/ui/teamjoinpagecontroller.h"
+#include "teamfinder/ui/teammembersmodel.h"
+#include "teamfinder/ui/teamslistmodel.h"
 #include "protobuf/assets/map.pb.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -91,7 +91,7 @@ TEST(TeamFinderInTheLocalWorld, ALeaderListsATeamAndAnotherCharacterApplies)
     ASSERT_TRUE(TLocalWorldSignIn::waitForPlayerCreature(*pSeeker));
 
     const auto pMap = huntingGrounds();
-    norva::gamewindow::TTeamAssemblePageController Assemble(nullptr, nullptr);
+    norva::teamfinder::TTeamAssemblePageController Assemble(nullptr, nullptr);
     Assemble.setMapStaticData(pMap);
     Assemble.setGameSession(pLeader);
     const auto pLeaderStorage = pLeader->findPart<TTeamFinderStorage>();
@@ -114,7 +114,7 @@ TEST(TeamFinderInTheLocalWorld, ALeaderListsATeamAndAnotherCharacterApplies)
     {
         if (Assemble.getActivityList()
                 ->index(Candidate, 0)
-                .data(norva::gamewindow::TActivitiesModel::NameRole)
+                .data(norva::teamfinder::TActivitiesModel::NameRole)
                 .toString() == "Lower Shaft")
         {
             Row = Candidate;
@@ -128,7 +128,7 @@ TEST(TeamFinderInTheLocalWorld, ALeaderListsATeamAndAnotherCharacterApplies)
         "activity 2 (4, 40)")))
         << Output.join('\n').toStdString();
 
-    norva::gamewindow::TTeamJoinPageController Join;
+    norva::teamfinder::TTeamJoinPageController Join;
     Join.setMapStaticData(pMap);
     Join.setGameSession(pSeeker);
     Join.showDialogTab();
@@ -136,7 +136,7 @@ TEST(TeamFinderInTheLocalWorld, ALeaderListsATeamAndAnotherCharacterApplies)
     ASSERT_TRUE(waitFor([&] { return pSeekerStorage->getTeams().size() == 1; }));
     const auto Team = pSeekerStorage->getTeams().front();
     EXPECT_EQ(Team.leaderName, "Aria");
-    EXPECT_EQ(Join.getTeamsModel()->index(0, 0).data(norva::gamewindow::TTeamsListModel::NameRole).toString(),
+    EXPECT_EQ(Join.getTeamsModel()->index(0, 0).data(norva::teamfinder::TTeamsListModel::NameRole).toString(),
               "Lower Shaft");
 
     pSeeker->findPart<norva::teamfinder::TTeamFinderProtocolMessageHandler>()->joinTeam(Team.teamId);

@@ -7,7 +7,7 @@
 #include "prey/ui/preyqmltypes.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
-#include "gamewindow/social/socialpagesqmltypes.h"
+#include "friends/ui/socialpagesqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "qmlcomponents/registration/qmltyperegistration.h"
 #include "store/ui/dialogs/storedialogsqmltypes.h"
@@ -47,7 +47,7 @@ void registerQmlTypes()
     // The prey slot views with their enumerations.
     prey::registerPreyQmlTypes();
     // The friend-system pages of the social dialog with their enumerations.
-    registerSocialPagesQmlTypes();
+    friends::registerSocialPagesQmlTypes();
 }
 
 } // namespace norva::gamewindow

@@ -63,8 +63,8 @@
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
-#include "gamewindow/social/socialbuttoncontroller.h"
-#include "gamewindow/social/socialdialogcontroller.h"
+#include "friends/ui/socialbuttoncontroller.h"
+#include "friends/ui/socialdialogcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "tournament/ui/tournamentdialogcontroller.h"
@@ -828,7 +828,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         m_pClient->findService<norva::gamewindow::TInspectObjectDialogController>().get(),
         m_pClient->findService<norva::cyclopedia::TCyclopediaDialogController>().get(),
         m_pClient->findService<norva::tournament::TTournamentDialogController>().get(),
-        m_pClient->findService<norva::gamewindow::TSocialDialogController>().get(),
+        m_pClient->findService<norva::friends::TSocialDialogController>().get(),
         m_pClient->findService<norva::quickloot::TManageLootContainerDialogController>().get(),
         m_pClient->findService<norva::container::TContainerStorageController>().get(),
         m_pClient->findService<norva::traceroptions::TTracerOptionsDialogController>().get(),
@@ -885,8 +885,8 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
         {"character trade dialog",
          publishFrom(m_pClient->findService<norva::trade::TCharacterTradeDialogController>().get())},
         {"store dialog", publishFrom(m_pClient->findService<norva::store::TStoreDialogController>().get())},
-        {"social dialog", publishFrom(m_pClient->findService<norva::gamewindow::TSocialDialogController>().get())},
-        {"social button", publishFrom(qobject_cast<norva::gamewindow::TSocialButtonController*>(socialButton()))},
+        {"social dialog", publishFrom(m_pClient->findService<norva::friends::TSocialDialogController>().get())},
+        {"social button", publishFrom(qobject_cast<norva::friends::TSocialButtonController*>(socialButton()))},
         {"outfit dialog",
          publishFrom(m_pClient->findService<norva::gamewindow::TSelectOutfitDialogController>().get())},
         {"blessings dialog",

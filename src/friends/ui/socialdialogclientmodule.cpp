@@ -1,0 +1,95 @@
+#include "friends/ui/socialdialogclientmodule.h"
+
+#include "config/clientoptions.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/sidebar/sidebarpanelsmanager.h"
+#include "gamewindow/sidebarpanels/buttonbarcontroller.h"
+#include "friends/ui/socialbuttoncontroller.h"
+#include "friends/ui/socialdialogcontroller.h"
+#include "friends/ui/socialpagesqmltypes.h"
+
+#include <QQmlEngine>
+
+using norva::gamewindow::TButtonBarController;
+using norva::gamewindow::TGameWindowController;
+using norva::gamewindow::TSidebarPanelsManager;
+
+namespace norva::friends
+{
+
+namespace
+{
+
+// The button bar of the sidebars; null without one.
+TButtonBarController* findButtonBar(const norva::client::TClientModuleContext& Context)
+{
+    const auto pPanels = Context.find<TSidebarPanelsManager>();
+    return pPanels ? qobject_cast<TButtonBarController*>(pPanels->getPanel(TSidebarPanelsManager::BUTTONS)) : nullptr;
+}
+
+// The social button on the button bar; null without a bar.
+TSocialButtonController* findSocialButton(const norva::client::TClientModuleContext& Context)
+{
+    auto* pBar = findButtonBar(Context);
+    return pBar ? qobject_cast<TSocialButtonController*>(pBar->getSocialButtonController()) : nullptr;
+}
+
+} // namespace
+
+void registerSocialDialogQmlTypes()
+{
+    static bool Registered = false;
+    if (Registered)
+        return;
+    Registered = true;
+    const char* Uri = "com.orlwick.qmlcomponents";
+    const QString Reason = QStringLiteral("made by the game client");
+    qmlRegisterUncreatableType<TSocialDialogController>(Uri, 1, 0, "SocialDialogController", Reason);
+    qmlRegisterUncreatableType<TSocialButtonController>(Uri, 1, 0, "SocialButtonController", Reason);
+    registerSocialPagesQmlTypes();
+}
+
+TSocialDialogClientModule::TSocialDialogClientModule()
+    : TDialogClientModule(placeholderOf<TGameWindowController>())
+{
+    registerQmlTypesBeforeMaking();
+    dialog<TSocialDialogController>("m_pSocialDialogController", SocialDialog,
+                                    [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                    {
+                                        return std::make_shared<TSocialDialogController>(
+                                            Context.qmlEngine(), pPlaceholder,
+                                            Context.find<norva::config::TClientOptions>());
+                                    })
+        .publishesAndHandlesIn(SocialDialogRouting)
+        .followsSessionIn(SocialDialogFollowsSession, &TSocialDialogController::setGameSession)
+        .takesIn<norva::game::TPremiumTimeStorage>(SocialDialogFollowsSession,
+                                                   &TSocialDialogController::setPremiumTimeStorage);
+    // The button lives as long as the bar, which shows its light and forwards its click.
+    addCreationStep(SocialDialog,
+                    [](norva::client::TClientModuleContext& Context)
+                    {
+                        if (auto* pBar = findButtonBar(Context))
+                            pBar->setSocialButtonController(
+                                new TSocialButtonController(Context.find<TSocialDialogController>(), pBar));
+                    });
+    addRoutingStep(SocialDialogRouting,
+                   [](norva::client::TClientModuleContext& Context)
+                   {
+                       if (auto* pButton = findSocialButton(Context))
+                           Context.addGameActionPublisher(pButton);
+                   });
+    addSessionStep(SocialDialogFollowsSession,
+                   [](norva::client::TClientModuleContext& Context, const norva::client::TGameSessionChange& Change)
+                   {
+                       if (auto* pButton = findSocialButton(Context))
+                           pButton->setGameSession(Change.pNewSession);
+                   });
+}
+
+void TSocialDialogClientModule::registerQmlTypes()
+{
+    registerSocialDialogQmlTypes();
+}
+
+} // namespace norva::friends

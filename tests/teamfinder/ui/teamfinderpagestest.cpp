@@ -1,0 +1,536 @@
+// The team finder's two pages of the social dialog on a started test session: what they show,
+// what they store and send, their context menus and filters, and their QML.
+#include "dialogtestwindow.h"
+#include "support/englishtexts.h"
+#include "support/tempinstallation.h"
+#include "testgamesession.h"
+
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "creatures/creature.h"
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/staticdata.h"
+#include "game/player/playerdata.h"
+#include "game/premiumtimestorage.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/contextmenuentryitem.h"
+#include "friends/ui/socialdialogcontroller.h"
+#include "teamfinder/ui/teamactivitiesmodel.h"
+#include "teamfinder/ui/teamassemblepagecontroller.h"
+#include "teamfinder/ui/teamjoinpagecontroller.h"
+#include "teamfinder/ui/teammembersmodel.h"
+#include "teamfinder/ui/teamslistmodel.h"
+#include "input/actions/gameactionopenstore.h"
+#include "protobuf/assets/map.pb.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
+#include "teamfinder/teamfinderprotocolmessagehandler.h"
+#include "teamfinder/teamfinderstorage.h"
+#include "teamfinder/teamsettings.h"
+#include "teamfinder/teamstarttimemanager.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+namespace pb = norva::protobuf::protocol;
+using namespace norva::teamfinder;
+using norva::teamfinder::TActivitiesModel;
+using norva::gamewindow::TContextMenuController;
+using norva::teamfinder::TTeamAssemblePageController;
+using norva::teamfinder::TTeamJoinPageController;
+using norva::teamfinder::TTeamsListModel;
+
+// A test session whose player creature the test adds as the creature storage would.
+class TTeamFinderSession : public norva::test::TTestGameSession
+{
+public:
+    using TGameSessionBase::onPlayerCreatureAddedToCreatureStorage;
+    using TTestGameSession::TTestGameSession;
+};
+
+void addMapArea(norva::protobuf::map::Map& Map, std::uint32_t Id, bool SubArea, const char* Name,
+                std::initializer_list<std::uint32_t> SubAreas = {}, const char* Alias = "")
+{
+    auto* pArea = Map.add_areas();
+    pArea->set_area_id(Id);
+    pArea->set_area_type(SubArea ? norva::protobuf::map::AREA_TYPE_SUBAREA : norva::protobuf::map::AREA_TYPE_AREA);
+    pArea->set_name(Name);
+    pArea->set_alias(Alias);
+    for (const std::uint32_t SubAreaId : SubAreas)
+    {
+        pArea->add_subarea_ids(SubAreaId);
+    }
+}
+
+// Area 1 with the one sub-area 10, area 2 with the sub-areas 20 to 22, area 3 without any.
+std::shared_ptr<norva::cyclopedia::TCyclopediaMapStaticDataStorage> mapStaticData()
+{
+    norva::protobuf::map::Map Map;
+    addMapArea(Map, 1, false, "Northern Plains", {10});
+    addMapArea(Map, 2, false, "Dark Caves", {20, 21, 22}, "caverns");
+    addMapArea(Map, 3, false, "Empty Isle");
+    addMapArea(Map, 10, true, "Meadow");
+    addMapArea(Map, 20, true, "Bat Cliffs", {}, "roost");
+    addMapArea(Map, 21, true, "Deep Well");
+    addMapArea(Map, 22, true, "Crystal Hall");
+    const std::string Bytes = Map.SerializePartialAsString();
+    auto pData = std::make_shared<norva::cyclopedia::TCyclopediaMapStaticDataStorage>(nullptr);
+    pData->loadMap(QByteArray(Bytes.data(), int(Bytes.size())));
+    return pData;
+}
+
+TTeamData team(std::uint16_t Id, std::uint16_t MinLevel, std::uint16_t MaxLevel, std::set<std::uint8_t> Vocations,
+               std::uint32_t StartTime = TeamStartsImmediately, TTeamActivity Activity = TTeamActivity::other())
+{
+    TTeamData Team;
+    Team.teamId = Id;
+    Team.leaderName = QStringLiteral("Leader %1").arg(Id);
+    Team.parameters.minLevel = MinLevel;
+    Team.parameters.maxLevel = MaxLevel;
+    Team.parameters.vocations = std::move(Vocations);
+    Team.parameters.teamSize = 5;
+    Team.parameters.freeSlots = 2;
+    Team.parameters.startTime = StartTime;
+    Team.parameters.activity = Activity;
+    return Team;
+}
+
+class TeamFinderPages : public testing::Test
+{
+protected:
+    TeamFinderPages()
+    {
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        norva::cyclopedia::TStaticContentInformation Tables;
+        Tables.Bosses.push_back({77, QStringLiteral("grim warden")});
+        Tables.Quests.push_back({5, QStringLiteral("The Lost Bell")});
+        norva::cyclopedia::storeStaticContentInformation(Tables);
+
+        m_pMenu = std::make_shared<TContextMenuController>(m_Window.engine(), m_Window.contentItem(), nullptr);
+        TContextMenuController::setSharedInstance(m_pMenu);
+        m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        m_pStorage = m_pSession->findPart<TTeamFinderStorage>();
+        m_pHandler = m_pSession->findPart<TTeamFinderProtocolMessageHandler>();
+        QObject::connect(m_pHandler.get(), &TTeamFinderProtocolMessageHandler::sendTeamFinderAssembleTeam,
+                         [this](const pb::GameclientMessageTeamFinderAssembleTeam& Message)
+                         { m_Assembled.push_back(Message); });
+        QObject::connect(m_pHandler.get(), &TTeamFinderProtocolMessageHandler::sendTeamFinderJoinTeam,
+                         [this](const pb::GameclientMessageTeamFinderJoinTeam& Message)
+                         { m_Joined.push_back(Message); });
+        m_Assemble.setMapStaticData(m_pMapData);
+        m_Join.setMapStaticData(m_pMapData);
+        m_Assemble.setGameSession(m_pSession);
+        m_Join.setGameSession(m_pSession);
+    }
+
+    ~TeamFinderPages() override
+    {
+        TContextMenuController::setSharedInstance(nullptr);
+        norva::cyclopedia::storeStaticContentInformation({});
+        norva::test::TDialogTestWindow::settle();
+        EXPECT_EQ(m_Window.qmlWarnings(), QStringList());
+    }
+
+    void addPlayer(const QString& Name, std::uint16_t Level, std::uint8_t Vocation)
+    {
+        auto pPlayer = std::make_shared<norva::creatures::TCreature>();
+        pPlayer->setName(Name);
+        m_Players.push_back(pPlayer);
+        m_pSession->getPlayerData()->setLevel(Level);
+        m_pSession->getPlayerData()->setVocation(Vocation);
+        m_pSession->onPlayerCreatureAddedToCreatureStorage(pPlayer);
+    }
+
+    QStringList menuTexts() const
+    {
+        QStringList Texts;
+        for (QObject* pEntry : m_pMenu->getEntries())
+        {
+            Texts << static_cast<norva::gamewindow::TContextMenuEntryItem*>(pEntry)->getText();
+        }
+        return Texts;
+    }
+
+    void triggerMenuEntry(int Position)
+    {
+        emit static_cast<norva::gamewindow::TContextMenuEntryItem*>(m_pMenu->getEntries().at(Position))->triggered();
+    }
+
+    // The proxy row whose activity name is Name, or -1.
+    int activityRow(const QString& Name) const
+    {
+        const auto* pProxy = m_Assemble.getActivityList();
+        for (int Row = 0; Row < pProxy->rowCount(); ++Row)
+        {
+            if (pProxy->index(Row, 0).data(TActivitiesModel::NameRole).toString() == Name)
+            {
+                return Row;
+            }
+        }
+        return -1;
+    }
+
+    QStringList shownTeamLeaders() const
+    {
+        QStringList Leaders;
+        const auto* pProxy = m_Join.getTeamsList();
+        for (int Row = 0; Row < pProxy->rowCount(); ++Row)
+        {
+            Leaders << pProxy->index(Row, 0).data(TTeamsListModel::LeaderNameRole).toString();
+        }
+        return Leaders;
+    }
+
+    norva::test::TEnglishTexts m_Texts;
+    norva::test::TDialogTestWindow m_Window;
+    norva::test::TTempInstallation m_Installation;
+    norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    std::shared_ptr<TTeamFinderSession> m_pSession = std::make_shared<TTeamFinderSession>(
+        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
+        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_Services.pClock,
+        m_Services.pItemPrices);
+    std::vector<std::shared_ptr<norva::creatures::TCreature>> m_Players;
+    std::shared_ptr<TContextMenuController> m_pMenu;
+    std::shared_ptr<norva::cyclopedia::TCyclopediaMapStaticDataStorage> m_pMapData = mapStaticData();
+    std::shared_ptr<TTeamFinderStorage> m_pStorage;
+    std::shared_ptr<TTeamFinderProtocolMessageHandler> m_pHandler;
+    std::vector<pb::GameclientMessageTeamFinderAssembleTeam> m_Assembled;
+    std::vector<pb::GameclientMessageTeamFinderJoinTeam> m_Joined;
+    TTeamAssemblePageController m_Assemble{m_Window.engine(), m_Window.contentItem()};
+    TTeamJoinPageController m_Join;
+};
+
+TEST_F(TeamFinderPages, TheActivityListHoldsTheUnspecifiedRowsAreasBossesAndQuests)
+{
+    m_Assemble.showDialogTab();
+
+    const auto* pProxy = m_Assemble.getActivityList();
+    // Four unspecified rows; area 1 only its sub-area; area 2 itself and its three; no row for
+    // area 3; the boss and the quest.
+    EXPECT_EQ(pProxy->rowCount(), 4 + 1 + 4 + 1 + 1);
+    EXPECT_GE(activityRow("Meadow"), 0);
+    EXPECT_LT(activityRow("Northern Plains"), 0);
+    EXPECT_GE(activityRow("Dark Caves"), 0);
+    EXPECT_LT(activityRow("Empty Isle"), 0);
+    EXPECT_GE(activityRow("Grim Warden"), 0);
+    EXPECT_GE(activityRow("The Lost Bell"), 0);
+    EXPECT_EQ(pProxy->index(activityRow("Bat Cliffs"), 0).data(TActivitiesModel::AliasRole).toString(), "roost");
+    // Sorted by kind text, then name.
+    EXPECT_EQ(pProxy->index(0, 0).data(TActivitiesModel::TypeNameRole).toString(),
+              qtTrId("teamfinder_activty_boss") + ":");
+
+    auto* pFilter = m_Assemble.getActivityList();
+    pFilter->setNameFilter(" ROOST  hunt ");
+    EXPECT_EQ(pFilter->rowCount(), 1);
+    pFilter->setNameFilter("roost quest");
+    EXPECT_EQ(pFilter->rowCount(), 0);
+    pFilter->setNameFilter("");
+    pFilter->setShowHunts(false);
+    EXPECT_LT(activityRow("Meadow"), 0);
+    EXPECT_EQ(pFilter->rowCount(), 5);
+}
+
+TEST_F(TeamFinderPages, StartingATeamFillsTheMissingSlotsAndSendsTheListing)
+{
+    struct TCase
+    {
+        QString teamSize, freeSlots;
+        std::uint32_t sentTeamSize, sentFreeSlots;
+    };
+    for (const TCase& Case :
+         {TCase{"5", "", 5, 4}, TCase{"", "3", 4, 3}, TCase{"", "", 65535, 65535}, TCase{"1", "", 1, 65535}})
+    {
+        m_Assembled.clear();
+        m_Assemble.showDialogTab();
+        m_Assembled.clear();
+        m_Assemble.getTeamSettings()->setTeamSize(Case.teamSize);
+        m_Assemble.getTeamSettings()->setFreeSlots(Case.freeSlots);
+        m_Assemble.onStartAssembleTeamClicked(activityRow("Deep Well"));
+
+        ASSERT_EQ(m_Assembled.size(), 1u) << Case.teamSize.toStdString() << "/" << Case.freeSlots.toStdString();
+        const auto& Sent = m_Assembled[0];
+        EXPECT_EQ(Sent.action(), pb::ASSEMBLE_TEAM_ACTION_CREATEOREDITTEAM);
+        EXPECT_EQ(Sent.team_settings().team_size(), Case.sentTeamSize);
+        EXPECT_EQ(Sent.team_settings().free_slots(), Case.sentFreeSlots);
+        EXPECT_EQ(Sent.team_settings().activity().hunting_subarea_id(), 21u);
+        EXPECT_EQ(m_pStorage->getTeamParameters().activity, TTeamActivity::hunt(2, 21));
+        EXPECT_TRUE(m_Assemble.isAssemblyStarted());
+        m_pStorage->clearOwnTeam();
+    }
+}
+
+TEST_F(TeamFinderPages, StartingIsRefusedForInvalidSettingsAndRowsOutsideTheList)
+{
+    m_Assemble.showDialogTab();
+    m_Assembled.clear();
+
+    m_Assemble.onStartAssembleTeamClicked(m_Assemble.getActivityList()->rowCount());
+    m_Assemble.onStartAssembleTeamClicked(-1);
+    EXPECT_TRUE(m_Assembled.empty());
+    EXPECT_FALSE(m_Assemble.isAssemblyStarted());
+
+    m_Assemble.getTeamSettings()->setMinLevel("80");
+    m_Assemble.getTeamSettings()->setMaxLevel("50");
+    m_Assemble.onStartAssembleTeamClicked(0);
+    EXPECT_TRUE(m_Assembled.empty());
+    auto* pBox = m_Assemble.getMessageDialog();
+    ASSERT_NE(pBox->getDialogItem(), nullptr);
+    EXPECT_TRUE(pBox->getDialogItem()->isVisible());
+    EXPECT_EQ(pBox->getDialogItem()->property("message").toString(), qtTrId("teamfinder_levelrange_error"));
+    // Several errors stand on lines of their own, and OK closes the box.
+    EXPECT_TRUE(pBox->getDialogItem()->property("useStyledText").toBool());
+    pBox->onDialogButtonClicked(static_cast<int>(norva::contracts::EMessageDialogButtonIdentifier::Ok));
+    EXPECT_EQ(pBox->getDialogItem(), nullptr);
+
+    m_Assemble.onStartAssembleTeamClicked(0);
+    ASSERT_NE(pBox->getDialogItem(), nullptr);
+    EXPECT_TRUE(pBox->getDialogItem()->isVisible());
+    pBox->onDialogReturnKeyPressed();
+    EXPECT_EQ(pBox->getDialogItem(), nullptr);
+}
+
+TEST_F(TeamFinderPages, AnUpdateSendsTheListedTeamsIncludePartyAndActivityBack)
+{
+    TTeamParameters Listed;
+    Listed.activity = TTeamActivity::quest(5);
+    Listed.includeParty = true;
+    Listed.teamSize = 4;
+    Listed.freeSlots = 2;
+    Listed.startTime = TeamStartsImmediately;
+    m_pStorage->setTeamParameters(Listed);
+    m_Assemble.showDialogTab();
+    EXPECT_EQ(m_Assemble.getActivityName(), qtTrId("teamfinder_activty_quest") + ": The Lost Bell");
+    m_Assembled.clear();
+
+    m_Assemble.getTeamSettings()->setMinLevel("30");
+    m_Assemble.getTeamSettings()->getStartTimeManager()->setStartImmediately(true);
+    m_Assemble.onUpdateTeamSettingsClicked();
+
+    ASSERT_EQ(m_Assembled.size(), 1u);
+    const auto& Settings = m_Assembled[0].team_settings();
+    EXPECT_EQ(Settings.include_party(), 1u);
+    EXPECT_EQ(Settings.activity().quest_id(), 5u);
+    EXPECT_EQ(Settings.minimum_level(), 30u);
+    EXPECT_EQ(Settings.free_slots(), 2u);
+    // The storage keeps the listed parameters until the server answers.
+    EXPECT_EQ(m_pStorage->getTeamParameters(), Listed);
+
+    m_Assemble.onUnlistTeamClicked();
+    ASSERT_EQ(m_Assembled.size(), 2u);
+    EXPECT_EQ(m_Assembled[1].action(), pb::ASSEMBLE_TEAM_ACTION_UNLISTTEAM);
+    EXPECT_FALSE(m_Assembled[1].has_team_settings());
+    EXPECT_FALSE(m_Assemble.isAssemblyStarted());
+}
+
+TEST_F(TeamFinderPages, MembersAreCountedAndAnsweredThroughTheMenu)
+{
+    addPlayer("Boss Man", 100, 1);
+    m_Assemble.showDialogTab();
+    // Showing the tab asks for the own team.
+    ASSERT_FALSE(m_Assembled.empty());
+    EXPECT_EQ(m_Assembled.back().action(), pb::ASSEMBLE_TEAM_ACTION_REQUESTTEAMDATA);
+
+    m_pStorage->setMembers({{1, "Boss Man", 100, 1, ETeamMemberStatus::Accepted},
+                            {2, "Knighty", 90, 1, ETeamMemberStatus::Accepted},
+                            {3, "Druidy", 80, 4, ETeamMemberStatus::Request}});
+    const auto* pMembers = m_Assemble.getTeamMembers();
+    EXPECT_EQ(pMembers->getCountAccepted(), 2u);
+    EXPECT_EQ(pMembers->getCountKnight(), 2u);
+    EXPECT_EQ(pMembers->getCountDruid(), 0u);
+    EXPECT_EQ(pMembers->getCountPending(), 1u);
+    // The applicant first; the leader marked.
+    EXPECT_EQ(pMembers->index(0, 0).data(norva::teamfinder::TTeamMembersModel::NameRole).toString(), "Druidy");
+    EXPECT_TRUE(pMembers->index(1, 0).data(norva::teamfinder::TTeamMembersModel::IsLeaderRole).toBool());
+
+    const QString Accept = qtTrId("temfinder_accept");
+    const QString Invite = qtTrId("temfinder_invite");
+    const QString Reject = qtTrId("temfinder_reject");
+    const std::pair<uint, QStringList> Menus[] = {{0, {Accept, Invite, Reject}},
+                                                  {1, {Accept, Invite, Reject}},
+                                                  {2, {Accept, Reject}},
+                                                  {3, {Invite, Reject}},
+                                                  {4, {Accept, Invite}}};
+    for (const auto& [Status, Texts] : Menus)
+    {
+        m_Assemble.onEditMemberStatusClicked(3, Status);
+        EXPECT_EQ(menuTexts(), Texts) << Status;
+    }
+    m_Assembled.clear();
+    m_Assemble.onEditMemberStatusClicked(3, 2);
+    triggerMenuEntry(1);
+    ASSERT_EQ(m_Assembled.size(), 1u);
+    EXPECT_EQ(m_Assembled[0].character_id(), 3u);
+    EXPECT_EQ(m_Assembled[0].member_status(), pb::TEAM_FINDER_STATUS_REJECTED);
+    EXPECT_EQ(pMembers->getCountRejected(), 1u);
+}
+
+TEST_F(TeamFinderPages, WithoutASessionThePagesShowDefaultsAndRequestNothing)
+{
+    m_Assemble.setGameSession(nullptr);
+    m_Join.setGameSession(nullptr);
+    m_pStorage->setTeams({team(1, 0, 0, {})});
+    m_Assemble.showDialogTab();
+    m_Join.showDialogTab();
+    m_Assemble.onStartAssembleTeamClicked(0);
+    m_Join.onJoinLeaveTeamClicked(1, 0);
+
+    EXPECT_TRUE(m_Assembled.empty());
+    EXPECT_TRUE(m_Joined.empty());
+    EXPECT_EQ(m_Assemble.getTeamSettings()->getTeamSize(), QString());
+    EXPECT_TRUE(m_Assemble.getTeamSettings()->getStartTimeManager()->getStartImmediately());
+    EXPECT_FALSE(m_Assemble.getTeamSettings()->getIncludeParty());
+    EXPECT_EQ(m_Assemble.getLeaderlevel(), 2u);
+    EXPECT_EQ(m_Join.getTeamsList()->rowCount(), 0);
+}
+
+TEST_F(TeamFinderPages, TheJoinListShowsLevelsVocationsAndTheJoinMenu)
+{
+    m_Join.setGameSession(m_pSession);
+    m_pStorage->setTeams({team(1, 0, 0, {}), team(2, 100, 0, {1, 2, 3, 4}), team(3, 0, 200, {4, 1}),
+                          team(4, 100, 200, {3}, 1700000000, TTeamActivity::boss(77))});
+    m_Join.showDialogTab();
+    ASSERT_FALSE(m_Joined.empty());
+    EXPECT_EQ(m_Joined.back().action(), pb::JOIN_TEAM_ACTION_REQUESTTEAMLIST);
+
+    const auto* pModel = m_Join.getTeamsModel();
+    const auto roleOf = [pModel](int Row, int Role) { return pModel->index(Row, 0).data(Role).toString(); };
+    EXPECT_EQ(roleOf(0, TTeamsListModel::LevelRangeRole), qtTrId("any"));
+    EXPECT_EQ(roleOf(1, TTeamsListModel::LevelRangeRole), "> 100");
+    EXPECT_EQ(roleOf(2, TTeamsListModel::LevelRangeRole), "< 200");
+    EXPECT_EQ(roleOf(3, TTeamsListModel::LevelRangeRole), "100-200");
+    EXPECT_EQ(roleOf(0, TTeamsListModel::VocationStringRole), qtTrId("spelllist_all_vocations"));
+    EXPECT_EQ(roleOf(1, TTeamsListModel::VocationStringRole), qtTrId("spelllist_all_vocations"));
+    EXPECT_EQ(roleOf(2, TTeamsListModel::VocationStringRole), qtTrId("druid") + ", " + qtTrId("knight"));
+    EXPECT_EQ(roleOf(0, TTeamsListModel::TeamSizeStringRole), "2/5");
+    EXPECT_EQ(roleOf(3, TTeamsListModel::NameRole), "Grim Warden");
+    EXPECT_EQ(roleOf(0, TTeamsListModel::StartTimeStringRole), qtTrId("teamfinder_start_time_immediately"));
+    EXPECT_TRUE(roleOf(0, TTeamsListModel::StartTimeDetailStringRole).isEmpty());
+    EXPECT_FALSE(roleOf(3, TTeamsListModel::StartTimeDetailStringRole).isEmpty());
+
+    const std::pair<uint, QStringList> Menus[] = {
+        {0, {qtTrId("temfinder_join")}}, {1, {qtTrId("temfinder_leave")}}, {3, {qtTrId("temfinder_leave")}}, {4, {}}};
+    for (const auto& [Status, Texts] : Menus)
+    {
+        m_Join.onJoinLeaveTeamClicked(3, Status);
+        EXPECT_EQ(menuTexts(), Texts) << Status;
+    }
+    m_Joined.clear();
+    m_Join.onJoinLeaveTeamClicked(3, 0);
+    triggerMenuEntry(0);
+    ASSERT_EQ(m_Joined.size(), 1u);
+    EXPECT_EQ(m_Joined[0].action(), pb::JOIN_TEAM_ACTION_REQUESTJOINTEAM);
+    EXPECT_EQ(m_Joined[0].team_id(), 3u);
+    // The applied team sorts first.
+    EXPECT_EQ(shownTeamLeaders().first(), "Leader 3");
+}
+
+TEST_F(TeamFinderPages, JoinFiltersStartFromThePlayerAndSelectTeams)
+{
+    const std::uint32_t T = 1800000000;
+    m_pStorage->setTeams({team(1, 100, 0, {1}), team(2, 100, 140, {1}), team(3, 0, 0, {1, 2, 3, 4}), team(4, 0, 0, {3}),
+                          team(5, 0, 0, {1}, T + 1800, TTeamActivity::quest(5)),
+                          team(6, 0, 0, {1}, T + 1801, TTeamActivity::hunt(2, 20))});
+    addPlayer("Knight Rider", 150, 1);
+    m_Join.setGameSession(m_pSession);
+    m_Join.showDialogTab();
+
+    auto* pProxy = m_Join.getTeamsList();
+    EXPECT_EQ(pProxy->getFilterLevel(), "150");
+    EXPECT_TRUE(pProxy->getKnightWanted());
+    EXPECT_FALSE(pProxy->getSorcererWanted());
+    // Level 150 passes 100-open and fails 100-140; the all-vocations team passes the knight
+    // filter, the sorcerers' team does not.
+    EXPECT_EQ(shownTeamLeaders(), (QStringList{"Leader 6", "Leader 1", "Leader 3", "Leader 5"}));
+
+    pProxy->setFilterLevel("");
+    pProxy->setKnightWanted(false);
+    pProxy->getStartTimeManager()->setStartImmediately(true);
+    EXPECT_EQ(pProxy->getNumberOfTeams(), 4);
+    pProxy->getStartTimeManager()->setStartImmediately(false);
+    pProxy->getStartTimeManager()->setStartTime(T);
+    pProxy->setJitterTime(30);
+    EXPECT_EQ(shownTeamLeaders(), (QStringList{"Leader 5"}));
+    pProxy->setJitterTime(31);
+    pProxy->setShowQuests(false);
+    EXPECT_EQ(shownTeamLeaders(), (QStringList{"Leader 6"}));
+    pProxy->setNameFilter("roost leader");
+    EXPECT_EQ(shownTeamLeaders(), (QStringList{"Leader 6"}));
+    pProxy->setNameFilter("roost nobody");
+    EXPECT_EQ(pProxy->getNumberOfTeams(), 0);
+
+    // A new session resets every filter; the next showing takes them from its character.
+    auto pOther = m_Services.makeSession();
+    m_Join.setGameSession(pOther);
+    EXPECT_EQ(pProxy->getFilterLevel(), QString());
+    EXPECT_TRUE(pProxy->getShowQuests());
+    EXPECT_EQ(pProxy->getStartTimeManager()->getStartTime(), 0u);
+    m_Join.setGameSession(m_pSession);
+    m_pSession->getPlayerData()->setLevel(20);
+    m_Join.showDialogTab();
+    EXPECT_EQ(pProxy->getFilterLevel(), "20");
+}
+
+TEST_F(TeamFinderPages, BothPagesLoadTheirQmlAndOfferPremium)
+{
+    const auto pPremium = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
+    m_Join.setPremiumTimeStorage(pPremium);
+    m_Assemble.setPremiumTimeStorage(pPremium);
+    m_Assemble.setGameSession(m_pSession);
+    m_Join.setGameSession(m_pSession);
+    m_pStorage->setTeams({team(1, 0, 0, {})});
+    m_Assemble.showDialogTab();
+    m_Join.showDialogTab();
+
+    for (const auto& [Url, pController] :
+         {std::pair<const char*, QObject*>{"qrc:/qml/TeamAssemblePage.qml", &m_Assemble},
+          std::pair<const char*, QObject*>{"qrc:/qml/TeamJoinPage.qml", &m_Join}})
+    {
+        QQmlComponent Component(m_Window.engine(), QUrl(QString::fromLatin1(Url)));
+        std::unique_ptr<QObject> pPage(Component.beginCreate(m_Window.engine()->rootContext()));
+        ASSERT_NE(pPage, nullptr) << Component.errorString().toStdString();
+        pPage->setProperty("controller", QVariant::fromValue(pController));
+        Component.completeCreate();
+        auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+        ASSERT_NE(pItem, nullptr);
+        pItem->setParentItem(m_Window.contentItem());
+        pItem->setSize(QSizeF(900, 600));
+        norva::test::TDialogTestWindow::settle();
+        pItem->setParentItem(nullptr);
+    }
+
+    std::shared_ptr<norva::input::IGameAction> pPublished;
+    QObject::connect(&m_Join, &TTeamJoinPageController::publishGameAction,
+                     [&pPublished](std::shared_ptr<norva::input::IGameAction> pAction) { pPublished = pAction; });
+    m_Join.getPremiumClicked();
+    const auto* pOpenStore = dynamic_cast<const norva::input::TGameActionOpenStore*>(pPublished.get());
+    ASSERT_NE(pOpenStore, nullptr);
+    EXPECT_EQ(pOpenStore->getParameters().openType, 1);
+    EXPECT_EQ(pOpenStore->getParameters().categoryDeeplink, 0);
+    EXPECT_EQ(pOpenStore->getParameters().offerDeeplink, -1);
+}
+
+TEST_F(TeamFinderPages, TheSocialDialogHostsBothPagesAndHandsThemThePremiumStorage)
+{
+    norva::friends::TSocialDialogController Dialog(m_Window.engine(), m_Window.contentItem(),
+                                                      m_Services.pClientOptions);
+    auto* pJoin = qobject_cast<TTeamJoinPageController*>(Dialog.getJoinTeamController());
+    auto* pAssemble = qobject_cast<TTeamAssemblePageController*>(Dialog.getAssembleTeamController());
+    ASSERT_NE(pJoin, nullptr);
+    ASSERT_NE(pAssemble, nullptr);
+
+    const auto pPremium = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
+    pPremium->setPremiumTime(true, 0xFFFFFFFFu);
+    Dialog.setPremiumTimeStorage(pPremium);
+    EXPECT_TRUE(pJoin->hasPremium());
+    EXPECT_TRUE(pAssemble->hasPremium());
+}
+
+} // namespace
