@@ -4,7 +4,7 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearanceinstancetracker.h"
 #include "appearances/appearancesmanager.h"
-#include "client/module/clientmodulecontext.h"
+#include "contracts/module/clientmodulecontext.h"
 #include "shared/randomnumbergenerator/randomnumbergenerator.h"
 #include "sprites/spritesheetmanager.h"
 
@@ -15,16 +15,16 @@ TAppearancesClientModule::TAppearancesClientModule()
 {
     partFrom<TAppearancesManager>("m_pAppearancesManager", Manager);
     step(AnimationRandomness,
-         [](norva::client::TClientModuleContext&) {
+         [](norva::contracts::TClientModuleContext&) {
              norva::animation::TAnimator::setRandomNumberGenerator(
                  ::shared::TRandomNumberGenerator::getSharedInstance());
          });
     declares<TAppearanceInstanceFactory>("m_pAppearanceInstanceFactory", InstanceFactory);
-    step(InstanceFactory, [this](norva::client::TClientModuleContext& Context) { createInstanceFactory(Context); })
+    step(InstanceFactory, [this](norva::contracts::TClientModuleContext& Context) { createInstanceFactory(Context); })
         .needs<TAppearancesManager, norva::sprites::TSpritesheetManager>();
 }
 
-void TAppearancesClientModule::createInstanceFactory(norva::client::TClientModuleContext& Context)
+void TAppearancesClientModule::createInstanceFactory(norva::contracts::TClientModuleContext& Context)
 {
     const auto pFactory = std::make_shared<TAppearanceInstanceFactory>(Context.require<TAppearancesManager>());
     Context.publish(pFactory);

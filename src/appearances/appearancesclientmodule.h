@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/partsclientmodule.h"
+#include "contracts/module/partsclientmodule.h"
 
 namespace norva::appearances
 {
 
 // The game client's appearance services: the appearances manager, the animation timing's random
 // numbers and the appearance-instance factory.
-class TAppearancesClientModule : public norva::client::TPartsClientModule
+class TAppearancesClientModule : public norva::contracts::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -25,7 +25,7 @@ public:
     TAppearancesClientModule();
 
 private:
-    void createInstanceFactory(norva::client::TClientModuleContext& Context);
+    void createInstanceFactory(norva::contracts::TClientModuleContext& Context);
 };
 
 } // namespace norva::appearances

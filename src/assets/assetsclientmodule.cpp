@@ -4,7 +4,7 @@
 #include "assets/assetfilesystemhelper.h"
 #include "assets/assethandler.h"
 #include "assets/assetmanager.h"
-#include "client/module/clientmodulecontext.h"
+#include "contracts/module/clientmodulecontext.h"
 #include "cyclopedia/staticdata.h"
 #include "sprites/spritesheetmanager.h"
 
@@ -21,16 +21,16 @@ TAssetsClientModule::TAssetsClientModule()
     partFrom<TAssetFileSystemHelper, norva::shared::TNorvaFileSystemHelper>("m_pAssetFileSystemHelper", FileSystem);
     declares<TAssetAsyncLoader>("m_pAssetAsyncLoader", AssetManager);
     declares<TAssetManager>("m_pAssetManager", AssetManager);
-    step(AssetManager, [this](norva::client::TClientModuleContext& Context) { createAssetManager(Context); })
+    step(AssetManager, [this](norva::contracts::TClientModuleContext& Context) { createAssetManager(Context); })
         .needs<TAssetFileSystemHelper, norva::appearances::TAppearancesManager>();
     declares<TAssetHandler>("m_pAssetHandler", AssetHandler);
-    step(AssetHandler, [this](norva::client::TClientModuleContext& Context) { createAssetHandler(Context); })
+    step(AssetHandler, [this](norva::contracts::TClientModuleContext& Context) { createAssetHandler(Context); })
         .needs<TAssetAsyncLoader, TAssetManager, norva::appearances::TAppearancesManager,
                norva::cyclopedia::TCyclopediaMapStaticDataStorage, norva::game::TTraderStorage,
                norva::sprites::TSpritesheetManager>();
 }
 
-void TAssetsClientModule::createAssetManager(norva::client::TClientModuleContext& Context)
+void TAssetsClientModule::createAssetManager(norva::contracts::TClientModuleContext& Context)
 {
     // The pipeline hands the appearances to their manager: without it none of it is made.
     Context.require<norva::appearances::TAppearancesManager>();
@@ -43,7 +43,7 @@ void TAssetsClientModule::createAssetManager(norva::client::TClientModuleContext
     Context.publish(std::make_shared<TAssetManager>(pLoader));
 }
 
-void TAssetsClientModule::createAssetHandler(norva::client::TClientModuleContext& Context)
+void TAssetsClientModule::createAssetHandler(norva::contracts::TClientModuleContext& Context)
 {
     auto pSpritesheetManager = Context.require<norva::sprites::TSpritesheetManager>();
     auto pAppearancesManager = Context.require<norva::appearances::TAppearancesManager>();

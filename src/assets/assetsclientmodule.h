@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/partsclientmodule.h"
+#include "contracts/module/partsclientmodule.h"
 
 namespace norva::assets
 {
@@ -8,7 +8,7 @@ namespace norva::assets
 // The game client's asset pipeline: the asset folder, the asynchronous loader with the asset
 // manager on it, and the asset handler that passes each loaded file to the service of its kind.
 // Nothing is loaded until the client starts the asset manager.
-class TAssetsClientModule : public norva::client::TPartsClientModule
+class TAssetsClientModule : public norva::contracts::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -26,8 +26,8 @@ public:
     TAssetsClientModule();
 
 private:
-    void createAssetManager(norva::client::TClientModuleContext& Context);
-    void createAssetHandler(norva::client::TClientModuleContext& Context);
+    void createAssetManager(norva::contracts::TClientModuleContext& Context);
+    void createAssetHandler(norva::contracts::TClientModuleContext& Context);
 };
 
 } // namespace norva::assets

@@ -2,7 +2,7 @@
 
 #include "chat/chatmodemanager.h"
 #include "chat/whiteblacklist.h"
-#include "client/module/clientmodulecontext.h"
+#include "contracts/module/clientmodulecontext.h"
 
 namespace norva::chat
 {
@@ -11,7 +11,7 @@ TChatClientModule::TChatClientModule()
 {
     declares<TWhiteBlacklist>("m_pWhiteBlacklist", WhiteBlacklist);
     step(WhiteBlacklist,
-         [](norva::client::TClientModuleContext& Context)
+         [](norva::contracts::TClientModuleContext& Context)
          {
              const auto pList = std::make_shared<TWhiteBlacklist>(Context.require<norva::config::TClientOptions>());
              Context.publish(pList);
@@ -21,7 +21,7 @@ TChatClientModule::TChatClientModule()
     partFrom<TChatModeManager>("m_pChatModeManager", ChatModeManager);
 }
 
-void TChatClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TChatClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int)
 {
     if (const auto pChatModeManager = Context.find<TChatModeManager>())
     {

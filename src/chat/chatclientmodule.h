@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/partsclientmodule.h"
+#include "contracts/module/partsclientmodule.h"
 
 namespace norva::chat
 {
 
 // The game client's chat services: the white and black lists kept in the options, and the chat
 // mode manager.
-class TChatClientModule : public norva::client::TPartsClientModule
+class TChatClientModule : public norva::contracts::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -23,7 +23,7 @@ public:
     friend TChatClientModule* moduleOfPhase(EPhase);
 
     TChatClientModule();
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
 };
 
 } // namespace norva::chat

@@ -3,8 +3,8 @@
 #include "assets/assetmanager.h"
 #include "chat/whiteblacklist.h"
 #include "client/gameclientbase.h"
-#include "client/module/clientmodulecontext.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/phaseservices.h"
 #include "creatures/vip/vipstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "game/premiumtimestorage.h"
@@ -13,6 +13,11 @@
 #include "minimap/minimaptilestorage.h"
 #include "shared/imageproviders.h"
 #include "sprites/spritesheetmanager.h"
+
+using norva::contracts::TClientModuleContext;
+using norva::contracts::TClientServiceRegistry;
+using norva::contracts::TGameSessionChange;
+using norva::contracts::TPhaseServices;
 
 namespace norva::client
 {

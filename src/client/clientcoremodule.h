@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 namespace norva::client
 {
@@ -9,7 +9,7 @@ class TGameClientBase;
 
 // The service locator's own part of the module table: the image providers of the QML engine,
 // and the connections between the services and the locator's own signals and slots.
-class TClientCoreModule : public IClientModule
+class TClientCoreModule : public contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -33,13 +33,14 @@ public:
 
     explicit TClientCoreModule(TGameClientBase& Client);
 
-    void declareServices(TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, TPhaseServices& Services) const override;
-    void createServices(TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(TClientModuleContext& Context, int Phase, const TGameSessionChange& Change) override;
+    void declareServices(contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, contracts::TPhaseServices& Services) const override;
+    void createServices(contracts::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(contracts::TClientModuleContext& Context, int Phase,
+                           const contracts::TGameSessionChange& Change) override;
 
 private:
-    void connectAssetSignals(TClientModuleContext& Context);
+    void connectAssetSignals(contracts::TClientModuleContext& Context);
 
     TGameClientBase& m_Client;
 };

@@ -1,10 +1,18 @@
 #include "client/clientmodules.h"
 
-#include "client/module/clientserviceregistry.h"
-#include "client/module/iclientmodule.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/iclientmodule.h"
 
 #include <algorithm>
 #include <stdexcept>
+
+using norva::contracts::IClientModule;
+using norva::contracts::TClientFrame;
+using norva::contracts::TClientModuleContext;
+using norva::contracts::TClientServiceRegistry;
+using norva::contracts::TGameSessionChange;
+using norva::contracts::TRunningPhaseScope;
+using norva::contracts::TTablePhase;
 
 namespace norva::client
 {
@@ -54,14 +62,14 @@ TClientModules::TClientModules(TGameClientBase& Client, TClientServiceRegistry& 
         if (createsServices(Row.step))
         {
             TTablePhase Declaration;
-            Declaration.label = moduleTypeName(Row.kind->type) + " phase " + std::to_string(Row.phase);
+            Declaration.label = contracts::moduleTypeName(Row.kind->type) + " phase " + std::to_string(Row.phase);
             StepRow.pModule->declarePhase(Row.phase, Declaration.services);
             StepRow.declaration = m_ServicePhases.size();
             m_ServicePhases.push_back(std::move(Declaration));
         }
         m_RowsByStep[Row.step].push_back(StepRow);
     }
-    throwUnmetNeeds(findUnmetNeeds(m_ServicePhases, Given, Services));
+    contracts::throwUnmetNeeds(contracts::findUnmetNeeds(m_ServicePhases, Given, Services));
 }
 
 TClientModules::~TClientModules()

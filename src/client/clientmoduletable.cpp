@@ -3,38 +3,35 @@
 #include "appearances/appearancesclientmodule.h"
 #include "assets/assetsclientmodule.h"
 #include "chat/chatclientmodule.h"
+#include "chat/ui/chatwindowclientmodule.h"
 #include "client/clientcoremodule.h"
 #include "client/clientwindowlevelmodule.h"
 #include "client/gameclientbase.h"
-#include "client/module/clientmodulecontext.h"
 #include "client/mousebindingtables.h"
 #include "client/rendererselection.h"
 #include "config/norvaconfig.h"
 #include "container/ui/containerwindowsclientmodule.h"
+#include "contracts/module/clientmodulecontext.h"
 #include "cyclopedia/cyclopediaclientmodule.h"
 #include "cyclopedia/ui/cyclopediabuttoncontroller.h"
 #include "cyclopedia/ui/cyclopediadialogclientmodule.h"
 #include "cyclopedia/ui/monsters/bestiarytrackerwidgetkinds.h"
+#include "dailyreward/ui/rewardwalldialogclientmodule.h"
+#include "exaltation/ui/exaltationdialogsclientmodule.h"
+#include "friends/ui/socialdialogclientmodule.h"
 #include "game/gameclientmodule.h"
 #include "gamewindow/actionbars/actionbarsclientmodule.h"
 #include "gamewindow/analysers/analyserwidgetkinds.h"
 #include "gamewindow/battlelist/battlelistclientmodule.h"
 #include "gamewindow/blessings/blessingsdialogclientmodule.h"
-#include "chat/ui/chatwindowclientmodule.h"
 #include "gamewindow/clientoptionsmode/clientoptionsmodeclientmodule.h"
-#include "dailyreward/ui/rewardwalldialogclientmodule.h"
-#include "exaltation/ui/exaltationdialogsclientmodule.h"
 #include "gamewindow/gamewindowclientmodule.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "highscores/ui/highscoresdialogclientmodule.h"
-#include "imbuing/ui/imbuingdialogclientmodule.h"
 #include "gamewindow/inspect/inspectdialogsclientmodule.h"
 #include "gamewindow/lenshelpclientmodule.h"
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
 #include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
 #include "gamewindow/outfits/outfitdialogclientmodule.h"
-#include "prey/ui/preydialogclientmodule.h"
-#include "prey/ui/preywidgetkinds.h"
 #include "gamewindow/sessiondialogs/sessiondialogsclientmodule.h"
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -43,15 +40,13 @@
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
-#include "friends/ui/socialdialogclientmodule.h"
 #include "gamewindow/spellsandskills/skillswidgetcontroller.h"
 #include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
 #include "gamewindow/statusbar/statusbarclientmodule.h"
-#include "tournament/ui/pages/tournamentleaderboardwidgetkinds.h"
-#include "tournament/ui/pages/tournamentpagesclientmodule.h"
-#include "tournament/ui/tournamentdialogsclientmodule.h"
 #include "gamewindow/vip/vipwidgetkinds.h"
+#include "highscores/ui/highscoresdialogclientmodule.h"
+#include "imbuing/ui/imbuingdialogclientmodule.h"
 #include "input/inputclientmodule.h"
 #include "market/ui/marketdialogclientmodule.h"
 #include "minimap/minimapclientmodule.h"
@@ -63,6 +58,8 @@
 #include "minimap/ui/panel/minimapcontroller.h"
 #include "news/newsclientmodule.h"
 #include "news/ui/newsclientmodule.h"
+#include "prey/ui/preydialogclientmodule.h"
+#include "prey/ui/preywidgetkinds.h"
 #include "qmlcomponents/qmlcomponentsclientmodule.h"
 #include "questlog/ui/questlogdialogclientmodule.h"
 #include "questlog/ui/questtrackerwidgetkinds.h"
@@ -74,6 +71,9 @@
 #include "systemsurvey/spritesheetcachesize.h"
 #include "systemsurvey/systemsurveyclientmodule.h"
 #include "systemsurvey/systemsurveyvalueretriever.h"
+#include "tournament/ui/pages/tournamentleaderboardwidgetkinds.h"
+#include "tournament/ui/pages/tournamentpagesclientmodule.h"
+#include "tournament/ui/tournamentdialogsclientmodule.h"
 #include "traceroptions/ui/traceroptionsdialogclientmodule.h"
 #include "trade/ui/charactertrade/charactertradedialogclientmodule.h"
 #include "trade/ui/npctrade/npctradewindowclientmodule.h"
@@ -86,6 +86,10 @@
 #include <QQuickItem>
 
 #include <stdexcept>
+
+using norva::contracts::TClientModuleContext;
+using norva::contracts::TClientServiceRegistry;
+using norva::contracts::TModuleMaker;
 
 namespace norva::client
 {
@@ -304,6 +308,11 @@ std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> 
 
 } // namespace
 
+} // namespace norva::client
+
+namespace norva::contracts
+{
+
 // The modules made with more than their owner: what they are made with comes from libraries above
 // their own.
 template <>
@@ -314,13 +323,13 @@ struct TModuleMaker<norva::sprites::TSpritesClientModule>
     {
         // The decoded sheets the cache holds follow the machine's memory unless config.ini names a
         // number.
-        auto CacheCapacity = [pConfig = Client.getConfig()](TClientModuleContext&)
+        auto CacheCapacity = [pConfig = Client.getConfig()](norva::contracts::TClientModuleContext&)
         {
-            return systemsurvey::getSpritesheetCacheCapacity(
-                *pConfig, systemsurvey::TSystemSurveyValueRetriever().getTotalPhysicalMemory());
+            return ::systemsurvey::getSpritesheetCacheCapacity(
+                *pConfig, ::systemsurvey::TSystemSurveyValueRetriever().getTotalPhysicalMemory());
         };
         return std::make_unique<norva::sprites::TSpritesClientModule>(
-            std::move(CacheCapacity), &minimapTileSource,
+            std::move(CacheCapacity), &norva::client::minimapTileSource,
             std::vector<TClientServiceRegistry::TServiceKey>{
                 TClientServiceRegistry::keyOf<norva::minimap::TMinimapTileManager>()});
     }
@@ -348,7 +357,7 @@ struct TModuleMaker<norva::gamewindow::TMapWindowClientModule>
     template <typename TInterface, typename TOwner>
     static std::unique_ptr<TInterface> make(TOwner&)
     {
-        return std::make_unique<norva::gamewindow::TMapWindowClientModule>(&getQtRendererInUse);
+        return std::make_unique<norva::gamewindow::TMapWindowClientModule>(&norva::client::getQtRendererInUse);
     }
 };
 
@@ -359,9 +368,15 @@ struct TModuleMaker<norva::gamewindow::TSidebarClientModule>
     static std::unique_ptr<TInterface> make(TOwner&)
     {
         // The widget types and fixed panels that the sidebars offer, each with how it is made.
-        return std::make_unique<norva::gamewindow::TSidebarClientModule>(sidebarWidgetKinds(), sidebarPanelFactories());
+        return std::make_unique<norva::gamewindow::TSidebarClientModule>(norva::client::sidebarWidgetKinds(),
+                                                                         norva::client::sidebarPanelFactories());
     }
 };
+
+} // namespace norva::contracts
+
+namespace norva::client
+{
 
 const std::vector<TClientModuleRow>& getClientModuleTable()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
-#include "client/module/modulekind.h"
+#include "contracts/module/iclientmodule.h"
+#include "contracts/module/modulekind.h"
 
 #include <memory>
 #include <vector>
@@ -54,16 +54,16 @@ enum class EClientStep
     SaveBeforeClose,
 };
 
-using TClientModuleKind = TModuleKind<IClientModule, TGameClientBase>;
+using TClientModuleKind = contracts::TModuleKind<contracts::IClientModule, TGameClientBase>;
 
 // One row: at Step, a module runs one of its phases. The row names the module through the phase
-// (see IClientModule), so a module joins the table with its rows alone.
+// (see contracts::IClientModule), so a module joins the table with its rows alone.
 struct TClientModuleRow
 {
     template <typename EPhase>
     TClientModuleRow(EClientStep Step, EPhase Phase)
         : step(Step)
-        , kind(&moduleKind<TModuleOfPhase<EPhase>, IClientModule, TGameClientBase>())
+        , kind(&contracts::moduleKind<contracts::TModuleOfPhase<EPhase>, contracts::IClientModule, TGameClientBase>())
         , phase(static_cast<int>(Phase))
     {
     }

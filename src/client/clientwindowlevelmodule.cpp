@@ -6,14 +6,14 @@
 #include "authentication/logindialogviews.h"
 #include "chat/chatmodemanager.h"
 #include "client/gameclient.h"
-#include "client/module/clientmodulecontext.h"
-#include "client/module/phaseservices.h"
 #include "client/processwidevalues.h"
 #include "client/rendererselection.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/phaseservices.h"
 #include "effects/numericaleffect.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
@@ -39,6 +39,11 @@
 #include <QQuickWindow>
 
 #include <stdexcept>
+
+using norva::contracts::TClientModuleContext;
+using norva::contracts::TClientServiceRegistry;
+using norva::contracts::TGameSessionChange;
+using norva::contracts::TPhaseServices;
 
 namespace norva::client
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 namespace norva::client
 {
@@ -12,7 +12,7 @@ class TGameClientBase;
 // clock with the frame stopwatch, the process-wide values that drawing code reads without the
 // client (kept in step with the options), and the connections between the input objects and the
 // client's slots. Its phases run only for a TGameClient.
-class TClientWindowLevelModule : public IClientModule
+class TClientWindowLevelModule : public contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -77,25 +77,26 @@ public:
 
     explicit TClientWindowLevelModule(TGameClientBase& Client);
 
-    void declareServices(TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, TPhaseServices& Services) const override;
-    void createServices(TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(TClientModuleContext& Context, int Phase, const TGameSessionChange& Change) override;
+    void declareServices(contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, contracts::TPhaseServices& Services) const override;
+    void createServices(contracts::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(contracts::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(contracts::TClientModuleContext& Context, int Phase,
+                           const contracts::TGameSessionChange& Change) override;
 
 private:
     // Throws std::logic_error when the client is only the service locator.
     TGameClient& gameClient() const;
-    void createSharedHelpers(TClientModuleContext& Context);
-    void followOptionValues(TClientModuleContext& Context);
-    void createFrameClock(TClientModuleContext& Context);
-    void readConfigurationValues(TClientModuleContext& Context);
-    void attachGameWindow(TClientModuleContext& Context);
-    void createLoginStateMachine(TClientModuleContext& Context);
-    void createMessageDialogs(TClientModuleContext& Context);
-    void createReportDialogs(TClientModuleContext& Context);
-    void createDisconnectReactions(TClientModuleContext& Context);
-    void reportStartUpProblems(TClientModuleContext& Context);
+    void createSharedHelpers(contracts::TClientModuleContext& Context);
+    void followOptionValues(contracts::TClientModuleContext& Context);
+    void createFrameClock(contracts::TClientModuleContext& Context);
+    void readConfigurationValues(contracts::TClientModuleContext& Context);
+    void attachGameWindow(contracts::TClientModuleContext& Context);
+    void createLoginStateMachine(contracts::TClientModuleContext& Context);
+    void createMessageDialogs(contracts::TClientModuleContext& Context);
+    void createReportDialogs(contracts::TClientModuleContext& Context);
+    void createDisconnectReactions(contracts::TClientModuleContext& Context);
+    void reportStartUpProblems(contracts::TClientModuleContext& Context);
 
     TGameClientBase& m_Client;
 };

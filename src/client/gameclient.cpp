@@ -84,6 +84,8 @@
 
 #include <functional>
 
+using norva::contracts::TClientFrame;
+
 namespace norva::client
 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "client/clientmoduletable.h"
-#include "client/module/clientserviceregistry.h"
+#include "contracts/module/clientserviceregistry.h"
 #include "shared/clockservice.h"
 #include "sprites/spritesheetid.h"
 
@@ -133,7 +133,7 @@ protected:
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::config::TNorvaConfig> m_pConfig;
     // Every service the modules create; released, the newest first, after the modules.
-    TClientServiceRegistry m_Services;
+    contracts::TClientServiceRegistry m_Services;
     std::unique_ptr<TClientModules> m_pModules;
 };
 

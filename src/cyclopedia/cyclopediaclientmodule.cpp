@@ -1,6 +1,6 @@
 #include "cyclopedia/cyclopediaclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
+#include "contracts/module/clientmodulecontext.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/itempricestorage.h"
 
@@ -15,7 +15,7 @@ TCyclopediaClientModule::TCyclopediaClientModule()
         "m_pItemPriceStorage", ItemPrices);
 }
 
-void TCyclopediaClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TCyclopediaClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int)
 {
     Context.addGameActionPublisherAndHandler(Context.require<TCyclopediaMapStaticDataStorage>().get());
 }

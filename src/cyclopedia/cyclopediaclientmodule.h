@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/partsclientmodule.h"
+#include "contracts/module/partsclientmodule.h"
 
 namespace norva::cyclopedia
 {
 
 // The game client's cyclopedia services: the static data of the cyclopedia map and the item
 // price storage.
-class TCyclopediaClientModule : public norva::client::TPartsClientModule
+class TCyclopediaClientModule : public norva::contracts::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -23,7 +23,7 @@ public:
     friend TCyclopediaClientModule* moduleOfPhase(EPhase);
 
     TCyclopediaClientModule();
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
 };
 
 } // namespace norva::cyclopedia

@@ -1,6 +1,6 @@
 #include "game/gameclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
+#include "contracts/module/clientmodulecontext.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/premiumtimestorage.h"
@@ -17,7 +17,7 @@ TGameClientModule::TGameClientModule()
     partFrom<TPremiumTimeStorage, ::shared::TClockService>("m_pPremiumTimeStorage", PremiumTime);
 }
 
-void TGameClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TGameClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int)
 {
     nameGameActionRouter(Context, *Context.require<TGameActionRouter>()->getInternalRouter());
 }

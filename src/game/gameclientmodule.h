@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/partsclientmodule.h"
+#include "contracts/module/partsclientmodule.h"
 
 namespace norva::game
 {
@@ -8,7 +8,7 @@ namespace norva::game
 // The game client's services of the game subsystem: the trader storage, the game action router
 // (through whose internal router the client's services exchange game actions) and the premium
 // time storage.
-class TGameClientModule : public norva::client::TPartsClientModule
+class TGameClientModule : public norva::contracts::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -27,7 +27,7 @@ public:
 
     TGameClientModule();
     // Names the internal router as the router of the client's game actions.
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
 };
 
 } // namespace norva::game

@@ -1,11 +1,11 @@
 #include "gamewindow/gamewindowclientmodule.h"
 
 #include "appearances/appearanceinstancefactory.h"
-#include "client/module/clientmodulecontext.h"
-#include "client/module/phaseservices.h"
 #include "config/norvaconfig.h"
 #include "config/sharedconstants.h"
 #include "contracts/dialogs/dialogstackcontroller.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/phaseservices.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/sessioninterface/igamesession.h"
@@ -33,7 +33,7 @@ namespace
 
 // Publisher and handler of the client's router, after the routing step has run.
 template <typename TController>
-void routeBothWays(norva::client::TClientModuleContext& Context, TController* pController)
+void routeBothWays(norva::contracts::TClientModuleContext& Context, TController* pController)
 {
     const auto pRouter = Context.find<norva::game::TGameActionRouter>();
     if (pRouter == nullptr)
@@ -59,7 +59,7 @@ TGameWindowClientModule::~TGameWindowClientModule()
     }
 }
 
-void TGameWindowClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TGameWindowClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<norva::contracts::TDialogStackController>("m_pDialogStackController");
     Services.declare<TGameWindowController>("m_pGameWindowController");
@@ -67,7 +67,7 @@ void TGameWindowClientModule::declareServices(norva::client::TClientServiceRegis
     Services.declare<norva::screenshot::TScreenshotManager>("m_pScreenshotManager");
 }
 
-void TGameWindowClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TGameWindowClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -92,7 +92,7 @@ void TGameWindowClientModule::declarePhase(int Phase, norva::client::TPhaseServi
     }
 }
 
-void TGameWindowClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TGameWindowClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -122,7 +122,7 @@ void TGameWindowClientModule::createServices(norva::client::TClientModuleContext
     }
 }
 
-void TGameWindowClientModule::createGameWindowController(norva::client::TClientModuleContext& Context)
+void TGameWindowClientModule::createGameWindowController(norva::contracts::TClientModuleContext& Context)
 {
     const auto pConfig = Context.require<norva::config::TNorvaConfig>();
     const QUrl ClientWebServiceUrl = pConfig->getUrlValue(QStringLiteral("clientWebService"), QUrl());
@@ -145,7 +145,7 @@ void TGameWindowClientModule::createGameWindowController(norva::client::TClientM
     createScreenshotManager(Context, *pController);
 }
 
-void TGameWindowClientModule::createContextMenu(norva::client::TClientModuleContext& Context)
+void TGameWindowClientModule::createContextMenu(norva::contracts::TClientModuleContext& Context)
 {
     const auto pGameWindow = Context.find<TGameWindowController>();
     if (pGameWindow == nullptr)
@@ -159,7 +159,7 @@ void TGameWindowClientModule::createContextMenu(norva::client::TClientModuleCont
     m_OwnsContextMenu = true;
 }
 
-void TGameWindowClientModule::createTargetSelection(norva::client::TClientModuleContext& Context)
+void TGameWindowClientModule::createTargetSelection(norva::contracts::TClientModuleContext& Context)
 {
     const auto pGameWindow = Context.find<TGameWindowController>();
     if (pGameWindow == nullptr)
@@ -171,7 +171,7 @@ void TGameWindowClientModule::createTargetSelection(norva::client::TClientModule
     routeBothWays(Context, m_pTargetSelectionController.get());
 }
 
-void TGameWindowClientModule::createScreenshotManager(norva::client::TClientModuleContext& Context,
+void TGameWindowClientModule::createScreenshotManager(norva::contracts::TClientModuleContext& Context,
                                                       TGameWindowController& Controller)
 {
     // The main window is the game window's: the client takes it as its main window after this phase.
@@ -187,7 +187,7 @@ void TGameWindowClientModule::createScreenshotManager(norva::client::TClientModu
     Context.publish(pManager);
 }
 
-void TGameWindowClientModule::createQmlHelpers(norva::client::TClientModuleContext& Context)
+void TGameWindowClientModule::createQmlHelpers(norva::contracts::TClientModuleContext& Context)
 {
     // Process-wide: a new controller replaces (and so releases) the one of an earlier run.
     TMouseCursorController::setSharedInstance(std::make_shared<TMouseCursorController>(
@@ -202,7 +202,7 @@ void TGameWindowClientModule::createQmlHelpers(norva::client::TClientModuleConte
                                m_pStoreAndResourceBalanceHelper.data());
 }
 
-void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
+void TGameWindowClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -238,8 +238,8 @@ void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientMod
     }
 }
 
-void TGameWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                                                const norva::client::TGameSessionChange& Change)
+void TGameWindowClientModule::changeGameSession(norva::contracts::TClientModuleContext& Context, int Phase,
+                                                const norva::contracts::TGameSessionChange& Change)
 {
     if (Phase == BalancesFollowSession)
     {
@@ -255,8 +255,8 @@ void TGameWindowClientModule::changeGameSession(norva::client::TClientModuleCont
     }
 }
 
-void TGameWindowClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
-                                       const norva::client::TClientFrame& Frame)
+void TGameWindowClientModule::runFrame(norva::contracts::TClientModuleContext& Context, int,
+                                       const norva::contracts::TClientFrame& Frame)
 {
     if (const auto pIndicator = Context.find<TFPSLatencyIndicatorController>())
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 #include <QPointer>
 
@@ -16,7 +16,7 @@ class TTargetSelectionController;
 // The game client's services of the game window: before the window, the process-wide
 // mouse-cursor and text-copy controllers, the store balance helper for QML and the dialog stack;
 // once the appearances have arrived, the game window controller with the window's items.
-class TGameWindowClientModule : public norva::client::IClientModule
+class TGameWindowClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -60,21 +60,21 @@ public:
     TGameWindowClientModule();
     ~TGameWindowClientModule() override;
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
-    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
-                  const norva::client::TClientFrame& Frame) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::contracts::TClientModuleContext& Context, int Phase,
+                           const norva::contracts::TGameSessionChange& Change) override;
+    void runFrame(norva::contracts::TClientModuleContext& Context, int Phase,
+                  const norva::contracts::TClientFrame& Frame) override;
 
 private:
-    void createQmlHelpers(norva::client::TClientModuleContext& Context);
-    void createGameWindowController(norva::client::TClientModuleContext& Context);
-    void createContextMenu(norva::client::TClientModuleContext& Context);
-    void createTargetSelection(norva::client::TClientModuleContext& Context);
-    void createScreenshotManager(norva::client::TClientModuleContext& Context, TGameWindowController& Controller);
+    void createQmlHelpers(norva::contracts::TClientModuleContext& Context);
+    void createGameWindowController(norva::contracts::TClientModuleContext& Context);
+    void createContextMenu(norva::contracts::TClientModuleContext& Context);
+    void createTargetSelection(norva::contracts::TClientModuleContext& Context);
+    void createScreenshotManager(norva::contracts::TClientModuleContext& Context, TGameWindowController& Controller);
 
     // Deleted with the QML engine, not with the client.
     QPointer<TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;

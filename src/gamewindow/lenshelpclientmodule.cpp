@@ -1,8 +1,8 @@
 #include "gamewindow/lenshelpclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/phaseservices.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
@@ -14,12 +14,12 @@ TLenshelpClientModule::TLenshelpClientModule() = default;
 
 TLenshelpClientModule::~TLenshelpClientModule() = default;
 
-void TLenshelpClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TLenshelpClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<norva::qmlcomponents::TLenshelpManager>("m_pLenshelpManager");
 }
 
-void TLenshelpClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TLenshelpClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -31,7 +31,7 @@ void TLenshelpClientModule::declarePhase(int Phase, norva::client::TPhaseService
     }
 }
 
-void TLenshelpClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TLenshelpClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     if (static_cast<EPhase>(Phase) != LenshelpManager)
     {
@@ -54,7 +54,7 @@ void TLenshelpClientModule::createServices(norva::client::TClientModuleContext& 
     Context.publish(pManager);
 }
 
-void TLenshelpClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TLenshelpClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int)
 {
     if (const auto pLenshelp = Context.find<norva::qmlcomponents::TLenshelpManager>())
     {

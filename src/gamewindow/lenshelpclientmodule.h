@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's lens help: once the game window stands, the lens-help manager over its
 // "mainFrame" item, published, with the window's cursor following its lens; the client's
 // game-action wiring makes it take the game actions.
-class TLenshelpClientModule : public norva::client::IClientModule
+class TLenshelpClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -24,10 +24,10 @@ public:
     TLenshelpClientModule();
     ~TLenshelpClientModule() override;
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
 };
 
 } // namespace norva::gamewindow

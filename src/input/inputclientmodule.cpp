@@ -1,7 +1,7 @@
 #include "input/inputclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/phaseservices.h"
 #include "input/clipboardgameactionhandler.h"
 #include "input/eventfiltermanager.h"
 #include "input/keyboardinputtogameactionconverter.h"
@@ -27,7 +27,7 @@ TInputClientModule::TInputClientModule(std::vector<TMouseScheme> MouseSchemes)
 
 TInputClientModule::~TInputClientModule() = default;
 
-void TInputClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TInputClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<TMouseInputToGameActionMapper>("m_pMouseInputToGameActionMapper");
     Services.declare<TKeyboardStatusStorage>("m_pKeyboardStatusStorage");
@@ -41,7 +41,7 @@ void TInputClientModule::declareServices(norva::client::TClientServiceRegistry& 
     Services.declare<TClipboardGameActionHandler>("m_pClipboardGameActionHandler");
 }
 
-void TInputClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TInputClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -65,7 +65,7 @@ void TInputClientModule::declarePhase(int Phase, norva::client::TPhaseServices& 
     }
 }
 
-void TInputClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TInputClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -83,7 +83,7 @@ void TInputClientModule::createServices(norva::client::TClientModuleContext& Con
     }
 }
 
-void TInputClientModule::createMouseMapper(norva::client::TClientModuleContext& Context)
+void TInputClientModule::createMouseMapper(norva::contracts::TClientModuleContext& Context)
 {
     // The first scheme registered becomes current; the stored options then pick theirs.
     const auto pMapper = std::make_shared<TMouseInputToGameActionMapper>();
@@ -94,7 +94,7 @@ void TInputClientModule::createMouseMapper(norva::client::TClientModuleContext& 
     Context.publish(pMapper);
 }
 
-void TInputClientModule::createKeyboard(norva::client::TClientModuleContext& Context)
+void TInputClientModule::createKeyboard(norva::contracts::TClientModuleContext& Context)
 {
     const auto pStatusStorage = std::make_shared<TKeyboardStatusStorage>();
     Context.publish(pStatusStorage);
@@ -121,7 +121,7 @@ void TInputClientModule::createKeyboard(norva::client::TClientModuleContext& Con
     Context.publish(std::make_shared<TKeyboardInputToGameActionConverter>(pInterpreter));
 }
 
-void TInputClientModule::createGameActionHandlers(norva::client::TClientModuleContext& Context)
+void TInputClientModule::createGameActionHandlers(norva::contracts::TClientModuleContext& Context)
 {
     Context.publish(std::make_shared<TOpenWebsiteGameActionHandler>(Context.require<norva::config::TNorvaConfig>()));
     auto pClipboardHelper = Context.require<norva::shared::TNorvaClipboardHelper>();
@@ -131,7 +131,7 @@ void TInputClientModule::createGameActionHandlers(norva::client::TClientModuleCo
                                                                   std::move(pClientOptions), std::move(pUrlTools)));
 }
 
-void TInputClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
+void TInputClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
     {

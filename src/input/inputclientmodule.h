@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 #include "input/mousebinding.h"
 
 #include <cstdint>
@@ -12,7 +12,7 @@ namespace norva::input
 // The game client's input objects: the mouse input mapper with its built-in schemes, the
 // keyboard pipeline from held keys to movement and shortcuts with the event filters, and the
 // website and clipboard game action handlers.
-class TInputClientModule : public norva::client::IClientModule
+class TInputClientModule : public norva::contracts::IClientModule
 {
 public:
     // A built-in mouse mapping scheme: its id and the table of its bindings.
@@ -46,15 +46,15 @@ public:
     explicit TInputClientModule(std::vector<TMouseScheme> MouseSchemes);
     ~TInputClientModule() override;
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
 
 private:
-    void createMouseMapper(norva::client::TClientModuleContext& Context);
-    void createKeyboard(norva::client::TClientModuleContext& Context);
-    void createGameActionHandlers(norva::client::TClientModuleContext& Context);
+    void createMouseMapper(norva::contracts::TClientModuleContext& Context);
+    void createKeyboard(norva::contracts::TClientModuleContext& Context);
+    void createGameActionHandlers(norva::contracts::TClientModuleContext& Context);
 
     std::vector<TMouseScheme> m_MouseSchemes;
 };

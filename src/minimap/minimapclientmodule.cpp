@@ -1,7 +1,7 @@
 #include "minimap/minimapclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/phaseservices.h"
 #include "minimap/minimapdiskioasync.h"
 #include "minimap/minimapmanager.h"
 #include "minimap/minimapmarkergameactionhandler.h"
@@ -25,7 +25,7 @@ TMinimapClientModule::TMinimapClientModule() = default;
 
 TMinimapClientModule::~TMinimapClientModule() = default;
 
-void TMinimapClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TMinimapClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<TMinimapTileStorage>("m_pMinimapTileStorage");
     Services.declare<TMinimapMarkerStorage>("m_pMinimapMarkerStorage");
@@ -35,7 +35,7 @@ void TMinimapClientModule::declareServices(norva::client::TClientServiceRegistry
     Services.declare<TMinimapMarkerGameActionHandler>("m_pMinimapMarkerGameActionHandler");
 }
 
-void TMinimapClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TMinimapClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -56,7 +56,7 @@ void TMinimapClientModule::declarePhase(int Phase, norva::client::TPhaseServices
     }
 }
 
-void TMinimapClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TMinimapClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -74,7 +74,7 @@ void TMinimapClientModule::createServices(norva::client::TClientModuleContext& C
     }
 }
 
-void TMinimapClientModule::createStorages(norva::client::TClientModuleContext& Context)
+void TMinimapClientModule::createStorages(norva::contracts::TClientModuleContext& Context)
 {
     const auto pTileStorage = std::make_shared<TMinimapTileStorage>();
     Context.publish(pTileStorage);
@@ -86,7 +86,7 @@ void TMinimapClientModule::createStorages(norva::client::TClientModuleContext& C
         std::make_shared<TMinimapDiskIOAsync>(Context.require<norva::shared::TNorvaFileSystemHelper>()), pTileStorage));
 }
 
-void TMinimapClientModule::createDiskIO(norva::client::TClientModuleContext& Context)
+void TMinimapClientModule::createDiskIO(norva::contracts::TClientModuleContext& Context)
 {
     // One worker thread: tile and marker files are written in the order they were asked for.
     Context.publish<TMinimapDiskIO>(
@@ -120,14 +120,14 @@ void TMinimapClientModule::createDiskIO(norva::client::TClientModuleContext& Con
                      &TMinimapMarkerStorage::setMarkersFromMinimapMarkerFile);
 }
 
-void TMinimapClientModule::createMarkerActions(norva::client::TClientModuleContext& Context)
+void TMinimapClientModule::createMarkerActions(norva::contracts::TClientModuleContext& Context)
 {
     Context.publish(std::make_shared<TMinimapMarkerGameActionHandler>(Context.require<TMinimapMarkerStorage>()));
     // The markers of the last run arrive on a later turn through the disk I/O's signal.
     Context.require<TMinimapDiskIO>()->startLoadingMarkers();
 }
 
-void TMinimapClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
+void TMinimapClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -147,7 +147,7 @@ void TMinimapClientModule::connectGameActionRouting(norva::client::TClientModule
     }
 }
 
-void TMinimapClientModule::saveBeforeClose(norva::client::TClientModuleContext& Context)
+void TMinimapClientModule::saveBeforeClose(norva::contracts::TClientModuleContext& Context)
 {
     // Every loaded tile goes to disk; marker writes share the disk I/O's queue.
     if (const auto pTileStorage = Context.find<TMinimapTileStorage>())
@@ -156,7 +156,7 @@ void TMinimapClientModule::saveBeforeClose(norva::client::TClientModuleContext& 
     }
 }
 
-void TMinimapClientModule::waitUntilSaved(norva::client::TClientModuleContext& Context)
+void TMinimapClientModule::waitUntilSaved(norva::contracts::TClientModuleContext& Context)
 {
     if (const auto pDiskIO = Context.find<TMinimapDiskIO>())
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 #include <QTimer>
 
@@ -11,7 +11,7 @@ namespace norva::minimap
 // feeds the minimap sprites, the disk I/O of tiles and markers with the minimap manager, and
 // the marker game action handler. Loaded tiles are saved and the disk I/O drained before the
 // client closes.
-class TMinimapClientModule : public norva::client::IClientModule
+class TMinimapClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -35,17 +35,17 @@ public:
     TMinimapClientModule();
     ~TMinimapClientModule() override;
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void saveBeforeClose(norva::client::TClientModuleContext& Context) override;
-    void waitUntilSaved(norva::client::TClientModuleContext& Context) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void saveBeforeClose(norva::contracts::TClientModuleContext& Context) override;
+    void waitUntilSaved(norva::contracts::TClientModuleContext& Context) override;
 
 private:
-    void createStorages(norva::client::TClientModuleContext& Context);
-    void createDiskIO(norva::client::TClientModuleContext& Context);
-    void createMarkerActions(norva::client::TClientModuleContext& Context);
+    void createStorages(norva::contracts::TClientModuleContext& Context);
+    void createDiskIO(norva::contracts::TClientModuleContext& Context);
+    void createMarkerActions(norva::contracts::TClientModuleContext& Context);
 
     // Several marker changes within one event-loop turn give one save.
     QTimer m_MarkerTimer;

@@ -1,6 +1,6 @@
 #include "news/newsclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
+#include "contracts/module/clientmodulecontext.h"
 #include "news/newsdiskioasync.h"
 #include "news/newsstorage.h"
 
@@ -17,7 +17,7 @@ TNewsClientModule::TNewsClientModule()
     declares<TNewsStorage>("m_pNewsStorage", Storage);
     declares<TNewsDiskIO>("m_pNewsDiskIO", Storage);
     step(Storage,
-         [](norva::client::TClientModuleContext& Context)
+         [](norva::contracts::TClientModuleContext& Context)
          {
              const auto pStorage = std::make_shared<TNewsStorage>();
              Context.publish(pStorage);
@@ -33,7 +33,7 @@ TNewsClientModule::TNewsClientModule()
         .needs<norva::shared::TNorvaFileSystemHelper>();
 }
 
-void TNewsClientModule::saveBeforeClose(norva::client::TClientModuleContext& Context)
+void TNewsClientModule::saveBeforeClose(norva::contracts::TClientModuleContext& Context)
 {
     if (const auto pStorage = Context.find<TNewsStorage>())
     {
@@ -41,7 +41,7 @@ void TNewsClientModule::saveBeforeClose(norva::client::TClientModuleContext& Con
     }
 }
 
-void TNewsClientModule::waitUntilSaved(norva::client::TClientModuleContext& Context)
+void TNewsClientModule::waitUntilSaved(norva::contracts::TClientModuleContext& Context)
 {
     if (const auto pDiskIO = Context.find<TNewsDiskIO>())
     {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/partsclientmodule.h"
+#include "contracts/module/partsclientmodule.h"
 
 namespace norva::news
 {
 
 // The game client's news of earlier runs: the news storage and its disk I/O, on a thread of its
 // own apart from the minimap's disk work. The news is written before the client closes.
-class TNewsClientModule : public norva::client::TPartsClientModule
+class TNewsClientModule : public norva::contracts::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -21,8 +21,8 @@ public:
     friend TNewsClientModule* moduleOfPhase(EPhase);
 
     TNewsClientModule();
-    void saveBeforeClose(norva::client::TClientModuleContext& Context) override;
-    void waitUntilSaved(norva::client::TClientModuleContext& Context) override;
+    void saveBeforeClose(norva::contracts::TClientModuleContext& Context) override;
+    void waitUntilSaved(norva::contracts::TClientModuleContext& Context) override;
 };
 
 } // namespace norva::news

@@ -2,9 +2,9 @@
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearanceinstancegenericstoragesmanager.h"
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/phaseservices.h"
 #include "qmlcomponents/appearanceinstancerendererbase.h"
 #include "qmlcomponents/appearancetypehelperqmlservice.h"
 #include "shared/clockservice.h"
@@ -18,13 +18,13 @@ TQmlComponentsClientModule::TQmlComponentsClientModule() = default;
 
 TQmlComponentsClientModule::~TQmlComponentsClientModule() = default;
 
-void TQmlComponentsClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TQmlComponentsClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<norva::appearances::TAppearanceInstanceGenericStoragesManager>(
         "m_pAppearanceInstanceGenericStoragesManager");
 }
 
-void TQmlComponentsClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TQmlComponentsClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -43,7 +43,7 @@ void TQmlComponentsClientModule::declarePhase(int Phase, norva::client::TPhaseSe
     }
 }
 
-void TQmlComponentsClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TQmlComponentsClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
     {

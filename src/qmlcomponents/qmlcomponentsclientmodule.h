@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 #include <QPointer>
 
@@ -11,7 +11,7 @@ class TAppearanceTypeHelperQmlService;
 
 // The game client's QML services of this library: the appearance type helper and the storages
 // of the appearance renderers.
-class TQmlComponentsClientModule : public norva::client::IClientModule
+class TQmlComponentsClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -30,9 +30,9 @@ public:
     TQmlComponentsClientModule();
     ~TQmlComponentsClientModule() override;
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
 
 private:
     // Deleted with the QML engine, not with the client.

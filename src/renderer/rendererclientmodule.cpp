@@ -1,6 +1,6 @@
 #include "renderer/rendererclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
+#include "contracts/module/clientmodulecontext.h"
 #include "renderer/spritetextureprovider.h"
 #include "sprites/spriteresolver.h"
 
@@ -12,21 +12,21 @@ TRendererClientModule::~TRendererClientModule() = default;
 TRendererClientModule::TRendererClientModule()
 {
     part<TSpriteTextureProvider>("m_pSpriteTextureProvider", SpriteTextureProvider,
-                                 [](norva::client::TClientModuleContext& Context)
+                                 [](norva::contracts::TClientModuleContext& Context)
                                  {
                                      return std::make_shared<TSpriteTextureProvider>(
                                          Context.mainWindow(), Context.require<norva::sprites::TSpriteResolver>());
                                  })
         .needs<norva::sprites::TSpriteResolver>();
     step(SpriteTextureProvider,
-         [](norva::client::TClientModuleContext& Context)
+         [](norva::contracts::TClientModuleContext& Context)
          {
              Context.setContextProperty(QStringLiteral("SpriteTextureProvider"),
                                         Context.require<TSpriteTextureProvider>().get());
          });
 }
 
-void TRendererClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TRendererClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int)
 {
     Context.addGameActionHandler(Context.require<TSpriteTextureProvider>().get());
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/partsclientmodule.h"
+#include "contracts/module/partsclientmodule.h"
 
 namespace norva::renderer
 {
 
 // The game client's sprite texture provider of the main window, which obeys the sprite caches'
 // removal actions.
-class TRendererClientModule : public norva::client::TPartsClientModule
+class TRendererClientModule : public norva::contracts::TPartsClientModule
 {
 public:
     enum EPhase : int
@@ -23,7 +23,7 @@ public:
     TRendererClientModule();
     ~TRendererClientModule() override;
 
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
 };
 
 } // namespace norva::renderer

@@ -1,7 +1,7 @@
 #include "sprites/spritesclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/phaseservices.h"
 #include "sprites/resourcespritesmanager.h"
 #include "sprites/spriteresolver.h"
 #include "sprites/spritesheetcache.h"
@@ -14,7 +14,7 @@ namespace norva::sprites
 
 TSpritesClientModule::TSpritesClientModule(
     TCacheCapacity CacheCapacity, TMinimapTileSource MinimapTileSource,
-    std::vector<norva::client::TClientServiceRegistry::TServiceKey> MinimapTileSourceNeeds)
+    std::vector<norva::contracts::TClientServiceRegistry::TServiceKey> MinimapTileSourceNeeds)
     : m_CacheCapacity(std::move(CacheCapacity))
     , m_MinimapTileSource(std::move(MinimapTileSource))
     , m_MinimapTileSourceNeeds(std::move(MinimapTileSourceNeeds))
@@ -23,14 +23,14 @@ TSpritesClientModule::TSpritesClientModule(
 
 TSpritesClientModule::~TSpritesClientModule() = default;
 
-void TSpritesClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TSpritesClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<TSpritesheetManager>("m_pSpritesheetManager");
     Services.declare<TResourceSpritesManager>("m_pResourceSpritesManager");
     Services.declare<TSpriteResolver>("m_pSpriteResolver");
 }
 
-void TSpritesClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TSpritesClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -49,7 +49,7 @@ void TSpritesClientModule::declarePhase(int Phase, norva::client::TPhaseServices
     }
 }
 
-void TSpritesClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TSpritesClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -75,7 +75,7 @@ void TSpritesClientModule::createServices(norva::client::TClientModuleContext& C
     }
 }
 
-void TSpritesClientModule::createResourceSprites(norva::client::TClientModuleContext& Context)
+void TSpritesClientModule::createResourceSprites(norva::contracts::TClientModuleContext& Context)
 {
     // The map icons, under the ids the map renderers ask for.
     const auto pResourceSprites = std::make_shared<TResourceSpritesManager>();
@@ -90,7 +90,7 @@ void TSpritesClientModule::createResourceSprites(norva::client::TClientModuleCon
     Context.publish(pResourceSprites);
 }
 
-void TSpritesClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TSpritesClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int)
 {
     Context.addGameActionPublisherAndHandler(Context.require<TSpriteResolver>().get());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/module/clientserviceregistry.h"
-#include "client/module/iclientmodule.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/iclientmodule.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,14 +15,14 @@ class IMinimapTileImageSource;
 
 // The game client's sprite services: the sprite-sheet manager with its decoder pool and cache,
 // the resource sprites of the map renderers and the sprite resolver.
-class TSpritesClientModule : public norva::client::IClientModule
+class TSpritesClientModule : public norva::contracts::IClientModule
 {
 public:
     // The number of decoded sheets the cache holds; asked when the sprite-sheet manager is made.
-    using TCacheCapacity = std::function<std::uint32_t(norva::client::TClientModuleContext& Context)>;
+    using TCacheCapacity = std::function<std::uint32_t(norva::contracts::TClientModuleContext& Context)>;
     // Where the resolver finds minimap tile pictures; asked when the resolver is made.
     using TMinimapTileSource =
-        std::function<std::shared_ptr<IMinimapTileImageSource>(norva::client::TClientModuleContext& Context)>;
+        std::function<std::shared_ptr<IMinimapTileImageSource>(norva::contracts::TClientModuleContext& Context)>;
 
     enum EPhase : int
     {
@@ -42,20 +42,20 @@ public:
     // MinimapTileSourceNeeds: the services that MinimapTileSource requires, so that the resolver's
     // phase declares them.
     TSpritesClientModule(TCacheCapacity CacheCapacity, TMinimapTileSource MinimapTileSource,
-                         std::vector<norva::client::TClientServiceRegistry::TServiceKey> MinimapTileSourceNeeds);
+                         std::vector<norva::contracts::TClientServiceRegistry::TServiceKey> MinimapTileSourceNeeds);
     ~TSpritesClientModule() override;
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
 
 private:
-    void createResourceSprites(norva::client::TClientModuleContext& Context);
+    void createResourceSprites(norva::contracts::TClientModuleContext& Context);
 
     TCacheCapacity m_CacheCapacity;
     TMinimapTileSource m_MinimapTileSource;
-    std::vector<norva::client::TClientServiceRegistry::TServiceKey> m_MinimapTileSourceNeeds;
+    std::vector<norva::contracts::TClientServiceRegistry::TServiceKey> m_MinimapTileSourceNeeds;
 };
 
 } // namespace norva::sprites

@@ -1,6 +1,6 @@
 #include "systemsurvey/systemsurveyclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
+#include "contracts/module/clientmodulecontext.h"
 #include "shared/clockservice.h"
 #include "systemsurvey/slidingfpscounter.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/module/partsclientmodule.h"
+#include "contracts/module/partsclientmodule.h"
 
 namespace systemsurvey
 {
 
 // The game client's frame counting: the sliding frame-rate counter of the per-frame step.
-class TSystemSurveyClientModule : public norva::client::TPartsClientModule
+class TSystemSurveyClientModule : public norva::contracts::TPartsClientModule
 {
 public:
     enum EPhase : int

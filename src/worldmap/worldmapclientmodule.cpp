@@ -1,6 +1,6 @@
 #include "worldmap/worldmapclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
+#include "contracts/module/clientmodulecontext.h"
 #include "shared/clockservice.h"
 #include "worldmap/nextframetimestamppredictor.h"
 

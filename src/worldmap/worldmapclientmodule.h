@@ -1,12 +1,12 @@
 #pragma once
 
-#include "client/module/partsclientmodule.h"
+#include "contracts/module/partsclientmodule.h"
 
 namespace norva::worldmap
 {
 
 // The game client's frame timing of the world map: the predictor of when the next frame shows.
-class TWorldMapClientModule : public norva::client::TPartsClientModule
+class TWorldMapClientModule : public norva::contracts::TPartsClientModule
 {
 public:
     enum EPhase : int

@@ -1,6 +1,6 @@
 #include "game/gameactionrouter.h"
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
 #include "game/internalgameactionrouter.h"
 #include "input/actions/gameactionsimple.h"
 #include "support/messagecapture.h"
@@ -261,8 +261,8 @@ TEST(GameActionRouter, TheModuleWiringNamesGuardedHandlers)
     TRecordingHandler Failing("first", Log);
     TRecordingHandler Second("second", Log);
     failOn13(Failing, true);
-    norva::client::TClientServiceRegistry Services;
-    norva::client::TClientModuleContext Context(Services, nullptr);
+    norva::contracts::TClientServiceRegistry Services;
+    norva::contracts::TClientModuleContext Context(Services, nullptr);
     norva::game::nameGameActionRouter(Context, *Router.getInternalRouter());
     Context.addGameActionHandler(&Failing);
     Context.addGameActionHandler(&Second);

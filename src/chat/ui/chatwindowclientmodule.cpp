@@ -24,7 +24,7 @@ namespace
 {
 
 // The chat window on the game window's "chat" item, its dialogs in the dialog placeholder.
-std::shared_ptr<TChatController> makeChatController(norva::client::TClientModuleContext& Context,
+std::shared_ptr<TChatController> makeChatController(norva::contracts::TClientModuleContext& Context,
                                                     QQuickItem* pPlaceholder)
 {
     TChatControllerServices Services;
@@ -60,14 +60,15 @@ TChatWindowClientModule::TChatWindowClientModule()
 {
     registerQmlTypesBeforeMaking();
     dialog<TChatController>("m_pChatController", ChatWindow,
-                            [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                            [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
                             { return makeChatController(Context, pPlaceholder); })
         .needs<norva::config::TClientOptions>()
         // Typed lines, tab clicks and the chat views' menus.
         .publishesAndHandlesIn(ChatWindowRouting)
         .followsSessionIn(ChatWindowFollowsSession, &TChatController::setGameSession);
     dialog<TWhiteBlacklistDialogController>("m_pWhiteBlacklistDialogController", WhiteBlacklistDialog,
-                                            [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                            [](norva::contracts::TClientModuleContext& Context,
+                                               QQuickItem* pPlaceholder)
                                             {
                                                 return std::make_shared<TWhiteBlacklistDialogController>(
                                                     Context.qmlEngine(), pPlaceholder,

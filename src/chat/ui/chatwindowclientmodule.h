@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::chat
 {
 
 // The game client's chat window on the game window's "chat" item and the white and black list
 // dialog, both in the window's dialog placeholder and on the client's game-action router.
-class TChatWindowClientModule : public norva::client::TDialogClientModule
+class TChatWindowClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

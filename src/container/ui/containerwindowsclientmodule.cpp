@@ -21,7 +21,7 @@ namespace
 
 // The depot search is a sidebar widget: the widgets manager opens it on the server's request,
 // hands it the session and updates it every frame.
-void setDepotSearchWidgetKind(norva::client::TClientModuleContext& Context)
+void setDepotSearchWidgetKind(norva::contracts::TClientModuleContext& Context)
 {
     gamewindow::TSidebarWidgetKind DepotSearch;
     DepotSearch.create = [](const gamewindow::TSidebarWidgetCreationContext& Creation)
@@ -53,7 +53,7 @@ TContainerWindowsClientModule::TContainerWindowsClientModule()
     // layout, which the widgets manager keeps.
     service<TContainerStorageController>(
         "m_pContainerStorageController", ContainerStorageController,
-        [](norva::client::TClientModuleContext& Context)
+        [](norva::contracts::TClientModuleContext& Context)
         {
             const auto pController = std::make_shared<TContainerStorageController>(
                 Context.require<gamewindow::TSidebarManager>(),
@@ -70,7 +70,7 @@ TContainerWindowsClientModule::TContainerWindowsClientModule()
     // The client's game-action wiring joins the depot's windows to its router; the client hands them
     // each session.
     dialog<TDepotWindows>("m_pDepotWindows", DepotWindows,
-                          [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                          [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
                           {
                               return std::make_shared<TDepotWindows>(
                                   Context.find<norva::input::TMouseInputToGameActionMapper>(),

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::container
 {
 
 // The game client's container windows: the controller that opens a sidebar window for each
 // container of the current session, and the depot's stash dialog, stow confirmation and search.
-class TContainerWindowsClientModule : public norva::client::TDialogClientModule
+class TContainerWindowsClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

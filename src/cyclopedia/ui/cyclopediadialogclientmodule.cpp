@@ -29,7 +29,7 @@ TCyclopediaDialogClientModule::TCyclopediaDialogClientModule()
     registerQmlTypesBeforeMaking();
     dialog<TCyclopediaDialogController>(
         "m_pCyclopediaDialogController", CyclopediaDialog,
-        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+        [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
         {
             TCyclopediaDialogTabs Tabs;
             createTabs(Context, Tabs);
@@ -48,8 +48,8 @@ TCyclopediaDialogClientModule::TCyclopediaDialogClientModule()
         .publishesAndHandlesIn(CyclopediaDialogRouting)
         .followsSessionIn(CyclopediaDialogFollowsSession, &TCyclopediaDialogController::connectToGameSession)
         .onSessionChangeIn(CyclopediaDialogFollowsSession,
-                           [](norva::client::TClientModuleContext& Context, TCyclopediaDialogController& Dialog,
-                              const norva::client::TGameSessionChange&)
+                           [](norva::contracts::TClientModuleContext& Context, TCyclopediaDialogController& Dialog,
+                              const norva::contracts::TGameSessionChange&)
                            {
                                if (auto* pMap = qobject_cast<TCyclopediaMapDialogController*>(
                                        Dialog.getTab(TCyclopediaDialogController::Map)))
@@ -66,7 +66,7 @@ TCyclopediaDialogClientModule::TCyclopediaDialogClientModule()
 namespace
 {
 
-void addItemInfoTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
+void addItemInfoTab(norva::contracts::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
 {
     auto pTab = std::make_unique<TItemInfoDialogController>(Context.find<norva::config::TClientOptions>(),
                                                             Context.find<norva::appearances::TAppearancesManager>());
@@ -77,7 +77,7 @@ void addItemInfoTab(norva::client::TClientModuleContext& Context, TCyclopediaDia
                                                { pItemInfo->setPremiumTimeStorage(std::move(pStorage)); });
 }
 
-void addCharacterInfoTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
+void addCharacterInfoTab(norva::contracts::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
 {
     const auto pGameWindow = Context.require<gamewindow::TGameWindowController>();
     auto pTab = std::make_unique<TCharacterInfoDialogController>(
@@ -89,7 +89,7 @@ void addCharacterInfoTab(norva::client::TClientModuleContext& Context, TCycloped
     Tabs.pCharacterInfo = std::move(pTab);
 }
 
-void addMapTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
+void addMapTab(norva::contracts::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
 {
     auto pTab = std::make_unique<TCyclopediaMapDialogController>(
         Context.require<norva::input::TMouseInputToGameActionMapper>(), Context.qmlEngine(),
@@ -104,7 +104,7 @@ void addMapTab(norva::client::TClientModuleContext& Context, TCyclopediaDialogTa
 
 } // namespace
 
-void TCyclopediaDialogClientModule::createTabs(norva::client::TClientModuleContext& Context,
+void TCyclopediaDialogClientModule::createTabs(norva::contracts::TClientModuleContext& Context,
                                                TCyclopediaDialogTabs& Tabs)
 {
     // Each tab's library puts its tab here, with the operations of TCyclopediaDialogTabs it serves.

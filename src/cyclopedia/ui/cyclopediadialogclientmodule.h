@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::cyclopedia
 {
@@ -10,7 +10,7 @@ struct TCyclopediaDialogTabs;
 // The game client's cyclopedia in the game window's dialog placeholder: made once with its six
 // tabs, it publishes into the client's router, answers the open and close cyclopedia actions and
 // follows each session hand-over.
-class TCyclopediaDialogClientModule : public norva::client::TDialogClientModule
+class TCyclopediaDialogClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int
@@ -31,7 +31,7 @@ public:
 
 private:
     // The six tabs, one line each.
-    static void createTabs(norva::client::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs);
+    static void createTabs(norva::contracts::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs);
 };
 
 } // namespace norva::cyclopedia

@@ -16,7 +16,7 @@ TRewardWallDialogClientModule::TRewardWallDialogClientModule()
     : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     dialog<TRewardWallDialogController>("m_pRewardWallDialogController", RewardWallDialog,
-                                        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                        [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
                                         {
                                             return std::make_shared<TRewardWallDialogController>(
                                                 Context.find<::shared::TClockService>(), Context.qmlEngine(),

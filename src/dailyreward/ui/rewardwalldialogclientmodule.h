@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::dailyreward
 {
@@ -8,7 +8,7 @@ namespace norva::dailyreward
 // The game client's reward wall in the game window's dialog placeholder: it opens and closes on
 // the session's daily reward actions, publishes the collect, history and store actions, and
 // follows each session hand-over (which closes it) with the client's premium time storage.
-class TRewardWallDialogClientModule : public norva::client::TDialogClientModule
+class TRewardWallDialogClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

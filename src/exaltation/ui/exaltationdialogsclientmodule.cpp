@@ -43,7 +43,8 @@ TExaltationDialogsClientModule::TExaltationDialogsClientModule()
     // The dialogs' QML names the controllers' types before any of it loads.
     registerQmlTypesBeforeMaking();
     dialog<TExaltationForgeDialogController>("m_pExaltationForgeDialogController", ExaltationDialogs,
-                                             [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                             [](norva::contracts::TClientModuleContext& Context,
+                                                QQuickItem* pPlaceholder)
                                              {
                                                  return std::make_shared<TExaltationForgeDialogController>(
                                                      Context.find<norva::config::TClientOptions>(), Context.qmlEngine(),

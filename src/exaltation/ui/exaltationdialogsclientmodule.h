@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::exaltation
 {
@@ -8,7 +8,7 @@ namespace norva::exaltation
 // The game client's exaltation forge dialog (with its result dialog and message box) in the game
 // window's dialog placeholder: it takes the forge's game actions, publishes the pages' requests
 // into the client's router, follows each session hand-over and closes when the session ends.
-class TExaltationDialogsClientModule : public norva::client::TDialogClientModule
+class TExaltationDialogsClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

@@ -22,14 +22,14 @@ namespace
 {
 
 // The button bar of the sidebars; null without one.
-TButtonBarController* findButtonBar(const norva::client::TClientModuleContext& Context)
+TButtonBarController* findButtonBar(const norva::contracts::TClientModuleContext& Context)
 {
     const auto pPanels = Context.find<TSidebarPanelsManager>();
     return pPanels ? qobject_cast<TButtonBarController*>(pPanels->getPanel(TSidebarPanelsManager::BUTTONS)) : nullptr;
 }
 
 // The social button on the button bar; null without a bar.
-TSocialButtonController* findSocialButton(const norva::client::TClientModuleContext& Context)
+TSocialButtonController* findSocialButton(const norva::contracts::TClientModuleContext& Context)
 {
     auto* pBar = findButtonBar(Context);
     return pBar ? qobject_cast<TSocialButtonController*>(pBar->getSocialButtonController()) : nullptr;
@@ -55,7 +55,7 @@ TSocialDialogClientModule::TSocialDialogClientModule()
 {
     registerQmlTypesBeforeMaking();
     dialog<TSocialDialogController>("m_pSocialDialogController", SocialDialog,
-                                    [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                    [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
                                     {
                                         return std::make_shared<TSocialDialogController>(
                                             Context.qmlEngine(), pPlaceholder,
@@ -67,24 +67,25 @@ TSocialDialogClientModule::TSocialDialogClientModule()
                                                    &TSocialDialogController::setPremiumTimeStorage);
     // The button lives as long as the bar, which shows its light and forwards its click.
     addCreationStep(SocialDialog,
-                    [](norva::client::TClientModuleContext& Context)
+                    [](norva::contracts::TClientModuleContext& Context)
                     {
                         if (auto* pBar = findButtonBar(Context))
                             pBar->setSocialButtonController(
                                 new TSocialButtonController(Context.find<TSocialDialogController>(), pBar));
                     });
     addRoutingStep(SocialDialogRouting,
-                   [](norva::client::TClientModuleContext& Context)
+                   [](norva::contracts::TClientModuleContext& Context)
                    {
                        if (auto* pButton = findSocialButton(Context))
                            Context.addGameActionPublisher(pButton);
                    });
-    addSessionStep(SocialDialogFollowsSession,
-                   [](norva::client::TClientModuleContext& Context, const norva::client::TGameSessionChange& Change)
-                   {
-                       if (auto* pButton = findSocialButton(Context))
-                           pButton->setGameSession(Change.pNewSession);
-                   });
+    addSessionStep(
+        SocialDialogFollowsSession,
+        [](norva::contracts::TClientModuleContext& Context, const norva::contracts::TGameSessionChange& Change)
+        {
+            if (auto* pButton = findSocialButton(Context))
+                pButton->setGameSession(Change.pNewSession);
+        });
 }
 
 void TSocialDialogClientModule::registerQmlTypes()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::friends
 {
@@ -8,7 +8,7 @@ namespace norva::friends
 // The game client's social dialog in the game window's dialog placeholder and the social button
 // of the button bar: made once, both publish into the client's router, the dialog also takes the
 // router's actions, and both follow each session hand-over.
-class TSocialDialogClientModule : public norva::client::TDialogClientModule
+class TSocialDialogClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

@@ -72,7 +72,7 @@ void TGameserverGameSession::start(const std::shared_ptr<TGameSessionMetaInfo>& 
     createRenderProviders();
     createGameActionHandlers();
 
-    const norva::client::TClientServiceRegistry& Parts = getParts();
+    const norva::contracts::TClientServiceRegistry& Parts = getParts();
     const std::shared_ptr<norva::appearances::TAppearancesManager> pAppearances = getAppearancesManager();
     m_pPipeline = std::make_unique<TGameserverNetworkPipeline>(
         getClockService(), Parts.require<norva::config::TClientOptions>(), Parts.require<TProtocolMessageQueue>(),

@@ -105,11 +105,11 @@ TGameSessionBase::TGameSessionBase(
     m_HandedOverServices.declare<norva::minimap::TMinimapMarkerStorage>("MinimapMarkerStorage");
     m_HandedOverServices.declare<norva::cyclopedia::TCyclopediaMapStaticDataStorage>("CyclopediaMapStaticDataStorage");
 
-    const std::vector<norva::client::TClientServiceRegistry::TServiceKey> Given = m_Parts.getDeclaredKeys();
+    const std::vector<norva::contracts::TClientServiceRegistry::TServiceKey> Given = m_Parts.getDeclaredKeys();
     m_Modules = makeGameSessionModules(getGameSessionModuleTable(), m_SessionKind, *this, m_Parts);
     // Every part a row needs is made by a row before it, or is one of those given to the session.
     m_Phases = declareGameSessionPhases(getGameSessionModuleTable(), m_SessionKind, m_Modules);
-    norva::client::throwUnmetNeeds(norva::client::findUnmetNeeds(m_Phases, Given, m_Parts));
+    norva::contracts::throwUnmetNeeds(norva::contracts::findUnmetNeeds(m_Phases, Given, m_Parts));
     m_pModuleContext = std::make_unique<TGameSessionModuleContext>(
         m_Parts, m_HandedOverServices, [this] { return getClockService(); }, [this] { return getPlayerCreature(); });
 
@@ -622,17 +622,17 @@ void TGameSessionBase::runStep(EGameSessionStep Step)
         {
             continue;
         }
-        const norva::client::TTablePhase& Declaration = m_Phases.at(Phase++);
+        const norva::contracts::TTablePhase& Declaration = m_Phases.at(Phase++);
         if (Row.step != Step)
         {
             continue;
         }
-        const norva::client::TRunningPhaseScope<TGameSessionModuleContext> Running(*m_pModuleContext, Declaration);
+        const norva::contracts::TRunningPhaseScope<TGameSessionModuleContext> Running(*m_pModuleContext, Declaration);
         moduleOfKind(m_Modules, Row.kind).runPhase(*m_pModuleContext, Row.phase);
     }
 }
 
-void TGameSessionBase::declareGivenParts(norva::client::TClientServiceRegistry& Parts)
+void TGameSessionBase::declareGivenParts(norva::contracts::TClientServiceRegistry& Parts)
 {
     // The client's services, shared with the game client and outliving the session, and the
     // message queue that start makes.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/clientserviceregistry.h"
+#include "contracts/module/clientserviceregistry.h"
 #include "game/session/gamesessionmoduletable.h"
 #include "game/sessioninterface/igamesession.h"
 
@@ -40,7 +40,7 @@ class TGameSessionBase : public IGameSession
 public:
     // Declares the parts a session holds before its table's first row: what it is made with, and
     // the message queue that start makes.
-    static void declareGivenParts(norva::client::TClientServiceRegistry& Parts);
+    static void declareGivenParts(norva::contracts::TClientServiceRegistry& Parts);
 
     TGameSessionBase(const std::shared_ptr<norva::shared::TNorvaFileSystemHelper>& pNorvaFileSystemHelper,
                      const std::shared_ptr<norva::appearances::TAppearancesManager>& pAppearancesManager,
@@ -189,7 +189,7 @@ protected:
 
     // Every part of the session by type, also those without a getter (the message queue, the
     // client options, the minimap protocol handler, ...), for the session kinds.
-    const norva::client::TClientServiceRegistry& getParts() const override { return m_Parts; }
+    const norva::contracts::TClientServiceRegistry& getParts() const override { return m_Parts; }
 
 private:
     friend class TGameSessionOwnModule;
@@ -209,11 +209,11 @@ private:
     std::weak_ptr<norva::creatures::TCreature> m_pPlayerCreature;
     QMetaObject::Connection m_LoginRampUpConnection;
 
-    norva::client::TClientServiceRegistry m_Parts;
-    norva::client::TClientServiceRegistry m_HandedOverServices;
+    norva::contracts::TClientServiceRegistry m_Parts;
+    norva::contracts::TClientServiceRegistry m_HandedOverServices;
     TGameSessionModules m_Modules;
     // The table's rows of this session's kind, in table order, with what each declared.
-    std::vector<norva::client::TTablePhase> m_Phases;
+    std::vector<norva::contracts::TTablePhase> m_Phases;
     std::unique_ptr<TGameSessionModuleContext> m_pModuleContext;
 };
 

@@ -421,7 +421,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 }
 
 TGameSessionModules makeGameSessionModules(const std::vector<TGameSessionModuleRow>& Table, unsigned SessionKind,
-                                           TGameSessionBase& Owner, norva::client::TClientServiceRegistry& Parts)
+                                           TGameSessionBase& Owner, norva::contracts::TClientServiceRegistry& Parts)
 {
     TGameSessionModules Modules;
     for (const TGameSessionModuleRow& Row : Table)
@@ -449,19 +449,19 @@ IGameSessionModule& moduleOfKind(const TGameSessionModules& Modules, const TGame
     throw std::logic_error("a session module outside the table was asked for");
 }
 
-std::vector<norva::client::TTablePhase> declareGameSessionPhases(const std::vector<TGameSessionModuleRow>& Table,
-                                                                 unsigned SessionKind,
-                                                                 const TGameSessionModules& Modules)
+std::vector<norva::contracts::TTablePhase> declareGameSessionPhases(const std::vector<TGameSessionModuleRow>& Table,
+                                                                    unsigned SessionKind,
+                                                                    const TGameSessionModules& Modules)
 {
-    std::vector<norva::client::TTablePhase> Phases;
+    std::vector<norva::contracts::TTablePhase> Phases;
     for (const TGameSessionModuleRow& Row : Table)
     {
         if (!Row.runsIn(SessionKind))
         {
             continue;
         }
-        norva::client::TTablePhase Phase;
-        Phase.label = norva::client::moduleTypeName(Row.kind->type) + " phase " + std::to_string(Row.phase);
+        norva::contracts::TTablePhase Phase;
+        Phase.label = norva::contracts::moduleTypeName(Row.kind->type) + " phase " + std::to_string(Row.phase);
         moduleOfKind(Modules, Row.kind).declarePhase(Row.phase, Phase.services);
         Phases.push_back(std::move(Phase));
     }
@@ -471,11 +471,11 @@ std::vector<norva::client::TTablePhase> declareGameSessionPhases(const std::vect
 std::vector<std::string> findUnmetGameSessionNeeds(const std::vector<TGameSessionModuleRow>& Table,
                                                    unsigned SessionKind, TGameSessionBase& Owner)
 {
-    norva::client::TClientServiceRegistry Names;
+    norva::contracts::TClientServiceRegistry Names;
     TGameSessionBase::declareGivenParts(Names);
     const auto Given = Names.getDeclaredKeys();
     const TGameSessionModules Modules = makeGameSessionModules(Table, SessionKind, Owner, Names);
-    return norva::client::findUnmetNeeds(declareGameSessionPhases(Table, SessionKind, Modules), Given, Names);
+    return norva::contracts::findUnmetNeeds(declareGameSessionPhases(Table, SessionKind, Modules), Given, Names);
 }
 
 } // namespace norva::game

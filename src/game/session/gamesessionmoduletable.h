@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/module/modulekind.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/modulekind.h"
+#include "contracts/module/phaseservices.h"
 #include "game/sessionmodule/igamesessionmodule.h"
 
 #include <memory>
@@ -50,7 +50,7 @@ enum EGameSessionKinds : unsigned
     EveryGameSessionKind = ~0u,
 };
 
-using TGameSessionModuleKind = norva::client::TModuleKind<IGameSessionModule, TGameSessionBase>;
+using TGameSessionModuleKind = norva::contracts::TModuleKind<IGameSessionModule, TGameSessionBase>;
 
 // One row: at Step, a module runs one of its phases, in the sessions of the kinds Kinds. The row
 // names the module through the phase (see IGameSessionModule), so a module joins the table with
@@ -60,8 +60,8 @@ struct TGameSessionModuleRow
     template <typename EPhase>
     TGameSessionModuleRow(EGameSessionStep Step, EPhase Phase, unsigned Kinds = EveryGameSessionKind)
         : step(Step)
-        , kind(
-              &norva::client::moduleKind<norva::client::TModuleOfPhase<EPhase>, IGameSessionModule, TGameSessionBase>())
+        , kind(&norva::contracts::moduleKind<norva::contracts::TModuleOfPhase<EPhase>, IGameSessionModule,
+                                             TGameSessionBase>())
         , phase(static_cast<int>(Phase))
         , kinds(Kinds)
     {
@@ -87,19 +87,19 @@ using TGameSessionModules = std::vector<std::pair<const TGameSessionModuleKind*,
 // One module per module of Table that has rows of the kind SessionKind (one bit, or 0), made for
 // Owner in the order the table first names them; each declares its parts in Parts.
 TGameSessionModules makeGameSessionModules(const std::vector<TGameSessionModuleRow>& Table, unsigned SessionKind,
-                                           TGameSessionBase& Owner, norva::client::TClientServiceRegistry& Parts);
+                                           TGameSessionBase& Owner, norva::contracts::TClientServiceRegistry& Parts);
 
 // The module of Modules of the kind Kind; throws std::logic_error when there is none.
 IGameSessionModule& moduleOfKind(const TGameSessionModules& Modules, const TGameSessionModuleKind* pKind);
 
 // The rows of Table that run in sessions of the kind SessionKind, as the need check sees them: a
 // label naming the module and its phase, and what the phase declared, asking Modules.
-std::vector<norva::client::TTablePhase> declareGameSessionPhases(const std::vector<TGameSessionModuleRow>& Table,
-                                                                 unsigned SessionKind,
-                                                                 const TGameSessionModules& Modules);
+std::vector<norva::contracts::TTablePhase> declareGameSessionPhases(const std::vector<TGameSessionModuleRow>& Table,
+                                                                    unsigned SessionKind,
+                                                                    const TGameSessionModules& Modules);
 
 // The needs of Table's rows of the kind SessionKind that no row before them meets, one line each
-// (as norva::client::findUnmetNeeds words them), with the table's modules made for Owner. Making a
+// (as norva::contracts::findUnmetNeeds words them), with the table's modules made for Owner. Making a
 // session runs this check on its own table and kind.
 std::vector<std::string> findUnmetGameSessionNeeds(const std::vector<TGameSessionModuleRow>& Table,
                                                    unsigned SessionKind, TGameSessionBase& Owner);

@@ -2,7 +2,7 @@
 
 #include "chat/protocol/chatprotocolmessagehandler.h"
 #include "chat/text/textstorage.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/phaseservices.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playerprotocolmessagehandler.h"
@@ -19,12 +19,12 @@ TGameSessionOwnModule::TGameSessionOwnModule(TGameSessionBase& Session)
 {
 }
 
-void TGameSessionOwnModule::declareParts(norva::client::TClientServiceRegistry& Parts)
+void TGameSessionOwnModule::declareParts(norva::contracts::TClientServiceRegistry& Parts)
 {
     Parts.declare<norva::renderer::TNextFrameUpdater>("NextFrameUpdater");
 }
 
-void TGameSessionOwnModule::declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+void TGameSessionOwnModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Parts) const
 {
     switch (static_cast<EPhase>(Phase))
     {

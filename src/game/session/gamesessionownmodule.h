@@ -31,8 +31,8 @@ public:
 
     explicit TGameSessionOwnModule(TGameSessionBase& Session);
 
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override;
+    void declareParts(norva::contracts::TClientServiceRegistry& Parts) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Parts) const override;
     void runPhase(TGameSessionModuleContext& Context, int Phase) override;
 
 private:

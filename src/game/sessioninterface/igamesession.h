@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/clientserviceregistry.h"
+#include "contracts/module/clientserviceregistry.h"
 #include "game/types/sessionendinformation.h"
 #include "game/types/worldtournamenttype.h"
 #include "game/types/worldtype.h"
@@ -337,7 +337,7 @@ protected:
     IGameSession();
 
     // Every part of the session by type, also those without a getter.
-    virtual const norva::client::TClientServiceRegistry& getParts() const = 0;
+    virtual const norva::contracts::TClientServiceRegistry& getParts() const = 0;
 };
 
 } // namespace norva::game

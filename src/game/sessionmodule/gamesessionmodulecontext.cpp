@@ -3,8 +3,8 @@
 namespace norva::game
 {
 
-TGameSessionModuleContext::TGameSessionModuleContext(norva::client::TClientServiceRegistry& Parts,
-                                                     norva::client::TClientServiceRegistry& HandedOverServices,
+TGameSessionModuleContext::TGameSessionModuleContext(norva::contracts::TClientServiceRegistry& Parts,
+                                                     norva::contracts::TClientServiceRegistry& HandedOverServices,
                                                      TClockServiceSource ClockService,
                                                      TPlayerCreatureSource PlayerCreature)
     : m_Parts(Parts)
@@ -26,8 +26,8 @@ std::weak_ptr<norva::creatures::TCreature> TGameSessionModuleContext::playerCrea
 }
 
 void TGameSessionModuleContext::setGameActionRouter(
-    QObject* pRouter, norva::client::TGameActionReceiver Receive,
-    norva::client::TClientModuleContext::TAddGameActionHandler AddHandler)
+    QObject* pRouter, norva::contracts::TGameActionReceiver Receive,
+    norva::contracts::TClientModuleContext::TAddGameActionHandler AddHandler)
 {
     m_Routing.setGameActionRouter(pRouter, std::move(Receive), std::move(AddHandler));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,13 +58,13 @@ public:
     using TClockServiceSource = std::function<std::shared_ptr<::shared::IClockService>()>;
     using TPlayerCreatureSource = std::function<std::weak_ptr<norva::creatures::TCreature>()>;
 
-    TGameSessionModuleContext(norva::client::TClientServiceRegistry& Parts,
-                              norva::client::TClientServiceRegistry& HandedOverServices,
+    TGameSessionModuleContext(norva::contracts::TClientServiceRegistry& Parts,
+                              norva::contracts::TClientServiceRegistry& HandedOverServices,
                               TClockServiceSource ClockService, TPlayerCreatureSource PlayerCreature);
     TGameSessionModuleContext(const TGameSessionModuleContext&) = delete;
     TGameSessionModuleContext& operator=(const TGameSessionModuleContext&) = delete;
 
-    norva::client::TClientServiceRegistry& parts() const { return m_Parts; }
+    norva::contracts::TClientServiceRegistry& parts() const { return m_Parts; }
 
     template <typename T>
     std::shared_ptr<T> require() const
@@ -84,7 +84,7 @@ public:
 
     // The phase that runs now, as in the client's module context: while a declared phase runs,
     // an undeclared publication or requirement of a part throws.
-    void setRunningPhase(std::string Label, const norva::client::TPhaseServices* pParts)
+    void setRunningPhase(std::string Label, const norva::contracts::TPhaseServices* pParts)
     {
         m_Routing.setRunningPhase(std::move(Label), pParts);
     }
@@ -107,8 +107,8 @@ public:
     void setSettings(const TGameSessionSettings& Settings) { m_Settings = Settings; }
 
     // The router, the publishers and the handlers, as in the client's module context.
-    void setGameActionRouter(QObject* pRouter, norva::client::TGameActionReceiver Receive,
-                             norva::client::TClientModuleContext::TAddGameActionHandler AddHandler);
+    void setGameActionRouter(QObject* pRouter, norva::contracts::TGameActionReceiver Receive,
+                             norva::contracts::TClientModuleContext::TAddGameActionHandler AddHandler);
     template <typename TPublisher>
     void addGameActionPublisher(TPublisher* pPublisher)
     {
@@ -124,14 +124,14 @@ public:
     void connectGameActionRouting();
 
 private:
-    norva::client::TClientServiceRegistry& m_Parts;
-    norva::client::TClientServiceRegistry& m_HandedOverServices;
+    norva::contracts::TClientServiceRegistry& m_Parts;
+    norva::contracts::TClientServiceRegistry& m_HandedOverServices;
     TClockServiceSource m_ClockService;
     TPlayerCreatureSource m_PlayerCreature;
     TGameSessionSettings m_Settings;
     // The client's module context on the parts: the routing with the session's own router, and
     // the check of the running phase's declarations (no QML engine).
-    norva::client::TClientModuleContext m_Routing;
+    norva::contracts::TClientModuleContext m_Routing;
 };
 
 } // namespace norva::game

@@ -1,10 +1,10 @@
 #pragma once
 
-namespace norva::client
+namespace norva::contracts
 {
 class TClientServiceRegistry;
 class TPhaseServices;
-} // namespace norva::client
+} // namespace norva::contracts
 
 namespace norva::game
 {
@@ -29,12 +29,12 @@ public:
     // Names every part the module publishes after its class without the prefix
     // ("ChatChannelStorage" for TChatChannelStorage), the name a missing part's error carries.
     // Runs once, when the session is made, before any module runs a phase.
-    virtual void declareParts(norva::client::TClientServiceRegistry& Parts) = 0;
+    virtual void declareParts(norva::contracts::TClientServiceRegistry& Parts) = 0;
 
     // Names the parts phase Phase publishes and those it cannot do without. The session checks
     // with this that the table makes every needed part before the row that needs it, and refuses
     // an undeclared publication or requirement while the phase runs.
-    virtual void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const
+    virtual void declarePhase(int Phase, norva::contracts::TPhaseServices& Parts) const
     {
         static_cast<void>(Phase);
         static_cast<void>(Parts);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/moduleparts.h"
+#include "contracts/module/moduleparts.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/igamesessionmodule.h"
 #include "game/sessionmodule/servermessageconnection.h"
@@ -14,11 +14,12 @@ namespace norva::game
 //     partFrom<TMarketProtocolMessageHandler, TMarketStorage>("MarketProtocolMessageHandler",
 //                                                             ProtocolMessageHandler);
 //     handles<TMarketGameActionHandler>(GameActionHandlerReceives);
-class TPartsSessionModule : public IGameSessionModule, protected norva::client::TModuleParts<TGameSessionModuleContext>
+class TPartsSessionModule : public IGameSessionModule,
+                            protected norva::contracts::TModuleParts<TGameSessionModuleContext>
 {
 public:
-    void declareParts(norva::client::TClientServiceRegistry& Parts) override { declareNamedParts(Parts); }
-    void declarePhase(int Phase, norva::client::TPhaseServices& Parts) const override
+    void declareParts(norva::contracts::TClientServiceRegistry& Parts) override { declareNamedParts(Parts); }
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Parts) const override
     {
         declarePhaseParts(Phase, Parts);
     }

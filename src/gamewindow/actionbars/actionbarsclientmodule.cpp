@@ -1,26 +1,26 @@
 #include "gamewindow/actionbars/actionbarsclientmodule.h"
 
-#include "client/module/phaseservices.h"
-#include "gamewindow/actionbars/actionbars.h"
+#include "contracts/module/phaseservices.h"
 #include "gamewindow/actionbars/actionbarmanager.h"
+#include "gamewindow/actionbars/actionbars.h"
 #include "gamewindow/actionbars/actionbartables.h"
 
 #include "chat/chatmodemanager.h"
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
 #include "config/clientoptions.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "input/eventfiltermanager.h"
 
 namespace norva::gamewindow
 {
 
-void TActionBarsClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TActionBarsClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<TActionBars>("m_pActionBars");
 }
 
-void TActionBarsClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TActionBarsClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -32,7 +32,7 @@ void TActionBarsClientModule::declarePhase(int Phase, norva::client::TPhaseServi
     }
 }
 
-void TActionBarsClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TActionBarsClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     if (static_cast<EPhase>(Phase) != ActionBars)
     {
@@ -47,7 +47,7 @@ void TActionBarsClientModule::createServices(norva::client::TClientModuleContext
         pGameWindow->getGameWindowRoot(), Context.require<norva::input::TEventFilterManager>()));
 }
 
-void TActionBarsClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TActionBarsClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int)
 {
     // The presses of action buttons; the toggles of action bars and of their sides.
     const auto pActionBars = Context.find<TActionBars>();
@@ -63,8 +63,8 @@ void TActionBarsClientModule::connectGameActionRouting(norva::client::TClientMod
     }
 }
 
-void TActionBarsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
-                                                const norva::client::TGameSessionChange& Change)
+void TActionBarsClientModule::changeGameSession(norva::contracts::TClientModuleContext& Context, int,
+                                                const norva::contracts::TGameSessionChange& Change)
 {
     if (const auto pActionBars = Context.find<TActionBars>())
     {
@@ -72,8 +72,8 @@ void TActionBarsClientModule::changeGameSession(norva::client::TClientModuleCont
     }
 }
 
-void TActionBarsClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
-                                       const norva::client::TClientFrame& Frame)
+void TActionBarsClientModule::runFrame(norva::contracts::TClientModuleContext& Context, int,
+                                       const norva::contracts::TClientFrame& Frame)
 {
     if (const auto pActionBars = Context.find<TActionBars>())
     {

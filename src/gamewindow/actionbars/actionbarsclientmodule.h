@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 namespace norva::gamewindow
 {
 
 // The action bars of the game window: once its items exist, one manager per side on the items
 // "bottomActionBars", "leftActionBars" and "rightActionBars", restored from the client options.
-class TActionBarsClientModule : public norva::client::IClientModule
+class TActionBarsClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -25,14 +25,14 @@ public:
     // The table rows name this module through its phases.
     friend TActionBarsClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
-    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
-                  const norva::client::TClientFrame& Frame) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::contracts::TClientModuleContext& Context, int Phase,
+                           const norva::contracts::TGameSessionChange& Change) override;
+    void runFrame(norva::contracts::TClientModuleContext& Context, int Phase,
+                  const norva::contracts::TClientFrame& Frame) override;
 };
 
 } // namespace norva::gamewindow

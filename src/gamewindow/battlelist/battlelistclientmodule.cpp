@@ -1,8 +1,8 @@
 #include "gamewindow/battlelist/battlelistclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/phaseservices.h"
 #include "gamewindow/battlelist/battlelistcontroller.h"
 #include "gamewindow/battlelist/battlelistcontrollerstorage.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -15,12 +15,12 @@
 namespace norva::gamewindow
 {
 
-void TBattleListClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TBattleListClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<TBattleListControllerStorage>("m_pBattleListControllerStorage");
 }
 
-void TBattleListClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TBattleListClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -39,7 +39,7 @@ void TBattleListClientModule::registerQmlTypes()
                                                       QStringLiteral("made by the battle-list storage"));
 }
 
-void TBattleListClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TBattleListClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     if (static_cast<EPhase>(Phase) != BattleListStorage)
     {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 namespace norva::gamewindow
 {
 
 // The game client's battle lists: the storage of the open lists, taken into the sidebar widgets
 // manager, which hands it the session, the game actions and the per-frame update.
-class TBattleListClientModule : public norva::client::IClientModule
+class TBattleListClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -19,9 +19,9 @@ public:
     // The table rows name this module through its phases.
     friend TBattleListClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
     void registerQmlTypes() override;
 };
 

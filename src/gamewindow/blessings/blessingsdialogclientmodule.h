@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's blessings dialog in the game window's dialog placeholder: it publishes its
 // store actions into the client's router and follows each session hand-over together with the
 // client's premium time.
-class TBlessingsDialogClientModule : public norva::client::TDialogClientModule
+class TBlessingsDialogClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

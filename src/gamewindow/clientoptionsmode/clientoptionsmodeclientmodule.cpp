@@ -1,10 +1,10 @@
 #include "gamewindow/clientoptionsmode/clientoptionsmodeclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
 #include "config/clientoptionsmode/clientoptionsmodeswitcher.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/phaseservices.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -12,12 +12,12 @@
 namespace norva::gamewindow
 {
 
-void TClientOptionsModeClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TClientOptionsModeClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<norva::config::TClientOptionsModeSwitcher>("m_pClientOptionsModeSwitcher");
 }
 
-void TClientOptionsModeClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TClientOptionsModeClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     if (static_cast<EPhase>(Phase) == ModeSwitcher)
     {
@@ -26,7 +26,7 @@ void TClientOptionsModeClientModule::declarePhase(int Phase, norva::client::TPha
     }
 }
 
-void TClientOptionsModeClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TClientOptionsModeClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     if (static_cast<EPhase>(Phase) != ModeSwitcher)
     {
@@ -48,7 +48,7 @@ void TClientOptionsModeClientModule::createServices(norva::client::TClientModule
     Context.publish(pSwitcher);
 }
 
-void TClientOptionsModeClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TClientOptionsModeClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int)
 {
     if (const auto pSwitcher = Context.find<norva::config::TClientOptionsModeSwitcher>())
     {
@@ -56,8 +56,8 @@ void TClientOptionsModeClientModule::connectGameActionRouting(norva::client::TCl
     }
 }
 
-void TClientOptionsModeClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
-                                                       const norva::client::TGameSessionChange& Change)
+void TClientOptionsModeClientModule::changeGameSession(norva::contracts::TClientModuleContext& Context, int,
+                                                       const norva::contracts::TGameSessionChange& Change)
 {
     if (const auto pSwitcher = Context.find<norva::config::TClientOptionsModeSwitcher>())
     {

@@ -12,7 +12,7 @@ TInspectDialogsClientModule::TInspectDialogsClientModule()
     : TDialogClientModule(placeholderOf<TGameWindowController>())
 {
     dialog<TInspectObjectDialogController>("m_pInspectObjectDialogController", InspectDialogs,
-                                           [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                           [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
                                            {
                                                return std::make_shared<TInspectObjectDialogController>(
                                                    Context.qmlEngine(), pPlaceholder,
@@ -22,7 +22,7 @@ TInspectDialogsClientModule::TInspectDialogsClientModule()
         .closesIn(InspectDialogsCloseWithSession, &TInspectObjectDialogController::close)
         .followsSessionIn(InspectDialogsFollowSession, &TInspectObjectDialogController::setGameSession);
     dialog<TInspectPlayerDialogController>("m_pInspectPlayerDialogController", InspectDialogs,
-                                           [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                           [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
                                            {
                                                return std::make_shared<TInspectPlayerDialogController>(
                                                    Context.qmlEngine(), pPlaceholder,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's inspect-object and inspect-player dialogs in the game window's dialog
 // placeholder: the object dialog takes the client's inspect actions, both publish into the
 // client's router, follow each session hand-over and close when the session ends.
-class TInspectDialogsClientModule : public norva::client::TDialogClientModule
+class TInspectDialogsClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

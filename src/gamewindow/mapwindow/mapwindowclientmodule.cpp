@@ -1,9 +1,9 @@
 #include "gamewindow/mapwindow/mapwindowclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/phaseservices.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
@@ -24,12 +24,12 @@ TMapWindowClientModule::TMapWindowClientModule(std::function<norva::config::EQtR
 
 TMapWindowClientModule::~TMapWindowClientModule() = default;
 
-void TMapWindowClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TMapWindowClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<TMapWindowController>("m_pMapWindowController");
 }
 
-void TMapWindowClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TMapWindowClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -49,7 +49,7 @@ void TMapWindowClientModule::registerQmlTypes()
     norva::worldmap::registerCreatureHUDQmlTypes();
 }
 
-void TMapWindowClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TMapWindowClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     if (static_cast<EPhase>(Phase) != MapWindowController)
     {
@@ -78,13 +78,13 @@ void TMapWindowClientModule::createServices(norva::client::TClientModuleContext&
         });
 }
 
-void TMapWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TMapWindowClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int)
 {
     Context.addGameActionPublisherAndHandler(Context.find<TMapWindowController>().get());
 }
 
-void TMapWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
-                                               const norva::client::TGameSessionChange& Change)
+void TMapWindowClientModule::changeGameSession(norva::contracts::TClientModuleContext& Context, int,
+                                               const norva::contracts::TGameSessionChange& Change)
 {
     // The map window shows the session's world and its overlays, or none.
     if (const auto pMapWindow = Context.find<TMapWindowController>())
@@ -93,8 +93,8 @@ void TMapWindowClientModule::changeGameSession(norva::client::TClientModuleConte
     }
 }
 
-void TMapWindowClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
-                                      const norva::client::TClientFrame&)
+void TMapWindowClientModule::runFrame(norva::contracts::TClientModuleContext& Context, int,
+                                      const norva::contracts::TClientFrame&)
 {
     if (const auto pMapWindow = Context.find<TMapWindowController>())
     {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
 #include "config/renderer.h"
+#include "contracts/module/iclientmodule.h"
 
 #include <functional>
 
@@ -10,7 +10,7 @@ namespace norva::gamewindow
 
 // The game client's map window: its controller on the game window's map pane, made with the
 // game window, on the client's game-action router.
-class TMapWindowClientModule : public norva::client::IClientModule
+class TMapWindowClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -31,14 +31,14 @@ public:
     explicit TMapWindowClientModule(std::function<norva::config::EQtRenderer()> RendererInUse);
     ~TMapWindowClientModule() override;
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
-    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
-                  const norva::client::TClientFrame& Frame) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::contracts::TClientModuleContext& Context, int Phase,
+                           const norva::contracts::TGameSessionChange& Change) override;
+    void runFrame(norva::contracts::TClientModuleContext& Context, int Phase,
+                  const norva::contracts::TClientFrame& Frame) override;
     void registerQmlTypes() override;
 
 private:

@@ -36,7 +36,7 @@ namespace
 
 // The pages the menu shows, each loaded when the menu opens. The hotkeys page opens its dialogs in
 // the menu's placeholder.
-TOptionsMenuPages makeOptionsMenuPages(norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+TOptionsMenuPages makeOptionsMenuPages(norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
 {
     using namespace norva::config;
     TOptionsMenuPages Pages;
@@ -80,7 +80,7 @@ TOptionsMenuClientModule::TOptionsMenuClientModule()
     registerQmlTypesBeforeMaking();
     dialog<TOptionsMenuDialogController>(
         "m_pOptionsMenuDialogController", OptionsMenu,
-        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+        [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
         {
             const auto pFileSystemHelper = Context.require<norva::shared::TNorvaFileSystemHelper>();
             return std::make_shared<TOptionsMenuDialogController>(

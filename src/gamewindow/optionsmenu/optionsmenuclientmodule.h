@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's options menu in the game window's dialog placeholder: it opens on the
 // client's options action, publishes into the client's router, follows each session hand-over
 // and shows the frame rate of every frame.
-class TOptionsMenuClientModule : public norva::client::TDialogClientModule
+class TOptionsMenuClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

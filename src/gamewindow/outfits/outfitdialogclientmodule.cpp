@@ -20,7 +20,7 @@ TOutfitDialogClientModule::TOutfitDialogClientModule()
     auto Memorial = dialog<TOutfitMemorialDialogController>("m_pOutfitMemorialDialogController", OutfitDialog);
     dialog<TSelectOutfitDialogController>(
         "m_pSelectOutfitDialogController", OutfitDialog,
-        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+        [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
         {
             return std::make_shared<TSelectOutfitDialogController>(
                 Context.qmlEngine(), pPlaceholder, Context.find<norva::appearances::TAppearancesManager>(),

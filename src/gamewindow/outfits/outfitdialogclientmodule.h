@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The game client's outfit dialog in the game window's dialog placeholder: made once with the
 // client's appearances, options and clipboard, it publishes into the client's router and follows
 // each session hand-over.
-class TOutfitDialogClientModule : public norva::client::TDialogClientModule
+class TOutfitDialogClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::gamewindow
 {
 
 // The game client's dialogs that follow the game session, made in the game window's dialog
 // placeholder once the window exists, and put on the client's game-action router.
-class TSessionDialogsClientModule : public norva::client::TDialogClientModule
+class TSessionDialogsClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

@@ -1,9 +1,9 @@
 #include "gamewindow/sidebar/sidebarclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/phaseservices.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
@@ -28,14 +28,14 @@ TSidebarClientModule::TSidebarClientModule(
 
 TSidebarClientModule::~TSidebarClientModule() = default;
 
-void TSidebarClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TSidebarClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<TSidebarManager>("m_pSidebarManager");
     Services.declare<TSidebarWidgetsManager>("m_pSidebarWidgetsManager");
     Services.declare<TSidebarPanelsManager>("m_pSidebarPanelsManager");
 }
 
-void TSidebarClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TSidebarClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -53,7 +53,7 @@ void TSidebarClientModule::registerQmlTypes()
     registerSidebarQmlTypes();
 }
 
-void TSidebarClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TSidebarClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     if (static_cast<EPhase>(Phase) != Sidebars)
     {
@@ -103,7 +103,7 @@ void TSidebarClientModule::createServices(norva::client::TClientModuleContext& C
     pPanels->connectToWidgetsManager(*pWidgets);
 }
 
-void TSidebarClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
+void TSidebarClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     if (static_cast<EPhase>(Phase) == SidebarWidgetsRouting)
     {
@@ -125,8 +125,8 @@ void TSidebarClientModule::connectGameActionRouting(norva::client::TClientModule
     }
 }
 
-void TSidebarClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                                             const norva::client::TGameSessionChange& Change)
+void TSidebarClientModule::changeGameSession(norva::contracts::TClientModuleContext& Context, int Phase,
+                                             const norva::contracts::TGameSessionChange& Change)
 {
     const auto pPanels = Context.find<TSidebarPanelsManager>();
     switch (static_cast<EPhase>(Phase))
@@ -152,8 +152,8 @@ void TSidebarClientModule::changeGameSession(norva::client::TClientModuleContext
     }
 }
 
-void TSidebarClientModule::runFrame(norva::client::TClientModuleContext& Context, int Phase,
-                                    const norva::client::TClientFrame&)
+void TSidebarClientModule::runFrame(norva::contracts::TClientModuleContext& Context, int Phase,
+                                    const norva::contracts::TClientFrame&)
 {
     switch (static_cast<EPhase>(Phase))
     {

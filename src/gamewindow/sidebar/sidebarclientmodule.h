@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebar/sidebartypes.h"
 #include "gamewindow/sidebar/sidebarwidgetkind.h"
@@ -14,7 +14,7 @@ namespace norva::gamewindow
 // The sidebars of the game window: once the game window's items exist, the sidebar manager on its
 // sidebar-manager items, the widgets manager with the widget types it is given and the panels
 // manager with the panels it is given, both on the client's game-action router.
-class TSidebarClientModule : public norva::client::IClientModule
+class TSidebarClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -44,14 +44,14 @@ public:
                          std::array<TSidebarPanelFactory, TSidebarPanelsManager::PanelCount> PanelFactories);
     ~TSidebarClientModule() override;
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
-    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
-                  const norva::client::TClientFrame& Frame) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::contracts::TClientModuleContext& Context, int Phase,
+                           const norva::contracts::TGameSessionChange& Change) override;
+    void runFrame(norva::contracts::TClientModuleContext& Context, int Phase,
+                  const norva::contracts::TClientFrame& Frame) override;
     void registerQmlTypes() override;
 
 private:

@@ -19,10 +19,10 @@ class TClientOptions;
 class TSidebarOptions;
 } // namespace norva::config
 
-namespace norva::client
+namespace norva::contracts
 {
 class TClientModuleContext;
-}
+} // namespace norva::contracts
 
 namespace norva::game
 {
@@ -69,7 +69,7 @@ struct TSidebarPanelCreationContext
     std::shared_ptr<norva::config::TClientOptions> pClientOptions;
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseInputMapper;
     // The client's services, for panels that show what other modules keep (the minimap's storages).
-    const norva::client::TClientModuleContext* pModuleContext = nullptr;
+    const norva::contracts::TClientModuleContext* pModuleContext = nullptr;
 };
 using TSidebarPanelFactory = std::function<TSidebarPanel(const TSidebarPanelCreationContext&)>;
 

@@ -1,8 +1,8 @@
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/phaseservices.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/spellsandskills/cooldownbarcontroller.h"
 
@@ -11,12 +11,12 @@
 namespace norva::gamewindow
 {
 
-void TSpellsAndSkillsClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TSpellsAndSkillsClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<TCooldownBarController>("m_pCooldownBarController");
 }
 
-void TSpellsAndSkillsClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TSpellsAndSkillsClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -28,7 +28,7 @@ void TSpellsAndSkillsClientModule::declarePhase(int Phase, norva::client::TPhase
     }
 }
 
-void TSpellsAndSkillsClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TSpellsAndSkillsClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     if (static_cast<EPhase>(Phase) != CooldownBar)
     {
@@ -38,8 +38,8 @@ void TSpellsAndSkillsClientModule::createServices(norva::client::TClientModuleCo
     Context.publish(std::make_shared<TCooldownBarController>(pGameWindow->findCooldownBar()));
 }
 
-void TSpellsAndSkillsClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
-                                                     const norva::client::TGameSessionChange& Change)
+void TSpellsAndSkillsClientModule::changeGameSession(norva::contracts::TClientModuleContext& Context, int,
+                                                     const norva::contracts::TGameSessionChange& Change)
 {
     if (const auto pCooldownBar = Context.find<TCooldownBarController>())
     {
@@ -47,8 +47,8 @@ void TSpellsAndSkillsClientModule::changeGameSession(norva::client::TClientModul
     }
 }
 
-void TSpellsAndSkillsClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
-                                            const norva::client::TClientFrame& Frame)
+void TSpellsAndSkillsClientModule::runFrame(norva::contracts::TClientModuleContext& Context, int,
+                                            const norva::contracts::TClientFrame& Frame)
 {
     if (const auto pCooldownBar = Context.find<TCooldownBarController>())
     {

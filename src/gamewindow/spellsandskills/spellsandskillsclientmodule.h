@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 namespace norva::gamewindow
 {
@@ -8,7 +8,7 @@ namespace norva::gamewindow
 // The cooldown bar of the game window: its controller on the window's "cooldownBar" item, kept
 // for the whole run. The skills and spell list widgets are sidebar widgets that the widgets
 // manager makes when the player opens them.
-class TSpellsAndSkillsClientModule : public norva::client::IClientModule
+class TSpellsAndSkillsClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -23,13 +23,13 @@ public:
     // The table rows name this module through its phases.
     friend TSpellsAndSkillsClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
-    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
-                  const norva::client::TClientFrame& Frame) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::contracts::TClientModuleContext& Context, int Phase,
+                           const norva::contracts::TGameSessionChange& Change) override;
+    void runFrame(norva::contracts::TClientModuleContext& Context, int Phase,
+                  const norva::contracts::TClientFrame& Frame) override;
 };
 
 } // namespace norva::gamewindow

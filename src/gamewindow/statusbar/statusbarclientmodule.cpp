@@ -1,9 +1,9 @@
 #include "gamewindow/statusbar/statusbarclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/phaseservices.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "gamewindow/statusbar/statusbarcontroller.h"
@@ -27,12 +27,12 @@ void registerStatusBarQmlTypes()
                                                      QStringLiteral("made by the game window"));
 }
 
-void TStatusBarClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TStatusBarClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<TStatusBarController>("m_pStatusBarController");
 }
 
-void TStatusBarClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TStatusBarClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     if (static_cast<EPhase>(Phase) == StatusBar)
     {
@@ -45,7 +45,7 @@ void TStatusBarClientModule::registerQmlTypes()
     registerStatusBarQmlTypes();
 }
 
-void TStatusBarClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TStatusBarClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     if (static_cast<EPhase>(Phase) != StatusBar)
     {
@@ -57,7 +57,7 @@ void TStatusBarClientModule::createServices(norva::client::TClientModuleContext&
     Context.publish(pController);
 }
 
-void TStatusBarClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int)
+void TStatusBarClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int)
 {
     if (const auto pController = Context.find<TStatusBarController>())
     {
@@ -65,8 +65,8 @@ void TStatusBarClientModule::connectGameActionRouting(norva::client::TClientModu
     }
 }
 
-void TStatusBarClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
-                                               const norva::client::TGameSessionChange& Change)
+void TStatusBarClientModule::changeGameSession(norva::contracts::TClientModuleContext& Context, int,
+                                               const norva::contracts::TGameSessionChange& Change)
 {
     if (const auto pController = Context.find<TStatusBarController>())
     {

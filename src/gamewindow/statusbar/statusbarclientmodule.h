@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 namespace norva::gamewindow
 {
 
 // The status bar of the game window: its controller, kept for the whole run, which the game window
 // controller offers to the window's QML.
-class TStatusBarClientModule : public norva::client::IClientModule
+class TStatusBarClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -22,13 +22,13 @@ public:
     // The table rows name this module through its phases.
     friend TStatusBarClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
     void registerQmlTypes() override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::contracts::TClientModuleContext& Context, int Phase,
+                           const norva::contracts::TGameSessionChange& Change) override;
 };
 
 // The status bar's types for QML ("Norva.StatusBar" 1.0); once per process.

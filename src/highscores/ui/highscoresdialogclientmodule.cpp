@@ -17,7 +17,7 @@ THighscoresDialogClientModule::THighscoresDialogClientModule()
     // The page's QML names the controller's value types.
     registerQmlTypesBeforeMaking();
     dialog<THighscoresDialogController>("m_pHighscoresDialogController", HighscoresDialog,
-                                        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                        [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
                                         {
                                             return std::make_shared<THighscoresDialogController>(
                                                 Context.find<::shared::TClockService>(), Context.qmlEngine(),

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::highscores
 {
 
 // The game client's highscores dialog in the game window's dialog placeholder: it takes the
 // client's open-highscores actions and follows each session hand-over (which closes it).
-class THighscoresDialogClientModule : public norva::client::TDialogClientModule
+class THighscoresDialogClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

@@ -13,7 +13,7 @@ TImbuingDialogClientModule::TImbuingDialogClientModule()
     : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     dialog<TImbuingDialogController>("m_pImbuingDialogController", ImbuingDialog,
-                                     [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                     [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
                                      {
                                          return std::make_shared<TImbuingDialogController>(
                                              Context.qmlEngine(), pPlaceholder,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::imbuing
 {
@@ -8,7 +8,7 @@ namespace norva::imbuing
 // The game client's imbuing dialog in the game window's dialog placeholder: made once with the
 // client's options, appearance instances and premium time, it publishes into the client's router
 // and follows each session hand-over.
-class TImbuingDialogClientModule : public norva::client::TDialogClientModule
+class TImbuingDialogClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

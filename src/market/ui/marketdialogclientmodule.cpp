@@ -11,7 +11,7 @@ TMarketDialogClientModule::TMarketDialogClientModule()
     : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
 {
     dialog<TMarketController>("m_pMarketController", MarketDialog,
-                              [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                              [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
                               {
                                   return std::make_shared<TMarketController>(
                                       Context.qmlEngine(), pPlaceholder, Context.find<norva::config::TClientOptions>());

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::market
 {
 
 // The game client's market dialog in the game window's dialog placeholder: made once with the
 // client's options, it publishes into the client's router and follows each session hand-over.
-class TMarketDialogClientModule : public norva::client::TDialogClientModule
+class TMarketDialogClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

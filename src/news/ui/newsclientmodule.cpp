@@ -1,9 +1,9 @@
 #include "news/ui/newsclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
 #include "config/norvaconfig.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/phaseservices.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
 #include "gamewindow/sidebarpanels/buttonbarcontroller.h"
@@ -19,7 +19,7 @@
 namespace norva::news
 {
 
-void TNewsWindowClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TNewsWindowClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<norva::news::TEventsUploader>("m_pEventsUploader");
     Services.declare<norva::news::TEventsStorage>("m_pEventsStorage");
@@ -28,7 +28,7 @@ void TNewsWindowClientModule::declareServices(norva::client::TClientServiceRegis
     Services.declare<TNewsButtonController>("m_pNewsButtonController");
 }
 
-void TNewsWindowClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TNewsWindowClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     if (static_cast<EPhase>(Phase) == NewsAndCalendar)
     {
@@ -40,7 +40,7 @@ void TNewsWindowClientModule::declarePhase(int Phase, norva::client::TPhaseServi
     }
 }
 
-void TNewsWindowClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TNewsWindowClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     if (static_cast<EPhase>(Phase) != NewsAndCalendar)
     {
@@ -83,7 +83,7 @@ void TNewsWindowClientModule::createServices(norva::client::TClientModuleContext
     pEventsUploader->requestUpdate();
 }
 
-void TNewsWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
+void TNewsWindowClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -105,8 +105,8 @@ void TNewsWindowClientModule::connectGameActionRouting(norva::client::TClientMod
     }
 }
 
-void TNewsWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
-                                                const norva::client::TGameSessionChange& Change)
+void TNewsWindowClientModule::changeGameSession(norva::contracts::TClientModuleContext& Context, int,
+                                                const norva::contracts::TGameSessionChange& Change)
 {
     if (const auto pDialog = Context.find<TNewsDialogController>())
     {

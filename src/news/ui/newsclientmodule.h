@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 namespace norva::news
 {
@@ -8,7 +8,7 @@ namespace norva::news
 // The game client's news and calendar in the game window: the event schedule with its uploader,
 // the calendar dialog, the news dialog and the news button. Made once with the game window; the
 // dialogs publish into the client's router and follow each session hand-over.
-class TNewsWindowClientModule : public norva::client::IClientModule
+class TNewsWindowClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -26,12 +26,12 @@ public:
     // The table rows name this module through its phases.
     friend TNewsWindowClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::contracts::TClientModuleContext& Context, int Phase,
+                           const norva::contracts::TGameSessionChange& Change) override;
 };
 
 } // namespace norva::news

@@ -19,7 +19,7 @@ TPreyDialogClientModule::TPreyDialogClientModule()
     // The dialog's QML names its controller's type.
     registerQmlTypesBeforeMaking();
     dialog<TPreyDialogController>("m_pPreyDialogController", PreyDialog,
-                                  [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                  [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
                                   {
                                       return std::make_shared<TPreyDialogController>(
                                           Context.find<norva::config::TClientOptions>(), Context.qmlEngine(),

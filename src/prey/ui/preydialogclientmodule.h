@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::prey
 {
@@ -8,7 +8,7 @@ namespace norva::prey
 // The game client's prey dialog in the game window's dialog placeholder: it takes the client's
 // open-prey-dialog actions, publishes its pages' actions into the client's router, follows each
 // session hand-over and closes when the session ends.
-class TPreyDialogClientModule : public norva::client::TDialogClientModule
+class TPreyDialogClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

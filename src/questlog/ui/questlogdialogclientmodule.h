@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::questlog
 {
@@ -8,7 +8,7 @@ namespace norva::questlog
 // The game client's quest log dialog in the game window's dialog placeholder: made once, it
 // publishes its tracking and widget actions into the client's router, opens for the router's
 // quest log action and follows each session hand-over.
-class TQuestLogDialogClientModule : public norva::client::TDialogClientModule
+class TQuestLogDialogClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

@@ -13,7 +13,7 @@ TManageLootContainerClientModule::TManageLootContainerClientModule()
 {
     dialog<TManageLootContainerDialogController>(
         "m_pManageLootContainerDialogController", ManageLootContainerDialog,
-        [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+        [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
         {
             const auto pDialog = std::make_shared<TManageLootContainerDialogController>(
                 Context.qmlEngine(), pPlaceholder, Context.find<norva::config::TClientOptions>());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::quickloot
 {
@@ -8,7 +8,7 @@ namespace norva::quickloot
 // The game client's manage-loot-container dialog in the game window's dialog placeholder, with
 // the premium time storage; the client hands it each session and joins it to its game-action
 // routing.
-class TManageLootContainerClientModule : public norva::client::TDialogClientModule
+class TManageLootContainerClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

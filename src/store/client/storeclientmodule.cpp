@@ -1,7 +1,7 @@
 #include "store/client/storeclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
 #include "shared/norvafilesystemhelper.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
 #include "store/qml/storeqmltypes.h"
@@ -12,7 +12,7 @@ namespace norva::store
 TStoreClientModule::TStoreClientModule()
 {
     part<TDynamicallyLoadedImageManager>("m_pDynamicallyLoadedImageManager", ImageManager,
-                                         [](norva::client::TClientModuleContext& Context)
+                                         [](norva::contracts::TClientModuleContext& Context)
                                          {
                                              auto pManager = TDynamicallyLoadedImageManager::create();
                                              if (const auto pFileSystem =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/partsclientmodule.h"
+#include "contracts/module/partsclientmodule.h"
 
 namespace norva::store
 {
@@ -8,7 +8,7 @@ namespace norva::store
 // The store's parts of the game client: the manager of the store's pictures, made once for the
 // whole run with its disk cache in the client's store images folder, and the store's value types
 // for QML.
-class TStoreClientModule : public norva::client::TPartsClientModule
+class TStoreClientModule : public norva::contracts::TPartsClientModule
 {
 public:
     enum EPhase : int

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::tournament
 {
@@ -8,7 +8,7 @@ namespace norva::tournament
 // The game client's tournament dialog and ticket configuration dialog in the game window's dialog
 // placeholder: they take the tournament's game actions, publish their requests into the client's
 // router, follow each session hand-over and close when the session ends.
-class TTournamentDialogsClientModule : public norva::client::TDialogClientModule
+class TTournamentDialogsClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::traceroptions
 {
@@ -8,7 +8,7 @@ namespace norva::traceroptions
 // The game client's location-search options dialog in the game window's dialog placeholder: made
 // once, it opens on the client's show-options action, publishes its apply into the client's
 // router and follows each session hand-over.
-class TTracerOptionsDialogClientModule : public norva::client::TDialogClientModule
+class TTracerOptionsDialogClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

@@ -1,8 +1,8 @@
 #include "tutorial/ui/tutorialwindowclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/phaseservices.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "tutorial/ui/tutorialhintdialogcontroller.h"
@@ -19,7 +19,7 @@ namespace
 {
 
 // The item whose tree holds every marked element: the client window's content.
-QQuickItem* windowRootItem(norva::client::TClientModuleContext& Context,
+QQuickItem* windowRootItem(norva::contracts::TClientModuleContext& Context,
                            const gamewindow::TGameWindowController& GameWindow)
 {
     QObject* pRoot = Context.mainWindowRootObject();
@@ -36,13 +36,13 @@ QQuickItem* windowRootItem(norva::client::TClientModuleContext& Context,
 
 } // namespace
 
-void TTutorialWindowClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TTutorialWindowClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<TTutorialHintDialogController>("m_pTutorialHintDialogController");
     Services.declare<TTutorialOverlayController>("m_pTutorialOverlayController");
 }
 
-void TTutorialWindowClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TTutorialWindowClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -62,7 +62,7 @@ void TTutorialWindowClientModule::registerQmlTypes()
     registerTutorialWindowQmlTypes();
 }
 
-void TTutorialWindowClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TTutorialWindowClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     const auto pGameWindow = Context.find<gamewindow::TGameWindowController>();
     if (pGameWindow == nullptr)
@@ -93,7 +93,7 @@ void TTutorialWindowClientModule::createServices(norva::client::TClientModuleCon
     }
 }
 
-void TTutorialWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
+void TTutorialWindowClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     switch (static_cast<EPhase>(Phase))
     {
@@ -113,8 +113,8 @@ void TTutorialWindowClientModule::connectGameActionRouting(norva::client::TClien
     }
 }
 
-void TTutorialWindowClientModule::runFrame(norva::client::TClientModuleContext& Context, int,
-                                           const norva::client::TClientFrame&)
+void TTutorialWindowClientModule::runFrame(norva::contracts::TClientModuleContext& Context, int,
+                                           const norva::contracts::TClientFrame&)
 {
     if (const auto pOverlay = Context.find<TTutorialOverlayController>())
     {

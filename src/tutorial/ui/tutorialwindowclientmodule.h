@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 namespace norva::tutorial
 {
@@ -8,7 +8,7 @@ namespace norva::tutorial
 // The tutorial's part of the game window: the hint dialog that the server's tutorial hints open,
 // and the overlay over the whole window while the tutorial mode is on. The client's game-action
 // wiring puts both on its router; the game client updates the overlay once per frame.
-class TTutorialWindowClientModule : public norva::client::IClientModule
+class TTutorialWindowClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -27,12 +27,12 @@ public:
     // The table rows name this module through its phases.
     friend TTutorialWindowClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase) override;
-    void runFrame(norva::client::TClientModuleContext& Context, int Phase,
-                  const norva::client::TClientFrame& Frame) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void runFrame(norva::contracts::TClientModuleContext& Context, int Phase,
+                  const norva::contracts::TClientFrame& Frame) override;
     void registerQmlTypes() override;
 };
 

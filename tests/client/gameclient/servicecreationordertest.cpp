@@ -85,9 +85,9 @@ TEST(ServiceCreationOrder, TheTableCreatesEveryServiceAtItsPlace)
 }
 
 // What the client is given before its table's first row.
-std::vector<norva::client::TClientServiceRegistry::TServiceKey> givenServices()
+std::vector<norva::contracts::TClientServiceRegistry::TServiceKey> givenServices()
 {
-    using norva::client::TClientServiceRegistry;
+    using norva::contracts::TClientServiceRegistry;
     return {TClientServiceRegistry::keyOf<norva::shared::TNorvaFileSystemHelper>(),
             TClientServiceRegistry::keyOf<norva::config::TClientOptions>(),
             TClientServiceRegistry::keyOf<norva::config::TNorvaConfig>()};
@@ -99,7 +99,7 @@ TEST(ServiceCreationOrder, EveryNeededServiceIsMadeByAnEarlierRowAndAMovedRowIsN
 {
     norva::test::TGameClientParts Parts;
     auto pClient = Parts.makeClient();
-    norva::client::TClientServiceRegistry Services;
+    norva::contracts::TClientServiceRegistry Services;
     const norva::client::TClientModules Modules(*pClient, Services, &Parts.engine,
                                                 norva::client::getClientModuleTable(), givenServices());
     // Every service-creating phase that makes something says so.
@@ -120,7 +120,7 @@ TEST(ServiceCreationOrder, EveryNeededServiceIsMadeByAnEarlierRowAndAMovedRowIsN
                                     });
     ASSERT_NE(Found, Moved.end());
     std::rotate(Moved.begin(), Found, std::next(Found));
-    norva::client::TClientServiceRegistry OtherServices;
+    norva::contracts::TClientServiceRegistry OtherServices;
     try
     {
         norva::client::TClientModules Broken(*pClient, OtherServices, &Parts.engine, Moved, givenServices());

@@ -16,7 +16,7 @@ TStoreDialogClientModule::TStoreDialogClientModule()
     registerQmlTypesBeforeMaking();
     // The client's store picture manager shows the store's pictures.
     dialog<TStoreDialogController>("m_pStoreDialogController", StoreDialog,
-                                   [](norva::client::TClientModuleContext& Context, QQuickItem* pPlaceholder)
+                                   [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)
                                    {
                                        return std::make_shared<TStoreDialogController>(
                                            Context.find<norva::store::TDynamicallyLoadedImageManager>(),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::store
 {
@@ -8,7 +8,7 @@ namespace norva::store
 // The game client's store dialog in the game window's dialog placeholder: made once with the
 // client's options and the client's store picture manager, it publishes into the client's router, receives
 // its actions and follows each session hand-over.
-class TStoreDialogClientModule : public norva::client::TDialogClientModule
+class TStoreDialogClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

@@ -1,9 +1,9 @@
 #include "tournament/ui/pages/tournamentpagesclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
 #include "config/clientoptions.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/phaseservices.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
@@ -24,13 +24,13 @@ namespace norva::tournament
 
 using gamewindow::TGameWindowController;
 
-void TTournamentPagesClientModule::declareServices(norva::client::TClientServiceRegistry& Services)
+void TTournamentPagesClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
     Services.declare<TDailyRemainingTournamentPlaytimeIndicatorController>(
         "m_pDailyRemainingTournamentPlaytimeIndicatorController");
 }
 
-void TTournamentPagesClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TTournamentPagesClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     if (static_cast<EPhase>(Phase) == PlaytimeIndicator)
     {
@@ -72,7 +72,7 @@ void TTournamentPagesClientModule::registerQmlTypes()
     qmlRegisterUncreatableType<TItemRewardsModel>(Uri, Major, Minor, "TournamentItemRewardsModel", Reason);
 }
 
-void TTournamentPagesClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TTournamentPagesClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     if (static_cast<EPhase>(Phase) == TournamentPages)
     {
@@ -100,8 +100,8 @@ void TTournamentPagesClientModule::createServices(norva::client::TClientModuleCo
     Context.publish(pIndicator);
 }
 
-void TTournamentPagesClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                                                     const norva::client::TGameSessionChange& Change)
+void TTournamentPagesClientModule::changeGameSession(norva::contracts::TClientModuleContext& Context, int Phase,
+                                                     const norva::contracts::TGameSessionChange& Change)
 {
     if (static_cast<EPhase>(Phase) != PlaytimeIndicatorFollowsSession)
     {

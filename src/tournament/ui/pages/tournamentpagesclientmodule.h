@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 #include <QPointer>
 
@@ -12,7 +12,7 @@ class TTournamentCharacterPageController;
 // The game client's tournament playtime indicator in the game window and the tournament dialog's
 // leaderboard and character pages: made once with the window, they follow each session hand-over
 // (the pages through the dialog that owns them).
-class TTournamentPagesClientModule : public norva::client::IClientModule
+class TTournamentPagesClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -26,11 +26,11 @@ public:
     // The table rows name this module through its phases.
     friend TTournamentPagesClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
-    void changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
-                           const norva::client::TGameSessionChange& Change) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
+    void changeGameSession(norva::contracts::TClientModuleContext& Context, int Phase,
+                           const norva::contracts::TGameSessionChange& Change) override;
     void registerQmlTypes() override;
 
 private:

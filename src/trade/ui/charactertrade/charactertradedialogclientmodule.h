@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 namespace norva::trade
 {
 
 // The game client's character trade dialog in the game window's dialog placeholder: made once,
 // opened by the game action that asks for it, and following each session hand-over.
-class TCharacterTradeDialogClientModule : public norva::client::TDialogClientModule
+class TCharacterTradeDialogClientModule : public norva::contracts::TDialogClientModule
 {
 public:
     enum EPhase : int

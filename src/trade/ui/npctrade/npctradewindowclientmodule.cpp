@@ -1,17 +1,17 @@
 #include "trade/ui/npctrade/npctradewindowclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/phaseservices.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "trade/ui/npctrade/npctradecontroller.h"
 
 namespace norva::trade
 {
 
-void TNPCTradeWindowClientModule::declareServices(norva::client::TClientServiceRegistry&) {}
+void TNPCTradeWindowClientModule::declareServices(norva::contracts::TClientServiceRegistry&) {}
 
-void TNPCTradeWindowClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TNPCTradeWindowClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     if (static_cast<EPhase>(Phase) != NPCTradeWidgetKind)
     {
@@ -31,7 +31,7 @@ void TNPCTradeWindowClientModule::createServices(norva::client::TClientModuleCon
     Context.require<gamewindow::TSidebarWidgetsManager>()->setNPCTradeWidgetKind(std::move(Kind));
 }
 
-void TNPCTradeWindowClientModule::declarePhase(int Phase, norva::client::TPhaseServices& Services) const
+void TNPCTradeWindowClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
 {
     switch (static_cast<EPhase>(Phase))
     {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 namespace norva::trade
 {
 
 // The game client's NPC trade widget: tells the sidebar widgets manager how to make it when a
 // trader's offer arrives.
-class TNPCTradeWindowClientModule : public norva::client::IClientModule
+class TNPCTradeWindowClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -18,9 +18,9 @@ public:
     // The table rows name this module through its phases.
     friend TNPCTradeWindowClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void declarePhase(int Phase, norva::client::TPhaseServices& Services) const override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
 };
 
 } // namespace norva::trade

@@ -1,6 +1,6 @@
 #include "trade/ui/playertrade/playertradeclientmodule.h"
 
-#include "client/module/clientmodulecontext.h"
+#include "contracts/module/clientmodulecontext.h"
 #include "gamewindow/sidebar/sidebarwidgetkind.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "trade/ui/playertrade/playertradecontroller.h"
@@ -8,9 +8,9 @@
 namespace norva::trade
 {
 
-void TPlayerTradeClientModule::declareServices(norva::client::TClientServiceRegistry&) {}
+void TPlayerTradeClientModule::declareServices(norva::contracts::TClientServiceRegistry&) {}
 
-void TPlayerTradeClientModule::createServices(norva::client::TClientModuleContext& Context, int Phase)
+void TPlayerTradeClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
     if (static_cast<EPhase>(Phase) != PlayerTradeWidget)
     {

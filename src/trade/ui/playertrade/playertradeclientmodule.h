@@ -1,13 +1,13 @@
 #pragma once
 
-#include "client/module/iclientmodule.h"
+#include "contracts/module/iclientmodule.h"
 
 namespace norva::trade
 {
 
 // The game client's player trade widget: the sidebar widgets manager learns how to make it, and
 // opens it whenever the session's trade handler starts a trade.
-class TPlayerTradeClientModule : public norva::client::IClientModule
+class TPlayerTradeClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
@@ -18,8 +18,8 @@ public:
     // The table rows name this module through its phases.
     friend TPlayerTradeClientModule* moduleOfPhase(EPhase);
 
-    void declareServices(norva::client::TClientServiceRegistry& Services) override;
-    void createServices(norva::client::TClientModuleContext& Context, int Phase) override;
+    void declareServices(norva::contracts::TClientServiceRegistry& Services) override;
+    void createServices(norva::contracts::TClientModuleContext& Context, int Phase) override;
 };
 
 } // namespace norva::trade

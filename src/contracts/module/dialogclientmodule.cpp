@@ -1,8 +1,8 @@
-#include "client/module/dialogclientmodule.h"
+#include "contracts/module/dialogclientmodule.h"
 
 #include <algorithm>
 
-namespace norva::client
+namespace norva::contracts
 {
 
 TDialogClientModule::TDialogClientModule(TDialogParent Parent)
@@ -115,4 +115,4 @@ void TDialogClientModule::declareIn(int Phase, std::function<void(TPhaseServices
     m_PhaseDeclarations[Phase].push_back(std::move(Declaration));
 }
 
-} // namespace norva::client
+} // namespace norva::contracts

@@ -1,10 +1,10 @@
-#include "client/module/modulekind.h"
+#include "contracts/module/modulekind.h"
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 
-namespace norva::client
+namespace norva::contracts
 {
 
 std::string moduleTypeName(const std::type_info& Type)
@@ -16,4 +16,4 @@ std::string moduleTypeName(const std::type_info& Type)
     return Name;
 }
 
-} // namespace norva::client
+} // namespace norva::contracts

@@ -1,9 +1,9 @@
-#include "client/module/phaseservices.h"
+#include "contracts/module/phaseservices.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace norva::client
+namespace norva::contracts
 {
 
 namespace
@@ -73,4 +73,4 @@ void throwUnmetNeeds(const std::vector<std::string>& Unmet)
     throw std::logic_error(Text);
 }
 
-} // namespace norva::client
+} // namespace norva::contracts

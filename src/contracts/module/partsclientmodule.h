@@ -1,10 +1,10 @@
 #pragma once
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/iclientmodule.h"
-#include "client/module/moduleparts.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/iclientmodule.h"
+#include "contracts/module/moduleparts.h"
 
-namespace norva::client
+namespace norva::contracts
 {
 
 // A client module that names the services it creates in its constructor, each in the phase that
@@ -20,4 +20,4 @@ public:
     void createServices(TClientModuleContext& Context, int Phase) override { runPhaseSteps(Context, Phase); }
 };
 
-} // namespace norva::client
+} // namespace norva::contracts

@@ -1,9 +1,9 @@
-#include "client/module/clientserviceregistry.h"
+#include "contracts/module/clientserviceregistry.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-namespace norva::client
+namespace norva::contracts
 {
 
 TClientServiceRegistry::~TClientServiceRegistry()
@@ -131,4 +131,4 @@ TClientServiceRegistry::TEntry* TClientServiceRegistry::entry(TTypeKey Key)
     return const_cast<TEntry*>(static_cast<const TClientServiceRegistry*>(this)->entry(Key));
 }
 
-} // namespace norva::client
+} // namespace norva::contracts

@@ -8,7 +8,7 @@ namespace norva::game
 class IGameSession;
 }
 
-namespace norva::client
+namespace norva::contracts
 {
 
 class TClientModuleContext;
@@ -110,4 +110,4 @@ public:
     virtual void waitUntilSaved(TClientModuleContext& Context) { static_cast<void>(Context); }
 };
 
-} // namespace norva::client
+} // namespace norva::contracts

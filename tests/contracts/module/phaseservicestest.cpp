@@ -1,6 +1,6 @@
 // The check of a module table: every service a row needs comes from a row before it, or from the
 // owner; a finding names the row that needs it and the row that provides it too late.
-#include "client/module/phaseservices.h"
+#include "contracts/module/phaseservices.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,9 +9,9 @@
 namespace
 {
 
-using norva::client::TClientServiceRegistry;
-using norva::client::TPhaseServices;
-using norva::client::TTablePhase;
+using norva::contracts::TClientServiceRegistry;
+using norva::contracts::TPhaseServices;
+using norva::contracts::TTablePhase;
 
 struct TGivenService
 {
@@ -39,7 +39,7 @@ protected:
 
     std::vector<std::string> check(const std::vector<TTablePhase>& Rows) const
     {
-        return norva::client::findUnmetNeeds(Rows, {TClientServiceRegistry::keyOf<TGivenService>()}, m_Names);
+        return norva::contracts::findUnmetNeeds(Rows, {TClientServiceRegistry::keyOf<TGivenService>()}, m_Names);
     }
 
     static TTablePhase row(std::string Label, TPhaseServices Services)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "client/module/clientserviceregistry.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/phaseservices.h"
 
 #include <QObject>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace norva::client
+namespace norva::contracts
 {
 
 // The parts a module names in its constructor, each in the phase that makes it, with the parts
@@ -131,4 +131,4 @@ private:
     std::vector<std::pair<int, TStep>> m_Steps;
 };
 
-} // namespace norva::client
+} // namespace norva::contracts

@@ -1,13 +1,13 @@
-#include "client/module/clientmodulecontext.h"
+#include "contracts/module/clientmodulecontext.h"
 
-#include "client/module/phaseservices.h"
+#include "contracts/module/phaseservices.h"
 #include <QQmlContext>
 #include <QQmlEngine>
 
 #include <stdexcept>
 #include <string>
 
-namespace norva::client
+namespace norva::contracts
 {
 
 TClientModuleContext::TClientModuleContext(TClientServiceRegistry& Services, QQmlEngine* pQmlEngine)
@@ -88,4 +88,4 @@ void TClientModuleContext::connectGameActionRouting()
     }
 }
 
-} // namespace norva::client
+} // namespace norva::contracts

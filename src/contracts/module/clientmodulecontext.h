@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/module/clientserviceregistry.h"
+#include "contracts/module/clientserviceregistry.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,7 +20,7 @@ namespace norva::input
 class IGameAction;
 }
 
-namespace norva::client
+namespace norva::contracts
 {
 
 class TPhaseServices;
@@ -152,4 +152,4 @@ private:
     const TPhaseServices* m_pRunningPhaseServices = nullptr;
 };
 
-} // namespace norva::client
+} // namespace norva::contracts

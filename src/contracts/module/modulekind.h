@@ -6,7 +6,7 @@
 #include <typeinfo>
 #include <utility>
 
-namespace norva::client
+namespace norva::contracts
 {
 
 // A module's phases are an enumeration nested in its class, which ties them to itself with a
@@ -57,4 +57,4 @@ const TModuleKind<TInterface, TOwner>& moduleKind()
 // The readable name of a module class ("norva::chat::TChatClientModule").
 std::string moduleTypeName(const std::type_info& Type);
 
-} // namespace norva::client
+} // namespace norva::contracts

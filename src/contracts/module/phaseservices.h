@@ -1,11 +1,11 @@
 #pragma once
 
-#include "client/module/clientserviceregistry.h"
+#include "contracts/module/clientserviceregistry.h"
 
 #include <string>
 #include <vector>
 
-namespace norva::client
+namespace norva::contracts
 {
 
 // What one phase of a module publishes and which services it cannot do without. A table checks
@@ -85,4 +85,4 @@ private:
     TModuleContext& m_Context;
 };
 
-} // namespace norva::client
+} // namespace norva::contracts

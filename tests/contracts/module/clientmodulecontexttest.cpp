@@ -1,7 +1,7 @@
 // The context of the client's modules: the game-action routing made from the objects the modules
 // name, the check of what a running phase declared, and the QML context properties.
-#include "client/module/clientmodulecontext.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/phaseservices.h"
 #include "input/actions/gameactionsimple.h"
 #include "logicerrorof.h"
 
@@ -23,11 +23,11 @@
 namespace
 {
 
-using norva::client::TClientModuleContext;
-using norva::client::TClientServiceRegistry;
+using norva::contracts::TClientModuleContext;
+using norva::contracts::TClientServiceRegistry;
 
-using norva::client::TGameActionPointer;
-using norva::client::TGameActionReceiver;
+using norva::contracts::TGameActionPointer;
+using norva::contracts::TGameActionReceiver;
 
 // Hands what it receives to its handlers in the order they were added.
 class TTestRouter : public QObject
@@ -184,7 +184,7 @@ TEST_F(ClientModuleContext, ARunningPhaseRefusesWhatItDidNotDeclare)
     m_Services.publish(std::make_shared<TFirstService>());
     m_Services.publish(std::make_shared<TThirdService>());
 
-    norva::client::TPhaseServices Declared;
+    norva::contracts::TPhaseServices Declared;
     Declared.needs<TFirstService>().provides<TSecondService>();
     m_Context.setRunningPhase("TModule phase 2", &Declared);
     EXPECT_EQ(logicErrorOf([&] { m_Context.require<TFirstService>(); }), "no exception");

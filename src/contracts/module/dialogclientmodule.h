@@ -1,9 +1,9 @@
 #pragma once
 
-#include "client/module/clientmodulecontext.h"
-#include "client/module/clientserviceregistry.h"
-#include "client/module/iclientmodule.h"
-#include "client/module/phaseservices.h"
+#include "contracts/module/clientmodulecontext.h"
+#include "contracts/module/clientserviceregistry.h"
+#include "contracts/module/iclientmodule.h"
+#include "contracts/module/phaseservices.h"
 
 #include <QString>
 
@@ -15,7 +15,7 @@
 
 class QQuickItem;
 
-namespace norva::client
+namespace norva::contracts
 {
 
 // A module whose services are the client's dialogs (and objects like them): each is made once in
@@ -251,4 +251,4 @@ private:
     std::vector<std::pair<int, TFrameStep>> m_FrameSteps;
 };
 
-} // namespace norva::client
+} // namespace norva::contracts

@@ -1,6 +1,6 @@
 // The typed registry of the client's services: declared names, guarded look-ups, replacement and
 // the order in which services are released.
-#include "client/module/clientserviceregistry.h"
+#include "contracts/module/clientserviceregistry.h"
 #include "logicerrorof.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 namespace
 {
 
-using norva::client::TClientServiceRegistry;
+using norva::contracts::TClientServiceRegistry;
 
 // Notes its name in a shared log when it goes.
 struct TTracked

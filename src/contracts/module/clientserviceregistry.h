@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace norva::client
+namespace norva::contracts
 {
 
 // The long-lived services of one owner (the game client), at most one per type, held by shared
@@ -111,4 +111,4 @@ private:
     unsigned long long m_LastPublication = 0;
 };
 
-} // namespace norva::client
+} // namespace norva::contracts
