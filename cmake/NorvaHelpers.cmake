@@ -230,14 +230,14 @@ function(norva_add_library name)
 endfunction()
 
 # The game client's module table (src/client) makes the modules of every library declared with
-# CLIENT_MODULE, the game session's table (src/game/session) those declared with SESSION_MODULE:
+# CLIENT_MODULE, the game session's table (src/client/session) those declared with SESSION_MODULE:
 # once all libraries are declared, each links them all, so a feature's module joins with its rows
 # in the table and its own library's declaration.
 function(norva_link_module_libraries)
     get_property(libraries GLOBAL PROPERTY NORVA_CLIENT_MODULE_LIBRARIES)
     target_link_libraries(norva_client PRIVATE ${libraries})
     get_property(libraries GLOBAL PROPERTY NORVA_SESSION_MODULE_LIBRARIES)
-    target_link_libraries(norva_game_session PRIVATE ${libraries})
+    target_link_libraries(norva_client_session PRIVATE ${libraries})
 endfunction()
 
 # Lays out <build>/include/<target>/<path below src>/ with a link to each file and folder of the

@@ -1,7 +1,7 @@
 #include "fuzz/receivedpacketpath.h"
 
 #include "appearances/specialappearancesforprotocolparsing.h"
-#include "game/session/gameservernetworkpipeline.h"
+#include "client/session/gameservernetworkpipeline.h"
 #include "network/gameservernetworkpacketprocessor.h"
 #include "network/gameservernetworkpacketreader.h"
 #include "network/unencryptedrawmessagestream.h"
@@ -37,7 +37,7 @@ struct TReceivedPacketPath::TParts
 {
     TReceivedPacketOutcome outcome;
     std::shared_ptr<norva::protocol::TProtocolMessageQueue> pQueue;
-    std::unique_ptr<norva::game::TGameserverNetworkPipeline> pPipeline;
+    std::unique_ptr<norva::client::TGameserverNetworkPipeline> pPipeline;
     std::shared_ptr<norva::network::TUnencryptedRawMessageStream> pStream;
     std::shared_ptr<norva::network::TGameserverNetworkPacketReader> pFrameReader;
     std::unique_ptr<norva::network::TGameserverNetworkPacketProcessor> pFrames;
@@ -57,7 +57,7 @@ TReceivedPacketPath::TReceivedPacketPath(
     const QByteArray& XteaKey, const norva::appearances::TSpecialAppearancesForProtocolParsing& SpecialAppearances)
     : m_pParts(std::make_unique<TParts>())
 {
-    using norva::game::TGameserverNetworkPipeline;
+    using norva::client::TGameserverNetworkPipeline;
     using norva::network::TGameserverNetworkPacket;
     using norva::network::TGameserverNetworkPacketProcessor;
     TParts& parts = *m_pParts;

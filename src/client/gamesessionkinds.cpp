@@ -6,9 +6,9 @@
 #include "config/norvaconfig.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/gamesessionmetainfo.h"
-#include "game/session/gameservergamesession.h"
-#include "game/session/sessiondumpgamesession.h"
-#include "game/session/tutorialsessiondumpgamesession.h"
+#include "client/session/gameservergamesession.h"
+#include "client/session/sessiondumpgamesession.h"
+#include "client/session/tutorialsessiondumpgamesession.h"
 #include "protocol/protocolmessagequeue.h"
 
 #include <QDebug>
@@ -45,7 +45,7 @@ void startGameserverGameSession(TGameClient& Client,
                         .arg(norva::config::TNorvaConfig::getGameserverRsaPublicKeySettingName()));
         return;
     }
-    auto pSession = std::make_shared<norva::game::TGameserverGameSession>(
+    auto pSession = std::make_shared<norva::client::TGameserverGameSession>(
         Client.getNorvaFileSystemHelper(), Client.getAppearancesManager(), Client.getAppearanceInstanceFactory(),
         Client.getClientOptions(), Client.getNorvaClipboardHelper(), Client.getUrlTools(), Client.getClockService(),
         Client.getItemPriceStorage());
@@ -89,7 +89,7 @@ void startGameserverGameSession(TGameClient& Client,
 void startSessiondumpGameSession(TGameClient& Client,
                                  const std::shared_ptr<norva::game::TGameSessionMetaInfo>& pMetaInfo)
 {
-    auto pSession = std::make_shared<norva::game::TSessiondumpGameSession>(
+    auto pSession = std::make_shared<norva::client::TSessiondumpGameSession>(
         Client.getNorvaFileSystemHelper(), Client.getAppearancesManager(), Client.getAppearanceInstanceFactory(),
         Client.getClientOptions(), Client.getNorvaClipboardHelper(), Client.getUrlTools(), Client.getClockService(),
         Client.getItemPriceStorage());
@@ -114,7 +114,7 @@ void startSessiondumpGameSession(TGameClient& Client,
 void startTutorialSessiondumpGameSession(TGameClient& Client,
                                          const std::shared_ptr<norva::game::TGameSessionMetaInfo>& pMetaInfo)
 {
-    auto pSession = std::make_shared<norva::game::TTutorialSessiondumpGameSession>(
+    auto pSession = std::make_shared<norva::client::TTutorialSessiondumpGameSession>(
         Client.getNorvaFileSystemHelper(), Client.getAppearancesManager(), Client.getAppearanceInstanceFactory(),
         Client.getClientOptions(), Client.getNorvaClipboardHelper(), Client.getUrlTools(), Client.getClockService(),
         Client.getItemPriceStorage());

@@ -11,7 +11,7 @@
 #include "chat/text/textstorage.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactionsendchatmessage.h"
 #include "input/actions/gameactionsimple.h"
@@ -73,7 +73,7 @@ struct TPlayer
 
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
-    std::shared_ptr<norva::game::TGameserverGameSession> session;
+    std::shared_ptr<norva::client::TGameserverGameSession> session;
 };
 
 class ChatInTheLocalWorld : public ::testing::Test

@@ -10,7 +10,7 @@
 #include "dailyreward/dailyrewardstorage.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "input/actions/gameactioncollectpickitemsdailyreward.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"

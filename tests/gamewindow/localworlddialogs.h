@@ -9,7 +9,7 @@
 
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "gamewindow/registration/qmltyperegistration.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
@@ -110,7 +110,7 @@ protected:
     TGameClientParts parts;
     TQmlWarnings qmlWarnings{parts.engine};
     std::unique_ptr<norva::client::TGameClient> client;
-    std::shared_ptr<norva::game::TGameserverGameSession> session;
+    std::shared_ptr<norva::client::TGameserverGameSession> session;
     QTimer frames;
 };
 

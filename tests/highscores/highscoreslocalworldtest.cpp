@@ -5,7 +5,7 @@
 #include "../client/gameclient/localworldsessiontest.h"
 #include "dialogtestwindow.h"
 
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "game/player/playerdata.h"
 #include "highscores/ui/highscoresdialogcontroller.h"
 #include "highscores/highscoresprotocolmessagehandler.h"

@@ -6,7 +6,7 @@
 #include "authentication/gameserverlogin/gameserverloginprocesscontroller.h"
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 #include "config/clientoptions.h"
-#include "game/session/gameservernetworkpipeline.h"
+#include "client/session/gameservernetworkpipeline.h"
 #include "network/gameserverdualconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protocol/protocolmessagequeue.h"
@@ -36,7 +36,7 @@
 #include <QTimer>
 
 using namespace norva::authentication;
-using norva::game::TGameserverNetworkPipeline;
+using norva::client::TGameserverNetworkPipeline;
 using norva::protocol::TProtocolMessageQueue;
 using norva::test::LocalWorldName;
 using norva::test::TListeningLocalWorldServer;

@@ -6,7 +6,7 @@
 
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "input/actions/gameactionpreysystem.h"
 #include "input/actions/gameactiontype.h"
 #include "prey/preydata.h"

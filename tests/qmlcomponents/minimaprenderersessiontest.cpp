@@ -1,6 +1,6 @@
 // The minimap renderer item's map choices, backed by the per-character configuration of a real
 // game session.
-#include "../game/session/testgamesession.h"
+#include "../client/session/testgamesession.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"

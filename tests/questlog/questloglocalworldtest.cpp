@@ -6,7 +6,7 @@
 
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "input/actions/gameactionchangetrackedquestflags.h"
 #include "questlog/questlogprotocolmessagehandler.h"
 #include "questlog/questlogstorage.h"

@@ -4,7 +4,7 @@
 #include "../client/gameclient/gameclienttestsupport.h"
 
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "teamfinder/ui/teamactivitiesmodel.h"
 #include "teamfinder/ui/teamassemblepagecontroller.h"
 #include "teamfinder/ui/teamjoinpagecontroller.h"

@@ -3,7 +3,7 @@
 // server as the whitelist differences, whose answer changes the storage.
 #include "../client/gameclient/localworldsessiontest.h"
 
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "gamewindow/registration/qmltyperegistration.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"

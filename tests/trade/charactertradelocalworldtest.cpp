@@ -4,7 +4,7 @@
 // server's summary comes back with its fee.
 #include "../client/gameclient/localworldsessiontest.h"
 
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldchartrade.h"
 #include "support/gameserver/localworld/localworldserver.h"

@@ -6,7 +6,7 @@
 #include "authentication/gameserverlogin/gameserverloginprocesscontroller.h"
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 #include "config/clientoptions.h"
-#include "game/session/gameservernetworkpipeline.h"
+#include "client/session/gameservernetworkpipeline.h"
 #include "network/gameserverdualconnection.h"
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
 #include "network/networkqualityprotocolmessagehandler.h"
@@ -33,7 +33,7 @@
 
 using namespace norva::authentication;
 using norva::config::EClientOption;
-using norva::game::TGameserverNetworkPipeline;
+using norva::client::TGameserverNetworkPipeline;
 using norva::protocol::TProtocolMessageQueue;
 using norva::test::TGameServerPacketBuilder;
 using norva::test::TListeningLocalWorldServer;

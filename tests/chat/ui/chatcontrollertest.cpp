@@ -1,7 +1,7 @@
 // The chat window's controller on a real game session with its real channel storage: typed lines
 // through the current tab, history browsing, the secondary view, the saved channel text in the
 // log folder and the chat record that the next login reopens.
-#include "../../game/session/testgamesession.h"
+#include "../../client/session/testgamesession.h"
 #include "support/englishtexts.h"
 
 #include "chat/chatchannel.h"

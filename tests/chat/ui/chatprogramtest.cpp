@@ -9,7 +9,7 @@
 #include "chat/chatchannelstorage.h"
 #include "chat/chatentry.h"
 #include "creatures/creature.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/display.h"

@@ -4,7 +4,7 @@
 #include "gameclienttestsupport.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "game/statusbarstorage.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
@@ -185,7 +185,7 @@ TEST(GameserverLoginFaults, ASilentGameServerEndsTheLoginWithAnErrorWhenItsTimeI
     QTcpSocket* pAccepted = silent.nextPendingConnection();
     ASSERT_NE(pAccepted, nullptr);
 
-    const int64_t Bound = norva::game::TGameserverGameSession::LoginAnswerTimeoutMilliseconds;
+    const int64_t Bound = norva::client::TGameserverGameSession::LoginAnswerTimeoutMilliseconds;
     pClient->pClock->nanoseconds += (Bound - 1000) * 1'000'000;
     // The client's housekeeping ticks the session several times while the time is not up.
     EXPECT_FALSE(norva::test::waitWithEvents([&errors] { return errors.count() > 0; }, 500));

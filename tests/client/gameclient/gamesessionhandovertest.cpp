@@ -8,8 +8,8 @@
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
-#include "game/session/gameservergamesession.h"
-#include "game/session/testgamesession.h"
+#include "client/session/gameservergamesession.h"
+#include "client/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionsessiondumpstart.h"
 #include "input/actions/gameactionsimple.h"
@@ -357,7 +357,7 @@ TEST_F(GameSessionHandOver, QueuedDescriptionsStartTheirKindAndOthersAreDropped)
     pPlainClient->init();
     pPlainClient->queueGameSessionsOfLogin(Credentials, {Character});
     const auto pLive =
-        std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(pPlainClient->getCurrentGameSession());
+        std::dynamic_pointer_cast<norva::client::TGameserverGameSession>(pPlainClient->getCurrentGameSession());
     ASSERT_NE(pLive, nullptr);
     pPlainClient->handleGameAction(std::make_shared<norva::input::TGameActionSessiondumpStart>(
         QUrl("https://replays.example/a.dump"), QUrl(), 4096, 90000, 1, 0));

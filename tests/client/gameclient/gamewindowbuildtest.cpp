@@ -23,7 +23,7 @@
 #include "game/gameprotocolmessagehandler.h"
 #include "game/internalgameactionrouter.h"
 #include "game/playerprotocolmessagehandler.h"
-#include "game/session/testgamesession.h"
+#include "client/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/actionbars/actionbarmanager.h"
 #include "gamewindow/actionbars/actionbars.h"

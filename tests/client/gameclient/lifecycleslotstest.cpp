@@ -8,7 +8,7 @@
 #include "contracts/dialogs/messagedialogbutton.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "contracts/dialogs/waitdialogcontroller.h"
-#include "game/session/testgamesession.h"
+#include "client/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamewindow/crashreportdialogcontroller.h"

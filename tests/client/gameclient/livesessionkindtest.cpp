@@ -9,7 +9,7 @@
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/internalgameactionrouter.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "input/actions/gameactionquitgame.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -81,7 +81,7 @@ TEST(LiveSessionKind, AQueuedLiveDescriptionStartsALiveSessionThatEntersTheWorld
     norva::test::TLocalWorldSignIn::signIn(*pClient, world, server.getPort());
 
     const auto pSession =
-        std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(pClient->getCurrentGameSession());
+        std::dynamic_pointer_cast<norva::client::TGameserverGameSession>(pClient->getCurrentGameSession());
     ASSERT_NE(pSession, nullptr);
     QSignalSpy connectionErrors(pSession.get(), &norva::game::IGameSession::connectionError);
     EXPECT_TRUE(pClient->getSessionQueue().empty());
@@ -222,7 +222,7 @@ TEST(LiveSessionKind, ASessionStartedRightAfterOneEndedForBadDataLogsIn)
 
     // Three sessions: the second starts on the first one's error, the third once the client has
     // let go of the second.
-    std::vector<std::shared_ptr<norva::game::TGameserverGameSession>> sessions;
+    std::vector<std::shared_ptr<norva::client::TGameserverGameSession>> sessions;
     for (int index = 0; index < 3; ++index)
     {
         SCOPED_TRACE(index);

@@ -5,7 +5,7 @@
 // and the test begins once the character has entered the world.
 #include "gameclienttestsupport.h"
 
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "support/clientprocess.h"
 #include "support/localworldsignin/localworldsignin.h"
 
@@ -54,7 +54,7 @@ protected:
     TLocalWorldSignIn localWorld;
     TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
-    std::shared_ptr<norva::game::TGameserverGameSession> session;
+    std::shared_ptr<norva::client::TGameserverGameSession> session;
 };
 
 } // namespace norva::test

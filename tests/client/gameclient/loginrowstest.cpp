@@ -6,7 +6,7 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/player/playerdata.h"
-#include "game/session/testgamesession.h"
+#include "client/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "protocol/enumconverters.h"
 

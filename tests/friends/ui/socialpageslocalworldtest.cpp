@@ -3,7 +3,7 @@
 // friend list and the account search reaches the server with its fields.
 #include "../../client/gameclient/gameclienttestsupport.h"
 
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "friends/ui/friendsaccountsearchpagecontroller.h"
 #include "friends/ui/friendsfriendlistpagecontroller.h"
 #include "friends/ui/socialdialogcontroller.h"
@@ -66,7 +66,7 @@ protected:
     norva::test::TLocalWorldSignIn localWorld;
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
-    std::shared_ptr<norva::game::TGameserverGameSession> session;
+    std::shared_ptr<norva::client::TGameserverGameSession> session;
     std::shared_ptr<TSocialDialogController> dialog;
     QStringList worldLines;
 };

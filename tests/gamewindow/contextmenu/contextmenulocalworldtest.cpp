@@ -6,7 +6,7 @@
 
 #include "creatures/gameactions/lists/battlelistgameactionprovider.h"
 #include "game/gameactionrouter.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "input/actions/gameactionselection.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
@@ -71,7 +71,7 @@ protected:
     norva::test::TLocalWorldSignIn localWorld;
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
-    std::shared_ptr<norva::game::TGameserverGameSession> session;
+    std::shared_ptr<norva::client::TGameserverGameSession> session;
     QTimer frames;
     norva::test::TEnglishTexts texts;
     norva::test::TContextMenuFixture menu;

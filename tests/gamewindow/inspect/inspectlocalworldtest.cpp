@@ -12,7 +12,7 @@
 #include "game/outfitdialogstorage.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/selectoutfitdialogdata.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/gamewindowqmltypes.h"
@@ -183,7 +183,7 @@ protected:
     QQuickWindow window;
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
-    std::shared_ptr<norva::game::TGameserverGameSession> session;
+    std::shared_ptr<norva::client::TGameserverGameSession> session;
     QTimer frames;
 };
 

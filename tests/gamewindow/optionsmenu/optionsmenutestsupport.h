@@ -2,7 +2,7 @@
 
 #include "../../client/gameclient/gameclienttestsupport.h"
 
-#include "game/session/testgamesession.h"
+#include "client/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"

@@ -7,7 +7,7 @@
 #include "creatures/creature.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/gameservergamesessionmetainfo.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "gamewindow/bugreportdialogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
@@ -88,7 +88,7 @@ protected:
         {
             throw std::runtime_error("the local world cannot listen");
         }
-        m_pSession = std::make_shared<norva::game::TGameserverGameSession>(
+        m_pSession = std::make_shared<norva::client::TGameserverGameSession>(
             m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
             m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock,
             m_Services.pItemPrices);
@@ -206,7 +206,7 @@ protected:
     norva::test::TTempInstallation m_Installation;
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
     std::shared_ptr<TManualClock> m_pClock = std::make_shared<TManualClock>();
-    std::shared_ptr<norva::game::TGameserverGameSession> m_pSession;
+    std::shared_ptr<norva::client::TGameserverGameSession> m_pSession;
     int m_WorldEntries = 0;
     TDialogTestWindow m_Window;
     TBugReportDialogController m_BugReport{m_Window.engine(), m_Window.contentItem()};

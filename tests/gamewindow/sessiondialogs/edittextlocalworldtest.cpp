@@ -4,7 +4,7 @@
 #include "../../client/gameclient/gameclienttestsupport.h"
 #include "dialogtestwindow.h"
 
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "gamewindow/sessiondialogs/edittextcontroller.h"
 #include "gamewindow/sessiondialogs/edittextuidata.h"
 #include "gamewindow/sessiondialogs/sessiondialogsqmltypes.h"
@@ -78,7 +78,7 @@ protected:
     norva::test::TLocalWorldSignIn localWorld;
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
-    std::shared_ptr<norva::game::TGameserverGameSession> session;
+    std::shared_ptr<norva::client::TGameserverGameSession> session;
     QTimer frames;
     TDialogTestWindow window;
     std::unique_ptr<TEditTextController> dialog;

@@ -4,7 +4,7 @@
 #include "dialogtestwindow.h"
 #include "sidebarpanelstestsupport.h"
 
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "support/clientprocess.h"
@@ -104,7 +104,7 @@ protected:
     norva::test::TLocalWorldSignIn localWorld;
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
-    std::shared_ptr<norva::game::TGameserverGameSession> session;
+    std::shared_ptr<norva::client::TGameserverGameSession> session;
     QTimer frames;
     TDialogTestWindow window;
     std::unique_ptr<THitpointManabarController> panel;

@@ -4,7 +4,7 @@
 #include "../../client/gameclient/gameclienttestsupport.h"
 
 #include "creatures/creature.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/keyboardstatusstorage.h"
 #include "support/clientprocess.h"
@@ -92,7 +92,7 @@ protected:
     norva::test::TLocalWorldSignIn localWorld;
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
-    std::shared_ptr<norva::game::TGameserverGameSession> session;
+    std::shared_ptr<norva::client::TGameserverGameSession> session;
     std::shared_ptr<norva::creatures::TCreature> player;
     QTimer frames;
 };

@@ -13,8 +13,8 @@
 #include "container/containerstorage.h"
 #include "creatures/creature.h"
 #include "game/gameservergamesessionmetainfo.h"
-#include "game/session/gameservergamesession.h"
-#include "game/session/sessiondumpgamesession.h"
+#include "client/session/gameservergamesession.h"
+#include "client/session/sessiondumpgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "input/actions/gameactionsessiondumpstart.h"
@@ -43,7 +43,7 @@
 #include <string>
 
 using norva::client::TGameClient;
-using norva::game::TSessiondumpGameSession;
+using norva::client::TSessiondumpGameSession;
 using norva::test::TSessiondumpTestWriter;
 using norva::worldmap::TWorldMapCoordinate;
 
@@ -141,7 +141,7 @@ TEST_F(ReplayedSession, ARecordingOfTheLocalWorldReplaysIntoTheSameWorld)
     character.unprotectedAddress = QStringLiteral("127.0.0.2");
     character.unprotectedPort = server.getPort();
     client->queueGameSessionsOfLogin(credentials, {character});
-    const auto live = std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(client->getCurrentGameSession());
+    const auto live = std::dynamic_pointer_cast<norva::client::TGameserverGameSession>(client->getCurrentGameSession());
     ASSERT_NE(live, nullptr);
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return live->getPlayerCreature().lock() != nullptr; }, 20000));
     const auto livePlayer = live->getPlayerCreature().lock();

@@ -43,7 +43,7 @@ TLocalWorldClientLink::~TLocalWorldClientLink() = default;
 
 void TLocalWorldClientLink::buildPipeline()
 {
-    pipeline = std::make_unique<norva::game::TGameserverNetworkPipeline>(
+    pipeline = std::make_unique<norva::client::TGameserverNetworkPipeline>(
         clock, options, queue, generatedSpecialAppearances(), info->getXteaHelper(),
         QByteArray::fromHex(TLocalWorldRsaKey::forThisProgram().getModulusHex().toLatin1()));
     pipeline->connectPipeline(networkQuality);
@@ -67,7 +67,7 @@ void TLocalWorldClientLink::buildPipeline()
 
     QObject::connect(queue.get(), &TProtocolMessageQueue::receivedPendingStateEnteredMessage,
                      [this](const pb::GameserverMessagePendingStateEntered&) { ++pendingStates; });
-    QObject::connect(pipeline.get(), &norva::game::TGameserverNetworkPipeline::connectionError,
+    QObject::connect(pipeline.get(), &norva::client::TGameserverNetworkPipeline::connectionError,
                      [this](const QString& Text) { connectionErrors << Text; });
 
     controller = std::make_unique<norva::authentication::TGameserverLoginProcessController>(

@@ -5,7 +5,7 @@
 #include "authentication/gameserverlogin/gameserverloginprocesscontroller.h"
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 #include "config/clientoptions.h"
-#include "game/session/gameservernetworkpipeline.h"
+#include "client/session/gameservernetworkpipeline.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clockservice.h"
@@ -50,7 +50,7 @@ public:
     std::shared_ptr<norva::authentication::TAuthenticationAndEncryptionInfo> info;
     std::shared_ptr<norva::authentication::TLoginProtocolMessageHandler> loginHandler;
     std::shared_ptr<norva::network::TNetworkQualityProtocolMessageHandler> networkQuality;
-    std::unique_ptr<norva::game::TGameserverNetworkPipeline> pipeline;
+    std::unique_ptr<norva::client::TGameserverNetworkPipeline> pipeline;
     std::unique_ptr<norva::authentication::TGameserverLoginProcessController> controller;
     QTimer housekeeping;
     int pendingStates = 0;

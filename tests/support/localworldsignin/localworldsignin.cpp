@@ -4,7 +4,7 @@
 #include "authentication/types/characterlogindata.h"
 #include "authentication/types/gameserverloginrequestdata.h"
 #include "client/gameclient.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldstore.h"
@@ -61,7 +61,7 @@ void TLocalWorldSignIn::prepareInstallation(const TTempInstallation& Installatio
     }
 }
 
-std::shared_ptr<norva::game::TGameserverGameSession> TLocalWorldSignIn::signIn(norva::client::TGameClient& Client,
+std::shared_ptr<norva::client::TGameserverGameSession> TLocalWorldSignIn::signIn(norva::client::TGameClient& Client,
                                                                                const QString& UnprotectedAddress,
                                                                                const QString& CharacterName) const
 {
@@ -83,7 +83,7 @@ bool TLocalWorldSignIn::waitForWorldEntries(int Count, int TimeoutMilliseconds) 
         TimeoutMilliseconds);
 }
 
-std::shared_ptr<norva::game::TGameserverGameSession>
+std::shared_ptr<norva::client::TGameserverGameSession>
 TLocalWorldSignIn::signIn(norva::client::TGameClient& Client, const TLocalWorldDescription& World, quint16 Port,
                           const QString& UnprotectedAddress, const QString& CharacterName)
 {
@@ -99,7 +99,7 @@ TLocalWorldSignIn::signIn(norva::client::TGameClient& Client, const TLocalWorldD
     Character.unprotectedAddress = UnprotectedAddress;
     Character.unprotectedPort = Port;
     Client.queueGameSessionsOfLogin(Credentials, {Character});
-    return std::dynamic_pointer_cast<norva::game::TGameserverGameSession>(Client.getCurrentGameSession());
+    return std::dynamic_pointer_cast<norva::client::TGameserverGameSession>(Client.getCurrentGameSession());
 }
 
 void TLocalWorldSignIn::trustKey(const TTempInstallation& Installation, const QString& ModulusHex)
@@ -133,9 +133,9 @@ bool TLocalWorldSignIn::startWithGameWindow(norva::client::TGameClient& Client)
     return norva::test::waitWithEvents([&Client] { return Client.isGameWindowBuilt(); }, 30000);
 }
 
-void TLocalWorldSignIn::driveFrames(QTimer& Frames, const std::shared_ptr<norva::game::TGameserverGameSession>& Session)
+void TLocalWorldSignIn::driveFrames(QTimer& Frames, const std::shared_ptr<norva::client::TGameserverGameSession>& Session)
 {
-    std::weak_ptr<norva::game::TGameserverGameSession> pWeak = Session;
+    std::weak_ptr<norva::client::TGameserverGameSession> pWeak = Session;
     QObject::connect(&Frames, &QTimer::timeout,
                      [pWeak]
                      {
@@ -147,7 +147,7 @@ void TLocalWorldSignIn::driveFrames(QTimer& Frames, const std::shared_ptr<norva:
     Frames.start(16);
 }
 
-bool TLocalWorldSignIn::waitForPlayerCreature(const norva::game::TGameserverGameSession& Session,
+bool TLocalWorldSignIn::waitForPlayerCreature(const norva::client::TGameserverGameSession& Session,
                                               int TimeoutMilliseconds)
 {
     return norva::test::waitWithEvents([&Session] { return Session.getPlayerCreature().lock() != nullptr; },

@@ -17,12 +17,8 @@ class QTimer;
 namespace norva::client
 {
 class TGameClient;
-}
-
-namespace norva::game
-{
 class TGameserverGameSession;
-}
+} // namespace norva::client
 
 namespace norva::test
 {
@@ -54,14 +50,14 @@ public:
     void prepareInstallation(const TTempInstallation& Installation, bool WithAssets = true) const;
     // Queues the live session of CharacterName of the test account on the server in Client, which
     // makes it the client's current session, and returns it (null when it is not a live session).
-    std::shared_ptr<norva::game::TGameserverGameSession>
+    std::shared_ptr<norva::client::TGameserverGameSession>
     signIn(norva::client::TGameClient& Client, const QString& UnprotectedAddress = QStringLiteral("127.0.0.2"),
            const QString& CharacterName = TLocalWorldAccount::testCharacterName()) const;
     // Waits until Count connections of the server entered the world.
     bool waitForWorldEntries(int Count, int TimeoutMilliseconds = 20000) const;
 
     // The same sign-in to a world of another server that listens on Port.
-    static std::shared_ptr<norva::game::TGameserverGameSession>
+    static std::shared_ptr<norva::client::TGameserverGameSession>
     signIn(norva::client::TGameClient& Client, const TLocalWorldDescription& World, quint16 Port,
            const QString& UnprotectedAddress = QStringLiteral("127.0.0.2"),
            const QString& CharacterName = TLocalWorldAccount::testCharacterName());
@@ -76,9 +72,9 @@ public:
     // the start screen.
     static bool startWithGameWindow(norva::client::TGameClient& Client);
     // Asks the session for its frames every 16 ms on Frames, as the game window would.
-    static void driveFrames(QTimer& Frames, const std::shared_ptr<norva::game::TGameserverGameSession>& Session);
+    static void driveFrames(QTimer& Frames, const std::shared_ptr<norva::client::TGameserverGameSession>& Session);
     // Waits until the session knows the player's creature.
-    static bool waitForPlayerCreature(const norva::game::TGameserverGameSession& Session,
+    static bool waitForPlayerCreature(const norva::client::TGameserverGameSession& Session,
                                       int TimeoutMilliseconds = 10000);
 
     const TLocalWorldRsaKey key = TLocalWorldRsaKey::forThisProgram();

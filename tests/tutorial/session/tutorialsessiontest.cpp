@@ -11,7 +11,7 @@
 #include "creatures/creature.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
-#include "game/session/tutorialsessiondumpgamesession.h"
+#include "client/session/tutorialsessiondumpgamesession.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "input/actions/gameactionchangeenabled.h"
@@ -40,7 +40,7 @@
 #include <memory>
 #include <vector>
 
-using norva::game::TTutorialSessiondumpGameSession;
+using norva::client::TTutorialSessiondumpGameSession;
 using norva::test::TSessiondumpTestWriter;
 using norva::tutorial::TSessiondumpHintBase;
 using norva::tutorial::TSessiondumpHintCondition;

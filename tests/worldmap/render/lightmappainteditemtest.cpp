@@ -1,4 +1,4 @@
-#include "../../game/session/testgamesession.h"
+#include "../../client/session/testgamesession.h"
 
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"

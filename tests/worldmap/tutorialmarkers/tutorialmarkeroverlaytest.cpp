@@ -1,6 +1,6 @@
 // The map's tutorial marker overlay with its marker items made from the real template in a real
 // QML engine, placed by the camera of a session of the test kind.
-#include "../../game/session/testgamesession.h"
+#include "../../client/session/testgamesession.h"
 
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionsimple.h"

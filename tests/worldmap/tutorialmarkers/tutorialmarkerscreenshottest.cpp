@@ -1,6 +1,6 @@
 // A tutorial marker in a real window: a session of the test kind draws generated ground and the
 // marker's two field effects, and the overlay's invisible marker item lies exactly over them.
-#include "../../game/session/testgamesession.h"
+#include "../../client/session/testgamesession.h"
 
 #include "appearances/appearancesmanager.h"
 #include "effects/effectgameactionhandler.h"

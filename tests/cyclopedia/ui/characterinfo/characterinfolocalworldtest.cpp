@@ -7,7 +7,7 @@
 #include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "cyclopedia/ui/cyclopediadialogcontroller.h"
 #include "game/player/skillswidgetentrydata.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "support/clientprocess.h"
 #include "support/localworldsignin/localworldsignin.h"
 
@@ -61,7 +61,7 @@ protected:
     norva::test::TLocalWorldSignIn localWorld;
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
-    std::shared_ptr<norva::game::TGameserverGameSession> session;
+    std::shared_ptr<norva::client::TGameserverGameSession> session;
 };
 
 TEST_F(CharacterInfoInTheLocalWorld, EachPageIsBuiltFromTheServersAnswer)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/session/gamesessionbase.h"
+#include "client/session/gamesessionbase.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QTimer>
@@ -21,15 +21,17 @@ class TSessiondumpProgressClockService;
 
 namespace norva::game
 {
-
 class TSessiondumpGameSessionMetaInfo;
+} // namespace norva::game
 
+namespace norva::client
+{
 // A game session whose server messages come from a session dump: it builds the parts every session
 // kind has, so the whole client shows the replay as it would a live game, and in place of a network
 // pipeline it owns a player, whose decoded messages enter the message queue where a live
 // connection's would. Its clock is the replay's progress clock, so frames, animations and shown
 // times follow the recording. The game client drives it: start with a
-// TSessiondumpGameSessionMetaInfo, activate (the download begins), tick every 50 ms, stop.
+// game::TSessiondumpGameSessionMetaInfo, activate (the download begins), tick every 50 ms, stop.
 // A damaged dump ends the replay with connectionError. GUI thread only; always owned by a shared
 // pointer.
 class TSessiondumpGameSession : public TGameSessionBase
@@ -49,9 +51,9 @@ public:
     ~TSessiondumpGameSession() override;
 
     // Builds and wires the session and its player; nothing is loaded yet. Throws
-    // std::invalid_argument "wrong type of TGameSessionMetaInfo submitted" when the description is
+    // std::invalid_argument "wrong type of game::TGameSessionMetaInfo submitted" when the description is
     // not a session-dump description.
-    void start(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) override;
+    void start(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo) override;
     // Switches the per-character settings to the description's character, lets the container
     // windows drop what is gone, starts the download and reports the session connected.
     void activate() override;
@@ -74,7 +76,7 @@ public slots:
 protected:
     // The per-character configuration that activation loads.
     void setCharacterNumber(int32_t CharacterNumber) { m_CharacterNumber = CharacterNumber; }
-    virtual void createPlayer(const std::shared_ptr<TSessiondumpGameSessionMetaInfo>& pMetaInfo);
+    virtual void createPlayer(const std::shared_ptr<game::TSessiondumpGameSessionMetaInfo>& pMetaInfo);
     // One step of the player; a damaged dump ends the replay here with connectionError.
     virtual void processSessiondumpTick();
 
@@ -89,7 +91,7 @@ private:
 
     std::shared_ptr<norva::sessiondump::TSessiondumpProgressClockService> m_pProgressClockService;
     std::shared_ptr<norva::sessiondump::TSessiondumpPlayer> m_pPlayer;
-    std::shared_ptr<TSessiondumpGameSessionMetaInfo> m_pMetaInfo;
+    std::shared_ptr<game::TSessiondumpGameSessionMetaInfo> m_pMetaInfo;
     int32_t m_CharacterNumber = 0;
     ::shared::TQtConnectionManager m_Connections;
     QTimer m_Timer;
@@ -97,4 +99,4 @@ private:
     bool m_Failed = false;
 };
 
-} // namespace norva::game
+} // namespace norva::client

@@ -2,14 +2,14 @@
 
 #include "game/sessionmodule/igamesessionmodule.h"
 
-namespace norva::game
+namespace norva::client
 {
 
 class TGameSessionBase;
 
 // The session's own rows: the connections that end at the session itself, and its next-frame
 // updater.
-class TGameSessionOwnModule : public IGameSessionModule
+class TGameSessionOwnModule : public game::IGameSessionModule
 {
 public:
     enum EPhase : int
@@ -33,10 +33,10 @@ public:
 
     void declareParts(norva::contracts::TClientServiceRegistry& Parts) override;
     void declarePhase(int Phase, norva::contracts::TPhaseServices& Parts) const override;
-    void runPhase(TGameSessionModuleContext& Context, int Phase) override;
+    void runPhase(game::TGameSessionModuleContext& Context, int Phase) override;
 
 private:
     TGameSessionBase& m_Session;
 };
 
-} // namespace norva::game
+} // namespace norva::client

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/module/clientserviceregistry.h"
-#include "game/session/gamesessionmoduletable.h"
+#include "client/session/gamesessionmoduletable.h"
 #include "game/sessioninterface/igamesession.h"
 
 #include <QMetaObject>
@@ -23,8 +23,11 @@ class TNorvaUrlTools;
 
 namespace norva::game
 {
-
 class TGameSessionModuleContext;
+} // namespace norva::game
+
+namespace norva::client
+{
 class TGameSessionOwnModule;
 
 // The common base of the session kinds. Its parts come from the feature modules of the session
@@ -33,7 +36,7 @@ class TGameSessionOwnModule;
 // connections is the table's. A session kind's start calls the base start (the message queue)
 // and then the creation steps in its own order. The parts are released, the newest first, when
 // the session goes.
-class TGameSessionBase : public IGameSession
+class TGameSessionBase : public game::IGameSession
 {
     Q_OBJECT
 
@@ -54,52 +57,52 @@ public:
 
     // Makes the message queue from the description's queue settings (default settings when it
     // has none), replacing an earlier one.
-    EWorldType getWorldType() const override { return m_WorldType; }
-    EWorldTournamentType getWorldTournamentType() const override { return m_WorldTournamentType; }
-    void start(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) override;
+    game::EWorldType getWorldType() const override { return m_WorldType; }
+    game::EWorldTournamentType getWorldTournamentType() const override { return m_WorldTournamentType; }
+    void start(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo) override;
     void setMinimapAndCyclopediaMapStorages(
         const std::shared_ptr<norva::minimap::TMinimapTileStorage>& pMinimapTileStorage,
         const std::shared_ptr<norva::minimap::TMinimapMarkerStorage>& pMinimapMarkerStorage,
         const std::shared_ptr<norva::cyclopedia::TCyclopediaMapStaticDataStorage>& pCyclopediaMapStaticDataStorage)
         override;
     void setWhiteBlacklist(const std::shared_ptr<norva::chat::TWhiteBlacklist>& pWhiteBlacklist) override;
-    void setPremiumTimeStorage(const std::shared_ptr<TPremiumTimeStorage>& pPremiumTimeStorage) override;
+    void setPremiumTimeStorage(const std::shared_ptr<game::TPremiumTimeStorage>& pPremiumTimeStorage) override;
     bool isLoginRampUpFinished() const override { return m_LoginRampUpFinished; }
     bool getCanChangePvPFrameSetting() const override { return m_CanChangePvPFrameSetting; }
     std::shared_ptr<norva::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const override;
     // One connection until a session kind knows better.
     norva::network::EConnectionsUsed getConnectionsUsed() const override;
     // Latency 0, not measured: a session without a link.
-    TNetworkQuality getNetworkQuality() const override { return {}; }
+    game::TNetworkQuality getNetworkQuality() const override { return {}; }
 
     std::weak_ptr<norva::creatures::TCreature> getPlayerCreature() const override { return m_pPlayerCreature; }
-    std::shared_ptr<TPlayerData> getPlayerData() const override;
-    std::shared_ptr<TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override;
+    std::shared_ptr<game::TPlayerData> getPlayerData() const override;
+    std::shared_ptr<game::TPlayerProtocolMessageHandler> getPlayerProtocolMessageHandler() const override;
     std::shared_ptr<norva::creatures::TCreatureStorage> getCreatureStorage() const override;
     std::shared_ptr<norva::creatures::TCreatureMovementSpeedCalculator>
     getCreatureMovementSpeedCalculator() const override;
     std::shared_ptr<norva::worldmap::TWorldMapStorage> getWorldMapStorage() const override;
     ::shared::TMilliseconds getCurrentTime() const override;
-    std::shared_ptr<TCooldownStorage> getCooldownStorage() const override;
+    std::shared_ptr<game::TCooldownStorage> getCooldownStorage() const override;
     std::shared_ptr<norva::creatures::TUnjustifiedPointsStorage> getUnjustifiedPointsStorage() const override;
-    std::shared_ptr<TServerModalDialogProtocolMessageHandler>
+    std::shared_ptr<game::TServerModalDialogProtocolMessageHandler>
     getServerModalDialogProtocolMessageHandler() const override;
-    std::shared_ptr<TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override;
+    std::shared_ptr<game::TEditTextProtocolMessageHandler> getEditTextProtocolMessageHandler() const override;
     std::shared_ptr<norva::reporting::TBugReportProtocolMessageHandler>
     getBugReportProtocolMessageHandler() const override;
     std::shared_ptr<norva::reporting::TRuleViolationProtocolMessageHandler>
     getRuleViolationProtocolMessageHandler() const override;
-    std::shared_ptr<TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override;
-    std::shared_ptr<TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override;
+    std::shared_ptr<game::TGameProtocolMessageHandler> getGameProtocolMessageHandler() const override;
+    std::shared_ptr<game::TPremiumProtocolMessageHandler> getPremiumProtocolMessageHandler() const override;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> getAppearanceInstanceFactory() const override;
-    std::shared_ptr<TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override;
+    std::shared_ptr<game::TBlessingsProtocolMessageHandler> getBlessingsProtocolMessageHandler() const override;
     std::shared_ptr<::shared::IClockService> getClockService() const override;
     std::shared_ptr<norva::cyclopedia::TCyclopediaMapStorage> getCyclopediaMapStorage() const override;
     std::shared_ptr<norva::appearances::TAppearancesManager> getAppearancesManager() const override;
     std::shared_ptr<norva::cyclopedia::TItemPriceStorage> getItemPriceStorage() const override;
-    std::shared_ptr<TOutfitDialogStorage> getOutfitDialogStorage() const override;
+    std::shared_ptr<game::TOutfitDialogStorage> getOutfitDialogStorage() const override;
     int getPreparedFrameCount() const override { return m_PreparedFrameCount; }
-    std::shared_ptr<TGameActionRouter> getGameActionRouter() const override;
+    std::shared_ptr<game::TGameActionRouter> getGameActionRouter() const override;
     std::shared_ptr<norva::worldmap::TWorldMapViewport> getWorldMapViewport() const override;
     std::shared_ptr<norva::worldmap::TAmbientLightStorage> getAmbientLightStorage() const override;
     std::shared_ptr<norva::chat::TChatChannelStorage> getChatChannelStorage() const override;
@@ -180,7 +183,7 @@ protected:
                      unsigned SessionKind);
 
     // The creation steps; each runs the rows of its step in the module table.
-    virtual void createStorages(std::shared_ptr<TGameSessionMetaInfo> pMetaInfo);
+    virtual void createStorages(std::shared_ptr<game::TGameSessionMetaInfo> pMetaInfo);
     virtual void createProtocolMessageHandlers();
     virtual void createRenderProviders();
     virtual void createGameActionHandlers();
@@ -202,8 +205,8 @@ private:
 
     unsigned m_SessionKind = 0;
     bool m_LoginRampUpFinished = false;
-    EWorldType m_WorldType = static_cast<EWorldType>(-1);
-    EWorldTournamentType m_WorldTournamentType = static_cast<EWorldTournamentType>(0);
+    game::EWorldType m_WorldType = static_cast<game::EWorldType>(-1);
+    game::EWorldTournamentType m_WorldTournamentType = static_cast<game::EWorldTournamentType>(0);
     bool m_CanChangePvPFrameSetting = true;
     int m_PreparedFrameCount = 0;
     std::weak_ptr<norva::creatures::TCreature> m_pPlayerCreature;
@@ -214,7 +217,7 @@ private:
     TGameSessionModules m_Modules;
     // The table's rows of this session's kind, in table order, with what each declared.
     std::vector<norva::contracts::TTablePhase> m_Phases;
-    std::unique_ptr<TGameSessionModuleContext> m_pModuleContext;
+    std::unique_ptr<game::TGameSessionModuleContext> m_pModuleContext;
 };
 
-} // namespace norva::game
+} // namespace norva::client

@@ -1,4 +1,4 @@
-#include "game/session/gamesessionmoduletable.h"
+#include "client/session/gamesessionmoduletable.h"
 
 #include "chat/session/chatsessionmodule.h"
 #include "config/characterconfiguration/characterconfigurationsessionmodule.h"
@@ -10,9 +10,9 @@
 #include "exaltation/exaltationsessionmodule.h"
 #include "friends/friendssessionmodule.h"
 #include "game/gamesessionmodule.h"
-#include "game/session/gameservergamesessionmodule.h"
-#include "game/session/gamesessionbase.h"
-#include "game/session/gamesessionownmodule.h"
+#include "client/session/gameservergamesessionmodule.h"
+#include "client/session/gamesessionbase.h"
+#include "client/session/gamesessionownmodule.h"
 #include "highscores/highscoressessionmodule.h"
 #include "imbuing/imbuingsessionmodule.h"
 #include "input/gameactions/session/inputproviderssessionmodule.h"
@@ -40,7 +40,10 @@
 #include <stdexcept>
 #include <string>
 
-namespace norva::game
+using norva::game::IGameSessionModule;
+using norva::game::TGameSessionModule;
+
+namespace norva::client
 {
 
 const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
@@ -478,4 +481,4 @@ std::vector<std::string> findUnmetGameSessionNeeds(const std::vector<TGameSessio
     return norva::contracts::findUnmetNeeds(declareGameSessionPhases(Table, SessionKind, Modules), Given, Names);
 }
 
-} // namespace norva::game
+} // namespace norva::client

@@ -1,4 +1,4 @@
-#include "game/session/gameservernetworkpipeline.h"
+#include "client/session/gameservernetworkpipeline.h"
 
 #include "appearances/specialappearancesforprotocolparsing.h"
 #include "config/clientoptions.h"
@@ -31,7 +31,7 @@
 
 #include <exception>
 
-namespace norva::game
+namespace norva::client
 {
 
 namespace
@@ -198,6 +198,6 @@ void TGameserverNetworkPipeline::stop()
     m_PathConnections.disconnectAll();
 }
 
-} // namespace norva::game
+} // namespace norva::client
 
 #include "moc_gameservernetworkpipeline.cpp"

@@ -1,4 +1,4 @@
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 
 #include "appearances/appearancesmanager.h"
 #include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
@@ -8,7 +8,7 @@
 #include "config/clientoptions.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/iplayermovementintenthandler.h"
-#include "game/session/gameservernetworkpipeline.h"
+#include "client/session/gameservernetworkpipeline.h"
 #include "network/gameserverdualconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protocol/protocolmessagequeue.h"
@@ -20,7 +20,13 @@
 
 #include <stdexcept>
 
-namespace norva::game
+using norva::game::IGameSession;
+using norva::game::IPlayerMovementIntentHandler;
+using norva::game::TGameSessionMetaInfo;
+using norva::game::TGameserverGameSessionMetaInfo;
+using norva::game::TNetworkQuality;
+
+namespace norva::client
 {
 
 using norva::authentication::TLoginProtocolMessageHandler;
@@ -227,6 +233,6 @@ void TGameserverGameSession::onGameReadyForSecondaryConnection()
     }
 }
 
-} // namespace norva::game
+} // namespace norva::client
 
 #include "moc_gameservergamesession.cpp"

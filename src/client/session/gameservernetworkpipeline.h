@@ -46,7 +46,7 @@ class TGameserverNetworkPacketRawDataProcessor;
 class TNetworkQualityProtocolMessageHandler;
 } // namespace norva::network
 
-namespace norva::game
+namespace norva::client
 {
 
 // The chain that carries a live session's game-server traffic both ways: two TCP links merged
@@ -129,4 +129,4 @@ private:
     bool m_ConnectionEnded = false;
 };
 
-} // namespace norva::game
+} // namespace norva::client

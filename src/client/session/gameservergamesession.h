@@ -1,7 +1,7 @@
 #pragma once
 
 #include "authentication/types/gameserverloginrequestdata.h"
-#include "game/session/gamesessionbase.h"
+#include "client/session/gamesessionbase.h"
 #include "shared/clockservice.h"
 
 #include <cstdint>
@@ -25,7 +25,7 @@ namespace norva::protocol
 class TProtocolMessageQueue;
 }
 
-namespace norva::game
+namespace norva::client
 {
 
 class TGameserverNetworkPipeline;
@@ -35,7 +35,7 @@ class TGameserverGameSessionModule;
 // the live kind besides those of every kind (the login and network-quality handlers, the
 // action-button handler, the handlers' client messages to the message queue), and owns the
 // authentication info, the network pipeline and the login controller. The game client drives
-// it: start with a TGameserverGameSessionMetaInfo, startGameserverLogin, activate, tick every
+// it: start with a game::TGameserverGameSessionMetaInfo, startGameserverLogin, activate, tick every
 // 50 ms; stop ends it. GUI thread only; always owned by a shared pointer.
 //
 // Secrets: start takes the description's login request data and wipes the description's
@@ -61,9 +61,9 @@ public:
     ~TGameserverGameSession() override;
 
     // Builds and wires the whole session; the connections stay closed. Throws
-    // std::invalid_argument "wrong type of TGameSessionMetaInfo submitted" when the description
-    // is not a TGameserverGameSessionMetaInfo (after the base has made the message queue).
-    void start(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) override;
+    // std::invalid_argument "wrong type of game::TGameSessionMetaInfo submitted" when the description
+    // is not a game::TGameserverGameSessionMetaInfo (after the base has made the message queue).
+    void start(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo) override;
     // Nothing to do for a live session.
     void activate() override {}
     // Saves the per-character settings, disconnects, stops the packet processing, cuts the
@@ -81,7 +81,7 @@ public:
     // that accepts and never answers must not leave the player waiting.
     void tick() override;
 
-    TNetworkQuality getNetworkQuality() const override;
+    game::TNetworkQuality getNetworkQuality() const override;
     std::shared_ptr<norva::authentication::TAuthenticationAndEncryptionInfo> getAuthenticationInfo() const
     {
         return m_pAuthenticationInfo;
@@ -114,11 +114,11 @@ private:
     std::shared_ptr<norva::authentication::TGameserverLoginProcessController> m_pGameserverLoginProcessController;
     norva::authentication::TGameserverLoginRequestData m_LoginRequestData;
     // The description the session started from, without its secrets: the recorder reads it.
-    std::shared_ptr<TGameSessionMetaInfo> m_pMetaInfo;
+    std::shared_ptr<game::TGameSessionMetaInfo> m_pMetaInfo;
     // The dual connection, the packet processors and the client-message processor.
     std::unique_ptr<TGameserverNetworkPipeline> m_pPipeline;
     // The clock time by which the login must have succeeded; none while no login waits.
     std::optional<::shared::TMilliseconds> m_LoginDeadline;
 };
 
-} // namespace norva::game
+} // namespace norva::client

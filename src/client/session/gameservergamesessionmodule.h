@@ -2,7 +2,7 @@
 
 #include "game/sessionmodule/partssessionmodule.h"
 
-namespace norva::game
+namespace norva::client
 {
 
 class TGameSessionBase;
@@ -10,7 +10,7 @@ class TGameserverGameSession;
 
 // The live session's own rows: the game-server login and the network-quality handlers with their
 // messages, the connections that end at the live session, and the action-button handler.
-class TGameserverGameSessionModule : public TPartsSessionModule
+class TGameserverGameSessionModule : public game::TPartsSessionModule
 {
 public:
     enum EPhase : int
@@ -50,4 +50,4 @@ private:
     TGameSessionBase& m_Session;
 };
 
-} // namespace norva::game
+} // namespace norva::client

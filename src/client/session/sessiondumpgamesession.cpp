@@ -1,4 +1,4 @@
-#include "game/session/sessiondumpgamesession.h"
+#include "client/session/sessiondumpgamesession.h"
 
 #include "appearances/appearancesmanager.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
@@ -21,7 +21,12 @@
 #include <exception>
 #include <stdexcept>
 
-namespace norva::game
+using norva::game::IGameSession;
+using norva::game::TGameSessionMetaInfo;
+using norva::game::TInternalGameActionRouter;
+using norva::game::TSessiondumpGameSessionMetaInfo;
+
+namespace norva::client
 {
 
 namespace
@@ -229,6 +234,6 @@ void TSessiondumpGameSession::onRequestResetOfStorages()
 
 void TSessiondumpGameSession::onSessiondumpFinished() {}
 
-} // namespace norva::game
+} // namespace norva::client
 
 #include "moc_sessiondumpgamesession.cpp"

@@ -1,7 +1,7 @@
 // The live game-server session against the local world's server over loopback: its login and
 // world entry, the ping timeline on a clock the test moves, client messages while no link
 // stands, and its end.
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 #include "config/actionbaroptions.h"
@@ -92,7 +92,7 @@
 #include <stdexcept>
 
 using norva::game::IGameSession;
-using norva::game::TGameserverGameSession;
+using norva::client::TGameserverGameSession;
 using norva::test::TLocalWorldServer;
 namespace pb = norva::protobuf::protocol;
 

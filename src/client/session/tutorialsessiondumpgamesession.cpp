@@ -1,4 +1,4 @@
-#include "game/session/tutorialsessiondumpgamesession.h"
+#include "client/session/tutorialsessiondumpgamesession.h"
 
 #include "appearances/outfitappearanceinstance.h"
 #include "creatures/creature.h"
@@ -27,7 +27,13 @@
 #include <limits>
 #include <stdexcept>
 
-namespace norva::game
+using norva::game::IGameSession;
+using norva::game::TGameSessionMetaInfo;
+using norva::game::TInternalGameActionRouter;
+using norva::game::TSessiondumpGameSessionMetaInfo;
+using norva::game::TTutorialSessiondumpGameSessionMetaInfo;
+
+namespace norva::client
 {
 
 namespace
@@ -242,6 +248,6 @@ void TTutorialSessiondumpGameSession::publish(std::shared_ptr<norva::input::IGam
     }
 }
 
-} // namespace norva::game
+} // namespace norva::client
 
 #include "moc_tutorialsessiondumpgamesession.cpp"

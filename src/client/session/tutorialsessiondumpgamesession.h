@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/session/sessiondumpgamesession.h"
+#include "client/session/sessiondumpgamesession.h"
 
 #include <QElapsedTimer>
 
@@ -26,9 +26,11 @@ class TTutorialSessiondumpGameActionHandler;
 
 namespace norva::game
 {
-
 class TTutorialSessiondumpGameSessionMetaInfo;
+} // namespace norva::game
 
+namespace norva::client
+{
 // The interactive tutorial: a replay that stops at each hint of its hints document until the
 // player does what the hint asks, shows the recorded character with the player's name and the
 // document's outfit, switches the tutorial mode on while it runs, reports the tutorial's progress,
@@ -46,8 +48,8 @@ public:
 
     // Builds the replay, fetches and reads the hints (their std::invalid_argument leaves here) and
     // wires the hints processor, the progress uploader and the tutorial's action handler. Throws
-    // std::invalid_argument "wrong type of TGameSessionMetaInfo submitted" for another kind.
-    void start(const std::shared_ptr<TGameSessionMetaInfo>& pMetaInfo) override;
+    // std::invalid_argument "wrong type of game::TGameSessionMetaInfo submitted" for another kind.
+    void start(const std::shared_ptr<game::TGameSessionMetaInfo>& pMetaInfo) override;
     // The replay's activation, then the tutorial mode goes on.
     void activate() override;
 
@@ -57,7 +59,7 @@ public:
 
 protected:
     void createGameActionHandlers() override;
-    void createPlayer(const std::shared_ptr<TSessiondumpGameSessionMetaInfo>& pMetaInfo) override;
+    void createPlayer(const std::shared_ptr<game::TSessiondumpGameSessionMetaInfo>& pMetaInfo) override;
     // Holds the replay at the current hint, publishes the actions of due hints and lets the replay
     // run on once no hint is due.
     void processSessiondumpTick() override;
@@ -74,7 +76,7 @@ private:
     // they have had ReportWaitMilliseconds for it.
     void disconnectWhenReported();
 
-    std::shared_ptr<TTutorialSessiondumpGameSessionMetaInfo> m_pTutorialMetaInfo;
+    std::shared_ptr<game::TTutorialSessiondumpGameSessionMetaInfo> m_pTutorialMetaInfo;
     std::shared_ptr<norva::tutorial::TSessiondumpHints> m_pHints;
     std::shared_ptr<norva::tutorial::TSessiondumpHintsProcessor> m_pProcessor;
     std::shared_ptr<norva::tutorial::TTutorialProgressUploader> m_pUploader;
@@ -87,4 +89,4 @@ private:
     QElapsedTimer m_SinceEnd;
 };
 
-} // namespace norva::game
+} // namespace norva::client

@@ -1,4 +1,4 @@
-#include "game/session/gamesessionownmodule.h"
+#include "client/session/gamesessionownmodule.h"
 
 #include "chat/protocol/chatprotocolmessagehandler.h"
 #include "chat/text/textstorage.h"
@@ -6,12 +6,17 @@
 #include "creatures/creaturestorage.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/playerprotocolmessagehandler.h"
-#include "game/session/gamesessionbase.h"
+#include "client/session/gamesessionbase.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
 
-namespace norva::game
+using norva::game::IGameSession;
+using norva::game::TGameProtocolMessageHandler;
+using norva::game::TGameSessionModuleContext;
+using norva::game::TPlayerProtocolMessageHandler;
+
+namespace norva::client
 {
 
 TGameSessionOwnModule::TGameSessionOwnModule(TGameSessionBase& Session)
@@ -103,4 +108,4 @@ void TGameSessionOwnModule::runPhase(TGameSessionModuleContext& Context, int Pha
     }
 }
 
-} // namespace norva::game
+} // namespace norva::client

@@ -1,8 +1,8 @@
-#include "game/session/gameservergamesessionmodule.h"
+#include "client/session/gameservergamesessionmodule.h"
 
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 #include "config/clientoptions.h"
-#include "game/session/gameservergamesession.h"
+#include "client/session/gameservergamesession.h"
 #include "game/sessionmodule/gamesessionmodulecontext.h"
 #include "game/sessionmodule/servermessageconnection.h"
 #include "input/actionbuttongameactionhandler.h"
@@ -14,7 +14,11 @@
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "shared/crashhandler.h"
 
-namespace norva::game
+using norva::game::IGameSession;
+using norva::game::TGameSessionModuleContext;
+
+using norva::game::connectServerMessage;
+namespace norva::client
 {
 
 namespace
@@ -142,4 +146,4 @@ TGameserverGameSession& TGameserverGameSessionModule::session() const
     return dynamic_cast<TGameserverGameSession&>(m_Session);
 }
 
-} // namespace norva::game
+} // namespace norva::client

@@ -1,6 +1,6 @@
 #include "testgamesession.h"
 
-#include "../eventloopturn.h"
+#include "../../game/eventloopturn.h"
 
 #include "appearances/effectinstance.h"
 #include "appearances/missileeffectinstance.h"
@@ -51,8 +51,8 @@
 #include "game/premiumtimestorage.h"
 #include "game/selectoutfitdialogdata.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
-#include "game/session/gameservergamesessionmodule.h"
-#include "game/session/gamesessionmoduletable.h"
+#include "client/session/gameservergamesessionmodule.h"
+#include "client/session/gamesessionmoduletable.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "input/actions/gameactionmoveobject.h"
@@ -855,14 +855,14 @@ TEST_F(GameSession, OutfitMessagesFillTheOutfitDialogStorageAndAnUnknownTypeReac
 // them is the live session's test.)
 TEST_F(GameSession, RowsOfTheLiveKindRunInLiveSessionsOnly)
 {
-    for (const norva::game::TGameSessionModuleRow& Row : norva::game::getGameSessionModuleTable())
+    for (const norva::client::TGameSessionModuleRow& Row : norva::client::getGameSessionModuleTable())
     {
         // The live session's own module is made for live sessions only.
-        if (Row.kind->type == typeid(norva::game::TGameserverGameSessionModule))
+        if (Row.kind->type == typeid(norva::client::TGameserverGameSessionModule))
         {
-            EXPECT_EQ(Row.kinds, norva::game::LiveGameSession) << "phase " << Row.phase;
+            EXPECT_EQ(Row.kinds, norva::client::LiveGameSession) << "phase " << Row.phase;
         }
-        EXPECT_TRUE(Row.runsIn(norva::game::LiveGameSession));
+        EXPECT_TRUE(Row.runsIn(norva::client::LiveGameSession));
     }
 
     const auto pSession = startedSession();
@@ -878,17 +878,17 @@ TEST_F(GameSession, RowsOfTheLiveKindRunInLiveSessionsOnly)
 TEST_F(GameSession, EveryNeededPartIsMadeByAnEarlierRowAndAMovedRowIsNamed)
 {
     const auto pSession = startedSession();
-    const auto& Table = norva::game::getGameSessionModuleTable();
+    const auto& Table = norva::client::getGameSessionModuleTable();
     for (const unsigned Kind :
-         {0u, unsigned(norva::game::LiveGameSession), unsigned(norva::game::SessiondumpGameSession)})
+         {0u, unsigned(norva::client::LiveGameSession), unsigned(norva::client::SessiondumpGameSession)})
     {
-        EXPECT_EQ(norva::game::findUnmetGameSessionNeeds(Table, Kind, *pSession), std::vector<std::string>())
+        EXPECT_EQ(norva::client::findUnmetGameSessionNeeds(Table, Kind, *pSession), std::vector<std::string>())
             << "kind " << Kind;
     }
 
-    std::vector<norva::game::TGameSessionModuleRow> Moved = Table;
+    std::vector<norva::client::TGameSessionModuleRow> Moved = Table;
     const auto Found = std::find_if(Moved.begin(), Moved.end(),
-                                    [](const norva::game::TGameSessionModuleRow& Row)
+                                    [](const norva::client::TGameSessionModuleRow& Row)
                                     {
                                         return Row.kind->type == typeid(norva::trade::TNPCTradeSessionModule) &&
                                                Row.phase == norva::trade::TNPCTradeSessionModule::NPCTradeStorage;
@@ -896,7 +896,7 @@ TEST_F(GameSession, EveryNeededPartIsMadeByAnEarlierRowAndAMovedRowIsNamed)
     ASSERT_NE(Found, Moved.end());
     std::rotate(Moved.begin(), Found, std::next(Found));
     const std::vector<std::string> Findings =
-        norva::game::findUnmetGameSessionNeeds(Moved, norva::game::SessiondumpGameSession, *pSession);
+        norva::client::findUnmetGameSessionNeeds(Moved, norva::client::SessiondumpGameSession, *pSession);
     EXPECT_NE(std::find(Findings.begin(), Findings.end(),
                         "norva::trade::TNPCTradeSessionModule phase 0 needs ContainerStorage, which "
                         "norva::container::TContainerSessionModule phase 0 provides after it"),

@@ -1,4 +1,4 @@
-#include "game/session/gamesessionbase.h"
+#include "client/session/gamesessionbase.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearancesmanager.h"
@@ -68,7 +68,22 @@
 
 #include <algorithm>
 
-namespace norva::game
+using norva::game::TBlessingsProtocolMessageHandler;
+using norva::game::TCooldownStorage;
+using norva::game::TEditTextProtocolMessageHandler;
+using norva::game::TGameActionRouter;
+using norva::game::TGameProtocolMessageHandler;
+using norva::game::TGameSessionMetaInfo;
+using norva::game::TGameSessionModuleContext;
+using norva::game::TGameSessionSettings;
+using norva::game::TOutfitDialogStorage;
+using norva::game::TPlayerData;
+using norva::game::TPlayerProtocolMessageHandler;
+using norva::game::TPremiumProtocolMessageHandler;
+using norva::game::TPremiumTimeStorage;
+using norva::game::TServerModalDialogProtocolMessageHandler;
+
+namespace norva::client
 {
 
 TGameSessionBase::TGameSessionBase(
@@ -647,6 +662,6 @@ void TGameSessionBase::declareGivenParts(norva::contracts::TClientServiceRegistr
     Parts.declare<norva::shared::TNorvaClipboardHelper>("NorvaClipboardHelper");
 }
 
-} // namespace norva::game
+} // namespace norva::client
 
 #include "moc_gamesessionbase.cpp"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace norva::game
+namespace norva::client
 {
 
 class TGameSessionBase;
@@ -50,17 +50,17 @@ enum EGameSessionKinds : unsigned
     EveryGameSessionKind = ~0u,
 };
 
-using TGameSessionModuleKind = norva::contracts::TModuleKind<IGameSessionModule, TGameSessionBase>;
+using TGameSessionModuleKind = norva::contracts::TModuleKind<game::IGameSessionModule, TGameSessionBase>;
 
 // One row: at Step, a module runs one of its phases, in the sessions of the kinds Kinds. The row
-// names the module through the phase (see IGameSessionModule), so a module joins the table with
+// names the module through the phase (see game::IGameSessionModule), so a module joins the table with
 // its rows alone.
 struct TGameSessionModuleRow
 {
     template <typename EPhase>
     TGameSessionModuleRow(EGameSessionStep Step, EPhase Phase, unsigned Kinds = EveryGameSessionKind)
         : step(Step)
-        , kind(&norva::contracts::moduleKind<norva::contracts::TModuleOfPhase<EPhase>, IGameSessionModule,
+        , kind(&norva::contracts::moduleKind<norva::contracts::TModuleOfPhase<EPhase>, game::IGameSessionModule,
                                              TGameSessionBase>())
         , phase(static_cast<int>(Phase))
         , kinds(Kinds)
@@ -82,7 +82,7 @@ struct TGameSessionModuleRow
 const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable();
 
 // The modules of a session, each with its kind.
-using TGameSessionModules = std::vector<std::pair<const TGameSessionModuleKind*, std::unique_ptr<IGameSessionModule>>>;
+using TGameSessionModules = std::vector<std::pair<const TGameSessionModuleKind*, std::unique_ptr<game::IGameSessionModule>>>;
 
 // One module per module of Table that has rows of the kind SessionKind (one bit, or 0), made for
 // Owner in the order the table first names them; each declares its parts in Parts.
@@ -90,7 +90,7 @@ TGameSessionModules makeGameSessionModules(const std::vector<TGameSessionModuleR
                                            TGameSessionBase& Owner, norva::contracts::TClientServiceRegistry& Parts);
 
 // The module of Modules of the kind Kind; throws std::logic_error when there is none.
-IGameSessionModule& moduleOfKind(const TGameSessionModules& Modules, const TGameSessionModuleKind* pKind);
+game::IGameSessionModule& moduleOfKind(const TGameSessionModules& Modules, const TGameSessionModuleKind* pKind);
 
 // The rows of Table that run in sessions of the kind SessionKind, as the need check sees them: a
 // label naming the module and its phase, and what the phase declared, asking Modules.
@@ -104,4 +104,4 @@ std::vector<norva::contracts::TTablePhase> declareGameSessionPhases(const std::v
 std::vector<std::string> findUnmetGameSessionNeeds(const std::vector<TGameSessionModuleRow>& Table,
                                                    unsigned SessionKind, TGameSessionBase& Owner);
 
-} // namespace norva::game
+} // namespace norva::client

@@ -4,7 +4,7 @@
 #include "appearances/appearancesmanager.h"
 #include "config/clientoptions.h"
 #include "cyclopedia/itempricestorage.h"
-#include "game/session/gamesessionbase.h"
+#include "client/session/gamesessionbase.h"
 #include "shared/clipboardhelper.h"
 #include "shared/clockservice.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -22,7 +22,7 @@ namespace norva::test
 
 // A session kind for tests: it runs the creation steps in the replay kinds' order and records
 // the client's calls and the per-frame hook.
-class TTestGameSession : public norva::game::TGameSessionBase
+class TTestGameSession : public norva::client::TGameSessionBase
 {
 public:
     using TGameSessionBase::getParts;
