@@ -7,13 +7,13 @@
 #include "client/logging.h"
 #include "client/preventcloseeventfilter.h"
 #include "client/quitsignalbridge.h"
+#include "client/registration/qmltyperegistration.h"
 #include "client/rendererselection.h"
 #include "client/renderersupportprobe.h"
 #include "client/runningclientmarker.h"
 #include "client/translationholder.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
-#include "gamewindow/registration/qmltyperegistration.h"
 #include "shared/crashhandler.h"
 #include "shared/downloadpool.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -143,7 +143,7 @@ TGameApplication::TGameApplication(int& argc, char** argv)
             });
 
     // The program's classes that QML names as types, known before the first QML file loads.
-    norva::gamewindow::registerQmlTypes();
+    norva::client::registerQmlTypes();
 }
 
 TGameApplication::~TGameApplication()

@@ -7,10 +7,10 @@
 #include "client/gameclient/gameclienttestsupport.h"
 #include "dialogtestwindow.h"
 
+#include "client/registration/qmltyperegistration.h"
+#include "client/session/gameservergamesession.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
-#include "client/session/gameservergamesession.h"
-#include "gamewindow/registration/qmltyperegistration.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
 #include "support/display.h"
@@ -38,7 +38,7 @@ protected:
     {
         requireDisplay();
         // The QML types the program registers before its first QML file loads, by its own function.
-        norva::gamewindow::registerQmlTypes();
+        norva::client::registerQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
         localWorld.world.characters.push_back(playedCharacter());
         prepareWorld();

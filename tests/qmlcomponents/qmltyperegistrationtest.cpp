@@ -1,6 +1,6 @@
 // The program's QML module as QML sees it after the one registration: the shared enumerations, the
 // reasons QML gets for types it may not create, and the singletons.
-#include "gamewindow/registration/qmltyperegistration.h"
+#include "client/registration/qmltyperegistration.h"
 #include "qmlcomponents/helperproxymodel.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
 
@@ -26,7 +26,7 @@ void registerOnce()
 {
     static const bool Registered = []
     {
-        norva::gamewindow::registerQmlTypes();
+        norva::client::registerQmlTypes();
         return true;
     }();
     Q_UNUSED(Registered);

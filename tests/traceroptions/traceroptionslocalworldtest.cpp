@@ -3,8 +3,8 @@
 // server as the whitelist differences, whose answer changes the storage.
 #include "../client/gameclient/localworldsessiontest.h"
 
+#include "client/registration/qmltyperegistration.h"
 #include "client/session/gameservergamesession.h"
-#include "gamewindow/registration/qmltyperegistration.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -29,7 +29,7 @@ protected:
     {
         localWorld.world.worldType = TLocalWorldTracerOptions::OptionalPvpWorldType;
         // The program's QML types, as its main function registers them.
-        norva::gamewindow::registerQmlTypes();
+        norva::client::registerQmlTypes();
     }
 
     // The server's lines for the client's options messages, in order.

@@ -4,13 +4,13 @@
 #include "dialogtestwindow.h"
 #include "exaltationtestsupport.h"
 
+#include "client/registration/qmltyperegistration.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "exaltation/ui/exaltationdialogsclientmodule.h"
 #include "exaltation/ui/exaltationforgedialogcontroller.h"
 #include "exaltation/ui/exaltationforgefusionpagecontroller.h"
 #include "exaltation/ui/exaltationforgetransferpagecontroller.h"
 #include "exaltation/ui/exaltationresultdialogcontroller.h"
-#include "gamewindow/registration/qmltyperegistration.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionshowexaltationresultdialog.h"
 #include "input/actions/gameactionshowmessagedialog.h"
@@ -84,7 +84,7 @@ protected:
     ForgeDialog()
     {
         // The program's QML types, NorvaEnums among them, then the forge's.
-        norva::gamewindow::registerQmlTypes();
+        norva::client::registerQmlTypes();
         norva::exaltation::registerExaltationDialogsQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(800, 600));

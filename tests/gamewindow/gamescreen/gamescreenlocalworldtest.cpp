@@ -9,12 +9,12 @@
 #include "support/englishtexts.h"
 
 #include "chat/text/textstorage.h"
+#include "client/registration/qmltyperegistration.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/registration/qmltyperegistration.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
 #include "input/actions/gameactionsetstatusline.h"
@@ -62,7 +62,7 @@ protected:
     {
         norva::test::requireDisplay();
         // The QML types the program registers before its first QML file loads, by its own function.
-        norva::gamewindow::registerQmlTypes();
+        norva::client::registerQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
 
         // A wall right north of where the character starts.

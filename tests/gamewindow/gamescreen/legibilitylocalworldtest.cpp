@@ -9,8 +9,8 @@
 #include "support/englishtexts.h"
 
 #include "authentication/ui/characterselectioncontroller.h"
+#include "client/registration/qmltyperegistration.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/registration/qmltyperegistration.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
 #include "support/legibility.h"
@@ -47,7 +47,7 @@ protected:
     {
         norva::test::requireDisplay();
         // The QML types the program registers before its first QML file loads, by its own function.
-        norva::gamewindow::registerQmlTypes();
+        norva::client::registerQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
         ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
         localWorld.prepareInstallation(parts.installation);

@@ -4,10 +4,10 @@
 #include "dialogtestwindow.h"
 #include "tournamentdialogstestsupport.h"
 
+#include "client/registration/qmltyperegistration.h"
 #include "contracts/dialogs/idialogtabpage.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/player/playerdata.h"
-#include "gamewindow/registration/qmltyperegistration.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionopentournamentdialog.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
@@ -56,7 +56,7 @@ class TournamentDialog : public testing::Test
 protected:
     TournamentDialog()
     {
-        norva::gamewindow::registerQmlTypes();
+        norva::client::registerQmlTypes();
         norva::tournament::registerTournamentDialogsQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(800, 600));

@@ -3,7 +3,7 @@
 #include "dialogtestwindow.h"
 #include "tournamentdialogstestsupport.h"
 
-#include "gamewindow/registration/qmltyperegistration.h"
+#include "client/registration/qmltyperegistration.h"
 #include "input/actions/gameactionopentournamentticketconfigurationdialog.h"
 #include "input/actions/gameactiontype.h"
 #include "protocol/enumconverters.h"
@@ -36,7 +36,7 @@ class TicketConfigurationDialog : public testing::Test
 protected:
     TicketConfigurationDialog()
     {
-        norva::gamewindow::registerQmlTypes();
+        norva::client::registerQmlTypes();
         norva::tournament::registerTournamentDialogsQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(800, 600));

@@ -4,11 +4,10 @@
 #include "dialogtestwindow.h"
 #include "testgamesession.h"
 
-#include "contracts/dialogs/messagedialogcontroller.h"
+#include "client/registration/qmltyperegistration.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/registration/qmltyperegistration.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "input/actions/gameactionupdatetraceroptions.h"
@@ -43,7 +42,7 @@ class TracerOptionsDialog : public testing::Test
 protected:
     TracerOptionsDialog()
     {
-        norva::gamewindow::registerQmlTypes();
+        norva::client::registerQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(800, 600));
         QObject::connect(&m_Dialog, &TTracerOptionsDialogController::publishGameAction,

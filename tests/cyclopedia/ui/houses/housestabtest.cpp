@@ -9,7 +9,7 @@
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 
-#include "contracts/dialogs/messagedialogbutton.h"
+#include "client/registration/qmltyperegistration.h"
 #include "contracts/dialogs/messagedialogbutton.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/housesstorage.h"
@@ -17,7 +17,6 @@
 #include "cyclopedia/ui/houses/housesinfodialogcontroller.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/worldvolume/gameworldvolumestorage.h"
-#include "gamewindow/registration/qmltyperegistration.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
 #include "qmlcomponents/worldmapcameraqmltypes.h"
@@ -156,7 +155,7 @@ protected:
     // the page stands; null with a failure when the page cannot be made.
     std::unique_ptr<QObject> makePage()
     {
-        norva::gamewindow::registerQmlTypes();
+        norva::client::registerQmlTypes();
         QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaHousesTab.qml")));
         std::unique_ptr<QObject> pObject(Component.beginCreate(m_Window.engine()->rootContext()));
         auto* pPage = qobject_cast<QQuickItem*>(pObject.get());

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace norva::gamewindow
+namespace norva::client
 {
 
 // Makes every class that QML uses by name known in the module "com.orlwick.qmlcomponents" 1.0: the
@@ -9,4 +9,4 @@ namespace norva::gamewindow
 // its construction, before any QML file loads.
 void registerQmlTypes();
 
-} // namespace norva::gamewindow
+} // namespace norva::client

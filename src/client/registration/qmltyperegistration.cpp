@@ -1,13 +1,13 @@
-#include "gamewindow/registration/qmltyperegistration.h"
+#include "client/registration/qmltyperegistration.h"
 
 #include "authentication/ui/characterselectioncontroller.h"
 #include "chat/ui/chatwindowqmltypes.h"
+#include "friends/ui/socialpagesqmltypes.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
-#include "prey/ui/preyqmltypes.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
-#include "friends/ui/socialpagesqmltypes.h"
+#include "prey/ui/preyqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "qmlcomponents/registration/qmltyperegistration.h"
 #include "store/ui/dialogs/storedialogsqmltypes.h"
@@ -15,7 +15,7 @@
 
 #include <QtQml>
 
-namespace norva::gamewindow
+namespace norva::client
 {
 
 void registerQmlTypes()
@@ -23,23 +23,23 @@ void registerQmlTypes()
     // The game window's dialog controllers, which their dialogs name as the type of their
     // controller. First, so that the entries below are the ones QML finds for a name that both
     // register.
-    registerGameWindowQmlTypes();
+    gamewindow::registerGameWindowQmlTypes();
     // The store's dialogs with the account and coin transfer dialogs it opens.
     norva::store::registerStoreDialogsQmlTypes();
 
     qmlRegisterUncreatableType<norva::authentication::TCharacterInformationModelData>(
-        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
-        qmlcomponents::QmlTypesModuleMinorVersion, "CharacterInformationModelData",
+        norva::qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+        norva::qmlcomponents::QmlTypesModuleMinorVersion, "CharacterInformationModelData",
         QString::fromLatin1(qmlcomponents::QmlReasonOnlyExportedForEnumValues));
 
     // The components, the map and minimap items and the singletons.
-    qmlcomponents::registerQmlTypes();
+    norva::qmlcomponents::registerQmlTypes();
 
     // The sidebar's panels and the object list models the feature widgets show.
-    registerSidebarPanelsQmlTypes();
+    gamewindow::registerSidebarPanelsQmlTypes();
     // The sidebar columns, their managers and the widgets in them.
-    registerSidebarQmlTypes();
-    registerSidebarModelsQmlTypes();
+    gamewindow::registerSidebarQmlTypes();
+    gamewindow::registerSidebarModelsQmlTypes();
     // The chat window's tab row and the chat dialogs.
     chat::registerChatWindowQmlTypes();
     // The tutorial's hint dialog controller.
@@ -50,4 +50,4 @@ void registerQmlTypes()
     friends::registerSocialPagesQmlTypes();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::client
