@@ -9,10 +9,10 @@
 #include "support/englishtexts.h"
 
 #include "chat/text/textstorage.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/registration/qmltyperegistration.h"
 #include "gamewindow/reportviolationcontroller.h"
@@ -257,7 +257,7 @@ TEST_F(GameScreenInTheLocalWorld, AChatNamesReportOffersTheNameReasonsAndReaches
     int ReportName = -1;
     for (QObject* pObject : pMenu->getEntries())
     {
-        const auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+        const auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
         if (!pEntry->isSeparator())
         {
             if (pEntry->getText() == qtTrId("context_report_name"))
