@@ -2,8 +2,7 @@
 
 #include "chat/chatchannelidentifier.h"
 #include "config/sharedconstants.h"
-#include "contracts/dialogs/dialogcontrollerbase.h"
-#include "gamewindow/contextmenuentryitem.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactioncopytexttoclipboard.h"
@@ -35,20 +34,10 @@
 namespace norva::gamewindow
 {
 
+using norva::contracts::TContextMenuEntryItem;
+
 namespace
 {
-
-std::shared_ptr<TContextMenuController>& sharedInstance()
-{
-    static std::shared_ptr<TContextMenuController> Instance;
-    return Instance;
-}
-
-TContextMenuController*& plainInstance()
-{
-    static TContextMenuController* Instance = nullptr;
-    return Instance;
-}
 
 // The name the action carries: the other player's, the chat channel's, the VIP entry's or group's.
 QString nameOf(const std::shared_ptr<norva::input::IGameAction>& pGameAction)
@@ -271,33 +260,16 @@ TContextMenuController::~TContextMenuController()
             pItem->deleteLater();
         }
     }
-    if (plainInstance() == this)
-    {
-        plainInstance() = nullptr;
-    }
 }
 
 std::shared_ptr<TContextMenuController> TContextMenuController::getSharedInstance()
 {
-    return sharedInstance();
+    return std::dynamic_pointer_cast<TContextMenuController>(IContextMenuController::getSharedInstance());
 }
 
 TContextMenuController* TContextMenuController::getInstance()
 {
-    return plainInstance();
-}
-
-void TContextMenuController::setSharedInstance(std::shared_ptr<TContextMenuController> pController)
-{
-    plainInstance() = pController.get();
-    sharedInstance() = std::move(pController);
-    // A dialog never opens under a context menu.
-    norva::contracts::TDialogControllerBase::setBeforeShowHook([] {
-        if (TContextMenuController* pContextMenu = getInstance(); pContextMenu != nullptr && pContextMenu->isOpen())
-        {
-            pContextMenu->onRequestClose();
-        }
-    });
+    return qobject_cast<TContextMenuController*>(IContextMenuController::getInstance());
 }
 
 bool TContextMenuController::isShown() const

@@ -4,9 +4,9 @@
 #include "chat/chatchannelidentifier.h"
 #include "chat/gameactions/chatgameactionprovider.h"
 #include "config/clientoptions.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "creatures/creature.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
 #include "input/actions/gameactioncopytexttoclipboard.h"
 #include "input/actions/gameactionselection.h"
 #include "input/actions/gameactiontype.h"
@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-using norva::gamewindow::TContextMenuController;
+using norva::contracts::IContextMenuController;
 
 namespace norva::chat
 {
@@ -610,7 +610,7 @@ void TChatChannelController::onChannelClicked(int EntryId, int MouseButtonRaw, i
     const auto Entries = norva::input::buildContextMenuGameActions(Candidates, LineContextMenuTypes);
     if (!Entries.empty())
     {
-        if (TContextMenuController* pMenu = TContextMenuController::getInstance())
+        if (IContextMenuController* pMenu = IContextMenuController::getInstance())
         {
             pMenu->showGameActions(Entries, InputContextChatLine, *m_pMouseInputMapper);
         }

@@ -8,12 +8,12 @@
 #include "chat/gameactions/chatgameactionprovider.h"
 #include "chat/protocol/chatprotocolmessagehandler.h"
 #include "config/clientoptions.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "creatures/creature.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "chat/ui/chatinputdispatch.h"
-#include "gamewindow/contextmenucontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactionchatchannelmoderation.h"
@@ -35,7 +35,7 @@
 #include <QQuickItem>
 #include <QTextStream>
 
-using norva::gamewindow::TContextMenuController;
+using norva::contracts::IContextMenuController;
 
 namespace norva::chat
 {
@@ -680,7 +680,7 @@ void TChatController::onChatChannelTabClicked(std::shared_ptr<TChatChannelIdenti
     }
     if (!Entries.empty())
     {
-        if (TContextMenuController* pMenu = TContextMenuController::getInstance())
+        if (IContextMenuController* pMenu = IContextMenuController::getInstance())
         {
             pMenu->showGameActions(Entries, InputContextChatTab, *m_Services.pMouseInputMapper);
         }

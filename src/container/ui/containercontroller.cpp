@@ -12,8 +12,8 @@
 #include "container/gameactions/containergameactionprovider.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/render/containerrenderprovider.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -262,7 +262,7 @@ void TContainerController::onSlotClicked(int SlotIDRaw, int MouseButtonRaw, int 
     {
         const auto Menu =
             norva::input::buildContextMenuGameActions(Actions, norva::config::ContainerObjectContextMenuActionTypes);
-        const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
+        const auto pMenu = contracts::IContextMenuController::getSharedInstance();
         if (!Menu.empty() && pMenu)
         {
             pMenu->showGameActions(Menu, InputContextContainerSlot, *m_pMouseMapper);

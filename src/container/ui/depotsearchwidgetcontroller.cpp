@@ -15,13 +15,13 @@
 #include "container/objectcountstorage.h"
 #include "container/ui/containercontroller.h"
 #include "container/ui/stashdialogcontroller.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/windoweventfilters.h"
 #include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/itempricestorage.h"
 #include "exaltation/exaltationstorage.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
@@ -582,7 +582,7 @@ void TDepotSearchWidgetController::onSearchedItemClicked(int AppearanceId, int U
         }
         // The menu takes the keyboard; the search field gives it up first.
         releaseFocus();
-        if (const auto pMenu = gamewindow::TContextMenuController::getSharedInstance())
+        if (const auto pMenu = contracts::IContextMenuController::getSharedInstance())
         {
             pMenu->showGameActions(Menu, InputContextSearchList, *m_pMouseMapper);
         }
@@ -694,7 +694,7 @@ void TDepotSearchWidgetController::slotClicked(int StorageLocation, int SlotIDRa
         {
             Menu = norva::input::buildContextMenuGameActions(Actions, norva::config::StashObjectContextMenuActionTypes);
         }
-        const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
+        const auto pMenu = contracts::IContextMenuController::getSharedInstance();
         if (!Menu.empty() && pMenu)
         {
             pMenu->showGameActions(Menu, Context, *m_pMouseMapper);

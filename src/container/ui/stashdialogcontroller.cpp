@@ -14,12 +14,12 @@
 #include "container/presentation/qmlitemslotdata.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/stashstorage.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "cyclopedia/itempricestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "game/traderstorage.h"
-#include "gamewindow/contextmenucontroller.h"
 #include "appearances/ui/objectcategories.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
@@ -307,7 +307,7 @@ void TStashDialogController::slotClicked(int TypeID, int MouseButtonRaw, int Key
     {
         const auto Menu =
             norva::input::buildContextMenuGameActions(Actions, norva::config::StashObjectContextMenuActionTypes);
-        const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
+        const auto pMenu = contracts::IContextMenuController::getSharedInstance();
         if (!Menu.empty() && pMenu)
         {
             pMenu->showGameActions(Menu, InputContextStashEntry, *m_pMouseMapper);

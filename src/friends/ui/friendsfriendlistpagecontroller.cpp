@@ -1,19 +1,19 @@
 #include "friends/ui/friendgroupnumbers.h"
 #include "friends/ui/friendsfriendlistpagecontroller.h"
 
+#include "contracts/contextmenu/contextmenuentryitem.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "friends/friendsfriendliststorage.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "friends/ui/friendlistmodel.h"
 #include "input/actions/gameactionfriendsdialogsearchaccount.h"
 
-using norva::gamewindow::TContextMenuController;
-using norva::gamewindow::TContextMenuEntryItem;
+using norva::contracts::IContextMenuController;
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::friends
 {
@@ -118,7 +118,7 @@ void TFriendsFriendListPageController::showAccountDetails(int AccountIDRaw)
 void TFriendsFriendListPageController::showContextMenuForAccountID(int AccountIDRaw)
 {
     const auto pStorage = friendListStorage();
-    TContextMenuController* pMenu = TContextMenuController::getInstance();
+    IContextMenuController* pMenu = IContextMenuController::getInstance();
     if (!pStorage || !pMenu)
     {
         return;

@@ -1,15 +1,15 @@
 #include "friends/ui/friendsinvitespagecontroller.h"
 #include "friends/ui/friendgroupnumbers.h"
 
+#include "contracts/contextmenu/contextmenuentryitem.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "friends/friendsinvitestorage.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "friends/ui/invitelistmodels.h"
 
-using norva::gamewindow::TContextMenuEntryItem;
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::friends
 {
@@ -113,9 +113,9 @@ void TFriendsInvitesPageController::refreshBlacklist()
     }
 }
 
-TContextMenuController* TFriendsInvitesPageController::startMenu() const
+IContextMenuController* TFriendsInvitesPageController::startMenu() const
 {
-    TContextMenuController* pMenu = m_pGameSession ? TContextMenuController::getInstance() : nullptr;
+    IContextMenuController* pMenu = m_pGameSession ? IContextMenuController::getInstance() : nullptr;
     if (pMenu)
     {
         pMenu->clearEntries();
@@ -123,7 +123,7 @@ TContextMenuController* TFriendsInvitesPageController::startMenu() const
     return pMenu;
 }
 
-void TFriendsInvitesPageController::addEntry(TContextMenuController& Menu, const char* TextId, TSend Send)
+void TFriendsInvitesPageController::addEntry(IContextMenuController& Menu, const char* TextId, TSend Send)
 {
     // The session of this moment: a choice made after a session change acts on the session the
     // menu was built for, never on a later one.
@@ -141,7 +141,7 @@ void TFriendsInvitesPageController::addEntry(TContextMenuController& Menu, const
 
 void TFriendsInvitesPageController::showContextMenuForSentInvite(uint InvitedAccountID)
 {
-    TContextMenuController* pMenu = startMenu();
+    IContextMenuController* pMenu = startMenu();
     if (!pMenu)
     {
         return;
@@ -154,7 +154,7 @@ void TFriendsInvitesPageController::showContextMenuForSentInvite(uint InvitedAcc
 
 void TFriendsInvitesPageController::showContextMenuForReceivedInvite(uint InvitedAccountID)
 {
-    TContextMenuController* pMenu = startMenu();
+    IContextMenuController* pMenu = startMenu();
     if (!pMenu)
     {
         return;
@@ -180,7 +180,7 @@ void TFriendsInvitesPageController::showContextMenuForReceivedInvite(uint Invite
 
 void TFriendsInvitesPageController::showContextMenuForBlacklistedAccount(uint BlacklistedAccountID)
 {
-    TContextMenuController* pMenu = startMenu();
+    IContextMenuController* pMenu = startMenu();
     if (!pMenu)
     {
         return;

@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
-class TContextMenuController;
+class IContextMenuController;
 }
 namespace norva::friends
 {
@@ -75,8 +75,8 @@ public slots:
 private:
     using TSend = std::function<void(norva::friends::TFriendsProtocolMessageHandler&)>;
     // Adds an entry whose trigger runs Send on the handler of the session the menu was built for.
-    void addEntry(gamewindow::TContextMenuController& Menu, const char* TextId, TSend Send);
-    gamewindow::TContextMenuController* startMenu() const;
+    void addEntry(contracts::IContextMenuController& Menu, const char* TextId, TSend Send);
+    contracts::IContextMenuController* startMenu() const;
 
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;

@@ -15,11 +15,11 @@
 #include "container/inventorycontainer.h"
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/hotkeynamehelpers.h"
@@ -30,6 +30,8 @@
 #include <QQuickItem>
 
 #include <stdexcept>
+
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::gamewindow
 {

@@ -2,10 +2,10 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "cyclopedia/damageinputstorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "input/actions/gameactioncopytrustedtexttoclipboard.h"
 #include "shared/numerichelpers.h"
 
@@ -16,6 +16,8 @@
 #include <QVector2D>
 
 #include <algorithm>
+
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::gamewindow
 {

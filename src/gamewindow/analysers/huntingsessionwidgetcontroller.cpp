@@ -4,6 +4,7 @@
 #include "chat/chatmessagemodecolor.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/experiencechangetracker.h"
 #include "cyclopedia/gainwastestorage.h"
@@ -13,7 +14,6 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/analysers/analyserlocale.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactioncopytrustedtexttoclipboard.h"
 #include "input/actions/gameactionsimple.h"
@@ -38,6 +38,7 @@ using norva::contracts::buildLargeAmountSearchText;
 using norva::contracts::buildLargeValueSearchText;
 using norva::contracts::formatNumberWithThousandSeparators;
 using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::gamewindow
 {

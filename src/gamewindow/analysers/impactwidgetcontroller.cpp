@@ -2,13 +2,13 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/impactstorage.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "contracts/formatting/amountformatters.h"
 #include "gamewindow/premiumstoreaction.h"
@@ -25,6 +25,7 @@
 #include <limits>
 
 using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::gamewindow
 {

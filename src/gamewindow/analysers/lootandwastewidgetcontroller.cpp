@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/gainwastestorage.h"
@@ -10,7 +11,6 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/analysers/qmlgainwastemodel.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "contracts/formatting/amountformatters.h"
 #include "gamewindow/premiumstoreaction.h"
@@ -28,6 +28,7 @@
 #include <stdexcept>
 
 using norva::contracts::buildLargeAmountSearchText;
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::gamewindow
 {

@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
@@ -9,7 +10,6 @@
 #include "gamewindow/analysers/qmldroppedloot.h"
 #include "gamewindow/analysers/qmltrackeditem.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "input/actions/gameactionopencyclopedia.h"
 
 #include <QDateTime>
@@ -20,6 +20,8 @@
 #include <QUrl>
 
 #include <algorithm>
+
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::gamewindow
 {

@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/formatting/amountformatters.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -9,7 +10,6 @@
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "input/actions/gameactioncopytrustedtexttoclipboard.h"
 #include "shared/timeformatting.h"
 
@@ -21,6 +21,7 @@
 #include <algorithm>
 
 using norva::contracts::formatNumberWithThousandSeparators;
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::gamewindow
 {

@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/experiencechangetracker.h"
@@ -11,7 +12,6 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/analysers/analyserlocale.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "contracts/formatting/amountformatters.h"
 #include "gamewindow/premiumstoreaction.h"
@@ -27,6 +27,7 @@
 
 using norva::contracts::buildLargeValueSearchText;
 using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::gamewindow
 {

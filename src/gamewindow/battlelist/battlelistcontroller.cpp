@@ -2,13 +2,13 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "creatures/gameactions/lists/battlelistgameactionprovider.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/battlelist/battlelistdatamodel.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionmakebattlelistprimary.h"
 #include "input/actions/gameactionopensecondarybattlelistinspecificsidebar.h"
@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <array>
+
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::gamewindow
 {

@@ -1,10 +1,12 @@
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 
 #include "config/clientoptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
+
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::gamewindow
 {

@@ -2,6 +2,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "creatures/creature.h"
 #include "cyclopedia/experiencechangetracker.h"
 #include "cyclopedia/progressstorage.h"
@@ -10,7 +11,6 @@
 #include "game/sessioninterface/igamesession.h"
 #include "game/types/worldtournamenttype.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/spellsandskills/storexpboost.h"
 
 #include <QLocale>
@@ -19,6 +19,8 @@
 #include <QUrl>
 
 #include <algorithm>
+
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::gamewindow
 {

@@ -3,14 +3,16 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "config/spelllistwidgetoptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 
 #include <QQuickItem>
 #include <QUrl>
 
 #include <functional>
+
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::gamewindow
 {

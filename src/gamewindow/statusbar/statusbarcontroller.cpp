@@ -3,6 +3,7 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "config/sharedconstants.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "cyclopedia/experiencechangetracker.h"
 #include "cyclopedia/progressstorage.h"
 #include "game/player/playerdata.h"
@@ -10,7 +11,6 @@
 #include "game/sessioninterface/igamesession.h"
 #include "game/statusbarstorage.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "gamewindow/spellsandskills/storexpboost.h"
@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <array>
+
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::gamewindow
 {

@@ -2,9 +2,9 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "input/actions/gameactionchangetrackedquestflags.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
@@ -174,31 +174,31 @@ void TQuestTrackerWidgetController::publishUntrack(const std::vector<uint16_t>& 
 
 void TQuestTrackerWidgetController::onShowContextMenuForQuestflag(int QuestflagIDRaw)
 {
-    const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
+    const auto pMenu = contracts::IContextMenuController::getSharedInstance();
     if (!m_pGameSession || !pMenu)
     {
         return;
     }
     pMenu->clearEntries();
     const auto Id = static_cast<uint16_t>(static_cast<uint32_t>(QuestflagIDRaw) & 0xFFFFu);
-    gamewindow::TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId("quest_tracker_remove_tracked"), QString());
-    connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this, [this, Id] { publishUntrack({Id}); });
+    contracts::TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId("quest_tracker_remove_tracked"), QString());
+    connect(pEntry, &contracts::TContextMenuEntryItem::triggered, this, [this, Id] { publishUntrack({Id}); });
     pMenu->showAtMousePosition();
 }
 
 void TQuestTrackerWidgetController::requestConfigurationContextMenu()
 {
-    const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
+    const auto pMenu = contracts::IContextMenuController::getSharedInstance();
     if (!m_pStorage || !pMenu)
     {
         return;
     }
     pMenu->clearEntries();
-    gamewindow::TContextMenuEntryItem* pTrackNew = pMenu->addEntry(qtTrId("quest_tracker_track_new"), QString());
-    connect(pTrackNew, &gamewindow::TContextMenuEntryItem::triggered, this,
+    contracts::TContextMenuEntryItem* pTrackNew = pMenu->addEntry(qtTrId("quest_tracker_track_new"), QString());
+    connect(pTrackNew, &contracts::TContextMenuEntryItem::triggered, this,
             &TQuestTrackerWidgetController::requestOpenQuestLogDialog);
-    gamewindow::TContextMenuEntryItem* pRemoveAll = pMenu->addEntry(qtTrId("quest_tracker_remove_all"), QString());
-    connect(pRemoveAll, &gamewindow::TContextMenuEntryItem::triggered, this,
+    contracts::TContextMenuEntryItem* pRemoveAll = pMenu->addEntry(qtTrId("quest_tracker_remove_all"), QString());
+    connect(pRemoveAll, &contracts::TContextMenuEntryItem::triggered, this,
             [this]
             {
                 std::vector<uint16_t> Ids;

@@ -1,5 +1,7 @@
 #include "teamfinder/ui/teamassemblepagecontroller.h"
 
+#include "contracts/contextmenu/contextmenuentryitem.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
@@ -9,8 +11,6 @@
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "teamfinder/ui/teamactivitiesmodel.h"
 #include "teamfinder/ui/teamfinderstoreaction.h"
 #include "teamfinder/ui/teammembersmodel.h"
@@ -24,8 +24,8 @@
 
 #include <QDebug>
 
-using norva::gamewindow::TContextMenuController;
-using norva::gamewindow::TContextMenuEntryItem;
+using norva::contracts::IContextMenuController;
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::teamfinder
 {
@@ -327,7 +327,7 @@ void TTeamAssemblePageController::onUnlistTeamClicked()
 
 void TTeamAssemblePageController::onEditMemberStatusClicked(uint CharacterIDRaw, uint CurrentStatusRaw)
 {
-    const auto pMenu = TContextMenuController::getSharedInstance();
+    const auto pMenu = IContextMenuController::getSharedInstance();
     if (!m_pGameSession || !pMenu)
     {
         return;

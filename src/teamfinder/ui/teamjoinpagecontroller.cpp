@@ -1,20 +1,20 @@
 #include "teamfinder/ui/teamjoinpagecontroller.h"
 
+#include "contracts/contextmenu/contextmenuentryitem.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "teamfinder/ui/teamfinderstoreaction.h"
 #include "teamfinder/ui/teamslistmodel.h"
 #include "teamfinder/teamfinderactivitynameresolver.h"
 #include "teamfinder/teamfinderprotocolmessagehandler.h"
 #include "teamfinder/teamfinderstorage.h"
 
-using norva::gamewindow::TContextMenuController;
-using norva::gamewindow::TContextMenuEntryItem;
+using norva::contracts::IContextMenuController;
+using norva::contracts::TContextMenuEntryItem;
 
 namespace norva::teamfinder
 {
@@ -124,7 +124,7 @@ void TTeamJoinPageController::hideDialogTab()
 
 void TTeamJoinPageController::onJoinLeaveTeamClicked(uint TeamIDRaw, uint CurrentStatusRaw)
 {
-    const auto pMenu = TContextMenuController::getSharedInstance();
+    const auto pMenu = IContextMenuController::getSharedInstance();
     if (!m_pGameSession || !pMenu)
     {
         return;

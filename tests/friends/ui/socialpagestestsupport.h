@@ -3,19 +3,19 @@
 // The friend-system pages of the social dialog on a started test session whose friends storages
 // and protocol handler the session's modules made, with the shared context menu and a shown
 // window. Every friend-system action the session's handler sends is recorded as a short line.
+#include "contextmenufixture.h"
 #include "dialogtestwindow.h"
 #include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "friends/friendsaccountsearchstorage.h"
 #include "friends/friendsfriendliststorage.h"
 #include "friends/friendsinvitestorage.h"
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "friends/ui/socialpagesqmltypes.h"
 #include "input/actions/igameaction.h"
 #include "input/eventfiltermanager.h"
@@ -35,8 +35,8 @@
 namespace socialpagestest
 {
 
-using norva::gamewindow::TContextMenuController;
-using norva::gamewindow::TContextMenuEntryItem;
+using norva::contracts::IContextMenuController;
+using norva::contracts::TContextMenuEntryItem;
 using norva::input::IGameAction;
 using norva::test::TDialogTestWindow;
 
@@ -99,7 +99,7 @@ protected:
         ::shared::registerImageProviders(m_Window.engine());
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(1000, 700));
-        TContextMenuController::setSharedInstance(m_pMenu);
+        IContextMenuController::setSharedInstance(m_pMenu);
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         QObject::connect(handler().get(), &norva::friends::TFriendsProtocolMessageHandler::sendFriendSystemAction,
                          [this](const norva::protobuf::protocol::GameclientMessageFriendSystemAction& Message)
@@ -109,7 +109,7 @@ protected:
     ~SocialPagesFixture() override
     {
         TDialogTestWindow::settle();
-        TContextMenuController::setSharedInstance(nullptr);
+        IContextMenuController::setSharedInstance(nullptr);
         EXPECT_EQ(m_Window.qmlWarnings(), QStringList());
     }
 
@@ -177,7 +177,7 @@ protected:
     TDialogTestWindow m_Window;
     QQuickItem m_Placeholder;
     QQuickItem m_MenuPlaceholder{m_Window.contentItem()};
-    std::shared_ptr<TContextMenuController> m_pMenu = std::make_shared<TContextMenuController>(
+    std::shared_ptr<IContextMenuController> m_pMenu = norva::test::makeContextMenu(
         m_Window.engine(), &m_MenuPlaceholder,
         std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr));
     std::vector<std::unique_ptr<QQuickItem>> m_PageItems;

@@ -4,9 +4,9 @@
 #include "testgamesession.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactiontogglewidget.h"
@@ -75,7 +75,7 @@ protected:
         std::vector<std::string> Rows;
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
-            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             Rows.push_back(pEntry->isSeparator()
                                ? std::string("-")
                                : pEntry->getText().toStdString() + "|" + pEntry->getShortcutString().toStdString() +
@@ -84,11 +84,11 @@ protected:
         return Rows;
     }
 
-    norva::gamewindow::TContextMenuEntryItem* menuEntry(const QString& Text) const
+    norva::contracts::TContextMenuEntryItem* menuEntry(const QString& Text) const
     {
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
-            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             if (!pEntry->isSeparator() && pEntry->getText() == Text)
             {
                 return pEntry;

@@ -39,11 +39,11 @@ protected:
     }
 
     // The entry of the open menu with the text, or null.
-    norva::gamewindow::TContextMenuEntryItem* menuEntry(const QString& Text) const
+    norva::contracts::TContextMenuEntryItem* menuEntry(const QString& Text) const
     {
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
-            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             if (!pEntry->isSeparator() && pEntry->getText() == Text)
             {
                 return pEntry;
@@ -59,7 +59,7 @@ protected:
         std::vector<std::string> Rows;
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
-            const auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            const auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             if (pEntry->isSeparator())
             {
                 Rows.emplace_back("-");

@@ -148,11 +148,11 @@ protected:
         return Texts;
     }
 
-    norva::gamewindow::TContextMenuEntryItem* menuEntry(const QString& Text)
+    norva::contracts::TContextMenuEntryItem* menuEntry(const QString& Text)
     {
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
-            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             if (!pEntry->isSeparator() && pEntry->getText() == Text)
             {
                 return pEntry;

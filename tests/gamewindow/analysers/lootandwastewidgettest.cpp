@@ -162,7 +162,7 @@ protected:
         std::vector<std::string> Rows;
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
-            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             if (pEntry->isSeparator())
             {
                 Rows.push_back("-");
@@ -178,11 +178,11 @@ protected:
         return Rows;
     }
 
-    norva::gamewindow::TContextMenuEntryItem* entry(const char* TextId) const
+    norva::contracts::TContextMenuEntryItem* entry(const char* TextId) const
     {
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
-            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             if (!pEntry->isSeparator() && pEntry->getText() == qtTrId(TextId))
             {
                 return pEntry;

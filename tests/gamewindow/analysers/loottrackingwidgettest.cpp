@@ -100,7 +100,7 @@ protected:
     {
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
-            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             if (!pEntry->isSeparator() && pEntry->getText() == qtTrId(TextId))
             {
                 emit pEntry->triggered();

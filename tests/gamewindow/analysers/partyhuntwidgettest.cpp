@@ -139,7 +139,7 @@ protected:
     {
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
-            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             if (!pEntry->isSeparator() && pEntry->getText() == Text)
             {
                 emit pEntry->triggered();

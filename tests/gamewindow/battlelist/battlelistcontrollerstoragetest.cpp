@@ -8,6 +8,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "creatures/battlelist/battlelistrules.h"
 #include "creatures/creature.h"
@@ -18,7 +19,6 @@
 #include "gamewindow/battlelist/battlelistcontroller.h"
 #include "gamewindow/battlelist/battlelistcontrollerstorage.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -275,11 +275,11 @@ TEST_F(BattleListStorageTest, WithoutPremiumOnlyThePrimaryListOpens)
     QStringList Texts;
     for (QObject* pEntry : Entries)
     {
-        Texts.append(static_cast<norva::gamewindow::TContextMenuEntryItem*>(pEntry)->getText());
+        Texts.append(static_cast<norva::contracts::TContextMenuEntryItem*>(pEntry)->getText());
     }
     ASSERT_GE(Entries.size(), 2);
     EXPECT_FALSE(Texts.contains(qtTrId("battlelist_make_primary")));
-    auto* pOpen = static_cast<norva::gamewindow::TContextMenuEntryItem*>(Entries.at(1));
+    auto* pOpen = static_cast<norva::contracts::TContextMenuEntryItem*>(Entries.at(1));
     EXPECT_EQ(pOpen->getText(), qtTrId("battlelist_open_secondary"));
     EXPECT_EQ(pOpen->getShortcutString(), qtTrId("context_premium_feature"));
     emit pOpen->triggered();
@@ -402,8 +402,8 @@ TEST_F(BattleListStorageTest, EachListKeepsItsOptionsAndTheLoginDropsStaleSecond
     const auto& Entries = m_pContextMenu->getEntries();
     // Rename, open, make primary, separator, eight sort entries.
     ASSERT_EQ(Entries.size(), 12);
-    auto* pByDistanceDescending = static_cast<norva::gamewindow::TContextMenuEntryItem*>(Entries.at(7));
-    EXPECT_TRUE(static_cast<norva::gamewindow::TContextMenuEntryItem*>(Entries.at(4))->isChecked());
+    auto* pByDistanceDescending = static_cast<norva::contracts::TContextMenuEntryItem*>(Entries.at(7));
+    EXPECT_TRUE(static_cast<norva::contracts::TContextMenuEntryItem*>(Entries.at(4))->isChecked());
     emit pByDistanceDescending->triggered();
     EXPECT_EQ(options()->getBattleListsOptions().at(2).sortOrder, (std::vector<qint32>{3, 0}));
 
@@ -492,7 +492,7 @@ TEST_F(BattleListStorageTest, TheQmlShowsTheSessionsCreaturesAndItsClicksPublish
     QStringList Texts;
     for (QObject* pEntry : m_pContextMenu->getEntries())
     {
-        Texts.append(static_cast<norva::gamewindow::TContextMenuEntryItem*>(pEntry)->getText());
+        Texts.append(static_cast<norva::contracts::TContextMenuEntryItem*>(pEntry)->getText());
     }
     EXPECT_FALSE(Texts.isEmpty());
     EXPECT_FALSE(Texts.last().isEmpty()) << "no separator at the end";

@@ -37,7 +37,7 @@ namespace
 {
 
 using norva::gamewindow::TContextMenuController;
-using norva::gamewindow::TContextMenuEntryItem;
+using norva::contracts::TContextMenuEntryItem;
 using norva::input::IGameAction;
 using norva::test::TActions;
 using norva::test::TContextMenuFixture;

@@ -10,10 +10,10 @@
 
 #include "chat/text/textstorage.h"
 #include "client/registration/qmltyperegistration.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
@@ -257,7 +257,7 @@ TEST_F(GameScreenInTheLocalWorld, AChatNamesReportOffersTheNameReasonsAndReaches
     int ReportName = -1;
     for (QObject* pObject : pMenu->getEntries())
     {
-        const auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+        const auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
         if (!pEntry->isSeparator())
         {
             if (pEntry->getText() == qtTrId("context_report_name"))

@@ -8,13 +8,13 @@
 #include "support/englishtexts.h"
 
 #include "container/gameactions/containergameactionprovider.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "creatures/gameactions/lists/battlelistgameactionprovider.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "game/selectoutfitdialogdata.h"
 #include "client/session/gameservergamesession.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
@@ -46,7 +46,7 @@ namespace
 {
 
 using norva::gamewindow::TContextMenuController;
-using norva::gamewindow::TContextMenuEntryItem;
+using norva::contracts::TContextMenuEntryItem;
 using norva::gamewindow::TInspectObjectDialogController;
 using norva::test::TLocalWorldSignIn;
 

@@ -15,7 +15,7 @@ namespace
 {
 
 using norva::config::EClientOption;
-using norva::gamewindow::TContextMenuEntryItem;
+using norva::contracts::TContextMenuEntryItem;
 
 class HitpointManabarMenu : public testing::Test
 {

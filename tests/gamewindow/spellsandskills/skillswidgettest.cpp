@@ -83,7 +83,7 @@ protected:
         std::vector<std::string> Rows;
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
-            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             Rows.push_back(pEntry->isSeparator()
                                ? std::string("-")
                                : pEntry->getText().toStdString() + (pEntry->isChecked() ? "|on" : "|off"));
@@ -96,7 +96,7 @@ protected:
         Widget.onRequestContextMenu();
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
-            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             if (!pEntry->isSeparator() && pEntry->getText() == Text)
             {
                 emit pEntry->toggled(Checked);

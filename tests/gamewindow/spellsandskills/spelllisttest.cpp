@@ -310,7 +310,7 @@ protected:
         Widget.onShowContextMenu();
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
-            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             if (!pEntry->isSeparator() && pEntry->getText() == qtTrId(Id))
             {
                 EXPECT_TRUE(pEntry->isCheckable());
@@ -326,7 +326,7 @@ protected:
         Widget.onShowContextMenu();
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
-            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             if (pEntry->getText() == qtTrId(Id))
             {
                 return pEntry->isChecked();

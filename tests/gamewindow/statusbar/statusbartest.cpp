@@ -82,11 +82,11 @@ protected:
         }
         return Texts;
     }
-    norva::gamewindow::TContextMenuEntryItem* menuEntry(const QString& Text) const
+    norva::contracts::TContextMenuEntryItem* menuEntry(const QString& Text) const
     {
         for (QObject* pObject : m_Menu.menu->getEntries())
         {
-            auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             if (pEntry->getText() == Text)
             {
                 return pEntry;

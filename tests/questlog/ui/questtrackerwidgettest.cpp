@@ -4,7 +4,7 @@
 // tracking through the server.
 #include "gamewindow/analysers/analyserwidgettestsupport.h"
 
-#include "gamewindow/contextmenuentryitem.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "input/actions/gameactionchangetrackedquestflags.h"
 #include "input/actions/gameactiontype.h"
 #include "protobuf/protocol/cyclopediarecords.pb.h"

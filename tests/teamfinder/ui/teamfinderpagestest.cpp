@@ -1,10 +1,12 @@
 // The team finder's two pages of the social dialog on a started test session: what they show,
 // what they store and send, their context menus and filters, and their QML.
+#include "contextmenufixture.h"
 #include "dialogtestwindow.h"
 #include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
@@ -12,8 +14,6 @@
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "friends/ui/socialdialogcontroller.h"
 #include "teamfinder/ui/teamactivitiesmodel.h"
 #include "teamfinder/ui/teamassemblepagecontroller.h"
@@ -43,7 +43,7 @@ namespace
 namespace pb = norva::protobuf::protocol;
 using namespace norva::teamfinder;
 using norva::teamfinder::TActivitiesModel;
-using norva::gamewindow::TContextMenuController;
+using norva::contracts::IContextMenuController;
 using norva::teamfinder::TTeamAssemblePageController;
 using norva::teamfinder::TTeamJoinPageController;
 using norva::teamfinder::TTeamsListModel;
@@ -114,8 +114,8 @@ protected:
         Tables.Quests.push_back({5, QStringLiteral("The Lost Bell")});
         norva::cyclopedia::storeStaticContentInformation(Tables);
 
-        m_pMenu = std::make_shared<TContextMenuController>(m_Window.engine(), m_Window.contentItem(), nullptr);
-        TContextMenuController::setSharedInstance(m_pMenu);
+        m_pMenu = norva::test::makeContextMenu(m_Window.engine(), m_Window.contentItem(), nullptr);
+        IContextMenuController::setSharedInstance(m_pMenu);
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         m_pStorage = m_pSession->findPart<TTeamFinderStorage>();
         m_pHandler = m_pSession->findPart<TTeamFinderProtocolMessageHandler>();
@@ -133,7 +133,7 @@ protected:
 
     ~TeamFinderPages() override
     {
-        TContextMenuController::setSharedInstance(nullptr);
+        IContextMenuController::setSharedInstance(nullptr);
         norva::cyclopedia::storeStaticContentInformation({});
         norva::test::TDialogTestWindow::settle();
         EXPECT_EQ(m_Window.qmlWarnings(), QStringList());
@@ -154,14 +154,14 @@ protected:
         QStringList Texts;
         for (QObject* pEntry : m_pMenu->getEntries())
         {
-            Texts << static_cast<norva::gamewindow::TContextMenuEntryItem*>(pEntry)->getText();
+            Texts << static_cast<norva::contracts::TContextMenuEntryItem*>(pEntry)->getText();
         }
         return Texts;
     }
 
     void triggerMenuEntry(int Position)
     {
-        emit static_cast<norva::gamewindow::TContextMenuEntryItem*>(m_pMenu->getEntries().at(Position))->triggered();
+        emit static_cast<norva::contracts::TContextMenuEntryItem*>(m_pMenu->getEntries().at(Position))->triggered();
     }
 
     // The proxy row whose activity name is Name, or -1.
@@ -198,7 +198,7 @@ protected:
         m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_Services.pClock,
         m_Services.pItemPrices);
     std::vector<std::shared_ptr<norva::creatures::TCreature>> m_Players;
-    std::shared_ptr<TContextMenuController> m_pMenu;
+    std::shared_ptr<IContextMenuController> m_pMenu;
     std::shared_ptr<norva::cyclopedia::TCyclopediaMapStaticDataStorage> m_pMapData = mapStaticData();
     std::shared_ptr<TTeamFinderStorage> m_pStorage;
     std::shared_ptr<TTeamFinderProtocolMessageHandler> m_pHandler;

@@ -5,6 +5,8 @@
 #include "appearances/appearancetype.h"
 #include "appearances/outfitappearanceinstance.h"
 #include "config/clientoptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "cyclopedia/accountinfosstorage.h"
 #include "cyclopedia/characterinfostorage.h"
@@ -34,8 +36,6 @@
 #include "game/premiumtimestorage.h"
 #include "game/selectoutfitdialogdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "input/actions/gameactionopencyclopedia.h"
@@ -889,7 +889,7 @@ void TCharacterInfoDialogController::resetCharacterTitle()
 void TCharacterInfoDialogController::showContextMenuForCharacterTitleID(uint CharacerTitleId)
 {
     const auto Entry = titleMenuEntry(CharacerTitleId);
-    gamewindow::TContextMenuController* pMenu = gamewindow::TContextMenuController::getInstance();
+    contracts::IContextMenuController* pMenu = contracts::IContextMenuController::getInstance();
     if (!Entry || !pMenu)
     {
         return;
@@ -897,7 +897,7 @@ void TCharacterInfoDialogController::showContextMenuForCharacterTitleID(uint Cha
     pMenu->clearEntries();
     // The session of this moment: a choice made after a session change goes nowhere.
     std::weak_ptr<norva::game::IGameSession> pSession = m_pGameSession;
-    connect(pMenu->addEntry(Entry->text, QString()), &gamewindow::TContextMenuEntryItem::triggered, this,
+    connect(pMenu->addEntry(Entry->text, QString()), &contracts::TContextMenuEntryItem::triggered, this,
             [this, pSession, TitleId = Entry->titleId]
             {
                 if (pSession.lock() == m_pGameSession)

@@ -1,6 +1,7 @@
 #include "cyclopedia/ui/map/cyclopediamapdialogcontroller.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
@@ -17,7 +18,6 @@
 #include "cyclopedia/ui/map/cyclopediamapselectioninfo.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactioncyclopediamapselectionitem.h"
 #include "input/actions/gameactionopencyclopedia.h"
@@ -999,7 +999,7 @@ void TCyclopediaMapDialogController::dispatchMouseInput(const TGameActions& Acti
     {
         const TGameActions Entries =
             norva::input::buildContextMenuGameActions(Actions, cyclopediaMapContextMenuTypes());
-        const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
+        const auto pMenu = contracts::IContextMenuController::getSharedInstance();
         if (!Entries.empty() && pMenu)
         {
             pMenu->showGameActions(Entries, InputContextCyclopediaMap, *m_pMouseInputMapper);

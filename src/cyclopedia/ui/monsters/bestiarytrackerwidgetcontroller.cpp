@@ -2,12 +2,12 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
 #include "cyclopedia/ui/monsters/bestiarytrackersortproxymodel.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "input/actions/gameactionopencyclopedia.h"
 
 #include <QQuickItem>
@@ -123,7 +123,7 @@ void TBestiaryTrackerWidgetController::chooseSortDirection(int Direction)
 
 void TBestiaryTrackerWidgetController::requestWidgetConfigurationMenu()
 {
-    const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
+    const auto pMenu = contracts::IContextMenuController::getSharedInstance();
     if (!m_pGameSession || !pMenu)
     {
         return;
@@ -131,10 +131,10 @@ void TBestiaryTrackerWidgetController::requestWidgetConfigurationMenu()
     pMenu->clearEntries();
     const auto addChoice = [&](const char* TextId, bool Checked, auto Choose)
     {
-        gamewindow::TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId(TextId));
+        contracts::TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId(TextId));
         pEntry->setCheckable(true);
         pEntry->setChecked(Checked);
-        connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this, Choose);
+        connect(pEntry, &contracts::TContextMenuEntryItem::triggered, this, Choose);
     };
     const int Criterion = m_pSortProxy->getSortCriterion();
     const int Direction = m_pSortProxy->getSortDirection();
@@ -155,15 +155,15 @@ void TBestiaryTrackerWidgetController::requestWidgetConfigurationMenu()
 
 void TBestiaryTrackerWidgetController::requestContextMenu(uint RaceID, const QString& RaceName)
 {
-    const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
+    const auto pMenu = contracts::IContextMenuController::getSharedInstance();
     if (!m_pGameSession || !pMenu)
     {
         return;
     }
     pMenu->clearEntries();
     // The name only fills the text: arg() takes it as it is, markup and all, into a plain label.
-    gamewindow::TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId("bestiary_tracker_stop_tracking").arg(RaceName));
-    connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this,
+    contracts::TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId("bestiary_tracker_stop_tracking").arg(RaceName));
+    connect(pEntry, &contracts::TContextMenuEntryItem::triggered, this,
             [Parts = m_SessionParts, RaceID]
             {
                 if (const auto pHandler = Parts.get<norva::cyclopedia::TBestiaryTrackerProtocolMessageHandler>())

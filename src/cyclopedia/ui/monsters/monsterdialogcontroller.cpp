@@ -4,6 +4,8 @@
 #include "appearances/appearancekind.h"
 #include "appearances/appearancetype.h"
 #include "config/clientoptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
@@ -23,8 +25,6 @@
 #include "cyclopedia/ui/monsters/qmlmonsterrace.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/sidebar/sidebartypes.h"
 #include "input/actions/gameactiontoggleblackwhiteliststatus.h"
 #include "input/actions/gameactiontogglewidget.h"
@@ -487,7 +487,7 @@ void TMonsterDialogController::requestSwitchToItemInfo(int AppearanceTypeID)
 
 void TMonsterDialogController::requestContextMenuForItem(int AppearanceTypeID)
 {
-    const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
+    const auto pMenu = contracts::IContextMenuController::getSharedInstance();
     if (!m_pGameSession || !pMenu || AppearanceTypeID < 0 || AppearanceTypeID > 0xFFFF)
     {
         return;
@@ -496,10 +496,10 @@ void TMonsterDialogController::requestContextMenuForItem(int AppearanceTypeID)
     pMenu->clearEntries();
     const auto pList = m_SessionParts.get<norva::quickloot::TQuickLootBlackWhitelistStorage>();
     const bool Listed = pList && pList->containsObject(TypeId);
-    gamewindow::TContextMenuEntryItem* pEntry = pMenu->addEntry(
+    contracts::TContextMenuEntryItem* pEntry = pMenu->addEntry(
         qtTrId(Listed ? "context_remove_from_loot_blackwhitelist" : "context_add_to_loot_blackwhitelist"));
     const int Type = Listed ? RemoveFromQuickLootList : AddToQuickLootList;
-    connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this,
+    connect(pEntry, &contracts::TContextMenuEntryItem::triggered, this,
             [this, Type, TypeId] {
                 emit publishGameAction(
                     std::make_shared<norva::input::TGameActionToggleBlackWhitelistStatus>(Type, TypeId));

@@ -8,12 +8,12 @@
 #include "config/clientoptions.h"
 #include "config/defaulthotkeyoptions.h"
 #include "config/defaulthotkeysets.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/dialogs/messagedialogbutton.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "game/spells/spelltable.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "input/actions/gameactiontype.h"
 #include "input/globalshortcutactions.h"
 #include "input/hotkeynamehelpers.h"
@@ -760,16 +760,16 @@ void THotkeysQMLOptionsPage::showContextMenu(int RowIndex)
     { return qtTrId(Has ? "actionbar_contextmenu_edit" : "actionbar_contextmenu_assign").arg(qtTrId(KindId)); };
     const int Index = RowIndex;
     connect(pMenu->addEntry(label(HasSpell, "actionbar_contextmenu_spell")),
-            &norva::gamewindow::TContextMenuEntryItem::triggered, this, [this, Index] { openSpellDialog(Index); });
+            &norva::contracts::TContextMenuEntryItem::triggered, this, [this, Index] { openSpellDialog(Index); });
     connect(pMenu->addEntry(label(HasObject, "actionbar_contextmenu_object")),
-            &norva::gamewindow::TContextMenuEntryItem::triggered, this, [this, Index] { openObjectDialog(Index); });
+            &norva::contracts::TContextMenuEntryItem::triggered, this, [this, Index] { openObjectDialog(Index); });
     connect(pMenu->addEntry(label(HasText, "actionbar_contextmenu_text")),
-            &norva::gamewindow::TContextMenuEntryItem::triggered, this, [this, Index] { openTextDialog(Index); });
+            &norva::contracts::TContextMenuEntryItem::triggered, this, [this, Index] { openTextDialog(Index); });
     if (HasSpell || HasObject || HasText)
     {
         pMenu->addSeparator();
         connect(pMenu->addEntry(qtTrId("actionbar_contextmenu_clear_action")),
-                &norva::gamewindow::TContextMenuEntryItem::triggered, this, [this, Index] { clearRow(Index); });
+                &norva::contracts::TContextMenuEntryItem::triggered, this, [this, Index] { clearRow(Index); });
     }
     pMenu->showAtMousePosition();
 }

@@ -2,10 +2,10 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/dialogstackcontroller.h"
 #include "creatures/creature.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionselection.h"
@@ -425,7 +425,7 @@ void TMinimapController::dispatchMouseInput(const TGameActions& Actions, const s
     if (Bound.front()->getType() == Type::ContextMenu)
     {
         const TGameActions Entries = norva::input::buildContextMenuGameActions(Actions, ContextMenuTypes);
-        const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
+        const auto pMenu = contracts::IContextMenuController::getSharedInstance();
         if (!Entries.empty() && pMenu)
             pMenu->showGameActions(Entries, InputContextMinimap, *m_pMouseInputMapper);
         return;

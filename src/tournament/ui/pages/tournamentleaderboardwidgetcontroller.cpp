@@ -2,9 +2,9 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "tournament/tournamentleaderboardentriesmodel.h"
 #include "tournament/tournamentleaderboardstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
@@ -16,8 +16,8 @@
 namespace norva::tournament
 {
 
-using gamewindow::TContextMenuController;
-using gamewindow::TContextMenuEntryItem;
+using contracts::IContextMenuController;
+using contracts::TContextMenuEntryItem;
 
 TTournamentLeaderboardWidgetController::TTournamentLeaderboardWidgetController(QQuickItem* pGameWindowQuickItem,
                                                                                QQmlEngine* pQmlEngine)
@@ -158,7 +158,7 @@ void TTournamentLeaderboardWidgetController::saveWidgetOptions()
 
 void TTournamentLeaderboardWidgetController::requestConfigurationContextMenu()
 {
-    const auto pMenu = TContextMenuController::getSharedInstance();
+    const auto pMenu = IContextMenuController::getSharedInstance();
     if (!m_pGameSession || !pMenu)
     {
         return;

@@ -8,11 +8,11 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "container/objectappearanceinstanceinfostorage.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/formatting/amountformatters.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "input/actions/gameactioninspectobject.h"
 #include "input/actions/locationnpctradegameactioncontext.h"
 #include "shared/textformatting.h"
@@ -239,7 +239,7 @@ void TNPCTradeController::traderGoodsSelected(int RowIndex)
 
 void TNPCTradeController::contextMenuRequested(int ItemIndex)
 {
-    const auto pMenu = gamewindow::TContextMenuController::getSharedInstance();
+    const auto pMenu = contracts::IContextMenuController::getSharedInstance();
     if (!pMenu)
     {
         return;
@@ -252,7 +252,7 @@ void TNPCTradeController::contextMenuRequested(int ItemIndex)
         if (ItemIndex >= 0 && ItemIndex < int(m_Goods.size()))
         {
             const TNPCTradableGood Good = m_Goods[std::size_t(ItemIndex)];
-            connect(pMenu->addEntry(qtTrId("context_look")), &gamewindow::TContextMenuEntryItem::triggered, this,
+            connect(pMenu->addEntry(qtTrId("context_look")), &contracts::TContextMenuEntryItem::triggered, this,
                     [this, Good]
                     {
                         if (const auto pHandler =
@@ -264,7 +264,7 @@ void TNPCTradeController::contextMenuRequested(int ItemIndex)
             if (Good.appearanceInstance && Good.appearanceInstance->getAppearanceType().isTake())
             {
                 connect(pMenu->addEntry(qtTrId("context_inspect_object")),
-                        &gamewindow::TContextMenuEntryItem::triggered, this,
+                        &contracts::TContextMenuEntryItem::triggered, this,
                         [this, Good]
                         {
                             emit publishGameAction(std::make_shared<norva::input::TGameActionInspectObject>(
@@ -278,10 +278,10 @@ void TNPCTradeController::contextMenuRequested(int ItemIndex)
         const auto addSortEntry =
             [this, &pMenu, SortField, Mode](const char* TextId, norva::config::ENPCTradeSortField Field)
         {
-            gamewindow::TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId(TextId));
+            contracts::TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId(TextId));
             pEntry->setCheckable(true);
             pEntry->setChecked(SortField == Field);
-            connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this,
+            connect(pEntry, &contracts::TContextMenuEntryItem::triggered, this,
                     [this, Field, Mode]
                     {
                         if (!m_pSidebarOptions)
@@ -297,10 +297,10 @@ void TNPCTradeController::contextMenuRequested(int ItemIndex)
         using TFlag = bool norva::config::TNpcTradeOptions::*;
         const auto addOptionEntry = [this, &pMenu, &Options](const char* TextId, TFlag Flag)
         {
-            gamewindow::TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId(TextId));
+            contracts::TContextMenuEntryItem* pEntry = pMenu->addEntry(qtTrId(TextId));
             pEntry->setCheckable(true);
             pEntry->setChecked(Options.*Flag);
-            connect(pEntry, &gamewindow::TContextMenuEntryItem::triggered, this,
+            connect(pEntry, &contracts::TContextMenuEntryItem::triggered, this,
                     [this, Flag]
                     {
                         if (!m_pSidebarOptions)

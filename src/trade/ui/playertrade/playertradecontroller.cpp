@@ -1,8 +1,8 @@
 #include "trade/ui/playertrade/playertradecontroller.h"
 
+#include "contracts/contextmenu/contextmenuentryitem.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "input/actions/gameactioninspectobject.h"
 #include "input/actions/locationplayertradegameactioncontext.h"
 #include "trade/playertrade/playertradeobject.h"
@@ -190,15 +190,15 @@ void TPlayerTradeController::lookCounterOfferTradeSide(int SlotIndex)
 
 void TPlayerTradeController::showContextMenu(int SlotIndex, ETradeSide Side)
 {
-    gamewindow::TContextMenuController* pMenu = gamewindow::TContextMenuController::getInstance();
+    contracts::IContextMenuController* pMenu = contracts::IContextMenuController::getInstance();
     if (!m_pGameSession || !pMenu)
     {
         return;
     }
     pMenu->clearEntries();
-    connect(pMenu->addEntry(qtTrId("context_look")), &gamewindow::TContextMenuEntryItem::triggered, this,
+    connect(pMenu->addEntry(qtTrId("context_look")), &contracts::TContextMenuEntryItem::triggered, this,
             [this, SlotIndex, Side] { lookTradeSide(SlotIndex, Side); });
-    connect(pMenu->addEntry(qtTrId("context_inspect_object")), &gamewindow::TContextMenuEntryItem::triggered, this,
+    connect(pMenu->addEntry(qtTrId("context_inspect_object")), &contracts::TContextMenuEntryItem::triggered, this,
             [this, SlotIndex, Side]
             {
                 if (SlotIndex >= 0 && SlotIndex < listOf(Side).size())

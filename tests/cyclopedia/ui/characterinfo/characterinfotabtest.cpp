@@ -1,8 +1,10 @@
+#include "contextmenufixture.h"
 #include "dialogtestwindow.h"
 #include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/dialogs/messagedialogbutton.h"
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -14,8 +16,6 @@
 #include "game/playerprotocolmessagehandler.h"
 #include "game/selectoutfitdialogdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/eventfiltermanager.h"
@@ -481,10 +481,10 @@ TEST_F(CharacterInfoTab, TheTitleMenuOffersResetForTheCurrentTitleAndSetForOther
 TEST_F(CharacterInfoTab, TheTitleMenuAndTheResetSendTheTitleThroughTheFriendSystem)
 {
     QQuickItem MenuPlaceholder(m_Window.contentItem());
-    const auto pMenu = std::make_shared<norva::gamewindow::TContextMenuController>(
-        m_Window.engine(), &MenuPlaceholder,
-        std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr));
-    norva::gamewindow::TContextMenuController::setSharedInstance(pMenu);
+    const auto pMenu =
+        norva::test::makeContextMenu(m_Window.engine(), &MenuPlaceholder,
+                                     std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr));
+    norva::contracts::IContextMenuController::setSharedInstance(pMenu);
     std::vector<std::pair<int, uint32_t>> TitleActions;
     QObject::connect(m_pSession->findPart<norva::friends::TFriendsProtocolMessageHandler>().get(),
                      &norva::friends::TFriendsProtocolMessageHandler::sendFriendSystemAction,
@@ -508,7 +508,7 @@ TEST_F(CharacterInfoTab, TheTitleMenuAndTheResetSendTheTitleThroughTheFriendSyst
     {
         m_Tab.showContextMenuForCharacterTitleID(Id);
         ASSERT_EQ(pMenu->getEntries().size(), 1);
-        emit qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pMenu->getEntries().at(0))->triggered();
+        emit qobject_cast<norva::contracts::TContextMenuEntryItem*>(pMenu->getEntries().at(0))->triggered();
     }
     m_Tab.resetCharacterTitle();
     const std::vector<std::pair<int, uint32_t>> Expected = {{14, 0}, {14, 4}, {14, 0}};
@@ -517,10 +517,10 @@ TEST_F(CharacterInfoTab, TheTitleMenuAndTheResetSendTheTitleThroughTheFriendSyst
     // A menu left open across a session change sends nothing.
     m_Tab.showContextMenuForCharacterTitleID(4);
     m_Tab.setGameSession(nullptr);
-    emit qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pMenu->getEntries().at(0))->triggered();
+    emit qobject_cast<norva::contracts::TContextMenuEntryItem*>(pMenu->getEntries().at(0))->triggered();
     m_Tab.resetCharacterTitle();
     EXPECT_EQ(TitleActions.size(), 3u);
-    norva::gamewindow::TContextMenuController::setSharedInstance(nullptr);
+    norva::contracts::IContextMenuController::setSharedInstance(nullptr);
 }
 
 TEST_F(CharacterInfoTab, TheOutfitsPageOpensTheOutfitDialogWithItsColours)

@@ -11,9 +11,9 @@
 
 #include "config/clientoptions.h"
 #include "config/defaulthotkeyoptions.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "game/spells/spelltable.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "input/eventfiltermanager.h"
 #include "input/recordkeyboardshortcuthandler.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
@@ -75,7 +75,7 @@ public:
         std::vector<std::string> Rows;
         for (QObject* pObject : menu->getEntries())
         {
-            const auto* pEntry = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(pObject);
+            const auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
             Rows.push_back(pEntry->isSeparator()
                                ? std::string("-")
                                : (pEntry->getText() + "|" + pEntry->getShortcutString()).toStdString());
@@ -550,7 +550,7 @@ TEST_F(HotkeysOptionsPageTest, ContextMenuOffersEditForWhatTheRowHoldsAndAssigns
     EXPECT_EQ(m_Menu.entries(), SpellMenu);
 
     // Clear removes the row and its keys from the working copy.
-    auto* pClear = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(m_Menu.menu->getEntries().back());
+    auto* pClear = qobject_cast<norva::contracts::TContextMenuEntryItem*>(m_Menu.menu->getEntries().back());
     ASSERT_NE(pClear, nullptr);
     emit pClear->triggered();
     EXPECT_EQ(rowOf(Spell), nullptr);
@@ -560,7 +560,7 @@ TEST_F(HotkeysOptionsPageTest, ContextMenuOffersEditForWhatTheRowHoldsAndAssigns
     m_Page.requestAddNewCustomHotkey();
     const std::vector<std::string> NewMenu{"Assign Spell|", "Assign Object|", "Assign Text|"};
     EXPECT_EQ(m_Menu.entries(), NewMenu);
-    auto* pText = qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(m_Menu.menu->getEntries().at(2));
+    auto* pText = qobject_cast<norva::contracts::TContextMenuEntryItem*>(m_Menu.menu->getEntries().at(2));
     emit pText->triggered();
     ASSERT_NE(m_Page.textDialog().getDialogItem(), nullptr);
     m_Page.textDialog().onOkClicked(QStringLiteral("see you"), true);
@@ -579,7 +579,7 @@ TEST_F(HotkeysOptionsPageTest, ContextMenuOffersEditForWhatTheRowHoldsAndAssigns
     QSignalSpy ListChanged(&m_Page, &THotkeysQMLOptionsPage::hotkeyListModelChanged);
     m_Page.requestEditActionForHotkey(visiblePosition(pHello));
     EXPECT_EQ(m_Menu.entries().at(2), "Edit Text|");
-    emit qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(m_Menu.menu->getEntries().at(2))->triggered();
+    emit qobject_cast<norva::contracts::TContextMenuEntryItem*>(m_Menu.menu->getEntries().at(2))->triggered();
     EXPECT_EQ(m_Page.textDialog().getText(), "hello");
     m_Page.textDialog().onOkClicked(QStringLiteral("hello again"), false);
     EXPECT_EQ(ListChanged.count(), 0);

@@ -1,8 +1,8 @@
 // The sidebar minimap panel on its real QML in a shown window, over real tile and marker
 // storages: clicks and hotkeys, scrolling by zoom level, the marker items on the overlay, and what
 // the panel draws of explored and unexplored fields.
+#include "contextmenufixture.h"
 #include "dialogtestwindow.h"
-#include "gamewindow/contextmenu/contextmenutestsupport.h"
 
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionplayermovementintent.h"
@@ -156,7 +156,7 @@ TEST_F(MinimapControllerTest, ClicksOnTheMapPublishTheBoundActionForTheClickedFi
 TEST_F(MinimapControllerTest, TheContextMenuOffersCreatingOnAFieldAndEditingOrDeletingOnAMarker)
 {
     norva::test::TEnglishTexts Texts;
-    norva::test::TContextMenuFixture Menu;
+    norva::test::TContextMenuContractFixture Menu;
     const TWorldMapCoordinate Field(area().getOrigin().getX() + 10, area().getOrigin().getY() + 10, 7);
     m_Controller.onMinimapClick(10, 10, Qt::RightButton, Qt::NoModifier);
     EXPECT_EQ(Menu.entries().size(), 1U) << "only the create-marker entry";

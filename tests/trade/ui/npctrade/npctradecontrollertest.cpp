@@ -2,7 +2,7 @@
 // list with the most the player can trade, prices, the selection across re-sorts, the currencies,
 // the requests it sends, its context menu, and the widgets manager that opens and closes it.
 #include "../../npctradetestobjects.h"
-#include "gamewindow/contextmenu/contextmenutestsupport.h"
+#include "contextmenufixture.h"
 #include "testgamesession.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
@@ -143,7 +143,7 @@ protected:
     }
 
     norva::test::TEnglishTexts m_Texts;
-    norva::test::TContextMenuFixture m_Menu;
+    norva::test::TContextMenuContractFixture m_Menu;
     norva::test::TTempInstallation m_Installation;
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
     std::shared_ptr<norva::test::TTestGameSession> m_pSession;
@@ -329,7 +329,7 @@ TEST_F(NPCTradeControllerTest, TheContextMenuOffersTheModesSortOrdersAndOptions)
     EXPECT_EQ(m_Menu.entries(), (Rows{"Look|", "Inspect|", "-", "Sort by name|", "Sort by price|", "Sort by weight|",
                                       "-", "Buy in shopping bags|", "Ignore capacity|"}));
     const auto entry = [&](int Index)
-    { return qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(m_Menu.menu->getEntries().at(Index)); };
+    { return qobject_cast<norva::contracts::TContextMenuEntryItem*>(m_Menu.menu->getEntries().at(Index)); };
     EXPECT_TRUE(entry(3)->isChecked());
     // Triggering inverts an option and picks a sort order.
     emit entry(7)->triggered();

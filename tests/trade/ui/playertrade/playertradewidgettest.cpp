@@ -1,13 +1,13 @@
 // The player trade widget as the sidebar widgets manager opens it on a real test game session:
 // the server's offers reach its real QML, its requests reach the session's trade handler as
 // client messages, and the server's close or the player's close remove it.
+#include "contextmenufixture.h"
 #include "dialogtestwindow.h"
 #include "gamewindow/sidebarteststage.h"
 #include "testgamesession.h"
 
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/contextmenuentryitem.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
@@ -61,7 +61,7 @@ protected:
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(m_Window.engine());
         m_Stage.placeIn(m_Window.contentItem());
-        norva::gamewindow::TContextMenuController::setSharedInstance(m_pMenu);
+        norva::contracts::IContextMenuController::setSharedInstance(m_pMenu);
 
         norva::gamewindow::TSidebarWidgetKind Kind;
         Kind.create = [](const norva::gamewindow::TSidebarWidgetCreationContext& Creation)
@@ -96,7 +96,7 @@ protected:
     {
         m_pWidgets->connectToGameSession(nullptr);
         TDialogTestWindow::settle();
-        norva::gamewindow::TContextMenuController::setSharedInstance(nullptr);
+        norva::contracts::IContextMenuController::setSharedInstance(nullptr);
     }
 
     TPlayerTradeController* widget() const
@@ -135,10 +135,9 @@ protected:
     TDialogTestWindow m_Window;
     norva::test::TSidebarTestStage m_Stage;
     QQuickItem m_MenuPlaceholder{m_Window.contentItem()};
-    std::shared_ptr<norva::gamewindow::TContextMenuController> m_pMenu =
-        std::make_shared<norva::gamewindow::TContextMenuController>(
-            m_Window.engine(), &m_MenuPlaceholder,
-            std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr));
+    std::shared_ptr<norva::contracts::IContextMenuController> m_pMenu =
+        norva::test::makeContextMenu(m_Window.engine(), &m_MenuPlaceholder,
+                                     std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr));
     std::shared_ptr<norva::gamewindow::TSidebarManager> m_pSidebars =
         std::make_shared<norva::gamewindow::TSidebarManager>(m_Window.engine(), &m_Stage.rightPlaceholder,
                                                              &m_Stage.rightManagerItem, &m_Stage.leftPlaceholder,
@@ -201,7 +200,7 @@ TEST_F(PlayerTradeWidgetTest, ThePlayersRequestsReachTheServerAndClosingRejects)
     pWidget->showContextMenuCounterOfferTradeSide(0);
     ASSERT_EQ(m_pMenu->getEntries().size(), 2);
     auto entry = [this](int Index)
-    { return qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(m_pMenu->getEntries().at(Index)); };
+    { return qobject_cast<norva::contracts::TContextMenuEntryItem*>(m_pMenu->getEntries().at(Index)); };
     EXPECT_EQ(entry(0)->getText(), qtTrId("context_look"));
     EXPECT_EQ(entry(1)->getText(), qtTrId("context_inspect_object"));
     emit entry(1)->triggered();
@@ -214,7 +213,7 @@ TEST_F(PlayerTradeWidgetTest, ThePlayersRequestsReachTheServerAndClosingRejects)
     EXPECT_EQ(pAt->getEntryIndex(), 0);
     EXPECT_EQ(pAt->getSide(), 1);
     pWidget->showContextMenuCounterOfferTradeSide(0);
-    emit qobject_cast<norva::gamewindow::TContextMenuEntryItem*>(m_pMenu->getEntries().at(0))->triggered();
+    emit qobject_cast<norva::contracts::TContextMenuEntryItem*>(m_pMenu->getEntries().at(0))->triggered();
     EXPECT_EQ(m_Sent.last(), QStringLiteral("look 1 0"));
 
     // The close button rejects the trade; the objects stay until the widget goes on the next turn.

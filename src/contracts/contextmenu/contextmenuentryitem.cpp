@@ -1,6 +1,6 @@
-#include "gamewindow/contextmenuentryitem.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 
 TContextMenuEntryItem::TContextMenuEntryItem(const QString& Text, const QString& ShortcutString, bool IsSeparator)
@@ -12,6 +12,6 @@ TContextMenuEntryItem::TContextMenuEntryItem(const QString& Text, const QString&
 
 TContextMenuEntryItem::~TContextMenuEntryItem() = default;
 
-} // namespace norva::gamewindow
+} // namespace norva::contracts
 
 #include "moc_contextmenuentryitem.cpp"

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 
 // One row of the context menu: a label with an optional right-aligned second text, a separator
@@ -46,4 +46,4 @@ private:
     bool m_Checked = false;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::contracts
