@@ -20,6 +20,8 @@
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 namespace
 {
 

@@ -42,6 +42,8 @@ using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAs
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 namespace
 {
 

@@ -29,6 +29,8 @@ using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAs
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 namespace
 {
 

@@ -32,6 +32,8 @@ using norva::contracts::buildLargeAmountSearchText;
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 namespace
 {
 

@@ -25,6 +25,8 @@ using norva::contracts::formatNumberWithThousandSeparators;
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 namespace
 {
 

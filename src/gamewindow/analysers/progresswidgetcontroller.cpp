@@ -31,6 +31,8 @@ using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAs
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 namespace
 {
 

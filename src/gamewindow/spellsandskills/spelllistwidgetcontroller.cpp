@@ -15,6 +15,8 @@
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 TSpellListWidgetController::TSpellListWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
 {

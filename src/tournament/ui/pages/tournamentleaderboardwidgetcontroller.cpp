@@ -16,6 +16,8 @@
 namespace norva::tournament
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 using gamewindow::TContextMenuController;
 using gamewindow::TContextMenuEntryItem;
 
