@@ -84,7 +84,7 @@ class TSidebarPanelsManager : public QObject, public contracts::ISidebarPanels
     Q_OBJECT
 
 public:
-    // The panel ids (ISidebarPanels::EPanelId) and the premium panel's index.
+    // The four panels of ISidebarPanels::EPanelId and the premium panel at PremiumPanelIndex.
     static constexpr int PanelCount = 5;
 
     // Factories by panel id, the premium panel's at PremiumPanelIndex.
