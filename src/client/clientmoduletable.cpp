@@ -188,10 +188,10 @@ TSidebarPanel makeButtonBarPanel(const TSidebarPanelCreationContext& Creation)
     Panel.connectToWidgetsManager = [pPanel](TSidebarWidgetsManager& Widgets)
     {
         QObject::connect(&Widgets, &TSidebarWidgetsManager::widgetVisible, pPanel,
-                         [pPanel](norva::gamewindow::EWidgetType Type)
+                         [pPanel](norva::contracts::EWidgetType Type)
                          { pPanel->onWidgetVisible(static_cast<int>(Type)); });
         QObject::connect(&Widgets, &TSidebarWidgetsManager::widgetHidden, pPanel,
-                         [pPanel](norva::gamewindow::EWidgetType Type)
+                         [pPanel](norva::contracts::EWidgetType Type)
                          { pPanel->onWidgetHidden(static_cast<int>(Type)); });
     };
     return Panel;
@@ -270,29 +270,29 @@ std::array<norva::gamewindow::TSidebarPanelFactory, TSidebarPanelsManager::Panel
 }
 
 // The toggled sidebar widgets by their widget type.
-std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> sidebarWidgetKinds()
+std::map<norva::contracts::EWidgetType, norva::contracts::TSidebarWidgetKind> sidebarWidgetKinds()
 {
-    using norva::gamewindow::TSidebarWidgetCreationContext;
-    std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> Kinds;
-    Kinds[norva::gamewindow::UNJUSTIFIED_POINTS_WIDGET].create = [](const TSidebarWidgetCreationContext& Creation)
+    using norva::contracts::TSidebarWidgetCreationContext;
+    std::map<norva::contracts::EWidgetType, norva::contracts::TSidebarWidgetKind> Kinds;
+    Kinds[norva::contracts::UNJUSTIFIED_POINTS_WIDGET].create = [](const TSidebarWidgetCreationContext& Creation)
     {
         return std::make_unique<norva::gamewindow::TUnjustifiedPointsWidgetController>(Creation.pGameWindowItem,
                                                                                        Creation.pQmlEngine);
     };
-    using norva::gamewindow::TSidebarWidgetControllerBase;
+    using norva::contracts::TSidebarWidgetControllerBase;
     using norva::gamewindow::TSkillsWidgetController;
-    auto& Skills = Kinds[norva::gamewindow::SKILLS_WIDGET];
+    auto& Skills = Kinds[norva::contracts::SKILLS_WIDGET];
     Skills.create = [](const TSidebarWidgetCreationContext& Creation)
     { return std::make_unique<TSkillsWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
     Skills.connectToManager =
-        [](TSidebarWidgetControllerBase& Widget, norva::gamewindow::TSidebarWidgetsManager& Manager)
+        [](TSidebarWidgetControllerBase& Widget, norva::contracts::ISidebarWidgets& Manager)
     {
         QObject::connect(static_cast<TSkillsWidgetController*>(&Widget), &TSkillsWidgetController::publishGameAction,
-                         &Manager, &norva::gamewindow::TSidebarWidgetsManager::publishGameAction);
+                         &Manager, &norva::contracts::ISidebarWidgets::publishGameAction);
     };
     Skills.setPremiumTimeStorage = [](TSidebarWidgetControllerBase& Widget, const auto& pStorage)
     { static_cast<TSkillsWidgetController&>(Widget).setPremiumTimeStorage(pStorage); };
-    Kinds[norva::gamewindow::SPELL_LIST_WIDGET].create = [](const TSidebarWidgetCreationContext& Creation)
+    Kinds[norva::contracts::SPELL_LIST_WIDGET].create = [](const TSidebarWidgetCreationContext& Creation)
     {
         return std::make_unique<norva::gamewindow::TSpellListWidgetController>(Creation.pGameWindowItem,
                                                                                Creation.pQmlEngine);

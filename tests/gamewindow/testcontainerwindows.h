@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/sidebar/sidebarcontainerwindows.h"
+#include "contracts/sidebar/sidebarcontainerwindows.h"
 
 #include <QStringList>
 
@@ -11,10 +11,10 @@ namespace norva::test
 
 // The container windows of a character who has no container open: they record, in order, when
 // the widgets manager takes them out of the sidebars ("out") and lets them back in ("in").
-class TTestContainerWindows : public norva::gamewindow::ISidebarContainerWindows
+class TTestContainerWindows : public norva::contracts::ISidebarContainerWindows
 {
 public:
-    std::vector<norva::gamewindow::ISidebarWidgetStorage::TOpenWidget> getOpenContainerWidgets() const override
+    std::vector<norva::contracts::ISidebarWidgetStorage::TOpenWidget> getOpenContainerWidgets() const override
     {
         return {};
     }

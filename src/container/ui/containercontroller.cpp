@@ -53,7 +53,7 @@ TContainerController::TContainerController(norva::container::TContainerID Contai
                                            std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseMapper,
                                            std::shared_ptr<norva::config::TClientOptions> pClientOptions,
                                            QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
-    : gamewindow::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
+    : contracts::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
     , m_ContainerID(ContainerID)
     , m_pMouseMapper(std::move(pMouseMapper))
     , m_pClientOptions(std::move(pClientOptions))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "container/containerid.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 
 #include <QList>
@@ -47,7 +47,7 @@ namespace norva::container
 // clicks, drags and drops on its slots into game actions, and keeps the window's height and
 // maximised state per container id in the character's sidebar options. The property
 // notifications of one event-loop turn are announced once; the icon's at once.
-class TContainerController : public gamewindow::TSidebarWidgetControllerBase
+class TContainerController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QVariant appearanceTypeListModel READ getAppearanceTypeListModel CONSTANT)

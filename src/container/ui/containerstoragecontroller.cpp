@@ -5,8 +5,7 @@
 #include "container/render/containerrenderprovider.h"
 #include "game/sessioninterface/igamesession.h"
 #include "container/ui/containercontroller.h"
-#include "gamewindow/sidebar/sidebarcontroller.h"
-#include "gamewindow/sidebar/sidebarmanager.h"
+#include "contracts/sidebar/isidebarmanager.h"
 #include "input/actions/gameactionopencontainerinspecificsidebar.h"
 #include "input/actions/gameactiontype.h"
 
@@ -17,7 +16,7 @@ namespace ActionType = norva::input::GameActionType;
 using norva::container::TContainerID;
 
 TContainerStorageController::TContainerStorageController(
-    std::shared_ptr<gamewindow::TSidebarManager> pSidebarManager,
+    std::shared_ptr<contracts::ISidebarManager> pSidebarManager,
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseMapper,
     std::shared_ptr<norva::config::TClientOptions> pClientOptions, QQuickItem* pGameWindowQuickItem,
     QQmlEngine* pQmlEngine)
@@ -74,12 +73,12 @@ void TContainerStorageController::refreshHoveredSlotCursors()
     }
 }
 
-std::vector<gamewindow::ISidebarWidgetStorage::TOpenWidget> TContainerStorageController::getOpenContainerWidgets() const
+std::vector<contracts::ISidebarWidgetStorage::TOpenWidget> TContainerStorageController::getOpenContainerWidgets() const
 {
-    std::vector<gamewindow::ISidebarWidgetStorage::TOpenWidget> Open;
+    std::vector<contracts::ISidebarWidgetStorage::TOpenWidget> Open;
     for (const auto& [Id, pController] : m_Controllers)
     {
-        Open.push_back({gamewindow::CONTAINER_WIDGET, static_cast<qint32>(Id), pController.get()});
+        Open.push_back({contracts::CONTAINER_WIDGET, static_cast<qint32>(Id), pController.get()});
     }
     return Open;
 }
@@ -97,15 +96,12 @@ void TContainerStorageController::disallowDisplayAndTakeContainersOutOfSidebars(
     }
     for (const auto& [Id, pController] : m_Controllers)
     {
-        const gamewindow::TSidebarID Current = pController->getParentSidebarId();
+        const contracts::TSidebarID Current = pController->getParentSidebarId();
         if (!m_pSidebarManager->isValidSidebarId(Current))
         {
             continue;
         }
-        if (const auto pSidebar = m_pSidebarManager->getSidebar(Current))
-        {
-            pSidebar->removeWidget(*pController);
-        }
+        m_pSidebarManager->removeWidget(Current, *pController);
     }
 }
 
@@ -114,7 +110,7 @@ void TContainerStorageController::allowDisplayAndEnqueueUnplacedContainers()
     m_DisplayAllowed = true;
     for (const auto& [Id, pController] : m_Controllers)
     {
-        if (pController->getParentSidebarId() == gamewindow::NoSidebarId)
+        if (pController->getParentSidebarId() == contracts::NoSidebarId)
         {
             enqueueContainerForDisplay(Id);
         }
@@ -153,15 +149,12 @@ void TContainerStorageController::handleGameAction(std::shared_ptr<norva::input:
         createContainerController(Id, true);
     }
     const auto pController = getContainerController(Id);
-    const gamewindow::TSidebarID Current = pController->getParentSidebarId();
+    const contracts::TSidebarID Current = pController->getParentSidebarId();
     if (m_pSidebarManager->isValidSidebarId(Current))
     {
-        if (const auto pSidebar = m_pSidebarManager->getSidebar(Current))
-        {
-            pSidebar->removeWidget(*pController);
-        }
+        m_pSidebarManager->removeWidget(Current, *pController);
     }
-    m_pSidebarManager->addWidget(gamewindow::TSidebarID(pOpen->getSidebarID()), *pController);
+    m_pSidebarManager->addWidget(contracts::TSidebarID(pOpen->getSidebarID()), *pController);
 }
 
 void TContainerStorageController::onLoginRampUpFinished()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "container/containerid.h"
-#include "gamewindow/sidebar/sidebarcontainerwindows.h"
+#include "contracts/sidebar/sidebarcontainerwindows.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QObject>
@@ -35,10 +35,10 @@ class IGameAction;
 class TMouseInputToGameActionMapper;
 } // namespace norva::input
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
-class TSidebarManager;
-} // namespace norva::gamewindow
+class ISidebarManager;
+} // namespace norva::contracts
 
 namespace norva::container
 {
@@ -49,12 +49,12 @@ class TContainerController;
 // put into a sidebar one per event-loop turn once the login has settled, moved into a chosen
 // sidebar on request, and removed when its container is gone. The sidebar widgets manager keeps
 // the windows' columns in the character's layout.
-class TContainerStorageController : public gamewindow::ISidebarContainerWindows
+class TContainerStorageController : public contracts::ISidebarContainerWindows
 {
     Q_OBJECT
 
 public:
-    TContainerStorageController(std::shared_ptr<gamewindow::TSidebarManager> pSidebarManager,
+    TContainerStorageController(std::shared_ptr<contracts::ISidebarManager> pSidebarManager,
                                 std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseMapper,
                                 std::shared_ptr<norva::config::TClientOptions> pClientOptions,
                                 QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine);
@@ -63,7 +63,7 @@ public:
     void setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
     // Once per rendered frame: the cursor follows modifier keys pressed without a mouse move.
     void refreshHoveredSlotCursors();
-    std::vector<gamewindow::ISidebarWidgetStorage::TOpenWidget> getOpenContainerWidgets() const override;
+    std::vector<contracts::ISidebarWidgetStorage::TOpenWidget> getOpenContainerWidgets() const override;
     void disallowDisplayAndTakeContainersOutOfSidebars() override;
     // Lets new windows into the sidebars and queues those that wait, in ascending id order.
     void allowDisplayAndEnqueueUnplacedContainers() override;
@@ -94,7 +94,7 @@ private:
     void enqueueContainerForDisplay(norva::container::TContainerID ContainerID);
     void removeControllersOfClosedContainers();
 
-    std::shared_ptr<gamewindow::TSidebarManager> m_pSidebarManager;
+    std::shared_ptr<contracts::ISidebarManager> m_pSidebarManager;
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     QQuickItem* m_pGameWindowQuickItem;

@@ -6,10 +6,10 @@
 #include "container/ui/containerstoragecontroller.h"
 #include "container/ui/depotsearchwidgetcontroller.h"
 #include "container/ui/depotwindows.h"
+#include "contracts/sidebar/isidebarmanager.h"
+#include "contracts/sidebar/isidebarwidgets.h"
 #include "game/traderstorage.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/sidebar/sidebarmanager.h"
-#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputtogameactionmapper.h"
 
@@ -23,24 +23,24 @@ namespace
 // hands it the session and updates it every frame.
 void setDepotSearchWidgetKind(norva::contracts::TClientModuleContext& Context)
 {
-    gamewindow::TSidebarWidgetKind DepotSearch;
-    DepotSearch.create = [](const gamewindow::TSidebarWidgetCreationContext& Creation)
-        -> std::unique_ptr<gamewindow::TSidebarWidgetControllerBase>
+    contracts::TSidebarWidgetKind DepotSearch;
+    DepotSearch.create = [](const contracts::TSidebarWidgetCreationContext& Creation)
+        -> std::unique_ptr<contracts::TSidebarWidgetControllerBase>
     {
         return std::make_unique<TDepotSearchWidgetController>(Creation.pMouseInputMapper, Creation.pEventFilterManager,
                                                               Creation.pClientOptions, Creation.pGameWindowItem,
                                                               Creation.pQmlEngine);
     };
     DepotSearch.connectToManager =
-        [](gamewindow::TSidebarWidgetControllerBase& Widget, gamewindow::TSidebarWidgetsManager& Manager)
+        [](contracts::TSidebarWidgetControllerBase& Widget, contracts::ISidebarWidgets& Manager)
     {
         QObject::connect(static_cast<TDepotSearchWidgetController*>(&Widget),
                          &TDepotSearchWidgetController::publishGameAction, &Manager,
-                         &gamewindow::TSidebarWidgetsManager::publishGameAction);
+                         &contracts::ISidebarWidgets::publishGameAction);
     };
-    DepotSearch.triggerUpdate = [](gamewindow::TSidebarWidgetControllerBase& Widget)
+    DepotSearch.triggerUpdate = [](contracts::TSidebarWidgetControllerBase& Widget)
     { static_cast<TDepotSearchWidgetController&>(Widget).triggerUpdate(); };
-    Context.require<gamewindow::TSidebarWidgetsManager>()->setDepotSearchWidgetKind(std::move(DepotSearch));
+    Context.require<contracts::ISidebarWidgets>()->setDepotSearchWidgetKind(std::move(DepotSearch));
 }
 
 } // namespace
@@ -56,14 +56,14 @@ TContainerWindowsClientModule::TContainerWindowsClientModule()
         [](norva::contracts::TClientModuleContext& Context)
         {
             const auto pController = std::make_shared<TContainerStorageController>(
-                Context.require<gamewindow::TSidebarManager>(),
+                Context.require<contracts::ISidebarManager>(),
                 Context.find<norva::input::TMouseInputToGameActionMapper>(),
                 Context.find<norva::config::TClientOptions>(),
                 Context.require<gamewindow::TGameWindowController>()->getGameWindowRoot(), Context.qmlEngine());
-            Context.require<gamewindow::TSidebarWidgetsManager>()->setContainerWindows(pController.get());
+            Context.require<contracts::ISidebarWidgets>()->setContainerWindows(pController.get());
             return pController;
         })
-        .needs<gamewindow::TGameWindowController, gamewindow::TSidebarManager, gamewindow::TSidebarWidgetsManager>()
+        .needs<gamewindow::TGameWindowController, contracts::ISidebarManager, contracts::ISidebarWidgets>()
         .publishesAndHandlesIn(ContainerStorageRouting)
         .followsSessionIn(ContainerStorageFollowsSession, &TContainerStorageController::setGameSession)
         .eachFrameIn(HoveredSlotCursorsFrame, &TContainerStorageController::refreshHoveredSlotCursors);
@@ -78,7 +78,7 @@ TContainerWindowsClientModule::TContainerWindowsClientModule()
                                   Context.find<norva::game::TTraderStorage>(),
                                   Context.find<norva::config::TClientOptions>(), pPlaceholder, Context.qmlEngine());
                           })
-        .needs<gamewindow::TSidebarWidgetsManager>()
+        .needs<contracts::ISidebarWidgets>()
         .publishesIn(DepotWindowsRouting)
         .partHandlesIn(StashDialogRouting, &TDepotWindows::getStashDialog)
         .partHandlesIn(StashConfirmationRouting, &TDepotWindows::getConfirmDialog)

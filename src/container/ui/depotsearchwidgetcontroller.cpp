@@ -88,7 +88,7 @@ TDepotSearchWidgetController::TDepotSearchWidgetController(
     std::shared_ptr<norva::input::TEventFilterManager> pEventFilterManager,
     std::shared_ptr<norva::config::TClientOptions> pClientOptions, QQuickItem* pGameWindowQuickItem,
     QQmlEngine* pQmlEngine)
-    : gamewindow::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
+    : contracts::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
     , m_pMouseMapper(std::move(pMouseMapper))
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pClientOptions(std::move(pClientOptions))
@@ -205,12 +205,12 @@ void TDepotSearchWidgetController::setGameSession(const std::shared_ptr<norva::g
 void TDepotSearchWidgetController::hideWidgetItem()
 {
     releaseFocus();
-    gamewindow::TSidebarWidgetControllerBase::hideWidgetItem();
+    contracts::TSidebarWidgetControllerBase::hideWidgetItem();
 }
 
 void TDepotSearchWidgetController::showWidgetItem()
 {
-    gamewindow::TSidebarWidgetControllerBase::showWidgetItem();
+    contracts::TSidebarWidgetControllerBase::showWidgetItem();
     takeFocus();
     QTimer::singleShot(0, this, &TDepotSearchWidgetController::setFocusToSearchField);
 }

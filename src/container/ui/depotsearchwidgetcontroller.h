@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/appearancetypefilteroptions.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/upgradefilters/upgradefilters.h"
 #include "input/actions/igameaction.h"
 
@@ -58,7 +58,7 @@ namespace norva::container
 // kind's objects in the depot and the inbox and its stash entries, with retrieve actions, clicks,
 // menus and drags. The widget holds the keyboard for its search field while the search view is
 // shown, until the player clicks elsewhere or another holder asks for it.
-class TDepotSearchWidgetController : public gamewindow::TSidebarWidgetControllerBase
+class TDepotSearchWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> categories READ getCategories CONSTANT)

@@ -3,17 +3,17 @@
 #include "config/clientoptions.h"
 #include "game/premiumtimestorage.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/sidebar/sidebarpanelsmanager.h"
-#include "gamewindow/sidebarpanels/buttonbarcontroller.h"
+#include "contracts/sidebar/isidebarpanels.h"
+#include "contracts/sidebar/ibuttonbar.h"
 #include "friends/ui/socialbuttoncontroller.h"
 #include "friends/ui/socialdialogcontroller.h"
 #include "friends/ui/socialpagesqmltypes.h"
 
 #include <QQmlEngine>
 
-using norva::gamewindow::TButtonBarController;
+using norva::contracts::IButtonBar;
 using norva::gamewindow::TGameWindowController;
-using norva::gamewindow::TSidebarPanelsManager;
+using norva::contracts::ISidebarPanels;
 
 namespace norva::friends
 {
@@ -22,10 +22,10 @@ namespace
 {
 
 // The button bar of the sidebars; null without one.
-TButtonBarController* findButtonBar(const norva::contracts::TClientModuleContext& Context)
+IButtonBar* findButtonBar(const norva::contracts::TClientModuleContext& Context)
 {
-    const auto pPanels = Context.find<TSidebarPanelsManager>();
-    return pPanels ? qobject_cast<TButtonBarController*>(pPanels->getPanel(TSidebarPanelsManager::BUTTONS)) : nullptr;
+    const auto pPanels = Context.find<ISidebarPanels>();
+    return pPanels ? qobject_cast<IButtonBar*>(pPanels->getPanel(ISidebarPanels::BUTTONS)) : nullptr;
 }
 
 // The social button on the button bar; null without a bar.

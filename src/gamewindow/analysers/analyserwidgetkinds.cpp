@@ -4,25 +4,40 @@
 #include "gamewindow/analysers/impactwidgetcontroller.h"
 #include "gamewindow/analysers/lootandwastewidgetcontroller.h"
 #include "gamewindow/analysers/loottrackingwidgetcontroller.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/analysers/huntingsessionwidgetcontroller.h"
 #include "gamewindow/analysers/partyhuntwidgetcontroller.h"
 #include "gamewindow/analysers/analyticsselectorwidgetcontroller.h"
 #include "gamewindow/analysers/progresswidgetcontroller.h"
-#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "contracts/sidebar/isidebarwidgets.h"
 
 namespace norva::gamewindow
 {
+
+using contracts::EWidgetType;
+using contracts::ISidebarWidgets;
+using contracts::TSidebarWidgetControllerBase;
+using contracts::TSidebarWidgetCreationContext;
+using contracts::TSidebarWidgetKind;
+using contracts::ANALYTICS_SELECTOR_WIDGET;
+using contracts::DAMAGE_INPUT_ANALYSER_WIDGET;
+using contracts::HUNTING_SESSION_ANALYSER_WIDGET;
+using contracts::IMPACT_ANALYSER_WIDGET;
+using contracts::LOOT_ANALYSER_WIDGET;
+using contracts::LOOT_TRACKER_WIDGET;
+using contracts::PARTY_HUNT_ANALYSER_WIDGET;
+using contracts::PROGRESS_ANALYSER_WIDGET;
+using contracts::WASTE_ANALYSER_WIDGET;
 
 namespace
 {
 
 // The widget's game actions go out through the sidebar widgets manager.
 template <typename TController>
-void forwardGameActions(TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
+void forwardGameActions(TSidebarWidgetControllerBase& Widget, ISidebarWidgets& Manager)
 {
     QObject::connect(static_cast<TController*>(&Widget), &TController::publishGameAction, &Manager,
-                     &TSidebarWidgetsManager::publishGameAction);
+                     &ISidebarWidgets::publishGameAction);
 }
 
 // The session's premium time to a widget whose features follow the premium status.
@@ -94,13 +109,13 @@ void addAnalyserWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
         auto& Kind = Kinds[ANALYTICS_SELECTOR_WIDGET];
         Kind.create = [](const TSidebarWidgetCreationContext& Creation)
         { return std::make_unique<TAnalyticsSelectorWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
-        Kind.connectToManager = [](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
+        Kind.connectToManager = [](TSidebarWidgetControllerBase& Widget, ISidebarWidgets& Manager)
         {
             forwardGameActions<TAnalyticsSelectorWidgetController>(Widget, Manager);
             auto& Selector = static_cast<TAnalyticsSelectorWidgetController&>(Widget);
-            QObject::connect(&Manager, &TSidebarWidgetsManager::widgetVisible, &Selector,
+            QObject::connect(&Manager, &ISidebarWidgets::widgetVisible, &Selector,
                              &TAnalyticsSelectorWidgetController::onWidgetVisible);
-            QObject::connect(&Manager, &TSidebarWidgetsManager::widgetHidden, &Selector,
+            QObject::connect(&Manager, &ISidebarWidgets::widgetHidden, &Selector,
                              &TAnalyticsSelectorWidgetController::onWidgetHidden);
             for (const EWidgetType Type :
                  {LOOT_TRACKER_WIDGET, LOOT_ANALYSER_WIDGET, WASTE_ANALYSER_WIDGET, IMPACT_ANALYSER_WIDGET,

@@ -14,6 +14,17 @@
 namespace norva::gamewindow
 {
 
+using contracts::EWidgetType;
+using contracts::TSidebarWidgetControllerBase;
+using contracts::DAMAGE_INPUT_ANALYSER_WIDGET;
+using contracts::HUNTING_SESSION_ANALYSER_WIDGET;
+using contracts::IMPACT_ANALYSER_WIDGET;
+using contracts::LOOT_ANALYSER_WIDGET;
+using contracts::LOOT_TRACKER_WIDGET;
+using contracts::PARTY_HUNT_ANALYSER_WIDGET;
+using contracts::PROGRESS_ANALYSER_WIDGET;
+using contracts::WASTE_ANALYSER_WIDGET;
+
 TAnalyticsSelectorWidgetController::TAnalyticsSelectorWidgetController(QQuickItem* pGameWindowQuickItem,
                                                                        QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/sidebar/sidebartypes.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/premiumtimefollower.h"
-#include "gamewindow/sidebar/sidebartypes.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
 #include <QMetaObject>
@@ -22,7 +22,7 @@ namespace norva::gamewindow
 // and shows whether it is open. The hunting session analyser needs premium status; without it its
 // button opens the store's premium time instead. The open flags follow the sidebar widgets
 // manager's widgetVisible and widgetHidden.
-class TAnalyticsSelectorWidgetController : public TSidebarWidgetControllerBase
+class TAnalyticsSelectorWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool isPremium READ isPremium NOTIFY premiumTimeChanged)
@@ -49,15 +49,15 @@ public:
 
     bool isPremium() const;
     // Whether the analyser widget of the type is open; false for a type that is no analyser.
-    bool isWidgetVisible(EWidgetType WidgetType) const;
-    bool isLootTrackerVisible() const { return isWidgetVisible(LOOT_TRACKER_WIDGET); }
-    bool isLootAnalyserVisible() const { return isWidgetVisible(LOOT_ANALYSER_WIDGET); }
-    bool isWasteAnalyserVisible() const { return isWidgetVisible(WASTE_ANALYSER_WIDGET); }
-    bool isImpactAnalyserVisible() const { return isWidgetVisible(IMPACT_ANALYSER_WIDGET); }
-    bool isDamageInputAnalyserVisible() const { return isWidgetVisible(DAMAGE_INPUT_ANALYSER_WIDGET); }
-    bool isProgressAnalyserVisible() const { return isWidgetVisible(PROGRESS_ANALYSER_WIDGET); }
-    bool isHuntingSessionAnalyserVisible() const { return isWidgetVisible(HUNTING_SESSION_ANALYSER_WIDGET); }
-    bool isPartyHuntAnalyserVisible() const { return isWidgetVisible(PARTY_HUNT_ANALYSER_WIDGET); }
+    bool isWidgetVisible(contracts::EWidgetType WidgetType) const;
+    bool isLootTrackerVisible() const { return isWidgetVisible(contracts::LOOT_TRACKER_WIDGET); }
+    bool isLootAnalyserVisible() const { return isWidgetVisible(contracts::LOOT_ANALYSER_WIDGET); }
+    bool isWasteAnalyserVisible() const { return isWidgetVisible(contracts::WASTE_ANALYSER_WIDGET); }
+    bool isImpactAnalyserVisible() const { return isWidgetVisible(contracts::IMPACT_ANALYSER_WIDGET); }
+    bool isDamageInputAnalyserVisible() const { return isWidgetVisible(contracts::DAMAGE_INPUT_ANALYSER_WIDGET); }
+    bool isProgressAnalyserVisible() const { return isWidgetVisible(contracts::PROGRESS_ANALYSER_WIDGET); }
+    bool isHuntingSessionAnalyserVisible() const { return isWidgetVisible(contracts::HUNTING_SESSION_ANALYSER_WIDGET); }
+    bool isPartyHuntAnalyserVisible() const { return isWidgetVisible(contracts::PARTY_HUNT_ANALYSER_WIDGET); }
 
     Q_INVOKABLE void lootTrackerButtonClicked();
     Q_INVOKABLE void lootAnalyserButtonClicked();
@@ -75,18 +75,18 @@ signals:
 
 public slots:
     // Both announce widgetVisibilityChanged for any type; only analyser types change a flag.
-    void onWidgetVisible(norva::gamewindow::EWidgetType WidgetType);
-    void onWidgetHidden(norva::gamewindow::EWidgetType WidgetType);
+    void onWidgetVisible(norva::contracts::EWidgetType WidgetType);
+    void onWidgetHidden(norva::contracts::EWidgetType WidgetType);
     void saveWidgetOptions() override;
 
 protected slots:
     void onWidgetOptionsChanged() override;
 
 private:
-    void setWidgetVisible(EWidgetType WidgetType, bool Visible);
-    void publishToggle(EWidgetType WidgetType);
+    void setWidgetVisible(contracts::EWidgetType WidgetType, bool Visible);
+    void publishToggle(contracts::EWidgetType WidgetType);
 
-    std::map<EWidgetType, bool> m_Visible;
+    std::map<contracts::EWidgetType, bool> m_Visible;
     TPremiumTimeFollower m_PremiumTime;
 };
 

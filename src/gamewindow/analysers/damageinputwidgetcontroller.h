@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/analysers/damagelistmodels.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
 #include <QString>
@@ -24,7 +24,7 @@ namespace norva::gamewindow
 // damage type, per source (the five largest) with the types of one chosen source, and a graph
 // of damage per second, for the session or the recent window. The session's damage input storage
 // holds the figures and the widget's display flags.
-class TDamageInputWidgetController : public TSidebarWidgetControllerBase
+class TDamageInputWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool showDamageGraph READ getShowDamageGraph NOTIFY widgetConfigurationChanged)

@@ -43,6 +43,8 @@ using norva::contracts::TContextMenuEntryItem;
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 namespace
 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
 #include <QJsonDocument>
@@ -22,7 +22,7 @@ namespace norva::gamewindow
 // session's analyser storages whenever QML asks. Its menu resets the session, switches the base
 // experience rows and exports the session as text (clipboard or ".txt") or JSON (".json"), the
 // files going to the installation's "log" folder.
-class THuntingSessionWidgetController : public TSidebarWidgetControllerBase
+class THuntingSessionWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool showBaseXp READ getShowBaseXp NOTIFY characterConfigurationChanged)

@@ -30,6 +30,8 @@ using norva::contracts::TContextMenuEntryItem;
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 namespace
 {
 

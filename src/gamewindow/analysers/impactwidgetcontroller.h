@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/analysers/damagelistmodels.h"
 #include "gamewindow/premiumtimefollower.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
 #include <QMetaObject>
@@ -38,7 +38,7 @@ class TContextMenuController;
 // player sets and two graphs. Gauges and graphs are premium features; asking for one without
 // premium status opens the store instead. The session's impact storage holds the figures and the
 // widget's choices.
-class TImpactWidgetController : public TSidebarWidgetControllerBase
+class TImpactWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString damageSumString READ getDamageSumString NOTIFY damageValuesChanged)

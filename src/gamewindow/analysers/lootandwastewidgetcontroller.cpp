@@ -33,6 +33,8 @@ using norva::contracts::TContextMenuEntryItem;
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 namespace
 {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/premiumtimefollower.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
 #include <QMetaObject>
@@ -36,7 +36,7 @@ class TQmlGainWasteModel;
 // looted or used up in the session, its value per hour, the objects, and, for premium players, a
 // gauge against a target value per hour and a graph of the last hour. Figures and the player's
 // choices live in the session's gain and waste storage; two widgets of the two modes share it.
-class TLootAndWasteWidgetController : public TSidebarWidgetControllerBase
+class TLootAndWasteWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString gainWasteValueString READ getGainWasteValueString NOTIFY gainWasteValueChanged)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "cyclopedia/analyserrecords.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
 #include <QList>
@@ -30,7 +30,7 @@ class TQmlTrackedItem;
 // recent drops, with menus to stop tracking one or all of them and a dialog for the value above
 // which looted items are tracked on their own. The list and the drops live in the session's item
 // tracking storage; at most 5 items show without premium, 50 with it.
-class TLootTrackingWidgetController : public TSidebarWidgetControllerBase
+class TLootTrackingWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> trackedItems READ getTrackedItems NOTIFY trackedItemsChanged)

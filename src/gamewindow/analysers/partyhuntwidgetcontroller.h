@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/analysers/partyhuntmemberslistmodel.h"
 #include "gamewindow/premiumtimefollower.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
 #include <QTimer>
@@ -29,7 +29,7 @@ namespace norva::gamewindow
 // party's totals and one row per member as the server reports them. The leader asks the server to
 // reset the hunt or (with premium) to switch the valuation; outside a party the player clears the
 // local figures; everyone can copy a summary.
-class TPartyHuntWidgetController : public TSidebarWidgetControllerBase
+class TPartyHuntWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString sessionLengthString READ getSessionLengthString NOTIFY sessionLengthChanged)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/premiumtimefollower.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/clockservice.h"
 
@@ -45,7 +45,7 @@ qint64 experienceMissingForLevel(int Level, qint64 Experience);
 // two hours; gauge and graph are premium features. The progress storage changes nearly every
 // frame, so the texts, the gauge and the graph are announced at most once a second, once in 50 ms
 // and once in 10 s of the session clock.
-class TProgressWidgetController : public TSidebarWidgetControllerBase
+class TProgressWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool isGaugeVisible READ isGaugeVisible NOTIFY optionsChanged)

@@ -29,6 +29,8 @@ using norva::contracts::TContextMenuEntryItem;
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 namespace
 {
 

@@ -2,9 +2,9 @@
 
 #include "config/battlelistid.h"
 #include "config/battlelistwidgetoptions.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "creatures/battlelist/battlelistrules.h"
 #include "gamewindow/battlelist/battlelistdatamodelsortfilterproxy.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -39,7 +39,7 @@ class TBattleListDataModel;
 // (a copy of its entry in the character's sidebar options), its configuration menu and the mouse
 // actions on its rows. It shows the shared entry model through a proxy of its own. A list is the
 // primary list, the party view or a secondary list, as its options say.
-class TBattleListController : public TSidebarWidgetControllerBase
+class TBattleListController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool filterButtonsVisible READ isFilterButtonsVisible NOTIFY optionsChanged)

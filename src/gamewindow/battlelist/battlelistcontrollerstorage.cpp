@@ -21,6 +21,12 @@
 namespace norva::gamewindow
 {
 
+using contracts::ISidebarWidgetStorage;
+using contracts::TSidebarID;
+using contracts::registerSidebarMetaTypes;
+using contracts::BATTLE_LIST_WIDGET;
+using contracts::PARTY_LIST_WIDGET;
+
 namespace
 {
 

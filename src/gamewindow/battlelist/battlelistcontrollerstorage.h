@@ -1,8 +1,8 @@
 #pragma once
 
 #include "config/battlelistid.h"
+#include "contracts/sidebar/sidebarwidgetstorage.h"
 #include "gamewindow/battlelist/battlelistdatamodel.h"
-#include "gamewindow/sidebar/sidebarwidgetstorage.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <map>
@@ -33,7 +33,7 @@ class TSidebarManager;
 // primary one without premium status, closes lists, makes a list primary, tidies the stored
 // options after login and refreshes the one entry model all lists show once per frame. It also
 // makes the session's target-cycling handler and passes it every game action.
-class TBattleListControllerStorage : public ISidebarWidgetStorage
+class TBattleListControllerStorage : public contracts::ISidebarWidgetStorage
 {
     Q_OBJECT
 
@@ -53,7 +53,7 @@ public:
     std::vector<TOpenWidget> getOpenWidgets() const override;
 
     void removeAllBattleLists(bool SaveFirst);
-    void openBattleList(TSidebarID SidebarId, TBattleListID RequestedId, bool IsPrimary, bool IsPartyView);
+    void openBattleList(contracts::TSidebarID SidebarId, TBattleListID RequestedId, bool IsPrimary, bool IsPartyView);
     void makeBattleListPrimary(TBattleListID BattleListID);
 
     const std::map<TBattleListID, std::shared_ptr<TBattleListController>>& getBattleLists() const

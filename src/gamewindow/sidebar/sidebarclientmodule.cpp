@@ -18,6 +18,10 @@
 namespace norva::gamewindow
 {
 
+using contracts::EWidgetType;
+using contracts::TSidebarWidgetCreationContext;
+using contracts::TSidebarWidgetKind;
+
 TSidebarClientModule::TSidebarClientModule(
     std::map<EWidgetType, TSidebarWidgetKind> WidgetKinds,
     std::array<TSidebarPanelFactory, TSidebarPanelsManager::PanelCount> PanelFactories)
@@ -33,6 +37,10 @@ void TSidebarClientModule::declareServices(norva::contracts::TClientServiceRegis
     Services.declare<TSidebarManager>("m_pSidebarManager");
     Services.declare<TSidebarWidgetsManager>("m_pSidebarWidgetsManager");
     Services.declare<TSidebarPanelsManager>("m_pSidebarPanelsManager");
+    // The same managers as the features reach them.
+    Services.declare<contracts::ISidebarManager>("m_pSidebars");
+    Services.declare<contracts::ISidebarWidgets>("m_pSidebarWidgets");
+    Services.declare<contracts::ISidebarPanels>("m_pSidebarPanels");
 }
 
 void TSidebarClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
@@ -40,7 +48,9 @@ void TSidebarClientModule::declarePhase(int Phase, norva::contracts::TPhaseServi
     switch (static_cast<EPhase>(Phase))
     {
     case Sidebars:
-        Services.provides<TSidebarManager, TSidebarPanelsManager, TSidebarWidgetsManager>()
+        Services
+            .provides<TSidebarManager, TSidebarPanelsManager, TSidebarWidgetsManager, contracts::ISidebarManager,
+                      contracts::ISidebarPanels, contracts::ISidebarWidgets>()
             .needs<TGameWindowController>();
         return;
     default:
@@ -68,6 +78,7 @@ void TSidebarClientModule::createServices(norva::contracts::TClientModuleContext
         pGameWindow->findItem(QStringLiteral("leftSidebarPlaceholder")),
         pGameWindow->findItem(QStringLiteral("leftSidebarManager")));
     Context.publish(pSidebars);
+    Context.publish<contracts::ISidebarManager>(pSidebars);
     // The + buttons follow the room the map window leaves beside it, from its width at this moment on.
     if (const auto pMapWindow = Context.find<TMapWindowController>())
     {
@@ -85,6 +96,7 @@ void TSidebarClientModule::createServices(norva::contracts::TClientModuleContext
     Creation.pFileSystemHelper = Context.find<norva::shared::TNorvaFileSystemHelper>();
     const auto pWidgets = std::make_shared<TSidebarWidgetsManager>(pSidebars, Creation, m_WidgetKinds);
     Context.publish(pWidgets);
+    Context.publish<contracts::ISidebarWidgets>(pWidgets);
 
     TSidebarPanelCreationContext PanelCreation;
     PanelCreation.pQmlEngine = Context.qmlEngine();
@@ -94,6 +106,7 @@ void TSidebarClientModule::createServices(norva::contracts::TClientModuleContext
     PanelCreation.pModuleContext = &Context;
     const auto pPanels = std::make_shared<TSidebarPanelsManager>(pSidebars, PanelCreation, m_PanelFactories);
     Context.publish(pPanels);
+    Context.publish<contracts::ISidebarPanels>(pPanels);
 
     const auto pPremiumTime = Context.find<norva::game::TPremiumTimeStorage>();
     pWidgets->setPremiumTimeStorage(pPremiumTime);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "contracts/module/iclientmodule.h"
+#include "contracts/sidebar/sidebartypes.h"
+#include "contracts/sidebar/sidebarwidgetkind.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
-#include "gamewindow/sidebar/sidebartypes.h"
-#include "gamewindow/sidebar/sidebarwidgetkind.h"
 
 #include <array>
 #include <map>
@@ -40,7 +40,7 @@ public:
     // The table rows name this module through its phases.
     friend TSidebarClientModule* moduleOfPhase(EPhase);
 
-    TSidebarClientModule(std::map<EWidgetType, TSidebarWidgetKind> WidgetKinds,
+    TSidebarClientModule(std::map<contracts::EWidgetType, contracts::TSidebarWidgetKind> WidgetKinds,
                          std::array<TSidebarPanelFactory, TSidebarPanelsManager::PanelCount> PanelFactories);
     ~TSidebarClientModule() override;
 
@@ -55,7 +55,7 @@ public:
     void registerQmlTypes() override;
 
 private:
-    std::map<EWidgetType, TSidebarWidgetKind> m_WidgetKinds;
+    std::map<contracts::EWidgetType, contracts::TSidebarWidgetKind> m_WidgetKinds;
     std::array<TSidebarPanelFactory, TSidebarPanelsManager::PanelCount> m_PanelFactories;
 };
 

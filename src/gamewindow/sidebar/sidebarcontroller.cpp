@@ -1,6 +1,6 @@
 #include "gamewindow/sidebar/sidebarcontroller.h"
 
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -12,6 +12,9 @@
 
 namespace norva::gamewindow
 {
+
+using contracts::TSidebarID;
+using contracts::TSidebarWidgetControllerBase;
 
 TSidebarController::TSidebarController(TSidebarID SidebarId, QQmlEngine* pQmlEngine, QQuickItem* pPlaceholder)
     : QObject(nullptr)

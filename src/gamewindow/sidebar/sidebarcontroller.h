@@ -1,16 +1,19 @@
 #pragma once
 
-#include "gamewindow/sidebar/sidebartypes.h"
+#include "contracts/sidebar/sidebartypes.h"
 
 #include <QObject>
 
 class QQmlEngine;
 class QQuickItem;
 
+namespace norva::contracts
+{
+class TSidebarWidgetControllerBase;
+}
+
 namespace norva::gamewindow
 {
-
-class TSidebarWidgetControllerBase;
 
 // One sidebar column: the item of "qrc:/qml/sidebar.qml" under its side's placeholder, with an
 // upper pane for the fixed panels ("sidebarUpperPane") and a lower pane for the movable widgets
@@ -25,10 +28,10 @@ class TSidebarController : public QObject
 
 public:
     // Throws std::runtime_error with the component's error string when the QML fails.
-    TSidebarController(TSidebarID SidebarId, QQmlEngine* pQmlEngine, QQuickItem* pPlaceholder);
+    TSidebarController(contracts::TSidebarID SidebarId, QQmlEngine* pQmlEngine, QQuickItem* pPlaceholder);
     ~TSidebarController() override;
 
-    TSidebarID getSidebarId() const { return m_SidebarId; }
+    contracts::TSidebarID getSidebarId() const { return m_SidebarId; }
     bool getAcceptsWidgetDrops() const { return m_AcceptsWidgetDrops; }
     // Emits acceptsWidgetDropsChanged only on a change.
     void setAcceptsWidgetDrops(bool Accepts);
@@ -46,7 +49,7 @@ public:
 
     // Takes the widget out of the lower pane: the column no longer closes it, its size stays as
     // it is, it belongs to no column. False when the widget's item is not in this column.
-    bool removeWidget(TSidebarWidgetControllerBase& Widget);
+    bool removeWidget(contracts::TSidebarWidgetControllerBase& Widget);
 
 signals:
     void checkBounds();
@@ -56,7 +59,7 @@ private:
     uint getSidebarIdAsUInt() const { return m_SidebarId; }
 
     QQmlEngine* m_pQmlEngine = nullptr;
-    TSidebarID m_SidebarId = 0;
+    contracts::TSidebarID m_SidebarId = 0;
     bool m_AcceptsWidgetDrops = false;
     int m_NextWidgetIdentifier = 1;
     int m_NextPanelIdentifier = 1;

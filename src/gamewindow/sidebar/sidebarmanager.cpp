@@ -1,8 +1,8 @@
 #include "gamewindow/sidebar/sidebarmanager.h"
 
+#include "contracts/sidebar/sidebarpanelcontrollerbase.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 #include "shared/timerservice.h"
 
 #include <QQuickItem>
@@ -10,6 +10,14 @@
 
 namespace norva::gamewindow
 {
+
+using contracts::ESidebarSide;
+using contracts::FirstLeftSidebarId;
+using contracts::NoSidebarId;
+using contracts::TSidebarID;
+using contracts::TSidebarPanelControllerBase;
+using contracts::TSidebarWidgetControllerBase;
+using contracts::registerSidebarMetaTypes;
 
 TSidebarManager::TSidebarManager(QQmlEngine* pQmlEngine, QQuickItem* pRightPlaceholder,
                                  QQuickItem* pRightSidebarManagerItem, QQuickItem* pLeftPlaceholder,
@@ -258,6 +266,14 @@ void TSidebarManager::addWidgetToSidebarWithFreeSpace(TSidebarWidgetControllerBa
     const TSidebarID Fallback = Left > 0 ? static_cast<TSidebarID>(FirstLeftSidebarId + Left - 1)
                                          : static_cast<TSidebarID>(getNumberOfSidebars(ESidebarSide::RIGHT_SIDE) - 1);
     addWidgetToSidebar(Fallback, Widget);
+}
+
+void TSidebarManager::removeWidget(TSidebarID SidebarId, TSidebarWidgetControllerBase& Widget)
+{
+    if (const auto pSidebar = getSidebar(SidebarId))
+    {
+        pSidebar->removeWidget(Widget);
+    }
 }
 
 void TSidebarManager::addPanel(TSidebarPanelControllerBase& Panel)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "gamewindow/sidebar/sidebartypes.h"
+#include "contracts/sidebar/isidebarmanager.h"
+#include "contracts/sidebar/sidebartypes.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QObject>
@@ -19,19 +20,23 @@ class ISingleShotTimer;
 class ITimerService;
 } // namespace norva::shared
 
+namespace norva::contracts
+{
+class TSidebarPanelControllerBase;
+class TSidebarWidgetControllerBase;
+} // namespace norva::contracts
+
 namespace norva::gamewindow
 {
 
 class TSidebarController;
-class TSidebarPanelControllerBase;
-class TSidebarWidgetControllerBase;
 
 // Owns the sidebar columns on both sides of the map: opens and closes them, places widgets and
 // panels into them, moves widgets between them, marks the drop targets while a widget is dragged
 // and coalesces layout changes into panelConfigurationChanged and widgetConfigurationChanged,
 // 100 ms after the last change. Right column 0 always exists and carries the panels. The two
 // sidebar-manager items of the game window get the manager as their property "controller".
-class TSidebarManager : public QObject
+class TSidebarManager : public QObject, public contracts::ISidebarManager
 {
     Q_OBJECT
     Q_PROPERTY(bool canOpenSidebar READ canOpenSidebar NOTIFY sidebarMangerOptionsChanged)
@@ -51,22 +56,23 @@ public:
     // timers, which the manager starts with); a change still settling restarts its delay there.
     void setTimerService(const std::shared_ptr<norva::shared::ITimerService>& pTimerService);
 
-    bool isValidSidebarId(TSidebarID SidebarId) const;
+    bool isValidSidebarId(contracts::TSidebarID SidebarId) const override;
     QQmlEngine* getQmlEngine() const { return m_pQmlEngine; }
     // The column of a valid id; null for any other.
-    std::shared_ptr<TSidebarController> getSidebar(TSidebarID SidebarId) const;
-    const std::map<TSidebarID, std::shared_ptr<TSidebarController>>& getSidebars() const { return m_Sidebars; }
+    std::shared_ptr<TSidebarController> getSidebar(contracts::TSidebarID SidebarId) const;
+    const std::map<contracts::TSidebarID, std::shared_ptr<TSidebarController>>& getSidebars() const { return m_Sidebars; }
 
     // Puts the widget into the column, or into the first column with room when the id is 255 or
     // names no column.
-    void addWidget(TSidebarID SidebarId, TSidebarWidgetControllerBase& Widget);
-    void addWidgetToSidebar(TSidebarID SidebarId, TSidebarWidgetControllerBase& Widget);
-    void addWidgetToSidebarWithFreeSpace(TSidebarWidgetControllerBase& Widget);
+    void addWidget(contracts::TSidebarID SidebarId, contracts::TSidebarWidgetControllerBase& Widget) override;
+    void addWidgetToSidebar(contracts::TSidebarID SidebarId, contracts::TSidebarWidgetControllerBase& Widget);
+    void addWidgetToSidebarWithFreeSpace(contracts::TSidebarWidgetControllerBase& Widget) override;
+    void removeWidget(contracts::TSidebarID SidebarId, contracts::TSidebarWidgetControllerBase& Widget) override;
     // Panels always go to column 0, below the panels already there. The column shows the panel's
     // item; the panel keeps owning it.
-    void addPanel(TSidebarPanelControllerBase& Panel);
+    void addPanel(contracts::TSidebarPanelControllerBase& Panel);
     // Gives the panel the next identifier of column 0, so it comes after every panel so far.
-    void assignPanelIdentifier(TSidebarPanelControllerBase& Panel);
+    void assignPanelIdentifier(contracts::TSidebarPanelControllerBase& Panel);
 
     // Drops a widget layout change still settling: widgetConfigurationChanged does not come for it.
     void dropPendingWidgetConfigurationChange();
@@ -74,16 +80,16 @@ public:
     // delay. The sidebars call it before their session goes, so a change just made is stored.
     void flushPendingConfigurationChanges();
 
-    void setNumberOfSidebars(ESidebarSide Side, quint8 Count);
-    void openSidebar(ESidebarSide Side);
+    void setNumberOfSidebars(contracts::ESidebarSide Side, quint8 Count);
+    void openSidebar(contracts::ESidebarSide Side);
     // Closes the side's column closest to the map.
-    void closeSidebar(ESidebarSide Side);
-    quint8 getNumberOfSidebars(ESidebarSide Side) const;
+    void closeSidebar(contracts::ESidebarSide Side);
+    quint8 getNumberOfSidebars(contracts::ESidebarSide Side) const;
     std::size_t getTotalNumberOfSidebars() const { return m_Sidebars.size(); }
 
     bool canOpenSidebar() const { return m_UnusedWidth >= SidebarWidth; }
-    bool canCloseRightSidebar() const { return getNumberOfSidebars(ESidebarSide::RIGHT_SIDE) > 1; }
-    bool canCloseLeftSidebar() const { return getNumberOfSidebars(ESidebarSide::LEFT_SIDE) > 0; }
+    bool canCloseRightSidebar() const { return getNumberOfSidebars(contracts::ESidebarSide::RIGHT_SIDE) > 1; }
+    bool canCloseLeftSidebar() const { return getNumberOfSidebars(contracts::ESidebarSide::LEFT_SIDE) > 0; }
 
     // "left" opens a left column, any other text a right one.
     Q_INVOKABLE void openAdditionalSidebar(const QString& Position);
@@ -97,14 +103,14 @@ signals:
 
 public slots:
     void onUnusedWidthChanged(int UnusedWidth);
-    void onWidgetWantsToMoveToSidebar(norva::gamewindow::TSidebarID TargetSidebarId,
-                                      norva::gamewindow::TSidebarWidgetControllerBase* pWidgetToMove);
-    void onWidgetDragChanged(norva::gamewindow::TSidebarID StartSidebarId, bool IsDragging);
+    void onWidgetWantsToMoveToSidebar(norva::contracts::TSidebarID TargetSidebarId,
+                                      norva::contracts::TSidebarWidgetControllerBase* pWidgetToMove);
+    void onWidgetDragChanged(norva::contracts::TSidebarID StartSidebarId, bool IsDragging);
     void enqueuePanelConfigurationChangedToBeEmitted();
     void enqueueWidgetConfigurationChangedToBeEmitted();
 
 private:
-    QQuickItem* getPlaceholder(ESidebarSide Side) const;
+    QQuickItem* getPlaceholder(contracts::ESidebarSide Side) const;
 
     ::shared::TQtConnectionManager m_Connections;
     std::unique_ptr<norva::shared::ISingleShotTimer> m_pPanelConfigurationTimer;
@@ -114,8 +120,8 @@ private:
     QQuickItem* m_pRightSidebarManagerItem = nullptr;
     QQuickItem* m_pLeftPlaceholder = nullptr;
     QQuickItem* m_pLeftSidebarManagerItem = nullptr;
-    std::map<TSidebarID, std::shared_ptr<TSidebarController>> m_Sidebars;
-    std::map<ESidebarSide, quint8> m_NumberOfSidebars;
+    std::map<contracts::TSidebarID, std::shared_ptr<TSidebarController>> m_Sidebars;
+    std::map<contracts::ESidebarSide, quint8> m_NumberOfSidebars;
     int m_UnusedWidth = 0;
 };
 

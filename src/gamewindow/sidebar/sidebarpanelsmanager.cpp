@@ -2,9 +2,9 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
+#include "contracts/sidebar/sidebarpanelcontrollerbase.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 
 #include <algorithm>
 #include <utility>
@@ -12,6 +12,8 @@
 
 namespace norva::gamewindow
 {
+
+using contracts::TSidebarPanelControllerBase;
 
 namespace
 {

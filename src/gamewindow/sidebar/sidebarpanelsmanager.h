@@ -1,6 +1,7 @@
 #pragma once
 
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "contracts/sidebar/isidebarpanels.h"
+#include "contracts/sidebar/sidebarpanelcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -46,7 +47,7 @@ class TSidebarWidgetsManager;
 // manager hands it besides (each may be empty where the panel takes no part).
 struct TSidebarPanel
 {
-    std::unique_ptr<TSidebarPanelControllerBase> pController;
+    std::unique_ptr<contracts::TSidebarPanelControllerBase> pController;
     // Connects the panel's publishGameAction (and, for the premium panel, isVisibleChanged) to the
     // manager's signals.
     std::function<void(TSidebarPanelsManager&)> connectToManager;
@@ -78,21 +79,13 @@ using TSidebarPanelFactory = std::function<TSidebarPanel(const TSidebarPanelCrea
 // the player reorder the first four and keeps that order per character; owns the panels (their
 // controllers own their items); forwards their game actions and hands them the game session, the
 // premium-time storage and the game actions.
-class TSidebarPanelsManager : public QObject
+class TSidebarPanelsManager : public QObject, public contracts::ISidebarPanels
 {
     Q_OBJECT
 
 public:
-    // The panel ids of the stored order; the premium panel has none and always comes last.
-    enum EPanelId : int
-    {
-        MINIMAP = 0,
-        INVENTORY_STATUS = 1,
-        HITPOINT_MANABAR = 2,
-        BUTTONS = 3,
-    };
+    // The four panels of ISidebarPanels::EPanelId and the premium panel at PremiumPanelIndex.
     static constexpr int PanelCount = 5;
-    static constexpr int PremiumPanelIndex = 4;
 
     // Factories by panel id, the premium panel's at PremiumPanelIndex.
     TSidebarPanelsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
@@ -108,8 +101,7 @@ public:
     // Every panel closes what it opened for the ended session's play, in panel-id order.
     void onGameSessionEnded();
 
-    // The panel of an id 0 to 3 or PremiumPanelIndex; null where no panel was made.
-    TSidebarPanelControllerBase* getPanel(int Index) const;
+    contracts::TSidebarPanelControllerBase* getPanel(int Index) const override;
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);

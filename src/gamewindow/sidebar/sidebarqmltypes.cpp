@@ -1,12 +1,16 @@
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
+#include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "qmlcomponents/uncreatableqmltype.h"
 
 namespace norva::gamewindow
 {
+
+using contracts::TSidebarWidgetControllerBase;
+using contracts::registerSidebarMetaTypes;
 
 void registerSidebarQmlTypes()
 {
@@ -16,6 +20,15 @@ void registerSidebarQmlTypes()
         qmlcomponents::registerUncreatableQmlType<TSidebarController>("SidebarController");
         qmlcomponents::registerUncreatableQmlType<TSidebarManager>("SidebarManager");
         qmlcomponents::registerUncreatableQmlType<TSidebarWidgetControllerBase>("SidebarWidgetControllerBase");
+        // A widget's resize edge asks the client's one mouse cursor for the resize arrows.
+        TSidebarWidgetControllerBase::setResizeCursorHandler(
+            [](bool Enabled)
+            {
+                if (const auto pCursor = TMouseCursorController::getSharedInstance())
+                {
+                    pCursor->setResizeVertical(Enabled);
+                }
+            });
         return true;
     }();
     Q_UNUSED(Registered);

@@ -3,10 +3,10 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/gameactionopencontainerinspecificsidebar.h"
 #include "input/actions/gameactionopensecondarybattlelistinspecificsidebar.h"
 #include "input/actions/gameactiontogglewidget.h"
@@ -24,6 +24,37 @@
 
 namespace norva::gamewindow
 {
+
+using contracts::ESidebarSide;
+using contracts::EWidgetType;
+using contracts::FirstLeftSidebarId;
+using contracts::ISidebarContainerWindows;
+using contracts::ISidebarWidgetStorage;
+using contracts::TSidebarID;
+using contracts::TSidebarWidgetControllerBase;
+using contracts::TSidebarWidgetCreationContext;
+using contracts::TSidebarWidgetKind;
+using contracts::registerSidebarMetaTypes;
+using contracts::ANALYTICS_SELECTOR_WIDGET;
+using contracts::BATTLE_LIST_WIDGET;
+using contracts::BESTIARY_TRACKER_WIDGET;
+using contracts::CONTAINER_WIDGET;
+using contracts::DAMAGE_INPUT_ANALYSER_WIDGET;
+using contracts::HUNTING_SESSION_ANALYSER_WIDGET;
+using contracts::IMPACT_ANALYSER_WIDGET;
+using contracts::LOOT_ANALYSER_WIDGET;
+using contracts::LOOT_TRACKER_WIDGET;
+using contracts::PARTY_HUNT_ANALYSER_WIDGET;
+using contracts::PARTY_LIST_WIDGET;
+using contracts::PREY_WIDGET;
+using contracts::PROGRESS_ANALYSER_WIDGET;
+using contracts::QUEST_TRACKER_WIDGET;
+using contracts::SKILLS_WIDGET;
+using contracts::SPELL_LIST_WIDGET;
+using contracts::TOURNAMENT_LEADERBOARD_WIDGET;
+using contracts::UNJUSTIFIED_POINTS_WIDGET;
+using contracts::VIP_WIDGET;
+using contracts::WASTE_ANALYSER_WIDGET;
 
 namespace
 {
@@ -110,7 +141,7 @@ const std::array<EWidgetType, 17>& TSidebarWidgetsManager::getToggleWidgetTypesI
 TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager,
                                                TSidebarWidgetCreationContext Creation,
                                                std::map<EWidgetType, TSidebarWidgetKind> Kinds)
-    : QObject(nullptr)
+    : ISidebarWidgets()
     , m_pSidebarManager(std::move(pSidebarManager))
     , m_Creation(std::move(Creation))
     , m_Kinds(std::move(Kinds))

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "config/sidebarwidgetsmanageroptions.h"
-#include "gamewindow/sidebar/sidebarcontainerwindows.h"
-#include "gamewindow/sidebar/sidebartypes.h"
-#include "gamewindow/sidebar/sidebarwidgetkind.h"
-#include "gamewindow/sidebar/sidebarwidgetstorage.h"
+#include "contracts/sidebar/isidebarwidgets.h"
+#include "contracts/sidebar/sidebarcontainerwindows.h"
+#include "contracts/sidebar/sidebartypes.h"
+#include "contracts/sidebar/sidebarwidgetkind.h"
+#include "contracts/sidebar/sidebarwidgetstorage.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -34,7 +35,6 @@ namespace norva::gamewindow
 {
 
 class TSidebarManager;
-class TSidebarWidgetControllerBase;
 
 // Creates and destroys the movable sidebar widgets that the player switches on and off: a toggle
 // game action opens a widget (in the named column or the first with room) or closes it, a widget
@@ -43,23 +43,23 @@ class TSidebarWidgetControllerBase;
 // character's widget layout: it writes the layout into the character's sidebar options after
 // every change and rebuilds columns and widgets from them once the character's configuration is
 // loaded. Lives once with the game window, across game sessions.
-class TSidebarWidgetsManager : public QObject
+class TSidebarWidgetsManager : public contracts::ISidebarWidgets
 {
     Q_OBJECT
 
 public:
     // The widget types the manager toggles, in the order a session change closes them.
-    static const std::array<EWidgetType, 17>& getToggleWidgetTypesInClosingOrder();
+    static const std::array<contracts::EWidgetType, 17>& getToggleWidgetTypesInClosingOrder();
     // The same types in the order the layout lists them before sorting by position.
-    static const std::array<EWidgetType, 17>& getToggleWidgetTypesInLayoutOrder();
+    static const std::array<contracts::EWidgetType, 17>& getToggleWidgetTypesInLayoutOrder();
     // The game window's width that leaves the map its room beside K columns is above
     // MapWindowMinimumWidth + K * TSidebarManager::SidebarWidth.
     static constexpr int MapWindowMinimumWidth = 240;
 
     // Kinds lists the widget types that exist, each with how its controller is made; a toggle of
     // a type without a kind changes nothing.
-    TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager, TSidebarWidgetCreationContext Creation,
-                           std::map<EWidgetType, TSidebarWidgetKind> Kinds);
+    TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> pSidebarManager, contracts::TSidebarWidgetCreationContext Creation,
+                           std::map<contracts::EWidgetType, contracts::TSidebarWidgetKind> Kinds);
     ~TSidebarWidgetsManager() override;
 
     void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
@@ -68,62 +68,57 @@ public:
     // Takes a storage of numbered widgets (the battle lists) into the manager: it receives the
     // session, the premium time storage, every game action and the per-frame update from here,
     // its widgets join the saved layout, and its signals leave through the manager's.
-    void addWidgetStorage(std::shared_ptr<ISidebarWidgetStorage> pStorage);
+    void addWidgetStorage(std::shared_ptr<contracts::ISidebarWidgetStorage> pStorage);
     // The container windows, which join the saved layout. Without them the layout is neither built
     // nor saved: a layout without the player's containers would replace the stored one.
-    void setContainerWindows(ISidebarContainerWindows* pContainerWindows);
+    void setContainerWindows(contracts::ISidebarContainerWindows* pContainerWindows) override;
 
     // The open widget of a toggled type, or null.
-    TSidebarWidgetControllerBase* getWidget(EWidgetType Type) const;
+    contracts::TSidebarWidgetControllerBase* getWidget(contracts::EWidgetType Type) const override;
     // How the widget of a trade with another player is made; it opens when the session's trade
     // handler asks for it.
-    void setPlayerTradeWidgetKind(TSidebarWidgetKind Kind);
+    void setPlayerTradeWidgetKind(contracts::TSidebarWidgetKind Kind) override;
     // The open player trade widget, or null.
-    TSidebarWidgetControllerBase* getPlayerTradeWidget() const { return m_pPlayerTradeWidget.get(); }
+    contracts::TSidebarWidgetControllerBase* getPlayerTradeWidget() const { return m_pPlayerTradeWidget.get(); }
     bool isRestoringLayout() const { return m_RestoringLayout; }
 
     // How the NPC trade widget is made and joined to the manager; it opens when the session's NPC
     // trade handler asks for it.
-    void setNPCTradeWidgetKind(TSidebarWidgetKind Kind);
-    TSidebarWidgetControllerBase* getNPCTradeWidget() const { return m_pNPCTradeWidget.get(); }
+    void setNPCTradeWidgetKind(contracts::TSidebarWidgetKind Kind) override;
+    contracts::TSidebarWidgetControllerBase* getNPCTradeWidget() const { return m_pNPCTradeWidget.get(); }
     // How the depot search widget is made and joined to the manager (its per-frame update
     // included); it opens when the session's container handler asks for it.
-    void setDepotSearchWidgetKind(TSidebarWidgetKind Kind);
-    TSidebarWidgetControllerBase* getDepotSearchWidget() const { return m_pDepotSearchWidget.get(); }
+    void setDepotSearchWidgetKind(contracts::TSidebarWidgetKind Kind) override;
+    contracts::TSidebarWidgetControllerBase* getDepotSearchWidget() const { return m_pDepotSearchWidget.get(); }
 
     // The layout of the open widgets; the default layout while a restore runs, or without options
     // or container windows.
     norva::config::TSidebarWidgetsManagerOptions getCurrentWidgetLayout() const;
     // Appends the actions that reopen one stored column's widgets in the column SidebarId.
     static void layoutToGameActions(const norva::config::TSidebarWidgetsManagerOptions::TSidebarWidgets& Column,
-                                    TSidebarID SidebarId,
+                                    contracts::TSidebarID SidebarId,
                                     std::vector<std::shared_ptr<norva::input::IGameAction>>& Actions);
-
-signals:
-    void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
-    void widgetVisible(norva::gamewindow::EWidgetType WidgetType);
-    void widgetHidden(norva::gamewindow::EWidgetType WidgetType);
 
 public slots:
     void saveCurrentOpenWidgets();
     void restoreSidebarConfigurationFromOptions();
-    void onToggleVipWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onToggleSkillsWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onToggleUnjustifiedPointsWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onTogglePreyWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onToggleSpellListWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onToggleBestiaryTrackerWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onToggleQuestTrackerWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onToggleLootTrackerWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onToggleLootAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onToggleWasteAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onToggleImpactAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onToggleDamageInputAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onToggleHuntingSessionAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onToggleProgressAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onToggleAnalyticsSelectorWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onToggleTournamentLeaderboardWidget(norva::gamewindow::TSidebarID TargetSidebarId);
-    void onTogglePartyHuntAnalyserWidget(norva::gamewindow::TSidebarID TargetSidebarId);
+    void onToggleVipWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onToggleSkillsWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onToggleUnjustifiedPointsWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onTogglePreyWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onToggleSpellListWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onToggleBestiaryTrackerWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onToggleQuestTrackerWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onToggleLootTrackerWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onToggleLootAnalyserWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onToggleWasteAnalyserWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onToggleImpactAnalyserWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onToggleDamageInputAnalyserWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onToggleHuntingSessionAnalyserWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onToggleProgressAnalyserWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onToggleAnalyticsSelectorWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onToggleTournamentLeaderboardWidget(norva::contracts::TSidebarID TargetSidebarId);
+    void onTogglePartyHuntAnalyserWidget(norva::contracts::TSidebarID TargetSidebarId);
     // Opens the NPC trade widget in the first column with room unless one is open.
     void onNPCTradeWidgetOpenRequest();
     // Deletes the NPC trade widget, when there is one.
@@ -161,8 +156,8 @@ private slots:
     void onPremiumTimeChanged();
 
 private:
-    void toggleWidget(EWidgetType Type, TSidebarID TargetSidebarId);
-    void closeWidget(EWidgetType Type, bool SaveWidgetOptions);
+    void toggleWidget(contracts::EWidgetType Type, contracts::TSidebarID TargetSidebarId);
+    void closeWidget(contracts::EWidgetType Type, bool SaveWidgetOptions);
     // Deletes every toggled widget without saving its options, announcing each type as hidden.
     void closeAllToggleWidgets();
     void closeHuntingSessionAnalyserWithoutPremium();
@@ -170,32 +165,32 @@ private:
     // Makes a widget the server opens from Kind: it closes through CloseRequest on the turn after
     // it asked (unless another has taken its place by then), follows the session, opens expanded
     // during play and goes into the first column with room. Null when Kind makes none.
-    std::unique_ptr<TSidebarWidgetControllerBase>
-    openServerWidget(const TSidebarWidgetKind& Kind, const char* Name,
-                     std::unique_ptr<TSidebarWidgetControllerBase> TSidebarWidgetsManager::*pSlot,
+    std::unique_ptr<contracts::TSidebarWidgetControllerBase>
+    openServerWidget(const contracts::TSidebarWidgetKind& Kind, const char* Name,
+                     std::unique_ptr<contracts::TSidebarWidgetControllerBase> TSidebarWidgetsManager::*pSlot,
                      void (TSidebarWidgetsManager::*CloseRequest)());
 
     ::shared::TQtConnectionManager m_Connections;
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<TSidebarManager> m_pSidebarManager;
-    TSidebarWidgetCreationContext m_Creation;
-    std::map<EWidgetType, TSidebarWidgetKind> m_Kinds;
+    contracts::TSidebarWidgetCreationContext m_Creation;
+    std::map<contracts::EWidgetType, contracts::TSidebarWidgetKind> m_Kinds;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     std::shared_ptr<norva::config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     QMetaObject::Connection m_PremiumConnection;
     bool m_RestoringLayout = false;
-    std::map<EWidgetType, std::unique_ptr<TSidebarWidgetControllerBase>> m_Widgets;
-    std::vector<std::shared_ptr<ISidebarWidgetStorage>> m_WidgetStorages;
-    QPointer<ISidebarContainerWindows> m_pContainerWindows;
+    std::map<contracts::EWidgetType, std::unique_ptr<contracts::TSidebarWidgetControllerBase>> m_Widgets;
+    std::vector<std::shared_ptr<contracts::ISidebarWidgetStorage>> m_WidgetStorages;
+    QPointer<contracts::ISidebarContainerWindows> m_pContainerWindows;
     QMetaObject::Connection m_ContainerRemovedConnection;
     bool m_SwitchingSession = false;
-    TSidebarWidgetKind m_NPCTradeWidgetKind;
-    std::unique_ptr<TSidebarWidgetControllerBase> m_pNPCTradeWidget;
-    TSidebarWidgetKind m_PlayerTradeKind;
-    std::unique_ptr<TSidebarWidgetControllerBase> m_pPlayerTradeWidget;
-    TSidebarWidgetKind m_DepotSearchWidgetKind;
-    std::unique_ptr<TSidebarWidgetControllerBase> m_pDepotSearchWidget;
+    contracts::TSidebarWidgetKind m_NPCTradeWidgetKind;
+    std::unique_ptr<contracts::TSidebarWidgetControllerBase> m_pNPCTradeWidget;
+    contracts::TSidebarWidgetKind m_PlayerTradeKind;
+    std::unique_ptr<contracts::TSidebarWidgetControllerBase> m_pPlayerTradeWidget;
+    contracts::TSidebarWidgetKind m_DepotSearchWidgetKind;
+    std::unique_ptr<contracts::TSidebarWidgetControllerBase> m_pDepotSearchWidget;
 };
 
 } // namespace norva::gamewindow

@@ -12,6 +12,8 @@
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 TUnjustifiedPointsWidgetController::TUnjustifiedPointsWidgetController(QQuickItem* pGameWindowQuickItem,
                                                                        QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)

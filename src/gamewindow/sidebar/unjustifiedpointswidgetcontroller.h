@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/sidebarpanels/unjustifiedpointsdata.h"
 
 #include <memory>
@@ -11,7 +11,7 @@ namespace norva::gamewindow
 // The sidebar widget that shows how close the player is to the next skull for unjustified kills.
 // The figures come from its TUnjustifiedPointsData, which the widget's QML reads as the property
 // "unjustifiedPoints"; the widget keeps only its maximised flag in the character's sidebar options.
-class TUnjustifiedPointsWidgetController : public TSidebarWidgetControllerBase
+class TUnjustifiedPointsWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* unjustifiedPoints READ getUnjustifiedPointsObject CONSTANT FINAL)

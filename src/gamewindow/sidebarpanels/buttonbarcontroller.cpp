@@ -49,7 +49,7 @@ constexpr quint8 AnySidebar = 255;
 
 TButtonBarController::TButtonBarController(QQmlEngine* pQmlEngine, QQuickItem* pDialogParentItem, QObject* pParent,
                                            std::shared_ptr<norva::config::TClientOptions> pClientOptions)
-    : TSidebarPanelControllerBase(pParent)
+    : IButtonBar(pParent)
     , m_pClientOptions(std::move(pClientOptions))
     , m_pLogoutDialog(std::make_shared<norva::contracts::TMessageDialogController>(pQmlEngine, pDialogParentItem, nullptr))
     , m_pButtonsModel(new TButtonBarModel())

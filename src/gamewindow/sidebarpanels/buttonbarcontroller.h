@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contracts/dialogs/messagedialogbuttonidentifier.h"
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "contracts/sidebar/ibuttonbar.h"
 #include "shared/qtconnectionmanager.h"
 #include "store/ui/storebuttoncontroller.h"
 
@@ -42,7 +42,7 @@ class TButtonBarModel;
 // The sidebar panel with the buttons that open widgets and dialogs. Each click publishes one game
 // action; the shown-widget flags follow the sidebar widgets manager, the list of buttons follows
 // the client options, and the logout button asks for confirmation first.
-class TButtonBarController : public TSidebarPanelControllerBase
+class TButtonBarController : public contracts::IButtonBar
 {
     Q_OBJECT
     Q_PROPERTY(QObject* buttonsModel READ getButtonsModelObject CONSTANT FINAL)
@@ -113,8 +113,8 @@ public:
     QObject* getStoreButtonController() { return &m_StoreButtonController; }
     // The social button's own controller (its light and its click), a child of the bar that the
     // social dialog's module sets once the dialog exists.
-    QObject* getSocialButtonController() const { return m_pSocialButtonController; }
-    void setSocialButtonController(QObject* pController)
+    QObject* getSocialButtonController() const override { return m_pSocialButtonController; }
+    void setSocialButtonController(QObject* pController) override
     {
         if (pController == m_pSocialButtonController)
             return;
@@ -124,8 +124,8 @@ public:
     // The news button's own controller (its ten-minute light and its click), which the news
     // module sets once the button exists; the module hands it every game session and routes what it
     // publishes. Held weakly: the bar never outlives the game window, the button may.
-    QObject* getNewsButtonController() const { return m_pNewsButtonController.data(); }
-    void setNewsButtonController(QObject* pController);
+    QObject* getNewsButtonController() const override { return m_pNewsButtonController.data(); }
+    void setNewsButtonController(QObject* pController) override;
     TButtonBarModel* getButtonsModel() const { return m_pButtonsModel; }
     norva::contracts::TMessageDialogController* getLogoutDialog() const { return m_pLogoutDialog.get(); }
 

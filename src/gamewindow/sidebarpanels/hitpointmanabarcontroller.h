@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "contracts/sidebar/sidebarpanelcontrollerbase.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <memory>
@@ -19,7 +19,7 @@ namespace norva::gamewindow
 
 // The sidebar panel with the player's hit point and mana bars. It follows the session's player
 // data; the client option "statusPanelEnabled" switches it off.
-class THitpointManabarController : public TSidebarPanelControllerBase
+class THitpointManabarController : public contracts::TSidebarPanelControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(int currentHitpoints READ getCurrentHitpoints NOTIFY currentHitpointsChanged FINAL)

@@ -39,6 +39,8 @@
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarPanelControllerBase;
+
 namespace
 {
 

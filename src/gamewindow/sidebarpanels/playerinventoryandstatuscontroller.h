@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "contracts/sidebar/sidebarpanelcontrollerbase.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
@@ -43,7 +43,7 @@ namespace norva::gamewindow
 // tactics buttons (combat, chase, secure and PvP mode). Clicks, drags and drops on a slot become
 // game actions through the slot's offered actions and the mouse bindings; the tactics are kept in
 // the character's sidebar panels options and sent to the server.
-class TPlayerInventoryAndStatusController : public TSidebarPanelControllerBase
+class TPlayerInventoryAndStatusController : public contracts::TSidebarPanelControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(bool inventoryMinimized READ isInventoryMinimized WRITE setInventoryMinimized NOTIFY

@@ -16,6 +16,8 @@
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarPanelControllerBase;
+
 namespace
 {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "contracts/sidebar/sidebarpanelcontrollerbase.h"
 #include "game/premiumfeature.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
@@ -42,7 +42,7 @@ namespace norva::gamewindow
 // The sidebar panel that advertises premium time: the messages of the premium features the server
 // names, a maximised or minimised state and a highlight of the maximise button. Shown to free
 // accounts and to premium accounts with at most three days left.
-class TPremiumPanelController : public TSidebarPanelControllerBase
+class TPremiumPanelController : public contracts::TSidebarPanelControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> premiumMessages READ getPremiumMessages NOTIFY premiumMessagesChanged FINAL)

@@ -1,12 +1,12 @@
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 
 #include "container/presentation/containerslotqmlinformation.h"
+#include "contracts/sidebar/sidebarpanelcontrollerbase.h"
 #include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 #include "gamewindow/sidebarpanels/buttonbarmodel.h"
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 #include "gamewindow/sidebarpanels/stateqmlinfo.h"
 #include "gamewindow/sidebarpanels/unjustifiedpointsdata.h"
 
@@ -14,6 +14,8 @@
 
 namespace norva::gamewindow
 {
+
+using contracts::TSidebarPanelControllerBase;
 
 void registerSidebarPanelsQmlTypes()
 {

@@ -25,6 +25,8 @@ using norva::contracts::TContextMenuEntryItem;
 namespace norva::gamewindow
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 namespace
 {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "config/skillswidgetoptions.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "input/actions/igameaction.h"
 
@@ -34,7 +34,7 @@ namespace norva::gamewindow
 // combat bonuses) kept up to date from the player's data. The player hides or shows the progress
 // bar of each row that has one; those choices and the widget's size are kept in the character's
 // sidebar options.
-class TSkillsWidgetController : public TSidebarWidgetControllerBase
+class TSkillsWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> skillsModel READ getSkillsModel NOTIFY skillsModelChanged)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/spellsandskills/spelllistdatamodelsortfilterproxy.h"
 
 #include <QVariant>
@@ -11,7 +11,7 @@ namespace norva::gamewindow
 // The spell list sidebar widget: the spells of the spell table through a filtering proxy that
 // follows the player, with the twelve filters in a context menu and kept in the character's
 // sidebar options, saved at every change.
-class TSpellListWidgetController : public TSidebarWidgetControllerBase
+class TSpellListWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QVariant spellListModel READ getSpellListModel CONSTANT)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "creatures/types/vipdata.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
 #include <QObject>
@@ -31,7 +31,7 @@ class TVipWidgetDataModelSortFilterProxy;
 // with the context menus of the list, its groups and its VIPs, the dialogs that add VIPs and
 // groups and rename groups, and the VIP edit dialog. Its choices are kept with the character's
 // sidebar options.
-class TVipWidgetController : public TSidebarWidgetControllerBase
+class TVipWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
 

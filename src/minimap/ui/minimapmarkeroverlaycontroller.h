@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "contracts/sidebar/sidebarpanelcontrollerbase.h"
 #include "worldmap/worldmapcoordinate.h"
 
 #include <QPointer>
@@ -21,7 +21,7 @@ class TMinimapVisibleArea;
 // Keeps one marker item per minimap marker near the visible area on the minimap panel's marker
 // overlay: markers that come into view get an item, markers that leave lose theirs, and the others
 // only have their data and position brought up to date.
-class TMinimapMarkerOverlayController : public norva::gamewindow::TSidebarPanelControllerBase
+class TMinimapMarkerOverlayController : public norva::contracts::TSidebarPanelControllerBase
 {
     Q_OBJECT
 

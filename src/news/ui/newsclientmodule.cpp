@@ -4,9 +4,9 @@
 #include "contracts/module/clientmodulecontext.h"
 #include "contracts/module/clientserviceregistry.h"
 #include "contracts/module/phaseservices.h"
+#include "contracts/sidebar/ibuttonbar.h"
+#include "contracts/sidebar/isidebarpanels.h"
 #include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/sidebar/sidebarpanelsmanager.h"
-#include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 #include "news/eventsuploader.h"
 #include "news/newsstorage.h"
 #include "news/ui/calendardialogcontroller.h"
@@ -73,9 +73,9 @@ void TNewsWindowClientModule::createServices(norva::contracts::TClientModuleCont
     const auto pButton = std::make_shared<TNewsButtonController>();
     Context.publish(pButton);
     // The in-game button bar (made with the sidebars) shows the same button: its light and its click.
-    const auto pPanels = Context.find<gamewindow::TSidebarPanelsManager>();
+    const auto pPanels = Context.find<contracts::ISidebarPanels>();
     if (auto* pBar =
-            pPanels ? qobject_cast<gamewindow::TButtonBarController*>(pPanels->getPanel(gamewindow::TSidebarPanelsManager::BUTTONS)) : nullptr)
+            pPanels ? qobject_cast<contracts::IButtonBar*>(pPanels->getPanel(contracts::ISidebarPanels::BUTTONS)) : nullptr)
     {
         pBar->setNewsButtonController(pButton.get());
     }

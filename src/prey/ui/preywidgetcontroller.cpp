@@ -15,6 +15,8 @@
 namespace norva::prey
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 TPreyWidgetController::TPreyWidgetController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
     : TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
 {

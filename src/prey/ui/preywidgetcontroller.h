@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
 #include <QList>
@@ -19,7 +19,7 @@ class TPreyHuntingTaskStorage;
 // dialog shows them, whether a bonus reroll or a prey lock can be paid from the prey wildcards,
 // and two buttons that open the prey dialog on either tab. The slot views' requests stay
 // unconnected here: whatever costs or changes something happens in the dialog.
-class TPreyWidgetController : public gamewindow::TSidebarWidgetControllerBase
+class TPreyWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> preyList READ getPreyList NOTIFY preyListChanged)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindow/sidebar/sidebartypes.h"
-#include "gamewindow/sidebar/sidebarwidgetkind.h"
+#include "contracts/sidebar/sidebartypes.h"
+#include "contracts/sidebar/sidebarwidgetkind.h"
 
 #include <map>
 
@@ -10,6 +10,6 @@ namespace norva::prey
 
 // Adds the prey widget (5) to the widget kinds the sidebar widgets manager makes; its game
 // actions (opening the prey dialog) go out through the manager.
-void addPreyWidgetKinds(std::map<gamewindow::EWidgetType, gamewindow::TSidebarWidgetKind>& Kinds);
+void addPreyWidgetKinds(std::map<contracts::EWidgetType, contracts::TSidebarWidgetKind>& Kinds);
 
 } // namespace norva::prey

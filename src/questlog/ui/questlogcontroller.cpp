@@ -1,8 +1,8 @@
 #include "questlog/ui/questlogcontroller.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "contracts/sidebar/sidebartypes.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/sidebar/sidebartypes.h"
 #include "input/actions/gameactionchangetrackedquestflags.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
@@ -250,7 +250,7 @@ void TQuestLogController::selectedQuestflag(int QuestflagID)
 void TQuestLogController::questTrackerButtonPressed()
 {
     emit publishGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(
-        static_cast<int32_t>(gamewindow::QUEST_TRACKER_WIDGET), QuestLogAnySidebar));
+        static_cast<int32_t>(contracts::QUEST_TRACKER_WIDGET), QuestLogAnySidebar));
 }
 
 } // namespace norva::questlog

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
 #include <QList>
@@ -29,7 +29,7 @@ namespace norva::questlog
 // menus to stop tracking one or all entries or to open the quest log. Entries of a full list
 // (those without an update time) are never highlighted, so the list sent at login does not light
 // up. GUI thread only.
-class TQuestTrackerWidgetController : public gamewindow::TSidebarWidgetControllerBase
+class TQuestTrackerWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QList<QObject*> questTrackerList READ getQuestTrackerList NOTIFY questTrackerListChanged)

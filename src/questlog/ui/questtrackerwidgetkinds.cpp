@@ -1,23 +1,23 @@
 #include "questlog/ui/questtrackerwidgetkinds.h"
 
-#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "contracts/sidebar/isidebarwidgets.h"
 #include "questlog/ui/questtrackerwidgetcontroller.h"
 
 namespace norva::questlog
 {
 
-void addQuestTrackerWidgetKinds(std::map<gamewindow::EWidgetType, gamewindow::TSidebarWidgetKind>& Kinds)
+void addQuestTrackerWidgetKinds(std::map<contracts::EWidgetType, contracts::TSidebarWidgetKind>& Kinds)
 {
-    auto& Kind = Kinds[gamewindow::QUEST_TRACKER_WIDGET];
-    Kind.create = [](const gamewindow::TSidebarWidgetCreationContext& Creation)
+    auto& Kind = Kinds[contracts::QUEST_TRACKER_WIDGET];
+    Kind.create = [](const contracts::TSidebarWidgetCreationContext& Creation)
     { return std::make_unique<TQuestTrackerWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
-    Kind.connectToManager = [](gamewindow::TSidebarWidgetControllerBase& Widget, gamewindow::TSidebarWidgetsManager& Manager)
+    Kind.connectToManager = [](contracts::TSidebarWidgetControllerBase& Widget, contracts::ISidebarWidgets& Manager)
     {
         QObject::connect(static_cast<TQuestTrackerWidgetController*>(&Widget),
                          &TQuestTrackerWidgetController::publishGameAction, &Manager,
-                         &gamewindow::TSidebarWidgetsManager::publishGameAction);
+                         &contracts::ISidebarWidgets::publishGameAction);
     };
-    Kind.triggerUpdate = [](gamewindow::TSidebarWidgetControllerBase& Widget)
+    Kind.triggerUpdate = [](contracts::TSidebarWidgetControllerBase& Widget)
     { static_cast<TQuestTrackerWidgetController&>(Widget).triggerUpdate(); };
 }
 

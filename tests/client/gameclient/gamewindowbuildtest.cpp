@@ -459,7 +459,7 @@ TEST_F(GameWindowBuild, RightColumnZeroHoldsTheFivePanelsAndThePlusButtonFollows
     for (const auto& [Id, pMetaObject] : Expected)
     {
         SCOPED_TRACE(pMetaObject->className());
-        norva::gamewindow::TSidebarPanelControllerBase* pPanel = pPanels->getPanel(Id);
+        norva::contracts::TSidebarPanelControllerBase* pPanel = pPanels->getPanel(Id);
         ASSERT_NE(pPanel, nullptr);
         EXPECT_EQ(pPanel->metaObject(), pMetaObject);
         QQuickItem* pItem = pPanel->getPanelItem();
@@ -499,9 +499,9 @@ TEST_F(GameWindowBuild, TheWidgetsManagerOpensTheUnjustifiedPointsWidget)
     const auto pWidgets = m_pClient->findService<norva::gamewindow::TSidebarWidgetsManager>();
     ASSERT_NE(pWidgets, nullptr);
     pWidgets->handleGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(
-        norva::gamewindow::UNJUSTIFIED_POINTS_WIDGET, norva::gamewindow::TSidebarID(0)));
+        norva::contracts::UNJUSTIFIED_POINTS_WIDGET, norva::contracts::TSidebarID(0)));
     auto* pWidget = dynamic_cast<norva::gamewindow::TUnjustifiedPointsWidgetController*>(
-        pWidgets->getWidget(norva::gamewindow::UNJUSTIFIED_POINTS_WIDGET));
+        pWidgets->getWidget(norva::contracts::UNJUSTIFIED_POINTS_WIDGET));
     ASSERT_NE(pWidget, nullptr);
     ASSERT_NE(pWidget->getWidgetItem(), nullptr);
     EXPECT_EQ(pWidget->getWidgetItem()->property("points").value<QObject*>(), &pWidget->getUnjustifiedPoints());

@@ -3,7 +3,7 @@
 // column in their order, a container the server closes leaves the stored layout at once, and a
 // restore puts the stored windows back into their columns and the others where there is room.
 #include "dialogtestwindow.h"
-#include "gamewindow/sidebarteststage.h"
+#include "gamewindow/sidebartestsupport.h"
 #include "testgamesession.h"
 
 #include "appearances/appearanceinstancefactory.h"
@@ -14,9 +14,6 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "container/ui/containercontroller.h"
 #include "container/ui/containerstoragecontroller.h"
-#include "gamewindow/sidebar/sidebarmanager.h"
-#include "gamewindow/sidebar/sidebarqmltypes.h"
-#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "input/actions/gameactionopencontainerinspecificsidebar.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "shared/imageproviders.h"
@@ -38,11 +35,11 @@ namespace
 {
 
 using norva::container::TContainerID;
-using norva::gamewindow::TSidebarID;
+using norva::contracts::TSidebarID;
 using norva::test::TDialogTestWindow;
 
 constexpr quint32 ContainerLayoutCharacterId = 4713;
-constexpr qint32 ContainerType = norva::gamewindow::CONTAINER_WIDGET;
+constexpr qint32 ContainerType = norva::contracts::CONTAINER_WIDGET;
 
 using TContainerColumns = std::vector<norva::config::TSidebarWidgetsManagerOptions::TSidebarWidgets>;
 
@@ -103,7 +100,7 @@ protected:
     TSidebarID columnOf(TContainerID Id) const
     {
         const auto pWindow = m_Containers.getContainerController(Id);
-        return pWindow ? pWindow->getParentSidebarId() : norva::gamewindow::NoSidebarId;
+        return pWindow ? pWindow->getParentSidebarId() : norva::contracts::NoSidebarId;
     }
 
     std::shared_ptr<norva::config::TSidebarOptions> options() const
@@ -118,7 +115,7 @@ protected:
             [&]
             {
                 return std::all_of(Ids.begin(), Ids.end(),
-                                   [this](TContainerID Id) { return columnOf(Id) != norva::gamewindow::NoSidebarId; });
+                                   [this](TContainerID Id) { return columnOf(Id) != norva::contracts::NoSidebarId; });
             });
         TDialogTestWindow::settle();
         return Placed;
@@ -145,7 +142,7 @@ protected:
                                                                 &m_Stage.gameWindowItem, m_Window.engine()};
     norva::gamewindow::TSidebarWidgetsManager m_Widgets{
         m_pSidebars,
-        norva::gamewindow::TSidebarWidgetCreationContext{&m_Stage.gameWindowItem, m_Window.engine(), nullptr, nullptr,
+        norva::contracts::TSidebarWidgetCreationContext{&m_Stage.gameWindowItem, m_Window.engine(), nullptr, nullptr,
                                                          m_Services.pClientOptions, m_Services.pFileSystemHelper},
         {}};
 };
@@ -162,7 +159,7 @@ TEST_F(ContainerLayoutTest, TheLayoutListsTheWindowsInColumnOrderAndAClosedConta
     moveInto(100, 7);
     // A window still waiting for its place is not part of the layout.
     open(9);
-    ASSERT_EQ(columnOf(9), norva::gamewindow::NoSidebarId);
+    ASSERT_EQ(columnOf(9), norva::contracts::NoSidebarId);
     EXPECT_EQ(m_Widgets.getCurrentWidgetLayout().openWidgetsOrderPerSidebar,
               (TContainerColumns{{{ContainerType, 5}, {ContainerType, 2}}, {{ContainerType, 7}}}));
     m_pSession->getContainerStorage()->removeContainer(9);
@@ -195,7 +192,7 @@ TEST_F(ContainerLayoutTest, ARestorePutsStoredWindowsIntoTheirColumnsAndTheOther
     EXPECT_EQ(columnOf(3), 0);
     EXPECT_EQ(columnOf(1), 100);
     // Not in the stored layout: out of its column, and queued rather than placed at once.
-    EXPECT_EQ(columnOf(2), norva::gamewindow::NoSidebarId);
+    EXPECT_EQ(columnOf(2), norva::contracts::NoSidebarId);
     EXPECT_TRUE(m_Containers.isDisplayAllowed());
     ASSERT_TRUE(waitUntilPlaced({2}));
     EXPECT_EQ(columnOf(2), 0);

@@ -2,7 +2,7 @@
 // property notifications, the saved size of its container id, its removal, and the display queue
 // that places windows into the sidebars only once the login has settled.
 #include "dialogtestwindow.h"
-#include "gamewindow/sidebarteststage.h"
+#include "gamewindow/sidebartestsupport.h"
 #include "testgamesession.h"
 
 #include "appearances/appearanceinstancefactory.h"
@@ -13,8 +13,6 @@
 #include "container/ui/containercontroller.h"
 #include "container/ui/containerstoragecontroller.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/sidebar/sidebarmanager.h"
-#include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "shared/imageproviders.h"
 #include "support/tempinstallation.h"
@@ -131,15 +129,15 @@ TEST_F(ContainerWindowsTest, WindowsWaitForTheLoginAndAreRemovedWithTheirSavedSi
     TDialogTestWindow::settle();
     ASSERT_TRUE(m_Controller.getContainerController(1));
     // During the login ramp-up the window exists in no sidebar.
-    EXPECT_EQ(m_Controller.getContainerController(1)->getParentSidebarId(), norva::gamewindow::NoSidebarId);
+    EXPECT_EQ(m_Controller.getContainerController(1)->getParentSidebarId(), norva::contracts::NoSidebarId);
 
     // Once the login is over, the window that waited takes its place, and new windows follow.
     m_Controller.onLoginRampUpFinished();
     TDialogTestWindow::settle();
-    EXPECT_NE(m_Controller.getContainerController(1)->getParentSidebarId(), norva::gamewindow::NoSidebarId);
+    EXPECT_NE(m_Controller.getContainerController(1)->getParentSidebarId(), norva::contracts::NoSidebarId);
     open(4, 3, 0);
     TDialogTestWindow::settle();
-    EXPECT_NE(m_Controller.getContainerController(4)->getParentSidebarId(), norva::gamewindow::NoSidebarId);
+    EXPECT_NE(m_Controller.getContainerController(4)->getParentSidebarId(), norva::contracts::NoSidebarId);
 
     // The size saved for container 4 goes with the window when the server closes it.
     m_Controller.getContainerController(4)->saveWidgetOptions();

@@ -4,6 +4,7 @@
 // focus and the level-up and close buttons.
 #include "depottestsession.h"
 #include "dialogtestwindow.h"
+#include "gamewindow/sidebartestsupport.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "config/sidebaroptions.h"
@@ -16,7 +17,6 @@
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
-#include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "input/actions/gameactiondepotsearchretrieve.h"
 #include "input/actions/gameactionrequestsearchtypeindepot.h"
 #include "input/actions/gameactionstash.h"

@@ -24,7 +24,7 @@ TEST_F(AnalyserWidgetKindsTest, TheManagerOpensTheImpactAndDamageInputWidgetsOnT
     Placeholder.setHeight(600);
     auto pSidebars = std::make_shared<norva::gamewindow::TSidebarManager>(m_Menu.window.engine(), &Placeholder, nullptr,
                                                                           nullptr, nullptr);
-    std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> Kinds;
+    std::map<norva::contracts::EWidgetType, norva::contracts::TSidebarWidgetKind> Kinds;
     norva::gamewindow::addAnalyserWidgetKinds(Kinds);
     norva::gamewindow::TSidebarWidgetsManager Widgets(
         pSidebars, {m_Menu.window.contentItem(), m_Menu.window.engine(), nullptr, nullptr, nullptr, nullptr},
@@ -37,7 +37,7 @@ TEST_F(AnalyserWidgetKindsTest, TheManagerOpensTheImpactAndDamageInputWidgetsOnT
 
     Widgets.onToggleImpactAnalyserWidget(0);
     auto* pImpact = dynamic_cast<norva::gamewindow::TImpactWidgetController*>(
-        Widgets.getWidget(norva::gamewindow::IMPACT_ANALYSER_WIDGET));
+        Widgets.getWidget(norva::contracts::IMPACT_ANALYSER_WIDGET));
     ASSERT_NE(pImpact, nullptr);
     EXPECT_TRUE(pImpact->hasPremium());
     EXPECT_TRUE(pImpact->isDpsGaugeVisible());
@@ -52,7 +52,7 @@ TEST_F(AnalyserWidgetKindsTest, TheManagerOpensTheImpactAndDamageInputWidgetsOnT
 
     Widgets.onToggleDamageInputAnalyserWidget(0);
     auto* pDamageInput = dynamic_cast<norva::gamewindow::TDamageInputWidgetController*>(
-        Widgets.getWidget(norva::gamewindow::DAMAGE_INPUT_ANALYSER_WIDGET));
+        Widgets.getWidget(norva::contracts::DAMAGE_INPUT_ANALYSER_WIDGET));
     ASSERT_NE(pDamageInput, nullptr);
     EXPECT_EQ(pDamageInput->getTotalDamageString(), QStringLiteral("0"));
     EXPECT_TRUE(pDamageInput->getShowDamageGraph());

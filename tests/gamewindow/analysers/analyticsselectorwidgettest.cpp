@@ -14,7 +14,7 @@
 namespace
 {
 
-using norva::gamewindow::EWidgetType;
+using norva::contracts::EWidgetType;
 using norva::gamewindow::TAnalyticsSelectorWidgetController;
 
 // What a published action asks for: "toggle <type> <sidebar>" or "store <parameters equal>".
@@ -112,20 +112,20 @@ TEST_F(AnalyticsSelectorWidgetTest, FlagsFollowTheAnnouncementsOfAnalyserTypesOn
 {
     const auto pSelector = openSelector();
     QSignalSpy Changed(pSelector.get(), &TAnalyticsSelectorWidgetController::widgetVisibilityChanged);
-    pSelector->onWidgetVisible(norva::gamewindow::PROGRESS_ANALYSER_WIDGET);
-    pSelector->onWidgetVisible(norva::gamewindow::PARTY_HUNT_ANALYSER_WIDGET);
+    pSelector->onWidgetVisible(norva::contracts::PROGRESS_ANALYSER_WIDGET);
+    pSelector->onWidgetVisible(norva::contracts::PARTY_HUNT_ANALYSER_WIDGET);
     EXPECT_TRUE(pSelector->isProgressAnalyserVisible());
     EXPECT_TRUE(pSelector->isPartyHuntAnalyserVisible());
     EXPECT_FALSE(pSelector->isLootTrackerVisible());
 
     // A type outside the analysers still announces, and changes no flag.
-    pSelector->onWidgetHidden(norva::gamewindow::SKILLS_WIDGET);
-    pSelector->onWidgetHidden(norva::gamewindow::ANALYTICS_SELECTOR_WIDGET);
+    pSelector->onWidgetHidden(norva::contracts::SKILLS_WIDGET);
+    pSelector->onWidgetHidden(norva::contracts::ANALYTICS_SELECTOR_WIDGET);
     EXPECT_EQ(Changed.count(), 4);
     EXPECT_TRUE(pSelector->isProgressAnalyserVisible());
     EXPECT_TRUE(pSelector->isPartyHuntAnalyserVisible());
 
-    pSelector->onWidgetHidden(norva::gamewindow::PROGRESS_ANALYSER_WIDGET);
+    pSelector->onWidgetHidden(norva::contracts::PROGRESS_ANALYSER_WIDGET);
     EXPECT_FALSE(pSelector->isProgressAnalyserVisible());
     // The QML button of an open analyser reads its flag.
     norva::test::TDialogTestWindow::settle();
@@ -169,9 +169,9 @@ TEST_F(AnalyticsSelectorWidgetTest, TheMaximizedStateIsStoredWithTheCharacterAnd
 
 TEST_F(AnalyticsSelectorWidgetTest, TheManagerOpensTheSelectorWithTheOpenAnalysersAndKeepsItsFlagsUpToDate)
 {
-    std::map<EWidgetType, norva::gamewindow::TSidebarWidgetKind> Kinds;
+    std::map<EWidgetType, norva::contracts::TSidebarWidgetKind> Kinds;
     norva::gamewindow::addAnalyserWidgetKinds(Kinds);
-    norva::gamewindow::TSidebarWidgetCreationContext Creation;
+    norva::contracts::TSidebarWidgetCreationContext Creation;
     Creation.pGameWindowItem = windowItem();
     Creation.pQmlEngine = engine();
     norva::gamewindow::TSidebarWidgetsManager Manager(nullptr, Creation, Kinds);
@@ -184,16 +184,16 @@ TEST_F(AnalyticsSelectorWidgetTest, TheManagerOpensTheSelectorWithTheOpenAnalyse
 
     const auto toggle = [&Manager](EWidgetType Type)
     { Manager.handleGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(Type, 255)); };
-    toggle(norva::gamewindow::PROGRESS_ANALYSER_WIDGET);
-    toggle(norva::gamewindow::ANALYTICS_SELECTOR_WIDGET);
+    toggle(norva::contracts::PROGRESS_ANALYSER_WIDGET);
+    toggle(norva::contracts::ANALYTICS_SELECTOR_WIDGET);
     auto* pSelector = qobject_cast<TAnalyticsSelectorWidgetController*>(
-        Manager.getWidget(norva::gamewindow::ANALYTICS_SELECTOR_WIDGET));
+        Manager.getWidget(norva::contracts::ANALYTICS_SELECTOR_WIDGET));
     ASSERT_NE(pSelector, nullptr);
     EXPECT_TRUE(pSelector->isProgressAnalyserVisible()) << "opened before the selector";
 
-    toggle(norva::gamewindow::PROGRESS_ANALYSER_WIDGET);
+    toggle(norva::contracts::PROGRESS_ANALYSER_WIDGET);
     EXPECT_FALSE(pSelector->isProgressAnalyserVisible());
-    toggle(norva::gamewindow::PROGRESS_ANALYSER_WIDGET);
+    toggle(norva::contracts::PROGRESS_ANALYSER_WIDGET);
     EXPECT_TRUE(pSelector->isProgressAnalyserVisible());
 
     // The manager hands over the premium status and forwards the buttons' actions.

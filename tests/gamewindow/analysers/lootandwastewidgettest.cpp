@@ -364,17 +364,17 @@ TEST_F(LootAndWasteWidgetTest, WithoutASessionTheWidgetShowsZeroAndOpensNoMenu)
 
 TEST_F(LootAndWasteWidgetTest, TheWidgetKindsMakeEachModeAndTheModesSaveTheirOwnSizes)
 {
-    std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> Kinds;
+    std::map<norva::contracts::EWidgetType, norva::contracts::TSidebarWidgetKind> Kinds;
     norva::gamewindow::addAnalyserWidgetKinds(Kinds);
-    norva::gamewindow::TSidebarWidgetCreationContext Creation;
+    norva::contracts::TSidebarWidgetCreationContext Creation;
     Creation.pGameWindowItem = m_Menu.window.contentItem();
     Creation.pQmlEngine = m_Menu.window.engine();
     const struct
     {
-        norva::gamewindow::EWidgetType Type;
+        norva::contracts::EWidgetType Type;
         int Mode;
-    } Cases[] = {{norva::gamewindow::LOOT_ANALYSER_WIDGET, TLootAndWasteWidgetController::LootMode},
-                 {norva::gamewindow::WASTE_ANALYSER_WIDGET, TLootAndWasteWidgetController::WasteMode}};
+    } Cases[] = {{norva::contracts::LOOT_ANALYSER_WIDGET, TLootAndWasteWidgetController::LootMode},
+                 {norva::contracts::WASTE_ANALYSER_WIDGET, TLootAndWasteWidgetController::WasteMode}};
     const auto pOptions = m_pSession->getCharacterConfigurationManager()->getSidebarOptions();
     ASSERT_TRUE(pOptions);
     for (const auto& Case : Cases)
@@ -391,7 +391,7 @@ TEST_F(LootAndWasteWidgetTest, TheWidgetKindsMakeEachModeAndTheModesSaveTheirOwn
         EXPECT_TRUE(pLootAndWaste->isGaugeVisible()) << "the premium time storage reached the widget";
         setPremium(false);
     }
-    const auto pTracker = Kinds.at(norva::gamewindow::LOOT_TRACKER_WIDGET).create(Creation);
+    const auto pTracker = Kinds.at(norva::contracts::LOOT_TRACKER_WIDGET).create(Creation);
     EXPECT_NE(dynamic_cast<norva::gamewindow::TLootTrackingWidgetController*>(pTracker.get()), nullptr);
 
     // Each mode keeps its size in its own entry of the sidebar options.

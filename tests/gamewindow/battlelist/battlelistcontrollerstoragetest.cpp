@@ -51,7 +51,7 @@ namespace
 {
 
 namespace ActionType = norva::input::GameActionType;
-using norva::gamewindow::EWidgetType;
+using norva::contracts::EWidgetType;
 using norva::gamewindow::TBattleListController;
 using norva::gamewindow::TBattleListControllerStorage;
 using norva::gamewindow::TBattleListID;
@@ -136,7 +136,7 @@ protected:
     bool waitForStoredPrimaryAndSecondary(TBattleListID Secondary) const
     {
         const std::vector<norva::config::TSidebarWidgetsManagerOptions::TSidebarWidgets> Expected{
-            {{norva::gamewindow::BATTLE_LIST_WIDGET, 0}, {norva::gamewindow::BATTLE_LIST_WIDGET, Secondary}}};
+            {{norva::contracts::BATTLE_LIST_WIDGET, 0}, {norva::contracts::BATTLE_LIST_WIDGET, Secondary}}};
         return norva::test::waitWithEvents(
             [&] { return options()->getSidebarWidgetsManagerOptions().openWidgetsOrderPerSidebar == Expected; });
     }
@@ -172,9 +172,9 @@ protected:
         m_Window.engine(), &m_RightPlaceholder, &m_RightManagerItem, &m_LeftPlaceholder, &m_LeftManagerItem);
     std::shared_ptr<TSidebarWidgetsManager> m_pWidgets = std::make_shared<TSidebarWidgetsManager>(
         m_pSidebars,
-        norva::gamewindow::TSidebarWidgetCreationContext{&m_GameWindowItem, m_Window.engine(), nullptr, nullptr,
+        norva::contracts::TSidebarWidgetCreationContext{&m_GameWindowItem, m_Window.engine(), nullptr, nullptr,
                                                          m_Services.pClientOptions, m_Services.pFileSystemHelper},
-        std::map<EWidgetType, norva::gamewindow::TSidebarWidgetKind>{});
+        std::map<EWidgetType, norva::contracts::TSidebarWidgetKind>{});
     // A left click on a battle-list row attacks, a right click opens the context menu.
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseMapper = []
     {
@@ -206,7 +206,7 @@ TEST_F(BattleListStorageTest, TheLayoutOpensThePrimaryListAndTogglingClosesAndRe
     EXPECT_TRUE(openIds().empty());
     EXPECT_FALSE(m_pStorage->getPrimaryBattleList());
     ASSERT_EQ(Hidden.count(), 1);
-    EXPECT_EQ(Hidden.at(0).at(0).value<EWidgetType>(), norva::gamewindow::BATTLE_LIST_WIDGET);
+    EXPECT_EQ(Hidden.at(0).at(0).value<EWidgetType>(), norva::contracts::BATTLE_LIST_WIDGET);
     // A closed primary list keeps its options under 254, and the layout no longer lists it.
     EXPECT_TRUE(options()->getBattleListsOptions().at(254).isPrimary);
     EXPECT_EQ(options()->getBattleListsOptions().count(0), 0u);
@@ -217,16 +217,16 @@ TEST_F(BattleListStorageTest, TheLayoutOpensThePrimaryListAndTogglingClosesAndRe
     const auto pList = m_pStorage->getPrimaryBattleList();
     ASSERT_TRUE(pList);
     EXPECT_TRUE(pList->isPrimary());
-    EXPECT_NE(pList->getParentSidebarId(), norva::gamewindow::NoSidebarId);
+    EXPECT_NE(pList->getParentSidebarId(), norva::contracts::NoSidebarId);
     ASSERT_TRUE(pList->getWidgetItem());
     EXPECT_EQ(pList->getWidgetItem()->property("widgetController").value<QObject*>(), pList.get());
     ASSERT_EQ(Visible.count(), 1);
-    EXPECT_EQ(Visible.at(0).at(0).value<EWidgetType>(), norva::gamewindow::BATTLE_LIST_WIDGET);
+    EXPECT_EQ(Visible.at(0).at(0).value<EWidgetType>(), norva::contracts::BATTLE_LIST_WIDGET);
     // The layout names the open list by its id.
     const auto Layout = m_pWidgets->getCurrentWidgetLayout();
     ASSERT_EQ(Layout.openWidgetsOrderPerSidebar.front().size(), 1u);
     EXPECT_EQ(Layout.openWidgetsOrderPerSidebar.front().front(),
-              norva::config::TSidebarWidgetsManagerOptions::TWidgetEntry(norva::gamewindow::BATTLE_LIST_WIDGET, 0));
+              norva::config::TSidebarWidgetsManagerOptions::TWidgetEntry(norva::contracts::BATTLE_LIST_WIDGET, 0));
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
@@ -334,7 +334,7 @@ TEST_F(BattleListStorageTest, ASecondaryListThePlayerClosesLeavesTheStoredLayout
     m_pStorage->getBattleLists().at(3)->onRequestClose();
     TDialogTestWindow::settle();
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions().openWidgetsOrderPerSidebar,
-              (TColumns{{{norva::gamewindow::BATTLE_LIST_WIDGET, 0}}}));
+              (TColumns{{{norva::contracts::BATTLE_LIST_WIDGET, 0}}}));
 }
 
 TEST_F(BattleListStorageTest, ARestoreReopensTheListsWithTheOptionsTheCharacterStored)
@@ -351,7 +351,7 @@ TEST_F(BattleListStorageTest, ARestoreReopensTheListsWithTheOptionsTheCharacterS
     ASSERT_NE(pList->getContentHeight(), StoredHeight);
     norva::config::TSidebarWidgetsManagerOptions Stored;
     Stored.openWidgetsOrderPerSidebar = {
-        {{norva::gamewindow::BATTLE_LIST_WIDGET, 0}, {norva::gamewindow::BATTLE_LIST_WIDGET, 2}}, {}};
+        {{norva::contracts::BATTLE_LIST_WIDGET, 0}, {norva::contracts::BATTLE_LIST_WIDGET, 2}}, {}};
     Stored.leftSidebarCount = 1;
     options()->setSidebarWidgetsManagerOptions(Stored);
 

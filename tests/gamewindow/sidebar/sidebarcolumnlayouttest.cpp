@@ -14,8 +14,8 @@
 namespace
 {
 
-using norva::gamewindow::ESidebarSide;
-using norva::gamewindow::TSidebarID;
+using norva::contracts::ESidebarSide;
+using norva::contracts::TSidebarID;
 using norva::test::TDialogTestWindow;
 using norva::test::TTestSidebarWidget;
 

@@ -11,6 +11,8 @@
 namespace norva::test
 {
 
+using contracts::TSidebarWidgetControllerBase;
+
 TTestSidebarWidget::TTestSidebarWidget(const QUrl& Url, QQuickItem* pGameWindowItem, QQmlEngine* pEngine,
                                        const QString& Name, bool KeepsOptions)
     : TSidebarWidgetControllerBase(Url, pGameWindowItem, pEngine)
@@ -71,10 +73,10 @@ void registerSidebarTestQmlTypes()
     norva::gamewindow::registerSidebarQmlTypes();
 }
 
-norva::gamewindow::TSidebarWidgetKind makeTestWidgetKind(const QString& QmlUrl, const QString& Name, bool KeepsOptions)
+norva::contracts::TSidebarWidgetKind makeTestWidgetKind(const QString& QmlUrl, const QString& Name, bool KeepsOptions)
 {
-    norva::gamewindow::TSidebarWidgetKind Kind;
-    Kind.create = [QmlUrl, Name, KeepsOptions](const norva::gamewindow::TSidebarWidgetCreationContext& Creation)
+    norva::contracts::TSidebarWidgetKind Kind;
+    Kind.create = [QmlUrl, Name, KeepsOptions](const norva::contracts::TSidebarWidgetCreationContext& Creation)
     {
         return std::make_unique<TTestSidebarWidget>(QUrl(QmlUrl), Creation.pGameWindowItem, Creation.pQmlEngine, Name,
                                                     KeepsOptions);

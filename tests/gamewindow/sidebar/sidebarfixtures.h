@@ -1,10 +1,10 @@
 #pragma once
 
 #include "config/sidebaroptions.h"
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "contracts/sidebar/sidebarpanelcontrollerbase.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
+#include "contracts/sidebar/sidebarwidgetkind.h"
 #include "gamewindow/sidebar/sidebarpanelsmanager.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
-#include "gamewindow/sidebar/sidebarwidgetkind.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -19,7 +19,7 @@ namespace norva::test
 // A sidebar widget that keeps its content height and maximised state in the character's prey
 // widget options, as a feature widget keeps its own: saved when the base asks, applied when the
 // options change or a session arrives.
-class TTestSidebarWidget : public norva::gamewindow::TSidebarWidgetControllerBase
+class TTestSidebarWidget : public norva::contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
 
@@ -42,7 +42,7 @@ protected slots:
 };
 
 // A fixed panel that records, under its name, what the panels manager hands it.
-class TTestSidebarPanel : public norva::gamewindow::TSidebarPanelControllerBase
+class TTestSidebarPanel : public norva::contracts::TSidebarPanelControllerBase
 {
     Q_OBJECT
 
@@ -56,7 +56,7 @@ public:
 void registerSidebarTestQmlTypes();
 
 // How the widgets manager opens a fixture widget of the given QML file.
-norva::gamewindow::TSidebarWidgetKind makeTestWidgetKind(const QString& QmlUrl, const QString& Name,
+norva::contracts::TSidebarWidgetKind makeTestWidgetKind(const QString& QmlUrl, const QString& Name,
                                                          bool KeepsOptions = false);
 
 // A factory of a fixture panel from "qrc:/test/TestSidebarPanel.qml" that logs its session and

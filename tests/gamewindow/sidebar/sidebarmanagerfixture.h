@@ -33,9 +33,9 @@ protected:
         m_Manager.setTimerService(m_pTimers);
     }
 
-    std::vector<norva::gamewindow::TSidebarID> ids() const
+    std::vector<norva::contracts::TSidebarID> ids() const
     {
-        std::vector<norva::gamewindow::TSidebarID> Ids;
+        std::vector<norva::contracts::TSidebarID> Ids;
         for (const auto& [Id, pSidebar] : m_Manager.getSidebars())
         {
             Ids.push_back(Id);
@@ -50,7 +50,7 @@ protected:
     }
 
     // Gives each column a height, so that its free height is known (no panels, no widgets).
-    void setColumnHeights(const std::vector<std::pair<norva::gamewindow::TSidebarID, int>>& Heights)
+    void setColumnHeights(const std::vector<std::pair<norva::contracts::TSidebarID, int>>& Heights)
     {
         for (const auto& [Id, Height] : Heights)
         {

@@ -15,10 +15,10 @@
 namespace
 {
 
-using norva::gamewindow::ESidebarSide;
-using norva::gamewindow::TSidebarID;
+using norva::contracts::ESidebarSide;
+using norva::contracts::TSidebarID;
 using norva::gamewindow::TSidebarManager;
-using norva::gamewindow::TSidebarWidgetControllerBase;
+using norva::contracts::TSidebarWidgetControllerBase;
 using norva::test::TDialogTestWindow;
 using norva::test::TTestSidebarWidget;
 

@@ -33,7 +33,7 @@ namespace
 {
 
 using norva::gamewindow::TSidebarManager;
-using norva::gamewindow::TSidebarPanelControllerBase;
+using norva::contracts::TSidebarPanelControllerBase;
 using norva::gamewindow::TSidebarPanelsManager;
 using norva::test::makeTestPanelFactory;
 using norva::test::TDialogTestWindow;

@@ -28,7 +28,7 @@
 namespace
 {
 
-using norva::gamewindow::EWidgetType;
+using norva::contracts::EWidgetType;
 using norva::gamewindow::TSidebarManager;
 using norva::gamewindow::TSidebarPanelsManager;
 using norva::gamewindow::TSidebarWidgetsManager;
@@ -81,11 +81,11 @@ TEST(SidebarScreenshotTest, TheGameWindowShowsBothSidebarsWithPanelsAndWidgets)
          norva::test::makeTestPanelFactory(QStringLiteral("premium"), pLog)});
     TSidebarWidgetsManager Widgets(
         pSidebars,
-        norva::gamewindow::TSidebarWidgetCreationContext{GameWindow.getGameWindowRoot(), Window.engine(), nullptr,
+        norva::contracts::TSidebarWidgetCreationContext{GameWindow.getGameWindowRoot(), Window.engine(), nullptr,
                                                          nullptr, pOptions, nullptr},
-        {{norva::gamewindow::SKILLS_WIDGET,
+        {{norva::contracts::SKILLS_WIDGET,
           norva::test::makeTestWidgetKind(QStringLiteral("qrc:/test/FramedSidebarWidget.qml"), "skills")},
-         {norva::gamewindow::VIP_WIDGET,
+         {norva::contracts::VIP_WIDGET,
           norva::test::makeTestWidgetKind(QStringLiteral("qrc:/test/FramedSidebarWidget.qml"), "vip")}});
     pSidebars->onUnusedWidthChanged(600);
     QQuickItem* pOpenLeft = GameWindow.findItem("openLeftSidebarButton");
@@ -142,8 +142,8 @@ TEST(SidebarScreenshotTest, TheGameWindowShowsBothSidebarsWithPanelsAndWidgets)
     EXPECT_TRUE(mostlyColoured(Image, QRect(RightEdge.left() + 10, Minimap.top() + 8, 150, 20), PanelColour));
     EXPECT_TRUE(mostlyColoured(Image, QRect(RightEdge.left() + 10, Premium.top() + 8, 150, 20), PanelColour));
 
-    QQuickItem* pSkills = Widgets.getWidget(norva::gamewindow::SKILLS_WIDGET)->getWidgetItem();
-    QQuickItem* pVip = Widgets.getWidget(norva::gamewindow::VIP_WIDGET)->getWidgetItem();
+    QQuickItem* pSkills = Widgets.getWidget(norva::contracts::SKILLS_WIDGET)->getWidgetItem();
+    QQuickItem* pVip = Widgets.getWidget(norva::contracts::VIP_WIDGET)->getWidgetItem();
     const QRectF Skills = pSkills->mapRectToScene(QRectF(0, 0, pSkills->width(), pSkills->height()));
     const QRectF Vip = pVip->mapRectToScene(QRectF(0, 0, pVip->width(), pVip->height()));
     EXPECT_TRUE(Left.contains(Skills));
@@ -153,7 +153,7 @@ TEST(SidebarScreenshotTest, TheGameWindowShowsBothSidebarsWithPanelsAndWidgets)
 
     // The widget frame asks its controller: a move to the left column, then its close button.
     QMetaObject::invokeMethod(pVip, "requestMoveToSidebar", Q_ARG(QVariant, 100));
-    EXPECT_EQ(Widgets.getWidget(norva::gamewindow::VIP_WIDGET)->getParentSidebarId(), 100);
+    EXPECT_EQ(Widgets.getWidget(norva::contracts::VIP_WIDGET)->getParentSidebarId(), 100);
     EXPECT_EQ(pVip->parentItem(), pSidebars->getSidebar(100)->getLowerPane());
     TDialogTestWindow::settle();
     QQuickItem* pClose = norva::test::findItem(pVip, QStringLiteral("closeButton"));
@@ -169,7 +169,7 @@ TEST(SidebarScreenshotTest, TheGameWindowShowsBothSidebarsWithPanelsAndWidgets)
         20000));
     QTest::mouseClick(Window.window(), Qt::LeftButton, Qt::NoModifier, pClose->mapToScene(QPointF(7, 7)).toPoint());
     TDialogTestWindow::settle();
-    EXPECT_EQ(Widgets.getWidget(norva::gamewindow::VIP_WIDGET), nullptr);
+    EXPECT_EQ(Widgets.getWidget(norva::contracts::VIP_WIDGET), nullptr);
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "sidebarfixtures.h"
 
 #include "config/clientoptions.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "support/clientprocess.h"
 
 #include <QGuiApplication>
@@ -21,8 +21,8 @@
 namespace
 {
 
-using norva::gamewindow::TSidebarID;
-using norva::gamewindow::TSidebarWidgetControllerBase;
+using norva::contracts::TSidebarID;
+using norva::contracts::TSidebarWidgetControllerBase;
 using norva::test::TDialogTestWindow;
 using norva::test::TTestSidebarWidget;
 

@@ -42,11 +42,11 @@ namespace
 {
 
 using norva::config::TSidebarWidgetsManagerOptions;
-using norva::gamewindow::ESidebarSide;
-using norva::gamewindow::EWidgetType;
-using norva::gamewindow::TSidebarID;
+using norva::contracts::ESidebarSide;
+using norva::contracts::EWidgetType;
+using norva::contracts::TSidebarID;
 using norva::gamewindow::TSidebarManager;
-using norva::gamewindow::TSidebarWidgetControllerBase;
+using norva::contracts::TSidebarWidgetControllerBase;
 using norva::gamewindow::TSidebarWidgetsManager;
 using norva::test::makeTestWidgetKind;
 using norva::test::TDialogTestWindow;
@@ -162,14 +162,14 @@ protected:
                                           &m_Stage.leftPlaceholder, &m_Stage.leftManagerItem);
     std::shared_ptr<TSidebarWidgetsManager> m_pWidgets = std::make_shared<TSidebarWidgetsManager>(
         m_pSidebars,
-        norva::gamewindow::TSidebarWidgetCreationContext{&m_Stage.gameWindowItem, m_Window.engine(), nullptr, nullptr,
+        norva::contracts::TSidebarWidgetCreationContext{&m_Stage.gameWindowItem, m_Window.engine(), nullptr, nullptr,
                                                          m_Services.pClientOptions, m_Services.pFileSystemHelper},
-        std::map<EWidgetType, norva::gamewindow::TSidebarWidgetKind>{
-            {norva::gamewindow::SKILLS_WIDGET, makeTestWidgetKind(Framed, QStringLiteral("skills"))},
-            {norva::gamewindow::PREY_WIDGET, makeTestWidgetKind(Framed, QStringLiteral("prey"), true)},
-            {norva::gamewindow::VIP_WIDGET, makeTestWidgetKind(Plain, QStringLiteral("vip"))},
-            {norva::gamewindow::HUNTING_SESSION_ANALYSER_WIDGET, makeTestWidgetKind(Plain, QStringLiteral("hunting"))},
-            {norva::gamewindow::TOURNAMENT_LEADERBOARD_WIDGET, makeTestWidgetKind(Plain, QStringLiteral("board"))},
+        std::map<EWidgetType, norva::contracts::TSidebarWidgetKind>{
+            {norva::contracts::SKILLS_WIDGET, makeTestWidgetKind(Framed, QStringLiteral("skills"))},
+            {norva::contracts::PREY_WIDGET, makeTestWidgetKind(Framed, QStringLiteral("prey"), true)},
+            {norva::contracts::VIP_WIDGET, makeTestWidgetKind(Plain, QStringLiteral("vip"))},
+            {norva::contracts::HUNTING_SESSION_ANALYSER_WIDGET, makeTestWidgetKind(Plain, QStringLiteral("hunting"))},
+            {norva::contracts::TOURNAMENT_LEADERBOARD_WIDGET, makeTestWidgetKind(Plain, QStringLiteral("board"))},
         });
     std::vector<std::shared_ptr<norva::input::IGameAction>> m_Published;
     std::shared_ptr<norva::test::TTestGameSession> m_pSession = startSession();
@@ -196,32 +196,32 @@ TEST_F(SidebarWidgetsManagerTest, TwoTogglesOpenAndCloseTheWidgetAndTheCloseSave
     QSignalSpy Visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
     QSignalSpy Hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
 
-    toggle(norva::gamewindow::SKILLS_WIDGET, 0);
-    TTestSidebarWidget* pSkills = widget(norva::gamewindow::SKILLS_WIDGET);
+    toggle(norva::contracts::SKILLS_WIDGET, 0);
+    TTestSidebarWidget* pSkills = widget(norva::contracts::SKILLS_WIDGET);
     ASSERT_NE(pSkills, nullptr);
     EXPECT_EQ(pSkills->getParentSidebarId(), 0);
     EXPECT_EQ(pSkills->getWidgetItem()->parentItem(), m_pSidebars->getSidebar(0)->getLowerPane());
     EXPECT_EQ(pSkills->sessionConnections, 1);
     ASSERT_EQ(Visible.size(), 1);
-    EXPECT_EQ(Visible.at(0).at(0).value<EWidgetType>(), norva::gamewindow::SKILLS_WIDGET);
+    EXPECT_EQ(Visible.at(0).at(0).value<EWidgetType>(), norva::contracts::SKILLS_WIDGET);
     waitForLayoutSave();
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{{0, 0}}}, 0));
 
     // The second toggle closes the widget at once, saving its options and the layout.
     QPointer<TTestSidebarWidget> pClosed = pSkills;
-    toggle(norva::gamewindow::SKILLS_WIDGET, 0);
+    toggle(norva::contracts::SKILLS_WIDGET, 0);
     EXPECT_EQ(pClosed, nullptr);
-    EXPECT_EQ(m_pWidgets->getWidget(norva::gamewindow::SKILLS_WIDGET), nullptr);
+    EXPECT_EQ(m_pWidgets->getWidget(norva::contracts::SKILLS_WIDGET), nullptr);
     ASSERT_EQ(Hidden.size(), 1);
-    EXPECT_EQ(Hidden.at(0).at(0).value<EWidgetType>(), norva::gamewindow::SKILLS_WIDGET);
+    EXPECT_EQ(Hidden.at(0).at(0).value<EWidgetType>(), norva::contracts::SKILLS_WIDGET);
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{}}, 0));
 }
 
 TEST_F(SidebarWidgetsManagerTest, AWidgetThatAsksTwiceToCloseIsDeletedOnceOnTheNextTurn)
 {
     login(m_pSession);
-    toggle(norva::gamewindow::VIP_WIDGET);
-    QPointer<TSidebarWidgetControllerBase> pVip = m_pWidgets->getWidget(norva::gamewindow::VIP_WIDGET);
+    toggle(norva::contracts::VIP_WIDGET);
+    QPointer<TSidebarWidgetControllerBase> pVip = m_pWidgets->getWidget(norva::contracts::VIP_WIDGET);
     ASSERT_NE(pVip, nullptr);
     QSignalSpy Hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
     pVip->onCloseClicked();
@@ -244,8 +244,8 @@ TEST(SidebarWidgetsManagerKindTest, AWidgetIsConnectedGivenSessionAndPremiumThen
     auto pSidebars = std::make_shared<TSidebarManager>(Window.engine(), &Placeholder, nullptr, nullptr, nullptr);
     auto pLog = std::make_shared<QStringList>();
     const auto logged = [pLog](const QString& Step) { return [pLog, Step](auto&&...) { pLog->append(Step); }; };
-    norva::gamewindow::TSidebarWidgetKind Vip = makeTestWidgetKind(Plain, QStringLiteral("vip"));
-    Vip.connectToManager = [pLog](TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager&)
+    norva::contracts::TSidebarWidgetKind Vip = makeTestWidgetKind(Plain, QStringLiteral("vip"));
+    Vip.connectToManager = [pLog](TSidebarWidgetControllerBase& Widget, norva::contracts::ISidebarWidgets&)
     {
         pLog->append(QStringLiteral("manager, sessions %1, column %2")
                          .arg(dynamic_cast<TTestSidebarWidget&>(Widget).sessionConnections)
@@ -259,11 +259,11 @@ TEST(SidebarWidgetsManagerKindTest, AWidgetIsConnectedGivenSessionAndPremiumThen
                          .arg(dynamic_cast<TTestSidebarWidget&>(Widget).sessionConnections));
     };
     Vip.handleGameAction = logged(QStringLiteral("vip action"));
-    norva::gamewindow::TSidebarWidgetKind Quest = makeTestWidgetKind(Plain, QStringLiteral("quest"));
+    norva::contracts::TSidebarWidgetKind Quest = makeTestWidgetKind(Plain, QStringLiteral("quest"));
     Quest.triggerUpdate = logged(QStringLiteral("quest update"));
     TSidebarWidgetsManager Widgets(
         pSidebars, {nullptr, Window.engine(), nullptr, nullptr, nullptr, nullptr},
-        {{norva::gamewindow::VIP_WIDGET, Vip}, {norva::gamewindow::QUEST_TRACKER_WIDGET, Quest}});
+        {{norva::contracts::VIP_WIDGET, Vip}, {norva::contracts::QUEST_TRACKER_WIDGET, Quest}});
     Widgets.setPremiumTimeStorage(std::make_shared<norva::game::TPremiumTimeStorage>(Services.pClock));
     QObject::connect(
         &Widgets, &TSidebarWidgetsManager::widgetVisible,
@@ -284,9 +284,9 @@ TEST(SidebarWidgetsManagerKindTest, AWidgetIsConnectedGivenSessionAndPremiumThen
 TEST_F(SidebarWidgetsManagerTest, TheLeaderboardStaysClosedOnAWorldWithoutTournaments)
 {
     QSignalSpy Visible(m_pWidgets.get(), &TSidebarWidgetsManager::widgetVisible);
-    toggle(norva::gamewindow::TOURNAMENT_LEADERBOARD_WIDGET);
+    toggle(norva::contracts::TOURNAMENT_LEADERBOARD_WIDGET);
     m_pWidgets->onToggleTournamentLeaderboardWidget(0);
-    EXPECT_EQ(m_pWidgets->getWidget(norva::gamewindow::TOURNAMENT_LEADERBOARD_WIDGET), nullptr);
+    EXPECT_EQ(m_pWidgets->getWidget(norva::contracts::TOURNAMENT_LEADERBOARD_WIDGET), nullptr);
     EXPECT_EQ(Visible.size(), 0);
 }
 
@@ -294,8 +294,8 @@ TEST_F(SidebarWidgetsManagerTest, ASessionChangeClosesEverythingWithoutTouchingT
 {
     login(m_pSession);
     m_pSidebars->openAdditionalSidebar(QStringLiteral("left"));
-    toggle(norva::gamewindow::SKILLS_WIDGET, 100);
-    toggle(norva::gamewindow::VIP_WIDGET, 0);
+    toggle(norva::contracts::SKILLS_WIDGET, 100);
+    toggle(norva::contracts::VIP_WIDGET, 0);
     waitForLayoutSave();
     const TSidebarWidgetsManagerOptions Stored = options()->getSidebarWidgetsManagerOptions();
     EXPECT_EQ(Stored, makeLayout({{{3, 0}}, {{0, 0}}}, 1));
@@ -303,10 +303,10 @@ TEST_F(SidebarWidgetsManagerTest, ASessionChangeClosesEverythingWithoutTouchingT
     QSignalSpy Hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
     m_pWidgets->connectToGameSession(nullptr);
     ASSERT_EQ(Hidden.size(), 17);
-    EXPECT_EQ(Hidden.at(0).at(0).value<EWidgetType>(), norva::gamewindow::VIP_WIDGET);
-    EXPECT_EQ(Hidden.at(16).at(0).value<EWidgetType>(), norva::gamewindow::PARTY_HUNT_ANALYSER_WIDGET);
+    EXPECT_EQ(Hidden.at(0).at(0).value<EWidgetType>(), norva::contracts::VIP_WIDGET);
+    EXPECT_EQ(Hidden.at(16).at(0).value<EWidgetType>(), norva::contracts::PARTY_HUNT_ANALYSER_WIDGET);
     EXPECT_EQ(sidebarIds(), std::vector<TSidebarID>{0});
-    EXPECT_EQ(m_pWidgets->getWidget(norva::gamewindow::SKILLS_WIDGET), nullptr);
+    EXPECT_EQ(m_pWidgets->getWidget(norva::contracts::SKILLS_WIDGET), nullptr);
     settlePendingLayoutChange();
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), Stored);
 }
@@ -317,9 +317,9 @@ TEST_F(SidebarWidgetsManagerTest, ALayoutChangeStillSettlingIsStoredWhenTheSessi
 {
     // The session ends with the skills widget just opened, then the client closes with the VIP
     // widget just opened.
-    for (const EWidgetType Type : {norva::gamewindow::SKILLS_WIDGET, norva::gamewindow::VIP_WIDGET})
+    for (const EWidgetType Type : {norva::contracts::SKILLS_WIDGET, norva::contracts::VIP_WIDGET})
     {
-        const bool ClientCloses = Type == norva::gamewindow::VIP_WIDGET;
+        const bool ClientCloses = Type == norva::contracts::VIP_WIDGET;
         SCOPED_TRACE(ClientCloses ? "the client closes" : "the session ends");
         login(m_pSession);
         settlePendingLayoutChange();
@@ -344,19 +344,19 @@ TEST_F(SidebarWidgetsManagerTest, TheHuntingSessionAnalyserClosesWhenThePremiumS
 {
     auto pPremium = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
     m_pWidgets->setPremiumTimeStorage(pPremium);
-    toggle(norva::gamewindow::HUNTING_SESSION_ANALYSER_WIDGET);
-    ASSERT_NE(m_pWidgets->getWidget(norva::gamewindow::HUNTING_SESSION_ANALYSER_WIDGET), nullptr);
+    toggle(norva::contracts::HUNTING_SESSION_ANALYSER_WIDGET);
+    ASSERT_NE(m_pWidgets->getWidget(norva::contracts::HUNTING_SESSION_ANALYSER_WIDGET), nullptr);
     QSignalSpy Hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
     pPremium->setPremiumTime(false, 0);
     emit pPremium->premiumTimeChanged();
-    EXPECT_EQ(m_pWidgets->getWidget(norva::gamewindow::HUNTING_SESSION_ANALYSER_WIDGET), nullptr);
+    EXPECT_EQ(m_pWidgets->getWidget(norva::contracts::HUNTING_SESSION_ANALYSER_WIDGET), nullptr);
     EXPECT_GE(Hidden.size(), 1);
 
     // With premium it stays.
     pPremium->setPremiumTime(true, 0);
-    toggle(norva::gamewindow::HUNTING_SESSION_ANALYSER_WIDGET);
+    toggle(norva::contracts::HUNTING_SESSION_ANALYSER_WIDGET);
     emit pPremium->premiumTimeChanged();
-    EXPECT_NE(m_pWidgets->getWidget(norva::gamewindow::HUNTING_SESSION_ANALYSER_WIDGET), nullptr);
+    EXPECT_NE(m_pWidgets->getWidget(norva::contracts::HUNTING_SESSION_ANALYSER_WIDGET), nullptr);
 }
 
 TEST_F(SidebarWidgetsManagerTest, TheLayoutListsEachColumnInPositionOrderAndLeavesOutUnplacedWidgets)
@@ -367,16 +367,16 @@ TEST_F(SidebarWidgetsManagerTest, TheLayoutListsEachColumnInPositionOrderAndLeav
     m_pWidgets->connectToGameSession(m_pSession);
     login(m_pSession);
     m_pSidebars->openAdditionalSidebar(QStringLiteral("right"));
-    toggle(norva::gamewindow::VIP_WIDGET, 1);
-    toggle(norva::gamewindow::SKILLS_WIDGET, 1);
-    toggle(norva::gamewindow::PREY_WIDGET, 1);
+    toggle(norva::contracts::VIP_WIDGET, 1);
+    toggle(norva::contracts::SKILLS_WIDGET, 1);
+    toggle(norva::contracts::PREY_WIDGET, 1);
     EXPECT_EQ(m_pWidgets->getCurrentWidgetLayout(), makeLayout({{}, {{3, 0}, {0, 0}, {5, 0}}}, 0));
     // The QML reorders: the prey widget goes to the top; a widget at position 0 is left out.
-    widget(norva::gamewindow::PREY_WIDGET)->getWidgetItem()->setProperty("identifier", -3);
-    widget(norva::gamewindow::VIP_WIDGET)->getWidgetItem()->setProperty("identifier", 0);
+    widget(norva::contracts::PREY_WIDGET)->getWidgetItem()->setProperty("identifier", -3);
+    widget(norva::contracts::VIP_WIDGET)->getWidgetItem()->setProperty("identifier", 0);
     EXPECT_EQ(m_pWidgets->getCurrentWidgetLayout(), makeLayout({{}, {{0, 0}}}, 0));
-    widget(norva::gamewindow::PREY_WIDGET)->getWidgetItem()->setProperty("identifier", 1);
-    widget(norva::gamewindow::SKILLS_WIDGET)->getWidgetItem()->setProperty("identifier", 7);
+    widget(norva::contracts::PREY_WIDGET)->getWidgetItem()->setProperty("identifier", 1);
+    widget(norva::contracts::SKILLS_WIDGET)->getWidgetItem()->setProperty("identifier", 7);
     EXPECT_EQ(m_pWidgets->getCurrentWidgetLayout(), makeLayout({{}, {{5, 0}, {0, 0}}}, 0));
 }
 
@@ -393,22 +393,22 @@ TEST_F(SidebarWidgetsManagerTest, TheRestoreFitsTheStoredColumnsIntoTheWindowsWi
     };
     const std::vector<TCase> Cases = {
         // 240 + 3 * 176 = 768: too narrow, one right column with the first stored column.
-        {700, {{{0, 0}}, {{5, 0}}, {{3, 0}}}, 1, {0}, {{norva::gamewindow::SKILLS_WIDGET, 0}}},
+        {700, {{{0, 0}}, {{5, 0}}, {{3, 0}}}, 1, {0}, {{norva::contracts::SKILLS_WIDGET, 0}}},
         {800,
          {{{0, 0}}, {{5, 0}}, {{3, 0}}},
          1,
          {0, 1, 100},
-         {{norva::gamewindow::SKILLS_WIDGET, 0},
-          {norva::gamewindow::PREY_WIDGET, 1},
-          {norva::gamewindow::VIP_WIDGET, 100}}},
+         {{norva::contracts::SKILLS_WIDGET, 0},
+          {norva::contracts::PREY_WIDGET, 1},
+          {norva::contracts::VIP_WIDGET, 100}}},
         // A left count that is not below the number of columns: every column on the right.
         {1200,
          {{{3, 0}, {0, 0}}, {{5, 0}}},
          2,
          {0, 1},
-         {{norva::gamewindow::VIP_WIDGET, 0},
-          {norva::gamewindow::SKILLS_WIDGET, 0},
-          {norva::gamewindow::PREY_WIDGET, 1}}},
+         {{norva::contracts::VIP_WIDGET, 0},
+          {norva::contracts::SKILLS_WIDGET, 0},
+          {norva::contracts::PREY_WIDGET, 1}}},
     };
     for (const TCase& Case : Cases)
     {
@@ -416,7 +416,7 @@ TEST_F(SidebarWidgetsManagerTest, TheRestoreFitsTheStoredColumnsIntoTheWindowsWi
         options()->setSidebarWidgetsManagerOptions(makeLayout(Case.Stored, Case.StoredLeft));
         EXPECT_EQ(sidebarIds(), Case.Columns) << Case.Width;
         for (const EWidgetType Type :
-             {norva::gamewindow::SKILLS_WIDGET, norva::gamewindow::PREY_WIDGET, norva::gamewindow::VIP_WIDGET})
+             {norva::contracts::SKILLS_WIDGET, norva::contracts::PREY_WIDGET, norva::contracts::VIP_WIDGET})
         {
             const auto Expected = Case.Placed.find(Type);
             TSidebarWidgetControllerBase* pWidget = m_pWidgets->getWidget(Type);
@@ -448,13 +448,13 @@ TEST_F(SidebarWidgetsManagerTest, AStoredLayoutEqualToTheOpenOneReopensNothing)
 {
     login(m_pSession);
     m_pSidebars->openAdditionalSidebar(QStringLiteral("left"));
-    toggle(norva::gamewindow::SKILLS_WIDGET, 100);
+    toggle(norva::contracts::SKILLS_WIDGET, 100);
     waitForLayoutSave();
-    TTestSidebarWidget* pSkills = widget(norva::gamewindow::SKILLS_WIDGET);
+    TTestSidebarWidget* pSkills = widget(norva::contracts::SKILLS_WIDGET);
     QSignalSpy Hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
     m_pWidgets->restoreSidebarConfigurationFromOptions();
     EXPECT_EQ(Hidden.size(), 0);
-    EXPECT_EQ(widget(norva::gamewindow::SKILLS_WIDGET), pSkills);
+    EXPECT_EQ(widget(norva::contracts::SKILLS_WIDGET), pSkills);
 }
 
 TEST_F(SidebarWidgetsManagerTest, AWindowNotLaidOutYetRestoresAtOnceWithEveryStoredColumn)
@@ -465,10 +465,10 @@ TEST_F(SidebarWidgetsManagerTest, AWindowNotLaidOutYetRestoresAtOnceWithEverySto
     m_ContainerWindows.log.clear();
     options()->setSidebarWidgetsManagerOptions(makeLayout({{{0, 0}}, {{5, 0}}}, 1));
     EXPECT_EQ(sidebarIds(), (std::vector<TSidebarID>{0, 100}));
-    ASSERT_NE(widget(norva::gamewindow::SKILLS_WIDGET), nullptr);
-    ASSERT_NE(widget(norva::gamewindow::PREY_WIDGET), nullptr);
-    EXPECT_EQ(widget(norva::gamewindow::SKILLS_WIDGET)->getParentSidebarId(), 0);
-    EXPECT_EQ(widget(norva::gamewindow::PREY_WIDGET)->getParentSidebarId(), 100);
+    ASSERT_NE(widget(norva::contracts::SKILLS_WIDGET), nullptr);
+    ASSERT_NE(widget(norva::contracts::PREY_WIDGET), nullptr);
+    EXPECT_EQ(widget(norva::contracts::SKILLS_WIDGET)->getParentSidebarId(), 0);
+    EXPECT_EQ(widget(norva::contracts::PREY_WIDGET)->getParentSidebarId(), 100);
     EXPECT_EQ(m_Published.size(), 2u);
     // The containers left their columns before the columns changed and came back after.
     EXPECT_EQ(m_ContainerWindows.log, (QStringList{"out", "in"}));
@@ -483,14 +483,14 @@ TEST_F(SidebarWidgetsManagerTest, AWindowNotLaidOutYetRestoresAtOnceWithEverySto
 TEST_F(SidebarWidgetsManagerTest, WithoutContainerWindowsTheLayoutIsNeitherBuiltNorSaved)
 {
     login(m_pSession);
-    toggle(norva::gamewindow::SKILLS_WIDGET, 0);
+    toggle(norva::contracts::SKILLS_WIDGET, 0);
     waitForLayoutSave();
     const TSidebarWidgetsManagerOptions Stored = makeLayout({{{0, 0}}}, 0);
     ASSERT_EQ(options()->getSidebarWidgetsManagerOptions(), Stored);
 
     // A layout without the player's containers would replace theirs.
     m_pWidgets->setContainerWindows(nullptr);
-    toggle(norva::gamewindow::PREY_WIDGET, 0);
+    toggle(norva::contracts::PREY_WIDGET, 0);
     EXPECT_EQ(m_pWidgets->getCurrentWidgetLayout(), TSidebarWidgetsManagerOptions());
     waitForLayoutSave();
     m_pWidgets->saveCurrentOpenWidgets();
@@ -501,18 +501,18 @@ TEST_F(SidebarWidgetsManagerTest, OpenedMovedAndResizedWidgetsComeBackAtTheNextL
 {
     login(m_pSession);
     m_pSidebars->openAdditionalSidebar(QStringLiteral("left"));
-    toggle(norva::gamewindow::PREY_WIDGET, 100);
-    toggle(norva::gamewindow::SKILLS_WIDGET, 0);
-    widget(norva::gamewindow::SKILLS_WIDGET)->onRequestMoveToSidebar(100);
+    toggle(norva::contracts::PREY_WIDGET, 100);
+    toggle(norva::contracts::SKILLS_WIDGET, 0);
+    widget(norva::contracts::SKILLS_WIDGET)->onRequestMoveToSidebar(100);
 
     // The player drags the prey widget's bottom edge 40 pixels down.
-    QQuickItem* pPrey = widget(norva::gamewindow::PREY_WIDGET)->getWidgetItem();
+    QQuickItem* pPrey = widget(norva::contracts::PREY_WIDGET)->getWidgetItem();
     const int ChromeHeight = pPrey->property("_chromeHeight").toInt();
     const int HeightBefore = static_cast<int>(pPrey->height());
     QMetaObject::invokeMethod(pPrey, "rememberStateBeforeResize", Q_ARG(QVariant, 0));
     QMetaObject::invokeMethod(pPrey, "resizeHeight", Q_ARG(QVariant, 40));
     ASSERT_EQ(static_cast<int>(pPrey->height()), HeightBefore + 40);
-    QSignalSpy ContentSize(widget(norva::gamewindow::PREY_WIDGET), &TSidebarWidgetControllerBase::contentSizeChanged);
+    QSignalSpy ContentSize(widget(norva::contracts::PREY_WIDGET), &TSidebarWidgetControllerBase::contentSizeChanged);
     ASSERT_TRUE(ContentSize.wait(20000));
     TDialogTestWindow::settle();
     EXPECT_EQ(options()->getPreyWidgetOptions().contentHeight, HeightBefore + 40 - ChromeHeight);
@@ -542,8 +542,8 @@ TEST_F(SidebarWidgetsManagerTest, OpenedMovedAndResizedWidgetsComeBackAtTheNextL
     EXPECT_EQ(sidebarIds(), std::vector<TSidebarID>{0});
     login(m_pSession);
     EXPECT_EQ(sidebarIds(), (std::vector<TSidebarID>{0, 100}));
-    TTestSidebarWidget* pPreyAgain = widget(norva::gamewindow::PREY_WIDGET);
-    TTestSidebarWidget* pSkillsAgain = widget(norva::gamewindow::SKILLS_WIDGET);
+    TTestSidebarWidget* pPreyAgain = widget(norva::contracts::PREY_WIDGET);
+    TTestSidebarWidget* pSkillsAgain = widget(norva::contracts::SKILLS_WIDGET);
     ASSERT_NE(pPreyAgain, nullptr);
     ASSERT_NE(pSkillsAgain, nullptr);
     EXPECT_EQ(pPreyAgain->getParentSidebarId(), 100);
@@ -564,7 +564,7 @@ public:
 };
 
 // A storage of numbered widgets that logs what the manager asks of it, and its end.
-class TLoggingWidgetStorage : public norva::gamewindow::ISidebarWidgetStorage
+class TLoggingWidgetStorage : public norva::contracts::ISidebarWidgetStorage
 {
 public:
     explicit TLoggingWidgetStorage(std::shared_ptr<QStringList> pLog)
@@ -595,7 +595,7 @@ protected:
     {
         m_pWidgets->setNPCTradeWidgetKind(makeTestWidgetKind(Framed, QStringLiteral("NPC trade")));
         m_pWidgets->setPlayerTradeWidgetKind(makeTestWidgetKind(Framed, QStringLiteral("player trade")));
-        norva::gamewindow::TSidebarWidgetKind DepotSearch = makeTestWidgetKind(Framed, QStringLiteral("depot search"));
+        norva::contracts::TSidebarWidgetKind DepotSearch = makeTestWidgetKind(Framed, QStringLiteral("depot search"));
         DepotSearch.triggerUpdate = [this](TSidebarWidgetControllerBase&)
         { m_pLog->append(QStringLiteral("depot search update")); };
         m_pWidgets->setDepotSearchWidgetKind(DepotSearch);
@@ -697,15 +697,15 @@ TEST_F(SidebarServerWidgetsTest, ASessionChangeAndTheManagersEndCloseEverythingI
     const auto openEverything = [this]
     {
         requestServerWidgets();
-        toggle(norva::gamewindow::VIP_WIDGET);
-        toggle(norva::gamewindow::SKILLS_WIDGET);
-        toggle(norva::gamewindow::PREY_WIDGET);
+        toggle(norva::contracts::VIP_WIDGET);
+        toggle(norva::contracts::SKILLS_WIDGET);
+        toggle(norva::contracts::PREY_WIDGET);
         for (TSidebarWidgetControllerBase* pWidget : serverWidgets())
         {
             logDeletion(pWidget);
         }
         for (const EWidgetType Type :
-             {norva::gamewindow::VIP_WIDGET, norva::gamewindow::SKILLS_WIDGET, norva::gamewindow::PREY_WIDGET})
+             {norva::contracts::VIP_WIDGET, norva::contracts::SKILLS_WIDGET, norva::contracts::PREY_WIDGET})
         {
             logDeletion(m_pWidgets->getWidget(Type));
         }
@@ -725,11 +725,11 @@ TEST_F(SidebarServerWidgetsTest, ASessionChangeAndTheManagersEndCloseEverythingI
                          "skills deleted",       "hidden 0"};
     for (const EWidgetType Type : TSidebarWidgetsManager::getToggleWidgetTypesInClosingOrder())
     {
-        if (Type == norva::gamewindow::PREY_WIDGET)
+        if (Type == norva::contracts::PREY_WIDGET)
         {
             Expected << "prey deleted";
         }
-        if (Type != norva::gamewindow::VIP_WIDGET && Type != norva::gamewindow::SKILLS_WIDGET)
+        if (Type != norva::contracts::VIP_WIDGET && Type != norva::contracts::SKILLS_WIDGET)
         {
             Expected << QStringLiteral("hidden %1").arg(int(Type));
         }

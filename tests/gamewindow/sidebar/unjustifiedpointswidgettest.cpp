@@ -33,7 +33,7 @@
 namespace
 {
 
-using norva::gamewindow::EWidgetType;
+using norva::contracts::EWidgetType;
 using norva::gamewindow::TSidebarManager;
 using norva::gamewindow::TSidebarWidgetsManager;
 using norva::gamewindow::TUnjustifiedPointsWidgetController;
@@ -74,14 +74,14 @@ protected:
     void toggle()
     {
         m_pWidgets->handleGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(
-            norva::gamewindow::UNJUSTIFIED_POINTS_WIDGET, norva::gamewindow::TSidebarID(0)));
+            norva::contracts::UNJUSTIFIED_POINTS_WIDGET, norva::contracts::TSidebarID(0)));
         TDialogTestWindow::settle();
     }
 
     TUnjustifiedPointsWidgetController* widget() const
     {
         return dynamic_cast<TUnjustifiedPointsWidgetController*>(
-            m_pWidgets->getWidget(norva::gamewindow::UNJUSTIFIED_POINTS_WIDGET));
+            m_pWidgets->getWidget(norva::contracts::UNJUSTIFIED_POINTS_WIDGET));
     }
 
     norva::test::TTempInstallation m_Installation;
@@ -94,11 +94,11 @@ protected:
                                           &m_Stage.leftPlaceholder, &m_Stage.leftManagerItem);
     std::shared_ptr<TSidebarWidgetsManager> m_pWidgets = std::make_shared<TSidebarWidgetsManager>(
         m_pSidebars,
-        norva::gamewindow::TSidebarWidgetCreationContext{&m_Stage.gameWindowItem, m_Window.engine(), nullptr, nullptr,
+        norva::contracts::TSidebarWidgetCreationContext{&m_Stage.gameWindowItem, m_Window.engine(), nullptr, nullptr,
                                                          m_Services.pClientOptions, m_Services.pFileSystemHelper},
-        std::map<EWidgetType, norva::gamewindow::TSidebarWidgetKind>{
-            {norva::gamewindow::UNJUSTIFIED_POINTS_WIDGET,
-             norva::gamewindow::TSidebarWidgetKind{[](const norva::gamewindow::TSidebarWidgetCreationContext& Creation)
+        std::map<EWidgetType, norva::contracts::TSidebarWidgetKind>{
+            {norva::contracts::UNJUSTIFIED_POINTS_WIDGET,
+             norva::contracts::TSidebarWidgetKind{[](const norva::contracts::TSidebarWidgetCreationContext& Creation)
                                                    {
                                                        return std::make_unique<TUnjustifiedPointsWidgetController>(
                                                            Creation.pGameWindowItem, Creation.pQmlEngine);

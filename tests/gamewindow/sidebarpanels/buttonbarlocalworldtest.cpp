@@ -5,11 +5,11 @@
 #include "gamewindow/localworlddialogs.h"
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "contracts/sidebar/sidebartypes.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
+#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "highscores/ui/highscoresdialogcontroller.h"
 #include "prey/ui/preydialogcontroller.h"
-#include "gamewindow/sidebar/sidebartypes.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
-#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "questlog/ui/questlogcontroller.h"
 #include "support/clientprocess.h"
 
@@ -24,7 +24,7 @@ namespace buttonbarlocalworldtest
 namespace
 {
 
-using norva::gamewindow::EWidgetType;
+using norva::contracts::EWidgetType;
 using norva::gamewindow::TSidebarWidgetsManager;
 using norva::test::findItem;
 
@@ -46,7 +46,7 @@ protected:
     bool widgetShown(EWidgetType Type) const
     {
         const auto pWidgets = client->findService<TSidebarWidgetsManager>();
-        norva::gamewindow::TSidebarWidgetControllerBase* pWidget = pWidgets ? pWidgets->getWidget(Type) : nullptr;
+        norva::contracts::TSidebarWidgetControllerBase* pWidget = pWidgets ? pWidgets->getWidget(Type) : nullptr;
         QQuickItem* pItem = pWidget ? pWidget->getWidgetItem() : nullptr;
         return pItem != nullptr && pItem->isVisible();
     }
@@ -64,10 +64,10 @@ TEST_F(ButtonBarInTheLocalWorld, AWidgetsButtonStaysDownExactlyWhileItsWidgetIsS
         EWidgetType type;
     };
     const TWidgetButton Buttons[] = {
-        {"button_0", norva::gamewindow::SKILLS_WIDGET},
-        {"button_3", norva::gamewindow::VIP_WIDGET},
-        {"button_6", norva::gamewindow::QUEST_TRACKER_WIDGET},
-        {"button_9", norva::gamewindow::PREY_WIDGET},
+        {"button_0", norva::contracts::SKILLS_WIDGET},
+        {"button_3", norva::contracts::VIP_WIDGET},
+        {"button_6", norva::contracts::QUEST_TRACKER_WIDGET},
+        {"button_9", norva::contracts::PREY_WIDGET},
     };
     for (const TWidgetButton& Case : Buttons)
     {

@@ -4,10 +4,10 @@
 #include "testgamesession.h"
 
 #include "config/clientoptions.h"
+#include "contracts/sidebar/sidebarpanelcontrollerbase.h"
 #include "game/player/playerdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "support/tempinstallation.h"
 
@@ -20,6 +20,7 @@ namespace
 {
 
 using norva::config::EClientOption;
+using norva::contracts::TSidebarPanelControllerBase;
 using norva::gamewindow::THitpointManabarController;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
@@ -101,7 +102,7 @@ TEST_F(HitpointManabarTest, AnItemDeletedElsewhereIsForgottenWithoutASecondDelet
 
 // A panel controller that extends the teardown, as the minimap's and the premium panel's do; it
 // records for each teardown whether the item was already being destroyed.
-class TTeardownRecordingPanelController : public norva::gamewindow::TSidebarPanelControllerBase
+class TTeardownRecordingPanelController : public norva::contracts::TSidebarPanelControllerBase
 {
 public:
     void destroyPanelItem() override

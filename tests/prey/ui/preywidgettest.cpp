@@ -3,10 +3,9 @@
 // empties both lists before their views go, and its buttons open the prey dialog on either tab
 // while a slot's reroll inside the widget asks for nothing.
 #include "gamewindow/analysers/analyserwidgettestsupport.h"
+#include "gamewindow/sidebartestsupport.h"
 
 #include "config/sidebaroptions.h"
-#include "gamewindow/sidebar/sidebarmanager.h"
-#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "input/actions/gameactionopenpreydialog.h"
 #include "prey/preydata.h"
 #include "prey/preyhuntingtaskdata.h"
@@ -170,7 +169,7 @@ TEST_F(PreyWidgetTest, TheManagerOpensTheWidgetWhoseButtonsOpenTheDialogAndWhose
     Placeholder.setHeight(800);
     auto pSidebars = std::make_shared<norva::gamewindow::TSidebarManager>(m_Menu.window.engine(), &Placeholder, nullptr,
                                                                           nullptr, nullptr);
-    std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind> Kinds;
+    std::map<norva::contracts::EWidgetType, norva::contracts::TSidebarWidgetKind> Kinds;
     norva::prey::addPreyWidgetKinds(Kinds);
     norva::gamewindow::TSidebarWidgetsManager Widgets(
         pSidebars, {m_Menu.window.contentItem(), m_Menu.window.engine(), nullptr, nullptr, nullptr, nullptr},
@@ -179,7 +178,7 @@ TEST_F(PreyWidgetTest, TheManagerOpensTheWidgetWhoseButtonsOpenTheDialogAndWhose
     QSignalSpy Published(&Widgets, &norva::gamewindow::TSidebarWidgetsManager::publishGameAction);
 
     Widgets.onTogglePreyWidget(0);
-    auto* pWidget = dynamic_cast<TPreyWidgetController*>(Widgets.getWidget(norva::gamewindow::PREY_WIDGET));
+    auto* pWidget = dynamic_cast<TPreyWidgetController*>(Widgets.getWidget(norva::contracts::PREY_WIDGET));
     ASSERT_NE(pWidget, nullptr);
     m_pPreyStorage->setActive(0, norva::prey::PREY_BONUS_DAMAGE_BOOST, 10, 1, {QStringLiteral("Wolf"), nullptr});
     TDialogTestWindow::settle();

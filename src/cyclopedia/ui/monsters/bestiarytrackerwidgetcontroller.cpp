@@ -18,7 +18,7 @@ namespace norva::cyclopedia
 
 TBestiaryTrackerWidgetController::TBestiaryTrackerWidgetController(QQuickItem* pGameWindowQuickItem,
                                                                    QQmlEngine* pQmlEngine)
-    : gamewindow::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
+    : contracts::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
     , m_pSortProxy(std::make_unique<TBestiaryTrackerSortProxyModel>())
 {
     if (QQuickItem* pItem = getWidgetItem())

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 
 #include <QObject>
@@ -22,7 +22,7 @@ class TBestiaryTrackerSortProxyModel;
 // The bestiary tracker sidebar widget: the tracked races with their kill progress in the order the
 // player chose (kept per character in the sidebar options), a menu per race to stop tracking it, a
 // configuration menu for the order, and shortcuts into the bestiary. GUI thread only.
-class TBestiaryTrackerWidgetController : public gamewindow::TSidebarWidgetControllerBase
+class TBestiaryTrackerWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QObject* trackedMonsters READ getTrackedMonsters CONSTANT)

@@ -1,22 +1,22 @@
 #include "cyclopedia/ui/monsters/bestiarytrackerwidgetkinds.h"
 
+#include "contracts/sidebar/isidebarwidgets.h"
 #include "cyclopedia/ui/monsters/bestiarytrackerwidgetcontroller.h"
-#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 
 namespace norva::cyclopedia
 {
 
-void addBestiaryTrackerWidgetKinds(std::map<gamewindow::EWidgetType, gamewindow::TSidebarWidgetKind>& Kinds)
+void addBestiaryTrackerWidgetKinds(std::map<contracts::EWidgetType, contracts::TSidebarWidgetKind>& Kinds)
 {
-    auto& Kind = Kinds[gamewindow::BESTIARY_TRACKER_WIDGET];
-    Kind.create = [](const gamewindow::TSidebarWidgetCreationContext& Creation)
+    auto& Kind = Kinds[contracts::BESTIARY_TRACKER_WIDGET];
+    Kind.create = [](const contracts::TSidebarWidgetCreationContext& Creation)
     { return std::make_unique<TBestiaryTrackerWidgetController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
     Kind.connectToManager =
-        [](gamewindow::TSidebarWidgetControllerBase& Widget, gamewindow::TSidebarWidgetsManager& Manager)
+        [](contracts::TSidebarWidgetControllerBase& Widget, contracts::ISidebarWidgets& Manager)
     {
         QObject::connect(static_cast<TBestiaryTrackerWidgetController*>(&Widget),
                          &TBestiaryTrackerWidgetController::publishGameAction, &Manager,
-                         &gamewindow::TSidebarWidgetsManager::publishGameAction);
+                         &contracts::ISidebarWidgets::publishGameAction);
     };
 }
 

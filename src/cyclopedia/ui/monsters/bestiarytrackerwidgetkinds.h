@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindow/sidebar/sidebartypes.h"
-#include "gamewindow/sidebar/sidebarwidgetkind.h"
+#include "contracts/sidebar/sidebartypes.h"
+#include "contracts/sidebar/sidebarwidgetkind.h"
 
 #include <map>
 
@@ -10,6 +10,6 @@ namespace norva::cyclopedia
 
 // Adds the bestiary tracker widget (11) to the widget kinds the sidebar widgets manager makes; its
 // game actions (opening the bestiary) go out through the manager.
-void addBestiaryTrackerWidgetKinds(std::map<gamewindow::EWidgetType, gamewindow::TSidebarWidgetKind>& Kinds);
+void addBestiaryTrackerWidgetKinds(std::map<contracts::EWidgetType, contracts::TSidebarWidgetKind>& Kinds);
 
 } // namespace norva::cyclopedia

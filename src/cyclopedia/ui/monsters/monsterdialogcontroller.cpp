@@ -12,6 +12,7 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "contracts/formatting/amountformatters.h"
 #include "contracts/formatting/amountformatters.h"
+#include "contracts/sidebar/sidebartypes.h"
 #include "cyclopedia/bestiarytrackerprotocolmessagehandler.h"
 #include "cyclopedia/bestiarytrackerstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
@@ -25,7 +26,6 @@
 #include "cyclopedia/ui/monsters/qmlmonsterrace.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/sidebar/sidebartypes.h"
 #include "input/actions/gameactiontoggleblackwhiteliststatus.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
@@ -584,8 +584,8 @@ void TMonsterDialogController::onConfirmDialogAccepted()
 
 void TMonsterDialogController::requestOpenBestiaryTrackerWidget()
 {
-    emit publishGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(gamewindow::BESTIARY_TRACKER_WIDGET,
-                                                                                   gamewindow::NoSidebarId));
+    emit publishGameAction(std::make_shared<norva::input::TGameActionToggleWidget>(contracts::BESTIARY_TRACKER_WIDGET,
+                                                                                   contracts::NoSidebarId));
 }
 
 void TMonsterDialogController::requestToggleBestiaryTracking()

@@ -47,7 +47,7 @@ const norva::worldmap::TWorldMapCoordinate TMinimapController::StartCenter(32369
 
 TMinimapController::TMinimapController(std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseInputMapper,
                                        QObject* pParent)
-    : gamewindow::TSidebarPanelControllerBase(pParent)
+    : contracts::TSidebarPanelControllerBase(pParent)
     , m_pMouseInputMapper(std::move(pMouseInputMapper))
     , m_pVisibleArea(std::make_shared<norva::minimap::TMinimapVisibleArea>())
     , m_pGameActionProvider(std::make_shared<norva::minimap::TMinimapGameActionProvider>())
@@ -75,7 +75,7 @@ norva::minimap::TMinimapQuickItem* TMinimapController::getMinimapItem() const
 
 void TMinimapController::setPanelItem(QQuickItem* pItem)
 {
-    gamewindow::TSidebarPanelControllerBase::setPanelItem(pItem);
+    contracts::TSidebarPanelControllerBase::setPanelItem(pItem);
     m_ItemConnections.disconnectAll();
     m_pMinimapItem = pItem ? pItem->findChild<norva::minimap::TMinimapQuickItem*>(QStringLiteral("minimap")) : nullptr;
     m_pTimeDisplayItem = pItem ? pItem->findChild<QQuickItem*>(QStringLiteral("timedisplay")) : nullptr;
@@ -112,7 +112,7 @@ void TMinimapController::destroyPanelItem()
     m_pMinimapItem = nullptr;
     m_pTimeDisplayItem = nullptr;
     m_pMarkerOverlay.reset();
-    gamewindow::TSidebarPanelControllerBase::destroyPanelItem();
+    contracts::TSidebarPanelControllerBase::destroyPanelItem();
 }
 
 void TMinimapController::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)

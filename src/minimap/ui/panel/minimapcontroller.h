@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "contracts/sidebar/sidebarpanelcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 #include "worldmap/worldmapcoordinate.h"
@@ -48,7 +48,7 @@ struct TMinimapMarker;
 // The sidebar's minimap panel: owns the minimap's viewport and game actions, follows the player,
 // and handles the panel's buttons, the compass rose, dragging, clicks on fields and markers, the
 // minimap hotkeys, the crosshair and the time of day.
-class TMinimapController : public gamewindow::TSidebarPanelControllerBase
+class TMinimapController : public contracts::TSidebarPanelControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(int currentLayer READ currentLayer WRITE setCurrentLayer NOTIFY currentLayerChanged)

@@ -18,6 +18,7 @@ namespace norva::tournament
 
 using contracts::IContextMenuController;
 using contracts::TContextMenuEntryItem;
+using contracts::TSidebarWidgetControllerBase;
 
 TTournamentLeaderboardWidgetController::TTournamentLeaderboardWidgetController(QQuickItem* pGameWindowQuickItem,
                                                                                QQmlEngine* pQmlEngine)

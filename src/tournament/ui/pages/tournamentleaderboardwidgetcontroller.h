@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "tournament/tournamentleaderboardentriesmodel.h"
 
 #include <QObject>
@@ -17,7 +17,7 @@ class TTournamentProtocolMessageHandler;
 // The tournament leaderboard sidebar widget: the rows around the own rank or the top ten. It keeps
 // the server's updates of the chosen rows subscribed while it lives, shows the session's widget
 // storage and keeps its choice, height and maximized state in the character's sidebar options.
-class TTournamentLeaderboardWidgetController : public gamewindow::TSidebarWidgetControllerBase
+class TTournamentLeaderboardWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(norva::tournament::TTournamentLeaderboardData* tournamentLeaderboardData READ

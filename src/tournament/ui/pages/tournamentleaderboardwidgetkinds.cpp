@@ -5,10 +5,10 @@
 namespace norva::tournament
 {
 
-using gamewindow::EWidgetType;
-using gamewindow::TOURNAMENT_LEADERBOARD_WIDGET;
-using gamewindow::TSidebarWidgetCreationContext;
-using gamewindow::TSidebarWidgetKind;
+using contracts::EWidgetType;
+using contracts::TOURNAMENT_LEADERBOARD_WIDGET;
+using contracts::TSidebarWidgetCreationContext;
+using contracts::TSidebarWidgetKind;
 
 void addTournamentLeaderboardWidgetKinds(std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamewindow/sidebar/sidebartypes.h"
-#include "gamewindow/sidebar/sidebarwidgetkind.h"
+#include "contracts/sidebar/sidebartypes.h"
+#include "contracts/sidebar/sidebarwidgetkind.h"
 
 #include <map>
 
@@ -10,6 +10,6 @@ namespace norva::tournament
 
 // Adds the tournament leaderboard widget (20) to the widget kinds the sidebar widgets manager
 // makes.
-void addTournamentLeaderboardWidgetKinds(std::map<gamewindow::EWidgetType, gamewindow::TSidebarWidgetKind>& Kinds);
+void addTournamentLeaderboardWidgetKinds(std::map<contracts::EWidgetType, contracts::TSidebarWidgetKind>& Kinds);
 
 } // namespace norva::tournament

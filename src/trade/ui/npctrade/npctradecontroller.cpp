@@ -60,7 +60,7 @@ const norva::appearances::TAppearanceType* findObjectType(const norva::appearanc
 } // namespace
 
 TNPCTradeController::TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
-    : gamewindow::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
+    : contracts::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
 {
     m_RebuildTimer.setSingleShot(true);
     m_RebuildTimer.setInterval(0);

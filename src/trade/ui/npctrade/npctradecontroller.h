@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "trade/npctrade/npctradablegood.h"
 
@@ -39,7 +39,7 @@ class TNPCTradeStorage;
 // amount, and the player's look, buy and sell requests. Its context menu picks the sort order and
 // the trade options, kept per character in the NPC trade widget options. The list is rebuilt at
 // most once per event-loop turn, whatever changes. GUI thread only.
-class TNPCTradeController : public gamewindow::TSidebarWidgetControllerBase
+class TNPCTradeController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString bankBalance READ getBankBalance NOTIFY currencyBalanceChanged)

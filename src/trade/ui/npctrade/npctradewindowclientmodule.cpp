@@ -3,7 +3,7 @@
 #include "contracts/module/clientmodulecontext.h"
 #include "contracts/module/clientserviceregistry.h"
 #include "contracts/module/phaseservices.h"
-#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "contracts/sidebar/isidebarwidgets.h"
 #include "trade/ui/npctrade/npctradecontroller.h"
 
 namespace norva::trade
@@ -17,18 +17,18 @@ void TNPCTradeWindowClientModule::createServices(norva::contracts::TClientModule
     {
         return;
     }
-    gamewindow::TSidebarWidgetKind Kind;
-    Kind.create = [](const gamewindow::TSidebarWidgetCreationContext& Creation)
-        -> std::unique_ptr<gamewindow::TSidebarWidgetControllerBase>
+    contracts::TSidebarWidgetKind Kind;
+    Kind.create = [](const contracts::TSidebarWidgetCreationContext& Creation)
+        -> std::unique_ptr<contracts::TSidebarWidgetControllerBase>
     { return std::make_unique<TNPCTradeController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
     // Its inspect requests join the manager's game actions.
     Kind.connectToManager =
-        [](gamewindow::TSidebarWidgetControllerBase& Widget, gamewindow::TSidebarWidgetsManager& Manager)
+        [](contracts::TSidebarWidgetControllerBase& Widget, contracts::ISidebarWidgets& Manager)
     {
         QObject::connect(static_cast<TNPCTradeController*>(&Widget), &TNPCTradeController::publishGameAction, &Manager,
-                         &gamewindow::TSidebarWidgetsManager::publishGameAction);
+                         &contracts::ISidebarWidgets::publishGameAction);
     };
-    Context.require<gamewindow::TSidebarWidgetsManager>()->setNPCTradeWidgetKind(std::move(Kind));
+    Context.require<contracts::ISidebarWidgets>()->setNPCTradeWidgetKind(std::move(Kind));
 }
 
 void TNPCTradeWindowClientModule::declarePhase(int Phase, norva::contracts::TPhaseServices& Services) const
@@ -36,7 +36,7 @@ void TNPCTradeWindowClientModule::declarePhase(int Phase, norva::contracts::TPha
     switch (static_cast<EPhase>(Phase))
     {
     case NPCTradeWidgetKind:
-        Services.needs<gamewindow::TSidebarWidgetsManager>();
+        Services.needs<contracts::ISidebarWidgets>();
         return;
     default:
         return;

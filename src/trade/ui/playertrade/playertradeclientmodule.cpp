@@ -1,8 +1,8 @@
 #include "trade/ui/playertrade/playertradeclientmodule.h"
 
 #include "contracts/module/clientmodulecontext.h"
-#include "gamewindow/sidebar/sidebarwidgetkind.h"
-#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
+#include "contracts/sidebar/isidebarwidgets.h"
+#include "contracts/sidebar/sidebarwidgetkind.h"
 #include "trade/ui/playertrade/playertradecontroller.h"
 
 namespace norva::trade
@@ -16,20 +16,20 @@ void TPlayerTradeClientModule::createServices(norva::contracts::TClientModuleCon
     {
         return;
     }
-    const auto pWidgets = Context.find<gamewindow::TSidebarWidgetsManager>();
+    const auto pWidgets = Context.find<contracts::ISidebarWidgets>();
     if (!pWidgets)
     {
         return;
     }
-    gamewindow::TSidebarWidgetKind Kind;
-    Kind.create = [](const gamewindow::TSidebarWidgetCreationContext& Creation)
-        -> std::unique_ptr<gamewindow::TSidebarWidgetControllerBase>
+    contracts::TSidebarWidgetKind Kind;
+    Kind.create = [](const contracts::TSidebarWidgetCreationContext& Creation)
+        -> std::unique_ptr<contracts::TSidebarWidgetControllerBase>
     { return std::make_unique<TPlayerTradeController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
     Kind.connectToManager =
-        [](gamewindow::TSidebarWidgetControllerBase& Widget, gamewindow::TSidebarWidgetsManager& Manager)
+        [](contracts::TSidebarWidgetControllerBase& Widget, contracts::ISidebarWidgets& Manager)
     {
         QObject::connect(static_cast<TPlayerTradeController*>(&Widget), &TPlayerTradeController::publishGameAction,
-                         &Manager, &gamewindow::TSidebarWidgetsManager::publishGameAction);
+                         &Manager, &contracts::ISidebarWidgets::publishGameAction);
     };
     pWidgets->setPlayerTradeWidgetKind(std::move(Kind));
 }

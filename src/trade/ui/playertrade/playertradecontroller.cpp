@@ -30,7 +30,7 @@ void deleteAll(QList<QObject*>& List)
 } // namespace
 
 TPlayerTradeController::TPlayerTradeController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
-    : gamewindow::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
+    : contracts::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
 {
     if (QQuickItem* pItem = getWidgetItem())
     {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
 #include "trade/playertrade/playertradeside.h"
 
@@ -17,7 +17,7 @@ namespace norva::trade
 // The sidebar widget of a trade with another player: both names and both offers as lists of
 // trade objects, the look and inspect menus of an offered object, and the accept and reject
 // buttons. Closing the widget rejects the trade. The widget keeps no options.
-class TPlayerTradeController : public gamewindow::TSidebarWidgetControllerBase
+class TPlayerTradeController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT
     Q_PROPERTY(QString ownName READ getOwnName NOTIFY ownOfferChanged)

@@ -3,6 +3,7 @@
 // the requests it sends, its context menu, and the widgets manager that opens and closes it.
 #include "../../npctradetestobjects.h"
 #include "contextmenufixture.h"
+#include "gamewindow/sidebartestsupport.h"
 #include "testgamesession.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
@@ -10,9 +11,6 @@
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "game/player/playerdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/sidebar/sidebarmanager.h"
-#include "gamewindow/sidebar/sidebarqmltypes.h"
-#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "protobuf/protocol/maprecords.pb.h"
 #include "protocol/protocolmetatypes.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
@@ -365,13 +363,13 @@ TEST_F(NPCTradeControllerTest, TheWidgetsManagerOpensOneWidgetPerTradeAndClosesI
     RightPlaceholder.setHeight(600);
     auto pSidebars = std::make_shared<norva::gamewindow::TSidebarManager>(engine(), &RightPlaceholder, &Right,
                                                                           &LeftPlaceholder, &Left);
-    norva::gamewindow::TSidebarWidgetCreationContext Creation;
+    norva::contracts::TSidebarWidgetCreationContext Creation;
     Creation.pGameWindowItem = &m_GameWindowItem;
     Creation.pQmlEngine = engine();
     norva::gamewindow::TSidebarWidgetsManager Widgets(pSidebars, Creation, {});
-    norva::gamewindow::TSidebarWidgetKind Kind;
+    norva::contracts::TSidebarWidgetKind Kind;
     int Made = 0;
-    Kind.create = [&Made](const norva::gamewindow::TSidebarWidgetCreationContext& Context)
+    Kind.create = [&Made](const norva::contracts::TSidebarWidgetCreationContext& Context)
     {
         ++Made;
         return std::make_unique<TNPCTradeController>(Context.pGameWindowItem, Context.pQmlEngine);

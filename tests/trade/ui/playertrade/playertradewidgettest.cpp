@@ -3,14 +3,11 @@
 // client messages, and the server's close or the player's close remove it.
 #include "contextmenufixture.h"
 #include "dialogtestwindow.h"
-#include "gamewindow/sidebarteststage.h"
+#include "gamewindow/sidebartestsupport.h"
 #include "testgamesession.h"
 
 #include "contracts/contextmenu/contextmenuentryitem.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/sidebar/sidebarmanager.h"
-#include "gamewindow/sidebar/sidebarqmltypes.h"
-#include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "input/actions/gameactioninspectobject.h"
 #include "input/actions/locationplayertradegameactioncontext.h"
 #include "input/eventfiltermanager.h"
@@ -63,12 +60,12 @@ protected:
         m_Stage.placeIn(m_Window.contentItem());
         norva::contracts::IContextMenuController::setSharedInstance(m_pMenu);
 
-        norva::gamewindow::TSidebarWidgetKind Kind;
-        Kind.create = [](const norva::gamewindow::TSidebarWidgetCreationContext& Creation)
-            -> std::unique_ptr<norva::gamewindow::TSidebarWidgetControllerBase>
+        norva::contracts::TSidebarWidgetKind Kind;
+        Kind.create = [](const norva::contracts::TSidebarWidgetCreationContext& Creation)
+            -> std::unique_ptr<norva::contracts::TSidebarWidgetControllerBase>
         { return std::make_unique<TPlayerTradeController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
         Kind.connectToManager =
-            [](norva::gamewindow::TSidebarWidgetControllerBase& Widget, TSidebarWidgetsManager& Manager)
+            [](norva::contracts::TSidebarWidgetControllerBase& Widget, norva::contracts::ISidebarWidgets& Manager)
         {
             QObject::connect(static_cast<TPlayerTradeController*>(&Widget), &TPlayerTradeController::publishGameAction,
                              &Manager, &TSidebarWidgetsManager::publishGameAction);
@@ -144,9 +141,9 @@ protected:
                                                              &m_Stage.leftManagerItem);
     std::shared_ptr<TSidebarWidgetsManager> m_pWidgets = std::make_shared<TSidebarWidgetsManager>(
         m_pSidebars,
-        norva::gamewindow::TSidebarWidgetCreationContext{&m_Stage.gameWindowItem, m_Window.engine(), nullptr, nullptr,
+        norva::contracts::TSidebarWidgetCreationContext{&m_Stage.gameWindowItem, m_Window.engine(), nullptr, nullptr,
                                                          m_Services.pClientOptions, m_Services.pFileSystemHelper},
-        std::map<norva::gamewindow::EWidgetType, norva::gamewindow::TSidebarWidgetKind>{});
+        std::map<norva::contracts::EWidgetType, norva::contracts::TSidebarWidgetKind>{});
     std::shared_ptr<TPlayerTradeProtocolMessageHandler> m_pHandler;
     QStringList m_Sent;
     std::vector<std::shared_ptr<norva::input::IGameAction>> m_Published;
@@ -159,7 +156,7 @@ TEST_F(PlayerTradeWidgetTest, TheServersOffersOpenAndFillTheWidget)
     TPlayerTradeController* pWidget = widget();
     ASSERT_NE(pWidget, nullptr);
     ASSERT_NE(pWidget->getWidgetItem(), nullptr);
-    EXPECT_NE(pWidget->getParentSidebarId(), norva::gamewindow::NoSidebarId);
+    EXPECT_NE(pWidget->getParentSidebarId(), norva::contracts::NoSidebarId);
     EXPECT_EQ(text("ownOfferName"), QStringLiteral("Local Knight"));
     EXPECT_EQ(text("counterOfferName"), QStringLiteral("Trading Partner"));
     EXPECT_EQ(slotCount(QStringLiteral("own")), 2);

@@ -1,9 +1,9 @@
-#include "gamewindow/sidebarpanels/sidebarpanelcontrollerbase.h"
+#include "contracts/sidebar/sidebarpanelcontrollerbase.h"
 
 #include <QQuickItem>
 #include <QVariant>
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 
 TSidebarPanelControllerBase::TSidebarPanelControllerBase(QObject* pParent)
@@ -87,6 +87,6 @@ int TSidebarPanelControllerBase::getPanelItemIdentifier() const
     return m_pPanelItem->property("identifier").toInt();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::contracts
 
 #include "moc_sidebarpanelcontrollerbase.cpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/sidebar/sidebartypes.h"
+#include "contracts/sidebar/sidebartypes.h"
 #include "input/actions/igameaction.h"
 
 #include <QObject>
@@ -14,7 +14,7 @@ class IGameSession;
 class TPremiumTimeStorage;
 } // namespace norva::game
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 
 class TSidebarWidgetControllerBase;
@@ -50,10 +50,10 @@ public slots:
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
-    void widgetVisible(norva::gamewindow::EWidgetType WidgetType);
-    void widgetHidden(norva::gamewindow::EWidgetType WidgetType);
+    void widgetVisible(norva::contracts::EWidgetType WidgetType);
+    void widgetHidden(norva::contracts::EWidgetType WidgetType);
     // One of the storage's widgets was closed on its own (not by a reset or restore of the layout).
     void widgetRemovedFromStorage();
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::contracts

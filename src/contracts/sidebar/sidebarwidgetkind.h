@@ -29,11 +29,11 @@ namespace norva::shared
 class TNorvaFileSystemHelper;
 }
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 
+class ISidebarWidgets;
 class TSidebarWidgetControllerBase;
-class TSidebarWidgetsManager;
 
 // What the widgets manager makes a widget's controller from.
 struct TSidebarWidgetCreationContext
@@ -54,8 +54,8 @@ struct TSidebarWidgetKind
     std::function<std::unique_ptr<TSidebarWidgetControllerBase>(const TSidebarWidgetCreationContext&)> create;
     // Connects the widget to the manager right after it is made: its publishGameAction to the
     // manager's, and for the analytics selector the manager's widgetVisible and widgetHidden, with
-    // the analysers open at that moment (TSidebarWidgetsManager::getWidget).
-    std::function<void(TSidebarWidgetControllerBase&, TSidebarWidgetsManager&)> connectToManager;
+    // the analysers open at that moment (ISidebarWidgets::getWidget).
+    std::function<void(TSidebarWidgetControllerBase&, ISidebarWidgets&)> connectToManager;
     std::function<void(TSidebarWidgetControllerBase&, const std::shared_ptr<norva::game::TPremiumTimeStorage>&)>
         setPremiumTimeStorage;
     std::function<void(TSidebarWidgetControllerBase&, const std::shared_ptr<norva::input::IGameAction>&)>
@@ -63,4 +63,4 @@ struct TSidebarWidgetKind
     std::function<void(TSidebarWidgetControllerBase&)> triggerUpdate;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::contracts

@@ -3,7 +3,7 @@
 #include <QMetaType>
 #include <QtGlobal>
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 
 // Names a sidebar column: right columns 0, 1, ... from the outer edge towards the map, left
@@ -48,6 +48,6 @@ enum EWidgetType : int
 // Registers the sidebar's value types for queued connections and signal spies. Idempotent.
 void registerSidebarMetaTypes();
 
-} // namespace norva::gamewindow
+} // namespace norva::contracts
 
-Q_DECLARE_METATYPE(norva::gamewindow::EWidgetType)
+Q_DECLARE_METATYPE(norva::contracts::EWidgetType)

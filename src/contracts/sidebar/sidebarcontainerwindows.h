@@ -1,12 +1,12 @@
 #pragma once
 
-#include "gamewindow/sidebar/sidebarwidgetstorage.h"
+#include "contracts/sidebar/sidebarwidgetstorage.h"
 
 #include <QObject>
 
 #include <vector>
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 
 // The container windows as the widgets manager sees them. They open and close with the session's
@@ -34,4 +34,4 @@ signals:
     void containerRemovedFromStorage();
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::contracts

@@ -6,7 +6,7 @@
 
 class QQuickItem;
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 
 // The common base of the fixed sidebar panels' controllers. It owns the panel's QML item once
@@ -51,4 +51,4 @@ private:
     bool m_PanelItemBeingDestroyed = false;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::contracts

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "gamewindow/sidebar/sidebartypes.h"
+#include "contracts/sidebar/sidebartypes.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class QQmlEngine;
@@ -22,7 +23,7 @@ namespace norva::game
 class IGameSession;
 }
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 
 // The base of every movable sidebar widget. It creates the widget's QML item at once and owns it,
@@ -83,12 +84,15 @@ public:
 
     // Asks the process-wide mouse cursor for the vertical-resize shape, or gives it back.
     Q_INVOKABLE void setCursorToResizeVertical(bool Enabled);
+    // What carries those requests to the process-wide mouse cursor; the game window's sidebar sets
+    // it with its QML types. Without one a request changes nothing.
+    static void setResizeCursorHandler(std::function<void(bool Enabled)> Handler);
 
 signals:
     void widgetClosed();
-    void widgetWantsToMoveToSidebar(norva::gamewindow::TSidebarID TargetSidebarId,
-                                    norva::gamewindow::TSidebarWidgetControllerBase* pWidgetToMove);
-    void widgetDragChanged(norva::gamewindow::TSidebarID SidebarId, bool IsDragging);
+    void widgetWantsToMoveToSidebar(norva::contracts::TSidebarID TargetSidebarId,
+                                    norva::contracts::TSidebarWidgetControllerBase* pWidgetToMove);
+    void widgetDragChanged(norva::contracts::TSidebarID SidebarId, bool IsDragging);
     void contentSizeChanged();
     void positionInSidebarChanged();
     void sidebarIdChanged();
@@ -128,4 +132,4 @@ private:
     TSidebarID m_ParentSidebarId = NoSidebarId;
 };
 
-} // namespace norva::gamewindow
+} // namespace norva::contracts

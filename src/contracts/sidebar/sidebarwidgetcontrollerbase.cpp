@@ -1,14 +1,26 @@
-#include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
+#include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
 
-#include "gamewindow/mousecursorcontroller.h"
 #include "qmlcomponents/qmlcomponentloader.h"
 
 #include <QQuickItem>
 #include <QUrl>
 #include <QVariant>
 
-namespace norva::gamewindow
+#include <utility>
+
+namespace norva::contracts
 {
+
+namespace
+{
+
+std::function<void(bool)>& resizeCursorHandler()
+{
+    static std::function<void(bool)> Handler;
+    return Handler;
+}
+
+} // namespace
 
 TSidebarWidgetControllerBase::TSidebarWidgetControllerBase(const QUrl& Url, QQuickItem* pGameWindowQuickItem,
                                                            QQmlEngine* pQmlEngine)
@@ -200,10 +212,15 @@ bool TSidebarWidgetControllerBase::isMaximized() const
 
 void TSidebarWidgetControllerBase::setCursorToResizeVertical(bool Enabled)
 {
-    if (const auto pCursor = TMouseCursorController::getSharedInstance())
+    if (const auto& Handler = resizeCursorHandler())
     {
-        pCursor->setResizeVertical(Enabled);
+        Handler(Enabled);
     }
+}
+
+void TSidebarWidgetControllerBase::setResizeCursorHandler(std::function<void(bool Enabled)> Handler)
+{
+    resizeCursorHandler() = std::move(Handler);
 }
 
 void TSidebarWidgetControllerBase::onCloseClicked()
@@ -255,6 +272,6 @@ void TSidebarWidgetControllerBase::onManuallyResizing()
     m_ContentSizeTimer.start();
 }
 
-} // namespace norva::gamewindow
+} // namespace norva::contracts
 
 #include "moc_sidebarwidgetcontrollerbase.cpp"
