@@ -6,8 +6,8 @@
 #include "container/ui/containerstoragecontroller.h"
 #include "container/ui/depotsearchwidgetcontroller.h"
 #include "container/ui/depotwindows.h"
+#include "contracts/window/igamewindow.h"
 #include "game/traderstorage.h"
-#include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "input/eventfiltermanager.h"
@@ -46,7 +46,7 @@ void setDepotSearchWidgetKind(norva::client::TClientModuleContext& Context)
 } // namespace
 
 TContainerWindowsClientModule::TContainerWindowsClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     // The client's game-action wiring joins the controller to its router; the client hands it
     // each session and calls it once per frame. Its windows belong to the character's sidebar
@@ -59,11 +59,11 @@ TContainerWindowsClientModule::TContainerWindowsClientModule()
                 Context.require<gamewindow::TSidebarManager>(),
                 Context.find<norva::input::TMouseInputToGameActionMapper>(),
                 Context.find<norva::config::TClientOptions>(),
-                Context.require<gamewindow::TGameWindowController>()->getGameWindowRoot(), Context.qmlEngine());
+                Context.require<norva::contracts::IGameWindow>()->getGameWindowRoot(), Context.qmlEngine());
             Context.require<gamewindow::TSidebarWidgetsManager>()->setContainerWindows(pController.get());
             return pController;
         })
-        .needs<gamewindow::TGameWindowController, gamewindow::TSidebarManager, gamewindow::TSidebarWidgetsManager>()
+        .needs<norva::contracts::IGameWindow, gamewindow::TSidebarManager, gamewindow::TSidebarWidgetsManager>()
         .publishesAndHandlesIn(ContainerStorageRouting)
         .followsSessionIn(ContainerStorageFollowsSession, &TContainerStorageController::setGameSession)
         .eachFrameIn(HoveredSlotCursorsFrame, &TContainerStorageController::refreshHoveredSlotCursors);

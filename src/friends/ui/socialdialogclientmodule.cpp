@@ -1,18 +1,18 @@
 #include "friends/ui/socialdialogclientmodule.h"
 
 #include "config/clientoptions.h"
-#include "game/premiumtimestorage.h"
-#include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/sidebar/sidebarpanelsmanager.h"
-#include "gamewindow/sidebarpanels/buttonbarcontroller.h"
+#include "contracts/window/igamewindow.h"
 #include "friends/ui/socialbuttoncontroller.h"
 #include "friends/ui/socialdialogcontroller.h"
 #include "friends/ui/socialpagesqmltypes.h"
+#include "game/premiumtimestorage.h"
+#include "gamewindow/sidebar/sidebarpanelsmanager.h"
+#include "gamewindow/sidebarpanels/buttonbarcontroller.h"
 
 #include <QQmlEngine>
 
+using norva::contracts::IGameWindow;
 using norva::gamewindow::TButtonBarController;
-using norva::gamewindow::TGameWindowController;
 using norva::gamewindow::TSidebarPanelsManager;
 
 namespace norva::friends
@@ -51,7 +51,7 @@ void registerSocialDialogQmlTypes()
 }
 
 TSocialDialogClientModule::TSocialDialogClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<IGameWindow>())
 {
     registerQmlTypesBeforeMaking();
     dialog<TSocialDialogController>("m_pSocialDialogController", SocialDialog,
