@@ -518,6 +518,8 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowBuild, TImbuingDialogClientModule::ImbuingDialog},
         // The event schedule, the calendar, the news dialog and the news button.
         {Step::GameWindowBuild, TNewsWindowClientModule::NewsAndCalendar},
+        // The window's schedule preview follows that schedule, right after it is first read.
+        {Step::GameWindowBuild, TGameWindowClientModule::EventSchedule},
         // The character trade dialog in the window's dialog placeholder.
         {Step::GameWindowBuild, TCharacterTradeDialogClientModule::CharacterTradeDialog},
         // The store dialog with its purchase, transfer and notice dialogs in the window's dialog

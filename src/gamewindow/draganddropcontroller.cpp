@@ -8,7 +8,6 @@
 #include "appearances/types/objectappearanceinstancetypeid.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionmoveobject.h"
-#include "input/actions/gameactionshowsplitstackdialog.h"
 #include "input/actions/igameactioncontext.h"
 #include "input/actions/liquidobjectapperancetypegameactioncontext.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
@@ -31,7 +30,6 @@ namespace norva::gamewindow
 {
 
 const QString DragAndDropMimeType = QStringLiteral("application/x-move-norva-object");
-const char* const TDragAndDropController::ContextPropertyName = "norvaDragAndDropController";
 
 namespace
 {
@@ -161,7 +159,7 @@ void TDragAndDropControllerEventFilter::onLastFoundDropAreaDestroyed()
 TDragAndDropController::TDragAndDropController(
     QQuickItem* pGameWindowRootItem, QQuickItem* pDragIconItem,
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory, QObject* pParent)
-    : QObject(pParent)
+    : IDragAndDrop(pParent)
     , m_pEventFilter(new TDragAndDropControllerEventFilter(pGameWindowRootItem, this))
     , m_pGameWindowRootItem(pGameWindowRootItem)
     , m_pDragIconItem(pDragIconItem)
@@ -189,11 +187,7 @@ TDragAndDropController::~TDragAndDropController()
 
 TDragAndDropController* TDragAndDropController::fromQmlContext(const QQmlContext* pContext)
 {
-    if (pContext == nullptr)
-    {
-        return nullptr;
-    }
-    return qobject_cast<TDragAndDropController*>(pContext->contextProperty(ContextPropertyName).value<QObject*>());
+    return qobject_cast<TDragAndDropController*>(IDragAndDrop::fromQmlContext(pContext));
 }
 
 void TDragAndDropController::startDragAndDrop(QObject* pSource,
@@ -317,32 +311,6 @@ void TDragAndDropController::releaseSourceItem()
         m_pSourceItem->ungrabMouse();
     }
     m_pSourceItem = nullptr;
-}
-
-std::shared_ptr<norva::input::IGameAction>
-prepareDroppedMoveAction(const std::shared_ptr<norva::input::TGameActionMoveObject>& pMoveAction,
-                         Qt::KeyboardModifiers DropKeyboardModifiers, bool DefaultActionIsMoveAll)
-{
-    if (!pMoveAction || pMoveAction->getCount() == 1)
-    {
-        return pMoveAction;
-    }
-    const auto& pSource = pMoveAction->getSource();
-    const auto& pDestination = pMoveAction->getDestination();
-    if (pSource && pDestination && pDestination->matches(*pSource))
-    {
-        return pMoveAction;
-    }
-    if (DropKeyboardModifiers.testFlag(Qt::ShiftModifier))
-    {
-        pMoveAction->setCount(1);
-        return pMoveAction;
-    }
-    if (DropKeyboardModifiers.testFlag(Qt::ControlModifier) == DefaultActionIsMoveAll)
-    {
-        return std::make_shared<norva::input::TGameActionShowSplitStackDialog>(pMoveAction);
-    }
-    return pMoveAction;
 }
 
 } // namespace norva::gamewindow

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contracts/window/idraganddrop.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -71,13 +73,11 @@ private:
 // receives the drop takes the move over (takeDragSource), fills in its destination and publishes
 // it through the drop rule (prepareDroppedMoveAction). The game window publishes the controller
 // as the root context property "norvaDragAndDropController". GUI thread only.
-class TDragAndDropController : public QObject
+class TDragAndDropController : public norva::contracts::IDragAndDrop
 {
     Q_OBJECT
 
 public:
-    static const char* const ContextPropertyName;
-
     // The drag icon is an item of the game window with the properties "typeid", "cumulativeCount",
     // "liquidType" and "hookDirection"; without a factory the icon shows no object.
     TDragAndDropController(QQuickItem* pGameWindowRootItem, QQuickItem* pDragIconItem,
@@ -90,11 +90,11 @@ public:
 
     // Starts a drag of the move action from the source item, replacing the move of an earlier
     // drag. The source keeps its mouse grab until the drag ends.
-    void startDragAndDrop(QObject* pSource, std::shared_ptr<norva::input::TGameActionMoveObject> pMoveAction);
+    void startDragAndDrop(QObject* pSource, std::shared_ptr<norva::input::TGameActionMoveObject> pMoveAction) override;
     // Hands the dragged move to the drop target and forgets it; empty when nothing is dragged.
-    std::shared_ptr<norva::input::TGameActionMoveObject> takeDragSource();
+    std::shared_ptr<norva::input::TGameActionMoveObject> takeDragSource() override;
     // The modifiers held when the last drag was released over a drop area.
-    Qt::KeyboardModifiers getDropKeyboardModifiers() const { return m_DropKeyboardModifiers; }
+    Qt::KeyboardModifiers getDropKeyboardModifiers() const override { return m_DropKeyboardModifiers; }
 
     bool isDragging() const { return m_Dragging; }
     const std::shared_ptr<norva::appearances::TAppearanceInstance>& getIconAppearanceInstance() const
@@ -127,13 +127,5 @@ private:
     std::shared_ptr<norva::appearances::TAppearanceInstance> m_pIconAppearanceInstance;
     bool m_Dragging = false;
 };
-
-// The action a drop target publishes for a dropped move whose destination it has set: the move
-// itself (a single piece, a drop back where it came from, or the whole stack), the move of one
-// piece while Shift is held, or the split-stack dialog carrying the move when Ctrl held equals
-// the option "dragAndDropDefaultActionIsMoveAll".
-std::shared_ptr<norva::input::IGameAction>
-prepareDroppedMoveAction(const std::shared_ptr<norva::input::TGameActionMoveObject>& pMoveAction,
-                         Qt::KeyboardModifiers DropKeyboardModifiers, bool DefaultActionIsMoveAll);
 
 } // namespace norva::gamewindow

@@ -6,6 +6,7 @@
 #include "contracts/dialogs/dialogstackcontroller.h"
 #include "contracts/module/clientmodulecontext.h"
 #include "contracts/module/phaseservices.h"
+#include "contracts/window/igamewindow.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/sessioninterface/igamesession.h"
@@ -17,6 +18,7 @@
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/eventfiltermanager.h"
+#include "news/eventsuploader.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clockservice.h"
 #include "shared/norvafilesystemhelper.h"
@@ -63,6 +65,7 @@ void TGameWindowClientModule::declareServices(norva::contracts::TClientServiceRe
 {
     Services.declare<norva::contracts::TDialogStackController>("m_pDialogStackController");
     Services.declare<TGameWindowController>("m_pGameWindowController");
+    Services.declare<norva::contracts::IGameWindow>("m_pGameWindow");
     Services.declare<TFPSLatencyIndicatorController>("m_pFPSLatencyIndicatorController");
     Services.declare<norva::screenshot::TScreenshotManager>("m_pScreenshotManager");
 }
@@ -79,13 +82,17 @@ void TGameWindowClientModule::declarePhase(int Phase, norva::contracts::TPhaseSe
         return;
     case GameWindowController:
         Services
-            .provides<TFPSLatencyIndicatorController, TGameWindowController, norva::screenshot::TScreenshotManager>()
+            .provides<TFPSLatencyIndicatorController, TGameWindowController, norva::contracts::IGameWindow,
+                      norva::screenshot::TScreenshotManager>()
             .needs<::shared::TClockService, norva::appearances::TAppearanceInstanceFactory,
                    norva::config::TClientOptions, norva::config::TNorvaConfig, norva::game::TGameActionRouter,
                    norva::input::TEventFilterManager, norva::shared::TNorvaFileSystemHelper>();
         return;
     case ContextMenu:
         Services.needs<norva::input::TEventFilterManager>();
+        return;
+    case EventSchedule:
+        Services.needs<TGameWindowController, norva::news::TEventsUploader>();
         return;
     default:
         return;
@@ -117,6 +124,9 @@ void TGameWindowClientModule::createServices(norva::contracts::TClientModuleCont
     case TargetSelection:
         createTargetSelection(Context);
         return;
+    case EventSchedule:
+        connectEventSchedule(Context);
+        return;
     default:
         return;
     }
@@ -134,6 +144,8 @@ void TGameWindowClientModule::createGameWindowController(norva::contracts::TClie
         Context.mainWindowRootObject(), Context.require<norva::input::TEventFilterManager>(), HintsUrl,
         ClientWebServiceUrl, Context.require<::shared::TClockService>());
     Context.publish(pController);
+    // The features know the window by its contract.
+    Context.publish(std::shared_ptr<norva::contracts::IGameWindow>(pController));
     pController->createGameWindowQml();
 
     // The frame-rate and latency overlay: the game client runs its update step once per frame.
@@ -169,6 +181,22 @@ void TGameWindowClientModule::createTargetSelection(norva::contracts::TClientMod
     m_pTargetSelectionController = std::make_unique<TTargetSelectionController>(pGameWindow->getGameWindowRoot());
     Context.setContextProperty(QStringLiteral("norvaTargetSelectionController"), m_pTargetSelectionController.get());
     routeBothWays(Context, m_pTargetSelectionController.get());
+}
+
+void TGameWindowClientModule::connectEventSchedule(norva::contracts::TClientModuleContext& Context)
+{
+    const auto pController = Context.require<TGameWindowController>();
+    const auto pUploader = Context.require<norva::news::TEventsUploader>();
+    QObject::connect(pUploader.get(), &norva::news::TEventsUploader::updated, pController.get(),
+                     &TGameWindowController::onEventScheduleUpdated);
+    QObject::connect(pController.get(), &TGameWindowController::startScreenNowDisplayed, pUploader.get(),
+                     &norva::news::TEventsUploader::requestUpdate);
+    // A schedule read from the uploader's cache was announced when the uploader was made: the
+    // preview starts from it. Without one the preview stays empty until the first announcement.
+    if (!pUploader->getEventList().empty())
+    {
+        pController->onEventScheduleUpdated(pUploader->getEventList());
+    }
 }
 
 void TGameWindowClientModule::createScreenshotManager(norva::contracts::TClientModuleContext& Context,

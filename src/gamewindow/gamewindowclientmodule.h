@@ -15,7 +15,8 @@ class TTargetSelectionController;
 
 // The game client's services of the game window: before the window, the process-wide
 // mouse-cursor and text-copy controllers, the store balance helper for QML and the dialog stack;
-// once the appearances have arrived, the game window controller with the window's items.
+// once the appearances have arrived, the game window controller with the window's items, which
+// is published as the features' contracts::IGameWindow too.
 class TGameWindowClientModule : public norva::contracts::IClientModule
 {
 public:
@@ -35,6 +36,9 @@ public:
         // The window's target selection over its root item, a root context property and routed
         // both ways.
         TargetSelection,
+        // The window's preview of the event schedule follows the news' schedule uploader: what it
+        // announces, and a new look each time the start screen shows.
+        EventSchedule,
         // The game window controller publishes into the client's router.
         WindowRouting,
         // The text copy publishes into the client's router.
@@ -74,6 +78,7 @@ private:
     void createGameWindowController(norva::contracts::TClientModuleContext& Context);
     void createContextMenu(norva::contracts::TClientModuleContext& Context);
     void createTargetSelection(norva::contracts::TClientModuleContext& Context);
+    void connectEventSchedule(norva::contracts::TClientModuleContext& Context);
     void createScreenshotManager(norva::contracts::TClientModuleContext& Context, TGameWindowController& Controller);
 
     // Deleted with the QML engine, not with the client.

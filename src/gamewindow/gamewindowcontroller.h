@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/clientoption.h"
+#include "contracts/window/igamewindow.h"
 #include "news/eventinformation.h"
 #include "shared/randomhints/hint.h"
 
@@ -61,7 +62,7 @@ class TDragAndDropController;
 // game screen (state "INGAME"). Forwards the start screen's buttons as signals or game actions,
 // applies a few client options to window items and hands named items of the window to the
 // controllers created after it. GUI thread only.
-class TGameWindowController : public QObject
+class TGameWindowController : public QObject, public norva::contracts::IGameWindow
 {
     Q_OBJECT
     Q_PROPERTY(QString dragonLogoSource READ getDragonLogoSource NOTIFY tournamentIsHappeningChanged)
@@ -116,15 +117,15 @@ public:
     void askToKeepRenderer(int RendererIndex);
 
     // Null before createGameWindowQml.
-    QQuickItem* getGameWindowRoot() const;
+    QQuickItem* getGameWindowRoot() const override;
     QQuickWindow* getGameWindowQuickWindow() const;
     // The first item below the game window's root with the object name, or null.
-    QQuickItem* findItem(const QString& ObjectName) const;
+    QQuickItem* findItem(const QString& ObjectName) const override;
     QQuickItem* findMapWindowPane() const;
     QQuickItem* findCooldownBar() const;
     QQuickItem* findFpsLatencyIndicator() const;
-    QQuickItem* findRemainingTournamentPlaytimeIndicator() const;
-    QQuickItem* findTutorialOverlay() const;
+    QQuickItem* findRemainingTournamentPlaytimeIndicator() const override;
+    QQuickItem* findTutorialOverlay() const override;
     // The invisible item that the client's per-frame step polishes so that the window renders
     // every frame; found once, when the game window is created. Null before.
     QQuickItem* getRenderDriver() const;

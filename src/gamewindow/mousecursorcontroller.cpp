@@ -2,8 +2,6 @@
 
 #include "config/clientoptions.h"
 #include "config/sharedconstants.h"
-#include "input/actions/gameactionsmartclick.h"
-#include "input/actions/igameaction.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -61,12 +59,6 @@ const TCursorFile ActionCursors[] = {
     {TMouseCursorController::CursorQuickLoot, ":/cursors/cursor-quick-loot.png", 0, 0, 10, Qt::OpenHandCursor},
 };
 
-std::shared_ptr<TMouseCursorController>& sharedCursorController()
-{
-    static std::shared_ptr<TMouseCursorController> pInstance;
-    return pInstance;
-}
-
 bool copiesDefaultAsSystemCursor(int Type)
 {
     return Type == TMouseCursorController::CursorAttack || Type == TMouseCursorController::CursorTalk ||
@@ -99,12 +91,12 @@ TMouseCursorController::~TMouseCursorController() = default;
 
 std::shared_ptr<TMouseCursorController> TMouseCursorController::getSharedInstance()
 {
-    return sharedCursorController();
+    return std::dynamic_pointer_cast<TMouseCursorController>(IMouseCursor::getSharedInstance());
 }
 
 void TMouseCursorController::setSharedInstance(std::shared_ptr<TMouseCursorController> pController)
 {
-    sharedCursorController() = std::move(pController);
+    IMouseCursor::setSharedInstance(std::move(pController));
 }
 
 void TMouseCursorController::setResizeHorizontal(bool Enabled)
@@ -158,54 +150,6 @@ void TMouseCursorController::onExitRegion(EMouseCursorRegion Region)
 void TMouseCursorController::setRegionCursor(int Region, int CursorType)
 {
     m_RegionCursors.insert(Region, CursorType);
-}
-
-int TMouseCursorController::getCursorTypeForGameAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction)
-{
-    if (!pGameAction)
-    {
-        return CursorDefault;
-    }
-    switch (pGameAction->getType())
-    {
-    case 3:  // use
-    case 4:  // use with
-    case 5:  // use on a creature
-    case 6:  // use on the target
-    case 7:  // use on yourself
-    case 8:  // try to equip
-    case 20: // wrap
-    case 21: // unwrap
-        return CursorUse;
-    case 9:  // look
-    case 10: // look at a creature
-        return CursorLook;
-    case 12: // quick loot
-        return CursorQuickLoot;
-    case 26: // open
-    case 27: // open in a new window
-        return CursorOpen;
-    case 33: // attack
-    case 34: // stop attacking
-        return CursorAttack;
-    case 39: // move an object
-    case 75: // target selection: begin, chosen target, end
-    case 76:
-    case 77:
-        return CursorCrosshair;
-    case 41: // a movement intent
-    case 164:
-        return CursorWalk;
-    case 68: // talk to a non-player character
-        return CursorTalk;
-    case 196: // a smart click shows what the action it wraps would do
-    {
-        const auto pSmartClick = std::dynamic_pointer_cast<norva::input::TGameActionSmartClick>(pGameAction);
-        return pSmartClick ? getCursorTypeForGameAction(pSmartClick->getGameAction()) : CursorDefault;
-    }
-    default:
-        return CursorDefault;
-    }
 }
 
 void TMouseCursorController::setLenshelpMode(bool Enabled)

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "contracts/window/imousecursor.h"
+
 #include <QCursor>
 #include <QMap>
-#include <QObject>
 #include <QString>
 #include <QTimer>
 #include <QVector>
@@ -18,10 +19,6 @@ namespace norva::config
 {
 class TClientOptions;
 }
-namespace norva::input
-{
-class IGameAction;
-}
 
 namespace norva::gamewindow
 {
@@ -32,45 +29,11 @@ namespace norva::gamewindow
 // region the pointer has entered, which that region's controller sets from the action a left click
 // would trigger. The choice is installed as the application's override cursor and re-made every
 // 60 ms, so animated cursors play from the clock alone. GUI thread only.
-class TMouseCursorController : public QObject
+class TMouseCursorController : public norva::contracts::IMouseCursor
 {
     Q_OBJECT
 
 public:
-    enum EMouseCursorType : int32_t
-    {
-        CursorAttack = 0,
-        CursorCrosshair = 1,
-        CursorCrosshairReject = 2,
-        CursorDefault = 3,
-        CursorDefaultReject = 4,
-        CursorLook = 5,
-        CursorOpen = 6,
-        CursorReject = 7,
-        CursorResizeHorizontal = 8,
-        CursorResizeVertical = 9,
-        CursorTalk = 10,
-        CursorUse = 11,
-        CursorWalk = 12,
-        CursorLenshelp = 13,
-        CursorPointingHand = 14,
-        CursorQuickLoot = 15,
-    };
-    Q_ENUM(EMouseCursorType)
-
-    // 0 stands for no region.
-    enum EMouseCursorRegion : int32_t
-    {
-        RegionMapWindow = 1,
-        RegionBattleList = 2,
-        RegionContainer = 3,
-        RegionContainerNoDrop = 4,
-        RegionMinimap = 5,
-        RegionTutorialOverlay = 6,
-        RegionCyclopediaMap = 7,
-    };
-    Q_ENUM(EMouseCursorRegion)
-
     static constexpr int UpdateIntervalMilliseconds = 60;
     // The side of one frame of an animated strip, before doubling for the big cursor.
     static constexpr int AnimationFrameSize = 32;
@@ -80,19 +43,20 @@ public:
     TMouseCursorController(QQmlEngine* pQmlEngine, std::shared_ptr<norva::config::TClientOptions> pClientOptions);
     ~TMouseCursorController() override;
 
-    // The one controller of the process, which the game client replaces when it creates one; the
-    // drag, target selection, lens help, sidebar and dialog controllers reach it here. GUI thread.
+    // The process's cursor (IMouseCursor's instance) when it is this controller, which the game
+    // client replaces when it creates one; the drag, target selection, lens help and sidebar
+    // controllers reach it here. GUI thread.
     static std::shared_ptr<TMouseCursorController> getSharedInstance();
     static void setSharedInstance(std::shared_ptr<TMouseCursorController> pController);
 
     Q_INVOKABLE void setResizeHorizontal(bool Enabled);
     Q_INVOKABLE void setResizeVertical(bool Enabled);
-    Q_INVOKABLE void setPointingHand(bool Enabled);
+    Q_INVOKABLE void setPointingHand(bool Enabled) override;
     Q_INVOKABLE void setOpenContainer(bool Enabled);
     // Clears every request that QML and the pointer modes make; the window-frame one stays.
     Q_INVOKABLE void setDefaultCursor();
-    Q_INVOKABLE void onEnterRegion(norva::gamewindow::TMouseCursorController::EMouseCursorRegion Region);
-    Q_INVOKABLE void onExitRegion(norva::gamewindow::TMouseCursorController::EMouseCursorRegion Region);
+    Q_INVOKABLE void onEnterRegion(norva::contracts::IMouseCursor::EMouseCursorRegion Region) override;
+    Q_INVOKABLE void onExitRegion(norva::contracts::IMouseCursor::EMouseCursorRegion Region) override;
     Q_INVOKABLE void onMapWindowEntered() { onEnterRegion(RegionMapWindow); }
     Q_INVOKABLE void onMapWindowExited() { onExitRegion(RegionMapWindow); }
     Q_INVOKABLE void onMinimapEntered() { onEnterRegion(RegionMinimap); }
@@ -109,9 +73,7 @@ public:
     Q_INVOKABLE void onCyclopediaMapExited() { onExitRegion(RegionCyclopediaMap); }
 
     // The cursor of a region, shown while it is the top region; takes effect on the next tick.
-    void setRegionCursor(int Region, int CursorType);
-    // The cursor that announces what a click with this action would do.
-    static int getCursorTypeForGameAction(const std::shared_ptr<norva::input::IGameAction>& pGameAction);
+    void setRegionCursor(int Region, int CursorType) override;
 
     void setLenshelpMode(bool Enabled);
     // A drag or a target selection is running.
@@ -120,12 +82,12 @@ public:
     bool isOverNonClientArea() const { return m_OverNonClientArea; }
 
     // Chooses the cursor and installs its current frame.
-    void updateCursor();
+    void updateCursor() override;
     // The most recently entered region still entered, 0 without one.
-    int getTopRegion() const;
+    int getTopRegion() const override;
     // The type the last update chose; -1 before the first and while the window frame shows the
     // system's cursor.
-    int getChosenCursorType() const { return m_ChosenCursorType; }
+    int getChosenCursorType() const override { return m_ChosenCursorType; }
 
     // The frames of one cursor file: the whole picture for a still cursor, else the square frames
     // of a horizontal strip. Big doubles the picture and the hotspot.

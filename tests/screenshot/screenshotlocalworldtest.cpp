@@ -4,8 +4,7 @@
 #include "../client/gameclient/gameclienttestsupport.h"
 
 #include "config/clientoption.h"
-#include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/gamewindowtestsupport.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
 #include "support/display.h"
@@ -36,7 +35,7 @@ protected:
     void SetUp() override
     {
         norva::test::requireDisplay();
-        norva::gamewindow::registerGameWindowQmlTypes();
+        norva::test::registerGameWindowQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
 
         ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
@@ -67,7 +66,8 @@ TEST_F(LowHealthScreenshotInTheLocalWorld, AHitThatLeavesThreePerCentIsKeptAsALo
     ASSERT_NE(localWorld.signIn(*client, QStringLiteral("127.0.0.1")), nullptr);
     ASSERT_TRUE(localWorld.waitForWorldEntries(1));
     const auto pController = client->getGameWindowController();
-    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pController->getGameWindowState() == "INGAME"; }, 15000));
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([&] { return norva::test::gameWindowState(pController) == "INGAME"; }, 15000));
 
     const QDir Screenshots(parts.installation.path("screenshots"));
     ASSERT_TRUE(Screenshots.entryList(QDir::Files).isEmpty()) << "full hit points keep no picture";

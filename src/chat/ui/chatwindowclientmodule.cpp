@@ -1,19 +1,19 @@
 #include "chat/ui/chatwindowclientmodule.h"
 
 #include "chat/chatmodemanager.h"
-#include "chat/whiteblacklist.h"
-#include "config/clientoptions.h"
-#include "config/norvaconfig.h"
 #include "chat/ui/chatcontroller.h"
 #include "chat/ui/chatwindowqmltypes.h"
 #include "chat/ui/whiteblacklistdialogcontroller.h"
-#include "gamewindow/gamewindowcontroller.h"
+#include "chat/whiteblacklist.h"
+#include "config/clientoptions.h"
+#include "config/norvaconfig.h"
+#include "contracts/window/igamewindow.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "shared/clockservice.h"
 #include "shared/norvafilesystemhelper.h"
 #include "shared/norvaurltools.h"
 
-using norva::gamewindow::TGameWindowController;
+using norva::contracts::IGameWindow;
 
 namespace norva::chat
 {
@@ -41,9 +41,9 @@ std::shared_ptr<TChatController> makeChatController(norva::contracts::TClientMod
         HistoryLength =
             pConfig->getUIntValueAtLeast(QStringLiteral("CHAT"), QStringLiteral("maxChatInputHistoryLength"), 1000, 1);
     }
-    const auto pController = std::make_shared<TChatController>(
-        HistoryLength, Context.qmlEngine(), Context.require<TGameWindowController>()->findItem("chat"), pPlaceholder,
-        std::move(Services));
+    const auto pController = std::make_shared<TChatController>(HistoryLength, Context.qmlEngine(),
+                                                               Context.require<IGameWindow>()->findItem("chat"),
+                                                               pPlaceholder, std::move(Services));
     // The lists flash the chat window's mark whenever they hold a message back.
     if (const auto pLists = Context.find<norva::chat::TWhiteBlacklist>())
     {
@@ -56,7 +56,7 @@ std::shared_ptr<TChatController> makeChatController(norva::contracts::TClientMod
 } // namespace
 
 TChatWindowClientModule::TChatWindowClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<IGameWindow>())
 {
     registerQmlTypesBeforeMaking();
     dialog<TChatController>("m_pChatController", ChatWindow,

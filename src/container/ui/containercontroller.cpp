@@ -13,10 +13,10 @@
 #include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/render/containerrenderprovider.h"
 #include "contracts/contextmenu/icontextmenucontroller.h"
+#include "contracts/window/idraganddrop.h"
+#include "contracts/window/imousecursor.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
-#include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionselection.h"
 #include "input/actions/gameactionsimple.h"
@@ -182,8 +182,8 @@ std::vector<std::shared_ptr<norva::input::IGameAction>> TContainerController::sl
 
 int TContainerController::cursorRegion() const
 {
-    return m_IsUpdatable ? gamewindow::TMouseCursorController::RegionContainer
-                         : gamewindow::TMouseCursorController::RegionContainerNoDrop;
+    return m_IsUpdatable ? norva::contracts::IMouseCursor::RegionContainer
+                         : norva::contracts::IMouseCursor::RegionContainerNoDrop;
 }
 
 void TContainerController::updateHoveredSlotCursor()
@@ -192,12 +192,12 @@ void TContainerController::updateHoveredSlotCursor()
     {
         return;
     }
-    const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance();
+    const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance();
     if (!pCursor)
     {
         return;
     }
-    int CursorType = gamewindow::TMouseCursorController::CursorDefault;
+    int CursorType = norva::contracts::IMouseCursor::CursorDefault;
     if (m_pMouseMapper && m_pGameSession)
     {
         const auto Bound = m_pMouseMapper->getAvailableGameActionsForMouseInput(
@@ -205,7 +205,7 @@ void TContainerController::updateHoveredSlotCursor()
             slotActions(m_HoveredSlot));
         if (!Bound.empty() && Bound.front())
         {
-            CursorType = gamewindow::TMouseCursorController::getCursorTypeForGameAction(Bound.front());
+            CursorType = norva::contracts::IMouseCursor::getCursorTypeForGameAction(Bound.front());
         }
     }
     pCursor->setRegionCursor(cursorRegion(), CursorType);
@@ -214,18 +214,18 @@ void TContainerController::updateHoveredSlotCursor()
 void TContainerController::leaveHoveredSlot()
 {
     m_HoveredSlot = -1;
-    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
     {
-        pCursor->onExitRegion(static_cast<gamewindow::TMouseCursorController::EMouseCursorRegion>(cursorRegion()));
+        pCursor->onExitRegion(static_cast<norva::contracts::IMouseCursor::EMouseCursorRegion>(cursorRegion()));
     }
 }
 
 void TContainerController::onSlotEntered(int SlotIDRaw)
 {
     m_HoveredSlot = SlotIDRaw;
-    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
     {
-        pCursor->onEnterRegion(static_cast<gamewindow::TMouseCursorController::EMouseCursorRegion>(cursorRegion()));
+        pCursor->onEnterRegion(static_cast<norva::contracts::IMouseCursor::EMouseCursorRegion>(cursorRegion()));
     }
     updateHoveredSlotCursor();
 }
@@ -237,9 +237,9 @@ void TContainerController::onSlotExited(int SlotIDRaw)
     {
         m_HoveredSlot = -1;
     }
-    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
     {
-        pCursor->onExitRegion(static_cast<gamewindow::TMouseCursorController::EMouseCursorRegion>(cursorRegion()));
+        pCursor->onExitRegion(static_cast<norva::contracts::IMouseCursor::EMouseCursorRegion>(cursorRegion()));
     }
     updateHoveredSlotCursor();
 }
@@ -291,8 +291,8 @@ void TContainerController::onSlotStartDrag(int SlotIDRaw, QObject* pSource)
         return;
     }
     const auto pMove = findMoveObjectAction(slotActions(SlotIDRaw), ActionType::MoveObject);
-    gamewindow::TDragAndDropController* pDragAndDrop =
-        gamewindow::TDragAndDropController::fromQmlContext(qmlContext(getWidgetItem()));
+    norva::contracts::IDragAndDrop* pDragAndDrop =
+        norva::contracts::IDragAndDrop::fromQmlContext(qmlContext(getWidgetItem()));
     if (pMove && pDragAndDrop)
     {
         pDragAndDrop->startDragAndDrop(pSource, pMove);
@@ -305,8 +305,8 @@ void TContainerController::onSlotDragDropped(int SlotIDRaw)
     {
         return;
     }
-    gamewindow::TDragAndDropController* pDragAndDrop =
-        gamewindow::TDragAndDropController::fromQmlContext(qmlContext(getWidgetItem()));
+    norva::contracts::IDragAndDrop* pDragAndDrop =
+        norva::contracts::IDragAndDrop::fromQmlContext(qmlContext(getWidgetItem()));
     const auto pMove = pDragAndDrop ? pDragAndDrop->takeDragSource() : nullptr;
     if (!pMove)
     {
@@ -323,7 +323,7 @@ void TContainerController::onSlotDragDropped(int SlotIDRaw)
     const bool MoveAll = m_pClientOptions && m_pClientOptions->getBoolOption(
                                                  norva::config::EClientOption::dragAndDropDefaultActionIsMoveAll);
     emit publishGameAction(
-        gamewindow::prepareDroppedMoveAction(pMove, pDragAndDrop->getDropKeyboardModifiers(), MoveAll));
+        norva::contracts::prepareDroppedMoveAction(pMove, pDragAndDrop->getDropKeyboardModifiers(), MoveAll));
 }
 
 void TContainerController::onRequestClose()

@@ -8,8 +8,8 @@
 #include "container/ui/depotwindows.h"
 #include "contracts/sidebar/isidebarmanager.h"
 #include "contracts/sidebar/isidebarwidgets.h"
+#include "contracts/window/igamewindow.h"
 #include "game/traderstorage.h"
-#include "gamewindow/gamewindowcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/mouseinputtogameactionmapper.h"
 
@@ -46,7 +46,7 @@ void setDepotSearchWidgetKind(norva::contracts::TClientModuleContext& Context)
 } // namespace
 
 TContainerWindowsClientModule::TContainerWindowsClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     // The client's game-action wiring joins the controller to its router; the client hands it
     // each session and calls it once per frame. Its windows belong to the character's sidebar
@@ -59,11 +59,11 @@ TContainerWindowsClientModule::TContainerWindowsClientModule()
                 Context.require<contracts::ISidebarManager>(),
                 Context.find<norva::input::TMouseInputToGameActionMapper>(),
                 Context.find<norva::config::TClientOptions>(),
-                Context.require<gamewindow::TGameWindowController>()->getGameWindowRoot(), Context.qmlEngine());
+                Context.require<norva::contracts::IGameWindow>()->getGameWindowRoot(), Context.qmlEngine());
             Context.require<contracts::ISidebarWidgets>()->setContainerWindows(pController.get());
             return pController;
         })
-        .needs<gamewindow::TGameWindowController, contracts::ISidebarManager, contracts::ISidebarWidgets>()
+        .needs<norva::contracts::IGameWindow, contracts::ISidebarManager, contracts::ISidebarWidgets>()
         .publishesAndHandlesIn(ContainerStorageRouting)
         .followsSessionIn(ContainerStorageFollowsSession, &TContainerStorageController::setGameSession)
         .eachFrameIn(HoveredSlotCursorsFrame, &TContainerStorageController::refreshHoveredSlotCursors);

@@ -18,14 +18,14 @@
 #include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/windoweventfilters.h"
 #include "contracts/formatting/amountformatters.h"
+#include "contracts/window/idraganddrop.h"
+#include "contracts/window/imousecursor.h"
 #include "cyclopedia/itempricestorage.h"
 #include "exaltation/exaltationstorage.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
-#include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactiondepotsearchretrieve.h"
 #include "input/actions/gameactionrequestsearchtypeindepot.h"
 #include "input/actions/gameactionselection.h"
@@ -66,8 +66,8 @@ constexpr int RetrieveFromInbox = 2;
 // The open entry has no place in the menus of depot and inbox slots.
 constexpr int OpenActionType = 26;
 
-using TMouseRegion = gamewindow::TMouseCursorController::EMouseCursorRegion;
-constexpr TMouseRegion SlotRegion = gamewindow::TMouseCursorController::RegionContainerNoDrop;
+using TMouseRegion = norva::contracts::IMouseCursor::EMouseCursorRegion;
+constexpr TMouseRegion SlotRegion = norva::contracts::IMouseCursor::RegionContainerNoDrop;
 
 gamewindow::TAppearanceInstanceListModel::TInstances
 objectInstances(const norva::container::TDepotSearchDetailListStorage::TObjects& Objects)
@@ -129,7 +129,7 @@ TDepotSearchWidgetController::~TDepotSearchWidgetController()
     releaseFocus();
     if (m_HoveredSlot >= 0 || m_HoveredLocation >= 0)
     {
-        if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+        if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
         {
             pCursor->onExitRegion(SlotRegion);
         }
@@ -708,7 +708,7 @@ void TDepotSearchWidgetController::slotEntered(int StorageLocation, int SlotIDRa
 {
     m_HoveredSlot = SlotIDRaw;
     m_HoveredLocation = StorageLocation;
-    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
     {
         pCursor->onEnterRegion(SlotRegion);
     }
@@ -723,7 +723,7 @@ void TDepotSearchWidgetController::slotExited(int StorageLocation, int SlotIDRaw
         m_HoveredSlot = -1;
         m_HoveredLocation = -1;
     }
-    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
     {
         pCursor->onExitRegion(SlotRegion);
     }
@@ -732,7 +732,7 @@ void TDepotSearchWidgetController::slotExited(int StorageLocation, int SlotIDRaw
 
 void TDepotSearchWidgetController::emptySlotAreaEntered()
 {
-    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
     {
         pCursor->onEnterRegion(SlotRegion);
     }
@@ -740,7 +740,7 @@ void TDepotSearchWidgetController::emptySlotAreaEntered()
 
 void TDepotSearchWidgetController::emptySlotAreaExited()
 {
-    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
     {
         pCursor->onExitRegion(SlotRegion);
     }
@@ -753,18 +753,18 @@ void TDepotSearchWidgetController::triggerUpdate()
 
 void TDepotSearchWidgetController::updateHoveredSlotCursor()
 {
-    const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance();
+    const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance();
     if (!pCursor || !m_pGameSession || !m_pMouseMapper || m_HoveredSlot < 0 || m_HoveredLocation < 0)
     {
         return;
     }
-    int CursorType = gamewindow::TMouseCursorController::CursorDefault;
+    int CursorType = norva::contracts::IMouseCursor::CursorDefault;
     const auto Bound = m_pMouseMapper->getAvailableGameActionsForMouseInput(
         InputContextStorageSlot, Qt::LeftButton, QGuiApplication::queryKeyboardModifiers(),
         getGameActionsForStorageSlot(m_HoveredLocation, m_HoveredSlot));
     if (!Bound.empty() && Bound.front())
     {
-        CursorType = gamewindow::TMouseCursorController::getCursorTypeForGameAction(Bound.front());
+        CursorType = norva::contracts::IMouseCursor::getCursorTypeForGameAction(Bound.front());
     }
     pCursor->setRegionCursor(SlotRegion, CursorType);
 }
@@ -777,8 +777,8 @@ void TDepotSearchWidgetController::slotStartDrag(int StorageLocation, int SlotID
     }
     const auto pMove =
         findMoveObjectAction(getGameActionsForStorageSlot(StorageLocation, SlotIDRaw), ActionType::MoveObject);
-    gamewindow::TDragAndDropController* pDragAndDrop =
-        gamewindow::TDragAndDropController::fromQmlContext(qmlContext(getWidgetItem()));
+    norva::contracts::IDragAndDrop* pDragAndDrop =
+        norva::contracts::IDragAndDrop::fromQmlContext(qmlContext(getWidgetItem()));
     if (pMove && pDragAndDrop)
     {
         pDragAndDrop->startDragAndDrop(pSource, pMove);

@@ -2,6 +2,7 @@
 
 #include "appearances/appearancesmanager.h"
 #include "config/clientoptions.h"
+#include "contracts/window/igamewindow.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "cyclopedia/ui/characterinfo/characterinfoqmltypes.h"
@@ -13,7 +14,6 @@
 #include "cyclopedia/ui/monsters/monsterbonuseffectsdialogcontroller.h"
 #include "cyclopedia/ui/monsters/monsterdialogcontroller.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/gamewindowcontroller.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "minimap/minimapmarkerstorage.h"
 #include "qmlcomponents/qmltypesmodule.h"
@@ -24,7 +24,7 @@ namespace norva::cyclopedia
 {
 
 TCyclopediaDialogClientModule::TCyclopediaDialogClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     registerQmlTypesBeforeMaking();
     dialog<TCyclopediaDialogController>(
@@ -79,7 +79,7 @@ void addItemInfoTab(norva::contracts::TClientModuleContext& Context, TCyclopedia
 
 void addCharacterInfoTab(norva::contracts::TClientModuleContext& Context, TCyclopediaDialogTabs& Tabs)
 {
-    const auto pGameWindow = Context.require<gamewindow::TGameWindowController>();
+    const auto pGameWindow = Context.require<norva::contracts::IGameWindow>();
     auto pTab = std::make_unique<TCharacterInfoDialogController>(
         Context.qmlEngine(), pGameWindow->findItem(QStringLiteral("dialogPlaceholder")),
         Context.require<norva::config::TClientOptions>());
@@ -93,7 +93,7 @@ void addMapTab(norva::contracts::TClientModuleContext& Context, TCyclopediaDialo
 {
     auto pTab = std::make_unique<TCyclopediaMapDialogController>(
         Context.require<norva::input::TMouseInputToGameActionMapper>(), Context.qmlEngine(),
-        Context.require<gamewindow::TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder")));
+        Context.require<norva::contracts::IGameWindow>()->findItem(QStringLiteral("dialogPlaceholder")));
     auto* pMap = pTab.get();
     Tabs.pMap = std::move(pTab);
     Tabs.centerMapAt = [pMap](const norva::worldmap::TWorldMapCoordinate& Coordinate, float ScaleFactor)
@@ -109,7 +109,7 @@ void TCyclopediaDialogClientModule::createTabs(norva::contracts::TClientModuleCo
 {
     // Each tab's library puts its tab here, with the operations of TCyclopediaDialogTabs it serves.
     QQuickItem* pDialogParent =
-        Context.require<gamewindow::TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder"));
+        Context.require<norva::contracts::IGameWindow>()->findItem(QStringLiteral("dialogPlaceholder"));
     addItemInfoTab(Context, Tabs);
     {
         auto pMonsters = std::make_unique<TMonsterDialogController>(Context.find<norva::config::TClientOptions>(),
@@ -129,7 +129,7 @@ void TCyclopediaDialogClientModule::createTabs(norva::contracts::TClientModuleCo
     // The houses tab.
     auto pHouses = std::make_unique<THousesInfoDialogController>(
         Context.qmlEngine(),
-        Context.require<gamewindow::TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder")));
+        Context.require<norva::contracts::IGameWindow>()->findItem(QStringLiteral("dialogPlaceholder")));
     Tabs.makeHouseVisible = [pTab = pHouses.get()](quint32 HouseID) { pTab->makeHouseVisible(HouseID); };
     Tabs.pHouses = std::move(pHouses);
 }

@@ -1,9 +1,9 @@
 #include "dailyreward/ui/rewardwalldialogclientmodule.h"
 
+#include "contracts/window/igamewindow.h"
 #include "dailyreward/ui/dailyrewardpickitemsdialogcontroller.h"
 #include "dailyreward/ui/rewardwalldialogcontroller.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/gamewindowcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "shared/clockservice.h"
 
@@ -13,7 +13,7 @@ namespace norva::dailyreward
 {
 
 TRewardWallDialogClientModule::TRewardWallDialogClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     dialog<TRewardWallDialogController>("m_pRewardWallDialogController", RewardWallDialog,
                                         [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)

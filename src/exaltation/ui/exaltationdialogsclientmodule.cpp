@@ -1,13 +1,13 @@
 #include "exaltation/ui/exaltationdialogsclientmodule.h"
 
 #include "config/clientoptions.h"
+#include "contracts/window/igamewindow.h"
 #include "exaltation/ui/exaltationforgeconversionpagecontroller.h"
 #include "exaltation/ui/exaltationforgedialogcontroller.h"
 #include "exaltation/ui/exaltationforgefusionpagecontroller.h"
 #include "exaltation/ui/exaltationforgehistorypagecontroller.h"
 #include "exaltation/ui/exaltationforgetransferpagecontroller.h"
 #include "exaltation/ui/exaltationresultdialogcontroller.h"
-#include "gamewindow/gamewindowcontroller.h"
 
 #include <QQmlEngine>
 
@@ -38,7 +38,7 @@ void registerExaltationDialogsQmlTypes()
 }
 
 TExaltationDialogsClientModule::TExaltationDialogsClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     // The dialogs' QML names the controllers' types before any of it loads.
     registerQmlTypesBeforeMaking();

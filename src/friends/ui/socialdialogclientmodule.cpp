@@ -1,18 +1,18 @@
 #include "friends/ui/socialdialogclientmodule.h"
 
 #include "config/clientoptions.h"
-#include "game/premiumtimestorage.h"
-#include "gamewindow/gamewindowcontroller.h"
-#include "contracts/sidebar/isidebarpanels.h"
 #include "contracts/sidebar/ibuttonbar.h"
+#include "contracts/sidebar/isidebarpanels.h"
+#include "contracts/window/igamewindow.h"
 #include "friends/ui/socialbuttoncontroller.h"
 #include "friends/ui/socialdialogcontroller.h"
 #include "friends/ui/socialpagesqmltypes.h"
+#include "game/premiumtimestorage.h"
 
 #include <QQmlEngine>
 
 using norva::contracts::IButtonBar;
-using norva::gamewindow::TGameWindowController;
+using norva::contracts::IGameWindow;
 using norva::contracts::ISidebarPanels;
 
 namespace norva::friends
@@ -51,7 +51,7 @@ void registerSocialDialogQmlTypes()
 }
 
 TSocialDialogClientModule::TSocialDialogClientModule()
-    : TDialogClientModule(placeholderOf<TGameWindowController>())
+    : TDialogClientModule(placeholderOf<IGameWindow>())
 {
     registerQmlTypesBeforeMaking();
     dialog<TSocialDialogController>("m_pSocialDialogController", SocialDialog,

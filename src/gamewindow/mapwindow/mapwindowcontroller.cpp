@@ -463,7 +463,8 @@ void TMapWindowController::onMapWindowDragDropped(int MouseX, int MouseY)
     // Shift moves one piece, Ctrl (or its absence, by the option) asks for the amount first.
     const bool MoveAll = m_pClientOptions && m_pClientOptions->getBoolOption(
                                                  norva::config::EClientOption::dragAndDropDefaultActionIsMoveAll);
-    if (const auto pAction = prepareDroppedMoveAction(pMove, pDragAndDrop->getDropKeyboardModifiers(), MoveAll))
+    if (const auto pAction =
+            norva::contracts::prepareDroppedMoveAction(pMove, pDragAndDrop->getDropKeyboardModifiers(), MoveAll))
     {
         emit publishGameAction(pAction);
     }

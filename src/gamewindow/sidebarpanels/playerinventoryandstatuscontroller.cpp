@@ -702,7 +702,8 @@ void TPlayerInventoryAndStatusController::onSlotDragDropped(int SlotId)
     pMove->setDestination(std::make_shared<norva::input::TLocationInventoryGameActionContext>(SlotId));
     const bool moveAll = m_pClientOptions && m_pClientOptions->getBoolOption(
                                                  norva::config::EClientOption::dragAndDropDefaultActionIsMoveAll);
-    emit publishGameAction(prepareDroppedMoveAction(pMove, pDragAndDrop->getDropKeyboardModifiers(), moveAll));
+    emit publishGameAction(
+        norva::contracts::prepareDroppedMoveAction(pMove, pDragAndDrop->getDropKeyboardModifiers(), moveAll));
 }
 
 void TPlayerInventoryAndStatusController::onSlotTargetSelected(int SlotId)

@@ -1,6 +1,6 @@
 #include "highscores/ui/highscoresdialogclientmodule.h"
 
-#include "gamewindow/gamewindowcontroller.h"
+#include "contracts/window/igamewindow.h"
 #include "highscores/highscoresdata.h"
 #include "highscores/ui/highscoresdialogcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
@@ -12,7 +12,7 @@ namespace norva::highscores
 {
 
 THighscoresDialogClientModule::THighscoresDialogClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     // The page's QML names the controller's value types.
     registerQmlTypesBeforeMaking();

@@ -2,15 +2,15 @@
 
 #include "appearances/appearanceinstancefactory.h"
 #include "config/clientoptions.h"
+#include "contracts/window/igamewindow.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/gamewindowcontroller.h"
 #include "imbuing/ui/imbuingdialogcontroller.h"
 
 namespace norva::imbuing
 {
 
 TImbuingDialogClientModule::TImbuingDialogClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     dialog<TImbuingDialogController>("m_pImbuingDialogController", ImbuingDialog,
                                      [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)

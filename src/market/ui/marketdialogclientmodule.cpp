@@ -1,14 +1,14 @@
 #include "market/ui/marketdialogclientmodule.h"
 
 #include "config/clientoptions.h"
-#include "gamewindow/gamewindowcontroller.h"
+#include "contracts/window/igamewindow.h"
 #include "market/ui/marketcontroller.h"
 
 namespace norva::market
 {
 
 TMarketDialogClientModule::TMarketDialogClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     dialog<TMarketController>("m_pMarketController", MarketDialog,
                               [](norva::contracts::TClientModuleContext& Context, QQuickItem* pPlaceholder)

@@ -6,7 +6,7 @@
 #include "contracts/module/phaseservices.h"
 #include "contracts/sidebar/ibuttonbar.h"
 #include "contracts/sidebar/isidebarpanels.h"
-#include "gamewindow/gamewindowcontroller.h"
+#include "contracts/window/igamewindow.h"
 #include "news/eventsuploader.h"
 #include "news/newsstorage.h"
 #include "news/ui/calendardialogcontroller.h"
@@ -35,7 +35,7 @@ void TNewsWindowClientModule::declarePhase(int Phase, norva::contracts::TPhaseSe
         Services
             .provides<norva::news::TEventsUploader, norva::news::TEventsStorage, TCalendarDialogController,
                       TNewsDialogController, TNewsButtonController>()
-            .needs<gamewindow::TGameWindowController, norva::config::TNorvaConfig, norva::shared::TNorvaFileSystemHelper,
+            .needs<norva::contracts::IGameWindow, norva::config::TNorvaConfig, norva::shared::TNorvaFileSystemHelper,
                    ::shared::TClockService, norva::news::TNewsStorage>();
     }
 }
@@ -46,7 +46,7 @@ void TNewsWindowClientModule::createServices(norva::contracts::TClientModuleCont
     {
         return;
     }
-    const auto pGameWindow = Context.require<gamewindow::TGameWindowController>();
+    const auto pGameWindow = Context.require<norva::contracts::IGameWindow>();
     const QUrl ClientWebServiceUrl =
         Context.require<norva::config::TNorvaConfig>()->getUrlValue(QStringLiteral("clientWebService"), QUrl());
     QQuickItem* pDialogPlaceholder = pGameWindow->findItem(QStringLiteral("dialogPlaceholder"));
@@ -58,10 +58,6 @@ void TNewsWindowClientModule::createServices(norva::contracts::TClientModuleCont
         Context.require<norva::shared::TNorvaFileSystemHelper>(), Context.require<::shared::TClockService>());
     QObject::connect(pEventsUploader.get(), &norva::news::TEventsUploader::updated, pEventsStorage.get(),
                      &norva::news::TEventsStorage::onEventsUpdated);
-    QObject::connect(pEventsUploader.get(), &norva::news::TEventsUploader::updated, pGameWindow.get(),
-                     &gamewindow::TGameWindowController::onEventScheduleUpdated);
-    QObject::connect(pGameWindow.get(), &gamewindow::TGameWindowController::startScreenNowDisplayed, pEventsUploader.get(),
-                     &norva::news::TEventsUploader::requestUpdate);
     Context.publish(pEventsStorage);
     Context.publish(pEventsUploader);
 

@@ -13,8 +13,8 @@ class TNewsWindowClientModule : public norva::contracts::IClientModule
 public:
     enum EPhase : int
     {
-        // The event schedule, announced to the game window's schedule slot and the calendar; the
-        // news dialog and button.
+        // The event schedule, announced to the calendar (the game window's preview follows it from
+        // the window's own module); the news dialog and button.
         NewsAndCalendar,
         // The news dialog and button publish their game actions; the dialog takes the client's.
         NewsRouting,

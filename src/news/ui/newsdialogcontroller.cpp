@@ -1,8 +1,8 @@
 #include "news/ui/newsdialogcontroller.h"
 
 #include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/window/imousecursor.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionopennewsdialog.h"
 #include "input/actions/gameactionopennewsdialogwithcategory.h"
 #include "input/actions/gameactionopenurl.h"
@@ -365,7 +365,7 @@ void TNewsDialogController::showDialog()
     {
         createQml();
         show();
-        if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+        if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
         {
             pCursor->setPointingHand(false);
         }
@@ -524,7 +524,7 @@ void TNewsDialogController::onLinkWarningButtonClicked(norva::contracts::EMessag
 
 void TNewsDialogController::linkHoverChanged(bool IsOverLink)
 {
-    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
     {
         pCursor->setPointingHand(IsOverLink);
     }

@@ -1,7 +1,7 @@
 #include "prey/ui/preydialogclientmodule.h"
 
 #include "config/clientoptions.h"
-#include "gamewindow/gamewindowcontroller.h"
+#include "contracts/window/igamewindow.h"
 #include "prey/ui/preydialogcontroller.h"
 #include "prey/ui/preyhuntingtaskspagecontroller.h"
 #include "prey/ui/preypreypagecontroller.h"
@@ -14,7 +14,7 @@ namespace norva::prey
 {
 
 TPreyDialogClientModule::TPreyDialogClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     // The dialog's QML names its controller's type.
     registerQmlTypesBeforeMaking();

@@ -1,13 +1,13 @@
 #include "questlog/ui/questlogdialogclientmodule.h"
 
-#include "gamewindow/gamewindowcontroller.h"
+#include "contracts/window/igamewindow.h"
 #include "questlog/ui/questlogcontroller.h"
 
 namespace norva::questlog
 {
 
 TQuestLogDialogClientModule::TQuestLogDialogClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     dialog<TQuestLogController>("m_pQuestLogController", QuestLogDialog)
         .publishesAndHandlesIn(QuestLogDialogRouting)

@@ -1,15 +1,15 @@
 #include "quickloot/ui/managelootcontainerclientmodule.h"
 
 #include "config/clientoptions.h"
+#include "contracts/window/igamewindow.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/gamewindowcontroller.h"
 #include "quickloot/ui/managelootcontainerdialogcontroller.h"
 
 namespace norva::quickloot
 {
 
 TManageLootContainerClientModule::TManageLootContainerClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     dialog<TManageLootContainerDialogController>(
         "m_pManageLootContainerDialogController", ManageLootContainerDialog,

@@ -1,7 +1,7 @@
 #include "tournament/ui/tournamentdialogsclientmodule.h"
 
+#include "contracts/window/igamewindow.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/gamewindowcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "tournament/ui/tournamentconfigurationmodels.h"
 #include "tournament/ui/tournamentdialogcontroller.h"
@@ -39,7 +39,7 @@ void registerTournamentDialogsQmlTypes()
 }
 
 TTournamentDialogsClientModule::TTournamentDialogsClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     registerQmlTypesBeforeMaking();
     dialog<TTournamentDialogController>("m_pTournamentDialogController", TournamentDialogs)

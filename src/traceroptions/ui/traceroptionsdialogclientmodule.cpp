@@ -1,13 +1,13 @@
 #include "traceroptions/ui/traceroptionsdialogclientmodule.h"
 
-#include "gamewindow/gamewindowcontroller.h"
+#include "contracts/window/igamewindow.h"
 #include "traceroptions/ui/traceroptionsdialogcontroller.h"
 
 namespace norva::traceroptions
 {
 
 TTracerOptionsDialogClientModule::TTracerOptionsDialogClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     dialog<TTracerOptionsDialogController>("m_pTracerOptionsDialogController", TracerOptionsDialog)
         .publishesAndHandlesIn(TracerOptionsDialogRouting)

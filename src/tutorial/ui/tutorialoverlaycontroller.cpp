@@ -1,6 +1,6 @@
 #include "tutorial/ui/tutorialoverlaycontroller.h"
 
-#include "gamewindow/mousecursorcontroller.h"
+#include "contracts/window/imousecursor.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactiontutorialhints.h"
 #include "input/actions/gameactiontype.h"
@@ -28,9 +28,9 @@ const T* as(const std::shared_ptr<norva::input::IGameAction>& pAction)
 
 void leaveOverlayRegion()
 {
-    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
     {
-        pCursor->onExitRegion(gamewindow::TMouseCursorController::RegionTutorialOverlay);
+        pCursor->onExitRegion(norva::contracts::IMouseCursor::RegionTutorialOverlay);
     }
 }
 
@@ -44,10 +44,10 @@ TTutorialOverlayController::TTutorialOverlayController(
     , m_pEventFilterManager(std::move(pEventFilterManager))
 {
     qRegisterMetaType<std::shared_ptr<norva::input::IGameAction>>();
-    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
     {
-        pCursor->setRegionCursor(gamewindow::TMouseCursorController::RegionTutorialOverlay,
-                                 gamewindow::TMouseCursorController::CursorDefaultReject);
+        pCursor->setRegionCursor(norva::contracts::IMouseCursor::RegionTutorialOverlay,
+                                 norva::contracts::IMouseCursor::CursorDefaultReject);
     }
 }
 
@@ -239,9 +239,9 @@ void TTutorialOverlayController::setActive(bool Active)
 
 void TTutorialOverlayController::onMouseFilterAreaEntered()
 {
-    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
     {
-        pCursor->onEnterRegion(gamewindow::TMouseCursorController::RegionTutorialOverlay);
+        pCursor->onEnterRegion(norva::contracts::IMouseCursor::RegionTutorialOverlay);
     }
 }
 

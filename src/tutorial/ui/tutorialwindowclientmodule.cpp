@@ -3,7 +3,7 @@
 #include "contracts/module/clientmodulecontext.h"
 #include "contracts/module/clientserviceregistry.h"
 #include "contracts/module/phaseservices.h"
-#include "gamewindow/gamewindowcontroller.h"
+#include "contracts/window/igamewindow.h"
 #include "input/eventfiltermanager.h"
 #include "tutorial/ui/tutorialhintdialogcontroller.h"
 #include "tutorial/ui/tutorialoverlaycontroller.h"
@@ -20,7 +20,7 @@ namespace
 
 // The item whose tree holds every marked element: the client window's content.
 QQuickItem* windowRootItem(norva::contracts::TClientModuleContext& Context,
-                           const gamewindow::TGameWindowController& GameWindow)
+                           const norva::contracts::IGameWindow& GameWindow)
 {
     QObject* pRoot = Context.mainWindowRootObject();
     if (auto* pItem = qobject_cast<QQuickItem*>(pRoot))
@@ -64,7 +64,7 @@ void TTutorialWindowClientModule::registerQmlTypes()
 
 void TTutorialWindowClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
 {
-    const auto pGameWindow = Context.find<gamewindow::TGameWindowController>();
+    const auto pGameWindow = Context.find<norva::contracts::IGameWindow>();
     if (pGameWindow == nullptr)
     {
         return;

@@ -86,6 +86,7 @@
 #include "minimap/minimapmarkergameactionhandler.h"
 #include "minimap/ui/panel/editminimapmarkerdialogcontroller.h"
 #include "minimap/ui/panel/minimapcontroller.h"
+#include "news/eventqmlentry.h"
 #include "news/ui/calendardialogcontroller.h"
 #include "news/ui/newsbuttoncontroller.h"
 #include "news/ui/newsdialogcontroller.h"
@@ -118,7 +119,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -306,6 +309,40 @@ TEST_F(GameWindowBuild, TheMainWindowShowsTheStartScreenAndEveryDialogGoesToItsP
     EXPECT_TRUE(m_pClient->events.empty());
     EXPECT_EQ(m_pClient->getConfigurationProblemsDialog()->getDialogItem(), nullptr);
     EXPECT_EQ(pController->getKeepRendererDialog(), nullptr);
+}
+
+// The event schedule that the news' uploader reads from its cache while the window is built is in
+// the start screen's preview, and each showing of the start screen reads the schedule again.
+TEST_F(GameWindowBuild, TheStartScreensPreviewShowsTheCachedEventScheduleAndLooksAgainWhenItShows)
+{
+    const qint64 Now = QDateTime::currentSecsSinceEpoch();
+    const auto writeSchedule = [&](const QString& Name)
+    {
+        const QJsonObject Event{{"startdate", Now - 3 * 86400}, {"enddate", Now + 3 * 86400}, {"name", Name},
+                                {"description", "desc"},        {"colorlight", "#ff0000"},    {"colordark", "navy"},
+                                {"displaypriority", 1},         {"isseasonal", false}};
+        // Stamped after today's server save, so the copy counts as current.
+        const QJsonObject Cache{{"eventlist", QJsonArray{Event}}, {"lastupdatetimestamp", Now + 86400}};
+        m_Parts.installation.writeFile("cache/eventschedule.json", QJsonDocument(Cache).toJson());
+    };
+    const auto currentTitles = [&]
+    {
+        QStringList Titles;
+        for (QObject* pEntry : m_pClient->getGameWindowController()->getEventsScheduleCurrent())
+        {
+            Titles << qobject_cast<norva::news::TEventQMLEntry*>(pEntry)->getTitle();
+        }
+        return Titles;
+    };
+
+    writeSchedule("Harvest Fair");
+    makeClient();
+    build();
+    EXPECT_EQ(currentTitles(), QStringList{"Harvest Fair"});
+
+    writeSchedule("Moon Festival");
+    m_pClient->getGameWindowController()->showStartScreen();
+    EXPECT_EQ(currentTitles(), QStringList{"Moon Festival"});
 }
 
 // Once the game window stands, every frame asks for the next one, also on the start screen before

@@ -151,7 +151,7 @@ TEST_F(DragAndDropLocalWorld, AMapToMapDropSendsTheMoveTheDropRuleChose)
     {
         SCOPED_TRACE(Case.name);
         moves.clear();
-        handler.handleGameAction(norva::gamewindow::prepareDroppedMoveAction(makeMove(Case.to), Case.modifiers, true));
+        handler.handleGameAction(norva::contracts::prepareDroppedMoveAction(makeMove(Case.to), Case.modifiers, true));
         if (!Case.count)
         {
             // A later move arrives alone: the messages keep their order, so nothing went before it.

@@ -176,7 +176,7 @@ private:
         }
         pMove->setDestination(pDestination);
         published.push_back(
-            norva::gamewindow::prepareDroppedMoveAction(pMove, controller->getDropKeyboardModifiers(), moveAll));
+            norva::contracts::prepareDroppedMoveAction(pMove, controller->getDropKeyboardModifiers(), moveAll));
     }
 };
 
@@ -574,7 +574,7 @@ TEST(DroppedMoveActionTest, FollowsTheDropRuleInItsOrder)
         const norva::worldmap::TWorldMapCoordinate To =
             Case.sameField ? MapOrigin : norva::worldmap::TWorldMapCoordinate(101, 100, 7);
         pMove->setDestination(std::make_shared<in::TLocationWorldMapCoordinateContext>(To));
-        const auto pResult = norva::gamewindow::prepareDroppedMoveAction(pMove, Case.modifiers, Case.moveAll);
+        const auto pResult = norva::contracts::prepareDroppedMoveAction(pMove, Case.modifiers, Case.moveAll);
         if (Case.asks)
         {
             const auto pSplit = std::dynamic_pointer_cast<in::TGameActionShowSplitStackDialog>(pResult);

@@ -16,7 +16,7 @@
 #include "client/session/gameservergamesession.h"
 #include "client/session/sessiondumpgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/gamewindowtestsupport.h"
 #include "input/actions/gameactionsessiondumpstart.h"
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "sessiondump/sessiondumpplayer.h"
@@ -81,7 +81,7 @@ protected:
     void SetUp() override
     {
         // The window's dialogs, which a replay that ends in an error shows, as the program registers them.
-        norva::gamewindow::registerGameWindowQmlTypes();
+        norva::test::registerGameWindowQmlTypes();
         norva::test::assetgen::installGeneratedAssets(parts.installation.baseDirectory());
     }
 

@@ -13,7 +13,7 @@
 #include "game/internalgameactionrouter.h"
 #include "client/session/tutorialsessiondumpgamesession.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
-#include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/gamewindowtestsupport.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionsendchatmessage.h"
@@ -86,7 +86,7 @@ class TutorialSession : public ::testing::Test
 protected:
     void SetUp() override
     {
-        norva::gamewindow::registerGameWindowQmlTypes();
+        norva::test::registerGameWindowQmlTypes();
         norva::test::assetgen::installGeneratedAssets(parts.installation.baseDirectory());
         client = parts.makeClient();
         client->start();

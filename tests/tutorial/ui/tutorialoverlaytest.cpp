@@ -4,7 +4,8 @@
 #include "dialogtestwindow.h"
 
 #include "config/clientoptions.h"
-#include "gamewindow/mousecursorcontroller.h"
+#include "contracts/window/imousecursor.h"
+#include "gamewindow/gamewindowtestsupport.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactiontutorialhints.h"
 #include "input/actions/gameactiontutorialmarkers.h"
@@ -26,7 +27,7 @@
 namespace
 {
 
-using norva::gamewindow::TMouseCursorController;
+using norva::contracts::IMouseCursor;
 using norva::test::TDialogTestWindow;
 using norva::tutorial::TTutorialOverlayController;
 
@@ -87,7 +88,7 @@ class TutorialOverlay : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TMouseCursorController::setSharedInstance(cursor);
+        IMouseCursor::setSharedInstance(cursor);
         // The pointer pictures of the animation, as the program provides them.
         ::shared::registerImageProviders(window.engine());
         QQmlComponent Component(window.engine());
@@ -119,7 +120,7 @@ protected:
     void TearDown() override
     {
         overlay.reset();
-        TMouseCursorController::setSharedInstance(nullptr);
+        IMouseCursor::setSharedInstance(nullptr);
     }
 
     void setMode(bool Enabled)
@@ -138,7 +139,7 @@ protected:
 
     TDialogTestWindow window;
     std::shared_ptr<norva::config::TClientOptions> options = std::make_shared<norva::config::TClientOptions>();
-    std::shared_ptr<TMouseCursorController> cursor = std::make_shared<TMouseCursorController>(window.engine(), options);
+    std::shared_ptr<IMouseCursor> cursor = norva::test::makeMouseCursor(window.engine(), options);
     std::shared_ptr<norva::input::TEventFilterManager> filters =
         std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr);
     QQuickItem* base = nullptr;
@@ -186,9 +187,9 @@ TEST_F(TutorialOverlay, OnlyTheMarkedElementTakesClicksWhileTheModeIsOn)
 
     // Over a filter the pointer shows the default-reject cursor.
     overlay->onMouseFilterAreaEntered();
-    EXPECT_EQ(cursor->getTopRegion(), TMouseCursorController::RegionTutorialOverlay);
+    EXPECT_EQ(cursor->getTopRegion(), IMouseCursor::RegionTutorialOverlay);
     cursor->updateCursor();
-    EXPECT_EQ(cursor->getChosenCursorType(), TMouseCursorController::CursorDefaultReject);
+    EXPECT_EQ(cursor->getChosenCursorType(), IMouseCursor::CursorDefaultReject);
 
     setMode(false);
     EXPECT_FALSE(overlay->isActive());
@@ -196,7 +197,7 @@ TEST_F(TutorialOverlay, OnlyTheMarkedElementTakesClicksWhileTheModeIsOn)
     EXPECT_TRUE(overlay->mouseFilters().empty());
     EXPECT_TRUE(overlay->overlayItems().empty());
     EXPECT_EQ(overlay->mouseTrail(), nullptr);
-    EXPECT_NE(cursor->getTopRegion(), TMouseCursorController::RegionTutorialOverlay);
+    EXPECT_NE(cursor->getTopRegion(), IMouseCursor::RegionTutorialOverlay);
     EXPECT_EQ(clicksAt(Outside), 1);
 }
 

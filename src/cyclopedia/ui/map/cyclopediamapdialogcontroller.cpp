@@ -3,11 +3,9 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
-#include "contracts/dialogs/messagedialogbuttons.h"
-#include "contracts/dialogs/messagedialogcontroller.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "contracts/formatting/amountformatters.h"
-#include "contracts/formatting/amountformatters.h"
+#include "contracts/window/imousecursor.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
 #include "cyclopedia/cyclopediamapgameactionprovider.h"
@@ -18,7 +16,6 @@
 #include "cyclopedia/ui/map/cyclopediamapselectioninfo.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactioncyclopediamapselectionitem.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionplayermovementintent.h"
@@ -1031,7 +1028,7 @@ int TCyclopediaMapDialogController::cursorTypeFor(const std::shared_ptr<norva::i
     {
         return CursorTypeUnreachable;
     }
-    return gamewindow::TMouseCursorController::getCursorTypeForGameAction(pAction);
+    return norva::contracts::IMouseCursor::getCursorTypeForGameAction(pAction);
 }
 
 void TCyclopediaMapDialogController::onMouseCursorTimerTimeout()
@@ -1045,10 +1042,10 @@ void TCyclopediaMapDialogController::onMouseCursorTimerTimeout()
     {
         return;
     }
-    const auto pCursors = gamewindow::TMouseCursorController::getSharedInstance();
+    const auto pCursors = norva::contracts::IMouseCursor::getSharedInstance();
     if (pCursors)
     {
-        pCursors->onEnterRegion(gamewindow::TMouseCursorController::RegionCyclopediaMap);
+        pCursors->onEnterRegion(norva::contracts::IMouseCursor::RegionCyclopediaMap);
     }
     std::shared_ptr<norva::input::IGameAction> pBound;
     if (m_pMouseInputMapper)
@@ -1069,9 +1066,9 @@ void TCyclopediaMapDialogController::onMouseCursorTimerTimeout()
 
 void TCyclopediaMapDialogController::leaveCursorRegion()
 {
-    if (const auto pCursors = gamewindow::TMouseCursorController::getSharedInstance())
+    if (const auto pCursors = norva::contracts::IMouseCursor::getSharedInstance())
     {
-        pCursors->onExitRegion(gamewindow::TMouseCursorController::RegionCyclopediaMap);
+        pCursors->onExitRegion(norva::contracts::IMouseCursor::RegionCyclopediaMap);
     }
 }
 

@@ -4,9 +4,9 @@
 #include "config/sidebaroptions.h"
 #include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/dialogstackcontroller.h"
+#include "contracts/window/imousecursor.h"
 #include "creatures/creature.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionselection.h"
 #include "input/actions/gameactiontype.h"
@@ -85,19 +85,18 @@ void TMinimapController::setPanelItem(QQuickItem* pItem)
                                       &TMinimapController::updateMinimapVisibleAreaFromQuickitemSize));
         m_ItemConnections.add(connect(m_pMinimapItem, &QQuickItem::heightChanged, this,
                                       &TMinimapController::updateMinimapVisibleAreaFromQuickitemSize));
-        m_ItemConnections.add(
-            connect(m_pMinimapItem, &norva::minimap::TMinimapQuickItem::mouseCursorRegionEntered, this,
-                    []
-                    {
-                        if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
-                            pCursor->onEnterRegion(gamewindow::TMouseCursorController::RegionMinimap);
-                    }));
+        m_ItemConnections.add(connect(m_pMinimapItem, &norva::minimap::TMinimapQuickItem::mouseCursorRegionEntered,
+                                      this,
+                                      []
+                                      {
+                                          if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
+                                              pCursor->onEnterRegion(norva::contracts::IMouseCursor::RegionMinimap);
+                                      }));
         m_ItemConnections.add(connect(m_pMinimapItem, &norva::minimap::TMinimapQuickItem::mouseCursorRegionExited, this,
                                       []
                                       {
-                                          if (const auto pCursor =
-                                                  gamewindow::TMouseCursorController::getSharedInstance())
-                                              pCursor->onExitRegion(gamewindow::TMouseCursorController::RegionMinimap);
+                                          if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
+                                              pCursor->onExitRegion(norva::contracts::IMouseCursor::RegionMinimap);
                                       }));
         if (m_pRenderProvider)
             m_pMinimapItem->setProviders(m_pRenderProvider, m_pVisibleArea);
@@ -482,7 +481,7 @@ void TMinimapController::handleGameAction(std::shared_ptr<norva::input::IGameAct
 
 void TMinimapController::updateMouseCursor()
 {
-    const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance();
+    const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance();
     if (!pCursor)
         return;
     TGameActions Actions;
@@ -500,9 +499,9 @@ void TMinimapController::updateMouseCursor()
         if (!Bound.empty())
             pAction = Bound.front();
     }
-    pCursor->setRegionCursor(gamewindow::TMouseCursorController::RegionMinimap,
-                             pAction ? gamewindow::TMouseCursorController::getCursorTypeForGameAction(pAction)
-                                     : gamewindow::TMouseCursorController::CursorDefault);
+    pCursor->setRegionCursor(norva::contracts::IMouseCursor::RegionMinimap,
+                             pAction ? norva::contracts::IMouseCursor::getCursorTypeForGameAction(pAction)
+                                     : norva::contracts::IMouseCursor::CursorDefault);
 }
 
 void TMinimapController::updateTimeDisplay()

@@ -1,7 +1,7 @@
 #include "store/ui/dialogs/storedialogclientmodule.h"
 
 #include "config/clientoptions.h"
-#include "gamewindow/gamewindowcontroller.h"
+#include "contracts/window/igamewindow.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
 #include "store/ui/dialogs/storedialogcontroller.h"
 #include "store/ui/dialogs/storedialogsqmltypes.h"
@@ -10,7 +10,7 @@ namespace norva::store
 {
 
 TStoreDialogClientModule::TStoreDialogClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     // The dialogs' QML names their controllers' types.
     registerQmlTypesBeforeMaking();

@@ -4,10 +4,10 @@
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "contracts/dialogs/messagedialogbutton.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/window/imousecursor.h"
 #include "creatures/creature.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionopentradecharacterdialog.h"
 #include "input/actions/gameactionrequestoutfitsfromserver.h"
@@ -328,7 +328,7 @@ void TStoreDialogController::closeStore()
         }
         pHandler->setReloadOffersAfterPurchase(false);
     }
-    if (const auto pCursor = gamewindow::TMouseCursorController::getSharedInstance())
+    if (const auto pCursor = norva::contracts::IMouseCursor::getSharedInstance())
     {
         pCursor->setPointingHand(false);
     }

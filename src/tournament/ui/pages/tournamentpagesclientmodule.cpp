@@ -4,8 +4,8 @@
 #include "contracts/module/clientmodulecontext.h"
 #include "contracts/module/clientserviceregistry.h"
 #include "contracts/module/phaseservices.h"
+#include "contracts/window/igamewindow.h"
 #include "game/premiumtimestorage.h"
-#include "gamewindow/gamewindowcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "shared/clockservice.h"
 #include "tournament/ui/pages/dailyremainingtournamentplaytimeindicatorcontroller.h"
@@ -22,7 +22,7 @@
 namespace norva::tournament
 {
 
-using gamewindow::TGameWindowController;
+using norva::contracts::IGameWindow;
 
 void TTournamentPagesClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
@@ -35,13 +35,13 @@ void TTournamentPagesClientModule::declarePhase(int Phase, norva::contracts::TPh
     if (static_cast<EPhase>(Phase) == PlaytimeIndicator)
     {
         Services.provides<TDailyRemainingTournamentPlaytimeIndicatorController>()
-            .needs<TGameWindowController>()
+            .needs<IGameWindow>()
             .needs<norva::config::TClientOptions>();
     }
     if (static_cast<EPhase>(Phase) == TournamentPages)
     {
         Services.needs<TTournamentDialogController>()
-            .needs<TGameWindowController>()
+            .needs<IGameWindow>()
             .needs<norva::config::TClientOptions>()
             .needs<::shared::TClockService>();
     }
@@ -78,8 +78,7 @@ void TTournamentPagesClientModule::createServices(norva::contracts::TClientModul
     {
         registerQmlTypes();
         const auto pDialog = Context.require<TTournamentDialogController>();
-        QQuickItem* pPlaceholder =
-            Context.require<TGameWindowController>()->findItem(QStringLiteral("dialogPlaceholder"));
+        QQuickItem* pPlaceholder = Context.require<IGameWindow>()->findItem(QStringLiteral("dialogPlaceholder"));
         // The dialog takes both pages as its children and hands them each session.
         pDialog->setLeaderboardPage(new TTournamentLeaderboardPageController(
                                         Context.qmlEngine(), pPlaceholder, Context.require<::shared::TClockService>()),
@@ -96,7 +95,7 @@ void TTournamentPagesClientModule::createServices(norva::contracts::TClientModul
     }
     const auto pIndicator = std::make_shared<TDailyRemainingTournamentPlaytimeIndicatorController>(
         Context.require<norva::config::TClientOptions>());
-    pIndicator->setIndicatorItem(Context.require<TGameWindowController>()->findRemainingTournamentPlaytimeIndicator());
+    pIndicator->setIndicatorItem(Context.require<IGameWindow>()->findRemainingTournamentPlaytimeIndicator());
     Context.publish(pIndicator);
 }
 

@@ -1,13 +1,13 @@
 #include "trade/ui/charactertrade/charactertradedialogclientmodule.h"
 
-#include "gamewindow/gamewindowcontroller.h"
+#include "contracts/window/igamewindow.h"
 #include "trade/ui/charactertrade/charactertradedialogcontroller.h"
 
 namespace norva::trade
 {
 
 TCharacterTradeDialogClientModule::TCharacterTradeDialogClientModule()
-    : TDialogClientModule(placeholderOf<gamewindow::TGameWindowController>())
+    : TDialogClientModule(placeholderOf<norva::contracts::IGameWindow>())
 {
     dialog<TCharacterTradeDialogController>("m_pCharacterTradeDialogController", CharacterTradeDialog)
         .publishesAndHandlesIn(CharacterTradeDialogRouting)

@@ -1,12 +1,12 @@
 // The map tab's confirmations, panels, navigation context and pointer input.
 #include "cyclopediamaptestsupport.h"
 
+#include "contracts/window/imousecursor.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/staticdata.h"
 #include "cyclopedia/ui/tab/cyclopediadialogcontext.h"
 #include "game/player/playerdata.h"
-#include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactioncyclopediamapselectionitem.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionplayermovementintent.h"
@@ -438,7 +438,7 @@ TEST_F(CyclopediaMapTabTest, AWalkOutOfReachShowsTheUnreachableCursor)
         << "no player";
     const auto pPlayer = announcePlayerAt(*m_pSession, TWorldMapCoordinate(100, 100, 7));
     const auto Near = walkTo(TWorldMapCoordinate(210, 100, 7));
-    EXPECT_EQ(m_Tab->cursorTypeFor(Near), norva::gamewindow::TMouseCursorController::getCursorTypeForGameAction(Near));
+    EXPECT_EQ(m_Tab->cursorTypeFor(Near), norva::contracts::IMouseCursor::getCursorTypeForGameAction(Near));
     EXPECT_NE(m_Tab->cursorTypeFor(Near), TCyclopediaMapDialogController::CursorTypeUnreachable);
     EXPECT_EQ(m_Tab->cursorTypeFor(walkTo(TWorldMapCoordinate(100, -11, 7))),
               TCyclopediaMapDialogController::CursorTypeUnreachable);

@@ -5,7 +5,7 @@
 #include "client/gameclient/localworldsessiontest.h"
 
 #include "contracts/dialogs/messagedialogcontroller.h"
-#include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/gamewindowtestsupport.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         // As the program does before its first QML file loads: the message boxes and the images.
-        norva::gamewindow::registerGameWindowQmlTypes();
+        norva::test::registerGameWindowQmlTypes();
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
         TLocalWorldSessionTest::SetUp();
         if (HasFatalFailure())
