@@ -67,6 +67,10 @@ void startGameserverGameSession(TGameClient& Client,
                      &TGameClient::onGameSessionLoginAdvice);
     QObject::connect(pSession.get(), &norva::game::IGameSession::gameLoginErrorMessage, &Client,
                      &TGameClient::onGameSessionLoginError);
+    // A connection that ends in an error ends connecting too: the error's message replaces the
+    // connecting box at once, not when the session is torn down later.
+    QObject::connect(pSession.get(), &norva::game::IGameSession::connectionError, &Client,
+                     &TGameClient::onGameSessionLoginError);
     QObject::connect(pSession.get(), &norva::game::IGameSession::startTargetSelection, &Client,
                      &TGameClient::onStartTargetSelection);
     QObject::connect(pSession.get(), &norva::game::IGameSession::showCharacterSelectionDialog, &Client,
