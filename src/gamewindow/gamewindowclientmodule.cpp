@@ -13,13 +13,13 @@
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/eventfiltermanager.h"
 #include "screenshot/screenshotmanager.h"
 #include "shared/clockservice.h"
 #include "shared/norvafilesystemhelper.h"
+#include "store/ui/storeandresourcebalancehelpercontroller.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -197,7 +197,7 @@ void TGameWindowClientModule::createQmlHelpers(norva::client::TClientModuleConte
     Context.setContextProperty(norva::config::TextCopyControllerPropertyName, pTextCopyController.get());
     TTextCopyController::setSharedInstance(pTextCopyController);
 
-    m_pStoreAndResourceBalanceHelper = new TStoreAndResourceBalanceHelperController(Context.qmlEngine());
+    m_pStoreAndResourceBalanceHelper = new norva::store::TStoreAndResourceBalanceHelperController(Context.qmlEngine());
     Context.setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"),
                                m_pStoreAndResourceBalanceHelper.data());
 }

@@ -6,11 +6,15 @@
 
 #include <memory>
 
+namespace norva::store
+{
+class TStoreAndResourceBalanceHelperController;
+}
+
 namespace norva::gamewindow
 {
 
 class TGameWindowController;
-class TStoreAndResourceBalanceHelperController;
 class TTargetSelectionController;
 
 // The game client's services of the game window: before the window, the process-wide
@@ -77,7 +81,7 @@ private:
     void createScreenshotManager(norva::client::TClientModuleContext& Context, TGameWindowController& Controller);
 
     // Deleted with the QML engine, not with the client.
-    QPointer<TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;
+    QPointer<norva::store::TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;
     std::unique_ptr<TTargetSelectionController> m_pTargetSelectionController;
     bool m_OwnsContextMenu = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamewindow/premiumtimefollower.h"
+#include "game/premiumtimefollower.h"
 #include "gamewindow/sidebar/sidebartypes.h"
 #include "gamewindow/sidebar/sidebarwidgetcontrollerbase.h"
 #include "input/actions/igameaction.h"
@@ -87,7 +87,7 @@ private:
     void publishToggle(EWidgetType WidgetType);
 
     std::map<EWidgetType, bool> m_Visible;
-    TPremiumTimeFollower m_PremiumTime;
+    game::TPremiumTimeFollower m_PremiumTime;
 };
 
 } // namespace norva::gamewindow

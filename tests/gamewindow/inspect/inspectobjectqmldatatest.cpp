@@ -5,7 +5,7 @@
 #include "support/englishtexts.h"
 
 #include "appearances/customizableoutfitappearanceinstance.h"
-#include "gamewindow/inspect/inspectobjectqmldata.h"
+#include "contracts/qmldata/inspectobjectqmldata.h"
 #include "shared/colorpalette.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ namespace
 {
 
 using norva::contracts::TInspectObjectData;
-using norva::gamewindow::TInspectObjectQMLData;
+using norva::contracts::TInspectObjectQMLData;
 
 TInspectObjectData entry(QString Name, TInspectObjectData::Details Details)
 {

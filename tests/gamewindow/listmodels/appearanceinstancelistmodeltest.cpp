@@ -8,7 +8,7 @@
 #include "appearances/upgradeableobjectappearanceinstance.h"
 #include "config/clientoptions.h"
 #include "container/objectcountstorage.h"
-#include "gamewindow/listmodels/appearanceinstancelistmodel.h"
+#include "contracts/listmodels/appearanceinstancelistmodel.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 
 #include <QAbstractItemModelTester>
@@ -22,7 +22,7 @@ namespace
 {
 
 using namespace norva;
-using TInstanceListModel = gamewindow::TAppearanceInstanceListModel;
+using TInstanceListModel = contracts::TAppearanceInstanceListModel;
 using TInfo = qmlcomponents::TObjectAppearanceInstanceInfoQmlType;
 using TInstance = std::shared_ptr<appearances::TObjectAppearanceInstance>;
 using TCreation = appearances::TAppearanceInstanceCreation;

@@ -2,9 +2,9 @@
 
 #include "config/clientoptions.h"
 #include "container/objectcountstorage.h"
+#include "contracts/listmodels/appearancetypelistmodel.h"
+#include "contracts/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "game/player/playerdata.h"
-#include "gamewindow/listmodels/appearancetypelistmodel.h"
-#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -15,8 +15,8 @@ namespace
 {
 
 using namespace norva;
-using TTypeListModel = gamewindow::TAppearanceTypeListModel;
-using TProxy = gamewindow::TAppearanceTypeListModelSortFilterProxy;
+using TTypeListModel = contracts::TAppearanceTypeListModel;
+using TProxy = contracts::TAppearanceTypeListModelSortFilterProxy;
 using TEntry = appearances::TUpgradeableAppearanceType;
 using TFields = test::TListTypeFields;
 
@@ -213,7 +213,7 @@ protected:
 
 TEST_F(AppearanceTypeProxyTest, FiltersAndNameOrder)
 {
-    gamewindow::TAppearanceTypeFilterOptions ByLevel;
+    contracts::TAppearanceTypeFilterOptions ByLevel;
     ByLevel.FilterByLevel = true;
     struct TCase
     {
@@ -222,7 +222,7 @@ TEST_F(AppearanceTypeProxyTest, FiltersAndNameOrder)
         QString Name;
         std::uint16_t DisplayType;
         bool ShowAll;
-        gamewindow::TAppearanceTypeFilterOptions Options;
+        contracts::TAppearanceTypeFilterOptions Options;
         std::vector<int> Expected;
     };
     const TCase Cases[] = {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../../appearances/instances/instancestestsupport.h"
-#include "cyclopedia/iitemtrackingstorage.h"
+#include "contracts/storages/iitemtrackingstorage.h"
 #include "cyclopedia/itempricestorage.h"
 
 #include <QJsonObject>
@@ -129,7 +129,7 @@ public:
     std::map<std::uint16_t, int> Tiers;
 };
 
-class TSetItemTrackingStorage : public cyclopedia::IItemTrackingStorage
+class TSetItemTrackingStorage : public contracts::IItemTrackingStorage
 {
 public:
     QString getJsonKey() const override { return QStringLiteral("tracking"); }
