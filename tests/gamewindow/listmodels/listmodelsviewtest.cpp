@@ -1,4 +1,4 @@
-#include "listmodelstestsupport.h"
+#include "../../contracts/listmodels/listmodelstestsupport.h"
 
 #include "../../support/display.h"
 #include "../../support/qmlwarnings.h"

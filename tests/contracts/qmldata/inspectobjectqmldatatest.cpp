@@ -112,10 +112,10 @@ TEST(InspectObjectQMLData, ADressedOutfitGivesItsColoursAndAddons)
         Type, 2, Configuration, norva::appearances::TAppearanceInstanceCreation{});
     const TInspectObjectQMLData Outfit(Data);
     EXPECT_EQ(Outfit.getAppearanceID(), 128u);
-    EXPECT_EQ(Outfit.getHeadColor(), shared::outfitColorFromIndex(10));
-    EXPECT_EQ(Outfit.getTorsoColor(), shared::outfitColorFromIndex(20));
-    EXPECT_EQ(Outfit.getLegsColor(), shared::outfitColorFromIndex(30));
-    EXPECT_EQ(Outfit.getDetailColor(), shared::outfitColorFromIndex(200));
+    EXPECT_EQ(Outfit.getHeadColor(), ::shared::outfitColorFromIndex(10));
+    EXPECT_EQ(Outfit.getTorsoColor(), ::shared::outfitColorFromIndex(20));
+    EXPECT_EQ(Outfit.getLegsColor(), ::shared::outfitColorFromIndex(30));
+    EXPECT_EQ(Outfit.getDetailColor(), ::shared::outfitColorFromIndex(200));
     EXPECT_FALSE(Outfit.getFirstAddOn());
     EXPECT_TRUE(Outfit.getSecondAddOn());
 }
