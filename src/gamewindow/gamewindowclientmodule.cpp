@@ -19,7 +19,6 @@
 #include "screenshot/screenshotmanager.h"
 #include "shared/clockservice.h"
 #include "shared/norvafilesystemhelper.h"
-#include "store/ui/storeandresourcebalancehelpercontroller.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -196,10 +195,6 @@ void TGameWindowClientModule::createQmlHelpers(norva::client::TClientModuleConte
     const auto pTextCopyController = std::make_shared<TTextCopyController>();
     Context.setContextProperty(norva::config::TextCopyControllerPropertyName, pTextCopyController.get());
     TTextCopyController::setSharedInstance(pTextCopyController);
-
-    m_pStoreAndResourceBalanceHelper = new norva::store::TStoreAndResourceBalanceHelperController(Context.qmlEngine());
-    Context.setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"),
-                               m_pStoreAndResourceBalanceHelper.data());
 }
 
 void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientModuleContext& Context, int Phase)
@@ -238,17 +233,9 @@ void TGameWindowClientModule::connectGameActionRouting(norva::client::TClientMod
     }
 }
 
-void TGameWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int Phase,
+void TGameWindowClientModule::changeGameSession(norva::client::TClientModuleContext& Context, int,
                                                 const norva::client::TGameSessionChange& Change)
 {
-    if (Phase == BalancesFollowSession)
-    {
-        if (m_pStoreAndResourceBalanceHelper)
-        {
-            m_pStoreAndResourceBalanceHelper->setGameSession(Change.pNewSession);
-        }
-        return;
-    }
     if (const auto pScreenshots = Context.find<norva::screenshot::TScreenshotManager>())
     {
         pScreenshots->setGameSession(Change.pNewSession);

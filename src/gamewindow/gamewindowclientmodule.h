@@ -2,14 +2,7 @@
 
 #include "client/module/iclientmodule.h"
 
-#include <QPointer>
-
 #include <memory>
-
-namespace norva::store
-{
-class TStoreAndResourceBalanceHelperController;
-}
 
 namespace norva::gamewindow
 {
@@ -18,15 +11,14 @@ class TGameWindowController;
 class TTargetSelectionController;
 
 // The game client's services of the game window: before the window, the process-wide
-// mouse-cursor and text-copy controllers, the store balance helper for QML and the dialog stack;
-// once the appearances have arrived, the game window controller with the window's items.
+// mouse-cursor and text-copy controllers and the dialog stack; once the appearances have arrived,
+// the game window controller with the window's items.
 class TGameWindowClientModule : public norva::client::IClientModule
 {
 public:
     enum EPhase : int
     {
-        // The mouse-cursor and text-copy controllers (process-wide, each replacing the one before)
-        // and the store balance helper, a child of the QML engine.
+        // The mouse-cursor and text-copy controllers (process-wide, each replacing the one before).
         QmlHelpers,
         // The dialog stack on the event-filter manager, process-wide.
         DialogStack,
@@ -53,8 +45,6 @@ public:
         ScreenshotRouting,
         // Screenshots name the session's character; the backlog of frames starts over.
         ScreenshotsFollowSession,
-        // The store and resource balances for QML follow the session's storages.
-        BalancesFollowSession,
         // The frame-rate and latency indicator on the frame's figures.
         LatencyIndicatorFrame,
     };
@@ -80,8 +70,6 @@ private:
     void createTargetSelection(norva::client::TClientModuleContext& Context);
     void createScreenshotManager(norva::client::TClientModuleContext& Context, TGameWindowController& Controller);
 
-    // Deleted with the QML engine, not with the client.
-    QPointer<norva::store::TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;
     std::unique_ptr<TTargetSelectionController> m_pTargetSelectionController;
     bool m_OwnsContextMenu = false;
 };
