@@ -29,7 +29,6 @@ namespace
 
 using norva::contracts::TInspectObjectData;
 using norva::cyclopedia::TItemInfoDialogController;
-namespace gw = norva::gamewindow;
 namespace cy = norva::cyclopedia;
 
 // The clock of the manual timer service, so that the tab's request spacing follows the test.
