@@ -425,6 +425,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::CoreServices, TStoreClientModule::ImageManager},
 
         {Step::QmlHelpers, TGameWindowClientModule::QmlHelpers},
+        {Step::QmlHelpers, TStoreClientModule::BalanceHelper},
         {Step::QmlHelpers, TQmlComponentsClientModule::AppearanceTypeHelper},
 
         {Step::Assets, TAssetsClientModule::AssetManager},
@@ -658,7 +659,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameSessionHandOver, TCyclopediaDialogClientModule::CyclopediaDialogFollowsSession},
         {Step::GameSessionHandOver, TContainerWindowsClientModule::DepotWindowsFollowSession},
         {Step::GameSessionHandOver, TGameWindowClientModule::ScreenshotsFollowSession},
-        {Step::GameSessionHandOver, TGameWindowClientModule::BalancesFollowSession},
+        {Step::GameSessionHandOver, TStoreClientModule::BalancesFollowSession},
         {Step::GameSessionHandOver, TClientWindowLevelModule::SessionClock},
         {Step::GameSessionHandOver, TSessionDialogsClientModule::HirelingNameChangeFollowsSession},
         {Step::GameSessionHandOver, TClientWindowLevelModule::LoginFollowsSession},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include "contracts/storages/iobjectcountstorage.h"
 
 #include <cstdint>
 #include <map>
@@ -11,7 +11,7 @@ namespace norva::container
 
 // Counts of objects by (appearance type id, upgrade tier); tier 0 stands for objects without a
 // tier. An absent key counts 0.
-class TObjectCountStorage : public QObject
+class TObjectCountStorage : public norva::contracts::IObjectCountStorage
 {
     Q_OBJECT
 
@@ -26,11 +26,8 @@ public:
     virtual void setObjectCounts(const TCounts& Counts);
     virtual void clearObjectCounts();
     virtual const TCounts& getObjectCounts() const;
-    virtual std::int32_t getObjectCount(std::uint16_t TypeID, std::uint8_t Tier) const;
+    std::int32_t getObjectCount(std::uint16_t TypeID, std::uint8_t Tier) const override;
     virtual std::int32_t getObjectCount(std::uint16_t TypeID) const;
-
-signals:
-    void objectCountsChanged();
 
 private:
     TCounts m_Counts;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/icharacterconfigurationbase.h"
+#include "contracts/storages/iitempricestorage.h"
 
 #include <QColor>
 #include <QString>
@@ -27,7 +27,7 @@ namespace norva::cyclopedia
 // the whole run, one table per market key) and prices the player sets, which count only with
 // premium. One storage for the whole run; the player's prices and value sources are the
 // per-character block "itemprices". GUI thread only.
-class TItemPriceStorage : public norva::config::ICharacterConfigurationBase
+class TItemPriceStorage : public norva::contracts::IItemPriceStorage
 {
     Q_OBJECT
 
@@ -63,7 +63,7 @@ public:
     virtual qint64 getLootValue(std::uint16_t ObjectType);
     virtual qint64 getWasteValue(std::uint16_t ObjectType);
     // 0 for no value, then 1 to 5 by orders of magnitude from 999 up.
-    virtual int getLootValueTier(std::uint16_t ObjectType);
+    int getLootValueTier(std::uint16_t ObjectType) override;
     virtual QColor getLootValueTierColor(int Tier) const;
     // The text in the colour markup of the type's tier: "{#rrggbb|text}".
     virtual QString getLootValueColoredText(std::uint16_t ObjectType, const QString& Text);
@@ -80,7 +80,6 @@ public:
 
 signals:
     void requestMarketStatistics();
-    void marketPricesAvailable();
 
 private slots:
     void onPremiumTimeChanged();

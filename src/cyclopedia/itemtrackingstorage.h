@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contracts/storages/iitemtrackingstorage.h"
 #include "cyclopedia/analyserrecords.h"
-#include "cyclopedia/iitemtrackingstorage.h"
 #include "shared/clockservice.h"
 
 #include <QTimer>
@@ -43,7 +43,7 @@ class TItemPriceStorage;
 // screenshot. With premium and a threshold set, any dropped type worth at least the threshold is
 // tracked on its own until its last drop expires. The tracked types are the per-character block
 // "itemtracking". GUI thread only.
-class TItemTrackingStorage : public IItemTrackingStorage
+class TItemTrackingStorage : public norva::contracts::IItemTrackingStorage
 {
     Q_OBJECT
 

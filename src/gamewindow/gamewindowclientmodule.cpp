@@ -14,7 +14,6 @@
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
-#include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/eventfiltermanager.h"
@@ -224,10 +223,6 @@ void TGameWindowClientModule::createQmlHelpers(norva::contracts::TClientModuleCo
     const auto pTextCopyController = std::make_shared<TTextCopyController>();
     Context.setContextProperty(norva::config::TextCopyControllerPropertyName, pTextCopyController.get());
     TTextCopyController::setSharedInstance(pTextCopyController);
-
-    m_pStoreAndResourceBalanceHelper = new TStoreAndResourceBalanceHelperController(Context.qmlEngine());
-    Context.setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"),
-                               m_pStoreAndResourceBalanceHelper.data());
 }
 
 void TGameWindowClientModule::connectGameActionRouting(norva::contracts::TClientModuleContext& Context, int Phase)
@@ -266,17 +261,9 @@ void TGameWindowClientModule::connectGameActionRouting(norva::contracts::TClient
     }
 }
 
-void TGameWindowClientModule::changeGameSession(norva::contracts::TClientModuleContext& Context, int Phase,
+void TGameWindowClientModule::changeGameSession(norva::contracts::TClientModuleContext& Context, int,
                                                 const norva::contracts::TGameSessionChange& Change)
 {
-    if (Phase == BalancesFollowSession)
-    {
-        if (m_pStoreAndResourceBalanceHelper)
-        {
-            m_pStoreAndResourceBalanceHelper->setGameSession(Change.pNewSession);
-        }
-        return;
-    }
     if (const auto pScreenshots = Context.find<norva::screenshot::TScreenshotManager>())
     {
         pScreenshots->setGameSession(Change.pNewSession);

@@ -2,28 +2,24 @@
 
 #include "contracts/module/iclientmodule.h"
 
-#include <QPointer>
-
 #include <memory>
 
 namespace norva::gamewindow
 {
 
 class TGameWindowController;
-class TStoreAndResourceBalanceHelperController;
 class TTargetSelectionController;
 
 // The game client's services of the game window: before the window, the process-wide
-// mouse-cursor and text-copy controllers, the store balance helper for QML and the dialog stack;
-// once the appearances have arrived, the game window controller with the window's items, which
-// is published as the features' contracts::IGameWindow too.
+// mouse-cursor and text-copy controllers and the dialog stack; once the appearances have arrived,
+// the game window controller with the window's items, which is published as the features'
+// contracts::IGameWindow too.
 class TGameWindowClientModule : public norva::contracts::IClientModule
 {
 public:
     enum EPhase : int
     {
-        // The mouse-cursor and text-copy controllers (process-wide, each replacing the one before)
-        // and the store balance helper, a child of the QML engine.
+        // The mouse-cursor and text-copy controllers (process-wide, each replacing the one before).
         QmlHelpers,
         // The dialog stack on the event-filter manager, process-wide.
         DialogStack,
@@ -53,8 +49,6 @@ public:
         ScreenshotRouting,
         // Screenshots name the session's character; the backlog of frames starts over.
         ScreenshotsFollowSession,
-        // The store and resource balances for QML follow the session's storages.
-        BalancesFollowSession,
         // The frame-rate and latency indicator on the frame's figures.
         LatencyIndicatorFrame,
     };
@@ -81,8 +75,6 @@ private:
     void connectEventSchedule(norva::contracts::TClientModuleContext& Context);
     void createScreenshotManager(norva::contracts::TClientModuleContext& Context, TGameWindowController& Controller);
 
-    // Deleted with the QML engine, not with the client.
-    QPointer<TStoreAndResourceBalanceHelperController> m_pStoreAndResourceBalanceHelper;
     std::unique_ptr<TTargetSelectionController> m_pTargetSelectionController;
     bool m_OwnsContextMenu = false;
 };

@@ -1,4 +1,4 @@
-#include "gamewindow/appearancetypefilteroptions.h"
+#include "contracts/listmodels/appearancetypefilteroptions.h"
 #include "appearances/appearancetype.h"
 #include "appearancestestsupport.h"
 
@@ -9,7 +9,7 @@ namespace
 
 using namespace norva::appearances;
 using namespace norva::test;
-using norva::gamewindow::TAppearanceTypeFilterOptions;
+using norva::contracts::TAppearanceTypeFilterOptions;
 
 TAppearanceType objectType(bool Market, std::uint32_t MinimumLevel,
                            std::initializer_list<norva::protobuf::shared::VOCATION> Vocations,

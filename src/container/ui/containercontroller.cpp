@@ -13,10 +13,11 @@
 #include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/render/containerrenderprovider.h"
 #include "contracts/contextmenu/icontextmenucontroller.h"
+#include "contracts/listmodels/appearanceinstancelistmodel.h"
 #include "contracts/window/idraganddrop.h"
 #include "contracts/window/imousecursor.h"
+#include "cyclopedia/itempricestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionselection.h"
 #include "input/actions/gameactionsimple.h"
@@ -57,7 +58,7 @@ TContainerController::TContainerController(norva::container::TContainerID Contai
     , m_ContainerID(ContainerID)
     , m_pMouseMapper(std::move(pMouseMapper))
     , m_pClientOptions(std::move(pClientOptions))
-    , m_pListModel(std::make_unique<gamewindow::TAppearanceInstanceListModel>(m_pClientOptions, 0, false))
+    , m_pListModel(std::make_unique<contracts::TAppearanceInstanceListModel>(m_pClientOptions, 0, false))
 {
     m_NotificationTimer.setSingleShot(true);
     m_NotificationTimer.setInterval(0);
@@ -156,7 +157,7 @@ void TContainerController::updateFromRenderInformation(const norva::container::T
     }
 
     m_pListModel->setMinimumRowCount(int(m_NumberOfContainerSlots));
-    gamewindow::TAppearanceInstanceListModel::TInstances Instances;
+    contracts::TAppearanceInstanceListModel::TInstances Instances;
     for (const auto& pObject : Information.objects)
     {
         Instances.push_back(std::dynamic_pointer_cast<norva::appearances::TObjectAppearanceInstance>(pObject));

@@ -35,10 +35,10 @@ class TGameActionMoveObject;
 class TMouseInputToGameActionMapper;
 } // namespace norva::input
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 class TAppearanceInstanceListModel;
-} // namespace norva::gamewindow
+} // namespace norva::contracts
 
 namespace norva::container
 {
@@ -92,7 +92,7 @@ public:
     int getHoveredSlot() const { return m_HoveredSlot; }
 
     QVariant getAppearanceTypeListModel() const;
-    gamewindow::TAppearanceInstanceListModel* getListModel() const { return m_pListModel.get(); }
+    contracts::TAppearanceInstanceListModel* getListModel() const { return m_pListModel.get(); }
     int getIndexOfFirstVisibleObject() const { return m_IndexOfFirstVisibleObject; }
     QList<int> getTutorialMarkerIDs() const { return m_TutorialMarkerIDs; }
     QString getCaption() const { return m_Caption; }
@@ -149,7 +149,7 @@ private:
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     ::shared::TQtConnectionManager m_OwnConnections;
-    std::unique_ptr<gamewindow::TAppearanceInstanceListModel> m_pListModel;
+    std::unique_ptr<contracts::TAppearanceInstanceListModel> m_pListModel;
 
     int m_IndexOfFirstVisibleObject = 0;
     QList<int> m_TutorialMarkerIDs;

@@ -18,14 +18,14 @@
 #include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/windoweventfilters.h"
 #include "contracts/formatting/amountformatters.h"
+#include "contracts/listmodels/appearanceinstancelistmodel.h"
+#include "contracts/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "contracts/window/idraganddrop.h"
 #include "contracts/window/imousecursor.h"
 #include "cyclopedia/itempricestorage.h"
 #include "exaltation/exaltationstorage.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/listmodels/appearanceinstancelistmodel.h"
-#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "input/actions/gameactiondepotsearchretrieve.h"
 #include "input/actions/gameactionrequestsearchtypeindepot.h"
 #include "input/actions/gameactionselection.h"
@@ -69,10 +69,10 @@ constexpr int OpenActionType = 26;
 using TMouseRegion = norva::contracts::IMouseCursor::EMouseCursorRegion;
 constexpr TMouseRegion SlotRegion = norva::contracts::IMouseCursor::RegionContainerNoDrop;
 
-gamewindow::TAppearanceInstanceListModel::TInstances
+contracts::TAppearanceInstanceListModel::TInstances
 objectInstances(const norva::container::TDepotSearchDetailListStorage::TObjects& Objects)
 {
-    gamewindow::TAppearanceInstanceListModel::TInstances Instances;
+    contracts::TAppearanceInstanceListModel::TInstances Instances;
     Instances.reserve(Objects.size());
     for (const auto& pObject : Objects)
     {
@@ -98,21 +98,21 @@ TDepotSearchWidgetController::TDepotSearchWidgetController(
     m_Categories = createSortedObjectCategoryList();
 
     m_pSearchList =
-        std::make_unique<gamewindow::TAppearanceTypeListModelSortFilterProxy>(true, true, false, m_pClientOptions);
+        std::make_unique<contracts::TAppearanceTypeListModelSortFilterProxy>(true, true, false, m_pClientOptions);
     m_pStashList =
-        std::make_unique<gamewindow::TAppearanceTypeListModelSortFilterProxy>(false, true, false, m_pClientOptions);
+        std::make_unique<contracts::TAppearanceTypeListModelSortFilterProxy>(false, true, false, m_pClientOptions);
     m_pStashList->setShowAllWithoutFilter(true);
     m_pStashList->invalidate();
-    m_pDepotList = std::make_unique<gamewindow::TAppearanceInstanceListModel>(m_pClientOptions, StorageSlotRows, false);
-    m_pInboxList = std::make_unique<gamewindow::TAppearanceInstanceListModel>(m_pClientOptions, StorageSlotRows, false);
+    m_pDepotList = std::make_unique<contracts::TAppearanceInstanceListModel>(m_pClientOptions, StorageSlotRows, false);
+    m_pInboxList = std::make_unique<contracts::TAppearanceInstanceListModel>(m_pClientOptions, StorageSlotRows, false);
 
     connect(m_pClickedOutsideFilter, &norva::contracts::TClickedOutsideEventFilter::clickedOutside, this,
             &TDepotSearchWidgetController::onClickedOutside);
-    connect(m_pSearchList.get(), &gamewindow::TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
+    connect(m_pSearchList.get(), &contracts::TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
             &TDepotSearchWidgetController::showLockerOnlyChanged);
-    connect(m_pSearchList.get(), &gamewindow::TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
+    connect(m_pSearchList.get(), &contracts::TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
             &TDepotSearchWidgetController::saveWidgetOptions);
-    connect(m_pSearchList.get(), &gamewindow::TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
+    connect(m_pSearchList.get(), &contracts::TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
             [this] { ++m_LockerOnlyAnnouncements; });
 
     if (QQuickItem* pItem = getWidgetItem())
@@ -331,7 +331,7 @@ void TDepotSearchWidgetController::setIndexOfSelectedClassification(int Index)
 
 QStringList TDepotSearchWidgetController::getAvailableClassifications() const
 {
-    return gamewindow::buildClassificationSelectorTexts(m_EnableTierAndClassificationSelection, m_pGameSession);
+    return exaltation::buildClassificationSelectorTexts(m_EnableTierAndClassificationSelection, m_pGameSession);
 }
 
 QStringList TDepotSearchWidgetController::getAvailableTiers() const
@@ -339,32 +339,32 @@ QStringList TDepotSearchWidgetController::getAvailableTiers() const
     return buildTierSelectorTexts(m_EnableTierSelection, m_pGameSession, selectedClassificationFilter());
 }
 
-gamewindow::TClassificationFilter TDepotSearchWidgetController::selectedClassificationFilter() const
+exaltation::TClassificationFilter TDepotSearchWidgetController::selectedClassificationFilter() const
 {
-    return norva::gamewindow::classificationFilterFromSelectionIndex(m_EnableTierAndClassificationSelection,
+    return norva::exaltation::classificationFilterFromSelectionIndex(m_EnableTierAndClassificationSelection,
                                                                      m_pGameSession, m_IndexOfSelectedClassification);
 }
 
-gamewindow::TAppearanceTypeFilterOptions
+contracts::TAppearanceTypeFilterOptions
 TDepotSearchWidgetController::classificationFilterFromSelectionIndex(int Index) const
 {
     // The filter kinds are numbered as the options' classification modes.
-    const gamewindow::TClassificationFilter Filter = norva::gamewindow::classificationFilterFromSelectionIndex(
+    const exaltation::TClassificationFilter Filter = norva::exaltation::classificationFilterFromSelectionIndex(
         m_EnableTierAndClassificationSelection && m_pGameSession, m_pGameSession, Index);
-    gamewindow::TAppearanceTypeFilterOptions Options;
+    contracts::TAppearanceTypeFilterOptions Options;
     Options.ClassificationMode = Filter.kind;
     Options.ClassificationValue = Filter.value;
     return Options;
 }
 
-gamewindow::TAppearanceTypeFilterOptions TDepotSearchWidgetController::buildFilterOptions(bool FilterByLevel,
-                                                                                          bool FilterByVocation,
-                                                                                          bool OnlyOneHandWeapons,
-                                                                                          bool OnlyTwoHandWeapons) const
+contracts::TAppearanceTypeFilterOptions TDepotSearchWidgetController::buildFilterOptions(bool FilterByLevel,
+                                                                                         bool FilterByVocation,
+                                                                                         bool OnlyOneHandWeapons,
+                                                                                         bool OnlyTwoHandWeapons) const
 {
-    gamewindow::TAppearanceTypeFilterOptions Options =
+    contracts::TAppearanceTypeFilterOptions Options =
         classificationFilterFromSelectionIndex(m_IndexOfSelectedClassification);
-    const gamewindow::TTierFilter Tier = tierFilterFromSelectionIndex(
+    const exaltation::TTierFilter Tier = tierFilterFromSelectionIndex(
         m_EnableTierSelection, m_pGameSession, m_IndexOfSelectedTier, selectedClassificationFilter());
     Options.TierMode = Tier.kind;
     Options.TierValue = Tier.tier;
@@ -446,7 +446,7 @@ void TDepotSearchWidgetController::filterSearchList(TFilter&& Filter)
 }
 
 void TDepotSearchWidgetController::applyNameOrCategoryFilter(const QString& NameFilter,
-                                                             const gamewindow::TAppearanceTypeFilterOptions& Options,
+                                                             const contracts::TAppearanceTypeFilterOptions& Options,
                                                              bool ShowLockerOnly)
 {
     m_LastFilterOptions = Options;
@@ -468,9 +468,8 @@ void TDepotSearchWidgetController::onClassificationFilterWasSelected(int Selecte
     m_IndexOfSelectedClassification = SelectedIndex;
     emit indexOfSelectedClassificationChanged();
     const int Mode = classificationFilterFromSelectionIndex(SelectedIndex).ClassificationMode;
-    const bool AllOrOne =
-        SelectedIndex == 0 ||
-        (SelectedIndex >= 2 && Mode == gamewindow::TAppearanceTypeFilterOptions::CLASSIFICATION_EQUAL);
+    const bool AllOrOne = SelectedIndex == 0 ||
+                          (SelectedIndex >= 2 && Mode == contracts::TAppearanceTypeFilterOptions::CLASSIFICATION_EQUAL);
     m_EnableTierSelection = AllOrOne;
     m_IndexOfSelectedTier = AllOrOne ? 0 : -1;
     emit enableTierSelectionChanged();
@@ -902,7 +901,7 @@ void TDepotSearchWidgetController::saveWidgetOptions()
 void TDepotSearchWidgetController::onUpgradeDataChanged()
 {
     const auto pAppearances = m_pGameSession ? m_pGameSession->getAppearancesManager() : nullptr;
-    m_pSearchList->setUpgradeableAppearanceTypes(gamewindow::expandAppearanceTypesByTier(
+    m_pSearchList->setUpgradeableAppearanceTypes(exaltation::expandAppearanceTypesByTier(
         pAppearances ? pAppearances->getMarketAppearanceTypes() : std::vector<norva::appearances::TAppearanceType>(),
         m_pGameSession));
     emit availableClassificationsChanged();
@@ -910,7 +909,7 @@ void TDepotSearchWidgetController::onUpgradeDataChanged()
     // A chosen filter now means the classification and tier at the selectors' indices.
     if (m_SelectedCategory >= 0 || !m_NameFilter.isEmpty())
     {
-        gamewindow::TAppearanceTypeFilterOptions Options =
+        contracts::TAppearanceTypeFilterOptions Options =
             buildFilterOptions(m_LastFilterOptions.FilterByLevel, m_LastFilterOptions.FilterByVocation,
                                m_LastFilterOptions.OnlyOneHandWeapons, m_LastFilterOptions.OnlyTwoHandWeapons);
         applyNameOrCategoryFilter(m_NameFilter, Options, m_pSearchList->getShowLockerOnly());

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contracts/listmodels/appearancetypefilteroptions.h"
 #include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
+#include "exaltation/upgradefilters/upgradefilters.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/appearancetypefilteroptions.h"
-#include "gamewindow/upgradefilters/upgradefilters.h"
 #include "input/actions/igameaction.h"
 
 #include <QList>
@@ -43,11 +43,11 @@ class TEventFilterManager;
 class TMouseInputToGameActionMapper;
 } // namespace norva::input
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 class TAppearanceInstanceListModel;
 class TAppearanceTypeListModelSortFilterProxy;
-} // namespace norva::gamewindow
+} // namespace norva::contracts
 
 namespace norva::container
 {
@@ -121,10 +121,10 @@ public:
     QVariant getStashAppearanceTypeListModel() const;
     QVariant getDepotAppearanceTypeListModel() const;
     QVariant getInboxAppearanceTypeListModel() const;
-    gamewindow::TAppearanceTypeListModelSortFilterProxy& getSearchList() const { return *m_pSearchList; }
-    gamewindow::TAppearanceTypeListModelSortFilterProxy& getStashList() const { return *m_pStashList; }
-    gamewindow::TAppearanceInstanceListModel& getDepotList() const { return *m_pDepotList; }
-    gamewindow::TAppearanceInstanceListModel& getInboxList() const { return *m_pInboxList; }
+    contracts::TAppearanceTypeListModelSortFilterProxy& getSearchList() const { return *m_pSearchList; }
+    contracts::TAppearanceTypeListModelSortFilterProxy& getStashList() const { return *m_pStashList; }
+    contracts::TAppearanceInstanceListModel& getDepotList() const { return *m_pDepotList; }
+    contracts::TAppearanceInstanceListModel& getInboxList() const { return *m_pInboxList; }
     bool getShowDetailList() const;
     QString getDetailListObjectName() const;
     uint getTotalCountDepot() const;
@@ -154,7 +154,7 @@ public:
     // classification, 1 only unclassified, n >= 2 the (n-2)-th classification of the session's
     // upgrade data; no filter while the selection is disabled, without a session or beyond the
     // classifications.
-    gamewindow::TAppearanceTypeFilterOptions classificationFilterFromSelectionIndex(int Index) const;
+    contracts::TAppearanceTypeFilterOptions classificationFilterFromSelectionIndex(int Index) const;
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -216,10 +216,10 @@ private:
     void filterSearchList(TFilter&& Filter);
     using TGameActions = std::vector<std::shared_ptr<norva::input::IGameAction>>;
 
-    gamewindow::TClassificationFilter selectedClassificationFilter() const;
-    gamewindow::TAppearanceTypeFilterOptions buildFilterOptions(bool FilterByLevel, bool FilterByVocation,
-                                                                bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons) const;
-    void applyNameOrCategoryFilter(const QString& NameFilter, const gamewindow::TAppearanceTypeFilterOptions& Options,
+    exaltation::TClassificationFilter selectedClassificationFilter() const;
+    contracts::TAppearanceTypeFilterOptions buildFilterOptions(bool FilterByLevel, bool FilterByVocation,
+                                                               bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons) const;
+    void applyNameOrCategoryFilter(const QString& NameFilter, const contracts::TAppearanceTypeFilterOptions& Options,
                                    bool ShowLockerOnly);
     void setSelectorsEnabled(bool Enabled, int Index);
     TGameActions getGameActionsForStorageSlot(int StorageLocation, int SlotIDRaw) const;
@@ -230,10 +230,10 @@ private:
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     norva::contracts::TClickedOutsideEventFilter* m_pClickedOutsideFilter = nullptr;
     QList<QObject*> m_Categories;
-    std::unique_ptr<gamewindow::TAppearanceTypeListModelSortFilterProxy> m_pSearchList;
-    std::unique_ptr<gamewindow::TAppearanceTypeListModelSortFilterProxy> m_pStashList;
-    std::unique_ptr<gamewindow::TAppearanceInstanceListModel> m_pDepotList;
-    std::unique_ptr<gamewindow::TAppearanceInstanceListModel> m_pInboxList;
+    std::unique_ptr<contracts::TAppearanceTypeListModelSortFilterProxy> m_pSearchList;
+    std::unique_ptr<contracts::TAppearanceTypeListModelSortFilterProxy> m_pStashList;
+    std::unique_ptr<contracts::TAppearanceInstanceListModel> m_pDepotList;
+    std::unique_ptr<contracts::TAppearanceInstanceListModel> m_pInboxList;
     std::shared_ptr<norva::container::TDepotSearchDetailListStorage> m_pDetailList;
     QMetaObject::Connection m_FocusConnection;
     std::uint16_t m_SelectedTypeID = 0;
@@ -249,7 +249,7 @@ private:
     int m_SelectedCategory = -1;
     QString m_NameFilter;
     // The options last handed to the search list.
-    gamewindow::TAppearanceTypeFilterOptions m_LastFilterOptions;
+    contracts::TAppearanceTypeFilterOptions m_LastFilterOptions;
     int m_LockerOnlyAnnouncements = 0;
     using TSessionParts = norva::game::TSessionParts<norva::exaltation::TExaltationStorage>;
     TSessionParts m_SessionParts;

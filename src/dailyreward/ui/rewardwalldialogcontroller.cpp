@@ -13,12 +13,12 @@
 #include "dailyreward/ui/dailyrewardpickitemsdialogcontroller.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/premiumstoreaction.h"
 #include "input/actions/gameactioncollectpickitemsdailyreward.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactionshowmessagedialog.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "input/actions/premiumstoreaction.h"
 #include "shared/clockservice.h"
 #include "shared/textformatting.h"
 #include "shared/timeformatting.h"
@@ -483,7 +483,7 @@ void TRewardWallDialogController::getMoreInstantRewardAccessClicked()
 
 void TRewardWallDialogController::getPremiumClicked()
 {
-    emit publishGameAction(gamewindow::makeOpenPremiumStoreGameAction());
+    emit publishGameAction(input::makeOpenPremiumStoreGameAction());
 }
 
 void TRewardWallDialogController::historyButtonClicked()

@@ -2,11 +2,11 @@
 
 #include "appearances/objectappearanceinstance.h"
 #include "container/objectcountstorage.h"
+#include "contracts/listmodels/appearanceinstancelistmodel.h"
 #include "cyclopedia/itempricestorage.h"
 #include "exaltation/exaltationstorage.h"
 #include "exaltation/ui/upgradeableobjectmodel.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "input/actions/gameactionexaltationforge.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@
 namespace norva::exaltation
 {
 
-using gamewindow::TAppearanceInstanceListModel;
+using contracts::TAppearanceInstanceListModel;
 
 namespace
 {

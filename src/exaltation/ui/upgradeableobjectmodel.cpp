@@ -6,15 +6,15 @@
 #include "appearances/appearancetype.h"
 #include "appearances/objectappearanceinstance.h"
 #include "container/objectcountstorage.h"
+#include "contracts/listmodels/appearanceinstancelistmodel.h"
 #include "cyclopedia/itempricestorage.h"
-#include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 
 #include <exception>
 
 namespace norva::exaltation
 {
 
-using gamewindow::TAppearanceInstanceListModel;
+using contracts::TAppearanceInstanceListModel;
 
 TUpgradeableObjectModel::TUpgradeableObjectModel(std::shared_ptr<norva::config::TClientOptions> pClientOptions,
                                                  QObject* pParent)

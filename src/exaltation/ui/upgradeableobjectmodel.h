@@ -25,7 +25,7 @@ namespace norva::cyclopedia
 class TItemPriceStorage;
 }
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 class TAppearanceInstanceListModel;
 }
@@ -60,14 +60,14 @@ public:
     // has no upgrade classification (such objects are counted but never listed).
     std::shared_ptr<norva::appearances::TObjectAppearanceInstance> createListedInstance(std::uint16_t TypeId,
                                                                                         std::uint8_t Tier) const;
-    gamewindow::TAppearanceInstanceListModel* getInstanceModel() const { return m_pSourceModel; }
+    contracts::TAppearanceInstanceListModel* getInstanceModel() const { return m_pSourceModel; }
 
 protected:
     bool filterAcceptsRow(int SourceRow, const QModelIndex& SourceParent) const override;
     bool lessThan(const QModelIndex& Left, const QModelIndex& Right) const override;
 
 private:
-    gamewindow::TAppearanceInstanceListModel* m_pSourceModel;
+    contracts::TAppearanceInstanceListModel* m_pSourceModel;
     std::set<std::uint16_t> m_ExcludedTypeIds;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearances;
 };

@@ -1,9 +1,9 @@
 #include "friends/ui/friendlistmodel.h"
 
-#include "gamewindow/outfitcolorvariant.h"
+#include "friends/outfitcolorvariant.h"
 #include "friends/ui/friendgroupnumbers.h"
 
-using norva::gamewindow::outfitColorToVariant;
+using norva::friends::outfitColorToVariant;
 
 namespace norva::friends
 {

@@ -10,8 +10,8 @@
 #include "input/actions/gameactiontype.h"
 #include "shared/timeformatting.h"
 
-using norva::gamewindow::TAccountBadgeListData;
-using norva::gamewindow::TAccountCharacterListData;
+using norva::friends::TAccountBadgeListData;
+using norva::friends::TAccountCharacterListData;
 
 namespace norva::friends
 {

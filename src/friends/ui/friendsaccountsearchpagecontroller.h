@@ -1,8 +1,8 @@
 #pragma once
 
 #include "contracts/dialogs/idialogtabpage.h"
+#include "friends/accountlistdata.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/accountlistdata.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -59,9 +59,9 @@ class TFriendsAccountSearchPageController : public norva::contracts::IDialogTabP
     Q_PROPERTY(bool disableButtonsAfterClick READ getDisableButtonsAfterClick NOTIFY disableButtonsAfterClickChanged)
     Q_PROPERTY(bool showCharacterInfo READ getShowCharacterInfo WRITE setShowCharacterInfo NOTIFY
                    showCharacterInfoChanged)
-    Q_PROPERTY(norva::gamewindow::TAccountBadgeListData* accountBadgeList READ getAccountBadgeList NOTIFY dataChanged)
-    Q_PROPERTY(norva::gamewindow::TAccountCharacterListData* accountCharacterList READ getAccountCharacterList NOTIFY
-                   dataChanged)
+    Q_PROPERTY(norva::friends::TAccountBadgeListData* accountBadgeList READ getAccountBadgeList NOTIFY dataChanged)
+    Q_PROPERTY(
+        norva::friends::TAccountCharacterListData* accountCharacterList READ getAccountCharacterList NOTIFY dataChanged)
     Q_PROPERTY(QObject* characterInfoDialogController READ getCharacterInfoDialogController CONSTANT)
 
 public:
@@ -87,8 +87,8 @@ public:
     bool getDisableButtonsAfterClick() const { return m_DisableButtonsAfterClick; }
     bool getShowCharacterInfo() const { return m_ShowCharacterInfo; }
     void setShowCharacterInfo(bool Value);
-    gamewindow::TAccountBadgeListData* getAccountBadgeList() const { return m_pBadgeList; }
-    gamewindow::TAccountCharacterListData* getAccountCharacterList() const { return m_pCharacterList; }
+    friends::TAccountBadgeListData* getAccountBadgeList() const { return m_pBadgeList; }
+    friends::TAccountCharacterListData* getAccountCharacterList() const { return m_pCharacterList; }
     QObject* getCharacterInfoDialogController() const;
     cyclopedia::TCharacterInfoDialogController& getCharacterInfo() const { return *m_pCharacterInfo; }
 
@@ -136,8 +136,8 @@ private:
     using TSessionParts =
         norva::game::TSessionParts<norva::friends::TFriendsStorage, norva::friends::TFriendsProtocolMessageHandler>;
     TSessionParts m_SessionParts;
-    gamewindow::TAccountCharacterListData* m_pCharacterList;
-    gamewindow::TAccountBadgeListData* m_pBadgeList;
+    friends::TAccountCharacterListData* m_pCharacterList;
+    friends::TAccountBadgeListData* m_pBadgeList;
     std::unique_ptr<cyclopedia::TCharacterInfoDialogController> m_pCharacterInfo;
     bool m_ShowEmptyTab = true;
     bool m_ShowNoResultsFound = false;

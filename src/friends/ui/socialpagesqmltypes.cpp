@@ -1,6 +1,6 @@
 #include "friends/ui/socialpagesqmltypes.h"
 
-#include "gamewindow/accountlistdata.h"
+#include "friends/accountlistdata.h"
 #include "friends/ui/friendsaccountsearchpagecontroller.h"
 #include "friends/ui/friendsbadgespagecontroller.h"
 #include "friends/ui/friendsconfigurationpagecontroller.h"
@@ -10,8 +10,8 @@
 
 #include <QtQml>
 
-using norva::gamewindow::TAccountBadgeListData;
-using norva::gamewindow::TAccountCharacterListData;
+using norva::friends::TAccountBadgeListData;
+using norva::friends::TAccountCharacterListData;
 
 namespace norva::friends
 {

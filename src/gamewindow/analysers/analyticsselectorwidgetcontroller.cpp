@@ -1,6 +1,6 @@
 #include "gamewindow/analysers/analyticsselectorwidgetcontroller.h"
 
-#include "gamewindow/premiumstoreaction.h"
+#include "input/actions/premiumstoreaction.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
@@ -168,7 +168,7 @@ void TAnalyticsSelectorWidgetController::huntingSessionAnalyserButtonClicked()
     }
     else
     {
-        emit publishGameAction(makeOpenPremiumStoreGameAction());
+        emit publishGameAction(input::makeOpenPremiumStoreGameAction());
     }
 }
 

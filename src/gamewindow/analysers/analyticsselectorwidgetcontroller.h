@@ -2,7 +2,7 @@
 
 #include "contracts/sidebar/sidebartypes.h"
 #include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
-#include "gamewindow/premiumtimefollower.h"
+#include "game/premiumtimefollower.h"
 #include "input/actions/igameaction.h"
 
 #include <QMetaObject>
@@ -87,7 +87,7 @@ private:
     void publishToggle(contracts::EWidgetType WidgetType);
 
     std::map<contracts::EWidgetType, bool> m_Visible;
-    TPremiumTimeFollower m_PremiumTime;
+    game::TPremiumTimeFollower m_PremiumTime;
 };
 
 } // namespace norva::gamewindow

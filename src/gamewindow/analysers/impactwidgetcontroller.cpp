@@ -9,10 +9,8 @@
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "contracts/dialogs/genericentertextdialogcontroller.h"
-#include "contracts/formatting/amountformatters.h"
-#include "gamewindow/premiumstoreaction.h"
 #include "input/actions/gameactionopenstore.h"
+#include "input/actions/premiumstoreaction.h"
 #include "shared/numerichelpers.h"
 #include "store/storeopenparameters.h"
 
@@ -288,7 +286,7 @@ QString TImpactWidgetController::getHealingAllTimeMaxString() const
 
 void TImpactWidgetController::publishStorePrompt()
 {
-    emit publishGameAction(makeOpenPremiumStoreGameAction());
+    emit publishGameAction(input::makeOpenPremiumStoreGameAction());
 }
 
 void TImpactWidgetController::setPremiumFlag(TFlagSetter Setter, bool Visible)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
+#include "game/premiumtimefollower.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/analysers/damagelistmodels.h"
-#include "gamewindow/premiumtimefollower.h"
 #include "input/actions/igameaction.h"
 
 #include <QMetaObject>
@@ -157,7 +157,7 @@ private:
     void addPremiumCheckEntry(TContextMenuController& Menu, const char* Id, bool Checked, TFlagSetter Setter);
 
     std::shared_ptr<norva::cyclopedia::TImpactStorage> m_pStorage;
-    TPremiumTimeFollower m_PremiumTime;
+    game::TPremiumTimeFollower m_PremiumTime;
     std::shared_ptr<norva::contracts::TGenericEnterTextDialogController> m_pDpsTargetDialog;
     std::shared_ptr<norva::contracts::TGenericEnterTextDialogController> m_pHpsTargetDialog;
     ::shared::TQtConnectionManager m_DialogConnections;

@@ -11,10 +11,8 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/analysers/qmlgainwastemodel.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "contracts/dialogs/genericentertextdialogcontroller.h"
-#include "contracts/formatting/amountformatters.h"
-#include "gamewindow/premiumstoreaction.h"
 #include "input/actions/gameactionopenstore.h"
+#include "input/actions/premiumstoreaction.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "store/storeopenparameters.h"
 
@@ -365,7 +363,7 @@ void TLootAndWasteWidgetController::openGaugeTargetDialog()
 
 void TLootAndWasteWidgetController::publishStorePrompt()
 {
-    emit publishGameAction(makeOpenPremiumStoreGameAction());
+    emit publishGameAction(input::makeOpenPremiumStoreGameAction());
 }
 
 void TLootAndWasteWidgetController::requestConfigurationContextMenu()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
+#include "game/premiumtimefollower.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/premiumtimefollower.h"
 #include "input/actions/igameaction.h"
 
 #include <QMetaObject>
@@ -123,7 +123,7 @@ private:
     const int m_Mode;
     ::shared::TQtConnectionManager m_Connections;
     std::shared_ptr<norva::contracts::TGenericEnterTextDialogController> m_pGaugeTargetDialog;
-    TPremiumTimeFollower m_PremiumTime;
+    game::TPremiumTimeFollower m_PremiumTime;
     TQmlGainWasteModel* m_pModel = nullptr;
     QVariantList m_GraphPoints;
     double m_GraphMaxY = 1.0;

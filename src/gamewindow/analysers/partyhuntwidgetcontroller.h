@@ -1,9 +1,9 @@
 #pragma once
 
 #include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
+#include "game/premiumtimefollower.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "gamewindow/analysers/partyhuntmemberslistmodel.h"
-#include "gamewindow/premiumtimefollower.h"
 #include "input/actions/igameaction.h"
 
 #include <QTimer>
@@ -94,7 +94,7 @@ private:
     bool hasPremium() const;
 
     std::shared_ptr<norva::cyclopedia::TPartyHuntStorage> m_pStorage;
-    TPremiumTimeFollower m_PremiumTime;
+    game::TPremiumTimeFollower m_PremiumTime;
     TPartyHuntMembersListModelSortFilterProxy m_Proxy;
     QTimer m_SessionLengthTimer;
     qint64 m_LocalTimeBase = 0;

@@ -12,9 +12,7 @@
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/analysers/analyserlocale.h"
 #include "gamewindow/contextmenucontroller.h"
-#include "contracts/dialogs/genericentertextdialogcontroller.h"
-#include "contracts/formatting/amountformatters.h"
-#include "gamewindow/premiumstoreaction.h"
+#include "input/actions/premiumstoreaction.h"
 #include "shared/timeformatting.h"
 
 #include <QLocale>
@@ -371,7 +369,7 @@ void TProgressWidgetController::addPremiumToggleEntry(TContextMenuController& Me
             {
                 if (!isPremium())
                 {
-                    emit publishGameAction(makeOpenPremiumStoreGameAction());
+                    emit publishGameAction(input::makeOpenPremiumStoreGameAction());
                     return;
                 }
                 if (m_pProgressStorage)

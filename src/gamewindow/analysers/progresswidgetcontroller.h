@@ -1,8 +1,8 @@
 #pragma once
 
 #include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
+#include "game/premiumtimefollower.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/premiumtimefollower.h"
 #include "input/actions/igameaction.h"
 #include "shared/clockservice.h"
 
@@ -137,7 +137,7 @@ private:
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::shared_ptr<norva::cyclopedia::TProgressStorage> m_pProgressStorage;
     std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
-    TPremiumTimeFollower m_PremiumTime;
+    game::TPremiumTimeFollower m_PremiumTime;
     ::shared::TMilliseconds m_LastTextsAnnouncement = 0;
     ::shared::TMilliseconds m_LastGaugeAnnouncement = 0;
     ::shared::TMilliseconds m_LastGraphAnnouncement = 0;

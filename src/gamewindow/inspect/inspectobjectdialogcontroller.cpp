@@ -1,9 +1,9 @@
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
 
 #include "config/clientoptions.h"
+#include "contracts/qmldata/inspectobjectqmldata.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "input/actions/gameactioncopytrustedtexttoclipboard.h"
 #include "input/actions/gameactioninspectobject.h"
 #include "input/actions/gameactiontype.h"
@@ -18,6 +18,7 @@
 #include <exception>
 
 using norva::contracts::TInspectObjectData;
+using norva::contracts::TInspectObjectQMLData;
 
 namespace norva::gamewindow
 {

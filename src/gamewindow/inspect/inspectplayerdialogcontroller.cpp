@@ -1,11 +1,11 @@
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 
 #include "appearances/outfitappearanceinstance.h"
+#include "contracts/qmldata/inspectobjectqmldata.h"
 #include "creatures/creature.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
-#include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactioncopytrustedtexttoclipboard.h"
 #include "input/actions/gameactionopencyclopedia.h"
@@ -17,6 +17,7 @@
 #include <optional>
 
 using norva::contracts::TInspectObjectData;
+using norva::contracts::TInspectObjectQMLData;
 
 namespace norva::gamewindow
 {

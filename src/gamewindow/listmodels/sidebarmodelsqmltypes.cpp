@@ -1,12 +1,15 @@
 #include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
 
 #include "appearances/ui/objectcategories.h"
-#include "gamewindow/listmodels/appearanceinstancelistmodel.h"
-#include "gamewindow/listmodels/appearancetypelistmodel.h"
-#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
+#include "contracts/listmodels/appearanceinstancelistmodel.h"
+#include "contracts/listmodels/appearancetypelistmodel.h"
+#include "contracts/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "qmlcomponents/uncreatableqmltype.h"
 
 using norva::appearances::TQmlObjectCategory;
+using norva::contracts::TAppearanceInstanceListModel;
+using norva::contracts::TAppearanceTypeListModel;
+using norva::contracts::TAppearanceTypeListModelSortFilterProxy;
 
 namespace norva::gamewindow
 {

@@ -2,9 +2,9 @@
 
 #include "appearances/appearancesmanager.h"
 #include "config/clientoptions.h"
+#include "contracts/qmldata/outfitmodel.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/outfits/outfitmemorialdialogcontroller.h"
-#include "gamewindow/outfits/outfitmodel.h"
 #include "gamewindow/outfits/selectoutfitdialogcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "shared/clipboardhelper.h"
@@ -43,10 +43,10 @@ void TOutfitDialogClientModule::registerQmlTypes()
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
         qmlcomponents::QmlTypesModuleMinorVersion, "OutfitMemorialDialogController",
         QStringLiteral("created by the program and handed to its QML"));
-    qmlRegisterUncreatableType<TOutfitModel>(qmlcomponents::QmlTypesModuleUri,
-                                             qmlcomponents::QmlTypesModuleMajorVersion,
-                                             qmlcomponents::QmlTypesModuleMinorVersion, "OutfitModel",
-                                             QStringLiteral("made by the pages that show an outfit"));
+    qmlRegisterUncreatableType<contracts::TOutfitModel>(qmlcomponents::QmlTypesModuleUri,
+                                                        qmlcomponents::QmlTypesModuleMajorVersion,
+                                                        qmlcomponents::QmlTypesModuleMinorVersion, "OutfitModel",
+                                                        QStringLiteral("made by the pages that show an outfit"));
 }
 
 } // namespace norva::gamewindow

@@ -7,7 +7,6 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/premiumstoreaction.h"
 #include "gamewindow/sidebarpanels/buttonbarmodel.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionopenhighscoresdialog.h"
@@ -18,6 +17,7 @@
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
+#include "input/actions/premiumstoreaction.h"
 
 #include <QDateTime>
 
@@ -129,7 +129,7 @@ void TButtonBarController::onPartyListButtonClicked()
         return;
     }
     // The party list is a premium feature: the store's category that offers premium time.
-    emit publishGameAction(makeOpenPremiumStoreGameAction());
+    emit publishGameAction(input::makeOpenPremiumStoreGameAction());
 }
 
 void TButtonBarController::onVipWidgetButtonClicked()

@@ -214,7 +214,7 @@ void TSkillsWidgetController::refresh()
     }
     for (const auto& [Kind, pRow] : m_RowsByKind)
     {
-        refreshSkillsWidgetEntry(m_RefreshContext, *pRow);
+        cyclopedia::refreshSkillsWidgetEntry(m_RefreshContext, *pRow);
     }
     for (const auto& pRow : m_SpecialRows)
     {
@@ -229,8 +229,8 @@ void TSkillsWidgetController::refresh()
             const char* TooltipId = Kind == 23   ? "crit_damage_tooltip"
                                     : Kind == 25 ? "life_leech_tooltip"
                                                  : "mana_leech_tooltip";
-            const auto Chance = findSkill(*m_pPlayerData, Kind);
-            const auto Amount = findSkill(*m_pPlayerData, Kind + 1);
+            const auto Chance = cyclopedia::findSkill(*m_pPlayerData, Kind);
+            const auto Amount = cyclopedia::findSkill(*m_pPlayerData, Kind + 1);
             pRow->setTooltip(Chance && Amount
                                  ? qtTrId(TooltipId).arg(localeNumber(Chance->value)).arg(localeNumber(Amount->value))
                                  : QString());

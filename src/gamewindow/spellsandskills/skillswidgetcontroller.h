@@ -2,9 +2,9 @@
 
 #include "config/skillswidgetoptions.h"
 #include "contracts/sidebar/sidebarwidgetcontrollerbase.h"
+#include "cyclopedia/skillswidgetentryrefresher.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "input/actions/igameaction.h"
 
 #include <QList>
@@ -93,7 +93,7 @@ private:
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     QMetaObject::Connection m_PremiumConnection;
     std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
-    TSkillsWidgetEntryRefreshContext m_RefreshContext;
+    cyclopedia::TSkillsWidgetEntryRefreshContext m_RefreshContext;
     bool m_ApplyingOptions = false;
     using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TProgressStorage>;
     TSessionParts m_SessionParts;

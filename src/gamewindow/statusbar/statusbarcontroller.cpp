@@ -6,13 +6,13 @@
 #include "contracts/contextmenu/contextmenuentryitem.h"
 #include "cyclopedia/experiencechangetracker.h"
 #include "cyclopedia/progressstorage.h"
+#include "cyclopedia/skillswidgetentryrefresher.h"
 #include "game/player/playerdata.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "game/statusbarstorage.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
-#include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "gamewindow/spellsandskills/storexpboost.h"
 #include "shared/experiencetrackers.h"
 #include "shared/imageproviders.h"
@@ -387,7 +387,7 @@ void TStatusBarController::rebuildSkills()
         QQmlEngine::setObjectOwnership(pEntry, QQmlEngine::CppOwnership);
         pEntry->setProgressBarColor(norva::config::ProgressBarRedColor);
         refreshSkillEntry(*pEntry);
-        pEntry->setIconSource(skillsIconSource(Row.kind));
+        pEntry->setIconSource(cyclopedia::skillsIconSource(Row.kind));
         pEntry->setIconTooltip(norva::game::getSkillsWidgetEntryCaption(Row.kind));
         --StillToPlace;
         if (m_RemainingSkillShown && StillToPlace == 0)
@@ -429,7 +429,7 @@ void TStatusBarController::refreshExperienceEntry()
     {
         return;
     }
-    const TExperienceEntryTexts Texts = experienceEntryTexts(*pPlayer, *m_pExperiencePerHour);
+    const cyclopedia::TExperienceEntryTexts Texts = cyclopedia::experienceEntryTexts(*pPlayer, *m_pExperiencePerHour);
     m_pExperienceEntry->setValueString(Texts.valueString);
     m_pExperienceEntry->setProgressBarValue(Texts.progressBarValue);
     m_pExperienceEntry->setTooltip(Texts.tooltip);
@@ -444,7 +444,7 @@ void TStatusBarController::refreshSkillEntry(Entry& SkillEntry) const
         return;
     }
     const int Kind = SkillEntry.getEntryKind();
-    const auto Found = findSkill(*pPlayer, Kind);
+    const auto Found = cyclopedia::findSkill(*pPlayer, Kind);
     if (!Found)
     {
         return;
@@ -453,7 +453,8 @@ void TStatusBarController::refreshSkillEntry(Entry& SkillEntry) const
     SkillEntry.setValueString(englishNumber(Skill.value));
     SkillEntry.setProgressBarValue(Skill.progressPercent / 100.0);
     QString Tooltip = qtTrId("skill_progress_tooltip").arg(100.0 - Skill.progressPercent, 0, 'f', 2, QLatin1Char(' '));
-    const QString Breakdown = skillValueBreakdown(Skill.value, Skill.baseValue, Skill.loyaltyBaseValue, QString());
+    const QString Breakdown =
+        cyclopedia::skillValueBreakdown(Skill.value, Skill.baseValue, Skill.loyaltyBaseValue, QString());
     if (!Breakdown.isEmpty())
     {
         Tooltip = QStringLiteral("%1\n%2").arg(Breakdown, Tooltip);

@@ -6,13 +6,13 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/premiumstoreaction.h"
 #include "imbuing/imbuingprotocolmessagehandler.h"
 #include "imbuing/imbuingstorage.h"
 #include "imbuing/ui/qmlastralsource.h"
 #include "imbuing/ui/qmlexistingimbuement.h"
 #include "imbuing/ui/qmlimbuementdata.h"
 #include "imbuing/ui/qmlimbuementslots.h"
+#include "input/actions/premiumstoreaction.h"
 #include "shared/imageproviders.h"
 #include "shared/timeformatting.h"
 
@@ -595,7 +595,7 @@ void TImbuingDialogController::onDisplayResultMessage(QString ResultMessage)
 
 void TImbuingDialogController::requestOpenStoreWithPremiumCategory()
 {
-    emit publishGameAction(gamewindow::makeOpenPremiumStoreGameAction());
+    emit publishGameAction(input::makeOpenPremiumStoreGameAction());
 }
 
 } // namespace norva::imbuing

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
+#include "game/premiumtimefollower.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/premiumtimefollower.h"
 #include "imbuing/imbuementdata.h"
 #include "input/actions/igameaction.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
@@ -163,7 +163,7 @@ private:
     using TSessionParts =
         norva::game::TSessionParts<norva::imbuing::TImbuingStorage, norva::imbuing::TImbuingProtocolMessageHandler>;
     TSessionParts m_SessionParts;
-    gamewindow::TPremiumTimeFollower m_PremiumTime;
+    game::TPremiumTimeFollower m_PremiumTime;
     std::unique_ptr<norva::contracts::TMessageDialogController> m_pResultDialog;
     std::unique_ptr<norva::contracts::TMessageDialogController> m_pConfirmImbuingDialog;
     std::unique_ptr<norva::contracts::TMessageDialogController> m_pConfirmClearingDialog;

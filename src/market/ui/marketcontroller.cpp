@@ -8,12 +8,13 @@
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "contracts/formatting/amountformatters.h"
+#include "contracts/listmodels/appearancetypefilteroptions.h"
+#include "contracts/listmodels/appearancetypelistmodel.h"
+#include "contracts/listmodels/appearancetypelistmodelsortfilterproxy.h"
+#include "cyclopedia/itempricestorage.h"
+#include "exaltation/upgradefilters/upgradefilters.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/appearancetypefilteroptions.h"
-#include "gamewindow/listmodels/appearancetypelistmodel.h"
-#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
-#include "gamewindow/upgradefilters/upgradefilters.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
@@ -33,16 +34,16 @@
 using norva::appearances::getAllObjectCategories;
 using norva::appearances::getObjectCategoryDisplayName;
 using norva::contracts::formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString;
-using norva::gamewindow::buildClassificationSelectorTexts;
-using norva::gamewindow::buildTierSelectorTexts;
-using norva::gamewindow::classificationFilterFromSelectionIndex;
-using norva::gamewindow::expandAppearanceTypesByTier;
-using norva::gamewindow::TAppearanceTypeFilterOptions;
-using norva::gamewindow::TAppearanceTypeListModel;
-using norva::gamewindow::TAppearanceTypeListModelSortFilterProxy;
-using norva::gamewindow::TClassificationFilter;
-using norva::gamewindow::tierFilterFromSelectionIndex;
-using norva::gamewindow::TTierFilter;
+using norva::contracts::TAppearanceTypeFilterOptions;
+using norva::contracts::TAppearanceTypeListModel;
+using norva::contracts::TAppearanceTypeListModelSortFilterProxy;
+using norva::exaltation::buildClassificationSelectorTexts;
+using norva::exaltation::buildTierSelectorTexts;
+using norva::exaltation::classificationFilterFromSelectionIndex;
+using norva::exaltation::expandAppearanceTypesByTier;
+using norva::exaltation::TClassificationFilter;
+using norva::exaltation::tierFilterFromSelectionIndex;
+using norva::exaltation::TTierFilter;
 
 namespace norva::market
 {

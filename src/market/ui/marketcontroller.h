@@ -38,11 +38,11 @@ namespace norva::input
 {
 class IGameAction;
 }
-namespace norva::gamewindow
+namespace norva::contracts
 {
 class TAppearanceTypeListModelSortFilterProxy;
 class TAppearanceTypeFilterOptions;
-} // namespace norva::gamewindow
+} // namespace norva::contracts
 
 namespace norva::market
 {
@@ -101,7 +101,7 @@ public:
     bool getShowLockerOnly() const;
     QList<QObject*> getCategories() const { return m_Categories; }
     QVariant getAppearanceTypeListModelVariant() const;
-    gamewindow::TAppearanceTypeListModelSortFilterProxy* getAppearanceTypeListModel() const
+    contracts::TAppearanceTypeListModelSortFilterProxy* getAppearanceTypeListModel() const
     {
         return m_pObjectList.get();
     }
@@ -182,8 +182,8 @@ private:
     std::shared_ptr<norva::market::TMarketProtocolMessageHandler> protocolHandler() const;
     void refillObjectList();
     void resetItemView();
-    gamewindow::TAppearanceTypeFilterOptions filterOptions(bool FilterByLevel, bool FilterByVocation,
-                                                           bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons) const;
+    contracts::TAppearanceTypeFilterOptions filterOptions(bool FilterByLevel, bool FilterByVocation,
+                                                          bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons) const;
     void reselectObject();
     void clearSelectedObject();
     void setEnableTierAndClassificationSelection(bool Enable);
@@ -196,7 +196,7 @@ private:
     std::uint64_t feeOf(int Amount, qlonglong PiecePrice) const;
 
     QList<QObject*> m_Categories;
-    std::unique_ptr<gamewindow::TAppearanceTypeListModelSortFilterProxy> m_pObjectList;
+    std::unique_ptr<contracts::TAppearanceTypeListModelSortFilterProxy> m_pObjectList;
     std::unique_ptr<norva::contracts::TMessageDialogController> m_pMessageDialog;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;

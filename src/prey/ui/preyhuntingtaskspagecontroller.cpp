@@ -5,7 +5,7 @@
 #include "contracts/formatting/amountformatters.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/premiumstoreaction.h"
+#include "input/actions/premiumstoreaction.h"
 #include "prey/preyhuntingtaskdata.h"
 #include "prey/preyhuntingtaskstorage.h"
 #include "prey/preyprotocolmessagehandler.h"
@@ -238,7 +238,7 @@ void TPreyHuntingTasksPageController::onConfirmUnlockPermanently(norva::prey::TP
 
 void TPreyHuntingTasksPageController::onConfirmUnlockWithPremium(norva::prey::TPreyHuntingTaskID)
 {
-    emit publishGameAction(gamewindow::makeOpenPremiumStoreGameAction());
+    emit publishGameAction(input::makeOpenPremiumStoreGameAction());
 }
 
 void TPreyHuntingTasksPageController::onAdvanceTimeUntilFreeListReroll()

@@ -1,8 +1,8 @@
 #include "prey/ui/preyrenderinfo.h"
 
 #include "cyclopedia/monsterstaticdata.h"
-#include "gamewindow/premiumstoreaction.h"
 #include "input/actions/gameactionpreysystem.h"
+#include "input/actions/premiumstoreaction.h"
 #include "prey/ui/listrerollentryinfo.h"
 #include "prey/ui/preybestiaryselectionmodel.h"
 #include "prey/ui/preydialogstoreactions.h"
@@ -351,7 +351,7 @@ void TPreyRenderInfo::unlockPermanentlyClicked()
 
 void TPreyRenderInfo::unlockWithPermiumClicked()
 {
-    emit publishGameAction(gamewindow::makeOpenPremiumStoreGameAction());
+    emit publishGameAction(input::makeOpenPremiumStoreGameAction());
 }
 
 void TPreyRenderInfo::autoExtendPreydClicked(EQMLPreyAutomaticExtendType QMLAutoExtendType)

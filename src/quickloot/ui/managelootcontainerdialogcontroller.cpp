@@ -6,10 +6,11 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/listmodels/appearancetypefilteroptions.h"
+#include "contracts/listmodels/appearancetypelistmodelsortfilterproxy.h"
+#include "cyclopedia/itempricestorage.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/appearancetypefilteroptions.h"
-#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "input/actions/gameactionlootcontainer.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionopenstore.h"
@@ -66,11 +67,13 @@ TManageLootContainerDialogController::TManageLootContainerDialogController(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem, std::shared_ptr<norva::config::TClientOptions> pClientOptions,
     QObject* pParent)
     : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
-    , m_pInvalidContainerDialog(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
-    , m_pConfirmClearDialog(std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pInvalidContainerDialog(
+          std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
+    , m_pConfirmClearDialog(
+          std::make_unique<norva::contracts::TMessageDialogController>(pQmlEngine, pParentItem, nullptr))
     , m_PendingCategory(static_cast<EObjectCategory>(norva::quickloot::DefaultObjectCategory))
-    , m_pListItems(
-          std::make_unique<gamewindow::TAppearanceTypeListModelSortFilterProxy>(false, true, false, std::move(pClientOptions)))
+    , m_pListItems(std::make_unique<contracts::TAppearanceTypeListModelSortFilterProxy>(false, true, false,
+                                                                                        std::move(pClientOptions)))
 {
     m_pInvalidContainerDialog->setCloseOnButtonClick(true);
     m_pConfirmClearDialog->setCloseOnButtonClick(true);
@@ -204,7 +207,7 @@ void TManageLootContainerDialogController::setFilterString(const QString& Filter
         return;
     }
     m_FilterString = FilterString;
-    m_pListItems->setNameFilter(FilterString, gamewindow::TAppearanceTypeFilterOptions(), false);
+    m_pListItems->setNameFilter(FilterString, contracts::TAppearanceTypeFilterOptions(), false);
     emit filterStringChanged();
 }
 

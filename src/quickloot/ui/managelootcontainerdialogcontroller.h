@@ -29,7 +29,7 @@ class IGameSession;
 class TPremiumTimeStorage;
 } // namespace norva::game
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 class TAppearanceTypeListModelSortFilterProxy;
 }
@@ -137,7 +137,7 @@ private:
     std::shared_ptr<norva::quickloot::TQuickLootStorage> m_pQuickLootStorage;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;
     QMetaObject::Connection m_PremiumConnection;
-    std::unique_ptr<gamewindow::TAppearanceTypeListModelSortFilterProxy> m_pListItems;
+    std::unique_ptr<contracts::TAppearanceTypeListModelSortFilterProxy> m_pListItems;
     ::shared::TQtConnectionManager m_SessionConnections;
 };
 

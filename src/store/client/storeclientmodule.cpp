@@ -5,6 +5,9 @@
 #include "shared/norvafilesystemhelper.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
 #include "store/qml/storeqmltypes.h"
+#include "store/ui/storeandresourcebalancehelpercontroller.h"
+
+#include <QQmlEngine>
 
 namespace norva::store
 {
@@ -23,6 +26,28 @@ TStoreClientModule::TStoreClientModule()
                                              return pManager;
                                          })
         .needs<norva::shared::TNorvaFileSystemHelper>();
+}
+
+TStoreClientModule::~TStoreClientModule() = default;
+
+void TStoreClientModule::createServices(norva::contracts::TClientModuleContext& Context, int Phase)
+{
+    if (Phase != BalanceHelper)
+    {
+        TPartsClientModule::createServices(Context, Phase);
+        return;
+    }
+    m_pBalanceHelper = new TStoreAndResourceBalanceHelperController(Context.qmlEngine());
+    Context.setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), m_pBalanceHelper.data());
+}
+
+void TStoreClientModule::changeGameSession(norva::contracts::TClientModuleContext&, int Phase,
+                                           const norva::contracts::TGameSessionChange& Change)
+{
+    if (Phase == BalancesFollowSession && m_pBalanceHelper)
+    {
+        m_pBalanceHelper->setGameSession(Change.pNewSession);
+    }
 }
 
 void TStoreClientModule::registerQmlTypes()

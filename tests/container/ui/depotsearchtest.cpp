@@ -13,10 +13,10 @@
 #include "container/objectcountstorage.h"
 #include "container/protocol/containerprotocolmessagehandler.h"
 #include "container/ui/depotsearchwidgetcontroller.h"
+#include "contracts/listmodels/appearanceinstancelistmodel.h"
+#include "contracts/listmodels/appearancetypelistmodel.h"
+#include "contracts/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "exaltation/exaltationstorage.h"
-#include "gamewindow/listmodels/appearanceinstancelistmodel.h"
-#include "gamewindow/listmodels/appearancetypelistmodel.h"
-#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "input/actions/gameactiondepotsearchretrieve.h"
 #include "input/actions/gameactionrequestsearchtypeindepot.h"
 #include "input/actions/gameactionstash.h"
@@ -75,8 +75,8 @@ protected:
         for (int Row = 0; Row < List.rowCount(); ++Row)
         {
             const QModelIndex Index = List.index(Row, 0);
-            Rows.emplace_back(List.data(Index, norva::gamewindow::TAppearanceTypeListModel::TypeIDRole).toInt(),
-                              List.data(Index, norva::gamewindow::TAppearanceTypeListModel::TierRole).toInt());
+            Rows.emplace_back(List.data(Index, norva::contracts::TAppearanceTypeListModel::TypeIDRole).toInt(),
+                              List.data(Index, norva::contracts::TAppearanceTypeListModel::TierRole).toInt());
         }
         std::sort(Rows.begin(), Rows.end());
         return Rows;
@@ -96,8 +96,7 @@ protected:
         const auto& List = m_pWidget->getSearchList();
         for (int Row = 0; Row < List.rowCount(); ++Row)
         {
-            Types.insert(
-                List.data(List.index(Row, 0), norva::gamewindow::TAppearanceTypeListModel::TypeIDRole).toInt());
+            Types.insert(List.data(List.index(Row, 0), norva::contracts::TAppearanceTypeListModel::TypeIDRole).toInt());
         }
         return Types;
     }
@@ -273,7 +272,7 @@ TEST_F(DepotSearchTest, TheServersResultCountsReachTheListAndRepeatedCountsAreNo
     m_pWidget->requestNameSelect(QStringLiteral("mana"), false, false, false, false, false);
     ASSERT_EQ(searchRows(), 1);
     const auto& List = m_pWidget->getSearchList();
-    EXPECT_EQ(List.data(List.index(0, 0), norva::gamewindow::TAppearanceTypeListModel::TypeCountRole).toInt(), 70000);
+    EXPECT_EQ(List.data(List.index(0, 0), norva::contracts::TAppearanceTypeListModel::TypeCountRole).toInt(), 70000);
 }
 
 TEST_F(DepotSearchTest, TheDetailsShowTotalsAndOfferRetrievingWhatTheyHold)

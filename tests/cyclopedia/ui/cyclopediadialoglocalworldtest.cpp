@@ -5,10 +5,10 @@
 // war axe under its market category and by its name.
 #include "gamewindow/localworlddialogs.h"
 
+#include "contracts/listmodels/appearancetypelistmodel.h"
 #include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "cyclopedia/ui/cyclopediadialogcontroller.h"
 #include "cyclopedia/ui/items/iteminfodialogcontroller.h"
-#include "gamewindow/listmodels/appearancetypelistmodel.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "support/clientprocess.h"
 
@@ -124,7 +124,7 @@ QStringList listedNames(const QAbstractItemModel& Model)
     QStringList Names;
     for (int Row = 0; Row < Model.rowCount(); ++Row)
     {
-        Names << Model.index(Row, 0).data(norva::gamewindow::TAppearanceTypeListModel::TypeNameRole).toString();
+        Names << Model.index(Row, 0).data(norva::contracts::TAppearanceTypeListModel::TypeNameRole).toString();
     }
     return Names;
 }

@@ -3,13 +3,13 @@
 #include "exaltationtestsupport.h"
 
 #include "container/objectcountstorage.h"
+#include "contracts/listmodels/appearanceinstancelistmodel.h"
 #include "exaltation/exaltationprotocolmessagehandler.h"
 #include "exaltation/ui/exaltationforgeconversionpagecontroller.h"
 #include "exaltation/ui/exaltationforgefusionpagecontroller.h"
 #include "exaltation/ui/exaltationforgehistorypagecontroller.h"
 #include "exaltation/ui/exaltationforgetransferpagecontroller.h"
 #include "exaltation/ui/upgradeableobjectmodel.h"
-#include "gamewindow/listmodels/appearanceinstancelistmodel.h"
 #include "input/actions/gameactionexaltationforge.h"
 #include "input/actions/gameactiontype.h"
 
@@ -24,7 +24,7 @@ namespace
 {
 
 using namespace norva::test::exaltation;
-using norva::gamewindow::TAppearanceInstanceListModel;
+using norva::contracts::TAppearanceInstanceListModel;
 using norva::exaltation::TExaltationForgeConversionPageController;
 using norva::exaltation::TExaltationForgeFusionPageController;
 using norva::exaltation::TExaltationForgeHistoryPageController;

@@ -1,7 +1,7 @@
 // The data holders that hand an account's characters and badges to QML: their roles and values,
 // read through a real QML engine as the dialogs read them.
 #include "authentication/ui/characterselectioncontroller.h"
-#include "gamewindow/accountlistdata.h"
+#include "friends/accountlistdata.h"
 #include "shared/colorpalette.h"
 #include "shared/imageproviders.h"
 
@@ -17,8 +17,8 @@
 namespace
 {
 
-using norva::gamewindow::TAccountBadgeListData;
-using norva::gamewindow::TAccountCharacterListData;
+using norva::friends::TAccountBadgeListData;
+using norva::friends::TAccountCharacterListData;
 
 // Evaluates Expression in QML, with a Repeater "repeater" over the holder's model whose items
 // each hold their row's roles as "row".

@@ -8,12 +8,12 @@
 
 #include "appearances/cumulativeobjectappearanceinstance.h"
 #include "appearances/customizableoutfitappearanceinstance.h"
+#include "contracts/qmldata/inspectobjectqmldata.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
-#include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "input/actions/gameactioncopytrustedtexttoclipboard.h"
 #include "input/actions/gameactioninspectobject.h"
@@ -44,10 +44,10 @@ namespace
 
 namespace pb = norva::protobuf::protocol;
 using norva::contracts::TInspectObjectData;
+using norva::contracts::TInspectObjectQMLData;
 using norva::game::EInspectionListWindow;
 using norva::game::TGameProtocolMessageHandler;
 using norva::gamewindow::TInspectObjectDialogController;
-using norva::gamewindow::TInspectObjectQMLData;
 using norva::gamewindow::TInspectPlayerDialogController;
 using norva::input::IGameAction;
 using norva::test::TDialogTestWindow;

@@ -9,6 +9,7 @@
 
 #include "container/gameactions/containergameactionprovider.h"
 #include "contracts/contextmenu/contextmenuentryitem.h"
+#include "contracts/qmldata/inspectobjectqmldata.h"
 #include "creatures/gameactions/lists/battlelistgameactionprovider.h"
 #include "game/outfitdialogstorage.h"
 #include "game/playerprotocolmessagehandler.h"
@@ -17,7 +18,6 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
-#include "gamewindow/inspect/inspectobjectqmldata.h"
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "input/actions/gameactionselection.h"
 #include "input/actions/gameactiontype.h"
@@ -261,7 +261,7 @@ TEST_F(InspectInTheLocalWorld, InspectingTheOwnCharacterShowsWhatItWearsAndItsOu
     const QList<QObject*>& Entries = pDialog->getInspectObjectList();
     ASSERT_EQ(Entries.size(), 11);
     const auto entry = [&Entries](int Index)
-    { return qobject_cast<norva::gamewindow::TInspectObjectQMLData*>(Entries[Index]); };
+    { return qobject_cast<norva::contracts::TInspectObjectQMLData*>(Entries[Index]); };
     const int HandSlot = norva::test::TLocalWorldCharacter::RightHandSlot;
     EXPECT_EQ(entry(HandSlot - 1)->getObjectName(), QStringLiteral("axe"));
     EXPECT_EQ(entry(HandSlot - 1)->getAppearanceID(), 109u);

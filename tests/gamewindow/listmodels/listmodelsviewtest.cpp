@@ -1,4 +1,4 @@
-#include "listmodelstestsupport.h"
+#include "../../contracts/listmodels/listmodelstestsupport.h"
 
 #include "../../support/display.h"
 #include "../../support/qmlwarnings.h"
@@ -6,9 +6,9 @@
 #include "appearances/patternobjectappearanceinstance.h"
 #include "config/clientoptions.h"
 #include "container/objectcountstorage.h"
+#include "contracts/listmodels/appearanceinstancelistmodel.h"
+#include "contracts/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "game/player/playerdata.h"
-#include "gamewindow/listmodels/appearanceinstancelistmodel.h"
-#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "gamewindow/listmodels/sidebarmodelsqmltypes.h"
 
 #include <QQmlContext>
@@ -82,12 +82,12 @@ TEST(ListModelsViewTest, QmlShowsTheRolesAndFollowsTheStorages)
     auto pCounts = std::make_shared<container::TObjectCountStorage>();
     pCounts->setObjectCounts({{{101, 0}, 1234}, {{102, 0}, 2}});
 
-    gamewindow::TAppearanceInstanceListModel Slots(pOptions, 8, false);
+    contracts::TAppearanceInstanceListModel Slots(pOptions, 8, false);
     Slots.setInstances({std::make_shared<appearances::TPatternObjectAppearanceInstance>(
                             Types[0], worldmap::TWorldMapCoordinate(), appearances::TAppearanceInstanceCreation{}),
                         std::make_shared<appearances::TCumulativeObjectAppearanceInstance>(
                             Types[1], 25, appearances::TAppearanceInstanceCreation{})});
-    gamewindow::TAppearanceTypeListModelSortFilterProxy Objects(false, true, false, pOptions);
+    contracts::TAppearanceTypeListModelSortFilterProxy Objects(false, true, false, pOptions);
     Objects.setAppearanceTypes({Types[2], Types[3], Types[1]});
     Objects.setStorages(std::make_shared<game::TPlayerData>(), nullptr, nullptr, pCounts);
     Objects.setCategoryFilter(13, {}, false);

@@ -3,10 +3,10 @@
 #include "dialogtestwindow.h"
 #include "testgamesession.h"
 
+#include "contracts/qmldata/outfitmodel.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/outfits/outfitmemorialdialogcontroller.h"
-#include "gamewindow/outfits/outfitmodel.h"
 #include "protobuf/protocol/gameserver_tournament.pb.h"
 #include "shared/colorpalette.h"
 #include "support/tempinstallation.h"
@@ -99,7 +99,7 @@ TEST_F(OutfitMemorialDialog, EachMessageReplacesTheDialogWithItsValues)
 
 TEST(OutfitModelTest, ColoursComeFromThePaletteAndAnIndexPastItIsWhite)
 {
-    const norva::gamewindow::TOutfitModel Model(128, 0, 19, 132, 200, true, false);
+    const norva::contracts::TOutfitModel Model(128, 0, 19, 132, 200, true, false);
     EXPECT_EQ(Model.getOutfitID(), 128u);
     EXPECT_EQ(Model.getHeadColor(), ::shared::outfitColorFromIndex(0));
     EXPECT_EQ(Model.getTorsoColor(), ::shared::outfitColorFromIndex(19));

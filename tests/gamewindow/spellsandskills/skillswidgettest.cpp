@@ -9,12 +9,12 @@
 #include "config/sidebaroptions.h"
 #include "cyclopedia/combatplayerstatisticsprovider.h"
 #include "cyclopedia/progressstorage.h"
+#include "cyclopedia/skillswidgetentryrefresher.h"
 #include "game/player/playerdata.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/types/worldtournamenttype.h"
 #include "gamewindow/spellsandskills/skillswidgetcontroller.h"
-#include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "input/actions/gameactionopenstore.h"
 #include "protobuf/protocol/characterinforecords.pb.h"
 #include "shared/imageproviders.h"
@@ -261,14 +261,14 @@ TEST(SkillsWidgetEntryRefresher, RowsFollowTheirKindsRules)
 {
     norva::test::TEnglishTexts Texts;
     auto pPlayer = std::make_shared<norva::game::TPlayerData>();
-    norva::gamewindow::TSkillsWidgetEntryRefreshContext Context;
+    norva::cyclopedia::TSkillsWidgetEntryRefreshContext Context;
     Context.pPlayerData = pPlayer;
     Context.pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
     Context.pExperienceGainChangeTracker = std::make_shared<norva::shared::TExperienceGainChangeTracker>();
     const auto refreshed = [&](int Kind)
     {
         auto pRow = std::make_unique<TSkillsWidgetEntryData>(Kind, TSkillsWidgetEntryData::NONE);
-        norva::gamewindow::refreshSkillsWidgetEntry(Context, *pRow);
+        norva::cyclopedia::refreshSkillsWidgetEntry(Context, *pRow);
         return pRow;
     };
 
@@ -276,8 +276,8 @@ TEST(SkillsWidgetEntryRefresher, RowsFollowTheirKindsRules)
     pPlayer->setLevel(1);
     pPlayer->setExperience(0);
     EXPECT_EQ(refreshed(1)->getTooltip(), qtTrId("exp_to_levelup_tooltip").arg(QStringLiteral("100")));
-    EXPECT_EQ(norva::gamewindow::experienceForLevel(2), 100);
-    EXPECT_EQ(norva::gamewindow::experienceForLevel(8), 4200);
+    EXPECT_EQ(norva::cyclopedia::experienceForLevel(2), 100);
+    EXPECT_EQ(norva::cyclopedia::experienceForLevel(8), 4200);
 
     // The malus range keeps the empty colour: the bar warns as long as the malus lasts.
     struct TStaminaCase
@@ -336,14 +336,14 @@ TEST(SkillsWidgetEntryRefresher, CombatBonusRowsReadACharactersCombatStatistics)
     Message.set_magic_shield_capacity_percent(8);
     Message.set_perfect_shot_damage_range_2(30);
     Message.set_damage_reflection(7);
-    norva::gamewindow::TSkillsWidgetEntryRefreshContext Context;
+    norva::cyclopedia::TSkillsWidgetEntryRefreshContext Context;
     Context.pPlayerData = std::make_shared<norva::cyclopedia::TCombatPlayerStatisticsProvider>(Message);
     Context.pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
     Context.pExperienceGainChangeTracker = std::make_shared<norva::shared::TExperienceGainChangeTracker>();
     const auto refreshed = [&Context](int Kind)
     {
         auto pRow = std::make_unique<TSkillsWidgetEntryData>(Kind, TSkillsWidgetEntryData::NONE);
-        norva::gamewindow::refreshSkillsWidgetEntry(Context, *pRow);
+        norva::cyclopedia::refreshSkillsWidgetEntry(Context, *pRow);
         return pRow;
     };
 
@@ -387,14 +387,14 @@ TEST(SkillsWidgetEntryRefresher, GainRatesRoundHalfUpAndSkillsShowTheirBreakdown
 {
     norva::test::TEnglishTexts Texts;
     auto pPlayer = std::make_shared<norva::game::TPlayerData>();
-    norva::gamewindow::TSkillsWidgetEntryRefreshContext Context;
+    norva::cyclopedia::TSkillsWidgetEntryRefreshContext Context;
     Context.pPlayerData = pPlayer;
     Context.pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
     Context.pExperienceGainChangeTracker = std::make_shared<norva::shared::TExperienceGainChangeTracker>();
     const auto refreshed = [&](int Kind)
     {
         auto pRow = std::make_unique<TSkillsWidgetEntryData>(Kind, TSkillsWidgetEntryData::NONE);
-        norva::gamewindow::refreshSkillsWidgetEntry(Context, *pRow);
+        norva::cyclopedia::refreshSkillsWidgetEntry(Context, *pRow);
         return pRow;
     };
 
@@ -405,7 +405,7 @@ TEST(SkillsWidgetEntryRefresher, GainRatesRoundHalfUpAndSkillsShowTheirBreakdown
     };
     for (const TLevelCase& Case : {TLevelCase{2, 100}, TLevelCase{10, 9300}, TLevelCase{100, 15694800}})
     {
-        EXPECT_EQ(norva::gamewindow::experienceForLevel(Case.level), Case.experience) << Case.level;
+        EXPECT_EQ(norva::cyclopedia::experienceForLevel(Case.level), Case.experience) << Case.level;
     }
 
     // Exactly halfway rounds up: 137.5 per cent is 138, the base 112.5 is 113.
@@ -475,7 +475,7 @@ TEST(SkillsWidgetEntryRefresher, GainRatesRoundHalfUpAndSkillsShowTheirBreakdown
                                    {17, ""}};
     for (const TIconCase& Case : IconCases)
     {
-        EXPECT_EQ(norva::gamewindow::skillsIconSource(Case.kind), QLatin1String(Case.source)) << Case.kind;
+        EXPECT_EQ(norva::cyclopedia::skillsIconSource(Case.kind), QLatin1String(Case.source)) << Case.kind;
     }
 }
 

@@ -3,8 +3,8 @@
 #include "support/englishtexts.h"
 
 #include "cyclopedia/experienceperhourprovider.h"
+#include "cyclopedia/skillswidgetentryrefresher.h"
 #include "game/player/playerdata.h"
-#include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "shared/experiencetrackers.h"
 
 #include <gtest/gtest.h>
@@ -46,13 +46,13 @@ TEST(ExperienceTrackers, ExperienceTextsUseTheRateOnlyWhenThereIsOne)
     Player.setLevelPercent(25);
 
     const norva::cyclopedia::TNullExperiencePerHourProvider NoRate;
-    const auto Plain = norva::gamewindow::experienceEntryTexts(Player, NoRate);
+    const auto Plain = norva::cyclopedia::experienceEntryTexts(Player, NoRate);
     EXPECT_EQ(Plain.valueString, "0");
     EXPECT_DOUBLE_EQ(Plain.progressBarValue, 0.25);
     // Level 2 needs 100.
     EXPECT_EQ(Plain.tooltip, "You need 100 experience points to reach the next level.");
 
-    const auto WithRate = norva::gamewindow::experienceEntryTexts(Player, TSteadyExperienceRate());
+    const auto WithRate = norva::cyclopedia::experienceEntryTexts(Player, TSteadyExperienceRate());
     EXPECT_NE(WithRate.tooltip, Plain.tooltip);
     EXPECT_TRUE(WithRate.tooltip.contains(QStringLiteral("6,000"))) << WithRate.tooltip.toStdString();
 }

@@ -7,11 +7,11 @@
 #include "support/englishtexts.h"
 #include "testgamesession.h"
 
+#include "contracts/listmodels/appearancetypelistmodel.h"
+#include "contracts/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "exaltation/exaltationstorage.h"
 #include "game/player/playerdata.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/listmodels/appearancetypelistmodel.h"
-#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactiontype.h"
 #include "market/marketprotocolmessagehandler.h"
@@ -39,8 +39,8 @@ namespace
 
 namespace pb = norva::protobuf::protocol;
 using norva::market::TMarketController;
-constexpr int TypeIdRole = norva::gamewindow::TAppearanceTypeListModel::TypeIDRole;
-constexpr int TierRole = norva::gamewindow::TAppearanceTypeListModel::TierRole;
+constexpr int TypeIdRole = norva::contracts::TAppearanceTypeListModel::TypeIDRole;
+constexpr int TierRole = norva::contracts::TAppearanceTypeListModel::TierRole;
 using norva::market::TMarketProtocolMessageHandler;
 using norva::market::TMarketStorage;
 using norva::test::TDialogTestWindow;

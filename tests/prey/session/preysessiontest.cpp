@@ -6,7 +6,6 @@
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "input/actions/gameactionpreysystem.h"
 #include "input/actions/gameactiontype.h"
 #include "prey/preygameactionhandler.h"
@@ -15,6 +14,7 @@
 #include "prey/preystorage.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
+#include "store/ui/storeandresourcebalancehelpercontroller.h"
 #include "support/tempinstallation.h"
 
 #include <QSignalSpy>
@@ -111,10 +111,9 @@ TEST_F(PreySessionTest, TheSessionsPreyPartsTakeItsMessagesAndActions)
 
 TEST_F(PreySessionTest, TheBalancesHelperFollowsTheSessionsWildcardsAndTokens)
 {
-    norva::gamewindow::TStoreAndResourceBalanceHelperController Helper;
-    QSignalSpy Wildcards(&Helper, &norva::gamewindow::TStoreAndResourceBalanceHelperController::preyWildcardsChanged);
-    QSignalSpy Tokens(&Helper,
-                      &norva::gamewindow::TStoreAndResourceBalanceHelperController::preyHuntingTaskTokensChanged);
+    norva::store::TStoreAndResourceBalanceHelperController Helper;
+    QSignalSpy Wildcards(&Helper, &norva::store::TStoreAndResourceBalanceHelperController::preyWildcardsChanged);
+    QSignalSpy Tokens(&Helper, &norva::store::TStoreAndResourceBalanceHelperController::preyHuntingTaskTokensChanged);
     queue()->enqueueGameserverMessage(resourceBalance(10, 3));
 
     // Handing over the session reads what it already holds; an unchanged group stays quiet.

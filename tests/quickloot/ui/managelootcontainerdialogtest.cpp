@@ -8,10 +8,10 @@
 #include "appearances/appearanceinstancefactory.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
+#include "contracts/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontargetselected.h"
 #include "input/actions/gameactiontype.h"
@@ -293,7 +293,7 @@ TEST_F(ManageLootContainerDialogTest, ListEditsReachTheServerAndTheOtherListStay
     list()->addObject(Shield);
     list()->addObject(7777);
     const auto* pItems =
-        qobject_cast<norva::gamewindow::TAppearanceTypeListModelSortFilterProxy*>(m_Dialog.getListItems());
+        qobject_cast<norva::contracts::TAppearanceTypeListModelSortFilterProxy*>(m_Dialog.getListItems());
     ASSERT_NE(pItems, nullptr);
     EXPECT_EQ(pItems->rowCount(), 2);
     m_Dialog.setFilterString(QStringLiteral("SWO"));

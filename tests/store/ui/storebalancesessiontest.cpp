@@ -3,9 +3,9 @@
 #include "testgamesession.h"
 
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "store/qmlstorebalance.h"
 #include "store/storestorage.h"
+#include "store/ui/storeandresourcebalancehelpercontroller.h"
 #include "support/tempinstallation.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,7 @@
 namespace
 {
 
-using norva::gamewindow::TStoreAndResourceBalanceHelperController;
+using norva::store::TStoreAndResourceBalanceHelperController;
 using norva::store::TStoreBalance;
 using norva::store::TStoreStorage;
 

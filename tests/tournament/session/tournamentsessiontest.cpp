@@ -4,9 +4,9 @@
 #include "testgamesession.h"
 
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/storeandresourcebalancehelpercontroller.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
+#include "store/ui/storeandresourcebalancehelpercontroller.h"
 #include "support/tempinstallation.h"
 #include "tournament/tournamentinformationstorage.h"
 #include "tournament/tournamentleaderboardstorage.h"
@@ -87,9 +87,9 @@ TEST_F(TournamentSessionTest, TheSessionsTournamentPartsTakeItsMessages)
 
 TEST_F(TournamentSessionTest, TheBalancesHelperFollowsTheSessionsVouchers)
 {
-    norva::gamewindow::TStoreAndResourceBalanceHelperController Helper;
+    norva::store::TStoreAndResourceBalanceHelperController Helper;
     QSignalSpy Vouchers(&Helper,
-                        &norva::gamewindow::TStoreAndResourceBalanceHelperController::tournamentTicketVouchersChanged);
+                        &norva::store::TStoreAndResourceBalanceHelperController::tournamentTicketVouchersChanged);
     queue()->enqueueGameserverMessage(voucherBalance(3));
 
     Helper.setGameSession(m_pSession);

@@ -1,6 +1,6 @@
 #include "cyclopedia/ui/characterinfo/accountinfoqmldata.h"
 
-#include "gamewindow/accountlistdata.h"
+#include "friends/accountlistdata.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@ namespace norva::cyclopedia
 TAccountInfoQmlData::TAccountInfoQmlData(norva::cyclopedia::TAccountInfosStorage Information, QObject* pParent)
     : QObject(pParent)
     , m_Information(std::move(Information))
-    , m_pBadges(new gamewindow::TAccountBadgesModel(m_Information.badges, this))
+    , m_pBadges(new friends::TAccountBadgesModel(m_Information.badges, this))
 {
 }
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::friends
 {
 class TAccountBadgesModel;
 }
@@ -35,7 +35,7 @@ public:
 
 private:
     norva::cyclopedia::TAccountInfosStorage m_Information;
-    gamewindow::TAccountBadgesModel* m_pBadges;
+    friends::TAccountBadgesModel* m_pBadges;
 };
 
 } // namespace norva::cyclopedia

@@ -8,6 +8,7 @@
 #include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
+#include "contracts/qmldata/inspectobjectqmldata.h"
 #include "cyclopedia/accountinfosstorage.h"
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/charactertitlesinfostorage.h"
@@ -16,6 +17,7 @@
 #include "cyclopedia/experienceperhourprovider.h"
 #include "cyclopedia/generalplayerstatisticsprovider.h"
 #include "cyclopedia/outfitsmountssummonskinsstorage.h"
+#include "cyclopedia/skillswidgetentryrefresher.h"
 #include "cyclopedia/ui/characterinfo/accountinfoqmldata.h"
 #include "cyclopedia/ui/characterinfo/characterbaseqmlinfo.h"
 #include "cyclopedia/ui/characterinfo/combatstatsqmldata.h"
@@ -36,8 +38,6 @@
 #include "game/premiumtimestorage.h"
 #include "game/selectoutfitdialogdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/inspect/inspectobjectqmldata.h"
-#include "gamewindow/spellsandskills/skillswidgetentryrefresher.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactionsimple.h"
@@ -620,7 +620,7 @@ TCharacterInfoDialogController::makeStatsRow(int Kind, int SeparatorType,
     auto* pRow = new TRow(Kind, static_cast<TRow::ESeparatorType>(SeparatorType));
     if (pProvider)
     {
-        gamewindow::TSkillsWidgetEntryRefreshContext Context;
+        TSkillsWidgetEntryRefreshContext Context;
         Context.pPlayerData = pProvider;
         Context.pExperiencePerHour = std::make_shared<norva::cyclopedia::TNullExperiencePerHourProvider>();
         Context.pExperienceGainChangeTracker = std::make_shared<norva::shared::TNullExperienceGainChangeTracker>();
@@ -629,7 +629,7 @@ TCharacterInfoDialogController::makeStatsRow(int Kind, int SeparatorType,
         {
             Context.hasPremium = [pPremium] { return pPremium->hasPremium(); };
         }
-        gamewindow::refreshSkillsWidgetEntry(Context, *pRow);
+        refreshSkillsWidgetEntry(Context, *pRow);
     }
     return pRow;
 }
@@ -926,23 +926,23 @@ void TCharacterInfoDialogController::buildInspection()
         return;
     }
     const std::vector<TInspectObjectData> Records = *pStorage->getInspection();
-    std::vector<gamewindow::TInspectObjectQMLData*> Slots;
+    std::vector<contracts::TInspectObjectQMLData*> Slots;
     for (int Slot = 1; Slot <= 10; ++Slot)
     {
-        Slots.push_back(new gamewindow::TInspectObjectQMLData(Slot));
+        Slots.push_back(new contracts::TInspectObjectQMLData(Slot));
     }
-    Slots.push_back(new gamewindow::TInspectObjectQMLData(TInspectObjectData::NoInventorySlot));
+    Slots.push_back(new contracts::TInspectObjectQMLData(TInspectObjectData::NoInventorySlot));
     for (const auto& Record : Records)
     {
         if (Record.inventorySlot >= 1 && Record.inventorySlot <= 10)
         {
             delete std::exchange(Slots[std::size_t(Record.inventorySlot - 1)],
-                                 new gamewindow::TInspectObjectQMLData(Record));
+                                 new contracts::TInspectObjectQMLData(Record));
         }
     }
     if (std::dynamic_pointer_cast<norva::appearances::TOutfitAppearanceInstance>(Records.back().pImage))
     {
-        delete std::exchange(Slots.back(), new gamewindow::TInspectObjectQMLData(Records.back()));
+        delete std::exchange(Slots.back(), new contracts::TInspectObjectQMLData(Records.back()));
     }
     for (auto* pSlot : Slots)
     {

@@ -6,21 +6,21 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "contracts/formatting/amountformatters.h"
+#include "contracts/listmodels/appearancetypelistmodel.h"
+#include "contracts/listmodels/appearancetypelistmodelsortfilterproxy.h"
+#include "contracts/qmldata/inspectobjectqmldata.h"
 #include "creatures/creature.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/partyhuntstorage.h"
 #include "cyclopedia/ui/items/npctradelines.h"
+#include "exaltation/upgradefilters/upgradefilters.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "gamewindow/inspect/inspectobjectqmldata.h"
-#include "gamewindow/listmodels/appearancetypelistmodel.h"
-#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
-#include "gamewindow/premiumstoreaction.h"
-#include "gamewindow/upgradefilters/upgradefilters.h"
+#include "input/actions/premiumstoreaction.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "shared/clockservice.h"
 #include "shared/imageproviders.h"
@@ -76,7 +76,7 @@ TItemInfoDialogController::TItemInfoDialogController(
     , m_pTimerService(pTimerService ? std::move(pTimerService) : std::make_shared<norva::shared::TQtTimerService>())
     , m_pClock(pClock ? std::move(pClock) : std::make_shared<::shared::TClockService>())
     , m_pProxy(
-          std::make_unique<gamewindow::TAppearanceTypeListModelSortFilterProxy>(false, false, false, m_pClientOptions))
+          std::make_unique<contracts::TAppearanceTypeListModelSortFilterProxy>(false, false, false, m_pClientOptions))
 {
     if (m_pAppearancesManager)
     {
@@ -219,7 +219,7 @@ void TItemInfoDialogController::restoreContext(TCyclopediaDialogContext Cycloped
     {
         for (int Row = 0; Row < m_pProxy->rowCount(); ++Row)
         {
-            if (m_pProxy->data(m_pProxy->index(Row, 0), gamewindow::TAppearanceTypeListModel::DisplayTypeIDRole)
+            if (m_pProxy->data(m_pProxy->index(Row, 0), contracts::TAppearanceTypeListModel::DisplayTypeIDRole)
                     .toUInt() == Context.selectedAppearanceTypeId)
             {
                 emit itemListSelectionRequest(Row);
@@ -342,7 +342,7 @@ void TItemInfoDialogController::setIndexOfSelectedClassification(int Index)
 
 QStringList TItemInfoDialogController::getAvailableClassifications() const
 {
-    return gamewindow::buildClassificationSelectorTexts(m_ClassificationSelectionEnabled, m_pGameSession);
+    return exaltation::buildClassificationSelectorTexts(m_ClassificationSelectionEnabled, m_pGameSession);
 }
 
 void TItemInfoDialogController::setClassificationSelectionEnabled(bool Enabled)
@@ -357,16 +357,16 @@ void TItemInfoDialogController::setClassificationIndex(int Index)
     emit indexOfSelectedClassificationChanged();
 }
 
-gamewindow::TAppearanceTypeFilterOptions TItemInfoDialogController::buildFilterOptions(bool FilterByLevel,
-                                                                                       bool FilterByVocation,
-                                                                                       bool OneHand, bool TwoHand) const
+contracts::TAppearanceTypeFilterOptions TItemInfoDialogController::buildFilterOptions(bool FilterByLevel,
+                                                                                      bool FilterByVocation,
+                                                                                      bool OneHand, bool TwoHand) const
 {
-    gamewindow::TAppearanceTypeFilterOptions Options;
+    contracts::TAppearanceTypeFilterOptions Options;
     Options.FilterByLevel = FilterByLevel;
     Options.FilterByVocation = FilterByVocation;
     Options.OnlyOneHandWeapons = OneHand;
     Options.OnlyTwoHandWeapons = TwoHand;
-    const auto Classification = gamewindow::classificationFilterFromSelectionIndex(
+    const auto Classification = exaltation::classificationFilterFromSelectionIndex(
         m_ClassificationSelectionEnabled, m_pGameSession, m_IndexOfSelectedClassification);
     Options.ClassificationMode = Classification.kind;
     Options.ClassificationValue = Classification.value;
@@ -485,8 +485,8 @@ void TItemInfoDialogController::resetSelection()
 {
     TInspectObjectData Loading;
     Loading.details.emplace_back(qtTrId("status"), qtTrId("iteminfo_loading_second_column"));
-    auto* pPlaceholder = new gamewindow::TInspectObjectQMLData(Loading);
-    gamewindow::TInspectObjectQMLData* pOld = m_pInspectData;
+    auto* pPlaceholder = new contracts::TInspectObjectQMLData(Loading);
+    contracts::TInspectObjectQMLData* pOld = m_pInspectData;
     m_pInspectData = pPlaceholder;
     emit inspectDataChanged();
     m_NpcSellData.clear();
@@ -516,9 +516,9 @@ void TItemInfoDialogController::setSelectedTypeID(quint16 TypeID)
     emit lootBlackWhitelistChanged();
 }
 
-void TItemInfoDialogController::replaceInspectData(gamewindow::TInspectObjectQMLData* pNew)
+void TItemInfoDialogController::replaceInspectData(contracts::TInspectObjectQMLData* pNew)
 {
-    gamewindow::TInspectObjectQMLData* pOld = m_pInspectData;
+    contracts::TInspectObjectQMLData* pOld = m_pInspectData;
     m_pInspectData = nullptr;
     emit inspectDataChanged();
     if (pNew)
@@ -553,7 +553,7 @@ void TItemInfoDialogController::onInspectObjectDataReceived(std::vector<TInspect
         return;
     }
     replaceInspectData(InspectObjectList.empty() ? nullptr
-                                                 : new gamewindow::TInspectObjectQMLData(InspectObjectList.front()));
+                                                 : new contracts::TInspectObjectQMLData(InspectObjectList.front()));
 }
 
 void TItemInfoDialogController::readPrimaryLootValueSource()
@@ -643,7 +643,7 @@ void TItemInfoDialogController::sendPartyLootPrice()
 
 void TItemInfoDialogController::requestOpenStoreWithPremiumTime()
 {
-    emit publishGameAction(gamewindow::makeOpenPremiumStoreGameAction());
+    emit publishGameAction(input::makeOpenPremiumStoreGameAction());
 }
 
 void TItemInfoDialogController::requestItemTracking(bool TrackItem)

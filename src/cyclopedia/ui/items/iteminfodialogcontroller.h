@@ -1,10 +1,10 @@
 #pragma once
 
+#include "contracts/listmodels/appearancetypefilteroptions.h"
 #include "contracts/types/inspectobjectdata.h"
 #include "cyclopedia/ui/tab/icyclopediadialogtab.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "game/types/inspectionlistwindow.h"
-#include "gamewindow/appearancetypefilteroptions.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
@@ -46,11 +46,11 @@ namespace shared
 class IClockService;
 }
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 class TAppearanceTypeListModelSortFilterProxy;
 class TInspectObjectQMLData;
-} // namespace norva::gamewindow
+} // namespace norva::contracts
 
 namespace norva::cyclopedia
 {
@@ -113,7 +113,7 @@ public:
 
     const QList<QObject*>& getCategories() const { return m_Categories; }
     QVariant getAppearanceTypeListModel() const;
-    gamewindow::TAppearanceTypeListModelSortFilterProxy* getAppearanceTypeProxy() const { return m_pProxy.get(); }
+    contracts::TAppearanceTypeListModelSortFilterProxy* getAppearanceTypeProxy() const { return m_pProxy.get(); }
     int getPrimaryLootValueSource() const { return m_PrimaryLootValueSource; }
     bool hasItemSelected() const { return m_SelectedTypeID != 0; }
     quint16 getSelectedTypeID() const { return m_SelectedTypeID; }
@@ -182,11 +182,11 @@ private:
     void giveProxyStorages();
     void setClassificationSelectionEnabled(bool Enabled);
     void setClassificationIndex(int Index);
-    gamewindow::TAppearanceTypeFilterOptions buildFilterOptions(bool FilterByLevel, bool FilterByVocation, bool OneHand,
-                                                    bool TwoHand) const;
+    contracts::TAppearanceTypeFilterOptions buildFilterOptions(bool FilterByLevel, bool FilterByVocation, bool OneHand,
+                                                               bool TwoHand) const;
     void resetSelection();
     void setSelectedTypeID(quint16 TypeID);
-    void replaceInspectData(gamewindow::TInspectObjectQMLData* pNew);
+    void replaceInspectData(contracts::TInspectObjectQMLData* pNew);
     void readPrimaryLootValueSource();
     bool isCharacterConfigurationLoaded() const;
     void sendPartyLootPrice();
@@ -196,7 +196,7 @@ private:
     std::shared_ptr<norva::appearances::TAppearancesManager> m_pAppearancesManager;
     std::shared_ptr<norva::shared::ITimerService> m_pTimerService;
     std::shared_ptr<::shared::IClockService> m_pClock;
-    std::unique_ptr<gamewindow::TAppearanceTypeListModelSortFilterProxy> m_pProxy;
+    std::unique_ptr<contracts::TAppearanceTypeListModelSortFilterProxy> m_pProxy;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     using TSessionParts = norva::game::TSessionParts<norva::cyclopedia::TItemTrackingStorage,
                                                      norva::cyclopedia::TCyclopediaProtocolMessageHandler,
@@ -207,7 +207,7 @@ private:
     QList<QObject*> m_Categories;
     quint16 m_SelectedTypeID = 0;
     int m_PrimaryLootValueSource = 0;
-    gamewindow::TInspectObjectQMLData* m_pInspectData = nullptr;
+    contracts::TInspectObjectQMLData* m_pInspectData = nullptr;
     QStringList m_NpcSellData;
     QStringList m_NpcBuyData;
     int64_t m_LastInspectRequestMilliseconds = 0;

@@ -3,8 +3,8 @@
 #include "cyclopedia/monsterbonuseffect.h"
 #include "cyclopedia/monsterrace.h"
 #include "cyclopedia/ui/tab/icyclopediadialogtab.h"
+#include "game/premiumtimefollower.h"
 #include "game/sessioninterface/sessionparts.h"
-#include "gamewindow/premiumtimefollower.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QColor>
@@ -165,7 +165,7 @@ private:
                                                      norva::cyclopedia::TMonsterRaceStorage,
                                                      norva::cyclopedia::TCyclopediaProtocolMessageHandler>;
     TSessionParts m_SessionParts;
-    gamewindow::TPremiumTimeFollower m_PremiumTime;
+    game::TPremiumTimeFollower m_PremiumTime;
     ::shared::TQtConnectionManager m_SessionConnections;
     QList<QObject*> m_BonusEffectObjects;
     QList<QObject*> m_MonsterInfoObjects;

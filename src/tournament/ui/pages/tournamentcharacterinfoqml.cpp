@@ -1,13 +1,13 @@
 #include "tournament/ui/pages/tournamentcharacterinfoqml.h"
 
-#include "gamewindow/outfits/outfitmodel.h"
+#include "contracts/qmldata/outfitmodel.h"
 #include "shared/timeformatting.h"
 #include "tournament/ui/pages/itemrewardsmodel.h"
 
 namespace norva::tournament
 {
 
-using gamewindow::TOutfitModel;
+using contracts::TOutfitModel;
 
 TTournamentRewardSummaryQml::TTournamentRewardSummaryQml(uint TournamentCoins, uint NorvaCoins, uint Vouchers,
                                                          QObject* pParent)

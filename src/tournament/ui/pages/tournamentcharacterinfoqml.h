@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-namespace norva::gamewindow
+namespace norva::contracts
 {
 class TOutfitModel;
 }
@@ -71,7 +71,7 @@ public:
 private:
     norva::tournament::TTournamentInfoCharacterData m_Data;
     bool m_Restricted;
-    gamewindow::TOutfitModel* m_pOutfit = nullptr;
+    contracts::TOutfitModel* m_pOutfit = nullptr;
     TTournamentRewardSummaryQml* m_pTotalRewards = nullptr;
     TItemRewardsModel* m_pItemRewards = nullptr;
 };

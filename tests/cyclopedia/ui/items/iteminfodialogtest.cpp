@@ -5,12 +5,12 @@
 
 #include "appearances/ui/objectcategories.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "contracts/listmodels/appearancetypelistmodelsortfilterproxy.h"
+#include "contracts/qmldata/inspectobjectqmldata.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/ui/items/iteminfodialogcontroller.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
-#include "gamewindow/inspect/inspectobjectqmldata.h"
-#include "gamewindow/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "shared/clockservice.h"
@@ -29,7 +29,6 @@ namespace
 
 using norva::contracts::TInspectObjectData;
 using norva::cyclopedia::TItemInfoDialogController;
-namespace gw = norva::gamewindow;
 namespace cy = norva::cyclopedia;
 
 // The clock of the manual timer service, so that the tab's request spacing follows the test.
@@ -120,7 +119,7 @@ TEST_F(ItemInfoDialogTest, TheInspectionShowsALoadingRowUntilTheReplyForItsWindo
 {
     m_Tab.showDialogTab();
     m_Tab.requestItemSelect(3264);
-    const auto* pLoading = qobject_cast<gw::TInspectObjectQMLData*>(m_Tab.getInspectData());
+    const auto* pLoading = qobject_cast<norva::contracts::TInspectObjectQMLData*>(m_Tab.getInspectData());
     ASSERT_NE(pLoading, nullptr);
     EXPECT_TRUE(pLoading->getObjectName().isEmpty());
     EXPECT_TRUE(pLoading->getClipboardReadyText().contains(qtTrId("iteminfo_loading_second_column")));
@@ -134,7 +133,7 @@ TEST_F(ItemInfoDialogTest, TheInspectionShowsALoadingRowUntilTheReplyForItsWindo
     emit pGameHandler->inspectObjectDataReceived({Sword}, norva::game::EInspectionListWindow(0));
     EXPECT_EQ(m_Tab.getInspectData(), pLoading);
     emit pGameHandler->inspectObjectDataReceived({Sword}, norva::game::EInspectionListWindow(1));
-    const auto* pShown = qobject_cast<gw::TInspectObjectQMLData*>(m_Tab.getInspectData());
+    const auto* pShown = qobject_cast<norva::contracts::TInspectObjectQMLData*>(m_Tab.getInspectData());
     ASSERT_NE(pShown, nullptr);
     EXPECT_EQ(pShown->getObjectName(), QStringLiteral("a sword"));
     emit pGameHandler->inspectObjectDataReceived({}, norva::game::EInspectionListWindow(1));
