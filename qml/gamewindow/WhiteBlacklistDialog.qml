@@ -11,8 +11,6 @@ NorvaDialog {
     id: whiteBlacklistDialog
 
     property WhiteBlacklistDialogController controller: null
-    property var blacklistSource: []
-    property var whitelistSource: []
 
     caption: qsTrId("white_blacklist_caption")
 
@@ -38,7 +36,8 @@ NorvaDialog {
         ColumnLayout {
             id: nameList
 
-            property var rows: []
+            // The list model of the rows.
+            property var rows: null
             property string listName: ""
             // What the list's place says while it holds no name.
             property string emptyText: ""
@@ -63,8 +62,8 @@ NorvaDialog {
                         width: rowsView.width
 
                         NorvaCheckBox {
-                            shouldBeChecked: modelData ? modelData.permanently : false
-                            onCheckedChanged: if (modelData) modelData.permanently = checked
+                            shouldBeChecked: model.permanently
+                            onCheckedChanged: model.permanently = checked
                         }
                         Controls2.TextField {
                             id: nameField
@@ -84,14 +83,14 @@ NorvaDialog {
                                     return
                                 event.accepted = true
                             }
-                            text: modelData ? modelData.name : ""
-                            readOnly: modelData ? !modelData.editmodeEnabled : true
+                            text: model.name
+                            readOnly: !model.editmodeEnabled
                             maximumLength: 29
                             selectByMouse: true
                             color: NorvaStyle.white1
                             background: Rectangle { color: "transparent" }
-                            onTextEdited: if (modelData) modelData.name = text
-                            onPressed: if (modelData) modelData.editmodeEnabled = true
+                            onTextEdited: model.name = text
+                            onPressed: model.editmodeEnabled = true
                         }
                         NorvaButton {
                             text: qsTrId("remove")
@@ -150,7 +149,7 @@ NorvaDialog {
                         item.listName = "blacklist"
                         item.emptyText = qsTrId("blacklist_empty")
                         item.rows = Qt.binding(function() {
-                            return whiteBlacklistDialog.blacklistSource ? whiteBlacklistDialog.blacklistSource : []
+                            return whiteBlacklistDialog.controller ? whiteBlacklistDialog.controller.blacklistRows : null
                         })
                         item.addRow = function() { whiteBlacklistDialog.controller.addNewBlacklistEntry() }
                         item.removeRow = function(rowIndex) {
@@ -177,7 +176,7 @@ NorvaDialog {
                         item.listName = "whitelist"
                         item.emptyText = qsTrId("whitelist_empty")
                         item.rows = Qt.binding(function() {
-                            return whiteBlacklistDialog.whitelistSource ? whiteBlacklistDialog.whitelistSource : []
+                            return whiteBlacklistDialog.controller ? whiteBlacklistDialog.controller.whitelistRows : null
                         })
                         item.addRow = function() { whiteBlacklistDialog.controller.addNewWhitelistEntry() }
                         item.removeRow = function(rowIndex) {

@@ -850,10 +850,9 @@ Item {
                     Item {
                         id: cooldownBar
                         objectName: "cooldownBar"
-                        // Written by the cooldown bar's controller: the spell groups' and the single
-                        // spells' cooldowns.
-                        property var spellGroupCooldowns: []
-                        property var spellCooldowns: []
+                        // Set by the cooldown bar's controller, whose list models hold the spell
+                        // groups' and the single spells' cooldowns.
+                        property QtObject controller: null
 
                         anchors.left: parent ? parent.left : undefined
                         anchors.right: parent ? parent.right : undefined

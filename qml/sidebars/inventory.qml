@@ -9,8 +9,6 @@ NorvaSidebarPanel {
     id: inventoryPanel
     objectName: "inventoryPanel"
 
-    // The slot models by slot id (0 to 11), set by the controller.
-    property var inventoryContainerSlotsModel: []
     readonly property var controller: panelController
     readonly property bool minimized: controller ? controller.inventoryMinimized : false
 
@@ -35,7 +33,8 @@ NorvaSidebarPanel {
             spacing: 2
 
             Repeater {
-                model: inventoryPanel.inventoryContainerSlotsModel.slice(1)
+                // One slot object per row, read as modelData.
+                model: inventoryPanel.controller ? inventoryPanel.controller.inventorySlots : null
                 delegate: Rectangle {
                     objectName: "slot_" + modelData.slotID
                     readonly property int slotId: modelData.slotID

@@ -1,7 +1,8 @@
 import QtQuick 2.12
 
 // The content of the game window's cooldown bar: the spell groups on the left, the single spells
-// that cool down beside them. "bar" is the bar item that holds the controller's two lists.
+// that cool down beside them. "bar" is the bar item that holds the controller with the two list
+// models.
 Item {
     id: content
 
@@ -16,9 +17,9 @@ Item {
         objectName: "spellGroupCooldownRow"
         spacing: 1
         Repeater {
-            model: content.bar ? content.bar.spellGroupCooldowns : []
+            model: content.bar && content.bar.controller ? content.bar.controller.spellGroupCooldowns : null
             delegate: CooldownIcon {
-                entry: modelData
+                entry: model
             }
         }
     }
@@ -27,9 +28,9 @@ Item {
         x: groupRow.width + 8
         spacing: 1
         Repeater {
-            model: content.bar ? content.bar.spellCooldowns : []
+            model: content.bar && content.bar.controller ? content.bar.controller.spellCooldowns : null
             delegate: CooldownIcon {
-                entry: modelData
+                entry: model
             }
         }
     }

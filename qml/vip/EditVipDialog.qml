@@ -16,7 +16,6 @@ NorvaDialog {
     property int vipIconID: 0
     property string vipDescription: ""
     property bool vipNotify: false
-    property var vipGroupInfos: []
     property int chosenIconID: vipIconID
 
     readonly property int iconCount: 11
@@ -106,19 +105,20 @@ NorvaDialog {
             Layout.fillWidth: true
             text: qsTrId("edit_vip_groups_caption")
             styleType: "Dialog"
-            visible: editVipDialog.vipGroupInfos.length > 0
+            visible: vipGroupRepeater.count > 0
         }
         Column {
             objectName: "vipGroupList"
             Layout.fillWidth: true
             spacing: 2
             Repeater {
-                model: editVipDialog.vipGroupInfos
+                id: vipGroupRepeater
+                model: editVipDialog.controller ? editVipDialog.controller.vipGroupInfos : null
                 delegate: NorvaCheckBox {
                     objectName: "vipGroupCheckBox"
-                    text: modelData.groupName
-                    checked: modelData.selected
-                    onCheckedChanged: modelData.selected = checked
+                    text: model.groupName
+                    checked: model.selected
+                    onCheckedChanged: model.selected = checked
                 }
             }
         }

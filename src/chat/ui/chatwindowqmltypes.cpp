@@ -3,7 +3,6 @@
 #include "chat/ui/chatchanneltabcontroller.h"
 #include "chat/ui/openchatchanneldialogcontroller.h"
 #include "chat/ui/whiteblacklistdialogcontroller.h"
-#include "chat/ui/whiteblacklistqmlentry.h"
 #include "qmlcomponents/uncreatableqmltype.h"
 
 namespace norva::chat
@@ -16,7 +15,6 @@ void registerChatWindowQmlTypes()
         qmlcomponents::registerUncreatableQmlType<TChatChannelTabController>("ChatChannelTabController");
         qmlcomponents::registerUncreatableQmlType<TOpenChatChannelDialogController>("OpenChatChannelDialogController");
         qmlcomponents::registerUncreatableQmlType<TWhiteBlacklistDialogController>("WhiteBlacklistDialogController");
-        qmlcomponents::registerUncreatableQmlType<TWhiteBlacklistQmlEntry>("WhiteBlacklistQmlEntry");
         return true;
     }();
     Q_UNUSED(Registered);

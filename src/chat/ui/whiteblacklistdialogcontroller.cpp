@@ -1,12 +1,9 @@
 #include "chat/ui/whiteblacklistdialogcontroller.h"
 
 #include "chat/whiteblacklist.h"
-#include "chat/ui/whiteblacklistqmlentry.h"
 #include "input/actions/igameaction.h"
 
-#include <QQuickItem>
 #include <QUrl>
-#include <QVariant>
 
 namespace norva::chat
 {
@@ -14,51 +11,27 @@ namespace norva::chat
 namespace
 {
 
-using TRows = std::vector<std::unique_ptr<TWhiteBlacklistQmlEntry>>;
-
-void fillRows(TRows& Rows, const std::vector<norva::chat::TWhiteBlacklistEntry>& Entries)
+std::vector<TWhiteBlacklistRow> rowsOf(const std::vector<norva::chat::TWhiteBlacklistEntry>& Entries)
 {
-    Rows.clear();
+    std::vector<TWhiteBlacklistRow> Rows;
     for (const auto& Entry : Entries)
     {
-        Rows.push_back(std::make_unique<TWhiteBlacklistQmlEntry>(Entry.name, Entry.permanently, false));
+        Rows.push_back({Entry.name, Entry.permanently, false});
     }
-}
-
-QVariant rowsForQml(const TRows& Rows)
-{
-    QList<QObject*> Objects;
-    for (const auto& pRow : Rows)
-    {
-        Objects.append(pRow.get());
-    }
-    return QVariant::fromValue(Objects);
-}
-
-void appendNewEntry(TRows& Rows)
-{
-    for (const auto& pRow : Rows)
-    {
-        pRow->setEditmodeEnabled(false);
-    }
-    auto pRow = std::make_unique<TWhiteBlacklistQmlEntry>(QString::fromLatin1(TWhiteBlacklistDialogController::NewEntryName),
-                                                          false, false);
-    pRow->setEditmodeEnabled(true);
-    Rows.push_back(std::move(pRow));
+    return Rows;
 }
 
 // The rows the player filled in; the untouched new row and emptied names count for nothing.
-std::vector<norva::chat::TWhiteBlacklistEntry> collectEntries(const TRows& Rows)
+std::vector<norva::chat::TWhiteBlacklistEntry> collectEntries(const TWhiteBlacklistRowModel& Rows)
 {
     std::vector<norva::chat::TWhiteBlacklistEntry> Entries;
-    for (const auto& pRow : Rows)
+    for (const TWhiteBlacklistRow& Row : Rows.getValues())
     {
-        const QString Name = pRow->property("name").toString();
-        if (Name.isEmpty() || Name == QLatin1String(TWhiteBlacklistDialogController::NewEntryName))
+        if (Row.name.isEmpty() || Row.name == QLatin1String(TWhiteBlacklistDialogController::NewEntryName))
         {
             continue;
         }
-        Entries.push_back({Name, pRow->property("permanently").toBool()});
+        Entries.push_back({Row.name, Row.permanently});
     }
     return Entries;
 }
@@ -86,11 +59,10 @@ void TWhiteBlacklistDialogController::openWithCurrentLists()
         setAllowVips(m_pWhiteBlacklist->allowVips());
     }
     createQml();
-    fillRows(m_BlacklistRows, m_pWhiteBlacklist ? m_pWhiteBlacklist->blacklist()
-                                                : std::vector<norva::chat::TWhiteBlacklistEntry>());
-    fillRows(m_WhitelistRows, m_pWhiteBlacklist ? m_pWhiteBlacklist->whitelist()
-                                                : std::vector<norva::chat::TWhiteBlacklistEntry>());
-    publishRows();
+    m_BlacklistRows.setValues(m_pWhiteBlacklist ? rowsOf(m_pWhiteBlacklist->blacklist())
+                                                : std::vector<TWhiteBlacklistRow>());
+    m_WhitelistRows.setValues(m_pWhiteBlacklist ? rowsOf(m_pWhiteBlacklist->whitelist())
+                                                : std::vector<TWhiteBlacklistRow>());
     show();
 }
 
@@ -101,14 +73,8 @@ void TWhiteBlacklistDialogController::createQml()
 
 void TWhiteBlacklistDialogController::close()
 {
-    // The QML lets go of the row objects before they are deleted.
-    if (auto* pItem = getDialogItem())
-    {
-        pItem->setProperty("blacklistSource", QVariant::fromValue<QObject*>(nullptr));
-        pItem->setProperty("whitelistSource", QVariant::fromValue(QList<QObject*>()));
-    }
-    m_BlacklistRows.clear();
-    m_WhitelistRows.clear();
+    m_BlacklistRows.setValues({});
+    m_WhitelistRows.setValues({});
     norva::contracts::TDialogControllerBase::close();
 }
 
@@ -123,38 +89,22 @@ void TWhiteBlacklistDialogController::setAllowVips(bool Value) { setSwitch(m_All
 
 void TWhiteBlacklistDialogController::addNewBlacklistEntry()
 {
-    appendNewEntry(m_BlacklistRows);
-    publishRows();
+    m_BlacklistRows.appendEditedRow(QString::fromLatin1(NewEntryName));
 }
 
 void TWhiteBlacklistDialogController::addNewWhitelistEntry()
 {
-    appendNewEntry(m_WhitelistRows);
-    publishRows();
+    m_WhitelistRows.appendEditedRow(QString::fromLatin1(NewEntryName));
 }
 
 void TWhiteBlacklistDialogController::removeEntryAtIndexFromBlacklist(int RowIndex)
 {
-    // The removed row lives until the QML holds the new list.
-    std::unique_ptr<TWhiteBlacklistQmlEntry> pRemoved;
-    if (RowIndex >= 0 && RowIndex < static_cast<int>(m_BlacklistRows.size()))
-    {
-        pRemoved = std::move(m_BlacklistRows[static_cast<std::size_t>(RowIndex)]);
-        m_BlacklistRows.erase(m_BlacklistRows.begin() + RowIndex);
-    }
-    publishRows();
+    m_BlacklistRows.removeRow(RowIndex);
 }
 
 void TWhiteBlacklistDialogController::removeEntryAtIndexFromWhitelist(int RowIndex)
 {
-    // The removed row lives until the QML holds the new list.
-    std::unique_ptr<TWhiteBlacklistQmlEntry> pRemoved;
-    if (RowIndex >= 0 && RowIndex < static_cast<int>(m_WhitelistRows.size()))
-    {
-        pRemoved = std::move(m_WhitelistRows[static_cast<std::size_t>(RowIndex)]);
-        m_WhitelistRows.erase(m_WhitelistRows.begin() + RowIndex);
-    }
-    publishRows();
+    m_WhitelistRows.removeRow(RowIndex);
 }
 
 void TWhiteBlacklistDialogController::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
@@ -195,15 +145,6 @@ void TWhiteBlacklistDialogController::applyChanges()
     m_pWhiteBlacklist->setIgnorePrivateMessages(m_IgnorePrivateMessages);
     m_pWhiteBlacklist->setAllowVips(m_AllowVips);
     m_pWhiteBlacklist->setLists(collectEntries(m_WhitelistRows), collectEntries(m_BlacklistRows));
-}
-
-void TWhiteBlacklistDialogController::publishRows()
-{
-    if (auto* pItem = getDialogItem())
-    {
-        pItem->setProperty("blacklistSource", rowsForQml(m_BlacklistRows));
-        pItem->setProperty("whitelistSource", rowsForQml(m_WhitelistRows));
-    }
 }
 
 void TWhiteBlacklistDialogController::setSwitch(bool& Member, bool Value)

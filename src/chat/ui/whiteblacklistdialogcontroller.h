@@ -1,6 +1,9 @@
 #pragma once
 
+#include "chat/ui/whiteblacklistrowmodel.h"
 #include "contracts/dialogs/dialogcontrollerbase.h"
+
+#include <QAbstractItemModel>
 
 #include <memory>
 #include <vector>
@@ -18,8 +21,6 @@ class IGameAction;
 namespace norva::chat
 {
 
-class TWhiteBlacklistQmlEntry;
-
 // The dialog in which the player edits the white and black lists and their switches. Edits stay in
 // the dialog until the player confirms; then the switches and both lists go to the lists at once.
 class TWhiteBlacklistDialogController : public norva::contracts::TDialogControllerBase
@@ -31,6 +32,8 @@ class TWhiteBlacklistDialogController : public norva::contracts::TDialogControll
     Q_PROPERTY(bool ignorePrivateMessages READ getIgnorePrivateMessages WRITE setIgnorePrivateMessages NOTIFY
                    displayDataChanged FINAL)
     Q_PROPERTY(bool allowVips READ getAllowVips WRITE setAllowVips NOTIFY displayDataChanged FINAL)
+    Q_PROPERTY(QAbstractItemModel* blacklistRows READ getBlacklistRows CONSTANT FINAL)
+    Q_PROPERTY(QAbstractItemModel* whitelistRows READ getWhitelistRows CONSTANT FINAL)
 
 public:
     static constexpr const char* NewEntryName = "new entry";
@@ -56,8 +59,8 @@ public:
     bool getAllowVips() const { return m_AllowVips; }
     void setAllowVips(bool Value);
 
-    const std::vector<std::unique_ptr<TWhiteBlacklistQmlEntry>>& getBlacklistRows() const { return m_BlacklistRows; }
-    const std::vector<std::unique_ptr<TWhiteBlacklistQmlEntry>>& getWhitelistRows() const { return m_WhitelistRows; }
+    TWhiteBlacklistRowModel* getBlacklistRows() { return &m_BlacklistRows; }
+    TWhiteBlacklistRowModel* getWhitelistRows() { return &m_WhitelistRows; }
 
     Q_INVOKABLE void addNewBlacklistEntry();
     Q_INVOKABLE void addNewWhitelistEntry();
@@ -76,12 +79,11 @@ public slots:
 
 private:
     void applyChanges();
-    void publishRows();
     void setSwitch(bool& Member, bool Value);
 
     std::shared_ptr<norva::chat::TWhiteBlacklist> m_pWhiteBlacklist;
-    std::vector<std::unique_ptr<TWhiteBlacklistQmlEntry>> m_BlacklistRows;
-    std::vector<std::unique_ptr<TWhiteBlacklistQmlEntry>> m_WhitelistRows;
+    TWhiteBlacklistRowModel m_BlacklistRows{this};
+    TWhiteBlacklistRowModel m_WhitelistRows{this};
     bool m_BlacklistActive = true;
     bool m_WhitelistActive = true;
     bool m_IgnoreYelling = false;

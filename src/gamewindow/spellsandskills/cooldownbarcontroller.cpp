@@ -3,13 +3,10 @@
 #include "game/player/cooldownstorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "game/spells/spelltable.h"
-#include "gamewindow/spellsandskills/cooldownprogressdataforqml.h"
 #include "protocol/enumconverters.h"
 #include "shared/imageproviders.h"
 
 #include <QDebug>
-#include <QList>
-#include <QQmlEngine>
 #include <QVariant>
 
 #include <exception>
@@ -20,13 +17,9 @@ namespace norva::gamewindow
 namespace
 {
 
-// A new bar entry that the QML engine deletes once the bar drops it.
-QObject* makeEntry(const QString& SourceURL, int64_t Remaining, int64_t Total, const QString& Tooltip)
+TCooldownBarEntry makeEntry(const QString& SourceURL, int64_t Remaining, int64_t Total, const QString& Tooltip)
 {
-    auto* pEntry =
-        new TCooldownProgressDataForQML(SourceURL, static_cast<int>(Remaining), static_cast<int>(Total), Tooltip);
-    QQmlEngine::setObjectOwnership(pEntry, QQmlEngine::JavaScriptOwnership);
-    return pEntry;
+    return {SourceURL, static_cast<int>(Remaining), static_cast<int>(Total), Tooltip};
 }
 
 // The spell's own cooldown, or its rune's for a spell that a rune casts.
@@ -59,38 +52,35 @@ TCooldownBarController::TCooldownBarController(QObject* pBarItem)
     resetSpellGroupCooldowns();
     if (m_pBarItem)
     {
-        m_pBarItem->setProperty("spellCooldowns", QVariant::fromValue(QList<QObject*>()));
+        m_pBarItem->setProperty("controller", QVariant::fromValue<QObject*>(this));
     }
 }
 
 TCooldownBarController::~TCooldownBarController()
 {
     m_Connections.disconnectAll();
+    if (m_pBarItem)
+    {
+        m_pBarItem->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
+    }
 }
 
 void TCooldownBarController::resetSpellGroupCooldowns()
 {
-    if (!m_pBarItem)
-    {
-        return;
-    }
-    QList<QObject*> Groups;
+    std::vector<TCooldownBarEntry> Groups;
     for (const uint8_t Group : getBarSpellGroups())
     {
-        Groups.append(
+        Groups.push_back(
             makeEntry(::shared::spellGroupIconImageSource(Group), 0, 1, norva::protocol::getSpellGroupName(Group)));
     }
-    m_pBarItem->setProperty("spellGroupCooldowns", QVariant::fromValue(Groups));
+    m_SpellGroupCooldowns.setValues(std::move(Groups));
 }
 
 void TCooldownBarController::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 {
     m_pCooldownStorage.reset();
     resetSpellGroupCooldowns();
-    if (m_pBarItem)
-    {
-        m_pBarItem->setProperty("spellCooldowns", QVariant::fromValue(QList<QObject*>()));
-    }
+    m_SpellCooldowns.setValues({});
     m_Connections.disconnectAll();
     m_pGameSession = pGameSession;
     if (!m_pGameSession)
@@ -117,17 +107,14 @@ void TCooldownBarController::updateForFrame(::shared::TMilliseconds Now)
     {
         return;
     }
-    if (m_pBarItem)
+    try
     {
-        try
-        {
-            rebuildLists(Now);
-        }
-        catch (const std::exception& Error)
-        {
-            // Called from the frame step: the bar keeps its lists and the client runs on.
-            qWarning().noquote() << "The cooldown bar could not read the cooldowns:" << Error.what();
-        }
+        rebuildLists(Now);
+    }
+    catch (const std::exception& Error)
+    {
+        // Called from the frame step: the bar keeps its lists and the client runs on.
+        qWarning().noquote() << "The cooldown bar could not read the cooldowns:" << Error.what();
     }
     m_Dirty = false;
 }
@@ -138,16 +125,16 @@ void TCooldownBarController::rebuildLists(::shared::TMilliseconds Now)
     const auto GroupCooldowns = m_pCooldownStorage->getSpellGroupCooldowns(Now);
     const auto SpellCooldowns = m_pCooldownStorage->getSpellCooldowns(Now);
     {
-        QList<QObject*> Groups;
+        std::vector<TCooldownBarEntry> Groups;
         for (const auto& Group : GroupCooldowns)
         {
-            Groups.append(makeEntry(::shared::spellGroupIconImageSource(Group.group), Group.remaining, Group.total,
-                                    norva::protocol::getSpellGroupName(Group.group)));
+            Groups.push_back(makeEntry(::shared::spellGroupIconImageSource(Group.group), Group.remaining, Group.total,
+                                       norva::protocol::getSpellGroupName(Group.group)));
         }
-        m_pBarItem->setProperty("spellGroupCooldowns", QVariant::fromValue(Groups));
+        m_SpellGroupCooldowns.setValues(std::move(Groups));
 
         const auto& Spells = norva::game::getSpellTable();
-        QList<QObject*> SpellEntries;
+        std::vector<TCooldownBarEntry> SpellEntries;
         for (const auto& Cooldown : SpellCooldowns)
         {
             // The storage reports only spells of the table; one without a record has no icon to show.
@@ -161,12 +148,12 @@ void TCooldownBarController::rebuildLists(::shared::TMilliseconds Now)
             {
                 continue;
             }
-            SpellEntries.append(makeEntry(
+            SpellEntries.push_back(makeEntry(
                 ::shared::IMAGE_PROVIDER_URL_FORMAT.arg(QStringLiteral("spell-icons-20x20")).arg(Spell.iconIndex),
                 Cooldown.remaining, Cooldown.total,
                 qtTrId("spellcooldown_individual_spell").arg(Spell.name).arg(cooldownOfSpell(Spell) / 1000)));
         }
-        m_pBarItem->setProperty("spellCooldowns", QVariant::fromValue(SpellEntries));
+        m_SpellCooldowns.setValues(std::move(SpellEntries));
     }
 }
 

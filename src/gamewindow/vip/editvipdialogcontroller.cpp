@@ -1,7 +1,5 @@
 #include "gamewindow/vip/editvipdialogcontroller.h"
 
-#include "gamewindow/vip/vipgroupinfo.h"
-
 #include <QQuickItem>
 #include <QUrl>
 #include <QVariant>
@@ -16,25 +14,11 @@ TEditVipDialogController::TEditVipDialogController(QQmlEngine* pQmlEngine, QQuic
 {
 }
 
-TEditVipDialogController::~TEditVipDialogController()
-{
-    clearGroupInfos();
-}
+TEditVipDialogController::~TEditVipDialogController() = default;
 
 void TEditVipDialogController::createQml()
 {
     createDialogQml(QUrl(QString::fromLatin1(QmlUrl)));
-}
-
-void TEditVipDialogController::clearGroupInfos()
-{
-    const QList<QObject*> Old = m_GroupInfos;
-    m_GroupInfos.clear();
-    if (QQuickItem* pItem = getDialogItem())
-    {
-        pItem->setProperty("vipGroupInfos", QVariant::fromValue(m_GroupInfos));
-    }
-    qDeleteAll(Old);
 }
 
 void TEditVipDialogController::open(const norva::creatures::TVipData& VipData,
@@ -50,25 +34,17 @@ void TEditVipDialogController::open(const norva::creatures::TVipData& VipData,
         pItem->setProperty("vipDescription", m_VipData.description);
         pItem->setProperty("vipNotify", m_VipData.notifyOnLogin);
     }
-    clearGroupInfos();
-    std::vector<TVipGroupInfo*> Infos;
+    std::vector<TVipGroupChoice> Choices;
     for (const auto& [Id, Group] : Groups)
     {
         const bool Selected =
             std::find(m_VipData.groupIds.begin(), m_VipData.groupIds.end(), Id) != m_VipData.groupIds.end();
-        Infos.push_back(new TVipGroupInfo(static_cast<signed char>(Id), Group.name, Selected));
+        Choices.push_back({static_cast<signed char>(Id), Group.name, Selected});
     }
-    std::sort(Infos.begin(), Infos.end(),
-              [](const TVipGroupInfo* pA, const TVipGroupInfo* pB)
-              { return pA->getGroupName().toUpper() < pB->getGroupName().toUpper(); });
-    for (TVipGroupInfo* pInfo : Infos)
-    {
-        m_GroupInfos.append(pInfo);
-    }
-    if (pItem)
-    {
-        pItem->setProperty("vipGroupInfos", QVariant::fromValue(m_GroupInfos));
-    }
+    std::sort(Choices.begin(), Choices.end(),
+              [](const TVipGroupChoice& A, const TVipGroupChoice& B)
+              { return A.groupName.toUpper() < B.groupName.toUpper(); });
+    m_GroupInfos.setValues(std::move(Choices));
     show();
 }
 
@@ -87,12 +63,11 @@ void TEditVipDialogController::onOkClicked(int VipIconId, QString Description, b
 {
     close();
     std::vector<std::uint8_t> GroupIds;
-    for (QObject* pObject : m_GroupInfos)
+    for (const TVipGroupChoice& Choice : m_GroupInfos.getValues())
     {
-        const auto* pInfo = static_cast<const TVipGroupInfo*>(pObject);
-        if (pInfo->isSelected())
+        if (Choice.selected)
         {
-            GroupIds.push_back(static_cast<std::uint8_t>(pInfo->getGroupId()));
+            GroupIds.push_back(static_cast<std::uint8_t>(Choice.groupId));
         }
     }
     const auto IconId = static_cast<std::uint8_t>(VipIconId & 0xFF);

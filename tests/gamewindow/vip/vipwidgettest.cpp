@@ -8,7 +8,6 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/vip/vipstorage.h"
 #include "gamewindow/vip/editvipdialogcontroller.h"
-#include "gamewindow/vip/vipgroupinfo.h"
 #include "gamewindow/vip/vipwidgetcontroller.h"
 #include "gamewindow/vip/vipwidgetdatamodelsortfilterproxy.h"
 #include "input/actions/gameactiontype.h"
@@ -121,10 +120,9 @@ TEST_F(VipWidgetTest, TheEditDialogOffersTheGroupsByNameAndSendsOnlyARealChange)
     const auto groups = [&]
     {
         std::vector<std::string> Rows;
-        for (QObject* pObject : Dialog.getGroupInfos())
+        for (const auto& Choice : Dialog.getGroupInfos()->getValues())
         {
-            const auto* pInfo = qobject_cast<norva::gamewindow::TVipGroupInfo*>(pObject);
-            Rows.push_back(pInfo->getGroupName().toStdString() + (pInfo->isSelected() ? "+" : ""));
+            Rows.push_back(Choice.groupName.toStdString() + (Choice.selected ? "+" : ""));
         }
         return Rows;
     };
@@ -132,7 +130,11 @@ TEST_F(VipWidgetTest, TheEditDialogOffersTheGroupsByNameAndSendsOnlyARealChange)
     EXPECT_EQ(Dialog.getDialogItem()->property("vipName").toString(), QStringLiteral("Ann"));
     EXPECT_EQ(Dialog.getDialogItem()->property("vipIconID").toInt(), 3);
     EXPECT_EQ(groups(), (std::vector<std::string>{"Alpha", "beta+", "gamma+"}));
-    EXPECT_EQ(findItems(Dialog.getDialogItem(), QStringLiteral("vipGroupCheckBox")).size(), 3);
+    const auto CheckBoxes = findItems(Dialog.getDialogItem(), QStringLiteral("vipGroupCheckBox"));
+    ASSERT_EQ(CheckBoxes.size(), 3);
+    EXPECT_EQ(CheckBoxes[0]->property("text").toString(), QStringLiteral("Alpha"));
+    EXPECT_FALSE(CheckBoxes[0]->property("checked").toBool());
+    EXPECT_TRUE(CheckBoxes[2]->property("checked").toBool());
 
     // Nothing changed but the group order: stored [7, 2], sent in name order [2, 7].
     QSignalSpy Aborted(&Dialog, &norva::contracts::TDialogControllerBase::abort);
@@ -150,12 +152,14 @@ TEST_F(VipWidgetTest, TheEditDialogOffersTheGroupsByNameAndSendsOnlyARealChange)
     EXPECT_EQ(Aborted.count(), 1);
     EXPECT_EQ(m_Published.size(), 1u);
 
-    // Every group unchecked, a new icon and text: one update with the session's identity kept.
+    // Every group unchecked by its check box, a new icon and text: one update with the session's
+    // identity kept.
     open();
-    for (QObject* pObject : Dialog.getGroupInfos())
+    for (QQuickItem* pCheckBox : findItems(Dialog.getDialogItem(), QStringLiteral("vipGroupCheckBox")))
     {
-        qobject_cast<norva::gamewindow::TVipGroupInfo*>(pObject)->setSelected(false);
+        pCheckBox->setProperty("checked", false);
     }
+    EXPECT_EQ(groups(), (std::vector<std::string>{"Alpha", "beta", "gamma"}));
     Dialog.onOkClicked(9, QStringLiteral("new"), false);
     ASSERT_EQ(m_Published.size(), 2u);
     pUpdate = std::dynamic_pointer_cast<norva::input::TGameActionRequestVipDataUpdate>(m_Published.back());
