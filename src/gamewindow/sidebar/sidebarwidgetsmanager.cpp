@@ -68,7 +68,7 @@ bool isOpenedByAnotherStorage(int Type)
 }
 
 // The order in which the manager holds its widgets; it deletes them in the reverse order.
-const std::array<EWidgetType, 17> MemberOrder = {
+const std::vector<EWidgetType> MemberOrder = {
     VIP_WIDGET,
     SKILLS_WIDGET,
     UNJUSTIFIED_POINTS_WIDGET,
@@ -90,9 +90,9 @@ const std::array<EWidgetType, 17> MemberOrder = {
 
 } // namespace
 
-const std::array<EWidgetType, 17>& TSidebarWidgetsManager::getToggleWidgetTypesInClosingOrder()
+const std::vector<EWidgetType>& TSidebarWidgetsManager::getToggleWidgetTypesInClosingOrder()
 {
-    static const std::array<EWidgetType, 17> Order = {
+    static const std::vector<EWidgetType> Order = {
         VIP_WIDGET,
         SKILLS_WIDGET,
         UNJUSTIFIED_POINTS_WIDGET,
@@ -114,9 +114,9 @@ const std::array<EWidgetType, 17>& TSidebarWidgetsManager::getToggleWidgetTypesI
     return Order;
 }
 
-const std::array<EWidgetType, 17>& TSidebarWidgetsManager::getToggleWidgetTypesInLayoutOrder()
+const std::vector<EWidgetType>& TSidebarWidgetsManager::getToggleWidgetTypesInLayoutOrder()
 {
-    static const std::array<EWidgetType, 17> Order = {
+    static const std::vector<EWidgetType> Order = {
         VIP_WIDGET,
         SKILLS_WIDGET,
         UNJUSTIFIED_POINTS_WIDGET,

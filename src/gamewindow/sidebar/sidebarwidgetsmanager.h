@@ -49,9 +49,9 @@ class TSidebarWidgetsManager : public contracts::ISidebarWidgets
 
 public:
     // The widget types the manager toggles, in the order a session change closes them.
-    static const std::array<contracts::EWidgetType, 17>& getToggleWidgetTypesInClosingOrder();
+    static const std::vector<contracts::EWidgetType>& getToggleWidgetTypesInClosingOrder();
     // The same types in the order the layout lists them before sorting by position.
-    static const std::array<contracts::EWidgetType, 17>& getToggleWidgetTypesInLayoutOrder();
+    static const std::vector<contracts::EWidgetType>& getToggleWidgetTypesInLayoutOrder();
     // The game window's width that leaves the map its room beside K columns is above
     // MapWindowMinimumWidth + K * TSidebarManager::SidebarWidth.
     static constexpr int MapWindowMinimumWidth = 240;
