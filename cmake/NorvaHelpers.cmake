@@ -232,12 +232,26 @@ endfunction()
 # The game client's module table (src/client) makes the modules of every library declared with
 # CLIENT_MODULE, the game session's table (src/client/session) those declared with SESSION_MODULE:
 # once all libraries are declared, each links them all, so a feature's module joins with its rows
-# in the table and its own library's declaration.
+# in the table and its own library's declaration. The tests declared with CLIENT_MODULES or
+# SESSION_MODULES, which look at what the tables made, link the same libraries.
 function(norva_link_module_libraries)
-    get_property(libraries GLOBAL PROPERTY NORVA_CLIENT_MODULE_LIBRARIES)
-    target_link_libraries(norva_client PRIVATE ${libraries})
-    get_property(libraries GLOBAL PROPERTY NORVA_SESSION_MODULE_LIBRARIES)
-    target_link_libraries(norva_client_session PRIVATE ${libraries})
+    foreach(kind CLIENT SESSION)
+        get_property(libraries GLOBAL PROPERTY NORVA_${kind}_MODULE_LIBRARIES)
+        if(kind STREQUAL "CLIENT")
+            target_link_libraries(norva_client PRIVATE ${libraries})
+        else()
+            target_link_libraries(norva_client_session PRIVATE ${libraries})
+        endif()
+        get_property(tests GLOBAL PROPERTY NORVA_${kind}_MODULE_TESTS)
+        foreach(test ${tests})
+            get_target_property(type ${test} TYPE)
+            if(type STREQUAL "INTERFACE_LIBRARY")
+                target_link_libraries(${test} INTERFACE ${libraries})
+            else()
+                target_link_libraries(${test} PRIVATE ${libraries})
+            endif()
+        endforeach()
+    endforeach()
 endfunction()
 
 # Lays out <build>/include/<target>/<path below src>/ with a link to each file and folder of the
@@ -259,7 +273,7 @@ function(norva_library_include_root target folder out)
 endfunction()
 
 # norva_add_test(<name> SOURCES <files...> [DEPENDS <targets...>] [OWN_DISPLAY] [ALONE] [EACH_CASE]
-#                [OWN_PROGRAM] [LOCKS <names...>])
+#                [OWN_PROGRAM] [CLIENT_MODULES] [SESSION_MODULES] [LOCKS <names...>])
 # The GoogleTest cases of one folder. The shared test main creates the QApplication the Qt classes
 # need. The cases of all folders of one area (the first folder below tests/) build into one
 # program, <area>_test_program, since each program costs its own moc step, precompiled-header use,
@@ -282,8 +296,16 @@ endfunction()
 # walk on the frame timer) that a busy machine would stretch.
 # LOCKS: it never runs at the same time as other tests holding one of these locks (a resource
 # that all processes on the shared test display share, such as the system clipboard).
+# CLIENT_MODULES, SESSION_MODULES: it also links every library of the game client's or the game
+# session's module table (norva_link_module_libraries), for cases that reach every module's parts.
 function(norva_add_test name)
-    cmake_parse_arguments(ARG "OWN_DISPLAY;ALONE;EACH_CASE;OWN_PROGRAM" "" "SOURCES;DEPENDS;LOCKS" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_DISPLAY;ALONE;EACH_CASE;OWN_PROGRAM;CLIENT_MODULES;SESSION_MODULES" ""
+                          "SOURCES;DEPENDS;LOCKS" ${ARGN})
+    foreach(kind CLIENT SESSION)
+        if(ARG_${kind}_MODULES)
+            set_property(GLOBAL APPEND PROPERTY NORVA_${kind}_MODULE_TESTS ${name})
+        endif()
+    endforeach()
     set(flags)
     if(ARG_OWN_DISPLAY)
         list(APPEND flags OWN_DISPLAY)

@@ -85,7 +85,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <map>
 #include <stdexcept>
+#include <vector>
 
 using norva::contracts::TClientModuleContext;
 using norva::contracts::TClientServiceRegistry;
@@ -269,8 +271,24 @@ std::array<norva::gamewindow::TSidebarPanelFactory, TSidebarPanelsManager::Panel
     return Factories;
 }
 
-// The toggled sidebar widgets by their widget type.
-std::map<norva::contracts::EWidgetType, norva::contracts::TSidebarWidgetKind> sidebarWidgetKinds()
+using TSidebarWidgetKinds = std::map<norva::contracts::EWidgetType, norva::contracts::TSidebarWidgetKind>;
+
+// The features' sidebar widgets: each row adds its feature's widget types with how they are made.
+const std::vector<void (*)(TSidebarWidgetKinds&)>& sidebarWidgetKindTable()
+{
+    static const std::vector<void (*)(TSidebarWidgetKinds&)> Table = {
+        &norva::gamewindow::addAnalyserWidgetKinds,
+        &norva::prey::addPreyWidgetKinds,
+        &norva::gamewindow::addVipWidgetKinds,
+        &norva::questlog::addQuestTrackerWidgetKinds,
+        &norva::cyclopedia::addBestiaryTrackerWidgetKinds,
+        &norva::tournament::addTournamentLeaderboardWidgetKinds,
+    };
+    return Table;
+}
+
+// The toggled sidebar widgets by their widget type: the window's own, then the features' rows.
+TSidebarWidgetKinds sidebarWidgetKinds()
 {
     using norva::contracts::TSidebarWidgetCreationContext;
     std::map<norva::contracts::EWidgetType, norva::contracts::TSidebarWidgetKind> Kinds;
@@ -297,12 +315,10 @@ std::map<norva::contracts::EWidgetType, norva::contracts::TSidebarWidgetKind> si
         return std::make_unique<norva::gamewindow::TSpellListWidgetController>(Creation.pGameWindowItem,
                                                                                Creation.pQmlEngine);
     };
-    norva::gamewindow::addAnalyserWidgetKinds(Kinds);
-    norva::prey::addPreyWidgetKinds(Kinds);
-    norva::gamewindow::addVipWidgetKinds(Kinds);
-    norva::questlog::addQuestTrackerWidgetKinds(Kinds);
-    norva::cyclopedia::addBestiaryTrackerWidgetKinds(Kinds);
-    norva::tournament::addTournamentLeaderboardWidgetKinds(Kinds);
+    for (const auto addWidgetKinds : sidebarWidgetKindTable())
+    {
+        addWidgetKinds(Kinds);
+    }
     return Kinds;
 }
 

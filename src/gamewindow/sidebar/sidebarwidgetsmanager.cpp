@@ -67,8 +67,8 @@ bool isOpenedByAnotherStorage(int Type)
     return Type == BATTLE_LIST_WIDGET || Type == PARTY_LIST_WIDGET || Type == CONTAINER_WIDGET;
 }
 
-// The order in which the manager holds its widgets; it deletes them in the reverse order.
-const std::array<EWidgetType, 17> MemberOrder = {
+// The order in which the manager holds the built-in widgets.
+const std::vector<EWidgetType> MemberOrder = {
     VIP_WIDGET,
     SKILLS_WIDGET,
     UNJUSTIFIED_POINTS_WIDGET,
@@ -88,11 +88,27 @@ const std::array<EWidgetType, 17> MemberOrder = {
     PARTY_HUNT_ANALYSER_WIDGET,
 };
 
+// A built-in order followed by the other toggled types that have a kind, in type order: a
+// feature's widget is held, closed, toggled and laid out after the built-in ones.
+std::vector<EWidgetType> withOtherKinds(const std::vector<EWidgetType>& Order,
+                                        const std::map<EWidgetType, TSidebarWidgetKind>& Kinds)
+{
+    std::vector<EWidgetType> Types = Order;
+    for (const auto& Kind : Kinds)
+    {
+        if (!isOpenedByAnotherStorage(Kind.first) && std::find(Order.begin(), Order.end(), Kind.first) == Order.end())
+        {
+            Types.push_back(Kind.first);
+        }
+    }
+    return Types;
+}
+
 } // namespace
 
-const std::array<EWidgetType, 17>& TSidebarWidgetsManager::getToggleWidgetTypesInClosingOrder()
+const std::vector<EWidgetType>& TSidebarWidgetsManager::getToggleWidgetTypesInClosingOrder()
 {
-    static const std::array<EWidgetType, 17> Order = {
+    static const std::vector<EWidgetType> Order = {
         VIP_WIDGET,
         SKILLS_WIDGET,
         UNJUSTIFIED_POINTS_WIDGET,
@@ -114,9 +130,9 @@ const std::array<EWidgetType, 17>& TSidebarWidgetsManager::getToggleWidgetTypesI
     return Order;
 }
 
-const std::array<EWidgetType, 17>& TSidebarWidgetsManager::getToggleWidgetTypesInLayoutOrder()
+const std::vector<EWidgetType>& TSidebarWidgetsManager::getToggleWidgetTypesInLayoutOrder()
 {
-    static const std::array<EWidgetType, 17> Order = {
+    static const std::vector<EWidgetType> Order = {
         VIP_WIDGET,
         SKILLS_WIDGET,
         UNJUSTIFIED_POINTS_WIDGET,
@@ -145,6 +161,7 @@ TSidebarWidgetsManager::TSidebarWidgetsManager(std::shared_ptr<TSidebarManager> 
     , m_pSidebarManager(std::move(pSidebarManager))
     , m_Creation(std::move(Creation))
     , m_Kinds(std::move(Kinds))
+    , m_MemberOrder(withOtherKinds(MemberOrder, m_Kinds))
 {
     registerSidebarMetaTypes();
     if (m_pSidebarManager)
@@ -169,7 +186,7 @@ TSidebarWidgetsManager::~TSidebarWidgetsManager()
     m_SessionConnections.disconnectAll();
     QObject::disconnect(m_PremiumConnection);
     QObject::disconnect(m_ContainerRemovedConnection);
-    for (auto Type = MemberOrder.rbegin(); Type != MemberOrder.rend(); ++Type)
+    for (auto Type = m_MemberOrder.rbegin(); Type != m_MemberOrder.rend(); ++Type)
     {
         m_Widgets.erase(*Type);
     }
@@ -422,7 +439,7 @@ void TSidebarWidgetsManager::closeWidget(EWidgetType Type, bool SaveWidgetOption
 
 void TSidebarWidgetsManager::closeAllToggleWidgets()
 {
-    for (const EWidgetType Type : getToggleWidgetTypesInClosingOrder())
+    for (const EWidgetType Type : withOtherKinds(getToggleWidgetTypesInClosingOrder(), m_Kinds))
     {
         m_Widgets.erase(Type);
         emit widgetHidden(Type);
@@ -579,12 +596,14 @@ void TSidebarWidgetsManager::triggerUpdate()
     {
         pStorage->triggerUpdate();
     }
-    if (TSidebarWidgetControllerBase* pQuestTracker = getWidget(QUEST_TRACKER_WIDGET))
+    // The open widgets whose kind has a per-frame update, in the order the manager holds them.
+    for (const EWidgetType Type : m_MemberOrder)
     {
-        const auto Kind = m_Kinds.find(QUEST_TRACKER_WIDGET);
-        if (Kind != m_Kinds.end() && Kind->second.triggerUpdate)
+        const auto Kind = m_Kinds.find(Type);
+        TSidebarWidgetControllerBase* pWidget = getWidget(Type);
+        if (pWidget && Kind != m_Kinds.end() && Kind->second.triggerUpdate)
         {
-            Kind->second.triggerUpdate(*pQuestTracker);
+            Kind->second.triggerUpdate(*pWidget);
         }
     }
     if (m_pDepotSearchWidget && m_DepotSearchWidgetKind.triggerUpdate)
@@ -604,19 +623,22 @@ void TSidebarWidgetsManager::handleGameAction(std::shared_ptr<norva::input::IGam
         if (const auto pToggle = std::dynamic_pointer_cast<norva::input::TGameActionToggleWidget>(pGameAction))
         {
             const int Type = pToggle->getWidgetType();
-            const auto& Types = getToggleWidgetTypesInClosingOrder();
+            const std::vector<EWidgetType> Types = withOtherKinds(getToggleWidgetTypesInClosingOrder(), m_Kinds);
             if (!isOpenedByAnotherStorage(Type) && std::find(Types.begin(), Types.end(), Type) != Types.end())
             {
                 toggleWidget(static_cast<EWidgetType>(Type), pToggle->getSidebarID());
             }
         }
     }
-    if (TSidebarWidgetControllerBase* pVip = getWidget(VIP_WIDGET))
+    // The open widgets whose kind takes the manager's game actions, in the order the manager holds
+    // them.
+    for (const EWidgetType Type : m_MemberOrder)
     {
-        const auto Kind = m_Kinds.find(VIP_WIDGET);
-        if (Kind != m_Kinds.end() && Kind->second.handleGameAction)
+        const auto Kind = m_Kinds.find(Type);
+        TSidebarWidgetControllerBase* pWidget = getWidget(Type);
+        if (pWidget && Kind != m_Kinds.end() && Kind->second.handleGameAction)
         {
-            Kind->second.handleGameAction(*pVip, pGameAction);
+            Kind->second.handleGameAction(*pWidget, pGameAction);
         }
     }
     for (const auto& pStorage : m_WidgetStorages)
@@ -654,7 +676,7 @@ TSidebarWidgetsManagerOptions TSidebarWidgetsManager::getCurrentWidgetLayout() c
             addOpenWidget(Open);
         }
     }
-    for (const EWidgetType Type : getToggleWidgetTypesInLayoutOrder())
+    for (const EWidgetType Type : withOtherKinds(getToggleWidgetTypesInLayoutOrder(), m_Kinds))
     {
         if (const TSidebarWidgetControllerBase* pWidget = getWidget(Type))
         {

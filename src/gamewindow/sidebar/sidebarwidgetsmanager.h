@@ -48,10 +48,12 @@ class TSidebarWidgetsManager : public contracts::ISidebarWidgets
     Q_OBJECT
 
 public:
-    // The widget types the manager toggles, in the order a session change closes them.
-    static const std::array<contracts::EWidgetType, 17>& getToggleWidgetTypesInClosingOrder();
-    // The same types in the order the layout lists them before sorting by position.
-    static const std::array<contracts::EWidgetType, 17>& getToggleWidgetTypesInLayoutOrder();
+    // The built-in widget types the manager toggles, in the order a session change closes them.
+    // In each of the manager's orders the other toggled types it has a kind of follow the built-in
+    // ones, in type order.
+    static const std::vector<contracts::EWidgetType>& getToggleWidgetTypesInClosingOrder();
+    // The same built-in types in the order the layout lists them before sorting by position.
+    static const std::vector<contracts::EWidgetType>& getToggleWidgetTypesInLayoutOrder();
     // The game window's width that leaves the map its room beside K columns is above
     // MapWindowMinimumWidth + K * TSidebarManager::SidebarWidth.
     static constexpr int MapWindowMinimumWidth = 240;
@@ -175,6 +177,8 @@ private:
     std::shared_ptr<TSidebarManager> m_pSidebarManager;
     contracts::TSidebarWidgetCreationContext m_Creation;
     std::map<contracts::EWidgetType, contracts::TSidebarWidgetKind> m_Kinds;
+    // The toggled types in the order the manager holds their widgets; it deletes them in reverse.
+    std::vector<contracts::EWidgetType> m_MemberOrder;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     std::shared_ptr<norva::config::TSidebarOptions> m_pSidebarOptions;
     std::shared_ptr<norva::game::TPremiumTimeStorage> m_pPremiumTimeStorage;

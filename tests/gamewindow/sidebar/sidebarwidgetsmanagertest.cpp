@@ -20,6 +20,7 @@
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "input/actions/gameactionopensecondarybattlelistinspecificsidebar.h"
 #include "input/actions/gameactiontogglewidget.h"
+#include "input/actions/gameactiontype.h"
 #include "support/manualtimerservice.h"
 #include "support/tempinstallation.h"
 #include "trade/npctrade/npctradeprotocolmessagehandler.h"
@@ -34,8 +35,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -188,6 +191,55 @@ TEST_F(SidebarWidgetsManagerTest, ANewCharacterGetsThePrimaryBattleListInTheRigh
     EXPECT_EQ(pBattleList->getBattleListID(), 254);
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{{1, 254}}}, 0));
     EXPECT_EQ(sidebarIds(), std::vector<TSidebarID>{0});
+}
+
+// A toggled type outside the built-in orders joins them through its kind alone: the toggle action
+// opens it, the layout lists it, the frame step and the manager's actions reach it, and a session
+// change closes it after the built-in types.
+TEST_F(SidebarWidgetsManagerTest, AKindOfAnotherTypeJoinsEveryOrderAfterTheBuiltInTypes)
+{
+    const auto Other = static_cast<EWidgetType>(40);
+    int Updates = 0;
+    std::vector<int> Actions;
+    auto OtherKind = makeTestWidgetKind(Plain, QStringLiteral("other"));
+    OtherKind.triggerUpdate = [&Updates](TSidebarWidgetControllerBase&) { ++Updates; };
+    OtherKind.handleGameAction =
+        [&Actions](TSidebarWidgetControllerBase&, const std::shared_ptr<norva::input::IGameAction>& pAction)
+    { Actions.push_back(pAction->getType()); };
+    m_pWidgets->connectToGameSession(nullptr);
+    m_pWidgets = std::make_shared<TSidebarWidgetsManager>(
+        m_pSidebars,
+        norva::contracts::TSidebarWidgetCreationContext{&m_Stage.gameWindowItem, m_Window.engine(), nullptr, nullptr,
+                                                         m_Services.pClientOptions, m_Services.pFileSystemHelper},
+        std::map<EWidgetType, norva::contracts::TSidebarWidgetKind>{
+            {norva::contracts::SKILLS_WIDGET, makeTestWidgetKind(Framed, QStringLiteral("skills"))},
+            {Other, OtherKind}});
+    m_pWidgets->setContainerWindows(&m_ContainerWindows);
+    m_pWidgets->connectToGameSession(m_pSession);
+    login(m_pSession);
+
+    toggle(Other, 0);
+    ASSERT_NE(widget(Other), nullptr);
+    EXPECT_EQ(Actions, std::vector<int>{norva::input::GameActionType::ToggleWidget});
+    m_pWidgets->triggerUpdate();
+    EXPECT_EQ(Updates, 1);
+    settlePendingLayoutChange();
+    const auto Columns = options()->getSidebarWidgetsManagerOptions().openWidgetsOrderPerSidebar;
+    ASSERT_FALSE(Columns.empty());
+    EXPECT_NE(std::find(Columns[0].begin(), Columns[0].end(), std::make_pair(qint32(40), qint32(0))),
+              Columns[0].end());
+
+    QSignalSpy Hidden(m_pWidgets.get(), &TSidebarWidgetsManager::widgetHidden);
+    m_pWidgets->connectToGameSession(nullptr);
+    EXPECT_EQ(widget(Other), nullptr);
+    const auto& BuiltIn = TSidebarWidgetsManager::getToggleWidgetTypesInClosingOrder();
+    ASSERT_EQ(Hidden.count(), static_cast<int>(BuiltIn.size()) + 1);
+    EXPECT_EQ(Hidden.last().at(0).value<EWidgetType>(), Other);
+    // Without the widget open, neither the frame step nor an action reaches its kind.
+    m_pWidgets->triggerUpdate();
+    toggle(norva::contracts::SKILLS_WIDGET, 0);
+    EXPECT_EQ(Updates, 1);
+    EXPECT_EQ(Actions.size(), 1u);
 }
 
 TEST_F(SidebarWidgetsManagerTest, TwoTogglesOpenAndCloseTheWidgetAndTheCloseSavesItsOptionsAndTheLayout)
