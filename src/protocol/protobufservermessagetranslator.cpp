@@ -1,5 +1,6 @@
 #include "protocol/protobufservermessagetranslator.h"
 
+#include "protocol/featureservermessages.h"
 #include "protocol/gameserverpayloadtraits.h"
 #include "protocol/messageserialization.h"
 #include "protocol/protocolreader.h"
@@ -210,6 +211,17 @@ TProtobufServerMessageTranslator::TReadServerMessage TProtobufServerMessageTrans
             : std::make_shared<pb::GameserverMessage>();
     pb::GameserverMessage& envelope = *result.pEnvelope;
     const TGameserverReaderDispatch::TEntry& entry = TGameserverReaderDispatch::table()[opcode];
+    if (entry.read == nullptr && !isKeyFrame(opcode))
+    {
+        if (const auto pFeatureMessage = TFeatureServerMessages::find(opcode))
+        {
+            envelope.set_message_type(static_cast<pb::EGameserverMessageType>(opcode));
+            TGameserverFieldReader Fields(*this);
+            pFeatureMessage->read(Fields, envelope);
+            result.payloadExtension = opcode;
+            return result;
+        }
+    }
     if (entry.read == nullptr)
     {
         // Nothing after the opcode belongs to an unknown message: the next byte is read as the

@@ -80,6 +80,7 @@ namespace norva::protocol
 
 class TProtocolReader;
 struct TGameserverReaderDispatch;
+class TGameserverFieldReader;
 
 // Reads the game server's binary messages, one at a time, into envelopes: the opcode, then the
 // fields of the payload that the opcode names. The map messages describe fields relative to a
@@ -127,6 +128,8 @@ public:
 
 private:
     friend struct TGameserverReaderDispatch;
+    // The readers of the messages that features add read through it.
+    friend class TGameserverFieldReader;
 
     // Structures that many messages share.
     void readMapField(norva::protobuf::protocol::MapField& Field);

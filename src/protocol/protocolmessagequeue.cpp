@@ -265,10 +265,15 @@ void TProtocolMessageQueue::emitTypedSignal(const GameserverMessage& Message, in
     const TTypedDispatch& dispatch = typedDispatch();
     // The hinted payload is tested first: the translator puts one payload into an envelope and no
     // receiver of receivedMessage adds another, so it is the one the dispatch order would find.
-    if (PayloadExtension > 0 && static_cast<size_t>(PayloadExtension) < dispatch.byExtension.size())
+    if (PayloadExtension > 0)
     {
-        const TTypedEmitter hinted = dispatch.byExtension[static_cast<size_t>(PayloadExtension)];
+        const auto index = static_cast<size_t>(PayloadExtension);
+        const TTypedEmitter hinted = index < dispatch.byExtension.size() ? dispatch.byExtension[index] : nullptr;
         if (hinted != nullptr && hinted(*this, Message))
+        {
+            return;
+        }
+        if (hinted == nullptr && emitFeatureMessage(Message, TFeatureServerMessages::find(PayloadExtension)))
         {
             return;
         }
@@ -280,6 +285,24 @@ void TProtocolMessageQueue::emitTypedSignal(const GameserverMessage& Message, in
             return;
         }
     }
+    for (const auto& pFeatureMessage : TFeatureServerMessages::all())
+    {
+        if (emitFeatureMessage(Message, pFeatureMessage))
+        {
+            return;
+        }
+    }
+}
+
+bool TProtocolMessageQueue::emitFeatureMessage(const GameserverMessage& Message,
+                                               const std::shared_ptr<const TFeatureServerMessage>& pFeatureMessage)
+{
+    if (!pFeatureMessage || !pFeatureMessage->isIn(Message))
+    {
+        return false;
+    }
+    emit receivedFeatureServerMessage(pFeatureMessage->opcode, Message);
+    return true;
 }
 
 void TProtocolMessageQueue::onServerTimerExpired()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/featureservermessages.h"
 #include "protocol/gameclientpayloadtraits.h"
 #include "protocol/gameserverpayloadtraits.h"
 #include "protocol/opcodetable.h"
@@ -92,9 +93,20 @@ public:
     // The extension numbers of the server payloads in the order the typed dispatch tests them.
     static const std::vector<int>& getDispatchOrder();
 
+    // Adds a server message of a feature, read by Read, to the protocol of every connection and
+    // replay (TFeatureServerMessages::add); its envelopes are emitted as receivedFeatureServerMessage.
+    template <typename TPayload>
+    static void addFeatureServerMessage(const char* Name, void (*Read)(TGameserverFieldReader&, TPayload&))
+    {
+        TFeatureServerMessages::add<TPayload>(Name, Read);
+    }
+
 signals:
     void receivedMessage(const std::shared_ptr<norva::protobuf::protocol::GameserverMessage>& pMessage);
     NORVA_GAMESERVER_MESSAGES(NORVA_QUEUE_DECLARE_RECEIVED_SIGNAL)
+    // An envelope of a message that a feature added, after the protocol's own payloads found
+    // none: Opcode is its payload's extension number.
+    void receivedFeatureServerMessage(int Opcode, const norva::protobuf::protocol::GameserverMessage& Message);
     void clientMessageReadyToProcess(const std::shared_ptr<norva::protobuf::protocol::GameclientMessage>& pMessage);
 
 private slots:
@@ -118,8 +130,12 @@ private:
     };
 
     // Emits the hinted payload of the envelope when it holds it, otherwise the first present
-    // payload in dispatch order, through its typed signal.
+    // payload in dispatch order, through its typed signal; an envelope with none of them, the
+    // payload of a message a feature added, through receivedFeatureServerMessage.
     void emitTypedSignal(const norva::protobuf::protocol::GameserverMessage& Message, int PayloadExtension);
+    // Emits the envelope as receivedFeatureServerMessage when it holds the feature's payload.
+    bool emitFeatureMessage(const norva::protobuf::protocol::GameserverMessage& Message,
+                            const std::shared_ptr<const TFeatureServerMessage>& pFeatureMessage);
     // A timer expiry has no caller to take an exception: it is logged there instead.
     void onServerTimerExpired();
     void onClientTimerExpired();

@@ -50,6 +50,24 @@ protected:
             .template needs<THandler, TQueue>();
     }
 
+    // In Phase, the server message that the feature adds to the protocol with the payload
+    // TPayload: the queue TQueue's protocol reads it with Read from then on, and its payloads go
+    // to the slot Slot of the part THandler, as connectFeatureServerMessage connects them.
+    template <typename TQueue, typename TPayload, typename THandler, typename TRead, typename TSlot>
+    TPhaseNeeds receivesOwn(int Phase, TRead Read, TSlot Slot, const char* Name,
+                            EServerMessageFailure Failure = EServerMessageFailure::LoggedAndDropped)
+    {
+        return step(Phase,
+                    [Read, Slot, Name, Failure](TGameSessionModuleContext& Context)
+                    {
+                        TQueue::template addFeatureServerMessage<TPayload>(Name, Read);
+                        connectFeatureServerMessage<TPayload>(Context.require<TQueue>().get(),
+                                                              &TQueue::receivedFeatureServerMessage,
+                                                              Context.require<THandler>().get(), Slot, Name, Failure);
+                    })
+            .template needs<THandler, TQueue>();
+    }
+
     // In Phase, the frame updater TUpdater gets the step that advances the part TPart by Advance
     // to each frame's timestamp.
     template <typename TUpdater, typename TPart, typename TAdvance>

@@ -20,6 +20,26 @@ enum class EServerMessageFailure
     ReachesThePacketProcessing,
 };
 
+// Calls Deliver as Failure says: an exception it lets out is logged with MessageName and
+// dropped, or passes on.
+template <typename TDeliver>
+void deliverServerMessage(TDeliver&& Deliver, const char* MessageName, EServerMessageFailure Failure)
+{
+    if (Failure == EServerMessageFailure::ReachesThePacketProcessing)
+    {
+        Deliver();
+        return;
+    }
+    try
+    {
+        Deliver();
+    }
+    catch (const std::exception& Error)
+    {
+        qCritical().noquote() << "Handling the server message" << MessageName << "failed:" << Error.what();
+    }
+}
+
 // Connects a typed server-message signal of the message queue to a receiver's slot, so that the
 // receivers of one message run in the order of connection (automatic connection, GUI thread).
 // Failure says what becomes of an exception that the slot lets out; MessageName is the message's
@@ -31,23 +51,31 @@ QMetaObject::Connection connectServerMessage(TQueue* pQueue, void (TQueue::*Sign
                                              const char* MessageName,
                                              EServerMessageFailure Failure = EServerMessageFailure::LoggedAndDropped)
 {
-    if (Failure == EServerMessageFailure::ReachesThePacketProcessing)
-    {
-        return QObject::connect(pQueue, Signal, pReceiver,
-                                [pReceiver, Slot](const TMessage& Message) { (pReceiver->*Slot)(Message); });
-    }
     return QObject::connect(pQueue, Signal, pReceiver,
-                            [pReceiver, Slot, MessageName](const TMessage& Message)
+                            [pReceiver, Slot, MessageName, Failure](const TMessage& Message)
+                            { deliverServerMessage([&] { (pReceiver->*Slot)(Message); }, MessageName, Failure); });
+}
+
+// The same for a message that a feature adds to the protocol: the queue's Signal carries the
+// opcode and the envelope of every such message, and the slot gets the payload TPayload of the
+// envelopes whose opcode is its extension number.
+template <typename TPayload, typename TQueue, typename TEnvelope, typename TReceiver, typename TSlotOwner>
+QMetaObject::Connection
+connectFeatureServerMessage(TQueue* pQueue, void (TQueue::*Signal)(int, const TEnvelope&), TReceiver* pReceiver,
+                            void (TSlotOwner::*Slot)(const TPayload&), const char* MessageName,
+                            EServerMessageFailure Failure = EServerMessageFailure::LoggedAndDropped)
+{
+    const int Opcode = TPayload::extension.number();
+    return QObject::connect(pQueue, Signal, pReceiver,
+                            [pReceiver, Slot, MessageName, Failure, Opcode](int Number, const TEnvelope& Envelope)
                             {
-                                try
+                                if (Number != Opcode)
                                 {
-                                    (pReceiver->*Slot)(Message);
+                                    return;
                                 }
-                                catch (const std::exception& Error)
-                                {
-                                    qCritical().noquote()
-                                        << "Handling the server message" << MessageName << "failed:" << Error.what();
-                                }
+                                deliverServerMessage(
+                                    [&] { (pReceiver->*Slot)(Envelope.GetExtension(TPayload::extension)); },
+                                    MessageName, Failure);
                             });
 }
 

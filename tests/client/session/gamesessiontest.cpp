@@ -7,6 +7,8 @@
 #include "chat/gameactions/chatgameactionhandler.h"
 #include "chat/gameactions/chatgameactionprovider.h"
 #include "chat/whiteblacklist.h"
+#include "client/session/gameservergamesessionmodule.h"
+#include "client/session/gamesessionmoduletable.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
@@ -51,8 +53,6 @@
 #include "game/premiumtimestorage.h"
 #include "game/selectoutfitdialogdata.h"
 #include "game/servermodaldialogprotocolmessagehandler.h"
-#include "client/session/gameservergamesessionmodule.h"
-#include "client/session/gamesessionmoduletable.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "input/actions/gameactionmoveobject.h"
@@ -81,6 +81,8 @@
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/gameserver_tracking.pb.h"
 #include "protobuf/protocol/maprecords.pb.h"
+#include "protocol/featureservermessages.h"
+#include "protocol/opcodetable.h"
 #include "protocol/protocolmessagequeue.h"
 #include "renderer/nextframeupdater.h"
 #include "renderer/volume/rendervolumeprovider.h"
@@ -107,6 +109,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -1442,6 +1445,36 @@ TEST_F(GameSession, PartsGoWithTheSessionTheRouterFirstThenTheNewestFirst)
                      [&Released] { Released.append(QStringLiteral("router")); });
     pSession.reset();
     EXPECT_EQ(Released, (QStringList{"router", "premium handler", "creature storage"}));
+}
+
+// Every message type that the envelope lists is read by the protocol: a message of the opcode
+// table, one of the features' messages, which they add with their session parts, or no message
+// (unknown and the key frames of recordings). A feature's opcode is listed, so a recording keeps
+// its message type.
+TEST_F(GameSession, EveryServerMessageTypeIsAMessageOfTheOpcodeTableOrOfAFeature)
+{
+    const auto pSession = startedSession();
+    std::set<int> read = {0, 1, 2};
+#define NORVA_SESSION_TEST_OPCODE(opcode, type, Name, metaType)                                                        \
+    if ((opcode) < 256)                                                                                                \
+    {                                                                                                                  \
+        read.insert(opcode);                                                                                           \
+    }
+    NORVA_GAMESERVER_MESSAGES(NORVA_SESSION_TEST_OPCODE)
+#undef NORVA_SESSION_TEST_OPCODE
+    for (const auto& pMessage : norva::protocol::TFeatureServerMessages::all())
+    {
+        EXPECT_TRUE(read.insert(pMessage->opcode).second) << pMessage->name;
+    }
+    std::set<int> listed;
+    for (int value = -10; value < 1100; ++value)
+    {
+        if (proto::EGameserverMessageType_IsValid(value))
+        {
+            listed.insert(value);
+        }
+    }
+    EXPECT_EQ(listed, read);
 }
 
 } // namespace

@@ -186,8 +186,8 @@ TEST_F(ProtocolMessageQueueSignals, EnvelopesWithoutAKnownPayloadGetNoTypedSigna
     EXPECT_EQ(envelopes, 4);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].first, 188);
-    // The queue's signals are exactly the envelope signals and the typed ones: none for the
-    // unknown payload.
+    // The queue's signals are exactly the envelope signals, the one of the features' messages and
+    // the typed ones: none for the unknown payload.
     std::vector<std::string> signalNames;
     const QMetaObject& meta = TProtocolMessageQueue::staticMetaObject;
     for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
@@ -197,7 +197,8 @@ TEST_F(ProtocolMessageQueueSignals, EnvelopesWithoutAKnownPayloadGetNoTypedSigna
             signalNames.push_back(meta.method(i).name().toStdString());
         }
     }
-    std::vector<std::string> expectedNames = {"receivedMessage", "clientMessageReadyToProcess"};
+    std::vector<std::string> expectedNames = {"receivedMessage", "receivedFeatureServerMessage",
+                                              "clientMessageReadyToProcess"};
     for (const TSignalCase& signalCase : cases)
     {
         expectedNames.push_back(signalCase.signal);
