@@ -17,6 +17,8 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+# A schema file's import, which its generated header includes.
+IMPORT = re.compile(r'^\s*import\s+(?:public\s+|weak\s+)?"([^"]+)"', re.M)
 LINK_ONLY = re.compile(r'^\$<LINK_ONLY:([^>]+)>$')
 LIBRARY_TYPES = {'STATIC_LIBRARY', 'SHARED_LIBRARY', 'INTERFACE_LIBRARY', 'OBJECT_LIBRARY'}
 HEADER_ENDINGS = ('.h', '.hpp')
@@ -190,11 +192,26 @@ class Project:
                         self.findings.append('%s: includes "%s" of %s, which %s does not link' % (
                             os.path.relpath(path, self.root), included, owner, name))
 
+    def schema_includes(self, name):
+        """The libraries whose generated headers the generated headers of a schema library include:
+        those that generate the files its .proto files import."""
+        owners = set()
+        folder = self.libraries[name]['folder']
+        for f in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+            if not f.endswith('.proto'):
+                continue
+            for imported in IMPORT.findall(strip_comments(read(os.path.join(folder, f)))):
+                generated = os.sep + imported[:-len('.proto')] + '.pb.cc'
+                for other, entry in self.libraries.items():
+                    if other != name and any(source.endswith(generated) for source in entry['sources']):
+                        owners.add(other)
+        return owners
+
     def check_public_dependencies(self):
         for name, entry in sorted(self.libraries.items()):
             if entry['type'] == 'INTERFACE_LIBRARY' or not entry['folder'].startswith(self.roots[0]):
                 continue
-            used = self.header_includes.get(name, set())
+            used = self.header_includes.get(name, set()) | self.schema_includes(name)
             for dep in sorted(self.public_links(name)):
                 if dep not in self.libraries:
                     continue

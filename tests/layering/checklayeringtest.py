@@ -77,6 +77,16 @@ class LayeringCase(unittest.TestCase):
                          ['norva_high: public dependency norva_mid is not included by any of its headers '
                           '(make it private)'])
 
+    def test_a_schema_library_uses_the_library_of_the_schema_it_imports(self):
+        self.base_tree()
+        self.library('norva_protobuf', 'proto', sources=['/build/src/protobuf/protocol/envelope.pb.cc'])
+        self.write('src/feat/proto/feat.proto', 'syntax = "proto2";\nimport "envelope.proto";\n')
+        self.library('norva_protobuf_feat', 'src/feat/proto', public=['norva_protobuf', 'norva_low'],
+                     sources=['/build/src/protobuf/feat/feat.pb.cc'])
+        self.assertEqual(self.findings(),
+                         ['norva_protobuf_feat: public dependency norva_low is not included by any of its '
+                          'headers (make it private)'])
+
     def test_a_sub_library_owns_its_folder(self):
         self.base_tree()
         self.write('src/low/types/id.h', 'namespace norva::low { struct TId {}; }\n')
