@@ -9,7 +9,6 @@ NorvaDialog {
     id: messageDialog
 
     property string message: ""
-    property var buttons: []
     property MessageDialogController controller: null
     property bool textCentered: false
     property bool useStyledText: false
@@ -54,14 +53,14 @@ NorvaDialog {
             spacing: NorvaStyle.marginRelated
 
             Repeater {
-                model: messageDialog.buttons
+                model: messageDialog.controller ? messageDialog.controller.buttonModel : null
                 delegate: NorvaButton {
                     objectName: "messageDialogButton"
                     Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, implicitWidth)
-                    text: modelData ? modelData.label : ""
+                    text: model.label
                     onClicked: {
-                        if (messageDialog.controller && modelData)
-                            messageDialog.controller.onDialogButtonClicked(modelData.identifier)
+                        if (messageDialog.controller)
+                            messageDialog.controller.onDialogButtonClicked(model.identifier)
                     }
                 }
             }

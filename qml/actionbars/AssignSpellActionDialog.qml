@@ -32,7 +32,7 @@ NorvaDialog {
             Layout.fillWidth: true
             Layout.preferredHeight: 240
             clip: true
-            model: dialog.controller ? dialog.controller.spellListModel : []
+            model: dialog.controller ? dialog.controller.spellListModel : null
             currentIndex: dialog.controller && dialog.controller.spellListIndex !== 4294967295
                           ? dialog.controller.spellListIndex : -1
             delegate: Rectangle {
@@ -40,13 +40,14 @@ NorvaDialog {
                 height: 20
                 color: ListView.isCurrentItem ? "#404040" : "transparent"
                 NorvaText {
+                    objectName: "spellListEntryText"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.name + "  (" + modelData.formula + ")"
+                    text: model.name + "  (" + model.formula + ")"
                     textFormat: Text.PlainText
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: if (dialog.controller) dialog.controller.spellSelected(modelData.spell)
+                    onClicked: if (dialog.controller) dialog.controller.spellSelected(model.spell)
                 }
             }
         }

@@ -10,7 +10,6 @@ NorvaDialog {
     id: openChannelDialog
 
     property OpenChatChannelDialogController controller: null
-    property var channelsModel: []
 
     caption: qsTrId("open_chat_channel_caption")
     initialFocusItem: nameField
@@ -49,12 +48,12 @@ NorvaDialog {
 
                 anchors.fill: parent
                 clip: true
-                model: openChannelDialog.channelsModel
+                model: openChannelDialog.controller ? openChannelDialog.controller.channelsModel : null
                 currentIndex: 0
                 delegate: NorvaText {
                     objectName: "channelRow"
                     width: channelList.width
-                    text: modelData
+                    text: model.display
                     textFormat: Text.PlainText
                     color: ListView.isCurrentItem ? NorvaStyle.white1 : NorvaStyle.grey1
 

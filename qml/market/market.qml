@@ -5,7 +5,8 @@ import Norva.Components 1.0
 
 // The market: the object list with its category, name, classification and tier filters on the
 // left; the picked object's offers, details and statistics, the new-offer row, the history and
-// the own offers on the right. The controller pushes the view data into the properties below.
+// the own offers on the right. The controller pushes the texts and flags into the properties below;
+// the offer lists are its list models.
 NorvaDialog {
     id: marketDialog
     objectName: "marketDialog"
@@ -13,12 +14,6 @@ NorvaDialog {
     property QtObject controller: null
     property string itemDetailsModel: ""
     property string itemStatisticsModel: ""
-    property var buyOffersModel: []
-    property var sellOffersModel: []
-    property var historicBuyOffersModel: []
-    property var historicSellOffersModel: []
-    property var ownBuyOffersModel: []
-    property var ownSellOffersModel: []
     property int selectedAppearanceTypeID: 0
     property int tradePacketSize: 1
     property bool canCreateNewOffer: true
@@ -260,7 +255,7 @@ NorvaDialog {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     caption: qsTrId("market_sell_offers_nocount")
-                    offers: marketDialog.sellOffersModel
+                    offers: controller ? controller.sellOffersModel : null
                 }
                 MarketOfferList {
                     id: buyOffers
@@ -268,7 +263,7 @@ NorvaDialog {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     caption: qsTrId("market_buy_offers_nocount")
-                    offers: marketDialog.buyOffersModel
+                    offers: controller ? controller.buyOffersModel : null
                 }
                 RowLayout {
                     NorvaButton {
@@ -370,7 +365,7 @@ NorvaDialog {
                     Layout.fillHeight: true
                     showBidder: false
                     caption: qsTrId("market_sell_offers_nocount")
-                    offers: marketDialog.ownSellOffersModel
+                    offers: controller ? controller.ownSellOffersModel : null
                 }
                 MarketOfferList {
                     id: ownBuyOffers
@@ -379,7 +374,7 @@ NorvaDialog {
                     Layout.fillHeight: true
                     showBidder: false
                     caption: qsTrId("market_buy_offers_nocount")
-                    offers: marketDialog.ownBuyOffersModel
+                    offers: controller ? controller.ownBuyOffersModel : null
                 }
                 NorvaButton {
                     objectName: "cancelOfferButton"
@@ -407,7 +402,7 @@ NorvaDialog {
                     showBidder: false
                     showStatus: true
                     caption: qsTrId("market_sell_offers_nocount")
-                    offers: marketDialog.historicSellOffersModel
+                    offers: controller ? controller.historicSellOffersModel : null
                 }
                 MarketOfferList {
                     objectName: "historicBuyOffers"
@@ -416,7 +411,7 @@ NorvaDialog {
                     showBidder: false
                     showStatus: true
                     caption: qsTrId("market_buy_offers_nocount")
-                    offers: marketDialog.historicBuyOffersModel
+                    offers: controller ? controller.historicBuyOffersModel : null
                 }
             }
 

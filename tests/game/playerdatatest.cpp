@@ -1,4 +1,4 @@
-#include "eventloopturn.h"
+#include "support/eventloopturn.h"
 
 #include "game/player/playerdata.h"
 

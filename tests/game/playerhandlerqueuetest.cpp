@@ -1,6 +1,6 @@
 // The player protocol handler behind the real message queue, connected as a session connects it:
 // typed server signals to its operations, its send signals to the queue's send slots.
-#include "eventloopturn.h"
+#include "support/eventloopturn.h"
 
 #include "creatures/creaturestorage.h"
 #include "game/outfitdialogstorage.h"

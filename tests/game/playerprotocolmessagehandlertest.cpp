@@ -1,4 +1,4 @@
-#include "eventloopturn.h"
+#include "support/eventloopturn.h"
 
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"

@@ -11,6 +11,7 @@ namespace norva::chat
 TOpenChatChannelDialogController::TOpenChatChannelDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                                    QObject* pParent)
     : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    , m_pChannelNames(new QStringListModel(this))
 {
 }
 
@@ -19,15 +20,12 @@ void TOpenChatChannelDialogController::openWithChannels(
 {
     createQml();
     m_Channels = Channels;
-    m_ChannelNames.clear();
+    QStringList Names;
     for (const auto& pChannel : m_Channels)
     {
-        m_ChannelNames.append(pChannel ? pChannel->getDisplayName() : QString());
+        Names.append(pChannel ? pChannel->getDisplayName() : QString());
     }
-    if (auto* pItem = getDialogItem())
-    {
-        pItem->setProperty("channelsModel", m_ChannelNames);
-    }
+    m_pChannelNames->setStringList(Names);
     show();
 }
 

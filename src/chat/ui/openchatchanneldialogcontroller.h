@@ -3,6 +3,7 @@
 #include "contracts/dialogs/dialogcontrollerbase.h"
 
 #include <QStringList>
+#include <QStringListModel>
 
 #include <memory>
 #include <vector>
@@ -20,6 +21,8 @@ namespace norva::chat
 class TOpenChatChannelDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
+    // The offered channels' display names, in the order of the channels, under the role "display".
+    Q_PROPERTY(QObject* channelsModel READ getChannelsModel CONSTANT)
 
 public:
     TOpenChatChannelDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
@@ -27,7 +30,8 @@ public:
     // Shows the offered channels by their display names, replacing those of an open dialog.
     void openWithChannels(const std::vector<std::shared_ptr<norva::chat::TChatChannelIdentifierBase>>& Channels);
     void createQml() override;
-    const QStringList& getChannelNames() const { return m_ChannelNames; }
+    QStringList getChannelNames() const { return m_pChannelNames->stringList(); }
+    QObject* getChannelsModel() const { return m_pChannelNames; }
 
 signals:
     void requestOpenChanel(std::shared_ptr<norva::chat::TChatChannelIdentifierBase> pChannelToOpen);
@@ -40,7 +44,8 @@ public slots:
 
 private:
     std::vector<std::shared_ptr<norva::chat::TChatChannelIdentifierBase>> m_Channels;
-    QStringList m_ChannelNames;
+    // A child of the controller, so it outlives the dialog item the base destroys.
+    QStringListModel* m_pChannelNames;
 };
 
 } // namespace norva::chat

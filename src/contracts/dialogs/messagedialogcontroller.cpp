@@ -1,6 +1,5 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QUrl>
 
@@ -9,13 +8,11 @@ namespace norva::contracts
 
 TMessageDialogController::TMessageDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
     : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
+    , m_pButtonModel(new TMessageDialogButtonListModel(this))
 {
 }
 
-TMessageDialogController::~TMessageDialogController()
-{
-    deleteButtons();
-}
+TMessageDialogController::~TMessageDialogController() = default;
 
 void TMessageDialogController::showDialog(const QString& Caption, const QString& Message,
                                           const std::vector<TMessageDialogButton>& Buttons)
@@ -34,28 +31,7 @@ void TMessageDialogController::showDialog(const QString& Caption, const QString&
 
 void TMessageDialogController::setButtons(const std::vector<TMessageDialogButton>& Buttons)
 {
-    QQuickItem* pItem = getDialogItem();
-    // Through an empty list first, so the QML rebuilds its row even for an equal list and no
-    // delegate is left on a button that is deleted next.
-    if (pItem != nullptr)
-    {
-        pItem->setProperty("buttons", QVariant::fromValue(QList<QObject*>()));
-    }
-    deleteButtons();
-    if (pItem == nullptr)
-    {
-        return;
-    }
-    QList<QObject*> ButtonObjects;
-    for (const TMessageDialogButton& Button : Buttons)
-    {
-        auto* pCopy = new TMessageDialogButton(Button);
-        // The controller owns the copies; QML must never collect them.
-        QQmlEngine::setObjectOwnership(pCopy, QQmlEngine::CppOwnership);
-        m_Buttons.push_back(pCopy);
-        ButtonObjects.append(pCopy);
-    }
-    pItem->setProperty("buttons", QVariant::fromValue(ButtonObjects));
+    m_pButtonModel->setValues(getDialogItem() != nullptr ? Buttons : std::vector<TMessageDialogButton>());
 }
 
 void TMessageDialogController::createQml()
@@ -97,23 +73,14 @@ void TMessageDialogController::onDialogKeyPressed(int Key, int Modifiers)
     pressButtonsWithShortcut(QKeySequence(Key, Modifiers));
 }
 
-void TMessageDialogController::deleteButtons()
-{
-    for (TMessageDialogButton* pButton : m_Buttons)
-    {
-        delete pButton;
-    }
-    m_Buttons.clear();
-}
-
 void TMessageDialogController::pressButtonsWithShortcut(const QKeySequence& Sequence)
 {
     // A reaction to a press may replace the buttons, so the list is read afresh for every button
     // and the walk never touches a freed button.
-    for (std::size_t ButtonIndex = 0; ButtonIndex < m_Buttons.size(); ++ButtonIndex)
+    for (std::size_t ButtonIndex = 0; ButtonIndex < getButtons().size(); ++ButtonIndex)
     {
-        const QList<QKeySequence> Shortcuts = m_Buttons[ButtonIndex]->getShortcuts();
-        const EMessageDialogButtonIdentifier Identifier = m_Buttons[ButtonIndex]->getIdentifier();
+        const QList<QKeySequence> Shortcuts = getButtons()[ButtonIndex].getShortcuts();
+        const EMessageDialogButtonIdentifier Identifier = getButtons()[ButtonIndex].getIdentifier();
         for (const QKeySequence& Shortcut : Shortcuts)
         {
             if (Shortcut == Sequence)

@@ -2,6 +2,7 @@
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
 #include "contracts/dialogs/messagedialogbutton.h"
+#include "contracts/dialogs/messagedialogbuttonlistmodel.h"
 
 #include <QKeySequence>
 #include <QString>
@@ -17,13 +18,14 @@ namespace norva::contracts
 class TMessageDialogController : public TDialogControllerBase
 {
     Q_OBJECT
+    Q_PROPERTY(QObject* buttonModel READ getButtonModel CONSTANT)
 
 public:
     TMessageDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent);
     ~TMessageDialogController() override;
 
     void showDialog(const QString& Caption, const QString& Message, const std::vector<TMessageDialogButton>& Buttons);
-    // Replaces the shown buttons with copies of the given ones; without a QML item none is kept.
+    // Replaces the shown buttons with the given ones; without a QML item none is kept.
     void setButtons(const std::vector<TMessageDialogButton>& Buttons);
     void createQml() override;
 
@@ -34,7 +36,8 @@ public:
     bool isUsingStyledText() const { return m_UseStyledText; }
     void setUseStyledText(bool Styled) { m_UseStyledText = Styled; }
 
-    const std::vector<TMessageDialogButton*>& getButtons() const { return m_Buttons; }
+    const std::vector<TMessageDialogButton>& getButtons() const { return m_pButtonModel->getValues(); }
+    QObject* getButtonModel() const { return m_pButtonModel; }
 
     Q_INVOKABLE void onDialogButtonClicked(QVariant Identifier);
     Q_INVOKABLE void onDialogReturnKeyPressed();
@@ -47,10 +50,10 @@ signals:
     void discardClicked();
 
 private:
-    void deleteButtons();
     void pressButtonsWithShortcut(const QKeySequence& Sequence);
 
-    std::vector<TMessageDialogButton*> m_Buttons;
+    // A child of the controller, so it outlives the dialog item the base destroys.
+    TMessageDialogButtonListModel* m_pButtonModel;
     bool m_CloseOnButtonClick = false;
     bool m_TextCentered = false;
     bool m_UseStyledText = false;

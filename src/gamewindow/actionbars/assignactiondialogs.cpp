@@ -47,9 +47,18 @@ void TAssignActionDialogControllerBase::onCloseClicked()
 
 // Spell dialog.
 
+TAssignSpellActionDialogController::TAssignSpellActionDialogController(uint8_t ActionBarId, QQmlEngine* pEngine,
+                                                                       QQuickItem* pParentItem, QObject* pParent)
+    : TAssignActionDialogControllerBase(ActionBarId, pEngine, pParentItem, pParent)
+    , m_pSpellList(new TAssignSpellListModel(this))
+{
+    refreshSpellList();
+}
+
 void TAssignSpellActionDialogController::setKnownSpells(const std::unordered_set<int>* pKnownSpells)
 {
     m_pKnownSpells = pKnownSpells;
+    refreshSpellList();
     emit spellFilterChanged();
     emit selectedSpellChanged();
 }
@@ -65,6 +74,11 @@ std::vector<ESpell> TAssignSpellActionDialogController::listedSpells() const
         }
     }
     return Spells;
+}
+
+void TAssignSpellActionDialogController::refreshSpellList()
+{
+    m_pSpellList->setValues(listedSpells());
 }
 
 const norva::game::TSpellInfo* TAssignSpellActionDialogController::selectedInfo() const
@@ -85,6 +99,7 @@ void TAssignSpellActionDialogController::openForEdit(TActionButtonID ButtonId, E
     m_ButtonId = ButtonId;
     m_SelectedSpell = Spell;
     m_Parameters = Parameters;
+    refreshSpellList();
     emit selectedSpellChanged();
     createQml();
     show();
@@ -97,7 +112,7 @@ void TAssignSpellActionDialogController::createQml()
 
 uint TAssignSpellActionDialogController::getSpellListIndex() const
 {
-    const std::vector<ESpell> Spells = listedSpells();
+    const std::vector<ESpell>& Spells = m_pSpellList->getValues();
     const auto Found = std::find(Spells.begin(), Spells.end(), m_SelectedSpell);
     return Found == Spells.end() || m_SelectedSpell == norva::game::SPELL_NONE
                ? static_cast<uint>(-1)
@@ -129,21 +144,9 @@ void TAssignSpellActionDialogController::setShowOnlyKnownSpells(bool OnlyKnown)
         return;
     }
     m_ShowOnlyKnownSpells = OnlyKnown;
+    refreshSpellList();
     emit selectedSpellChanged();
     emit spellFilterChanged();
-}
-
-QVariantList TAssignSpellActionDialogController::getSpellListModel() const
-{
-    QVariantList Model;
-    for (const ESpell Spell : listedSpells())
-    {
-        const norva::game::TSpellInfo& Info = getSpellTable().at(Spell);
-        Model.append(QVariantMap{{QStringLiteral("spell"), int(Spell)},
-                                 {QStringLiteral("name"), Info.name},
-                                 {QStringLiteral("formula"), Info.formula}});
-    }
-    return Model;
 }
 
 void TAssignSpellActionDialogController::onOkClicked(const QString& Parameters)

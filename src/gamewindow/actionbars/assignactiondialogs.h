@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamewindow/actionbars/actionbartables.h"
+#include "gamewindow/actionbars/assignspelllistmodel.h"
 
 #include "appearances/types/objectappearanceinstancetypeid.h"
 #include "config/hotkeyactionsetting.h"
@@ -10,7 +11,6 @@
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 
 #include <QString>
-#include <QVariant>
 
 #include <memory>
 #include <unordered_set>
@@ -76,13 +76,15 @@ class TAssignSpellActionDialogController : public TAssignActionDialogControllerB
     Q_PROPERTY(bool spellNeedsParameters READ getSpellNeedsParameters NOTIFY selectedSpellChanged FINAL)
     Q_PROPERTY(bool showOnlyKnownSpells READ getShowOnlyKnownSpells WRITE setShowOnlyKnownSpells NOTIFY
                    spellFilterChanged FINAL)
-    // The listed spells in table order, each {"spell": id, "name": name, "formula": words}.
-    Q_PROPERTY(QVariantList spellListModel READ getSpellListModel NOTIFY spellFilterChanged FINAL)
+    // The listed spells in table order, with the roles "spell", "name" and "formula".
+    Q_PROPERTY(QObject* spellListModel READ getSpellListModel CONSTANT FINAL)
 
 public:
-    using TAssignActionDialogControllerBase::TAssignActionDialogControllerBase;
+    TAssignSpellActionDialogController(uint8_t ActionBarId, QQmlEngine* pEngine, QQuickItem* pParentItem,
+                                       QObject* pParent = nullptr);
 
-    // The spells the player knows; the list shows them alone while showOnlyKnownSpells is on.
+    // The spells the player knows; the list shows them alone while showOnlyKnownSpells is on. The
+    // rows follow the set when it is handed over, when the filter changes and when the dialog opens.
     void setKnownSpells(const std::unordered_set<int>* pKnownSpells);
     // Opens for the first listed spell.
     void openForButton(TActionButtonID ButtonId) override;
@@ -99,7 +101,8 @@ public:
     bool getSpellNeedsParameters() const { return !getSpellParameterHints().isEmpty(); }
     bool getShowOnlyKnownSpells() const { return m_ShowOnlyKnownSpells; }
     void setShowOnlyKnownSpells(bool OnlyKnown);
-    QVariantList getSpellListModel() const;
+    QObject* getSpellListModel() const { return m_pSpellList; }
+    const TAssignSpellListModel& getSpellList() const { return *m_pSpellList; }
 
 signals:
     void selectedSpellChanged();
@@ -114,12 +117,15 @@ public slots:
 
 private:
     std::vector<norva::game::ESpell> listedSpells() const;
+    void refreshSpellList();
     const norva::game::TSpellInfo* selectedInfo() const;
 
     norva::game::ESpell m_SelectedSpell = norva::game::SPELL_NONE;
     QString m_Parameters;
     bool m_ShowOnlyKnownSpells = true;
     const std::unordered_set<int>* m_pKnownSpells = nullptr;
+    // A child of the controller, so it outlives the dialog item the base destroys.
+    TAssignSpellListModel* m_pSpellList;
 };
 
 // A chat text and whether it is sent at once.

@@ -57,11 +57,6 @@ using norva::market::TMarketOfferList;
 constexpr std::int32_t PotionsStoreDeeplink = 3;
 constexpr std::int32_t RunesStoreDeeplink = 4;
 
-QVariant emptyOfferList()
-{
-    return QVariant::fromValue(QVariantList());
-}
-
 } // namespace
 
 TMarketController::TMarketController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
@@ -70,6 +65,10 @@ TMarketController::TMarketController(QQmlEngine* pQmlEngine, QQuickItem* pParent
     , m_pClientOptions(std::move(pClientOptions))
 {
     norva::market::registerMarketMetaTypes();
+    for (TMarketOfferListModel*& pList : m_OfferLists)
+    {
+        pList = new TMarketOfferListModel(this);
+    }
     m_Categories = getAllObjectCategories();
     emit categoriesModelChanged();
     m_pObjectList = std::make_unique<TAppearanceTypeListModelSortFilterProxy>(true, false, true, m_pClientOptions);
@@ -88,20 +87,8 @@ TMarketController::TMarketController(QQmlEngine* pQmlEngine, QQuickItem* pParent
 TMarketController::~TMarketController()
 {
     m_SessionConnections.disconnectAll();
-    if (getDialogItem())
-    {
-        for (const char* Name : {"buyOffersModel", "sellOffersModel", "historicBuyOffersModel",
-                                 "historicSellOffersModel", "ownBuyOffersModel", "ownSellOffersModel"})
-        {
-            setViewProperty(Name, emptyOfferList());
-        }
-    }
+    clearOfferLists();
     norva::contracts::TDialogControllerBase::destroyQml();
-    for (TRows* pRows :
-         {&m_BuyOffers, &m_SellOffers, &m_HistoricBuyOffers, &m_HistoricSellOffers, &m_OwnBuyOffers, &m_OwnSellOffers})
-    {
-        deleteRows(*pRows);
-    }
 }
 
 std::shared_ptr<norva::market::TMarketStorage> TMarketController::marketStorage() const
@@ -287,19 +274,7 @@ void TMarketController::createQml()
 void TMarketController::destroyQml()
 {
     emit disconnectFromControllerRequest();
-    if (getDialogItem())
-    {
-        for (const char* Name : {"buyOffersModel", "sellOffersModel", "historicBuyOffersModel",
-                                 "historicSellOffersModel", "ownBuyOffersModel", "ownSellOffersModel"})
-        {
-            setViewProperty(Name, emptyOfferList());
-        }
-    }
-    for (TRows* pRows :
-         {&m_BuyOffers, &m_SellOffers, &m_HistoricBuyOffers, &m_HistoricSellOffers, &m_OwnBuyOffers, &m_OwnSellOffers})
-    {
-        deleteRows(*pRows);
-    }
+    clearOfferLists();
     m_SelectedCategory = -1;
     m_SelectedObjectTypeId = 0;
     m_SelectedHasTier = 0;
@@ -320,13 +295,11 @@ void TMarketController::setViewProperty(const char* Name, const QVariant& Value)
     }
 }
 
-void TMarketController::deleteRows(TRows& Rows)
+void TMarketController::clearOfferLists()
 {
-    TRows Old;
-    Old.swap(Rows);
-    for (TDisplayMarketOffer* pRow : Old)
+    for (TMarketOfferListModel* pList : m_OfferLists)
     {
-        delete pRow;
+        pList->setValues({});
     }
 }
 
@@ -334,8 +307,8 @@ void TMarketController::resetItemView()
 {
     setViewProperty("itemDetailsModel", QString());
     setViewProperty("itemStatisticsModel", QString());
-    setViewProperty("buyOffersModel", emptyOfferList());
-    setViewProperty("sellOffersModel", emptyOfferList());
+    m_OfferLists[BuyOffers]->setValues({});
+    m_OfferLists[SellOffers]->setValues({});
 }
 
 TAppearanceTypeFilterOptions TMarketController::filterOptions(bool FilterByLevel, bool FilterByVocation,
@@ -694,19 +667,16 @@ void TMarketController::onMarketItemDetailsChanged(norva::market::TMarketItemDet
     }
 }
 
-void TMarketController::showOffers(const TMarketOfferList& Offers, TRows& BuyRows, TRows& SellRows,
-                                   const char* BuyProperty, const char* SellProperty)
+void TMarketController::showOffers(const TMarketOfferList& Offers, EOfferList BuyList, EOfferList SellList)
 {
     if (!getDialogItem())
     {
         return;
     }
-    setViewProperty(BuyProperty, emptyOfferList());
-    setViewProperty(SellProperty, emptyOfferList());
-    deleteRows(BuyRows);
-    deleteRows(SellRows);
     if (!m_pGameSession || !m_pPlayerData)
     {
+        m_OfferLists[BuyList]->setValues({});
+        m_OfferLists[SellList]->setValues({});
         return;
     }
     TMarketOfferRowSources Sources;
@@ -724,24 +694,23 @@ void TMarketController::showOffers(const TMarketOfferList& Offers, TRows& BuyRow
     const auto pPlayer = m_pPlayerData;
     Sources.totalGold = [pPlayer] { return pPlayer->getTotalGoldBalance(); };
     Sources.pMarketStorage = marketStorage();
-    setViewProperty(BuyProperty, buildDisplayMarketOffers(Offers.buyOffers, Sources, BuyRows));
-    setViewProperty(SellProperty, buildDisplayMarketOffers(Offers.sellOffers, Sources, SellRows));
+    m_OfferLists[BuyList]->setValues(buildDisplayMarketOffers(Offers.buyOffers, Sources));
+    m_OfferLists[SellList]->setValues(buildDisplayMarketOffers(Offers.sellOffers, Sources));
 }
 
 void TMarketController::onMarketOffersChanged(TMarketOfferList NewOffers)
 {
-    showOffers(NewOffers, m_BuyOffers, m_SellOffers, "buyOffersModel", "sellOffersModel");
+    showOffers(NewOffers, BuyOffers, SellOffers);
 }
 
 void TMarketController::onMarketHistoryChanged(TMarketOfferList NewOffers)
 {
-    showOffers(NewOffers, m_HistoricBuyOffers, m_HistoricSellOffers, "historicBuyOffersModel",
-               "historicSellOffersModel");
+    showOffers(NewOffers, HistoricBuyOffers, HistoricSellOffers);
 }
 
 void TMarketController::onMarketOwnOffersChanged(TMarketOfferList NewOffers)
 {
-    showOffers(NewOffers, m_OwnBuyOffers, m_OwnSellOffers, "ownBuyOffersModel", "ownSellOffersModel");
+    showOffers(NewOffers, OwnBuyOffers, OwnSellOffers);
 }
 
 void TMarketController::onActiveOfferCountChanged(norva::market::TActiveOfferCount NewOfferCount)

@@ -78,9 +78,9 @@ std::shared_ptr<norva::input::IGameAction> replayStart(int32_t Mode)
 QStringList labelsOf(const norva::contracts::TMessageDialogController& Dialog)
 {
     QStringList Labels;
-    for (const auto* pButton : Dialog.getButtons())
+    for (const auto& Button : Dialog.getButtons())
     {
-        Labels.append(pButton->getLabel());
+        Labels.append(Button.getLabel());
     }
     return Labels;
 }

@@ -1,6 +1,6 @@
 #include "testgamesession.h"
 
-#include "../../game/eventloopturn.h"
+#include "support/eventloopturn.h"
 
 #include "appearances/effectinstance.h"
 #include "appearances/missileeffectinstance.h"

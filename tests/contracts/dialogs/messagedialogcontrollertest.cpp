@@ -5,7 +5,7 @@
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 
-#include <QJSValue>
+#include <QAbstractItemModel>
 #include <QQuickItem>
 #include <QTest>
 
@@ -146,34 +146,19 @@ TEST_F(MessageDialogControllerTest, ClosesAfterTheSignalsOnlyWhenAskedTo)
     EXPECT_EQ(m_Controller.getButtons().size(), 1u);
 }
 
-int listLength(const QVariant& Value)
+// Records the number of rows of the dialog's button model at every change of its rows.
+class TButtonsWatcher
 {
-    if (Value.userType() == qMetaTypeId<QJSValue>())
-    {
-        return Value.value<QJSValue>().property("length").toInt();
-    }
-    return Value.toList().size();
-}
-
-// Records the length of the dialog's "buttons" list at every change.
-class TButtonsWatcher : public QObject
-{
-    Q_OBJECT
-
 public:
-    explicit TButtonsWatcher(QQuickItem* Item)
-        : m_pItem(Item)
+    explicit TButtonsWatcher(QAbstractItemModel* pModel)
     {
-        connect(Item, SIGNAL(buttonsChanged()), this, SLOT(onButtonsChanged()));
+        const auto Record = [this, pModel] { Lengths.push_back(pModel->rowCount()); };
+        QObject::connect(pModel, &QAbstractItemModel::rowsRemoved, Record);
+        QObject::connect(pModel, &QAbstractItemModel::rowsInserted, Record);
+        QObject::connect(pModel, &QAbstractItemModel::modelReset, Record);
     }
 
     std::vector<int> Lengths;
-
-public slots:
-    void onButtonsChanged() { Lengths.push_back(listLength(m_pItem->property("buttons"))); }
-
-private:
-    QQuickItem* m_pItem;
 };
 
 TEST_F(MessageDialogControllerTest, ShowingAgainReplacesTheButtonsThroughAnEmptyList)
@@ -192,7 +177,9 @@ TEST_F(MessageDialogControllerTest, ShowingAgainReplacesTheButtonsThroughAnEmpty
     EXPECT_EQ(findItem(Item, "messageText")->property("text").toString(), "message");
     EXPECT_EQ(buttonItems().size(), 1);
 
-    TButtonsWatcher Watcher(Item);
+    auto* pModel = qobject_cast<QAbstractItemModel*>(m_Controller.property("buttonModel").value<QObject*>());
+    ASSERT_NE(pModel, nullptr);
+    TButtonsWatcher Watcher(pModel);
     m_Controller.showDialog("other", "text", createYesNoButtons());
     TDialogTestWindow::settle();
     EXPECT_EQ(Watcher.Lengths, (std::vector<int>{0, 2}));
@@ -212,7 +199,7 @@ TEST_F(MessageDialogControllerTest, ReactionThatReplacesTheButtonsEndsTheKeyWalk
     press(Qt::Key_Return);
     EXPECT_EQ(m_Events, (TEvents{"button 4"}));
     ASSERT_EQ(m_Controller.getButtons().size(), 1u);
-    EXPECT_EQ(m_Controller.getButtons()[0]->getIdentifier(), Ok);
+    EXPECT_EQ(m_Controller.getButtons()[0].getIdentifier(), Ok);
 }
 
 TEST_F(MessageDialogControllerTest, WithoutAnItemNoButtonsAreKept)
@@ -225,4 +212,3 @@ TEST_F(MessageDialogControllerTest, WithoutAnItemNoButtonsAreKept)
 
 } // namespace
 
-#include "messagedialogcontrollertest.moc"

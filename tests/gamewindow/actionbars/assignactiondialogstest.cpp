@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace
@@ -126,7 +127,7 @@ TEST_F(AssignActionDialogsTest, SpellDialogSelectsFromTheListedSpellsAndWritesWo
     EXPECT_EQ(Dialog.getSelectedSpell(), 9);
     EXPECT_EQ(Dialog.getSpellListIndex(), 0u);
     EXPECT_TRUE(Dialog.getSpellNeedsParameters());
-    EXPECT_EQ(Dialog.getSpellListModel().size(), 2);
+    EXPECT_EQ(Dialog.getSpellList().rowCount(), 2);
 
     // Selecting another spell drops the typed parameter; a filter that hides it gives no row.
     Dialog.onApplyClicked(QStringLiteral("Ilka"));
@@ -138,11 +139,68 @@ TEST_F(AssignActionDialogsTest, SpellDialogSelectsFromTheListedSpellsAndWritesWo
     EXPECT_EQ(Dialog.getSpellListIndex(), static_cast<uint>(-1));
     Dialog.setShowOnlyKnownSpells(false);
     EXPECT_EQ(Dialog.getSpellListIndex(), 1u);
-    EXPECT_EQ(Dialog.getSpellListModel().size(), 145);
+    EXPECT_EQ(Dialog.getSpellList().rowCount(), 145);
 
     Dialog.onOkClicked(QString());
     EXPECT_EQ(m_Bar.button(3)->getSpell(), 2);
     EXPECT_EQ(Dialog.getDialogItem(), nullptr);
+}
+
+// The entry texts of the spell list's delegates, top to bottom.
+QStringList spellListTexts(QQuickItem* pDialogItem)
+{
+    QList<QQuickItem*> Entries = norva::test::findItems(pDialogItem, QStringLiteral("spellListEntryText"));
+    std::sort(Entries.begin(), Entries.end(),
+              [](QQuickItem* pLeft, QQuickItem* pRight)
+              { return pLeft->mapToScene(QPointF()).y() < pRight->mapToScene(QPointF()).y(); });
+    QStringList Texts;
+    for (QQuickItem* pEntry : Entries)
+    {
+        Texts.append(pEntry->property("text").toString());
+    }
+    return Texts;
+}
+
+QString spellListText(int Spell)
+{
+    const norva::game::TSpellInfo& Info = norva::game::getSpellTable().at(static_cast<norva::game::ESpell>(Spell));
+    return Info.name + "  (" + Info.formula + ")";
+}
+
+TEST_F(AssignActionDialogsTest, SpellListShowsTheListedSpellsAndAClickSelectsTheRowsSpell)
+{
+    auto& Dialog = m_Bar.spellDialog();
+    const std::unordered_set<int> Known{20, 9};
+    Dialog.setKnownSpells(&Known);
+    m_Bar.onOpenAssignSpellActionDialog(3);
+    TDialogTestWindow::settle();
+    QQuickItem* pList = norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("spellList"));
+    ASSERT_NE(pList, nullptr);
+    EXPECT_EQ(spellListTexts(Dialog.getDialogItem()), (QStringList{spellListText(9), spellListText(20)}));
+    EXPECT_EQ(pList->property("currentIndex").toInt(), 0);
+
+    // Every spell of the table once the filter is off, the selected one still current.
+    Dialog.setShowOnlyKnownSpells(false);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pList->property("count").toInt(), int(norva::game::getSpellTable().size()));
+    const QStringList Texts = spellListTexts(Dialog.getDialogItem());
+    ASSERT_GE(Texts.size(), 3);
+    EXPECT_EQ(Texts.mid(0, 3), (QStringList{spellListText(1), spellListText(2), spellListText(3)}));
+    EXPECT_EQ(pList->property("currentIndex").toUInt(), Dialog.getSpellListIndex());
+    const auto& Table = norva::game::getSpellTable();
+    EXPECT_EQ(pList->property("currentIndex").toInt(),
+              int(std::distance(Table.begin(), Table.find(static_cast<norva::game::ESpell>(9)))));
+
+    // A click on the second row selects its spell.
+    QList<QQuickItem*> Entries = norva::test::findItems(Dialog.getDialogItem(), QStringLiteral("spellListEntryText"));
+    const auto Second = std::find_if(Entries.begin(), Entries.end(), [](QQuickItem* pEntry)
+                                     { return pEntry->property("text").toString() == spellListText(2); });
+    ASSERT_NE(Second, Entries.end());
+    const QPointF Centre = (*Second)->mapToScene(QPointF((*Second)->width() / 2, (*Second)->height() / 2));
+    QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Dialog.getSelectedSpell(), 2);
+    EXPECT_EQ(pList->property("currentIndex").toInt(), 1);
 }
 
 TEST_F(AssignActionDialogsTest, WithoutKnownSpellsOkOnlyCloses)

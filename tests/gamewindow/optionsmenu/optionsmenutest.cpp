@@ -26,6 +26,7 @@
 #include "minimap/minimaptilestorage.h"
 #include "support/qmlwarnings.h"
 
+#include <QAbstractItemModel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaEnum>
@@ -244,7 +245,8 @@ TEST_F(OptionsMenu, ASessionHandOverClosesTheMenuAndChangesIsInGame)
 }
 
 // The session handed to the client reaches the hotkeys page: its spell dialog lists the player's
-// known spells, also those learnt later, and none once the session is gone.
+// known spells, also those learnt later, and none once the session is gone. The rows are read as
+// the dialog's QML reads them, from the list model's "spell" role of the opened dialog.
 TEST_F(OptionsMenu, TheHotkeysSpellDialogListsTheKnownSpellsOfTheSession)
 {
     auto* pHotkeys = qobject_cast<norva::gamewindow::THotkeysQMLOptionsPage*>(menu->hotkeyOptions());
@@ -253,10 +255,19 @@ TEST_F(OptionsMenu, TheHotkeysSpellDialogListsTheKnownSpellsOfTheSession)
     const auto ListedSpells = [&SpellDialog]
     {
         std::set<int> Spells;
-        for (const QVariant& Entry : SpellDialog.getSpellListModel())
+        SpellDialog.openForButton(0);
+        const auto* pModel = qobject_cast<const QAbstractItemModel*>(SpellDialog.getSpellListModel());
+        if (pModel == nullptr)
         {
-            Spells.insert(Entry.toMap().value(QStringLiteral("spell")).toInt());
+            ADD_FAILURE() << "the spell list is no item model";
+            return Spells;
         }
+        const int SpellRole = pModel->roleNames().key("spell", -1);
+        for (int Row = 0; Row < pModel->rowCount(); ++Row)
+        {
+            Spells.insert(pModel->data(pModel->index(Row, 0), SpellRole).toInt());
+        }
+        SpellDialog.close();
         return Spells;
     };
     ASSERT_TRUE(SpellDialog.getShowOnlyKnownSpells());
