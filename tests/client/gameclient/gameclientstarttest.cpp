@@ -83,7 +83,7 @@ TEST_F(GameClientStart, AssetErrorRightAfterTheLauncherMarksThePatchAndShowsWhyI
     EXPECT_EQ(ReadyToClose.count(), 0);
 }
 
-TEST_F(GameClientStart, GameWindowIsBuiltTwoTurnsAfterTheAppearancesAndOnlyOnce)
+TEST_F(GameClientStart, GameWindowIsBuiltOnALaterTurnAfterTheAppearancesAndOnlyOnce)
 {
     auto pClient = m_Parts.makeClient<TCountingGameClient>();
     pClient->init();
@@ -102,12 +102,13 @@ TEST_F(GameClientStart, GameWindowIsBuiltTwoTurnsAfterTheAppearancesAndOnlyOnce)
     }
     EXPECT_EQ(pClient->builds, 0);
 
+    // The appearances start the build on a later turn of the event loop, and the build timer
+    // builds on a turn after that. How many turns one processEvents call runs depends on which
+    // other timers are due, so the test waits for the build instead of counting calls.
     emit pAssetManager->assetDataAccessible(norva::assets::TAsset(norva::assets::ASSET_TYPE_APPEARANCES, "appearances"),
                                             pBlob);
-    EXPECT_EQ(pClient->builds, 0);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(pClient->builds, 0) << "built one turn after the appearances";
-    QCoreApplication::processEvents();
+    EXPECT_EQ(pClient->builds, 0) << "built inside the appearances' signal";
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pClient->builds > 0; }, 30000));
     EXPECT_EQ(pClient->builds, 1);
     EXPECT_TRUE(pClient->isGameWindowBuilt());
 
@@ -120,6 +121,16 @@ TEST_F(GameClientStart, GameWindowIsBuiltTwoTurnsAfterTheAppearancesAndOnlyOnce)
     }
     EXPECT_EQ(pClient->builds, 1);
     EXPECT_TRUE(pClient->isGameWindowBuilt());
+}
+
+TEST_F(GameClientStart, StartingTheGameWindowBuildBuildsOnALaterTurn)
+{
+    auto pClient = m_Parts.makeClient<TCountingGameClient>();
+    pClient->init();
+    pClient->startGameWindowBuild();
+    EXPECT_EQ(pClient->builds, 0) << "built inside startGameWindowBuild";
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pClient->builds > 0; }, 30000));
+    EXPECT_EQ(pClient->builds, 1);
 }
 
 TEST_F(GameClientStart, GeneratedAssetsLoadAndTheGameWindowIsBuiltOnce)
