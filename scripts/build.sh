@@ -19,6 +19,11 @@ export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file
 # the preprocessor a second time: a missed compile costs a few percent more than a plain one
 # instead of a sixth more, and a cold build misses them all.
 export CCACHE_DEPEND=1
+# Every compile hashes the files it read, the precompiled headers (tens of megabytes) and the
+# protocol's message headers among them: the inode cache keeps each file's hash for the next
+# compile that reads it unchanged: about a tenth of a second of system time less for each compile
+# with a precompiled header, in a cold build as much as in a warm one.
+export CCACHE_INODECACHE=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 
 # clang compiles the tests' unoptimized programs in well under two thirds of the processor time GCC

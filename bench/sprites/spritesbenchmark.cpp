@@ -19,7 +19,7 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 #include "cyclopedia/cyclopediamapindex.h"
 
-#include <boost/geometry.hpp>
+#include <boost/geometry/algorithms/equals.hpp>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/index/rtree.hpp>

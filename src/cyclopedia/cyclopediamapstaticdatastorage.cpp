@@ -359,7 +359,7 @@ void TCyclopediaMapStaticDataStorage::assignAreasToNpcMarkers()
     TCyclopediaMapIndex Index;
     for (auto& [KeyArea, Data] : m_NpcMarkerIndex.getAllEntries())
     {
-        auto& Marker = boost::get<norva::worldmap::TNPCMarkerWorldMapAreaData>(Data.payload);
+        auto& Marker = std::get<norva::worldmap::TNPCMarkerWorldMapAreaData>(Data.payload);
         Marker.areaId = getAreaIdOfSubArea(Marker.subAreaId);
         Index.insert(KeyArea, Data);
     }
@@ -539,7 +539,7 @@ void TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized()
 {
     for (const auto& Entry : m_SubAreaIndex.getAllEntries())
     {
-        const auto& SubArea = boost::get<norva::worldmap::TSubAreaWorldMapAreaData>(Entry.second.payload);
+        const auto& SubArea = std::get<norva::worldmap::TSubAreaWorldMapAreaData>(Entry.second.payload);
         if (SubArea.imageFileName.isEmpty())
         {
             continue;

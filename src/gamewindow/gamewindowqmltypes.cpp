@@ -16,7 +16,7 @@
 #include "gamewindow/reportviolationcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::gamewindow
 {

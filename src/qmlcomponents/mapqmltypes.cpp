@@ -6,7 +6,7 @@
 #include "qmlcomponents/worldmapcameraqmltypes.h"
 #include "qmlcomponents/worldmapcoordinateqmltypes.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::qmlcomponents
 {

@@ -8,7 +8,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QtQml>
+#include <QQmlEngine>
 
 namespace norva::qmlcomponents
 {

@@ -2,7 +2,7 @@
 
 #include "qmlcomponents/qmltypesmodule.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::qmlcomponents
 {

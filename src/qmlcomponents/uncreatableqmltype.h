@@ -3,7 +3,7 @@
 #include "qmlcomponents/qmltypesmodule.h"
 
 #include <QString>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::qmlcomponents
 {

@@ -4,7 +4,7 @@
 
 #include <QFutureWatcher>
 #include <QThread>
-#include <QtConcurrent>
+#include <QtConcurrentRun>
 
 #include <exception>
 

@@ -7,9 +7,8 @@
 #include <QSize>
 #include <QString>
 
-#include <boost/variant.hpp>
-
 #include <cstdint>
+#include <variant>
 #include <vector>
 
 // The elements of the cyclopedia map: a box of fields with one payload of eleven kinds. The
@@ -127,9 +126,9 @@ struct THouseMarkerWorldMapAreaData
 
 // The order of the alternatives is the kind number.
 using TWorldMapAreaPayload =
-    boost::variant<TNPCMarkerWorldMapAreaData, TSubAreaWorldMapAreaData, TMapTileMapAreaData, TMinimapTileMapAreaData,
-                   TMinimapMarkerWorldMapAreaData, TAreaWorldMapAreaData, TPassageMapAreaData, TViewpointMapAreaData,
-                   TActiveRaidMapAreaData, TPlayerPositionMapAreaData, THouseMarkerWorldMapAreaData>;
+    std::variant<TNPCMarkerWorldMapAreaData, TSubAreaWorldMapAreaData, TMapTileMapAreaData, TMinimapTileMapAreaData,
+                 TMinimapMarkerWorldMapAreaData, TAreaWorldMapAreaData, TPassageMapAreaData, TViewpointMapAreaData,
+                 TActiveRaidMapAreaData, TPlayerPositionMapAreaData, THouseMarkerWorldMapAreaData>;
 
 class TGenericWorldMapAreaData
 {
@@ -156,7 +155,7 @@ public:
     {
     }
 
-    int getKind() const { return payload.which(); }
+    int getKind() const { return static_cast<int>(payload.index()); }
 
     bool operator==(const TGenericWorldMapAreaData& Other) const
     {

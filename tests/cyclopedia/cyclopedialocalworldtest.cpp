@@ -73,7 +73,7 @@ TEST_F(CyclopediaInTheLocalWorld, TheSessionHoldsTheTownsHousesTheRentFactorAndT
     {
         const auto Markers = pMapStaticData->getMarkersInArea(TWorldMapArea(Field, TWorldMapExtent(0, 0, 1)));
         ASSERT_EQ(Markers.size(), 1u) << Field.getZ();
-        EXPECT_EQ(boost::get<norva::worldmap::THouseMarkerWorldMapAreaData>(Markers[0].second.payload).houseId, 40u);
+        EXPECT_EQ(std::get<norva::worldmap::THouseMarkerWorldMapAreaData>(Markers[0].second.payload).houseId, 40u);
     }
 
     // A request for the other town's houses reaches the server as the wire gives it.

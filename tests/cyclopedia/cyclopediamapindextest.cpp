@@ -28,7 +28,7 @@ std::set<uint32_t> houseIdsOf(const std::vector<TCyclopediaMapIndex::TEntry>& En
     for (const auto& Entry : Entries)
     {
         EXPECT_EQ(Entry.first, Entry.second.area);
-        Ids.insert(boost::get<norva::worldmap::THouseMarkerWorldMapAreaData>(Entry.second.payload).houseId);
+        Ids.insert(std::get<norva::worldmap::THouseMarkerWorldMapAreaData>(Entry.second.payload).houseId);
     }
     return Ids;
 }

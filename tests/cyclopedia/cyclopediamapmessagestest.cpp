@@ -197,7 +197,7 @@ TEST(CyclopediaMapMessagesTest, TheOtherPartsOfAMessageAreAppliedInTurn)
     EXPECT_EQ(Passages.count(), 1);
     const auto PassageData = Storage.getPassagesInArea(TWorldMapArea(TWorldMapCoordinate(5, 6, 7)));
     ASSERT_EQ(PassageData.size(), 1u);
-    EXPECT_EQ(boost::get<norva::worldmap::TPassageMapAreaData>(PassageData[0].payload).subAreaIds,
+    EXPECT_EQ(std::get<norva::worldmap::TPassageMapAreaData>(PassageData[0].payload).subAreaIds,
               (std::vector<uint16_t>{11, 12}));
     EXPECT_EQ(Storage.getSubAreaMonsters(10), (std::vector<TSubAreaMonster>{{300, 2}, {45, 0}, {12, 1}}));
     EXPECT_TRUE(Storage.isRaceKnown(300));

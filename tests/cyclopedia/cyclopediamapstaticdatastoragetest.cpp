@@ -158,7 +158,7 @@ TEST(CyclopediaMapStaticDataStorageTest, CaptionsAndSubAreasAreIndexedUnderTheir
     const TWorldMapArea meadowCorner(TWorldMapCoordinate(100, 200, 7), TWorldMapExtent(1, 1, 1));
     const auto SubAreas = Storage.getSubAreasInArea(meadowCorner);
     ASSERT_EQ(SubAreas.size(), 1u);
-    const auto& Meadow = boost::get<norva::worldmap::TSubAreaWorldMapAreaData>(SubAreas[0].payload);
+    const auto& Meadow = std::get<norva::worldmap::TSubAreaWorldMapAreaData>(SubAreas[0].payload);
     EXPECT_EQ(Meadow.subAreaId, 10);
     EXPECT_EQ(Meadow.name, "Meadow");
     EXPECT_EQ(Meadow.imageFileName, "meadow.png");
@@ -169,7 +169,7 @@ TEST(CyclopediaMapStaticDataStorageTest, CaptionsAndSubAreasAreIndexedUnderTheir
     const auto Captions = Storage.getCaptionsInArea(harbourLabel, 1);
     ASSERT_EQ(Captions.size(), 1u);
     EXPECT_EQ(Captions[0].first, harbourLabel);
-    EXPECT_EQ(boost::get<norva::worldmap::TAreaWorldMapAreaData>(Captions[0].second.payload).areaId, 2);
+    EXPECT_EQ(std::get<norva::worldmap::TAreaWorldMapAreaData>(Captions[0].second.payload).areaId, 2);
 
     std::multiset<uint16_t> AreasAtOrigin;
     std::multiset<uint16_t> SubAreasAtOrigin;
@@ -177,13 +177,13 @@ TEST(CyclopediaMapStaticDataStorageTest, CaptionsAndSubAreasAreIndexedUnderTheir
     {
         if (Entry.second.getKind() == TGenericWorldMapAreaData::Area)
         {
-            AreasAtOrigin.insert(boost::get<norva::worldmap::TAreaWorldMapAreaData>(Entry.second.payload).areaId);
+            AreasAtOrigin.insert(std::get<norva::worldmap::TAreaWorldMapAreaData>(Entry.second.payload).areaId);
         }
         else
         {
             ASSERT_EQ(Entry.second.getKind(), TGenericWorldMapAreaData::SubArea);
             SubAreasAtOrigin.insert(
-                boost::get<norva::worldmap::TSubAreaWorldMapAreaData>(Entry.second.payload).subAreaId);
+                std::get<norva::worldmap::TSubAreaWorldMapAreaData>(Entry.second.payload).subAreaId);
         }
     }
     // Area 2's box, area 3's box and label, area 4's box and label; sub-area 12's label lies at
@@ -236,7 +236,7 @@ TEST(CyclopediaMapStaticDataStorageTest, ImageFilesAreRequestedAndTilesCatalogue
     const auto Tiles =
         Storage.getMapTilesInArea(EMapTileKind::SatelliteImage, TWorldMapArea(TWorldMapCoordinate(10, 10, 7)), 1);
     ASSERT_EQ(Tiles.size(), 1u);
-    const auto& Tile = boost::get<norva::worldmap::TMapTileMapAreaData>(Tiles[0].payload);
+    const auto& Tile = std::get<norva::worldmap::TMapTileMapAreaData>(Tiles[0].payload);
     EXPECT_EQ(Tile.fileName, "satellite-a.bmp");
     EXPECT_FLOAT_EQ(Tile.scaleFactor, 0.3f);
     // 100 * 0.3f and 33 * 0.3f, truncated.
@@ -275,7 +275,7 @@ TEST(CyclopediaMapStaticDataStorageTest, ClientMinimapTilesCoverTheMapBoundsOnEv
     std::set<std::tuple<int, int, int>> Positions;
     for (const auto& Tile : Storage.getMapTilesInArea(EMapTileKind::ClientMinimapTile, wholeMap, 16))
     {
-        const auto& Payload = boost::get<norva::worldmap::TMinimapTileMapAreaData>(Tile.payload);
+        const auto& Payload = std::get<norva::worldmap::TMinimapTileMapAreaData>(Tile.payload);
         EXPECT_EQ(Tile.area, TWorldMapArea(Payload.position, TWorldMapExtent(256, 256, 1)));
         EXPECT_EQ(Payload.imageSize, QSize(256, 256));
         Positions.emplace(Payload.position.getX(), Payload.position.getY(), Payload.position.getZ());
@@ -336,11 +336,11 @@ TEST(CyclopediaMapStaticDataStorageTest, MarkersComeFromNpcsMinimapMarkersOfTheQ
     std::map<QString, uint16_t> NpcAreas;
     for (size_t i = 0; i < 2; ++i)
     {
-        const auto& Npc = boost::get<norva::worldmap::TNPCMarkerWorldMapAreaData>(Markers[i].second.payload);
+        const auto& Npc = std::get<norva::worldmap::TNPCMarkerWorldMapAreaData>(Markers[i].second.payload);
         NpcAreas[Npc.name] = Npc.areaId;
     }
     EXPECT_EQ(NpcAreas, (std::map<QString, uint16_t>{{"Trader", 1}, {"Lost", 0}}));
-    const auto& Copy = boost::get<norva::worldmap::TMinimapMarkerWorldMapAreaData>(Markers[2].second.payload);
+    const auto& Copy = std::get<norva::worldmap::TMinimapMarkerWorldMapAreaData>(Markers[2].second.payload);
     EXPECT_EQ(Copy.icon, 4);
     EXPECT_EQ(Copy.description, "Cave");
     EXPECT_EQ(Markers[2].first, TWorldMapArea(TWorldMapCoordinate(107, 205, 7)));

@@ -168,7 +168,7 @@ TEST(CyclopediaMapStorageTest, ViewpointsReplaceTheFormerSetOneByOne)
     for (const auto& Element : Storage.getViewpointsInArea(WholeFloor7))
     {
         FoundByX[Element.area.getHighestTopLeftCoordinate().getX()] =
-            boost::get<norva::worldmap::TViewpointMapAreaData>(Element.payload).found;
+            std::get<norva::worldmap::TViewpointMapAreaData>(Element.payload).found;
     }
     EXPECT_EQ(FoundByX, (std::map<int, bool>{{20, true}, {21, false}}));
 
@@ -196,7 +196,7 @@ TEST(CyclopediaMapStorageTest, PassagesAccumulateAndKeepTheirTargets)
     std::set<std::vector<uint16_t>> Targets;
     for (const auto& Passage : Passages)
     {
-        const auto& Payload = boost::get<norva::worldmap::TPassageMapAreaData>(Passage.payload);
+        const auto& Payload = std::get<norva::worldmap::TPassageMapAreaData>(Passage.payload);
         EXPECT_EQ(Payload.position, door);
         Targets.insert(Payload.subAreaIds);
     }

@@ -132,7 +132,7 @@ TEST_F(HouseMessagesTest, StaticHouseDataSetsCountsLimitsMapStatusAndTheMarkers)
     const auto Markers =
         pMapStaticData->getMarkersInArea(TWorldMapArea(TWorldMapCoordinate(120, 200, 7), TWorldMapExtent(0, 0, 1)));
     ASSERT_EQ(Markers.size(), 1u);
-    const auto& Marker = boost::get<norva::worldmap::THouseMarkerWorldMapAreaData>(Markers[0].second.payload);
+    const auto& Marker = std::get<norva::worldmap::THouseMarkerWorldMapAreaData>(Markers[0].second.payload);
     EXPECT_EQ(Marker.houseId, 20u);
     EXPECT_EQ(Marker.staticValue, 1);
 
@@ -178,7 +178,7 @@ TEST_F(HouseMessagesTest, HouseMarkersStandOnEveryFloorOfTheHouse)
         for (const auto& Entry : MapStaticData.getMarkersInArea(
                  TWorldMapArea(TWorldMapCoordinate(0, 0, Floor), TWorldMapExtent(1000, 1000, 1))))
         {
-            const auto& Marker = boost::get<norva::worldmap::THouseMarkerWorldMapAreaData>(Entry.second.payload);
+            const auto& Marker = std::get<norva::worldmap::THouseMarkerWorldMapAreaData>(Entry.second.payload);
             EXPECT_EQ(Entry.second.area.getExtent(), TWorldMapExtent(1, 1, 1));
             EXPECT_EQ(Marker.staticValue, Marker.houseId == 10 ? 0 : 2);
             Found.emplace_back(Marker.houseId, Entry.second.area.getHighestTopLeftCoordinate());

@@ -121,7 +121,7 @@ TEST_F(LocalWorldHouses, EnteringTheWorldBringsTheTownsHousesTheRentFactorAndThe
     {
         const auto Markers = mapStaticData.getMarkersInArea(TWorldMapArea(Field, TWorldMapExtent(0, 0, 1)));
         ASSERT_EQ(Markers.size(), 1u) << Floor;
-        EXPECT_EQ(boost::get<norva::worldmap::THouseMarkerWorldMapAreaData>(Markers[0].second.payload).houseId, 40u);
+        EXPECT_EQ(std::get<norva::worldmap::THouseMarkerWorldMapAreaData>(Markers[0].second.payload).houseId, 40u);
     }
 
     EXPECT_FLOAT_EQ(map.getAreaExploredFraction(TLocalWorldHouses::PlayerAreaId), 0.4f);

@@ -34,7 +34,7 @@ std::vector<QString> captionNames(TMinimapRenderInfoStorage& Storage)
     std::vector<QString> Names;
     for (const TGenericWorldMapAreaData& Entry : Storage.collectAreaCaptionEntries())
     {
-        if (const auto* pArea = boost::get<norva::worldmap::TAreaWorldMapAreaData>(&Entry.payload))
+        if (const auto* pArea = std::get_if<norva::worldmap::TAreaWorldMapAreaData>(&Entry.payload))
         {
             Names.push_back(pArea->name);
         }
@@ -125,7 +125,7 @@ TEST(MinimapRenderInfoStorageTest, MarkedFieldsShowThePlayersMarkersOfEnabledSym
         for (const TGenericWorldMapAreaData& Entry : Storage.collectMarkerEntries())
         {
             EXPECT_EQ(Entry.getKind(), TGenericWorldMapAreaData::MinimapMarker);
-            Symbols.push_back(boost::get<norva::worldmap::TMinimapMarkerWorldMapAreaData>(Entry.payload).icon);
+            Symbols.push_back(std::get<norva::worldmap::TMinimapMarkerWorldMapAreaData>(Entry.payload).icon);
         }
         return Symbols;
     };
@@ -303,8 +303,8 @@ TEST_F(MinimapRenderInfoMapTest, MarkersPassTheFilterOfTheirKind)
     const auto Infos = m_Storage.getMarkerRenderInfos();
     EXPECT_EQ(kinds(Infos), (std::vector<int>{K::NPCMarker, K::Passage, K::Passage, K::ActiveRaid, K::PlayerPosition}));
     ASSERT_EQ(Infos.size(), 5u);
-    EXPECT_FALSE(boost::get<norva::worldmap::TPassageMapAreaData>(Infos[1].second.payload).selected);
-    EXPECT_TRUE(boost::get<norva::worldmap::TPassageMapAreaData>(Infos[2].second.payload).selected);
+    EXPECT_FALSE(std::get<norva::worldmap::TPassageMapAreaData>(Infos[1].second.payload).selected);
+    EXPECT_TRUE(std::get<norva::worldmap::TPassageMapAreaData>(Infos[2].second.payload).selected);
 
     // Below ground the area lists are empty; the markers of that floor still show.
     m_Storage.getCamera()->setPosition(TWorldMapSubfieldCoordinate(95 * 32, 195 * 32, 8));
@@ -342,9 +342,9 @@ TEST_F(MinimapRenderInfoMapTest, AreasAndSubAreasTakeTheirColoursFromTheLiveStat
         std::map<QString, QString> Colours;
         for (const auto& [Area, Data] : m_Storage.getAreaRenderInfos())
         {
-            if (const auto* pArea = boost::get<norva::worldmap::TAreaWorldMapAreaData>(&Data.payload))
+            if (const auto* pArea = std::get_if<norva::worldmap::TAreaWorldMapAreaData>(&Data.payload))
                 Colours[pArea->name] = pArea->color.name();
-            else if (const auto* pSubArea = boost::get<norva::worldmap::TSubAreaWorldMapAreaData>(&Data.payload))
+            else if (const auto* pSubArea = std::get_if<norva::worldmap::TSubAreaWorldMapAreaData>(&Data.payload))
                 Colours[pSubArea->name] = pSubArea->color.name();
         }
         return Colours;
@@ -378,12 +378,12 @@ TEST_F(MinimapRenderInfoMapTest, AreasAndSubAreasTakeTheirColoursFromTheLiveStat
     m_pMapState->setAreaDonations({{1, Donation}});
     for (const auto& [Area, Data] : m_Storage.getAreaRenderInfos())
     {
-        if (const auto* pArea = boost::get<norva::worldmap::TAreaWorldMapAreaData>(&Data.payload))
+        if (const auto* pArea = std::get_if<norva::worldmap::TAreaWorldMapAreaData>(&Data.payload))
         {
             EXPECT_EQ(pArea->imminentRaidLevel, 2);
             EXPECT_TRUE(pArea->donationFlag);
         }
-        else if (const auto* pSubArea = boost::get<norva::worldmap::TSubAreaWorldMapAreaData>(&Data.payload))
+        else if (const auto* pSubArea = std::get_if<norva::worldmap::TSubAreaWorldMapAreaData>(&Data.payload))
         {
             EXPECT_EQ(pSubArea->imminentRaidLevel, 3);
             EXPECT_TRUE(pSubArea->donationFlag);
@@ -397,7 +397,7 @@ TEST_F(MinimapRenderInfoMapTest, MapTilesOfTheLargestScaleNotAboveTheCamerasScal
     {
         std::vector<float> Scales;
         for (const auto& [Area, Data] : m_Storage.getMapTileRenderInfos())
-            Scales.push_back(boost::get<norva::worldmap::TMapTileMapAreaData>(Data.payload).scaleFactor);
+            Scales.push_back(std::get<norva::worldmap::TMapTileMapAreaData>(Data.payload).scaleFactor);
         return Scales;
     };
     m_Storage.setTileType(TMinimapRenderInfoStorage::Satellite);

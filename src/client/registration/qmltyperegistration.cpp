@@ -13,7 +13,7 @@
 #include "store/ui/dialogs/storedialogsqmltypes.h"
 #include "tutorial/ui/tutorialwindowqmltypes.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::client
 {

@@ -18,7 +18,7 @@
 #include "minimap/minimapmarkerstorage.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::cyclopedia
 {

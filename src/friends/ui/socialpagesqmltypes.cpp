@@ -8,7 +8,7 @@
 #include "friends/ui/friendsinvitespagecontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 using norva::friends::TAccountBadgeListData;
 using norva::friends::TAccountCharacterListData;

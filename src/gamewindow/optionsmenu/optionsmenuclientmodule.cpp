@@ -26,7 +26,7 @@
 #include "shared/norvafilesystemhelper.h"
 #include "systemsurvey/slidingfpscounter.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::gamewindow
 {

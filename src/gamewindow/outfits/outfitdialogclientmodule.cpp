@@ -9,7 +9,7 @@
 #include "qmlcomponents/qmltypesmodule.h"
 #include "shared/clipboardhelper.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::gamewindow
 {

@@ -4,8 +4,8 @@
 #include "game/sessioninterface/igamesession.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
+#include <QQmlEngine>
 #include <QUrl>
-#include <QtQml>
 
 namespace norva::gamewindow
 {

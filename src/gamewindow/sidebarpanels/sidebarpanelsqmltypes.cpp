@@ -10,7 +10,7 @@
 #include "gamewindow/sidebarpanels/stateqmlinfo.h"
 #include "gamewindow/sidebarpanels/unjustifiedpointsdata.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::gamewindow
 {

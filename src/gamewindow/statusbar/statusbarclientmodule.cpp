@@ -8,7 +8,7 @@
 #include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "gamewindow/statusbar/statusbarcontroller.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::gamewindow
 {

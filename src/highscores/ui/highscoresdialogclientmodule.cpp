@@ -6,7 +6,7 @@
 #include "qmlcomponents/qmltypesmodule.h"
 #include "shared/clockservice.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::highscores
 {

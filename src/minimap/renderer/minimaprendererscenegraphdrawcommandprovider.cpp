@@ -75,13 +75,13 @@ std::unique_ptr<renderer::TSpriteScenegraphDrawCommand>
 createMinimapTileDrawCommand(const worldmap::TGenericWorldMapAreaData& Data)
 {
     std::unique_ptr<renderer::TSpriteScenegraphDrawCommand> pCommand;
-    if (const auto* pMapTile = boost::get<worldmap::TMapTileMapAreaData>(&Data.payload))
+    if (const auto* pMapTile = std::get_if<worldmap::TMapTileMapAreaData>(&Data.payload))
     {
         pCommand = std::make_unique<renderer::TSpriteScenegraphDrawCommand>(
             sprites::TAssetSpritesheetIdentifier(pMapTile->fileName, pMapTile->scaleFactor),
             fieldsToMapPixels(Data.area));
     }
-    else if (const auto* pMinimapTile = boost::get<worldmap::TMinimapTileMapAreaData>(&Data.payload))
+    else if (const auto* pMinimapTile = std::get_if<worldmap::TMinimapTileMapAreaData>(&Data.payload))
     {
         pCommand = std::make_unique<renderer::TSpriteScenegraphDrawCommand>(
             sprites::TMinimapTileSpritesheetIdentifier(pMinimapTile->position,
@@ -100,7 +100,7 @@ createMinimapTileDrawCommand(const worldmap::TGenericWorldMapAreaData& Data)
 std::unique_ptr<renderer::TSpriteScenegraphDrawCommand>
 createMinimapZoneDrawCommand(const worldmap::TGenericWorldMapAreaData& Data)
 {
-    const auto* pSubArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(&Data.payload);
+    const auto* pSubArea = std::get_if<worldmap::TSubAreaWorldMapAreaData>(&Data.payload);
     if (pSubArea == nullptr)
     {
         return nullptr;
@@ -128,7 +128,7 @@ createMinimapMarkerDrawCommand(const worldmap::TGenericWorldMapAreaData& Data,
         return centred(NPCMarkerIcon);
     case worldmap::TGenericWorldMapAreaData::MinimapMarker:
         return createStripCellCommand(ResourceSpritesManager, UserMarkerIconStrip,
-                                      boost::get<worldmap::TMinimapMarkerWorldMapAreaData>(Data.payload).icon,
+                                      std::get<worldmap::TMinimapMarkerWorldMapAreaData>(Data.payload).icon,
                                       ViewPoint);
     case worldmap::TGenericWorldMapAreaData::Passage:
         return centred(PassageSelected ? SelectedPassageIcon : PassageIcon);
@@ -140,7 +140,7 @@ createMinimapMarkerDrawCommand(const worldmap::TGenericWorldMapAreaData& Data,
         return centred(PlayerIcon);
     case worldmap::TGenericWorldMapAreaData::HouseMarker:
         return createStripCellCommand(ResourceSpritesManager, HouseStatusIconStrip,
-                                      boost::get<worldmap::THouseMarkerWorldMapAreaData>(Data.payload).staticValue,
+                                      std::get<worldmap::THouseMarkerWorldMapAreaData>(Data.payload).staticValue,
                                       ViewPoint);
     default:
         return nullptr;

@@ -11,7 +11,6 @@
 #include <QPointF>
 #include <QRect>
 
-#include <boost/geometry.hpp>
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/index/rtree.hpp>
@@ -323,7 +322,7 @@ std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::colle
         {
         case worldmap::TGenericWorldMapAreaData::MinimapMarker:
             Shown = m_EnabledMinimapMarkerSymbols.count(
-                        boost::get<worldmap::TMinimapMarkerWorldMapAreaData>(Data.payload).icon) != 0;
+                        std::get<worldmap::TMinimapMarkerWorldMapAreaData>(Data.payload).icon) != 0;
             break;
         case worldmap::TGenericWorldMapAreaData::HouseMarker:
             Shown = m_ShowHouses;
@@ -360,14 +359,14 @@ bool TMinimapRenderInfoStorage::passesMarkerFilter(const worldmap::TGenericWorld
     switch (Data.getKind())
     {
     case worldmap::TGenericWorldMapAreaData::NPCMarker:
-        return NPCAreas.count(boost::get<worldmap::TNPCMarkerWorldMapAreaData>(Data.payload).areaId) != 0;
+        return NPCAreas.count(std::get<worldmap::TNPCMarkerWorldMapAreaData>(Data.payload).areaId) != 0;
     case worldmap::TGenericWorldMapAreaData::MinimapMarker:
         return m_EnabledMinimapMarkerSymbols.count(
-                   boost::get<worldmap::TMinimapMarkerWorldMapAreaData>(Data.payload).icon) != 0;
+                   std::get<worldmap::TMinimapMarkerWorldMapAreaData>(Data.payload).icon) != 0;
     case worldmap::TGenericWorldMapAreaData::Passage:
         return m_ShowPassages;
     case worldmap::TGenericWorldMapAreaData::Viewpoint:
-        return m_ShowViewpoints && boost::get<worldmap::TViewpointMapAreaData>(Data.payload).found;
+        return m_ShowViewpoints && std::get<worldmap::TViewpointMapAreaData>(Data.payload).found;
     case worldmap::TGenericWorldMapAreaData::ActiveRaid:
     case worldmap::TGenericWorldMapAreaData::PlayerPosition:
         return true;
@@ -397,7 +396,7 @@ TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getMarkerRend
     {
         for (worldmap::TGenericWorldMapAreaData Passage : m_pMapStorage->getPassagesInArea(Visible))
         {
-            auto& Data = boost::get<worldmap::TPassageMapAreaData>(Passage.payload);
+            auto& Data = std::get<worldmap::TPassageMapAreaData>(Passage.payload);
             Data.selected = isSelectedPassage(Data.position);
             Candidates.emplace_back(Passage.area, Passage);
         }
@@ -444,7 +443,7 @@ TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getSelectedSu
     for (const worldmap::TGenericWorldMapAreaData& SubArea :
          m_pStaticDataStorage->getSubAreasInArea(Visible.projectToFloor(worldmap::TWorldMapCoordinate::GroundFloor)))
     {
-        const auto* pData = boost::get<worldmap::TSubAreaWorldMapAreaData>(&SubArea.payload);
+        const auto* pData = std::get_if<worldmap::TSubAreaWorldMapAreaData>(&SubArea.payload);
         if (pData != nullptr && m_SelectedAreaIds.count(pData->subAreaId) != 0)
         {
             m_SelectedSubAreaRenderInfos.emplace_back(SubArea.area, SubArea);
@@ -468,7 +467,7 @@ TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getAreaRender
          m_pStaticDataStorage->getCaptionsInArea(Visible.projectToFloor(worldmap::TWorldMapCoordinate::GroundFloor), 1))
     {
         worldmap::TGenericWorldMapAreaData& Data = Info.second;
-        if (auto* pArea = boost::get<worldmap::TAreaWorldMapAreaData>(&Data.payload))
+        if (auto* pArea = std::get_if<worldmap::TAreaWorldMapAreaData>(&Data.payload))
         {
             if (!Listed.emplace(Data.getKind(), pArea->areaId).second)
             {
@@ -491,7 +490,7 @@ TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getAreaRender
                 pArea->donationFlag = m_pMapStorage->getAreaDonationFlag(pArea->areaId);
             }
         }
-        else if (auto* pSubArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(&Data.payload))
+        else if (auto* pSubArea = std::get_if<worldmap::TSubAreaWorldMapAreaData>(&Data.payload))
         {
             if (!Listed.emplace(Data.getKind(), pSubArea->subAreaId).second)
             {
@@ -554,9 +553,9 @@ TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::mapTilesOfCho
          m_pStaticDataStorage->getMapTilesInArea(Kind, m_pCamera->getVisibleArea(), FloorCount))
     {
         float Scale = -1.0f;
-        if (const auto* pMapTile = boost::get<worldmap::TMapTileMapAreaData>(&Tile.payload))
+        if (const auto* pMapTile = std::get_if<worldmap::TMapTileMapAreaData>(&Tile.payload))
             Scale = pMapTile->scaleFactor;
-        else if (const auto* pMinimapTile = boost::get<worldmap::TMinimapTileMapAreaData>(&Tile.payload))
+        else if (const auto* pMinimapTile = std::get_if<worldmap::TMinimapTileMapAreaData>(&Tile.payload))
             Scale = pMinimapTile->scaleFactor;
         else
             continue;
@@ -653,7 +652,7 @@ TMinimapRenderInfoStorage::getRenderInfosAt(const worldmap::TWorldMapCoordinate&
               { return Left.sequence > Right.sequence; });
     for (THitIndex::TValue& Value : Found)
     {
-        if (const auto* pSubArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(&Value.data.payload))
+        if (const auto* pSubArea = std::get_if<worldmap::TSubAreaWorldMapAreaData>(&Value.data.payload))
         {
             // A field in the sub-area's box but outside its shape is no hit.
             if (!m_pStaticDataStorage || !m_pStaticDataStorage->isPositionInSubArea(pSubArea->subAreaId, Coordinate))

@@ -4,7 +4,7 @@
 #include "minimap/ui/minimapquickitem.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::minimap
 {

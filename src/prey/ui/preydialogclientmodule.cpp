@@ -8,7 +8,7 @@
 #include "prey/ui/preyqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::prey
 {

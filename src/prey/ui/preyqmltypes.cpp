@@ -5,7 +5,7 @@
 #include "prey/ui/singlepreyhuntingtaskcontroller.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::prey
 {

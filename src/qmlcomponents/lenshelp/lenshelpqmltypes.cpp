@@ -3,7 +3,7 @@
 #include "qmlcomponents/lenshelp/lenshelpquickitem.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::qmlcomponents
 {

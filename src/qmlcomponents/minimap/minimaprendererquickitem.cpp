@@ -389,12 +389,12 @@ void TMinimapRendererQuickItem::updateAreaCaptions()
         for (const worldmap::TGenericWorldMapAreaData& Entry : m_pRenderInfoStorage->collectAreaCaptionEntries())
         {
             cyclopedia::TAreaData AreaData;
-            if (const auto* pArea = boost::get<worldmap::TAreaWorldMapAreaData>(&Entry.payload))
+            if (const auto* pArea = std::get_if<worldmap::TAreaWorldMapAreaData>(&Entry.payload))
             {
                 AreaData = {true, pArea->areaId, pArea->name, pArea->imminentRaidLevel, pArea->color,
                             pArea->donationFlag};
             }
-            else if (const auto* pSubArea = boost::get<worldmap::TSubAreaWorldMapAreaData>(&Entry.payload))
+            else if (const auto* pSubArea = std::get_if<worldmap::TSubAreaWorldMapAreaData>(&Entry.payload))
             {
                 AreaData = {false, pSubArea->subAreaId, pSubArea->name, pSubArea->imminentRaidLevel, pSubArea->color,
                             pSubArea->donationFlag};

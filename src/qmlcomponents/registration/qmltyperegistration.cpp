@@ -15,8 +15,8 @@
 #include "worldmap/overlays/worldmapoverlayqmltypes.h"
 #include "worldmap/quickitem/worldmapqmltypes.h"
 
+#include <QQmlEngine>
 #include <QQmlPropertyMap>
-#include <QtQml>
 
 namespace norva::qmlcomponents
 {

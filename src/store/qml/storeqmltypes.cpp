@@ -9,7 +9,7 @@
 #include "store/qml/qmltransactionhistoryentry.h"
 #include "store/qmlstorebalance.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::store
 {

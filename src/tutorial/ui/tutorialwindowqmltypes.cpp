@@ -3,7 +3,7 @@
 #include "qmlcomponents/qmltypesmodule.h"
 #include "tutorial/ui/tutorialhintdialogcontroller.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::tutorial
 {

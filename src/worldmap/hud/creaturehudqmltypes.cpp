@@ -3,7 +3,7 @@
 #include "worldmap/hud/creaturehudqmlrenderinfo.h"
 #include "worldmap/hud/creatureothericonmodel.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::worldmap
 {

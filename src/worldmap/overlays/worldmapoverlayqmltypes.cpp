@@ -4,7 +4,7 @@
 #include "worldmap/overlays/numericaleffectoverlayquickitem.h"
 #include "worldmap/overlays/speechbubbleovelayquickitem.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::worldmap
 {

@@ -5,7 +5,7 @@
 #include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::worldmap
 {

@@ -549,7 +549,7 @@ void TCyclopediaMapDialogController::handleGameAction(std::shared_ptr<norva::inp
         return;
     }
     const auto& Payload = pItem->getAreaData().payload;
-    if (const auto* pPassage = boost::get<norva::worldmap::TPassageMapAreaData>(&Payload))
+    if (const auto* pPassage = std::get_if<norva::worldmap::TPassageMapAreaData>(&Payload))
     {
         selectPassage(pPassage->position);
         if (m_pGameSession)
@@ -557,7 +557,7 @@ void TCyclopediaMapDialogController::handleGameAction(std::shared_ptr<norva::inp
             saveSelection(m_Selection);
         }
     }
-    else if (const auto* pSubArea = boost::get<norva::worldmap::TSubAreaWorldMapAreaData>(&Payload))
+    else if (const auto* pSubArea = std::get_if<norva::worldmap::TSubAreaWorldMapAreaData>(&Payload))
     {
         selectSubArea(pSubArea->subAreaId);
         if (m_pGameSession)
@@ -565,7 +565,7 @@ void TCyclopediaMapDialogController::handleGameAction(std::shared_ptr<norva::inp
             saveSelection(m_Selection);
         }
     }
-    else if (const auto* pHouse = boost::get<norva::worldmap::THouseMarkerWorldMapAreaData>(&Payload))
+    else if (const auto* pHouse = std::get_if<norva::worldmap::THouseMarkerWorldMapAreaData>(&Payload))
     {
         const uint32_t HouseId = pHouse->houseId;
         QTimer::singleShot(0, this,
@@ -824,15 +824,15 @@ QString TCyclopediaMapDialogController::getElementTooltip(const TGenericWorldMap
     switch (Element.getKind())
     {
     case TGenericWorldMapAreaData::NPCMarker:
-        return boost::get<TNPCMarkerWorldMapAreaData>(Element.payload).name;
+        return std::get<TNPCMarkerWorldMapAreaData>(Element.payload).name;
     case TGenericWorldMapAreaData::MinimapMarker:
-        return boost::get<TMinimapMarkerWorldMapAreaData>(Element.payload).description;
+        return std::get<TMinimapMarkerWorldMapAreaData>(Element.payload).description;
     case TGenericWorldMapAreaData::Passage:
     {
         QString Names;
         if (m_pStaticData)
         {
-            for (const uint16_t SubAreaId : boost::get<TPassageMapAreaData>(Element.payload).subAreaIds)
+            for (const uint16_t SubAreaId : std::get<TPassageMapAreaData>(Element.payload).subAreaIds)
             {
                 const QString Name = m_pStaticData->getSubAreaName(SubAreaId);
                 if (!Names.isEmpty())
@@ -852,7 +852,7 @@ QString TCyclopediaMapDialogController::getElementTooltip(const TGenericWorldMap
         return qtTrId("player_position_tooltip");
     case TGenericWorldMapAreaData::HouseMarker:
     {
-        const auto& House = boost::get<THouseMarkerWorldMapAreaData>(Element.payload);
+        const auto& House = std::get<THouseMarkerWorldMapAreaData>(Element.payload);
         return QStringLiteral("%1\n%2").arg(norva::cyclopedia::findStaticHouseData(House.houseId).Name,
                                             houseStateTooltip(House.staticValue));
     }
@@ -956,7 +956,7 @@ TCyclopediaMapDialogController::TGameActions TCyclopediaMapDialogController::pic
             {
                 continue;
             }
-            const auto& SubArea = boost::get<norva::worldmap::TSubAreaWorldMapAreaData>(Element.second.payload);
+            const auto& SubArea = std::get<norva::worldmap::TSubAreaWorldMapAreaData>(Element.second.payload);
             if (m_pStaticData && m_pStaticData->isPositionInSubArea(SubArea.subAreaId, Projected))
             {
                 SelectionItems.push_back(std::make_shared<norva::input::TGameActionCyclopediaMapSelectionItem>(

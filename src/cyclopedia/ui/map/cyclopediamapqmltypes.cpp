@@ -5,7 +5,7 @@
 #include "qmlcomponents/minimap/minimaprendererqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::cyclopedia
 {

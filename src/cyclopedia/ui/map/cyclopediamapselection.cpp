@@ -80,7 +80,7 @@ void TCyclopediaMapSelectionRecords::refresh(TCyclopediaMapPassageRecord& Record
     const auto Passages = m_pMapStorage->getPassagesInArea(norva::worldmap::TWorldMapArea(Record.position));
     for (const auto& Element : Passages)
     {
-        const auto* pPassage = boost::get<norva::worldmap::TPassageMapAreaData>(&Element.payload);
+        const auto* pPassage = std::get_if<norva::worldmap::TPassageMapAreaData>(&Element.payload);
         if (!pPassage || pPassage->position != Record.position)
         {
             continue;

@@ -10,7 +10,7 @@
 #include "store/ui/dialogs/storepurchasesuccessdialogcontroller.h"
 #include "store/ui/dialogs/transfercreditsdialogcontroller.h"
 
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::store
 {

@@ -17,7 +17,7 @@
 #include "tournament/ui/tournamentdialogcontroller.h"
 
 #include <QQuickItem>
-#include <QtQml>
+#include <QtQml/qqml.h>
 
 namespace norva::tournament
 {

@@ -34,8 +34,8 @@
 #include "sprites/singlesprite.h"
 
 #include <QImage>
+#include <QQmlEngine>
 #include <QQuickItem>
-#include <QtQml>
 
 #include <gtest/gtest.h>
 
