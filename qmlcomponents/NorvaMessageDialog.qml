@@ -9,6 +9,7 @@ NorvaDialog {
     id: messageDialog
 
     property string message: ""
+    property var buttons: []
     property MessageDialogController controller: null
     property bool textCentered: false
     property bool useStyledText: false
@@ -53,14 +54,14 @@ NorvaDialog {
             spacing: NorvaStyle.marginRelated
 
             Repeater {
-                model: messageDialog.controller ? messageDialog.controller.buttonModel : null
+                model: messageDialog.buttons
                 delegate: NorvaButton {
                     objectName: "messageDialogButton"
                     Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, implicitWidth)
-                    text: model.label
+                    text: modelData ? modelData.label : ""
                     onClicked: {
-                        if (messageDialog.controller)
-                            messageDialog.controller.onDialogButtonClicked(model.identifier)
+                        if (messageDialog.controller && modelData)
+                            messageDialog.controller.onDialogButtonClicked(modelData.identifier)
                     }
                 }
             }

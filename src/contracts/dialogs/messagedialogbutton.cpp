@@ -5,7 +5,8 @@ namespace norva::contracts
 
 TMessageDialogButton::TMessageDialogButton(EMessageDialogButtonIdentifier Identifier, const QString& Label,
                                            int KeyFlags)
-    : m_Identifier(Identifier)
+    : QObject(nullptr)
+    , m_Identifier(Identifier)
     , m_Label(Label)
 {
     // Signals and QML carry the identifier under its short name.
@@ -28,4 +29,22 @@ TMessageDialogButton::TMessageDialogButton(EMessageDialogButtonIdentifier Identi
     m_Shortcuts.append(Shortcut);
 }
 
+TMessageDialogButton::TMessageDialogButton(const TMessageDialogButton& Other)
+    : QObject(Other.parent())
+    , m_Identifier(Other.m_Identifier)
+    , m_Label(Other.m_Label)
+    , m_Shortcuts(Other.m_Shortcuts)
+{
+}
+
+TMessageDialogButton& TMessageDialogButton::operator=(const TMessageDialogButton& Other)
+{
+    m_Identifier = Other.m_Identifier;
+    m_Label = Other.m_Label;
+    m_Shortcuts = Other.m_Shortcuts;
+    return *this;
+}
+
 } // namespace norva::contracts
+
+#include "moc_messagedialogbutton.cpp"

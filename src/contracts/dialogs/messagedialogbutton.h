@@ -4,15 +4,20 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 namespace norva::contracts
 {
 
 // One button of a message dialog: what it means, its translated label and the keys that press
-// it. Buttons travel by value; the dialog's button list model shows them to QML.
-class TMessageDialogButton
+// it. Buttons travel by value; a copy is a new QObject under the same parent.
+class TMessageDialogButton : public QObject
 {
+    Q_OBJECT
+    Q_PROPERTY(QString label READ getLabel CONSTANT)
+    Q_PROPERTY(EMessageDialogButtonIdentifier identifier READ getIdentifier CONSTANT)
+
 public:
     // Key flags: bit 0 adds Return and Enter, bit 1 adds Esc.
     static constexpr int ReturnAndEnterKeys = 1;
@@ -22,6 +27,9 @@ public:
     // A button pressed by one key of its own besides the flags' keys.
     TMessageDialogButton(EMessageDialogButtonIdentifier Identifier, const QString& Label, int KeyFlags,
                          const QKeySequence& Shortcut);
+    TMessageDialogButton(const TMessageDialogButton& Other);
+    TMessageDialogButton& operator=(const TMessageDialogButton& Other);
+    ~TMessageDialogButton() override = default;
 
     EMessageDialogButtonIdentifier getIdentifier() const { return m_Identifier; }
     const QString& getLabel() const { return m_Label; }

@@ -1,5 +1,6 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QUrl>
 
@@ -8,11 +9,13 @@ namespace norva::contracts
 
 TMessageDialogController::TMessageDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent)
     : TDialogControllerBase(pQmlEngine, pParentItem, pParent)
-    , m_pButtonModel(new TMessageDialogButtonListModel(this))
 {
 }
 
-TMessageDialogController::~TMessageDialogController() = default;
+TMessageDialogController::~TMessageDialogController()
+{
+    deleteButtons();
+}
 
 void TMessageDialogController::showDialog(const QString& Caption, const QString& Message,
                                           const std::vector<TMessageDialogButton>& Buttons)
@@ -31,7 +34,28 @@ void TMessageDialogController::showDialog(const QString& Caption, const QString&
 
 void TMessageDialogController::setButtons(const std::vector<TMessageDialogButton>& Buttons)
 {
-    m_pButtonModel->setValues(getDialogItem() != nullptr ? Buttons : std::vector<TMessageDialogButton>());
+    QQuickItem* pItem = getDialogItem();
+    // Through an empty list first, so the QML rebuilds its row even for an equal list and no
+    // delegate is left on a button that is deleted next.
+    if (pItem != nullptr)
+    {
+        pItem->setProperty("buttons", QVariant::fromValue(QList<QObject*>()));
+    }
+    deleteButtons();
+    if (pItem == nullptr)
+    {
+        return;
+    }
+    QList<QObject*> ButtonObjects;
+    for (const TMessageDialogButton& Button : Buttons)
+    {
+        auto* pCopy = new TMessageDialogButton(Button);
+        // The controller owns the copies; QML must never collect them.
+        QQmlEngine::setObjectOwnership(pCopy, QQmlEngine::CppOwnership);
+        m_Buttons.push_back(pCopy);
+        ButtonObjects.append(pCopy);
+    }
+    pItem->setProperty("buttons", QVariant::fromValue(ButtonObjects));
 }
 
 void TMessageDialogController::createQml()
@@ -73,14 +97,23 @@ void TMessageDialogController::onDialogKeyPressed(int Key, int Modifiers)
     pressButtonsWithShortcut(QKeySequence(Key, Modifiers));
 }
 
+void TMessageDialogController::deleteButtons()
+{
+    for (TMessageDialogButton* pButton : m_Buttons)
+    {
+        delete pButton;
+    }
+    m_Buttons.clear();
+}
+
 void TMessageDialogController::pressButtonsWithShortcut(const QKeySequence& Sequence)
 {
     // A reaction to a press may replace the buttons, so the list is read afresh for every button
     // and the walk never touches a freed button.
-    for (std::size_t ButtonIndex = 0; ButtonIndex < getButtons().size(); ++ButtonIndex)
+    for (std::size_t ButtonIndex = 0; ButtonIndex < m_Buttons.size(); ++ButtonIndex)
     {
-        const QList<QKeySequence> Shortcuts = getButtons()[ButtonIndex].getShortcuts();
-        const EMessageDialogButtonIdentifier Identifier = getButtons()[ButtonIndex].getIdentifier();
+        const QList<QKeySequence> Shortcuts = m_Buttons[ButtonIndex]->getShortcuts();
+        const EMessageDialogButtonIdentifier Identifier = m_Buttons[ButtonIndex]->getIdentifier();
         for (const QKeySequence& Shortcut : Shortcuts)
         {
             if (Shortcut == Sequence)

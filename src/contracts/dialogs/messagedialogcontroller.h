@@ -2,7 +2,6 @@
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
 #include "contracts/dialogs/messagedialogbutton.h"
-#include "contracts/dialogs/messagedialogbuttonlistmodel.h"
 
 #include <QKeySequence>
 #include <QString>
@@ -18,14 +17,13 @@ namespace norva::contracts
 class TMessageDialogController : public TDialogControllerBase
 {
     Q_OBJECT
-    Q_PROPERTY(QObject* buttonModel READ getButtonModel CONSTANT)
 
 public:
     TMessageDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent);
     ~TMessageDialogController() override;
 
     void showDialog(const QString& Caption, const QString& Message, const std::vector<TMessageDialogButton>& Buttons);
-    // Replaces the shown buttons with the given ones; without a QML item none is kept.
+    // Replaces the shown buttons with copies of the given ones; without a QML item none is kept.
     void setButtons(const std::vector<TMessageDialogButton>& Buttons);
     void createQml() override;
 
@@ -36,8 +34,7 @@ public:
     bool isUsingStyledText() const { return m_UseStyledText; }
     void setUseStyledText(bool Styled) { m_UseStyledText = Styled; }
 
-    const std::vector<TMessageDialogButton>& getButtons() const { return m_pButtonModel->getValues(); }
-    QObject* getButtonModel() const { return m_pButtonModel; }
+    const std::vector<TMessageDialogButton*>& getButtons() const { return m_Buttons; }
 
     Q_INVOKABLE void onDialogButtonClicked(QVariant Identifier);
     Q_INVOKABLE void onDialogReturnKeyPressed();
@@ -50,10 +47,10 @@ signals:
     void discardClicked();
 
 private:
+    void deleteButtons();
     void pressButtonsWithShortcut(const QKeySequence& Sequence);
 
-    // A child of the controller, so it outlives the dialog item the base destroys.
-    TMessageDialogButtonListModel* m_pButtonModel;
+    std::vector<TMessageDialogButton*> m_Buttons;
     bool m_CloseOnButtonClick = false;
     bool m_TextCentered = false;
     bool m_UseStyledText = false;

@@ -78,9 +78,9 @@ std::shared_ptr<norva::input::IGameAction> replayStart(int32_t Mode)
 QStringList labelsOf(const norva::contracts::TMessageDialogController& Dialog)
 {
     QStringList Labels;
-    for (const auto& Button : Dialog.getButtons())
+    for (const auto* pButton : Dialog.getButtons())
     {
-        Labels.append(Button.getLabel());
+        Labels.append(pButton->getLabel());
     }
     return Labels;
 }

@@ -91,10 +91,10 @@ TEST_F(ErrorMessageDialogTest, ShowsCaptionErrorAndOneOkButton)
     EXPECT_EQ(Item->property("caption").toString(), "error");
     EXPECT_EQ(Item->property("message").toString(), "The disk is full.");
     ASSERT_EQ(Dialog->getButtons().size(), 1u);
-    const auto& Button = Dialog->getButtons().front();
-    EXPECT_EQ(Button.getIdentifier(), norva::contracts::Yes);
-    EXPECT_EQ(Button.getLabel(), "ok");
-    EXPECT_EQ(Button.getShortcuts(),
+    const auto* Button = Dialog->getButtons().front();
+    EXPECT_EQ(Button->getIdentifier(), norva::contracts::Yes);
+    EXPECT_EQ(Button->getLabel(), "ok");
+    EXPECT_EQ(Button->getShortcuts(),
               (QList<QKeySequence>{QKeySequence("Return"), QKeySequence("Enter"), QKeySequence("Esc")}));
 }
 

@@ -1,5 +1,4 @@
-// The ready-made button rows, what a button copy keeps and the rows the dialog's QML reads.
-#include "contracts/dialogs/messagedialogbuttonlistmodel.h"
+// The ready-made button rows and what a button copy keeps.
 #include "contracts/dialogs/messagedialogbuttons.h"
 
 #include <QMetaType>
@@ -63,55 +62,30 @@ TEST(MessageDialogButtons, KeyFlagsOutsideTheTwoBitsAddNothing)
     EXPECT_EQ(shortcutTexts(TMessageDialogButton(Custom, "x", 2 | 4)), QStringList{"Esc"});
 }
 
-TEST(MessageDialogButtons, CopyKeepsIdentifierLabelAndShortcuts)
+TEST(MessageDialogButtons, CopyKeepsParentIdentifierLabelAndShortcuts)
 {
+    QObject Parent;
     TMessageDialogButton Original(No, "no", 3);
+    Original.setParent(&Parent);
     const TMessageDialogButton Copy(Original);
-    Original = TMessageDialogButton(Ok, "ok", 0);
+    EXPECT_EQ(Copy.parent(), &Parent);
     EXPECT_EQ(Copy.getIdentifier(), No);
     EXPECT_EQ(Copy.getLabel(), "no");
     EXPECT_EQ(shortcutTexts(Copy), (QStringList{"Return", "Enter", "Esc"}));
+    // The copy is a new object of the parent's, not a move.
+    EXPECT_EQ(Parent.children().size(), 2);
 }
 
 TEST(MessageDialogButtons, ConstructionRegistersTheShortMetaTypeName)
 {
-    const TMessageDialogButton Button(Ok, "ok", 1);
+    TMessageDialogButton Button(Ok, "ok", 1);
     const int TypeId = QMetaType::type("EMessageDialogButtonIdentifier");
     ASSERT_NE(TypeId, QMetaType::UnknownType);
     EXPECT_EQ(TypeId, qMetaTypeId<EMessageDialogButtonIdentifier>());
-}
-
-// The QML reads a row's label and identifier through the role names and hands the identifier
-// back as a number.
-TEST(MessageDialogButtons, ListModelShowsLabelAndIdentifierAsANumber)
-{
-    TMessageDialogButtonListModel Model;
-    std::vector<TMessageDialogButton> Buttons = createYesNoButtons();
-    Buttons.emplace_back(Custom, "store", 0);
-    Model.setValues(Buttons);
-    const QHash<int, QByteArray> Roles = Model.roleNames();
-    const int Label = Roles.key("label", -1);
-    const int Identifier = Roles.key("identifier", -1);
-    ASSERT_NE(Label, -1);
-    ASSERT_NE(Identifier, -1);
-    ASSERT_EQ(Model.rowCount(), 3);
-    const struct
-    {
-        int Row;
-        QString Label;
-        int Identifier;
-    } Expected[] = {{0, "yes", 2}, {1, "no", 3}, {2, "store", 4}};
-    for (const auto& Row : Expected)
-    {
-        SCOPED_TRACE(Row.Row);
-        const QModelIndex Index = Model.index(Row.Row);
-        EXPECT_EQ(Model.data(Index, Label).toString(), Row.Label);
-        const QVariant Value = Model.data(Index, Identifier);
-        EXPECT_EQ(Value.userType(), QMetaType::Int);
-        EXPECT_EQ(Value.toInt(), Row.Identifier);
-    }
-    EXPECT_FALSE(Model.data(Model.index(3), Label).isValid());
-    EXPECT_FALSE(Model.data(Model.index(0), Qt::DisplayRole).isValid());
+    // The QML side reads the identifier through the property and hands it back as a number.
+    EXPECT_EQ(Button.property("identifier").toInt(), 0);
+    EXPECT_EQ(TMessageDialogButton(Custom, "c", 0).property("identifier").toInt(), 4);
+    EXPECT_EQ(Button.property("label").toString(), "ok");
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 
-#include <QAbstractItemModel>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QTest>
 
@@ -146,19 +146,34 @@ TEST_F(MessageDialogControllerTest, ClosesAfterTheSignalsOnlyWhenAskedTo)
     EXPECT_EQ(m_Controller.getButtons().size(), 1u);
 }
 
-// Records the number of rows of the dialog's button model at every change of its rows.
-class TButtonsWatcher
+int listLength(const QVariant& Value)
 {
-public:
-    explicit TButtonsWatcher(QAbstractItemModel* pModel)
+    if (Value.userType() == qMetaTypeId<QJSValue>())
     {
-        const auto Record = [this, pModel] { Lengths.push_back(pModel->rowCount()); };
-        QObject::connect(pModel, &QAbstractItemModel::rowsRemoved, Record);
-        QObject::connect(pModel, &QAbstractItemModel::rowsInserted, Record);
-        QObject::connect(pModel, &QAbstractItemModel::modelReset, Record);
+        return Value.value<QJSValue>().property("length").toInt();
+    }
+    return Value.toList().size();
+}
+
+// Records the length of the dialog's "buttons" list at every change.
+class TButtonsWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TButtonsWatcher(QQuickItem* Item)
+        : m_pItem(Item)
+    {
+        connect(Item, SIGNAL(buttonsChanged()), this, SLOT(onButtonsChanged()));
     }
 
     std::vector<int> Lengths;
+
+public slots:
+    void onButtonsChanged() { Lengths.push_back(listLength(m_pItem->property("buttons"))); }
+
+private:
+    QQuickItem* m_pItem;
 };
 
 TEST_F(MessageDialogControllerTest, ShowingAgainReplacesTheButtonsThroughAnEmptyList)
@@ -177,9 +192,7 @@ TEST_F(MessageDialogControllerTest, ShowingAgainReplacesTheButtonsThroughAnEmpty
     EXPECT_EQ(findItem(Item, "messageText")->property("text").toString(), "message");
     EXPECT_EQ(buttonItems().size(), 1);
 
-    auto* pModel = qobject_cast<QAbstractItemModel*>(m_Controller.property("buttonModel").value<QObject*>());
-    ASSERT_NE(pModel, nullptr);
-    TButtonsWatcher Watcher(pModel);
+    TButtonsWatcher Watcher(Item);
     m_Controller.showDialog("other", "text", createYesNoButtons());
     TDialogTestWindow::settle();
     EXPECT_EQ(Watcher.Lengths, (std::vector<int>{0, 2}));
@@ -199,7 +212,7 @@ TEST_F(MessageDialogControllerTest, ReactionThatReplacesTheButtonsEndsTheKeyWalk
     press(Qt::Key_Return);
     EXPECT_EQ(m_Events, (TEvents{"button 4"}));
     ASSERT_EQ(m_Controller.getButtons().size(), 1u);
-    EXPECT_EQ(m_Controller.getButtons()[0].getIdentifier(), Ok);
+    EXPECT_EQ(m_Controller.getButtons()[0]->getIdentifier(), Ok);
 }
 
 TEST_F(MessageDialogControllerTest, WithoutAnItemNoButtonsAreKept)
@@ -212,3 +225,4 @@ TEST_F(MessageDialogControllerTest, WithoutAnItemNoButtonsAreKept)
 
 } // namespace
 
+#include "messagedialogcontrollertest.moc"

@@ -172,9 +172,9 @@ TEST_F(RewardWall, TheConfirmationCountsTheAccessesAndWithoutOneOnlyCancels)
         {
             // One button, labelled Ok, that discards and answers Return and Esc.
             ASSERT_EQ(Buttons.size(), 1u);
-            EXPECT_EQ(Buttons[0].getLabel(), "Ok");
-            EXPECT_EQ(Buttons[0].getIdentifier(), norva::contracts::EMessageDialogButtonIdentifier::Cancel);
-            EXPECT_EQ(Buttons[0].getShortcuts().size(), 3);
+            EXPECT_EQ(Buttons[0]->getLabel(), "Ok");
+            EXPECT_EQ(Buttons[0]->getIdentifier(), norva::contracts::EMessageDialogButtonIdentifier::Cancel);
+            EXPECT_EQ(Buttons[0]->getShortcuts().size(), 3);
             m_Wall.getConfirmBox()->onDialogReturnKeyPressed();
             EXPECT_TRUE(m_Collects.empty());
         }

@@ -98,11 +98,11 @@ TEST_F(DeathDialogTest, TheServersReportOpensTheDialogOnTheFifthFrame)
     // "store" first, then the usual pair; only the pair answers keys.
     const auto& Buttons = m_Controller.getButtons();
     ASSERT_EQ(Buttons.size(), 3u);
-    EXPECT_EQ(Buttons[0].getIdentifier(), norva::contracts::EMessageDialogButtonIdentifier::Custom);
-    EXPECT_EQ(Buttons[0].getLabel(), qtTrId("store"));
-    EXPECT_TRUE(Buttons[0].getShortcuts().isEmpty());
-    EXPECT_EQ(Buttons[1].getIdentifier(), norva::contracts::EMessageDialogButtonIdentifier::Ok);
-    EXPECT_EQ(Buttons[2].getIdentifier(), norva::contracts::EMessageDialogButtonIdentifier::Cancel);
+    EXPECT_EQ(Buttons[0]->getIdentifier(), norva::contracts::EMessageDialogButtonIdentifier::Custom);
+    EXPECT_EQ(Buttons[0]->getLabel(), qtTrId("store"));
+    EXPECT_TRUE(Buttons[0]->getShortcuts().isEmpty());
+    EXPECT_EQ(Buttons[1]->getIdentifier(), norva::contracts::EMessageDialogButtonIdentifier::Ok);
+    EXPECT_EQ(Buttons[2]->getIdentifier(), norva::contracts::EMessageDialogButtonIdentifier::Cancel);
     frames(10);
     EXPECT_EQ(m_Controller.getPendingCountdown(), -1);
 }

@@ -63,9 +63,9 @@ inline TShownBox shownBox(const norva::contracts::TMessageDialogController& Box)
     }
     Shown.caption = Box.getDialogItem()->property("caption").toString();
     Shown.text = Box.getDialogItem()->property("message").toString();
-    for (const auto& Button : Box.getButtons())
+    for (const auto* pButton : Box.getButtons())
     {
-        Shown.buttons.push_back(static_cast<int>(Button.getIdentifier()));
+        Shown.buttons.push_back(static_cast<int>(pButton->getIdentifier()));
     }
     return Shown;
 }

@@ -361,7 +361,7 @@ TEST_F(CharacterInfoTab, ErrorsShowABoxAndInspectionRefusalSignalsOnOk)
     EXPECT_EQ(Box.getDialogItem()->property("message").toString(), qtTrId("charinfo_error_no_permission_for_inspect"));
     EXPECT_EQ(Inspect.count(), 0);
     ASSERT_EQ(Box.getButtons().size(), 1u);
-    Box.onDialogButtonClicked(QVariant::fromValue(static_cast<int>(Box.getButtons()[0].getIdentifier())));
+    Box.onDialogButtonClicked(QVariant::fromValue(static_cast<int>(Box.getButtons()[0]->getIdentifier())));
     EXPECT_EQ(Inspect.count(), 1);
 
     emit storage()->errorReceived(ECharacterInfoDataType::GeneralStats, ECharacterInfoErrorType::NoData);
@@ -370,7 +370,7 @@ TEST_F(CharacterInfoTab, ErrorsShowABoxAndInspectionRefusalSignalsOnOk)
     emit storage()->errorReceived(ECharacterInfoDataType::GeneralStats,
                                   ECharacterInfoErrorType::NoPermissionForCharacter);
     EXPECT_EQ(View.count(), 1);
-    Box.onDialogButtonClicked(QVariant::fromValue(static_cast<int>(Box.getButtons()[0].getIdentifier())));
+    Box.onDialogButtonClicked(QVariant::fromValue(static_cast<int>(Box.getButtons()[0]->getIdentifier())));
     EXPECT_EQ(Inspect.count(), 1) << "OK after another error signals nothing";
 }
 
