@@ -10,6 +10,7 @@ NorvaDialog {
     id: openChannelDialog
 
     property OpenChatChannelDialogController controller: null
+    property var channelsModel: []
 
     caption: qsTrId("open_chat_channel_caption")
     initialFocusItem: nameField
@@ -48,12 +49,12 @@ NorvaDialog {
 
                 anchors.fill: parent
                 clip: true
-                model: openChannelDialog.controller ? openChannelDialog.controller.channelsModel : null
+                model: openChannelDialog.channelsModel
                 currentIndex: 0
                 delegate: NorvaText {
                     objectName: "channelRow"
                     width: channelList.width
-                    text: model.display
+                    text: modelData
                     textFormat: Text.PlainText
                     color: ListView.isCurrentItem ? NorvaStyle.white1 : NorvaStyle.grey1
 

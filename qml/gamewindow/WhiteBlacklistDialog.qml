@@ -11,6 +11,8 @@ NorvaDialog {
     id: whiteBlacklistDialog
 
     property WhiteBlacklistDialogController controller: null
+    property var blacklistSource: []
+    property var whitelistSource: []
 
     caption: qsTrId("white_blacklist_caption")
 
@@ -36,8 +38,7 @@ NorvaDialog {
         ColumnLayout {
             id: nameList
 
-            // The list model of the rows.
-            property var rows: null
+            property var rows: []
             property string listName: ""
             // What the list's place says while it holds no name.
             property string emptyText: ""
@@ -62,8 +63,8 @@ NorvaDialog {
                         width: rowsView.width
 
                         NorvaCheckBox {
-                            shouldBeChecked: model.permanently
-                            onCheckedChanged: model.permanently = checked
+                            shouldBeChecked: modelData ? modelData.permanently : false
+                            onCheckedChanged: if (modelData) modelData.permanently = checked
                         }
                         Controls2.TextField {
                             id: nameField
@@ -83,14 +84,14 @@ NorvaDialog {
                                     return
                                 event.accepted = true
                             }
-                            text: model.name
-                            readOnly: !model.editmodeEnabled
+                            text: modelData ? modelData.name : ""
+                            readOnly: modelData ? !modelData.editmodeEnabled : true
                             maximumLength: 29
                             selectByMouse: true
                             color: NorvaStyle.white1
                             background: Rectangle { color: "transparent" }
-                            onTextEdited: model.name = text
-                            onPressed: model.editmodeEnabled = true
+                            onTextEdited: if (modelData) modelData.name = text
+                            onPressed: if (modelData) modelData.editmodeEnabled = true
                         }
                         NorvaButton {
                             text: qsTrId("remove")
@@ -149,7 +150,7 @@ NorvaDialog {
                         item.listName = "blacklist"
                         item.emptyText = qsTrId("blacklist_empty")
                         item.rows = Qt.binding(function() {
-                            return whiteBlacklistDialog.controller ? whiteBlacklistDialog.controller.blacklistRows : null
+                            return whiteBlacklistDialog.blacklistSource ? whiteBlacklistDialog.blacklistSource : []
                         })
                         item.addRow = function() { whiteBlacklistDialog.controller.addNewBlacklistEntry() }
                         item.removeRow = function(rowIndex) {
@@ -176,7 +177,7 @@ NorvaDialog {
                         item.listName = "whitelist"
                         item.emptyText = qsTrId("whitelist_empty")
                         item.rows = Qt.binding(function() {
-                            return whiteBlacklistDialog.controller ? whiteBlacklistDialog.controller.whitelistRows : null
+                            return whiteBlacklistDialog.whitelistSource ? whiteBlacklistDialog.whitelistSource : []
                         })
                         item.addRow = function() { whiteBlacklistDialog.controller.addNewWhitelistEntry() }
                         item.removeRow = function(rowIndex) {

@@ -850,9 +850,10 @@ Item {
                     Item {
                         id: cooldownBar
                         objectName: "cooldownBar"
-                        // Set by the cooldown bar's controller, whose list models hold the spell
-                        // groups' and the single spells' cooldowns.
-                        property QtObject controller: null
+                        // Written by the cooldown bar's controller: the spell groups' and the single
+                        // spells' cooldowns.
+                        property var spellGroupCooldowns: []
+                        property var spellCooldowns: []
 
                         anchors.left: parent ? parent.left : undefined
                         anchors.right: parent ? parent.right : undefined

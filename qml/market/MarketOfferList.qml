@@ -3,27 +3,20 @@ import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.1
 import Norva.Components 1.0
 
-// One list of market offers with its caption: every row shows the texts its offer has computed; a
-// price far from the usual price is marked. Names from the server are plain text. A new list of
-// rows drops the selection.
+// One list of market offers with its caption: every row shows the texts its offer object has
+// computed; a price far from the usual price is marked. Names from the server are plain text.
 ColumnLayout {
     id: offerList
 
     property string caption: ""
-    property var offers: null
+    property var offers: []
     property bool showBidder: true
     property bool showStatus: false
     property int currentIndex: -1
-    readonly property var currentOffer: offers && currentIndex >= 0 && currentIndex < rows.count
-                                        ? offers.offerAt(currentIndex) : null
+    readonly property var currentOffer: currentIndex >= 0 && currentIndex < offers.length ? offers[currentIndex] : null
 
     onOffersChanged: currentIndex = -1
     spacing: 2
-
-    Connections {
-        target: offerList.offers
-        function onModelReset() { offerList.currentIndex = -1 }
-    }
 
     NorvaText {
         text: offerList.caption
@@ -53,48 +46,48 @@ ColumnLayout {
 
                     NorvaText {
                         Layout.preferredWidth: 150
-                        text: model.itemNameWithTier
+                        text: modelData.itemNameWithTier
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
                     NorvaText {
                         visible: offerList.showBidder
                         Layout.preferredWidth: 110
-                        text: model.bidder
+                        text: modelData.bidder
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
                     NorvaText {
                         Layout.preferredWidth: 60
                         horizontalAlignment: Text.AlignRight
-                        text: model.amountText
+                        text: modelData.amountText
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
                     NorvaText {
                         Layout.preferredWidth: 80
                         horizontalAlignment: Text.AlignRight
-                        text: model.piecePriceText
+                        text: modelData.piecePriceText
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
                     NorvaText {
                         objectName: "dubiousMark"
                         Layout.preferredWidth: 8
-                        visible: model.isDubious
+                        visible: modelData.isDubious
                         text: "!"
                         color: "#ff6060"
                     }
                     NorvaText {
                         Layout.preferredWidth: 90
                         horizontalAlignment: Text.AlignRight
-                        text: model.totalPriceText
+                        text: modelData.totalPriceText
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
                     NorvaText {
                         Layout.fillWidth: true
-                        text: offerList.showStatus ? model.auctionStatus : model.endsAtTime
+                        text: offerList.showStatus ? modelData.auctionStatus : modelData.endsAtTime
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }

@@ -5,8 +5,7 @@ import Norva.Components 1.0
 
 // The market: the object list with its category, name, classification and tier filters on the
 // left; the picked object's offers, details and statistics, the new-offer row, the history and
-// the own offers on the right. The controller pushes the texts and flags into the properties below;
-// the offer lists are its list models.
+// the own offers on the right. The controller pushes the view data into the properties below.
 NorvaDialog {
     id: marketDialog
     objectName: "marketDialog"
@@ -14,6 +13,12 @@ NorvaDialog {
     property QtObject controller: null
     property string itemDetailsModel: ""
     property string itemStatisticsModel: ""
+    property var buyOffersModel: []
+    property var sellOffersModel: []
+    property var historicBuyOffersModel: []
+    property var historicSellOffersModel: []
+    property var ownBuyOffersModel: []
+    property var ownSellOffersModel: []
     property int selectedAppearanceTypeID: 0
     property int tradePacketSize: 1
     property bool canCreateNewOffer: true
@@ -255,7 +260,7 @@ NorvaDialog {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     caption: qsTrId("market_sell_offers_nocount")
-                    offers: controller ? controller.sellOffersModel : null
+                    offers: marketDialog.sellOffersModel
                 }
                 MarketOfferList {
                     id: buyOffers
@@ -263,7 +268,7 @@ NorvaDialog {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     caption: qsTrId("market_buy_offers_nocount")
-                    offers: controller ? controller.buyOffersModel : null
+                    offers: marketDialog.buyOffersModel
                 }
                 RowLayout {
                     NorvaButton {
@@ -365,7 +370,7 @@ NorvaDialog {
                     Layout.fillHeight: true
                     showBidder: false
                     caption: qsTrId("market_sell_offers_nocount")
-                    offers: controller ? controller.ownSellOffersModel : null
+                    offers: marketDialog.ownSellOffersModel
                 }
                 MarketOfferList {
                     id: ownBuyOffers
@@ -374,7 +379,7 @@ NorvaDialog {
                     Layout.fillHeight: true
                     showBidder: false
                     caption: qsTrId("market_buy_offers_nocount")
-                    offers: controller ? controller.ownBuyOffersModel : null
+                    offers: marketDialog.ownBuyOffersModel
                 }
                 NorvaButton {
                     objectName: "cancelOfferButton"
@@ -402,7 +407,7 @@ NorvaDialog {
                     showBidder: false
                     showStatus: true
                     caption: qsTrId("market_sell_offers_nocount")
-                    offers: controller ? controller.historicSellOffersModel : null
+                    offers: marketDialog.historicSellOffersModel
                 }
                 MarketOfferList {
                     objectName: "historicBuyOffers"
@@ -411,7 +416,7 @@ NorvaDialog {
                     showBidder: false
                     showStatus: true
                     caption: qsTrId("market_buy_offers_nocount")
-                    offers: controller ? controller.historicBuyOffersModel : null
+                    offers: marketDialog.historicBuyOffersModel
                 }
             }
 

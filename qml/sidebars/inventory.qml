@@ -9,6 +9,8 @@ NorvaSidebarPanel {
     id: inventoryPanel
     objectName: "inventoryPanel"
 
+    // The slot models by slot id (0 to 11), set by the controller.
+    property var inventoryContainerSlotsModel: []
     readonly property var controller: panelController
     readonly property bool minimized: controller ? controller.inventoryMinimized : false
 
@@ -33,8 +35,7 @@ NorvaSidebarPanel {
             spacing: 2
 
             Repeater {
-                // One slot object per row, read as modelData.
-                model: inventoryPanel.controller ? inventoryPanel.controller.inventorySlots : null
+                model: inventoryPanel.inventoryContainerSlotsModel.slice(1)
                 delegate: Rectangle {
                     objectName: "slot_" + modelData.slotID
                     readonly property int slotId: modelData.slotID

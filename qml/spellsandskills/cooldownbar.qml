@@ -1,8 +1,7 @@
 import QtQuick 2.12
 
 // The content of the game window's cooldown bar: the spell groups on the left, the single spells
-// that cool down beside them. "bar" is the bar item that holds the controller with the two list
-// models.
+// that cool down beside them. "bar" is the bar item that holds the controller's two lists.
 Item {
     id: content
 
@@ -17,9 +16,9 @@ Item {
         objectName: "spellGroupCooldownRow"
         spacing: 1
         Repeater {
-            model: content.bar && content.bar.controller ? content.bar.controller.spellGroupCooldowns : null
+            model: content.bar ? content.bar.spellGroupCooldowns : []
             delegate: CooldownIcon {
-                entry: model
+                entry: modelData
             }
         }
     }
@@ -28,9 +27,9 @@ Item {
         x: groupRow.width + 8
         spacing: 1
         Repeater {
-            model: content.bar && content.bar.controller ? content.bar.controller.spellCooldowns : null
+            model: content.bar ? content.bar.spellCooldowns : []
             delegate: CooldownIcon {
-                entry: model
+                entry: modelData
             }
         }
     }

@@ -16,6 +16,7 @@ NorvaDialog {
     property int vipIconID: 0
     property string vipDescription: ""
     property bool vipNotify: false
+    property var vipGroupInfos: []
     property int chosenIconID: vipIconID
 
     readonly property int iconCount: 11
@@ -105,20 +106,19 @@ NorvaDialog {
             Layout.fillWidth: true
             text: qsTrId("edit_vip_groups_caption")
             styleType: "Dialog"
-            visible: vipGroupRepeater.count > 0
+            visible: editVipDialog.vipGroupInfos.length > 0
         }
         Column {
             objectName: "vipGroupList"
             Layout.fillWidth: true
             spacing: 2
             Repeater {
-                id: vipGroupRepeater
-                model: editVipDialog.controller ? editVipDialog.controller.vipGroupInfos : null
+                model: editVipDialog.vipGroupInfos
                 delegate: NorvaCheckBox {
                     objectName: "vipGroupCheckBox"
-                    text: model.groupName
-                    checked: model.selected
-                    onCheckedChanged: model.selected = checked
+                    text: modelData.groupName
+                    checked: modelData.selected
+                    onCheckedChanged: modelData.selected = checked
                 }
             }
         }

@@ -4,9 +4,10 @@
 // that use them.
 #include "dialogtestwindow.h"
 
+#include "chat/whiteblacklist.h"
 #include "chat/ui/chatwindowqmltypes.h"
 #include "chat/ui/whiteblacklistdialogcontroller.h"
-#include "chat/whiteblacklist.h"
+#include "chat/ui/whiteblacklistqmlentry.h"
 #include "gamewindow/textcopycontroller.h"
 #include "input/actions/gameactioncopytexttoclipboard.h"
 #include "input/actions/gameactionsimple.h"
@@ -183,8 +184,7 @@ TEST_F(TextFieldCopyKeys, TheListDialogsNameRowsHandTheirCopyAndCutKeysToTheCont
     TDialogTestWindow::settle();
     ASSERT_NE(Dialog.getDialogItem(), nullptr);
     // The row in edit mode, so that a cut may take the text out.
-    auto* pRows = Dialog.getBlacklistRows();
-    pRows->setData(pRows->index(0, 0), true, norva::chat::TWhiteBlacklistRowModel::EditmodeEnabledRole);
+    Dialog.getBlacklistRows()[0]->setEditmodeEnabled(true);
     TDialogTestWindow::settle();
     QQuickItem* pField = norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("nameField"));
     ASSERT_NE(pField, nullptr);

@@ -3,6 +3,7 @@
 #include "chat/ui/chatchanneltabcontroller.h"
 #include "chat/ui/openchatchanneldialogcontroller.h"
 #include "chat/ui/whiteblacklistdialogcontroller.h"
+#include "chat/ui/whiteblacklistqmlentry.h"
 #include "qmlcomponents/uncreatableqmltype.h"
 
 namespace norva::chat
@@ -15,6 +16,7 @@ void registerChatWindowQmlTypes()
         qmlcomponents::registerUncreatableQmlType<TChatChannelTabController>("ChatChannelTabController");
         qmlcomponents::registerUncreatableQmlType<TOpenChatChannelDialogController>("OpenChatChannelDialogController");
         qmlcomponents::registerUncreatableQmlType<TWhiteBlacklistDialogController>("WhiteBlacklistDialogController");
+        qmlcomponents::registerUncreatableQmlType<TWhiteBlacklistQmlEntry>("WhiteBlacklistQmlEntry");
         return true;
     }();
     Q_UNUSED(Registered);

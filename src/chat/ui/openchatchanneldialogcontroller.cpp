@@ -11,7 +11,6 @@ namespace norva::chat
 TOpenChatChannelDialogController::TOpenChatChannelDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                                                                    QObject* pParent)
     : norva::contracts::TDialogControllerBase(pQmlEngine, pParentItem, pParent)
-    , m_pChannelNames(new QStringListModel(this))
 {
 }
 
@@ -20,12 +19,15 @@ void TOpenChatChannelDialogController::openWithChannels(
 {
     createQml();
     m_Channels = Channels;
-    QStringList Names;
+    m_ChannelNames.clear();
     for (const auto& pChannel : m_Channels)
     {
-        Names.append(pChannel ? pChannel->getDisplayName() : QString());
+        m_ChannelNames.append(pChannel ? pChannel->getDisplayName() : QString());
     }
-    m_pChannelNames->setStringList(Names);
+    if (auto* pItem = getDialogItem())
+    {
+        pItem->setProperty("channelsModel", m_ChannelNames);
+    }
     show();
 }
 

@@ -3,7 +3,6 @@
 #include "contracts/dialogs/dialogcontrollerbase.h"
 
 #include <QStringList>
-#include <QStringListModel>
 
 #include <memory>
 #include <vector>
@@ -21,8 +20,6 @@ namespace norva::chat
 class TOpenChatChannelDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
-    // The offered channels' display names, in the order of the channels, under the role "display".
-    Q_PROPERTY(QObject* channelsModel READ getChannelsModel CONSTANT)
 
 public:
     TOpenChatChannelDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem, QObject* pParent = nullptr);
@@ -30,8 +27,7 @@ public:
     // Shows the offered channels by their display names, replacing those of an open dialog.
     void openWithChannels(const std::vector<std::shared_ptr<norva::chat::TChatChannelIdentifierBase>>& Channels);
     void createQml() override;
-    QStringList getChannelNames() const { return m_pChannelNames->stringList(); }
-    QObject* getChannelsModel() const { return m_pChannelNames; }
+    const QStringList& getChannelNames() const { return m_ChannelNames; }
 
 signals:
     void requestOpenChanel(std::shared_ptr<norva::chat::TChatChannelIdentifierBase> pChannelToOpen);
@@ -44,8 +40,7 @@ public slots:
 
 private:
     std::vector<std::shared_ptr<norva::chat::TChatChannelIdentifierBase>> m_Channels;
-    // A child of the controller, so it outlives the dialog item the base destroys.
-    QStringListModel* m_pChannelNames;
+    QStringList m_ChannelNames;
 };
 
 } // namespace norva::chat

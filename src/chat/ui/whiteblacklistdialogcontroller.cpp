@@ -1,9 +1,12 @@
 #include "chat/ui/whiteblacklistdialogcontroller.h"
 
 #include "chat/whiteblacklist.h"
+#include "chat/ui/whiteblacklistqmlentry.h"
 #include "input/actions/igameaction.h"
 
+#include <QQuickItem>
 #include <QUrl>
+#include <QVariant>
 
 namespace norva::chat
 {
@@ -11,27 +14,51 @@ namespace norva::chat
 namespace
 {
 
-std::vector<TWhiteBlacklistRow> rowsOf(const std::vector<norva::chat::TWhiteBlacklistEntry>& Entries)
+using TRows = std::vector<std::unique_ptr<TWhiteBlacklistQmlEntry>>;
+
+void fillRows(TRows& Rows, const std::vector<norva::chat::TWhiteBlacklistEntry>& Entries)
 {
-    std::vector<TWhiteBlacklistRow> Rows;
+    Rows.clear();
     for (const auto& Entry : Entries)
     {
-        Rows.push_back({Entry.name, Entry.permanently, false});
+        Rows.push_back(std::make_unique<TWhiteBlacklistQmlEntry>(Entry.name, Entry.permanently, false));
     }
-    return Rows;
+}
+
+QVariant rowsForQml(const TRows& Rows)
+{
+    QList<QObject*> Objects;
+    for (const auto& pRow : Rows)
+    {
+        Objects.append(pRow.get());
+    }
+    return QVariant::fromValue(Objects);
+}
+
+void appendNewEntry(TRows& Rows)
+{
+    for (const auto& pRow : Rows)
+    {
+        pRow->setEditmodeEnabled(false);
+    }
+    auto pRow = std::make_unique<TWhiteBlacklistQmlEntry>(QString::fromLatin1(TWhiteBlacklistDialogController::NewEntryName),
+                                                          false, false);
+    pRow->setEditmodeEnabled(true);
+    Rows.push_back(std::move(pRow));
 }
 
 // The rows the player filled in; the untouched new row and emptied names count for nothing.
-std::vector<norva::chat::TWhiteBlacklistEntry> collectEntries(const TWhiteBlacklistRowModel& Rows)
+std::vector<norva::chat::TWhiteBlacklistEntry> collectEntries(const TRows& Rows)
 {
     std::vector<norva::chat::TWhiteBlacklistEntry> Entries;
-    for (const TWhiteBlacklistRow& Row : Rows.getValues())
+    for (const auto& pRow : Rows)
     {
-        if (Row.name.isEmpty() || Row.name == QLatin1String(TWhiteBlacklistDialogController::NewEntryName))
+        const QString Name = pRow->property("name").toString();
+        if (Name.isEmpty() || Name == QLatin1String(TWhiteBlacklistDialogController::NewEntryName))
         {
             continue;
         }
-        Entries.push_back({Row.name, Row.permanently});
+        Entries.push_back({Name, pRow->property("permanently").toBool()});
     }
     return Entries;
 }
@@ -59,10 +86,11 @@ void TWhiteBlacklistDialogController::openWithCurrentLists()
         setAllowVips(m_pWhiteBlacklist->allowVips());
     }
     createQml();
-    m_BlacklistRows.setValues(m_pWhiteBlacklist ? rowsOf(m_pWhiteBlacklist->blacklist())
-                                                : std::vector<TWhiteBlacklistRow>());
-    m_WhitelistRows.setValues(m_pWhiteBlacklist ? rowsOf(m_pWhiteBlacklist->whitelist())
-                                                : std::vector<TWhiteBlacklistRow>());
+    fillRows(m_BlacklistRows, m_pWhiteBlacklist ? m_pWhiteBlacklist->blacklist()
+                                                : std::vector<norva::chat::TWhiteBlacklistEntry>());
+    fillRows(m_WhitelistRows, m_pWhiteBlacklist ? m_pWhiteBlacklist->whitelist()
+                                                : std::vector<norva::chat::TWhiteBlacklistEntry>());
+    publishRows();
     show();
 }
 
@@ -73,8 +101,14 @@ void TWhiteBlacklistDialogController::createQml()
 
 void TWhiteBlacklistDialogController::close()
 {
-    m_BlacklistRows.setValues({});
-    m_WhitelistRows.setValues({});
+    // The QML lets go of the row objects before they are deleted.
+    if (auto* pItem = getDialogItem())
+    {
+        pItem->setProperty("blacklistSource", QVariant::fromValue<QObject*>(nullptr));
+        pItem->setProperty("whitelistSource", QVariant::fromValue(QList<QObject*>()));
+    }
+    m_BlacklistRows.clear();
+    m_WhitelistRows.clear();
     norva::contracts::TDialogControllerBase::close();
 }
 
@@ -89,22 +123,38 @@ void TWhiteBlacklistDialogController::setAllowVips(bool Value) { setSwitch(m_All
 
 void TWhiteBlacklistDialogController::addNewBlacklistEntry()
 {
-    m_BlacklistRows.appendEditedRow(QString::fromLatin1(NewEntryName));
+    appendNewEntry(m_BlacklistRows);
+    publishRows();
 }
 
 void TWhiteBlacklistDialogController::addNewWhitelistEntry()
 {
-    m_WhitelistRows.appendEditedRow(QString::fromLatin1(NewEntryName));
+    appendNewEntry(m_WhitelistRows);
+    publishRows();
 }
 
 void TWhiteBlacklistDialogController::removeEntryAtIndexFromBlacklist(int RowIndex)
 {
-    m_BlacklistRows.removeRow(RowIndex);
+    // The removed row lives until the QML holds the new list.
+    std::unique_ptr<TWhiteBlacklistQmlEntry> pRemoved;
+    if (RowIndex >= 0 && RowIndex < static_cast<int>(m_BlacklistRows.size()))
+    {
+        pRemoved = std::move(m_BlacklistRows[static_cast<std::size_t>(RowIndex)]);
+        m_BlacklistRows.erase(m_BlacklistRows.begin() + RowIndex);
+    }
+    publishRows();
 }
 
 void TWhiteBlacklistDialogController::removeEntryAtIndexFromWhitelist(int RowIndex)
 {
-    m_WhitelistRows.removeRow(RowIndex);
+    // The removed row lives until the QML holds the new list.
+    std::unique_ptr<TWhiteBlacklistQmlEntry> pRemoved;
+    if (RowIndex >= 0 && RowIndex < static_cast<int>(m_WhitelistRows.size()))
+    {
+        pRemoved = std::move(m_WhitelistRows[static_cast<std::size_t>(RowIndex)]);
+        m_WhitelistRows.erase(m_WhitelistRows.begin() + RowIndex);
+    }
+    publishRows();
 }
 
 void TWhiteBlacklistDialogController::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
@@ -145,6 +195,15 @@ void TWhiteBlacklistDialogController::applyChanges()
     m_pWhiteBlacklist->setIgnorePrivateMessages(m_IgnorePrivateMessages);
     m_pWhiteBlacklist->setAllowVips(m_AllowVips);
     m_pWhiteBlacklist->setLists(collectEntries(m_WhitelistRows), collectEntries(m_BlacklistRows));
+}
+
+void TWhiteBlacklistDialogController::publishRows()
+{
+    if (auto* pItem = getDialogItem())
+    {
+        pItem->setProperty("blacklistSource", rowsForQml(m_BlacklistRows));
+        pItem->setProperty("whitelistSource", rowsForQml(m_WhitelistRows));
+    }
 }
 
 void TWhiteBlacklistDialogController::setSwitch(bool& Member, bool Value)

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "chat/ui/whiteblacklistrowmodel.h"
 #include "contracts/dialogs/dialogcontrollerbase.h"
-
-#include <QAbstractItemModel>
 
 #include <memory>
 #include <vector>
@@ -21,6 +18,8 @@ class IGameAction;
 namespace norva::chat
 {
 
+class TWhiteBlacklistQmlEntry;
+
 // The dialog in which the player edits the white and black lists and their switches. Edits stay in
 // the dialog until the player confirms; then the switches and both lists go to the lists at once.
 class TWhiteBlacklistDialogController : public norva::contracts::TDialogControllerBase
@@ -32,8 +31,6 @@ class TWhiteBlacklistDialogController : public norva::contracts::TDialogControll
     Q_PROPERTY(bool ignorePrivateMessages READ getIgnorePrivateMessages WRITE setIgnorePrivateMessages NOTIFY
                    displayDataChanged FINAL)
     Q_PROPERTY(bool allowVips READ getAllowVips WRITE setAllowVips NOTIFY displayDataChanged FINAL)
-    Q_PROPERTY(QAbstractItemModel* blacklistRows READ getBlacklistRows CONSTANT FINAL)
-    Q_PROPERTY(QAbstractItemModel* whitelistRows READ getWhitelistRows CONSTANT FINAL)
 
 public:
     static constexpr const char* NewEntryName = "new entry";
@@ -59,8 +56,8 @@ public:
     bool getAllowVips() const { return m_AllowVips; }
     void setAllowVips(bool Value);
 
-    TWhiteBlacklistRowModel* getBlacklistRows() { return &m_BlacklistRows; }
-    TWhiteBlacklistRowModel* getWhitelistRows() { return &m_WhitelistRows; }
+    const std::vector<std::unique_ptr<TWhiteBlacklistQmlEntry>>& getBlacklistRows() const { return m_BlacklistRows; }
+    const std::vector<std::unique_ptr<TWhiteBlacklistQmlEntry>>& getWhitelistRows() const { return m_WhitelistRows; }
 
     Q_INVOKABLE void addNewBlacklistEntry();
     Q_INVOKABLE void addNewWhitelistEntry();
@@ -79,11 +76,12 @@ public slots:
 
 private:
     void applyChanges();
+    void publishRows();
     void setSwitch(bool& Member, bool Value);
 
     std::shared_ptr<norva::chat::TWhiteBlacklist> m_pWhiteBlacklist;
-    TWhiteBlacklistRowModel m_BlacklistRows{this};
-    TWhiteBlacklistRowModel m_WhitelistRows{this};
+    std::vector<std::unique_ptr<TWhiteBlacklistQmlEntry>> m_BlacklistRows;
+    std::vector<std::unique_ptr<TWhiteBlacklistQmlEntry>> m_WhitelistRows;
     bool m_BlacklistActive = true;
     bool m_WhitelistActive = true;
     bool m_IgnoreYelling = false;

@@ -95,7 +95,6 @@ TPlayerInventoryAndStatusController::~TPlayerInventoryAndStatusController()
     m_SessionConnections.disconnectAll();
     // The item goes before the slot models it shows.
     TSidebarPanelControllerBase::destroyPanelItem();
-    m_InventorySlots.setValues({});
     qDeleteAll(m_SlotModels);
     m_SlotModels.clear();
     qDeleteAll(m_PlayerStates);
@@ -124,8 +123,8 @@ void TPlayerInventoryAndStatusController::setPanelItem(QQuickItem* pItem)
             QQmlEngine::setObjectOwnership(pSlot, QQmlEngine::CppOwnership);
             m_SlotModels.append(pSlot);
         }
-        m_InventorySlots.setValues(std::vector<QObject*>(m_SlotModels.begin() + 1, m_SlotModels.end()));
     }
+    pItem->setProperty("inventoryContainerSlotsModel", QVariant::fromValue(m_SlotModels));
     QObject::connect(pItem, SIGNAL(slotClicked(int, int, int)), this, SLOT(onSlotClicked(int, int, int)));
     QObject::connect(pItem, SIGNAL(slotEntered(int)), this, SLOT(onSlotEntered(int)));
     QObject::connect(pItem, SIGNAL(slotExited(int)), this, SLOT(onSlotExited(int)));

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "contracts/sidebar/sidebarpanelcontrollerbase.h"
-#include "gamewindow/sidebarpanels/inventoryslotlistmodel.h"
 #include "shared/qtconnectionmanager.h"
 
-#include <QAbstractItemModel>
 #include <QList>
 #include <QQmlContext> // declares QList<QObject*> a metatype, before moc's code for this class uses it
 #include <QString>
@@ -55,7 +53,6 @@ class TPlayerInventoryAndStatusController : public contracts::TSidebarPanelContr
     Q_PROPERTY(bool hasZeroCapacity READ hasZeroCapacity NOTIFY capacityChanged FINAL)
     Q_PROPERTY(bool hasCapacityBoost READ hasCapacityBoost NOTIFY capacityChanged FINAL)
     Q_PROPERTY(QList<QObject*> playerStates READ getPlayerStates NOTIFY playerStatesChanged FINAL)
-    Q_PROPERTY(QAbstractItemModel* inventorySlots READ getInventorySlots CONSTANT FINAL)
     Q_PROPERTY(bool combatOffensive READ isCombatOffensive NOTIFY combatModeChanged FINAL)
     Q_PROPERTY(bool combatBalanced READ isCombatBalanced NOTIFY combatModeChanged FINAL)
     Q_PROPERTY(bool combatDefensive READ isCombatDefensive NOTIFY combatModeChanged FINAL)
@@ -84,8 +81,6 @@ public:
     void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
 
     const QList<QObject*>& getSlotModels() const { return m_SlotModels; }
-    // The slots the panel's grid shows: every slot but slot 0.
-    TInventorySlotListModel* getInventorySlots() { return &m_InventorySlots; }
     norva::container::TContainerSlotQmlInformation* getSlotModel(int SlotId) const;
     // The slot under the pointer; -1 for none.
     int getHoveredSlot() const { return m_HoveredSlot; }
@@ -203,7 +198,6 @@ private:
     ::shared::TQtConnectionManager m_SessionConnections;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     QList<QObject*> m_SlotModels;
-    TInventorySlotListModel m_InventorySlots{this};
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseMapper;
     int m_HoveredSlot = -1;
 };

@@ -3,10 +3,13 @@
 #include "game/player/cooldownstorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "game/spells/spelltable.h"
+#include "gamewindow/spellsandskills/cooldownprogressdataforqml.h"
 #include "protocol/enumconverters.h"
 #include "shared/imageproviders.h"
 
 #include <QDebug>
+#include <QList>
+#include <QQmlEngine>
 #include <QVariant>
 
 #include <exception>
@@ -17,9 +20,13 @@ namespace norva::gamewindow
 namespace
 {
 
-TCooldownBarEntry makeEntry(const QString& SourceURL, int64_t Remaining, int64_t Total, const QString& Tooltip)
+// A new bar entry that the QML engine deletes once the bar drops it.
+QObject* makeEntry(const QString& SourceURL, int64_t Remaining, int64_t Total, const QString& Tooltip)
 {
-    return {SourceURL, static_cast<int>(Remaining), static_cast<int>(Total), Tooltip};
+    auto* pEntry =
+        new TCooldownProgressDataForQML(SourceURL, static_cast<int>(Remaining), static_cast<int>(Total), Tooltip);
+    QQmlEngine::setObjectOwnership(pEntry, QQmlEngine::JavaScriptOwnership);
+    return pEntry;
 }
 
 // The spell's own cooldown, or its rune's for a spell that a rune casts.
@@ -52,35 +59,38 @@ TCooldownBarController::TCooldownBarController(QObject* pBarItem)
     resetSpellGroupCooldowns();
     if (m_pBarItem)
     {
-        m_pBarItem->setProperty("controller", QVariant::fromValue<QObject*>(this));
+        m_pBarItem->setProperty("spellCooldowns", QVariant::fromValue(QList<QObject*>()));
     }
 }
 
 TCooldownBarController::~TCooldownBarController()
 {
     m_Connections.disconnectAll();
-    if (m_pBarItem)
-    {
-        m_pBarItem->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
-    }
 }
 
 void TCooldownBarController::resetSpellGroupCooldowns()
 {
-    std::vector<TCooldownBarEntry> Groups;
+    if (!m_pBarItem)
+    {
+        return;
+    }
+    QList<QObject*> Groups;
     for (const uint8_t Group : getBarSpellGroups())
     {
-        Groups.push_back(
+        Groups.append(
             makeEntry(::shared::spellGroupIconImageSource(Group), 0, 1, norva::protocol::getSpellGroupName(Group)));
     }
-    m_SpellGroupCooldowns.setValues(std::move(Groups));
+    m_pBarItem->setProperty("spellGroupCooldowns", QVariant::fromValue(Groups));
 }
 
 void TCooldownBarController::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 {
     m_pCooldownStorage.reset();
     resetSpellGroupCooldowns();
-    m_SpellCooldowns.setValues({});
+    if (m_pBarItem)
+    {
+        m_pBarItem->setProperty("spellCooldowns", QVariant::fromValue(QList<QObject*>()));
+    }
     m_Connections.disconnectAll();
     m_pGameSession = pGameSession;
     if (!m_pGameSession)
@@ -107,14 +117,17 @@ void TCooldownBarController::updateForFrame(::shared::TMilliseconds Now)
     {
         return;
     }
-    try
+    if (m_pBarItem)
     {
-        rebuildLists(Now);
-    }
-    catch (const std::exception& Error)
-    {
-        // Called from the frame step: the bar keeps its lists and the client runs on.
-        qWarning().noquote() << "The cooldown bar could not read the cooldowns:" << Error.what();
+        try
+        {
+            rebuildLists(Now);
+        }
+        catch (const std::exception& Error)
+        {
+            // Called from the frame step: the bar keeps its lists and the client runs on.
+            qWarning().noquote() << "The cooldown bar could not read the cooldowns:" << Error.what();
+        }
     }
     m_Dirty = false;
 }
@@ -125,16 +138,16 @@ void TCooldownBarController::rebuildLists(::shared::TMilliseconds Now)
     const auto GroupCooldowns = m_pCooldownStorage->getSpellGroupCooldowns(Now);
     const auto SpellCooldowns = m_pCooldownStorage->getSpellCooldowns(Now);
     {
-        std::vector<TCooldownBarEntry> Groups;
+        QList<QObject*> Groups;
         for (const auto& Group : GroupCooldowns)
         {
-            Groups.push_back(makeEntry(::shared::spellGroupIconImageSource(Group.group), Group.remaining, Group.total,
-                                       norva::protocol::getSpellGroupName(Group.group)));
+            Groups.append(makeEntry(::shared::spellGroupIconImageSource(Group.group), Group.remaining, Group.total,
+                                    norva::protocol::getSpellGroupName(Group.group)));
         }
-        m_SpellGroupCooldowns.setValues(std::move(Groups));
+        m_pBarItem->setProperty("spellGroupCooldowns", QVariant::fromValue(Groups));
 
         const auto& Spells = norva::game::getSpellTable();
-        std::vector<TCooldownBarEntry> SpellEntries;
+        QList<QObject*> SpellEntries;
         for (const auto& Cooldown : SpellCooldowns)
         {
             // The storage reports only spells of the table; one without a record has no icon to show.
@@ -148,12 +161,12 @@ void TCooldownBarController::rebuildLists(::shared::TMilliseconds Now)
             {
                 continue;
             }
-            SpellEntries.push_back(makeEntry(
+            SpellEntries.append(makeEntry(
                 ::shared::IMAGE_PROVIDER_URL_FORMAT.arg(QStringLiteral("spell-icons-20x20")).arg(Spell.iconIndex),
                 Cooldown.remaining, Cooldown.total,
                 qtTrId("spellcooldown_individual_spell").arg(Spell.name).arg(cooldownOfSpell(Spell) / 1000)));
         }
-        m_SpellCooldowns.setValues(std::move(SpellEntries));
+        m_pBarItem->setProperty("spellCooldowns", QVariant::fromValue(SpellEntries));
     }
 }
 

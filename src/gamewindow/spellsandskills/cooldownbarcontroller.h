@@ -1,12 +1,9 @@
 #pragma once
 
-#include "gamewindow/spellsandskills/cooldownbarlistmodel.h"
 #include "shared/clockservice.h"
 #include "shared/qtconnectionmanager.h"
 
-#include <QAbstractItemModel>
 #include <QObject>
-#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -22,14 +19,13 @@ namespace norva::gamewindow
 {
 
 // Feeds the game window's cooldown bar: the spell groups and the single spells that cool down,
-// as two list models that the bar item reaches through its "controller". The QML side animates
-// the progress; the lists are rebuilt at most once per frame, and only after the session's
-// cooldown storage reported a change. Lives with the game window for the whole run.
+// as lists of TCooldownProgressDataForQML written into the bar item's "spellGroupCooldowns" and
+// "spellCooldowns". The QML side animates the progress; the lists are rebuilt at most once per
+// frame, and only after the session's cooldown storage reported a change. Lives with the game
+// window for the whole run.
 class TCooldownBarController : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QAbstractItemModel* spellGroupCooldowns READ getSpellGroupCooldowns CONSTANT)
-    Q_PROPERTY(QAbstractItemModel* spellCooldowns READ getSpellCooldowns CONSTANT)
 
 public:
     // The spell groups the bar shows, in its order (conjuring has no place in it).
@@ -41,9 +37,6 @@ public:
 
     void setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
 
-    TCooldownBarListModel* getSpellGroupCooldowns() { return &m_SpellGroupCooldowns; }
-    TCooldownBarListModel* getSpellCooldowns() { return &m_SpellCooldowns; }
-
 public slots:
     // Rebuilds both lists from the storage at Now when a cooldown changed since the last rebuild.
     virtual void updateForFrame(::shared::TMilliseconds Now);
@@ -54,9 +47,7 @@ private:
     // Throws what the storage throws for a broken rune link.
     void rebuildLists(::shared::TMilliseconds Now);
 
-    QPointer<QObject> m_pBarItem;
-    TCooldownBarListModel m_SpellGroupCooldowns{this};
-    TCooldownBarListModel m_SpellCooldowns{this};
+    QObject* m_pBarItem = nullptr;
     std::shared_ptr<norva::game::TCooldownStorage> m_pCooldownStorage;
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     ::shared::TQtConnectionManager m_Connections;

@@ -1,5 +1,7 @@
 #include "gamewindow/vip/editvipdialogcontroller.h"
 
+#include "gamewindow/vip/vipgroupinfo.h"
+
 #include <QQuickItem>
 #include <QUrl>
 #include <QVariant>
@@ -14,11 +16,25 @@ TEditVipDialogController::TEditVipDialogController(QQmlEngine* pQmlEngine, QQuic
 {
 }
 
-TEditVipDialogController::~TEditVipDialogController() = default;
+TEditVipDialogController::~TEditVipDialogController()
+{
+    clearGroupInfos();
+}
 
 void TEditVipDialogController::createQml()
 {
     createDialogQml(QUrl(QString::fromLatin1(QmlUrl)));
+}
+
+void TEditVipDialogController::clearGroupInfos()
+{
+    const QList<QObject*> Old = m_GroupInfos;
+    m_GroupInfos.clear();
+    if (QQuickItem* pItem = getDialogItem())
+    {
+        pItem->setProperty("vipGroupInfos", QVariant::fromValue(m_GroupInfos));
+    }
+    qDeleteAll(Old);
 }
 
 void TEditVipDialogController::open(const norva::creatures::TVipData& VipData,
@@ -34,17 +50,25 @@ void TEditVipDialogController::open(const norva::creatures::TVipData& VipData,
         pItem->setProperty("vipDescription", m_VipData.description);
         pItem->setProperty("vipNotify", m_VipData.notifyOnLogin);
     }
-    std::vector<TVipGroupChoice> Choices;
+    clearGroupInfos();
+    std::vector<TVipGroupInfo*> Infos;
     for (const auto& [Id, Group] : Groups)
     {
         const bool Selected =
             std::find(m_VipData.groupIds.begin(), m_VipData.groupIds.end(), Id) != m_VipData.groupIds.end();
-        Choices.push_back({static_cast<signed char>(Id), Group.name, Selected});
+        Infos.push_back(new TVipGroupInfo(static_cast<signed char>(Id), Group.name, Selected));
     }
-    std::sort(Choices.begin(), Choices.end(),
-              [](const TVipGroupChoice& A, const TVipGroupChoice& B)
-              { return A.groupName.toUpper() < B.groupName.toUpper(); });
-    m_GroupInfos.setValues(std::move(Choices));
+    std::sort(Infos.begin(), Infos.end(),
+              [](const TVipGroupInfo* pA, const TVipGroupInfo* pB)
+              { return pA->getGroupName().toUpper() < pB->getGroupName().toUpper(); });
+    for (TVipGroupInfo* pInfo : Infos)
+    {
+        m_GroupInfos.append(pInfo);
+    }
+    if (pItem)
+    {
+        pItem->setProperty("vipGroupInfos", QVariant::fromValue(m_GroupInfos));
+    }
     show();
 }
 
@@ -63,11 +87,12 @@ void TEditVipDialogController::onOkClicked(int VipIconId, QString Description, b
 {
     close();
     std::vector<std::uint8_t> GroupIds;
-    for (const TVipGroupChoice& Choice : m_GroupInfos.getValues())
+    for (QObject* pObject : m_GroupInfos)
     {
-        if (Choice.selected)
+        const auto* pInfo = static_cast<const TVipGroupInfo*>(pObject);
+        if (pInfo->isSelected())
         {
-            GroupIds.push_back(static_cast<std::uint8_t>(Choice.groupId));
+            GroupIds.push_back(static_cast<std::uint8_t>(pInfo->getGroupId()));
         }
     }
     const auto IconId = static_cast<std::uint8_t>(VipIconId & 0xFF);

@@ -2,10 +2,10 @@
 
 #include "contracts/dialogs/dialogcontrollerbase.h"
 #include "creatures/types/vipdata.h"
-#include "gamewindow/vip/vipgrouplistmodel.h"
 
-#include <QAbstractItemModel>
+#include <QList>
 #include <QObject>
+#include <QQmlContext> // declares QList<QObject*> a metatype, before moc's code for this class uses it
 
 #include <map>
 
@@ -18,7 +18,6 @@ namespace norva::gamewindow
 class TEditVipDialogController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
-    Q_PROPERTY(QAbstractItemModel* vipGroupInfos READ getGroupInfos CONSTANT)
 
 public:
     static constexpr const char* QmlUrl = "qrc:/qml/EditVipDialog.qml";
@@ -33,7 +32,7 @@ public:
     virtual void finish();
 
     const norva::creatures::TVipData& getVipData() const { return m_VipData; }
-    TVipGroupListModel* getGroupInfos() { return &m_GroupInfos; }
+    const QList<QObject*>& getGroupInfos() const { return m_GroupInfos; }
 
 signals:
     void vipDataUpdated(norva::creatures::TVipData VipData);
@@ -44,9 +43,11 @@ public slots:
     void onControllerFinished();
 
 private:
+    void clearGroupInfos();
+
     norva::creatures::TVipData m_VipData;
-    // Filled again on every opening.
-    TVipGroupListModel m_GroupInfos{this};
+    // Owned here; QML gets the list again on every opening.
+    QList<QObject*> m_GroupInfos;
 };
 
 } // namespace norva::gamewindow

@@ -176,13 +176,13 @@ QString marketOfferStatusText(std::int32_t State, std::int32_t OfferKind)
     }
 }
 
-std::vector<std::unique_ptr<TDisplayMarketOffer>> buildDisplayMarketOffers(const std::vector<TMarketOffer>& Offers,
-                                                                            const TMarketOfferRowSources& Sources)
+QVariantList buildDisplayMarketOffers(const std::vector<TMarketOffer>& Offers, const TMarketOfferRowSources& Sources,
+                                      std::vector<TDisplayMarketOffer*>& Rows)
 {
-    std::vector<std::unique_ptr<TDisplayMarketOffer>> Rows;
+    QVariantList List;
     if (!Sources.totalGold)
     {
-        return Rows;
+        return List;
     }
     // The usual price is read from the object last looked at, whichever object the offer is of.
     static const TMarketItemStatistics NoStatistics;
@@ -202,12 +202,13 @@ std::vector<std::unique_ptr<TDisplayMarketOffer>> buildDisplayMarketOffers(const
         Values.maximumAcceptAmount = maximumAcceptAmount(Offer, Sources);
         Values.dubious = isDubiousMarketPrice(Offer.offerKind, Offer.piecePrice, SellStatistics);
         Values.tier = Offer.tier.value_or(0);
-        auto pRow = std::make_unique<TDisplayMarketOffer>(std::move(Values));
-        // The list model deletes the rows; QML only looks at them.
-        QQmlEngine::setObjectOwnership(pRow.get(), QQmlEngine::CppOwnership);
-        Rows.push_back(std::move(pRow));
+        auto* pRow = new TDisplayMarketOffer(std::move(Values));
+        // The controller deletes the rows; QML only looks at them.
+        QQmlEngine::setObjectOwnership(pRow, QQmlEngine::CppOwnership);
+        Rows.push_back(pRow);
+        List.append(QVariant::fromValue<QObject*>(pRow));
     }
-    return Rows;
+    return List;
 }
 
 QStringList buildMarketItemDetailLines(const norva::market::TMarketItemDetails& Details)

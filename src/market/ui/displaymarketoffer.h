@@ -7,6 +7,7 @@
 #include <QQmlContext> // declares QList<QObject*> a metatype, before moc's code for this class uses it
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <cstdint>
 #include <functional>
@@ -19,7 +20,7 @@ namespace norva::market
 class TMarketStorage;
 
 // One offer row of the market dialog with every text and number the row shows already computed.
-// Has no parent: the market dialog's offer list models own the rows.
+// Has no parent: the market controller owns the rows of each list.
 class TDisplayMarketOffer : public QObject
 {
     Q_OBJECT
@@ -101,9 +102,10 @@ struct TMarketOfferRowSources
     std::shared_ptr<const norva::market::TMarketStorage> pMarketStorage;
 };
 
-// One row per offer, in order. QML only looks at the rows: it never takes them over.
-std::vector<std::unique_ptr<TDisplayMarketOffer>>
-buildDisplayMarketOffers(const std::vector<norva::market::TMarketOffer>& Offers, const TMarketOfferRowSources& Sources);
+// One row per offer, in order; each row is appended to Rows (which takes ownership) and to the
+// returned QML list.
+QVariantList buildDisplayMarketOffers(const std::vector<norva::market::TMarketOffer>& Offers,
+                                      const TMarketOfferRowSources& Sources, std::vector<TDisplayMarketOffer*>& Rows);
 
 // The object's property lines: one per non-empty description, its label filled with the text
 // (escaped, since the lines are shown as styled text), the description line ending with a full

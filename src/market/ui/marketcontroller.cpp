@@ -57,6 +57,11 @@ using norva::market::TMarketOfferList;
 constexpr std::int32_t PotionsStoreDeeplink = 3;
 constexpr std::int32_t RunesStoreDeeplink = 4;
 
+QVariant emptyOfferList()
+{
+    return QVariant::fromValue(QVariantList());
+}
+
 } // namespace
 
 TMarketController::TMarketController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
@@ -65,10 +70,6 @@ TMarketController::TMarketController(QQmlEngine* pQmlEngine, QQuickItem* pParent
     , m_pClientOptions(std::move(pClientOptions))
 {
     norva::market::registerMarketMetaTypes();
-    for (TMarketOfferListModel*& pList : m_OfferLists)
-    {
-        pList = new TMarketOfferListModel(this);
-    }
     m_Categories = getAllObjectCategories();
     emit categoriesModelChanged();
     m_pObjectList = std::make_unique<TAppearanceTypeListModelSortFilterProxy>(true, false, true, m_pClientOptions);
@@ -87,8 +88,20 @@ TMarketController::TMarketController(QQmlEngine* pQmlEngine, QQuickItem* pParent
 TMarketController::~TMarketController()
 {
     m_SessionConnections.disconnectAll();
-    clearOfferLists();
+    if (getDialogItem())
+    {
+        for (const char* Name : {"buyOffersModel", "sellOffersModel", "historicBuyOffersModel",
+                                 "historicSellOffersModel", "ownBuyOffersModel", "ownSellOffersModel"})
+        {
+            setViewProperty(Name, emptyOfferList());
+        }
+    }
     norva::contracts::TDialogControllerBase::destroyQml();
+    for (TRows* pRows :
+         {&m_BuyOffers, &m_SellOffers, &m_HistoricBuyOffers, &m_HistoricSellOffers, &m_OwnBuyOffers, &m_OwnSellOffers})
+    {
+        deleteRows(*pRows);
+    }
 }
 
 std::shared_ptr<norva::market::TMarketStorage> TMarketController::marketStorage() const
@@ -274,7 +287,19 @@ void TMarketController::createQml()
 void TMarketController::destroyQml()
 {
     emit disconnectFromControllerRequest();
-    clearOfferLists();
+    if (getDialogItem())
+    {
+        for (const char* Name : {"buyOffersModel", "sellOffersModel", "historicBuyOffersModel",
+                                 "historicSellOffersModel", "ownBuyOffersModel", "ownSellOffersModel"})
+        {
+            setViewProperty(Name, emptyOfferList());
+        }
+    }
+    for (TRows* pRows :
+         {&m_BuyOffers, &m_SellOffers, &m_HistoricBuyOffers, &m_HistoricSellOffers, &m_OwnBuyOffers, &m_OwnSellOffers})
+    {
+        deleteRows(*pRows);
+    }
     m_SelectedCategory = -1;
     m_SelectedObjectTypeId = 0;
     m_SelectedHasTier = 0;
@@ -295,11 +320,13 @@ void TMarketController::setViewProperty(const char* Name, const QVariant& Value)
     }
 }
 
-void TMarketController::clearOfferLists()
+void TMarketController::deleteRows(TRows& Rows)
 {
-    for (TMarketOfferListModel* pList : m_OfferLists)
+    TRows Old;
+    Old.swap(Rows);
+    for (TDisplayMarketOffer* pRow : Old)
     {
-        pList->setValues({});
+        delete pRow;
     }
 }
 
@@ -307,8 +334,8 @@ void TMarketController::resetItemView()
 {
     setViewProperty("itemDetailsModel", QString());
     setViewProperty("itemStatisticsModel", QString());
-    m_OfferLists[BuyOffers]->setValues({});
-    m_OfferLists[SellOffers]->setValues({});
+    setViewProperty("buyOffersModel", emptyOfferList());
+    setViewProperty("sellOffersModel", emptyOfferList());
 }
 
 TAppearanceTypeFilterOptions TMarketController::filterOptions(bool FilterByLevel, bool FilterByVocation,
@@ -667,16 +694,19 @@ void TMarketController::onMarketItemDetailsChanged(norva::market::TMarketItemDet
     }
 }
 
-void TMarketController::showOffers(const TMarketOfferList& Offers, EOfferList BuyList, EOfferList SellList)
+void TMarketController::showOffers(const TMarketOfferList& Offers, TRows& BuyRows, TRows& SellRows,
+                                   const char* BuyProperty, const char* SellProperty)
 {
     if (!getDialogItem())
     {
         return;
     }
+    setViewProperty(BuyProperty, emptyOfferList());
+    setViewProperty(SellProperty, emptyOfferList());
+    deleteRows(BuyRows);
+    deleteRows(SellRows);
     if (!m_pGameSession || !m_pPlayerData)
     {
-        m_OfferLists[BuyList]->setValues({});
-        m_OfferLists[SellList]->setValues({});
         return;
     }
     TMarketOfferRowSources Sources;
@@ -694,23 +724,24 @@ void TMarketController::showOffers(const TMarketOfferList& Offers, EOfferList Bu
     const auto pPlayer = m_pPlayerData;
     Sources.totalGold = [pPlayer] { return pPlayer->getTotalGoldBalance(); };
     Sources.pMarketStorage = marketStorage();
-    m_OfferLists[BuyList]->setValues(buildDisplayMarketOffers(Offers.buyOffers, Sources));
-    m_OfferLists[SellList]->setValues(buildDisplayMarketOffers(Offers.sellOffers, Sources));
+    setViewProperty(BuyProperty, buildDisplayMarketOffers(Offers.buyOffers, Sources, BuyRows));
+    setViewProperty(SellProperty, buildDisplayMarketOffers(Offers.sellOffers, Sources, SellRows));
 }
 
 void TMarketController::onMarketOffersChanged(TMarketOfferList NewOffers)
 {
-    showOffers(NewOffers, BuyOffers, SellOffers);
+    showOffers(NewOffers, m_BuyOffers, m_SellOffers, "buyOffersModel", "sellOffersModel");
 }
 
 void TMarketController::onMarketHistoryChanged(TMarketOfferList NewOffers)
 {
-    showOffers(NewOffers, HistoricBuyOffers, HistoricSellOffers);
+    showOffers(NewOffers, m_HistoricBuyOffers, m_HistoricSellOffers, "historicBuyOffersModel",
+               "historicSellOffersModel");
 }
 
 void TMarketController::onMarketOwnOffersChanged(TMarketOfferList NewOffers)
 {
-    showOffers(NewOffers, OwnBuyOffers, OwnSellOffers);
+    showOffers(NewOffers, m_OwnBuyOffers, m_OwnSellOffers, "ownBuyOffersModel", "ownSellOffersModel");
 }
 
 void TMarketController::onActiveOfferCountChanged(norva::market::TActiveOfferCount NewOfferCount)

@@ -3,7 +3,6 @@
 #include "contracts/dialogs/dialogcontrollerbase.h"
 #include "game/sessioninterface/sessionparts.h"
 #include "market/markettypes.h"
-#include "market/ui/marketofferlistmodel.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QList>
@@ -13,7 +12,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -51,6 +49,7 @@ namespace norva::market
 
 class TMarketProtocolMessageHandler;
 class TMarketStorage;
+class TDisplayMarketOffer;
 
 // The market dialog: opens when the server reports that the player stands at a market, lets the
 // player pick an object by category, name, classification and tier, shows its offers, details
@@ -76,13 +75,6 @@ class TMarketController : public norva::contracts::TDialogControllerBase
     Q_PROPERTY(QStringList availableTiers READ getAvailableTiers NOTIFY availableTiersChanged)
     Q_PROPERTY(
         QStringList availableClassifications READ getAvailableClassifications NOTIFY availableClassificationsChanged)
-    // The six offer lists: the object's offers, the player's history and the player's own offers.
-    Q_PROPERTY(QObject* buyOffersModel READ getBuyOffersModel CONSTANT)
-    Q_PROPERTY(QObject* sellOffersModel READ getSellOffersModel CONSTANT)
-    Q_PROPERTY(QObject* historicBuyOffersModel READ getHistoricBuyOffersModel CONSTANT)
-    Q_PROPERTY(QObject* historicSellOffersModel READ getHistoricSellOffersModel CONSTANT)
-    Q_PROPERTY(QObject* ownBuyOffersModel READ getOwnBuyOffersModel CONSTANT)
-    Q_PROPERTY(QObject* ownSellOffersModel READ getOwnSellOffersModel CONSTANT)
 
 public:
     static constexpr const char* QmlUrl = "qrc:/qml/market.qml";
@@ -91,17 +83,6 @@ public:
     // The categories whose objects the store sells too.
     static constexpr int PotionsCategory = 10;
     static constexpr int RunesCategory = 12;
-
-    enum EOfferList
-    {
-        BuyOffers,
-        SellOffers,
-        HistoricBuyOffers,
-        HistoricSellOffers,
-        OwnBuyOffers,
-        OwnSellOffers,
-        OfferListCount,
-    };
 
     TMarketController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
                       std::shared_ptr<norva::config::TClientOptions> pClientOptions, QObject* pParent = nullptr);
@@ -119,13 +100,6 @@ public:
     bool getShowStoreDeeplink() const;
     bool getShowLockerOnly() const;
     QList<QObject*> getCategories() const { return m_Categories; }
-    const TMarketOfferListModel& getOfferList(EOfferList List) const { return *m_OfferLists[List]; }
-    QObject* getBuyOffersModel() const { return m_OfferLists[BuyOffers]; }
-    QObject* getSellOffersModel() const { return m_OfferLists[SellOffers]; }
-    QObject* getHistoricBuyOffersModel() const { return m_OfferLists[HistoricBuyOffers]; }
-    QObject* getHistoricSellOffersModel() const { return m_OfferLists[HistoricSellOffers]; }
-    QObject* getOwnBuyOffersModel() const { return m_OfferLists[OwnBuyOffers]; }
-    QObject* getOwnSellOffersModel() const { return m_OfferLists[OwnSellOffers]; }
     QVariant getAppearanceTypeListModelVariant() const;
     contracts::TAppearanceTypeListModelSortFilterProxy* getAppearanceTypeListModel() const
     {
@@ -202,6 +176,8 @@ protected slots:
     void onShowLockerOnlyChanged();
 
 private:
+    using TRows = std::vector<TDisplayMarketOffer*>;
+
     std::shared_ptr<norva::market::TMarketStorage> marketStorage() const;
     std::shared_ptr<norva::market::TMarketProtocolMessageHandler> protocolHandler() const;
     void refillObjectList();
@@ -212,10 +188,11 @@ private:
     void clearSelectedObject();
     void setEnableTierAndClassificationSelection(bool Enable);
     void setSelectedCategory(int Category);
-    // Fills the two lists with the offers' rows; without a dialog they stay as they are.
-    void showOffers(const norva::market::TMarketOfferList& Offers, EOfferList BuyList, EOfferList SellList);
-    void clearOfferLists();
+    // Empties the two view properties, rebuilds both row vectors and hands the new lists over.
+    void showOffers(const norva::market::TMarketOfferList& Offers, TRows& BuyRows, TRows& SellRows,
+                    const char* BuyProperty, const char* SellProperty);
     void setViewProperty(const char* Name, const QVariant& Value);
+    static void deleteRows(TRows& Rows);
     std::uint64_t feeOf(int Amount, qlonglong PiecePrice) const;
 
     QList<QObject*> m_Categories;
@@ -233,8 +210,12 @@ private:
     std::uint8_t m_SelectedHasTier = 0;
     std::uint8_t m_SelectedTier = 0;
     std::int32_t m_SelectedCategory = -1;
-    // Children of the controller, so they outlive the dialog item the base destroys.
-    std::array<TMarketOfferListModel*, OfferListCount> m_OfferLists{};
+    TRows m_BuyOffers;
+    TRows m_SellOffers;
+    TRows m_HistoricBuyOffers;
+    TRows m_HistoricSellOffers;
+    TRows m_OwnBuyOffers;
+    TRows m_OwnSellOffers;
     int m_IndexOfSelectedClassification = -1;
     int m_IndexOfSelectedTier = -1;
     bool m_EnableTierAndClassificationSelection = false;

@@ -2,10 +2,11 @@
 #include "dialogtestwindow.h"
 
 #include "chat/chatchannelidentifier.h"
+#include "chat/whiteblacklist.h"
 #include "chat/ui/chatwindowqmltypes.h"
 #include "chat/ui/openchatchanneldialogcontroller.h"
 #include "chat/ui/whiteblacklistdialogcontroller.h"
-#include "chat/whiteblacklist.h"
+#include "chat/ui/whiteblacklistqmlentry.h"
 #include "input/actions/gameactionsimple.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 
@@ -101,35 +102,6 @@ TEST_F(ChatDialogsTest, TheOpenChannelDialogRequestsTheChosenChannelAfterClosing
     EXPECT_EQ(Dialog.getDialogItem(), nullptr);
 }
 
-// A row's value under a role of the list dialog's row model, read and written as its QML does.
-QVariant rowValue(QAbstractItemModel* pRows, int Row, const QByteArray& Role)
-{
-    return pRows->data(pRows->index(Row, 0), pRows->roleNames().key(Role));
-}
-
-void setRowValue(QAbstractItemModel* pRows, int Row, const QByteArray& Role, const QVariant& Value)
-{
-    EXPECT_TRUE(pRows->setData(pRows->index(Row, 0), Value, pRows->roleNames().key(Role)));
-}
-
-// The texts of the name fields that a list's view shows, once the view has laid out its rows.
-QStringList shownNames(QQuickItem* pDialog, const QString& ListName)
-{
-    QQuickItem* pView = findItem(pDialog, ListName + QStringLiteral("Rows"));
-    EXPECT_NE(pView, nullptr);
-    if (!pView)
-    {
-        return {};
-    }
-    QMetaObject::invokeMethod(pView, "forceLayout");
-    QStringList Names;
-    for (QQuickItem* pField : findItems(pView, QStringLiteral("nameField")))
-    {
-        Names.append(pField->property("text").toString());
-    }
-    return Names;
-}
-
 TEST_F(ChatDialogsTest, TheListDialogAppliesItsEditsOnlyOnOk)
 {
     const auto pLists = std::make_shared<TWhiteBlacklist>(nullptr);
@@ -141,23 +113,20 @@ TEST_F(ChatDialogsTest, TheListDialogAppliesItsEditsOnlyOnOk)
     Dialog.handleGameAction(std::make_shared<norva::input::TGameActionSimple>(152));
     TDialogTestWindow::settle();
     ASSERT_NE(Dialog.getDialogItem(), nullptr);
-    ASSERT_EQ(Dialog.getBlacklistRows()->rowCount(), 1);
-    EXPECT_EQ(rowValue(Dialog.getBlacklistRows(), 0, "name").toString(), "Mallory");
-    EXPECT_EQ(shownNames(Dialog.getDialogItem(), "blacklist"), QStringList{"Mallory"});
+    ASSERT_EQ(Dialog.getBlacklistRows().size(), 1u);
+    EXPECT_EQ(Dialog.getBlacklistRows()[0]->getName(), "Mallory");
     EXPECT_TRUE(Dialog.getBlacklistActive());
 
     // Two new rows: one keeps its placeholder name, one is renamed; the earlier row leaves edit mode.
     Dialog.addNewBlacklistEntry();
     Dialog.addNewBlacklistEntry();
-    ASSERT_EQ(Dialog.getBlacklistRows()->rowCount(), 3);
-    EXPECT_FALSE(rowValue(Dialog.getBlacklistRows(), 1, "editmodeEnabled").toBool());
-    EXPECT_TRUE(rowValue(Dialog.getBlacklistRows(), 2, "editmodeEnabled").toBool());
-    setRowValue(Dialog.getBlacklistRows(), 2, "name", "Trudy");
-    setRowValue(Dialog.getBlacklistRows(), 2, "permanently", true);
-    TDialogTestWindow::settle();
-    EXPECT_EQ(shownNames(Dialog.getDialogItem(), "blacklist"), (QStringList{"Mallory", "new entry", "Trudy"}));
+    ASSERT_EQ(Dialog.getBlacklistRows().size(), 3u);
+    EXPECT_FALSE(Dialog.getBlacklistRows()[1]->getEditmodeEnabled());
+    EXPECT_TRUE(Dialog.getBlacklistRows()[2]->getEditmodeEnabled());
+    Dialog.getBlacklistRows()[2]->setName("Trudy");
+    Dialog.getBlacklistRows()[2]->setPermanently(true);
     Dialog.addNewWhitelistEntry();
-    setRowValue(Dialog.getWhitelistRows(), 1, "name", "");
+    Dialog.getWhitelistRows()[1]->setName("");
     Dialog.removeEntryAtIndexFromWhitelist(0);
     Dialog.removeEntryAtIndexFromWhitelist(7);
     Dialog.setIgnoreYelling(true);

@@ -219,13 +219,11 @@ TEST_F(InventoryStatusTest, EquipmentSlotsShowTheInventory)
     const auto& pFactory = m_pFactory;
     const QList<QObject*>& slotModels = m_Controller.getSlotModels();
     ASSERT_EQ(slotModels.size(), 12);
-    // The grid shows every slot but slot 0, in slot order.
-    QAbstractItemModel* shown = m_Controller.getInventorySlots();
-    ASSERT_EQ(shown->rowCount(), 11);
-    const int slotRole = shown->roleNames().key("slot");
-    for (int slotId = 1; slotId < 12; ++slotId)
+    const QVariantList shown = m_pItem->property("inventoryContainerSlotsModel").toList();
+    ASSERT_EQ(shown.size(), 12);
+    for (int slotId = 0; slotId < 12; ++slotId)
     {
-        EXPECT_EQ(shown->data(shown->index(slotId - 1, 0), slotRole).value<QObject*>(), slotModels.at(slotId));
+        EXPECT_EQ(shown.at(slotId).value<QObject*>(), slotModels.at(slotId));
     }
     const std::pair<int, const char*> backgrounds[] = {{0, ""},
                                                        {1, "/images/inventory-head.png"},

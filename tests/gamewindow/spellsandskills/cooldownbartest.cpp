@@ -1,5 +1,5 @@
-// The cooldown bar's controller over a real test session's cooldown storage, with a plain object
-// standing in for the bar's QML item.
+// The cooldown bar's controller over a real test session's cooldown storage, writing its lists
+// into a plain object that stands in for the bar's QML item.
 #include "testgamesession.h"
 
 #include "../contextmenu/contextmenutestsupport.h"
@@ -7,15 +7,17 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/spells/spelltable.h"
 #include "gamewindow/spellsandskills/cooldownbarcontroller.h"
+#include "gamewindow/spellsandskills/cooldownprogressdataforqml.h"
 #include "shared/imageproviders.h"
 #include "support/tempinstallation.h"
 
-#include <QAbstractItemModel>
+#include <QEvent>
 #include <QObject>
-#include <QSignalSpy>
 #include <QVariant>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@ namespace
 {
 
 using norva::gamewindow::TCooldownBarController;
+using norva::gamewindow::TCooldownProgressDataForQML;
 
 struct TEntry
 {
@@ -43,22 +46,70 @@ std::ostream& operator<<(std::ostream& Stream, const TEntry& Entry)
     return Stream << Entry.url << " " << Entry.remaining << "/" << Entry.total << " " << Entry.tooltip;
 }
 
-// The rows of one of the bar's list models, read through its roles as the bar's QML reads them.
-std::vector<TEntry> rows(const QAbstractItemModel& Model)
+// Stands in for the bar item and counts how often the controller writes the group list.
+class TBarItem : public QObject
 {
-    const auto Roles = Model.roleNames();
-    const auto role = [&](const QByteArray& Name) { return Roles.key(Name, -1); };
-    std::vector<TEntry> Rows;
-    for (int Row = 0; Row < Model.rowCount(); ++Row)
+public:
+    TBarItem() { installEventFilter(this); }
+
+    // Takes the entries of one list (deleting them, as the QML engine would) and empties it.
+    std::vector<TEntry> take(const char* Property)
     {
-        const QModelIndex Index = Model.index(Row, 0);
-        Rows.push_back({Model.data(Index, role("sourceURL")).toString().toStdString(),
-                        Model.data(Index, role("remainingDurationMilliseconds")).toInt(),
-                        Model.data(Index, role("totalDurationMilliseconds")).toInt(),
-                        Model.data(Index, role("tooltip")).toString().toStdString()});
+        std::vector<TEntry> Rows;
+        for (QObject* pObject : property(Property).value<QList<QObject*>>())
+        {
+            const auto* pEntry = qobject_cast<TCooldownProgressDataForQML*>(pObject);
+            EXPECT_NE(pEntry, nullptr);
+            if (pEntry)
+            {
+                Rows.push_back({pEntry->getSourceURL().toStdString(), pEntry->getRemainingDurationMilliseconds(),
+                                pEntry->getTotalDurationMilliseconds(), pEntry->getTooltip().toStdString()});
+            }
+            delete pObject;
+        }
+        m_Held[Property].clear();
+        setProperty(Property, QVariant::fromValue(QList<QObject*>()));
+        return Rows;
     }
-    return Rows;
-}
+
+    // The entries of lists the controller replaced before a test took them go, as the QML
+    // engine's collection would let them go.
+    ~TBarItem() override
+    {
+        for (auto& [Name, Entries] : m_Held)
+        {
+            qDeleteAll(Entries);
+        }
+    }
+
+    int groupWrites = 0;
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::DynamicPropertyChange)
+        {
+            const QByteArray Name = static_cast<QDynamicPropertyChangeEvent*>(pEvent)->propertyName();
+            const auto Entries = property(Name.constData()).value<QList<QObject*>>();
+            if (Name == "spellGroupCooldowns" && !Entries.isEmpty())
+            {
+                ++groupWrites;
+            }
+            for (QObject* pOld : m_Held[Name])
+            {
+                if (!Entries.contains(pOld))
+                {
+                    delete pOld;
+                }
+            }
+            m_Held[Name] = Entries;
+        }
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    std::map<QByteArray, QList<QObject*>> m_Held;
+};
 
 std::string groupUrl(int Cell)
 {
@@ -100,31 +151,27 @@ protected:
     void startSession()
     {
         m_Controller.setGameSession(m_pSession);
-        m_GroupWrites.clear();
+        m_Bar.take("spellGroupCooldowns");
+        m_Bar.take("spellCooldowns");
+        m_Bar.groupWrites = 0;
     }
-
-    std::vector<TEntry> groups() { return rows(*m_Controller.getSpellGroupCooldowns()); }
-    std::vector<TEntry> spells() { return rows(*m_Controller.getSpellCooldowns()); }
 
     norva::test::TEnglishTexts m_Texts;
     norva::test::TTempInstallation m_Installation;
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
     std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
     std::shared_ptr<norva::game::TCooldownStorage> m_pStorage;
-    QObject m_Bar;
+    TBarItem m_Bar;
     TCooldownBarController m_Controller{&m_Bar};
-    // Each new group list replaces the rows at once.
-    QSignalSpy m_GroupWrites{m_Controller.getSpellGroupCooldowns(), &QAbstractItemModel::modelReset};
 };
 
 TEST_F(CooldownBarTest, WithoutSessionTheBarShowsSevenIdleGroupsAndNoSpells)
 {
-    EXPECT_EQ(m_Bar.property("controller").value<QObject*>(), &m_Controller);
-    EXPECT_EQ(groups(), idleGroups());
-    EXPECT_TRUE(spells().empty());
+    EXPECT_EQ(m_Bar.take("spellGroupCooldowns"), idleGroups());
+    EXPECT_TRUE(m_Bar.take("spellCooldowns").empty());
     m_Controller.markCooldownsChanged();
     m_Controller.updateForFrame(1000);
-    EXPECT_EQ(m_GroupWrites.count(), 0);
+    EXPECT_TRUE(m_Bar.take("spellGroupCooldowns").empty());
 }
 
 TEST_F(CooldownBarTest, GroupAndSpellCooldownsOfTheStorageBecomeEntriesUntilTheyExpire)
@@ -137,14 +184,14 @@ TEST_F(CooldownBarTest, GroupAndSpellCooldownsOfTheStorageBecomeEntriesUntilThey
     m_pStorage->setSpellCooldown(2, 13000);
     m_Controller.updateForFrame(12000);
 
-    auto Groups = groups();
+    auto Groups = m_Bar.take("spellGroupCooldowns");
     auto Expected = idleGroups();
     Expected[0].remaining = 2000;
     Expected[0].total = 4000;
     Expected[5].remaining = 38000;
     Expected[5].total = 40000;
     EXPECT_EQ(Groups, Expected);
-    const auto Spells = spells();
+    const auto Spells = m_Bar.take("spellCooldowns");
     ASSERT_EQ(Spells.size(), 2u);
     EXPECT_EQ(Spells[0].url, "image://spell-icons-20x20/" +
                                  std::to_string(norva::game::getSpellTable().at(norva::game::ESpell(2)).iconIndex));
@@ -154,12 +201,12 @@ TEST_F(CooldownBarTest, GroupAndSpellCooldownsOfTheStorageBecomeEntriesUntilThey
 
     // Nothing changed since: the next frame writes nothing.
     m_Controller.updateForFrame(12500);
-    EXPECT_EQ(m_GroupWrites.count(), 1);
+    EXPECT_EQ(m_Bar.groupWrites, 1);
 
     // Once spell 2 has ended, the storage's update drops it and the bar follows.
     m_pStorage->update(20000);
     m_Controller.updateForFrame(20000);
-    const auto Later = spells();
+    const auto Later = m_Bar.take("spellCooldowns");
     ASSERT_EQ(Later.size(), 1u);
     EXPECT_EQ(Later[0].url, "image://spell-icons-20x20/48");
     EXPECT_EQ(Later[0].remaining, 30000);
@@ -172,8 +219,8 @@ TEST_F(CooldownBarTest, TwoChangesInOneFrameRebuildOnce)
     m_pStorage->setSpellGroupCooldown(3, 0, 2000);
     m_Controller.updateForFrame(500);
     m_Controller.updateForFrame(600);
-    EXPECT_EQ(m_GroupWrites.count(), 1);
-    const auto Groups = groups();
+    EXPECT_EQ(m_Bar.groupWrites, 1);
+    const auto Groups = m_Bar.take("spellGroupCooldowns");
     ASSERT_EQ(Groups.size(), 7u);
     EXPECT_EQ(Groups[1].remaining, 500);
     EXPECT_EQ(Groups[2].remaining, 1500);
@@ -188,7 +235,7 @@ TEST_F(CooldownBarTest, TooltipsTakeWholeSecondsAndIconsBeyondTheStripAreLeftOut
     m_pStorage->setSpellCooldown(4, 5000);
     ::shared::spellIcons20x20Count = 147;
     m_Controller.updateForFrame(1000);
-    const auto Spells = spells();
+    const auto Spells = m_Bar.take("spellCooldowns");
     ASSERT_EQ(Spells.size(), 2u);
     EXPECT_EQ(Spells[0].url, "image://spell-icons-20x20/73");
     EXPECT_EQ(Spells[0].tooltip, spellTooltip("spell_name_oduri_dor", 1));
@@ -203,12 +250,11 @@ TEST_F(CooldownBarTest, DroppingTheSessionResetsTheListsAndStopsRebuilding)
     m_pStorage->setSpellCooldown(20, 5000);
     m_Controller.updateForFrame(1000);
     m_Controller.setGameSession(nullptr);
-    EXPECT_EQ(groups(), idleGroups());
-    EXPECT_TRUE(spells().empty());
-    m_GroupWrites.clear();
+    EXPECT_EQ(m_Bar.take("spellGroupCooldowns"), idleGroups());
+    EXPECT_TRUE(m_Bar.take("spellCooldowns").empty());
     m_pStorage->setSpellCooldown(1, 5000);
     m_Controller.updateForFrame(2000);
-    EXPECT_EQ(m_GroupWrites.count(), 0);
+    EXPECT_TRUE(m_Bar.take("spellGroupCooldowns").empty());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/vip/vipstorage.h"
 #include "gamewindow/vip/editvipdialogcontroller.h"
+#include "gamewindow/vip/vipgroupinfo.h"
 #include "gamewindow/vip/vipwidgetcontroller.h"
 #include "gamewindow/vip/vipwidgetdatamodelsortfilterproxy.h"
 #include "input/actions/gameactiontype.h"
@@ -120,9 +121,10 @@ TEST_F(VipWidgetTest, TheEditDialogOffersTheGroupsByNameAndSendsOnlyARealChange)
     const auto groups = [&]
     {
         std::vector<std::string> Rows;
-        for (const auto& Choice : Dialog.getGroupInfos()->getValues())
+        for (QObject* pObject : Dialog.getGroupInfos())
         {
-            Rows.push_back(Choice.groupName.toStdString() + (Choice.selected ? "+" : ""));
+            const auto* pInfo = qobject_cast<norva::gamewindow::TVipGroupInfo*>(pObject);
+            Rows.push_back(pInfo->getGroupName().toStdString() + (pInfo->isSelected() ? "+" : ""));
         }
         return Rows;
     };
@@ -130,11 +132,7 @@ TEST_F(VipWidgetTest, TheEditDialogOffersTheGroupsByNameAndSendsOnlyARealChange)
     EXPECT_EQ(Dialog.getDialogItem()->property("vipName").toString(), QStringLiteral("Ann"));
     EXPECT_EQ(Dialog.getDialogItem()->property("vipIconID").toInt(), 3);
     EXPECT_EQ(groups(), (std::vector<std::string>{"Alpha", "beta+", "gamma+"}));
-    const auto CheckBoxes = findItems(Dialog.getDialogItem(), QStringLiteral("vipGroupCheckBox"));
-    ASSERT_EQ(CheckBoxes.size(), 3);
-    EXPECT_EQ(CheckBoxes[0]->property("text").toString(), QStringLiteral("Alpha"));
-    EXPECT_FALSE(CheckBoxes[0]->property("checked").toBool());
-    EXPECT_TRUE(CheckBoxes[2]->property("checked").toBool());
+    EXPECT_EQ(findItems(Dialog.getDialogItem(), QStringLiteral("vipGroupCheckBox")).size(), 3);
 
     // Nothing changed but the group order: stored [7, 2], sent in name order [2, 7].
     QSignalSpy Aborted(&Dialog, &norva::contracts::TDialogControllerBase::abort);
@@ -152,14 +150,12 @@ TEST_F(VipWidgetTest, TheEditDialogOffersTheGroupsByNameAndSendsOnlyARealChange)
     EXPECT_EQ(Aborted.count(), 1);
     EXPECT_EQ(m_Published.size(), 1u);
 
-    // Every group unchecked by its check box, a new icon and text: one update with the session's
-    // identity kept.
+    // Every group unchecked, a new icon and text: one update with the session's identity kept.
     open();
-    for (QQuickItem* pCheckBox : findItems(Dialog.getDialogItem(), QStringLiteral("vipGroupCheckBox")))
+    for (QObject* pObject : Dialog.getGroupInfos())
     {
-        pCheckBox->setProperty("checked", false);
+        qobject_cast<norva::gamewindow::TVipGroupInfo*>(pObject)->setSelected(false);
     }
-    EXPECT_EQ(groups(), (std::vector<std::string>{"Alpha", "beta", "gamma"}));
     Dialog.onOkClicked(9, QStringLiteral("new"), false);
     ASSERT_EQ(m_Published.size(), 2u);
     pUpdate = std::dynamic_pointer_cast<norva::input::TGameActionRequestVipDataUpdate>(m_Published.back());

@@ -88,11 +88,13 @@ protected:
         m_Sources.pMarketStorage = m_pStorage;
         m_pStorage->setObjectCounts({{{3031, 0}, 500}, {{7000, 2}, 20}, {{7000, 0}, 90}});
     }
+    ~MarketOfferRows() override { qDeleteAll(m_Rows); }
+
     const TDisplayMarketOffer& build(const norva::market::TMarketOffer& Offer)
     {
-        auto Built = norva::market::buildDisplayMarketOffers({Offer}, m_Sources);
-        EXPECT_EQ(Built.size(), 1u);
-        m_Rows.push_back(std::move(Built.front()));
+        const QVariantList List = norva::market::buildDisplayMarketOffers({Offer}, m_Sources, m_Rows);
+        EXPECT_EQ(List.size(), 1);
+        EXPECT_EQ(List.value(0).value<QObject*>(), m_Rows.back());
         return *m_Rows.back();
     }
 
@@ -101,7 +103,7 @@ protected:
     std::shared_ptr<norva::market::TMarketStorage> m_pStorage =
         std::make_shared<norva::market::TMarketStorage>(nullptr, nullptr);
     TMarketOfferRowSources m_Sources;
-    std::vector<std::unique_ptr<TDisplayMarketOffer>> m_Rows;
+    std::vector<TDisplayMarketOffer*> m_Rows;
 };
 
 TEST_F(MarketOfferRows, theLargestAcceptAmountIsBoundByGoldForSellOffersAndByTheDepotForBuyOffers)
@@ -172,7 +174,10 @@ TEST_F(MarketOfferRows, everyRowReadsTheDubiousRuleFromTheDetailsLastLookedAt)
 TEST_F(MarketOfferRows, withoutAPlayerNoRowIsMade)
 {
     m_Sources.totalGold = nullptr;
-    EXPECT_TRUE(norva::market::buildDisplayMarketOffers({offer(1, 1, MarketSellOffer, 1, 1)}, m_Sources).empty());
+    const QVariantList List =
+        norva::market::buildDisplayMarketOffers({offer(1, 1, MarketSellOffer, 1, 1)}, m_Sources, m_Rows);
+    EXPECT_TRUE(List.isEmpty());
+    EXPECT_TRUE(m_Rows.empty());
 }
 
 TEST(MarketObjectTexts, propertyLinesSkipEmptyTextsEscapeTheServersTextsAndEndTheDescriptionWithAFullStop)

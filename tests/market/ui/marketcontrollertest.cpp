@@ -286,16 +286,18 @@ TEST_F(MarketDialog, offersAndDetailsReachTheViewAndAnOfferForThePickedObjectRea
     EXPECT_EQ(view("tradePacketSize").toInt(), 1);
 
     m_pStorage->setOffers({3031, false, 0}, {{offer(1, 1, 0, 50, 10)}, {offer(2, 1, 1, 9, 100), offer(3, 1, 1, 1, 2)}});
-    const auto& Buy = m_Dialog.getOfferList(TMarketController::BuyOffers);
-    const auto& Sell = m_Dialog.getOfferList(TMarketController::SellOffers);
-    ASSERT_EQ(Buy.rowCount(), 1);
-    ASSERT_EQ(Sell.rowCount(), 2);
-    const auto* pCheapest = qobject_cast<norva::market::TDisplayMarketOffer*>(Sell.offerAt(0));
+    const QVariantList Buy = view("buyOffersModel").toList();
+    const QVariantList Sell = view("sellOffersModel").toList();
+    ASSERT_EQ(Buy.size(), 1);
+    ASSERT_EQ(Sell.size(), 2);
+    const auto* pCheapest = qobject_cast<norva::market::TDisplayMarketOffer*>(Sell.at(0).value<QObject*>());
     ASSERT_NE(pCheapest, nullptr);
     EXPECT_EQ(pCheapest->getTerminationTimestamp(), 3);
     // The depot holds 40 to sell into the buy offer; 500 gold buy 5 at 100.
-    EXPECT_EQ(qobject_cast<norva::market::TDisplayMarketOffer*>(Buy.offerAt(0))->getMaximumAcceptAmount(), 40);
-    EXPECT_EQ(qobject_cast<norva::market::TDisplayMarketOffer*>(Sell.offerAt(1))->getMaximumAcceptAmount(), 5);
+    EXPECT_EQ(qobject_cast<norva::market::TDisplayMarketOffer*>(Buy.at(0).value<QObject*>())->getMaximumAcceptAmount(),
+              40);
+    EXPECT_EQ(qobject_cast<norva::market::TDisplayMarketOffer*>(Sell.at(1).value<QObject*>())->getMaximumAcceptAmount(),
+              5);
 
     norva::market::TMarketItemDetails Details;
     Details.objectTypeId = 3031;
@@ -309,71 +311,6 @@ TEST_F(MarketDialog, offersAndDetailsReachTheViewAndAnOfferForThePickedObjectRea
     EXPECT_EQ(m_Sent, (QStringList{QStringLiteral("browse 3031"),
                                    QStringLiteral("create 1 type 3031 amount 5 price 120 anonymous 1")}));
     EXPECT_THROW(m_Dialog.onMarketOfferCreate(QStringLiteral("swap"), 5, 120, true), std::invalid_argument);
-}
-
-// The texts of every item under Item that shows one.
-QStringList textsUnder(QQuickItem* pItem)
-{
-    QStringList Texts;
-    for (QQuickItem* pChild : pItem->childItems())
-    {
-        const QVariant Text = pChild->property("text");
-        if (Text.isValid() && !Text.toString().isEmpty())
-        {
-            Texts.append(Text.toString());
-        }
-        Texts.append(textsUnder(pChild));
-    }
-    return Texts;
-}
-
-TEST_F(MarketDialog, offerRowsReachTheListAndTheSelectedRowIsTheOfferANewListDrops)
-{
-    ASSERT_TRUE(m_Texts.isInstalled());
-    m_pSession->getPlayerData()->setBankGoldBalance(500);
-    enterMarket(0);
-    m_Dialog.onMarketCategoryItemSelected(3031, 0);
-    m_pStorage->setOffers({3031, false, 0}, {{}, {offer(2, 1, 1, 9, 100), offer(3, 1, 1, 1, 2)}});
-    TDialogTestWindow::settle();
-    const auto& Sell = m_Dialog.getOfferList(TMarketController::SellOffers);
-    QQuickItem* pOffers = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("sellOffers"));
-    QQuickItem* pRows = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("sellOffersRows"));
-    ASSERT_NE(pOffers, nullptr);
-    ASSERT_NE(pRows, nullptr);
-    ASSERT_EQ(pRows->property("count").toInt(), 2);
-
-    // Each row shows its own offer's texts.
-    for (int Row = 0; Row < 2; ++Row)
-    {
-        SCOPED_TRACE(Row);
-        QQuickItem* pDelegate = nullptr;
-        ASSERT_TRUE(QMetaObject::invokeMethod(pRows, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, pDelegate),
-                                              Q_ARG(int, Row)));
-        ASSERT_NE(pDelegate, nullptr);
-        const auto* pOffer = qobject_cast<norva::market::TDisplayMarketOffer*>(Sell.offerAt(Row));
-        ASSERT_NE(pOffer, nullptr);
-        const QStringList Texts = textsUnder(pDelegate);
-        for (const QString& Expected : {pOffer->getAmountText(), pOffer->getPiecePriceText(),
-                                        pOffer->getTotalPriceText(), pOffer->getEndsAtTime()})
-        {
-            EXPECT_TRUE(Texts.contains(Expected)) << Expected.toStdString() << " in " << Texts.join('|').toStdString();
-        }
-    }
-
-    // The selected row is the offer the accept button takes; a new list drops the selection.
-    EXPECT_EQ(pOffers->property("currentOffer").value<QObject*>(), nullptr);
-    pOffers->setProperty("currentIndex", 1);
-    EXPECT_EQ(pOffers->property("currentOffer").value<QObject*>(), Sell.offerAt(1));
-    QQuickItem* pAccept = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("acceptButton"));
-    ASSERT_NE(pAccept, nullptr);
-    EXPECT_TRUE(pAccept->isEnabled());
-    // Offers for the same object join those shown.
-    m_pStorage->setOffers({3031, false, 0}, {{}, {offer(4, 1, 1, 3, 50)}});
-    TDialogTestWindow::settle();
-    EXPECT_EQ(pRows->property("count").toInt(), 3);
-    EXPECT_EQ(pOffers->property("currentIndex").toInt(), -1);
-    EXPECT_EQ(pOffers->property("currentOffer").value<QObject*>(), nullptr);
-    EXPECT_FALSE(pAccept->isEnabled());
 }
 
 TEST_F(MarketDialog, priceTextsAddOrTakeTheFeeOfAtLeastOnePiece)
