@@ -42,12 +42,12 @@ NorvaDialog {
                 NorvaText {
                     objectName: "spellListEntryText"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: model.name + "  (" + model.formula + ")"
+                    text: model.name + "  (" + model.formulaRaw + ")"
                     textFormat: Text.PlainText
                 }
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: if (dialog.controller) dialog.controller.spellSelected(model.spell)
+                    onClicked: if (dialog.controller) dialog.controller.spellSelected(model.enumId)
                 }
             }
         }

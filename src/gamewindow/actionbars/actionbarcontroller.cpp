@@ -263,7 +263,7 @@ void TActionBarController::setGameSession(std::shared_ptr<norva::game::IGameSess
         m_pCooldownStorage = m_pGameSession->getCooldownStorage();
     }
     m_ObjectDialog.setAppearanceInstanceFactory(m_pAppearanceInstanceFactory);
-    m_SpellDialog.setKnownSpells(m_pPlayerData ? &m_pPlayerData->getKnownSpells() : nullptr);
+    m_SpellDialog.setGameSession(m_pGameSession);
     onActionBarOptionsChanged();
     m_FirstVisibleReloadPending = true;
     onHotkeyOptionsChanged();

@@ -5,6 +5,7 @@
 #include "appearances/appearancekind.h"
 #include "appearances/appearancetype.h"
 #include "appearances/types/objectappearanceinstancekind.h"
+#include "gamewindow/spellsandskills/spelllistdatamodel.h"
 #include "input/actions/gameactionsetstatusline.h"
 #include "input/actions/gameactionstarttargetselection.h"
 #include "input/actions/gameactiontargetselected.h"
@@ -15,8 +16,6 @@
 
 #include <QQuickItem>
 #include <QUrl>
-
-#include <algorithm>
 
 namespace norva::gamewindow
 {
@@ -50,35 +49,20 @@ void TAssignActionDialogControllerBase::onCloseClicked()
 TAssignSpellActionDialogController::TAssignSpellActionDialogController(uint8_t ActionBarId, QQmlEngine* pEngine,
                                                                        QQuickItem* pParentItem, QObject* pParent)
     : TAssignActionDialogControllerBase(ActionBarId, pEngine, pParentItem, pParent)
-    , m_pSpellList(new TAssignSpellListModel(this))
+    , m_pSpellList(new TSpellListDataModelSortFilterProxy())
 {
-    refreshSpellList();
+    m_pSpellList->setParent(this);
 }
 
-void TAssignSpellActionDialogController::setKnownSpells(const std::unordered_set<int>* pKnownSpells)
+void TAssignSpellActionDialogController::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 {
-    m_pKnownSpells = pKnownSpells;
-    refreshSpellList();
-    emit spellFilterChanged();
-    emit selectedSpellChanged();
+    m_pSpellList->setGameSession(pGameSession);
 }
 
-std::vector<ESpell> TAssignSpellActionDialogController::listedSpells() const
+ESpell TAssignSpellActionDialogController::spellOfRow(int Row) const
 {
-    std::vector<ESpell> Spells;
-    for (const auto& [Spell, Info] : getSpellTable())
-    {
-        if (!m_ShowOnlyKnownSpells || (m_pKnownSpells && m_pKnownSpells->count(Spell) != 0))
-        {
-            Spells.push_back(Spell);
-        }
-    }
-    return Spells;
-}
-
-void TAssignSpellActionDialogController::refreshSpellList()
-{
-    m_pSpellList->setValues(listedSpells());
+    return static_cast<ESpell>(
+        m_pSpellList->data(m_pSpellList->index(Row, 0), TSpellListDataModel::EnumIdRole).toUInt());
 }
 
 const norva::game::TSpellInfo* TAssignSpellActionDialogController::selectedInfo() const
@@ -89,8 +73,7 @@ const norva::game::TSpellInfo* TAssignSpellActionDialogController::selectedInfo(
 
 void TAssignSpellActionDialogController::openForButton(TActionButtonID ButtonId)
 {
-    const std::vector<ESpell> Spells = listedSpells();
-    openForEdit(ButtonId, Spells.empty() ? norva::game::SPELL_NONE : Spells.front(), QString());
+    openForEdit(ButtonId, m_pSpellList->rowCount() > 0 ? spellOfRow(0) : norva::game::SPELL_NONE, QString());
 }
 
 void TAssignSpellActionDialogController::openForEdit(TActionButtonID ButtonId, ESpell Spell, const QString& Parameters)
@@ -99,7 +82,6 @@ void TAssignSpellActionDialogController::openForEdit(TActionButtonID ButtonId, E
     m_ButtonId = ButtonId;
     m_SelectedSpell = Spell;
     m_Parameters = Parameters;
-    refreshSpellList();
     emit selectedSpellChanged();
     createQml();
     show();
@@ -112,11 +94,19 @@ void TAssignSpellActionDialogController::createQml()
 
 uint TAssignSpellActionDialogController::getSpellListIndex() const
 {
-    const std::vector<ESpell>& Spells = m_pSpellList->getValues();
-    const auto Found = std::find(Spells.begin(), Spells.end(), m_SelectedSpell);
-    return Found == Spells.end() || m_SelectedSpell == norva::game::SPELL_NONE
-               ? static_cast<uint>(-1)
-               : static_cast<uint>(Found - Spells.begin());
+    if (m_SelectedSpell == norva::game::SPELL_NONE)
+    {
+        return static_cast<uint>(-1);
+    }
+    const int Rows = m_pSpellList->rowCount();
+    for (int Row = 0; Row < Rows; ++Row)
+    {
+        if (spellOfRow(Row) == m_SelectedSpell)
+        {
+            return static_cast<uint>(Row);
+        }
+    }
+    return static_cast<uint>(-1);
 }
 
 QString TAssignSpellActionDialogController::getSpellName() const
@@ -144,7 +134,7 @@ void TAssignSpellActionDialogController::setShowOnlyKnownSpells(bool OnlyKnown)
         return;
     }
     m_ShowOnlyKnownSpells = OnlyKnown;
-    refreshSpellList();
+    m_pSpellList->setShowUnknownSpells(!OnlyKnown);
     emit selectedSpellChanged();
     emit spellFilterChanged();
 }

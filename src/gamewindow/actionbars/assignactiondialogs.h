@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gamewindow/actionbars/actionbartables.h"
-#include "gamewindow/actionbars/assignspelllistmodel.h"
+#include "gamewindow/spellsandskills/spelllistdatamodelsortfilterproxy.h"
 
 #include "appearances/types/objectappearanceinstancetypeid.h"
 #include "config/hotkeyactionsetting.h"
@@ -11,15 +11,20 @@
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <memory>
-#include <unordered_set>
 
 namespace norva::appearances
 {
 class TAppearanceInstance;
 class TAppearanceInstanceFactory;
 } // namespace norva::appearances
+
+namespace norva::game
+{
+class IGameSession;
+}
 
 namespace norva::input
 {
@@ -76,23 +81,23 @@ class TAssignSpellActionDialogController : public TAssignActionDialogControllerB
     Q_PROPERTY(bool spellNeedsParameters READ getSpellNeedsParameters NOTIFY selectedSpellChanged FINAL)
     Q_PROPERTY(bool showOnlyKnownSpells READ getShowOnlyKnownSpells WRITE setShowOnlyKnownSpells NOTIFY
                    spellFilterChanged FINAL)
-    // The listed spells in table order, with the roles "spell", "name" and "formula".
-    Q_PROPERTY(QObject* spellListModel READ getSpellListModel CONSTANT FINAL)
+    // The spell list proxy, with the spell list's role names ("enumId", "name", "formulaRaw", ...).
+    Q_PROPERTY(QVariant spellListModel READ getSpellListModel CONSTANT FINAL)
 
 public:
     TAssignSpellActionDialogController(uint8_t ActionBarId, QQmlEngine* pEngine, QQuickItem* pParentItem,
                                        QObject* pParent = nullptr);
 
-    // The spells the player knows; the list shows them alone while showOnlyKnownSpells is on. The
-    // rows follow the set when it is handed over, when the filter changes and when the dialog opens.
-    void setKnownSpells(const std::unordered_set<int>* pKnownSpells);
-    // Opens for the first listed spell.
+    // The list follows the player data of the session: while showOnlyKnownSpells is on it shows
+    // the known spells alone, and none without a session.
+    void setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
+    // Opens for the spell of the list's first row.
     void openForButton(TActionButtonID ButtonId) override;
     void openForEdit(TActionButtonID ButtonId, norva::game::ESpell Spell, const QString& Parameters);
     void createQml() override;
 
     norva::game::ESpell getSelectedSpell() const { return m_SelectedSpell; }
-    // -1 (as unsigned) when the list does not show the selected spell.
+    // The list's row of the selected spell; -1 (as unsigned) when the list does not show it.
     uint getSpellListIndex() const;
     QString getSpellName() const;
     QString getSpellFormula() const;
@@ -101,8 +106,8 @@ public:
     bool getSpellNeedsParameters() const { return !getSpellParameterHints().isEmpty(); }
     bool getShowOnlyKnownSpells() const { return m_ShowOnlyKnownSpells; }
     void setShowOnlyKnownSpells(bool OnlyKnown);
-    QObject* getSpellListModel() const { return m_pSpellList; }
-    const TAssignSpellListModel& getSpellList() const { return *m_pSpellList; }
+    QVariant getSpellListModel() const { return QVariant::fromValue<QObject*>(m_pSpellList); }
+    const TSpellListDataModelSortFilterProxy& getSpellList() const { return *m_pSpellList; }
 
 signals:
     void selectedSpellChanged();
@@ -116,16 +121,14 @@ public slots:
     void onCloseClicked() override;
 
 private:
-    std::vector<norva::game::ESpell> listedSpells() const;
-    void refreshSpellList();
+    norva::game::ESpell spellOfRow(int Row) const;
     const norva::game::TSpellInfo* selectedInfo() const;
 
     norva::game::ESpell m_SelectedSpell = norva::game::SPELL_NONE;
     QString m_Parameters;
     bool m_ShowOnlyKnownSpells = true;
-    const std::unordered_set<int>* m_pKnownSpells = nullptr;
-    // A child of the controller, so it outlives the dialog item the base destroys.
-    TAssignSpellListModel* m_pSpellList;
+    // Owned as a child of the controller, so it outlives the dialog item the base destroys.
+    TSpellListDataModelSortFilterProxy* m_pSpellList;
 };
 
 // A chat text and whether it is sent at once.

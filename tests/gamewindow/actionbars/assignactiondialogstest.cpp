@@ -6,8 +6,10 @@
 
 #include "gamewindow/actionbars/actionbarcontroller.h"
 #include "gamewindow/actionbars/assignactiondialogs.h"
+#include "gamewindow/spellsandskills/spelllistdatamodel.h"
 
 #include "config/clientoptions.h"
+#include "game/player/playerdata.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsetstatusline.h"
@@ -18,6 +20,7 @@
 #include "input/actions/upgradeableobjectapperancetypegameactioncontext.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "shared/imageproviders.h"
+#include "support/clientprocess.h"
 
 #include <QQmlContext>
 #include <QTest>
@@ -28,7 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <unordered_set>
+#include <initializer_list>
 
 namespace
 {
@@ -115,13 +118,44 @@ TEST_F(AssignActionDialogsTest, DialogsNameTheirButtonAndAnnounceOnlyAChangedTar
     EXPECT_EQ(Changed.count(), 2);
 }
 
-TEST_F(AssignActionDialogsTest, SpellDialogSelectsFromTheListedSpellsAndWritesWords)
+// The spell dialog lists the spells of the session's player: known spells are taught here, and the
+// list follows them once the player data announces the change.
+class AssignSpellActionTest : public AssignActionDialogsTest
+{
+protected:
+    AssignSpellActionTest() { m_Bar.setGameSession(m_World.pSession); }
+    ~AssignSpellActionTest() override { m_Bar.setGameSession(nullptr); }
+
+    // Teaches the spells and waits until the dialog's list shows as many rows.
+    bool know(std::initializer_list<int> Spells)
+    {
+        for (const int Spell : Spells)
+        {
+            m_World.pSession->getPlayerData()->addKnownSpell(Spell);
+        }
+        const auto& List = m_Bar.spellDialog().getSpellList();
+        return norva::test::waitWithEvents([&List, &Spells] { return List.rowCount() == int(Spells.size()); });
+    }
+
+    // The spell of a row of the dialog's list.
+    int spellOfRow(int Row)
+    {
+        const auto& List = m_Bar.spellDialog().getSpellList();
+        return List.data(List.index(Row, 0), norva::gamewindow::TSpellListDataModel::EnumIdRole).toInt();
+    }
+
+    norva::test::actionbars::TActionBarTestWorld m_World;
+};
+
+// The three spells of the table that no vocation may cast stay hidden by the list's own filters.
+constexpr int SpellsForSomeVocation = 145 - 3;
+
+TEST_F(AssignSpellActionTest, SpellDialogSelectsFromTheListedSpellsAndWritesWords)
 {
     auto& Dialog = m_Bar.spellDialog();
-    const std::unordered_set<int> Known{9, 20};
-    Dialog.setKnownSpells(&Known);
+    ASSERT_TRUE(know({9, 20}));
 
-    // An empty button opens with the first known spell.
+    // An empty button opens with the first listed spell: 9 ("olvan kin") before 20 ("tracer").
     m_Bar.onOpenAssignSpellActionDialog(3);
     ASSERT_NE(Dialog.getDialogItem(), nullptr);
     EXPECT_EQ(Dialog.getSelectedSpell(), 9);
@@ -134,12 +168,23 @@ TEST_F(AssignActionDialogsTest, SpellDialogSelectsFromTheListedSpellsAndWritesWo
     EXPECT_EQ(m_Bar.button(3)->getSpell(), 9);
     EXPECT_EQ(m_Bar.button(3)->getText(), "Ilka");
     Dialog.spellSelected(20);
+    EXPECT_EQ(Dialog.getSpellListIndex(), 1u);
     EXPECT_TRUE(Dialog.getSpellParameters().isEmpty());
     Dialog.spellSelected(2);
     EXPECT_EQ(Dialog.getSpellListIndex(), static_cast<uint>(-1));
+
+    // Unknown spells listed: the index is the row of the sorted list, not the table's.
+    QSignalSpy Selected(&Dialog, &norva::gamewindow::TAssignSpellActionDialogController::selectedSpellChanged);
+    QSignalSpy Filter(&Dialog, &norva::gamewindow::TAssignSpellActionDialogController::spellFilterChanged);
     Dialog.setShowOnlyKnownSpells(false);
-    EXPECT_EQ(Dialog.getSpellListIndex(), 1u);
-    EXPECT_EQ(Dialog.getSpellList().rowCount(), 145);
+    Dialog.setShowOnlyKnownSpells(false);
+    EXPECT_EQ(Selected.count(), 1);
+    EXPECT_EQ(Filter.count(), 1);
+    EXPECT_TRUE(Dialog.getSpellList().getShowUnknownSpells());
+    EXPECT_EQ(Dialog.getSpellList().rowCount(), SpellsForSomeVocation);
+    const uint Index = Dialog.getSpellListIndex();
+    ASSERT_NE(Index, static_cast<uint>(-1));
+    EXPECT_EQ(spellOfRow(int(Index)), 2);
 
     Dialog.onOkClicked(QString());
     EXPECT_EQ(m_Bar.button(3)->getSpell(), 2);
@@ -167,11 +212,10 @@ QString spellListText(int Spell)
     return Info.name + "  (" + Info.formula + ")";
 }
 
-TEST_F(AssignActionDialogsTest, SpellListShowsTheListedSpellsAndAClickSelectsTheRowsSpell)
+TEST_F(AssignSpellActionTest, SpellListShowsTheListedSpellsAndAClickSelectsTheRowsSpell)
 {
     auto& Dialog = m_Bar.spellDialog();
-    const std::unordered_set<int> Known{20, 9};
-    Dialog.setKnownSpells(&Known);
+    ASSERT_TRUE(know({20, 9}));
     m_Bar.onOpenAssignSpellActionDialog(3);
     TDialogTestWindow::settle();
     QQuickItem* pList = norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("spellList"));
@@ -179,27 +223,28 @@ TEST_F(AssignActionDialogsTest, SpellListShowsTheListedSpellsAndAClickSelectsThe
     EXPECT_EQ(spellListTexts(Dialog.getDialogItem()), (QStringList{spellListText(9), spellListText(20)}));
     EXPECT_EQ(pList->property("currentIndex").toInt(), 0);
 
-    // Every spell of the table once the filter is off, the selected one still current.
+    // The rows of the list once unknown spells are shown, the selected one still current.
     Dialog.setShowOnlyKnownSpells(false);
     TDialogTestWindow::settle();
-    EXPECT_EQ(pList->property("count").toInt(), int(norva::game::getSpellTable().size()));
+    EXPECT_EQ(pList->property("count").toInt(), SpellsForSomeVocation);
     const QStringList Texts = spellListTexts(Dialog.getDialogItem());
     ASSERT_GE(Texts.size(), 3);
-    EXPECT_EQ(Texts.mid(0, 3), (QStringList{spellListText(1), spellListText(2), spellListText(3)}));
+    EXPECT_EQ(Texts.mid(0, 3),
+              (QStringList{spellListText(spellOfRow(0)), spellListText(spellOfRow(1)), spellListText(spellOfRow(2))}));
     EXPECT_EQ(pList->property("currentIndex").toUInt(), Dialog.getSpellListIndex());
-    const auto& Table = norva::game::getSpellTable();
-    EXPECT_EQ(pList->property("currentIndex").toInt(),
-              int(std::distance(Table.begin(), Table.find(static_cast<norva::game::ESpell>(9)))));
+    EXPECT_EQ(spellOfRow(pList->property("currentIndex").toInt()), 9);
 
     // A click on the second row selects its spell.
+    const QString SecondText = spellListText(spellOfRow(1));
     QList<QQuickItem*> Entries = norva::test::findItems(Dialog.getDialogItem(), QStringLiteral("spellListEntryText"));
-    const auto Second = std::find_if(Entries.begin(), Entries.end(), [](QQuickItem* pEntry)
-                                     { return pEntry->property("text").toString() == spellListText(2); });
+    const auto Second =
+        std::find_if(Entries.begin(), Entries.end(),
+                     [&SecondText](QQuickItem* pEntry) { return pEntry->property("text").toString() == SecondText; });
     ASSERT_NE(Second, Entries.end());
     const QPointF Centre = (*Second)->mapToScene(QPointF((*Second)->width() / 2, (*Second)->height() / 2));
     QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
     TDialogTestWindow::settle();
-    EXPECT_EQ(Dialog.getSelectedSpell(), 2);
+    EXPECT_EQ(Dialog.getSelectedSpell(), spellOfRow(1));
     EXPECT_EQ(pList->property("currentIndex").toInt(), 1);
 }
 

@@ -246,42 +246,40 @@ TEST_F(OptionsMenu, ASessionHandOverClosesTheMenuAndChangesIsInGame)
 
 // The session handed to the client reaches the hotkeys page: its spell dialog lists the player's
 // known spells, also those learnt later, and none once the session is gone. The rows are read as
-// the dialog's QML reads them, from the list model's "spell" role of the opened dialog.
+// the dialog's QML reads them, from the "enumId" role of the dialog's list model; the player data
+// announces its changes later, so each reading waits for the rows it expects.
 TEST_F(OptionsMenu, TheHotkeysSpellDialogListsTheKnownSpellsOfTheSession)
 {
     auto* pHotkeys = qobject_cast<norva::gamewindow::THotkeysQMLOptionsPage*>(menu->hotkeyOptions());
     ASSERT_NE(pHotkeys, nullptr);
     auto& SpellDialog = pHotkeys->spellDialog();
-    const auto ListedSpells = [&SpellDialog]
+    const auto* pModel = qobject_cast<const QAbstractItemModel*>(SpellDialog.getSpellListModel().value<QObject*>());
+    ASSERT_NE(pModel, nullptr) << "the spell list is no item model";
+    const int SpellRole = pModel->roleNames().key("enumId", -1);
+    ASSERT_NE(SpellRole, -1);
+    const auto ListedSpells = [pModel, SpellRole]
     {
         std::set<int> Spells;
-        SpellDialog.openForButton(0);
-        const auto* pModel = qobject_cast<const QAbstractItemModel*>(SpellDialog.getSpellListModel());
-        if (pModel == nullptr)
-        {
-            ADD_FAILURE() << "the spell list is no item model";
-            return Spells;
-        }
-        const int SpellRole = pModel->roleNames().key("spell", -1);
         for (int Row = 0; Row < pModel->rowCount(); ++Row)
         {
             Spells.insert(pModel->data(pModel->index(Row, 0), SpellRole).toInt());
         }
-        SpellDialog.close();
         return Spells;
     };
+    const auto Lists = [&ListedSpells](const std::set<int>& Expected)
+    { return norva::test::waitWithEvents([&] { return ListedSpells() == Expected; }); };
     ASSERT_TRUE(SpellDialog.getShowOnlyKnownSpells());
     const auto pSession = startSession();
     ASSERT_NE(pSession->getPlayerData(), nullptr);
     pSession->getPlayerData()->addKnownSpell(9);
     pSession->getPlayerData()->addKnownSpell(20);
-    EXPECT_EQ(ListedSpells(), (std::set<int>{9, 20}));
+    EXPECT_TRUE(Lists({9, 20})) << "lists the known spells";
 
     client->setCurrentGameSession(nullptr);
-    EXPECT_TRUE(ListedSpells().empty());
+    EXPECT_TRUE(ListedSpells().empty()) << "lists none without a session";
     const auto pNext = startSession();
     pNext->getPlayerData()->addKnownSpell(2);
-    EXPECT_EQ(ListedSpells(), std::set<int>{2});
+    EXPECT_TRUE(Lists({2})) << "lists the spells of the next session";
 }
 
 // The rule-violation text and the about dialog open over the open menu, which stays; closing the

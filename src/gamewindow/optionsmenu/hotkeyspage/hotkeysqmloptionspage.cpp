@@ -10,8 +10,6 @@
 #include "config/defaulthotkeysets.h"
 #include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/dialogs/messagedialogbutton.h"
-#include "game/player/playerdata.h"
-#include "game/sessioninterface/igamesession.h"
 #include "game/spells/spelltable.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "input/actions/gameactiontype.h"
@@ -286,8 +284,7 @@ void THotkeysQMLOptionsPage::setGameSession(const std::shared_ptr<norva::game::I
 {
     // An open dialog would still list the spells of the session before.
     m_SpellDialog.close();
-    m_pPlayerData = pGameSession ? pGameSession->getPlayerData() : nullptr;
-    m_SpellDialog.setKnownSpells(m_pPlayerData ? &m_pPlayerData->getKnownSpells() : nullptr);
+    m_SpellDialog.setGameSession(pGameSession);
 }
 
 void THotkeysQMLOptionsPage::setRotationModifiers(bool RotateWithAlt, bool RotateWithShift, bool RotateWithCtrl)

@@ -32,7 +32,6 @@ class TAppearanceInstanceFactory;
 namespace norva::game
 {
 class IGameSession;
-class TPlayerData;
 } // namespace norva::game
 
 namespace norva::input
@@ -214,8 +213,6 @@ private:
     QQuickItem* m_pParentItem;
     std::shared_ptr<norva::input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
-    // Keeps the known spells the spell dialog points at alive.
-    std::shared_ptr<norva::game::TPlayerData> m_pPlayerData;
     norva::contracts::TGenericEnterTextDialogController m_PresetNameDialog;
     norva::contracts::TMessageDialogController m_ConfirmationDialog;
     norva::gamewindow::TAssignSpellActionDialogController m_SpellDialog;
