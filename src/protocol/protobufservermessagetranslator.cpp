@@ -211,8 +211,9 @@ TProtobufServerMessageTranslator::TReadServerMessage TProtobufServerMessageTrans
             : std::make_shared<pb::GameserverMessage>();
     pb::GameserverMessage& envelope = *result.pEnvelope;
     const TGameserverReaderDispatch::TEntry& entry = TGameserverReaderDispatch::table()[opcode];
-    if (entry.read == nullptr && !isKeyFrame(opcode))
+    if (entry.read == nullptr)
     {
+        // A message a feature added; the register holds no key frame or opcode of the table.
         if (const auto pFeatureMessage = TFeatureServerMessages::find(opcode))
         {
             envelope.set_message_type(static_cast<pb::EGameserverMessageType>(opcode));
@@ -221,9 +222,6 @@ TProtobufServerMessageTranslator::TReadServerMessage TProtobufServerMessageTrans
             result.payloadExtension = opcode;
             return result;
         }
-    }
-    if (entry.read == nullptr)
-    {
         // Nothing after the opcode belongs to an unknown message: the next byte is read as the
         // next opcode.
         const int messageType = isKeyFrame(opcode) ? opcode : static_cast<int>(pb::GAMESERVER_MESSAGE_TYPE_UNKNOWN);
