@@ -7140,8 +7140,20 @@ Stamina malus: x%1</translation>
         <translation>How long the imbuement in this slot still lasts.</translation>
     </message>
     <message id="imbuing_resource_count">
-        <source>%1/%2</source>
-        <translation>%1/%2</translation>
+        <source>have %1, need %2</source>
+        <translation>have %1, need %2</translation>
+    </message>
+    <message id="imbuing_protection_charm_cost">
+        <source>Protection charm: %1 gold</source>
+        <translation>Protection charm: %1 gold</translation>
+    </message>
+    <message id="imbuing_imbue_for_gold">
+        <source>Imbue for %1 gold</source>
+        <translation>Imbue for %1 gold</translation>
+    </message>
+    <message id="imbuing_gold_amount">
+        <source>%1 gold</source>
+        <translation>%1 gold</translation>
     </message>
     <message id="imbuing_nothing_available">
         <source>No imbuement can be applied to this item.</source>
