@@ -7292,6 +7292,14 @@ Stamina malus: x%1</translation>
         <source>Your dust limit is the most dust you can hold at once.</source>
         <translation>Your dust limit is the most dust you can hold at once.</translation>
     </message>
+    <message id="exaltation_forge_conversion_cost_dust">
+        <source>Costs %1 dust</source>
+        <translation>Costs %1 dust</translation>
+    </message>
+    <message id="exaltation_forge_conversion_cost_slivers">
+        <source>Costs %1 slivers</source>
+        <translation>Costs %1 slivers</translation>
+    </message>
     <message id="exaltation_forge_conversion_increase_dust_limit_maximum_action">
         <source>Your dust limit is at its maximum.</source>
         <translation>Your dust limit is at its maximum.</translation>
