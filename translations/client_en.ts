@@ -8048,12 +8048,12 @@ Stamina malus: x%1</translation>
         <translation>Reward streak: %1</translation>
     </message>
     <message id="rewardwall_reward_streak_time_left_caption">
-        <source>Streak time left:</source>
-        <translation>Streak time left:</translation>
+        <source>Streak time left (hours:minutes):</source>
+        <translation>Streak time left (hours:minutes):</translation>
     </message>
     <message id="rewardwall_jokers_caption">
-        <source>Daily reward jokers: %1 / %2</source>
-        <translation>Daily reward jokers: %1 / %2</translation>
+        <source>Daily reward jokers: %1 of %2</source>
+        <translation>Daily reward jokers: %1 of %2</translation>
     </message>
     <message id="rewardwall_day">
         <source>Day %1</source>
@@ -8074,6 +8074,10 @@ Stamina malus: x%1</translation>
     <message id="rewardwall_resting_area_bonus_level">
         <source>Bonus at %1</source>
         <translation>Bonus at %1</translation>
+    </message>
+    <message id="rewardwall_history_entry">
+        <source>%1  %2 (streak now %3 days)</source>
+        <translation>%1  %2 (streak now %3 days)</translation>
     </message>
     <message id="rewardwall_instant_reward_access_caption">
         <source>Instant reward accesses: %1</source>
