@@ -9505,6 +9505,50 @@ Stamina malus: x%1</translation>
         <source>Sell</source>
         <translation>Sell</translation>
     </message>
+    <message id="market_column_name">
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message id="market_column_trader">
+        <source>Trader</source>
+        <translation>Trader</translation>
+    </message>
+    <message id="market_column_amount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="market_column_piece_price">
+        <source>Piece price</source>
+        <translation>Piece price</translation>
+    </message>
+    <message id="market_column_total_price">
+        <source>Total price</source>
+        <translation>Total price</translation>
+    </message>
+    <message id="market_column_ends_at">
+        <source>Ends at</source>
+        <translation>Ends at</translation>
+    </message>
+    <message id="market_column_status">
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message id="market_offer_amount">
+        <source>Amount:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message id="market_offer_piece_price">
+        <source>Piece price:</source>
+        <translation>Piece price:</translation>
+    </message>
+    <message id="market_offer_total_pay">
+        <source>You pay:</source>
+        <translation>You pay:</translation>
+    </message>
+    <message id="market_offer_total_receive">
+        <source>You receive:</source>
+        <translation>You receive:</translation>
+    </message>
     <message id="market_offer_anonymous">
         <source>Anonymous</source>
         <translation>Anonymous</translation>
