@@ -10207,6 +10207,10 @@ Stamina malus: x%1</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message id="tournament_leaderboard_next_update">
+        <source>Next update in %1</source>
+        <translation>Next update in %1</translation>
+    </message>
     <message id="tournament_leaderboard_no_search_results_caption">
         <source>No Results</source>
         <translation>No Results</translation>
@@ -10226,6 +10230,26 @@ Stamina malus: x%1</translation>
     <message id="tournament_information_character_confirm_claim_reward_caption">
         <source>Claim Reward</source>
         <translation>Claim Reward</translation>
+    </message>
+    <message id="tournament_character_total_playtime">
+        <source>Playtime: %1</source>
+        <translation>Playtime: %1</translation>
+    </message>
+    <message id="tournament_character_total_rewards">
+        <source>Rewards won: %1 tournament coins, %2 coins, %3 vouchers</source>
+        <translation>Rewards won: %1 tournament coins, %2 coins, %3 vouchers</translation>
+    </message>
+    <message id="tournament_character_claim_reward">
+        <source>Claim %1</source>
+        <translation>Claim %1</translation>
+    </message>
+    <message id="tournament_character_claimed_reward">
+        <source>%1 × %2, claimed</source>
+        <translation>%1 × %2, claimed</translation>
+    </message>
+    <message id="tournament_character_unknown_object">
+        <source>an unknown object</source>
+        <translation>an unknown object</translation>
     </message>
     <message id="tournament_character_back">
         <source>Back</source>
@@ -10304,9 +10328,9 @@ Stamina malus: x%1</translation>
         <source>Registration from %1, tournament from %2 to %3</source>
         <translation>Registration from %1, tournament from %2 to %3</translation>
     </message>
-    <message id="tournament_information_remaining_phase_seconds">
-        <source>Seconds left in this phase: %1</source>
-        <translation>Seconds left in this phase: %1</translation>
+    <message id="tournament_information_remaining_phase_time">
+        <source>Time left in this phase: %1</source>
+        <translation>Time left in this phase: %1</translation>
     </message>
     <message id="tournament_information_ticket_prices">
         <source>Regular ticket: %1 gold, restricted ticket: %2 coins</source>
