@@ -7140,8 +7140,20 @@ Stamina malus: x%1</translation>
         <translation>How long the imbuement in this slot still lasts.</translation>
     </message>
     <message id="imbuing_resource_count">
-        <source>%1/%2</source>
-        <translation>%1/%2</translation>
+        <source>have %1, need %2</source>
+        <translation>have %1, need %2</translation>
+    </message>
+    <message id="imbuing_protection_charm_cost">
+        <source>Protection charm: %1 gold</source>
+        <translation>Protection charm: %1 gold</translation>
+    </message>
+    <message id="imbuing_imbue_for_gold">
+        <source>Imbue for %1 gold</source>
+        <translation>Imbue for %1 gold</translation>
+    </message>
+    <message id="imbuing_gold_amount">
+        <source>%1 gold</source>
+        <translation>%1 gold</translation>
     </message>
     <message id="imbuing_nothing_available">
         <source>No imbuement can be applied to this item.</source>
@@ -7279,6 +7291,14 @@ Stamina malus: x%1</translation>
     <message id="exaltation_forge_conversion_increase_dust_limit_panel_hover">
         <source>Your dust limit is the most dust you can hold at once.</source>
         <translation>Your dust limit is the most dust you can hold at once.</translation>
+    </message>
+    <message id="exaltation_forge_conversion_cost_dust">
+        <source>Costs %1 dust</source>
+        <translation>Costs %1 dust</translation>
+    </message>
+    <message id="exaltation_forge_conversion_cost_slivers">
+        <source>Costs %1 slivers</source>
+        <translation>Costs %1 slivers</translation>
     </message>
     <message id="exaltation_forge_conversion_increase_dust_limit_maximum_action">
         <source>Your dust limit is at its maximum.</source>
@@ -8028,12 +8048,12 @@ Stamina malus: x%1</translation>
         <translation>Reward streak: %1</translation>
     </message>
     <message id="rewardwall_reward_streak_time_left_caption">
-        <source>Streak time left:</source>
-        <translation>Streak time left:</translation>
+        <source>Streak time left (hours:minutes):</source>
+        <translation>Streak time left (hours:minutes):</translation>
     </message>
     <message id="rewardwall_jokers_caption">
-        <source>Daily reward jokers: %1 / %2</source>
-        <translation>Daily reward jokers: %1 / %2</translation>
+        <source>Daily reward jokers: %1 of %2</source>
+        <translation>Daily reward jokers: %1 of %2</translation>
     </message>
     <message id="rewardwall_day">
         <source>Day %1</source>
@@ -8054,6 +8074,10 @@ Stamina malus: x%1</translation>
     <message id="rewardwall_resting_area_bonus_level">
         <source>Bonus at %1</source>
         <translation>Bonus at %1</translation>
+    </message>
+    <message id="rewardwall_history_entry">
+        <source>%1  %2 (streak now %3 days)</source>
+        <translation>%1  %2 (streak now %3 days)</translation>
     </message>
     <message id="rewardwall_instant_reward_access_caption">
         <source>Instant reward accesses: %1</source>
@@ -9481,6 +9505,50 @@ Stamina malus: x%1</translation>
         <source>Sell</source>
         <translation>Sell</translation>
     </message>
+    <message id="market_column_name">
+        <source>Object</source>
+        <translation>Object</translation>
+    </message>
+    <message id="market_column_trader">
+        <source>Trader</source>
+        <translation>Trader</translation>
+    </message>
+    <message id="market_column_amount">
+        <source>Amount</source>
+        <translation>Amount</translation>
+    </message>
+    <message id="market_column_piece_price">
+        <source>Piece price</source>
+        <translation>Piece price</translation>
+    </message>
+    <message id="market_column_total_price">
+        <source>Total price</source>
+        <translation>Total price</translation>
+    </message>
+    <message id="market_column_ends_at">
+        <source>Ends at</source>
+        <translation>Ends at</translation>
+    </message>
+    <message id="market_column_status">
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message id="market_offer_amount">
+        <source>Amount:</source>
+        <translation>Amount:</translation>
+    </message>
+    <message id="market_offer_piece_price">
+        <source>Piece price:</source>
+        <translation>Piece price:</translation>
+    </message>
+    <message id="market_offer_total_pay">
+        <source>You pay:</source>
+        <translation>You pay:</translation>
+    </message>
+    <message id="market_offer_total_receive">
+        <source>You receive:</source>
+        <translation>You receive:</translation>
+    </message>
     <message id="market_offer_anonymous">
         <source>Anonymous</source>
         <translation>Anonymous</translation>
@@ -10139,6 +10207,10 @@ Stamina malus: x%1</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message id="tournament_leaderboard_next_update">
+        <source>Next update in %1</source>
+        <translation>Next update in %1</translation>
+    </message>
     <message id="tournament_leaderboard_no_search_results_caption">
         <source>No Results</source>
         <translation>No Results</translation>
@@ -10158,6 +10230,26 @@ Stamina malus: x%1</translation>
     <message id="tournament_information_character_confirm_claim_reward_caption">
         <source>Claim Reward</source>
         <translation>Claim Reward</translation>
+    </message>
+    <message id="tournament_character_total_playtime">
+        <source>Playtime: %1</source>
+        <translation>Playtime: %1</translation>
+    </message>
+    <message id="tournament_character_total_rewards">
+        <source>Rewards won: %1 tournament coins, %2 coins, %3 vouchers</source>
+        <translation>Rewards won: %1 tournament coins, %2 coins, %3 vouchers</translation>
+    </message>
+    <message id="tournament_character_claim_reward">
+        <source>Claim %1</source>
+        <translation>Claim %1</translation>
+    </message>
+    <message id="tournament_character_claimed_reward">
+        <source>%1 × %2, claimed</source>
+        <translation>%1 × %2, claimed</translation>
+    </message>
+    <message id="tournament_character_unknown_object">
+        <source>an unknown object</source>
+        <translation>an unknown object</translation>
     </message>
     <message id="tournament_character_back">
         <source>Back</source>
@@ -10236,9 +10328,9 @@ Stamina malus: x%1</translation>
         <source>Registration from %1, tournament from %2 to %3</source>
         <translation>Registration from %1, tournament from %2 to %3</translation>
     </message>
-    <message id="tournament_information_remaining_phase_seconds">
-        <source>Seconds left in this phase: %1</source>
-        <translation>Seconds left in this phase: %1</translation>
+    <message id="tournament_information_remaining_phase_time">
+        <source>Time left in this phase: %1</source>
+        <translation>Time left in this phase: %1</translation>
     </message>
     <message id="tournament_information_ticket_prices">
         <source>Regular ticket: %1 gold, restricted ticket: %2 coins</source>

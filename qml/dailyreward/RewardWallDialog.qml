@@ -178,11 +178,13 @@ NorvaDialog {
             model: rewardWall.controller ? rewardWall.controller.history : []
 
             NorvaText {
+                objectName: "historyEntry_" + index
                 Layout.fillWidth: true
                 styleType: "Dialog"
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                text: modelData.timestamp + "  " + modelData.description + "  (" + modelData.newRewardStreakLength + ")"
+                text: qsTrId("rewardwall_history_entry").arg(modelData.timestamp).arg(modelData.description)
+                      .arg(modelData.newRewardStreakLength)
             }
         }
 

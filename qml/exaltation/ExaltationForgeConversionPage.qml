@@ -39,6 +39,7 @@ Item {
                   "missingHover": qsTrId("exaltation_forge_conversion_convert_dust_button_missing_resources_hover"),
                   "panelHover": qsTrId("exaltation_forge_conversion_convert_dust_panel_hover"),
                   "cost": page.controller ? page.controller.convertDustToSliversCost : 0,
+                  "costWording": qsTrId("exaltation_forge_conversion_cost_dust"),
                   "result": page.controller ? page.controller.convertDustToSliversResult : 0,
                   "possible": page.canConvertDust, "maximum": false },
                 { "name": "convertSlivers", "caption": qsTrId("exaltation_forge_conversion_convert_slivers"), "action": qsTrId("exaltation_forge_conversion_convert_slivers_action"),
@@ -46,6 +47,7 @@ Item {
                   "missingHover": qsTrId("exaltation_forge_conversion_convert_slivers_button_missing_resources_hover"),
                   "panelHover": qsTrId("exaltation_forge_conversion_convert_slivers_panel_hover"),
                   "cost": page.controller ? page.controller.convertSliversToCoresCost : 0,
+                  "costWording": qsTrId("exaltation_forge_conversion_cost_slivers"),
                   "result": page.controller ? page.controller.convertSliversToCoresResult : 1,
                   "possible": page.canConvertSlivers, "maximum": false },
                 { "name": "increaseDustLimit", "caption": qsTrId("exaltation_forge_conversion_increase_dust_limit"), "action": qsTrId("exaltation_forge_conversion_increase_dust_limit_action"),
@@ -53,6 +55,7 @@ Item {
                   "missingHover": qsTrId("exaltation_forge_conversion_increase_dust_limit_button_missing_resources_hover"),
                   "panelHover": qsTrId("exaltation_forge_conversion_increase_dust_limit_panel_hover"),
                   "cost": page.controller ? page.controller.increaseDustLimitCost : 0,
+                  "costWording": qsTrId("exaltation_forge_conversion_cost_dust"),
                   "result": page.controller ? page.controller.increaseDustLimitResult : 0,
                   "possible": page.canIncreaseDustLimit, "maximum": page.controller ? page.controller.maxDustLimitReached : true }
             ]
@@ -85,7 +88,7 @@ Item {
                     }
                     NorvaText {
                         objectName: modelData.name + "CostText"
-                        text: modelData.cost
+                        text: modelData.costWording.arg(modelData.cost)
                         textFormat: Text.PlainText
                         styleType: modelData.possible || modelData.maximum ? "Dialog" : "StoreColorNegativeBalance"
                         visible: !modelData.maximum

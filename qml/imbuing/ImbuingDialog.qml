@@ -258,6 +258,7 @@ NorvaDialog {
                         }
                     }
                     NorvaText {
+                        objectName: "sourceCount"
                         text: modelData.resourceString
                         textFormat: Text.PlainText
                         styleType: modelData.hasEnoughToImbue ? "Dialog" : "Disabled"
@@ -286,7 +287,9 @@ NorvaDialog {
             NorvaCheckBox {
                 id: protectionCharm
                 objectName: "protectionCharm"
-                text: imbuingDialog.imbuement ? imbuingDialog.imbuement.protectionGoldCostString : ""
+                text: imbuingDialog.imbuement
+                      ? qsTrId("imbuing_protection_charm_cost").arg(imbuingDialog.imbuement.protectionGoldCostString)
+                      : ""
                 tooltipText: qsTrId("imbuing_protection_charm_tooltip")
             }
         }
@@ -343,8 +346,9 @@ NorvaDialog {
                 enabled: imbuingDialog.canImbue
                 Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: imbuingDialog.imbuement
-                      ? (protectionCharm.checked ? imbuingDialog.imbuement.goldPlusProtectionGoldCostString
-                                                 : imbuingDialog.imbuement.goldCostString)
+                      ? qsTrId("imbuing_imbue_for_gold").arg(
+                            protectionCharm.checked ? imbuingDialog.imbuement.goldPlusProtectionGoldCostString
+                                                    : imbuingDialog.imbuement.goldCostString)
                       : ""
                 tooltipText: qsTrId("imbuing_imbue_button_tooltip")
                 onClicked: if (imbuingDialog.controller) imbuingDialog.controller.requestImbue(protectionCharm.checked)
@@ -353,8 +357,10 @@ NorvaDialog {
                 objectName: "clearButton"
                 visible: imbuingDialog.existing !== null
                 Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
-                text: imbuingDialog.existing ? qsTrId("imbuing_remove_imbuement") + " "
-                                               + imbuingDialog.existing.clearingGoldCostString : ""
+                text: imbuingDialog.existing
+                      ? qsTrId("imbuing_remove_imbuement") + " "
+                        + qsTrId("imbuing_gold_amount").arg(imbuingDialog.existing.clearingGoldCostString)
+                      : ""
                 tooltipText: qsTrId("imbuing_clear_button_tooltip")
                 onClicked: if (imbuingDialog.controller) imbuingDialog.controller.requestClearImbuement()
             }

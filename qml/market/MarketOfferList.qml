@@ -24,6 +24,59 @@ ColumnLayout {
         styleType: "Dialog"
     }
 
+    // The column headings, as wide as the rows' columns below them.
+    RowLayout {
+        objectName: offerList.objectName + "Headings"
+        Layout.fillWidth: true
+        Layout.leftMargin: 2
+        Layout.rightMargin: 2
+        spacing: 6
+
+        NorvaText {
+            Layout.preferredWidth: 150
+            text: qsTrId("market_column_name")
+            styleType: "Dialog"
+            elide: Text.ElideRight
+        }
+        NorvaText {
+            visible: offerList.showBidder
+            Layout.preferredWidth: 110
+            text: qsTrId("market_column_trader")
+            styleType: "Dialog"
+            elide: Text.ElideRight
+        }
+        NorvaText {
+            Layout.preferredWidth: 60
+            horizontalAlignment: Text.AlignRight
+            text: qsTrId("market_column_amount")
+            styleType: "Dialog"
+            elide: Text.ElideRight
+        }
+        NorvaText {
+            Layout.preferredWidth: 80
+            horizontalAlignment: Text.AlignRight
+            text: qsTrId("market_column_piece_price")
+            styleType: "Dialog"
+            elide: Text.ElideRight
+        }
+        Item {
+            Layout.preferredWidth: 8
+        }
+        NorvaText {
+            Layout.preferredWidth: 90
+            horizontalAlignment: Text.AlignRight
+            text: qsTrId("market_column_total_price")
+            styleType: "Dialog"
+            elide: Text.ElideRight
+        }
+        NorvaText {
+            Layout.fillWidth: true
+            text: offerList.showStatus ? qsTrId("market_column_status") : qsTrId("market_column_ends_at")
+            styleType: "Dialog"
+            elide: Text.ElideRight
+        }
+    }
+
     NorvaSunkenRectangle {
         Layout.fillWidth: true
         Layout.fillHeight: true

@@ -302,6 +302,10 @@ NorvaDialog {
                         exclusiveGroup: kindGroup
                         text: qsTrId("market_offer_kind_sell")
                     }
+                    NorvaText {
+                        text: qsTrId("market_offer_amount")
+                        styleType: "Dialog"
+                    }
                     NorvaTextField {
                         id: amountField
                         objectName: "amountField"
@@ -310,6 +314,10 @@ NorvaDialog {
                         validator: IntValidator { bottom: 1 }
                         onAccepted: marketDialog.createOffer()
                     }
+                    NorvaText {
+                        text: qsTrId("market_offer_piece_price")
+                        styleType: "Dialog"
+                    }
                     NorvaTextField {
                         id: priceField
                         objectName: "priceField"
@@ -317,6 +325,11 @@ NorvaDialog {
                         text: "1"
                         validator: RegExpValidator { regExp: /[0-9]{1,12}/ }
                         onAccepted: marketDialog.createOffer()
+                    }
+                    NorvaText {
+                        objectName: "totalCaption"
+                        text: sellRadio.checked ? qsTrId("market_offer_total_receive") : qsTrId("market_offer_total_pay")
+                        styleType: "Dialog"
                     }
                     NorvaText {
                         objectName: "totalText"

@@ -45,7 +45,9 @@ Item {
         }
         NorvaText {
             objectName: "remainingPhaseTime"
-            text: qsTrId("tournament_information_remaining_phase_seconds").arg(page.remainingSeconds)
+            text: qsTrId("tournament_information_remaining_phase_time").arg(
+                      TextHelper.formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(
+                          page.remainingSeconds))
             textFormat: Text.PlainText
             styleType: "Dialog"
         }
@@ -53,7 +55,7 @@ Item {
             objectName: "ticketPrices"
             Layout.fillWidth: true
             text: page.purchase ? qsTrId("tournament_information_ticket_prices")
-                                  .arg(page.purchase.regularTicketGoldPrice)
+                                  .arg(TextHelper.formatNumberWithThousandSeparators(page.purchase.regularTicketGoldPrice))
                                   .arg(page.purchase.restrictedTicketCoinPriceAvailable
                                        ? page.purchase.restrictedTicketCoinPrice : "-") : ""
             textFormat: Text.PlainText

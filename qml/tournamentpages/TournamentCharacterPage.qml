@@ -12,6 +12,13 @@ Item {
 
     property QtObject controller: null
 
+    // The name of an object type as the appearances know it.
+    function objectTypeName(typeId) {
+        var name = typeof AppearanceTypeHelper !== "undefined" && AppearanceTypeHelper !== null
+                   ? AppearanceTypeHelper.getObjectAppearanceTypeNameForID(typeId) : ""
+        return name !== "" ? name : qsTrId("tournament_character_unknown_object")
+    }
+
     NorvaButton {
         objectName: "createCharacterButton"
         anchors.right: parent.right
@@ -50,15 +57,22 @@ Item {
                     styleType: "Dialog"
                 }
                 NorvaText {
-                    text: characterColumn.character ? characterColumn.character.totalPlaytime : ""
+                    objectName: "totalPlaytime"
+                    text: characterColumn.character
+                          ? qsTrId("tournament_character_total_playtime").arg(characterColumn.character.totalPlaytime) : ""
                     styleType: "Dialog"
                 }
                 NorvaText {
+                    objectName: "totalRewards"
+                    Layout.fillWidth: true
                     text: characterColumn.character && characterColumn.character.totalRewards
-                          ? characterColumn.character.totalRewards.tournamentcoins + " / " + characterColumn.character.totalRewards.norvacoins
-                            + " / " + characterColumn.character.totalRewards.vouchers
+                          ? qsTrId("tournament_character_total_rewards")
+                            .arg(characterColumn.character.totalRewards.tournamentcoins)
+                            .arg(characterColumn.character.totalRewards.norvacoins)
+                            .arg(characterColumn.character.totalRewards.vouchers)
                           : ""
                     styleType: "Dialog"
+                    wrapMode: Text.WordWrap
                 }
                 NorvaButton {
                     objectName: "characterDetailsButton"
@@ -76,7 +90,10 @@ Item {
                         objectName: "rewardItem"
                         visible: model.appearancetypeid !== 0
                         enabled: model.amount === 0
-                        text: model.amount === 0 ? "#" + model.appearancetypeid : model.amount + "x #" + model.appearancetypeid
+                        text: model.amount === 0
+                              ? qsTrId("tournament_character_claim_reward").arg(page.objectTypeName(model.appearancetypeid))
+                              : qsTrId("tournament_character_claimed_reward").arg(model.amount)
+                                .arg(page.objectTypeName(model.appearancetypeid))
                         width: Math.max(NorvaStyle.buttonWidthWider, textFitWidth)
                         onClicked: if (page.controller) page.controller.claimItems([model.itemid])
                     }

@@ -32,7 +32,11 @@ Item {
             }
             NorvaText {
                 objectName: "remainingSeconds"
-                text: page.controller ? page.controller.remainingSeconds + " s" : ""
+                text: page.controller
+                      ? qsTrId("tournament_leaderboard_next_update").arg(
+                            TextHelper.formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(
+                                page.controller.remainingSeconds))
+                      : ""
                 styleType: "Dialog"
             }
         }
@@ -108,7 +112,8 @@ Item {
             }
             NorvaText {
                 objectName: "pageText"
-                text: page.controller ? page.controller.selectedPage + " / " + page.controller.totalPages : ""
+                text: page.controller ? qsTrId("page_current_and_max").arg(page.controller.selectedPage)
+                                        .arg(page.controller.totalPages) : ""
                 styleType: "Dialog"
             }
             NorvaButton {

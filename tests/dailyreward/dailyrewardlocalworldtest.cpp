@@ -4,13 +4,13 @@
 // wire code.
 #include "../client/gameclient/localworldsessiontest.h"
 
+#include "client/session/gameservergamesession.h"
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "dailyreward/dailyrewardfixeditems.h"
 #include "dailyreward/dailyrewardpickitems.h"
 #include "dailyreward/dailyrewardstorage.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
-#include "client/session/gameservergamesession.h"
 #include "input/actions/gameactioncollectpickitemsdailyreward.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
@@ -18,6 +18,8 @@
 #include "support/gameserver/localworld/localworlddailyreward.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
+
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,10 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
     ASSERT_TRUE(waitFor(
         [&] { return pStorage->getDailyRewardStreakState() == norva::qmlcomponents::TNorvaEnumsQmlType::Running; }));
     EXPECT_EQ(pStorage->getRewardStreakLength(), TLocalWorldDailyReward::StreakLength);
-    EXPECT_EQ(pStorage->getRewardStreakEndTime(), TLocalWorldDailyReward::StreakEndTime);
+    // The streak ends later today, as the world counts from its own clock.
+    const qint64 StreakLeft = qint64(pStorage->getRewardStreakEndTime()) - QDateTime::currentSecsSinceEpoch();
+    EXPECT_GT(StreakLeft, 0);
+    EXPECT_LE(StreakLeft, qint64(TLocalWorldDailyReward::StreakSecondsLeft));
 
     norva::dailyreward::TDailyRewardItemWithCountList Picked(1);
     Picked[0].item = pPick->getItems()[0];

@@ -244,7 +244,7 @@ TEST_F(RewardWall, TimeTextsAndProgressFollowTheClock)
             norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("rewardStreakTimeLeftCaption"));
         ASSERT_NE(pCaption, nullptr);
         EXPECT_EQ(pCaption->isVisible(), !Case.Text.isEmpty());
-        EXPECT_EQ(pCaption->property("text").toString(), "Streak time left:");
+        EXPECT_EQ(pCaption->property("text").toString(), "Streak time left (hours:minutes):");
     }
 
     // The open wall tells QML to reread the times every second.
@@ -368,6 +368,25 @@ TEST_F(RewardWall, ButtonsPublishTheHistoryRequestAndTheStoreOffers)
     m_Published.clear();
     m_Wall.historyButtonClicked();
     EXPECT_EQ(m_Published, std::vector<int>{ActionType::RequestDailyRewardHistory});
+}
+
+TEST_F(RewardWall, TheHistoryAndTheJokersSayWhatTheirNumbersCount)
+{
+    norva::dailyreward::TDailyRewardHistoryEntry Entry;
+    Entry.timestamp = 1700000000;
+    Entry.kind = 1;
+    Entry.description = QStringLiteral("Streak restored");
+    Entry.newRewardStreakLength = 3;
+    m_pStorage->setDailyRewardHistory({Entry});
+    m_pStorage->setDailyRewardJokerAmount(1);
+    openWall(false);
+    const QQuickItem* pEntry = norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("historyEntry_0"));
+    ASSERT_NE(pEntry, nullptr);
+    EXPECT_TRUE(pEntry->property("text").toString().endsWith(QStringLiteral("  Streak restored (streak now 3 days)")))
+        << pEntry->property("text").toString().toStdString();
+    const QQuickItem* pJokers = norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("jokers"));
+    ASSERT_NE(pJokers, nullptr);
+    EXPECT_EQ(pJokers->property("text").toString(), QStringLiteral("Daily reward jokers: 1 of 3"));
 }
 
 TEST_F(RewardWall, StreakTooltipsNameTheLevelsTheStateAndTheJokers)

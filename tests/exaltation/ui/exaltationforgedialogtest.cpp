@@ -28,9 +28,9 @@ namespace
 {
 
 using namespace norva::test::exaltation;
-using norva::exaltation::TExaltationResultInfo;
 using norva::exaltation::TExaltationForgeDialogController;
 using norva::exaltation::TExaltationResultDialogController;
+using norva::exaltation::TExaltationResultInfo;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
 namespace ActionType = norva::input::GameActionType;
@@ -146,6 +146,28 @@ TEST_F(ForgeDialog, OpenedByThePlayerAsksForTheBalancesAndShowsTheHistoryReadOnl
     }
     EXPECT_NE(itemWithText(dialogItem("historyTable"), QStringLiteral("&lt;b&gt;axe&lt;/b&gt;")), nullptr)
         << "the server's details are listed escaped";
+}
+
+TEST_F(ForgeDialog, ConversionPanelsNameTheCurrencyOfEachCost)
+{
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+    m_Dialog.requestTabSwitch(ETab::Conversion);
+    TDialogTestWindow::settle();
+    ASSERT_NE(dialogItem("exaltationForgeConversionPage"), nullptr);
+    // With the storage's defaults: 20 dust a sliver times 3 slivers, 50 slivers a core, and the
+    // step from the dust limit 100 to 101.
+    const std::pair<const char*, QString> Costs[] = {
+        {"convertDustCostText", QStringLiteral("Costs 60 dust")},
+        {"convertSliversCostText", QStringLiteral("Costs 50 slivers")},
+        {"increaseDustLimitCostText",
+         QStringLiteral("Costs %1 dust").arg(m_Dialog.getConversionPage()->getIncreaseDustLimitCost())},
+    };
+    for (const auto& [Name, Text] : Costs)
+    {
+        const QQuickItem* pText = dialogItem(Name);
+        ASSERT_NE(pText, nullptr) << Name;
+        EXPECT_EQ(pText->property("text").toString(), Text) << Name;
+    }
 }
 
 TEST_F(ForgeDialog, ServerRefreshOpensInteractiveOnFusionOnlyWhenClosed)

@@ -46,11 +46,11 @@ namespace
 
 namespace pb = norva::protobuf::protocol;
 using norva::imbuing::TImbuingDialogController;
+using norva::imbuing::TImbuingProtocolMessageHandler;
 using norva::imbuing::TQmlAstralSource;
 using norva::imbuing::TQmlExistingImbuement;
 using norva::imbuing::TQmlImbuementData;
 using norva::imbuing::TQmlImbuementSlots;
-using norva::imbuing::TImbuingProtocolMessageHandler;
 using norva::test::TDialogTestWindow;
 using norva::test::imbuing::refreshMessage;
 using norva::test::imbuing::TTestImbuement;
@@ -454,6 +454,41 @@ TEST_F(ImbuingDialog, serverTextsShowAsTheyCameAndCostsUseCommasWhateverTheLocal
     EXPECT_EQ(shownMessage(ResultBox), QStringLiteral("<img src=\"http://example.invalid/x.png\"> failed"));
     EXPECT_FALSE(ResultBox.getDialogItem()->property("useStyledText").toBool());
     EXPECT_EQ(ResultBox.getDialogItem()->property("caption").toString(), qtTrId("info"));
+}
+
+TEST_F(ImbuingDialog, everyFigureTheDialogShowsSaysWhatItCounts)
+{
+    ASSERT_TRUE(m_Texts.isInstalled());
+    // The character owns 4 of the 3 fire sources the void needs, and 5 of the 1 second source.
+    TTestImbuement Needy = Void;
+    Needy.sources = {{11492, 3}, {11493, 1}};
+    receive(refreshMessage(Shield, {{true, Strike, 600, 2500}, {}}, {Needy}, {{11492, 4}, {11493, 5}}));
+    m_Dialog.requestSelectImbuementSlot(1);
+    TDialogTestWindow::settle();
+    QQuickItem* pDialog = m_Dialog.getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    const auto shownText = [&](QQuickItem* pParent, const char* Name)
+    {
+        QQuickItem* pItem = norva::test::findItem(pParent, QString::fromLatin1(Name));
+        return pItem ? pItem->property("text").toString() : QStringLiteral("<none>");
+    };
+    QQuickItem* pFirstSource = norva::test::findItem(pDialog, QStringLiteral("astralSource_0"));
+    ASSERT_NE(pFirstSource, nullptr);
+    EXPECT_EQ(shownText(pFirstSource, "sourceCount"), QStringLiteral("have 4, need 3"));
+    QQuickItem* pSecondSource = norva::test::findItem(pDialog, QStringLiteral("astralSource_1"));
+    ASSERT_NE(pSecondSource, nullptr);
+    EXPECT_EQ(shownText(pSecondSource, "sourceCount"), QStringLiteral("have 5, need 1"));
+    EXPECT_EQ(shownText(pDialog, "protectionCharm"), QStringLiteral("Protection charm: 1,000 gold"));
+    EXPECT_EQ(shownText(pDialog, "imbueButton"), QStringLiteral("Imbue for 7,500 gold"));
+    QQuickItem* pCharm = norva::test::findItem(pDialog, QStringLiteral("protectionCharm"));
+    ASSERT_NE(pCharm, nullptr);
+    pCharm->setProperty("checked", true);
+    EXPECT_EQ(shownText(pDialog, "imbueButton"), QStringLiteral("Imbue for 8,500 gold"));
+
+    // The slot holding an imbuement tells its clearing cost in gold.
+    m_Dialog.requestSelectImbuementSlot(0);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(shownText(pDialog, "clearButton"), QStringLiteral("Clear for 2,500 gold"));
 }
 
 } // namespace

@@ -313,6 +313,54 @@ TEST_F(MarketDialog, offersAndDetailsReachTheViewAndAnOfferForThePickedObjectRea
     EXPECT_THROW(m_Dialog.onMarketOfferCreate(QStringLiteral("swap"), 5, 120, true), std::invalid_argument);
 }
 
+TEST_F(MarketDialog, theOfferListsNameTheirColumnsAndTheOfferFormItsFields)
+{
+    ASSERT_TRUE(m_Texts.isInstalled());
+    enterMarket(0);
+    m_Dialog.onMarketCategoryItemSelected(3031, 0);
+    TDialogTestWindow::settle();
+    const auto shownTexts = [this](const char* Name)
+    {
+        QStringList Texts;
+        QQuickItem* pRow = norva::test::findItem(m_Dialog.getDialogItem(), QString::fromLatin1(Name));
+        if (pRow)
+        {
+            for (QQuickItem* pChild : pRow->childItems())
+            {
+                if (pChild->isVisible() && !pChild->property("text").toString().isEmpty())
+                    Texts.append(pChild->property("text").toString());
+            }
+        }
+        return Texts;
+    };
+    EXPECT_EQ(shownTexts("sellOffersHeadings"),
+              (QStringList{"Object", "Trader", "Amount", "Piece price", "Total price", "Ends at"}));
+    EXPECT_EQ(shownTexts("buyOffersHeadings"),
+              (QStringList{"Object", "Trader", "Amount", "Piece price", "Total price", "Ends at"}));
+    m_Dialog.getDialogItem()->setProperty("page", 2);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(shownTexts("historicSellOffersHeadings"),
+              (QStringList{"Object", "Amount", "Piece price", "Total price", "State"}));
+    m_Dialog.getDialogItem()->setProperty("page", 0);
+    TDialogTestWindow::settle();
+
+    // The offer form says what its fields hold and what the total means for the offer's kind.
+    QQuickItem* pCaption = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("totalCaption"));
+    ASSERT_NE(pCaption, nullptr);
+    EXPECT_EQ(pCaption->property("text").toString(), QStringLiteral("You pay:"));
+    QStringList FormTexts;
+    for (QQuickItem* pChild : pCaption->parentItem()->childItems())
+    {
+        FormTexts.append(pChild->property("text").toString());
+    }
+    EXPECT_TRUE(FormTexts.contains(QStringLiteral("Amount:"))) << FormTexts.join('|').toStdString();
+    EXPECT_TRUE(FormTexts.contains(QStringLiteral("Piece price:"))) << FormTexts.join('|').toStdString();
+    QQuickItem* pSell = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("sellRadio"));
+    ASSERT_NE(pSell, nullptr);
+    pSell->setProperty("checked", true);
+    EXPECT_EQ(pCaption->property("text").toString(), QStringLiteral("You receive:"));
+}
+
 TEST_F(MarketDialog, priceTextsAddOrTakeTheFeeOfAtLeastOnePiece)
 {
     EXPECT_TRUE(m_Dialog.getMarketFeeMultistring(0, 100000).startsWith(QStringLiteral("1,000")));

@@ -12,6 +12,7 @@
 #include "input/actions/gameactionopentournamentdialog.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactiontype.h"
+#include "shared/clockservice.h"
 #include "tournament/ui/tournamentdialogcontroller.h"
 #include "tournament/ui/tournamentdialogsclientmodule.h"
 
@@ -26,8 +27,8 @@ namespace
 {
 
 using namespace norva::test::tournament;
-using norva::tournament::TTournamentDialogController;
 using norva::test::TDialogTestWindow;
+using norva::tournament::TTournamentDialogController;
 using ETab = TTournamentDialogController::DialogTab;
 namespace ActionType = norva::input::GameActionType;
 
@@ -108,6 +109,31 @@ TEST_F(TournamentDialog, TheOpenActionChoosesTheTabAndAsksForTheBalances)
     EXPECT_EQ(m_Dialog.getDialogTab(), ETab::NoTabInitialState);
     m_Dialog.requestClose();
     EXPECT_EQ(m_Dialog.getDialogItem(), nullptr);
+}
+
+TEST_F(TournamentDialog, TheInformationPageTellsTheTimeLeftAndThePricesInWords)
+{
+    // Eleven days left in the registration phase, counted from the clock's current second.
+    norva::tournament::TTournamentInfoPhaseData Phase;
+    Phase.currentTournamentPhase = norva::tournament::TournamentPhaseRegistration;
+    Phase.remainingPhaseSeconds = 11 * 86400 - 1;
+    m_Tournament.pInformation->setPhaseDataReceiptTime(
+        m_Tournament.pInformation->getClockService()->elapsedMilliseconds() / 1000);
+    m_Tournament.pInformation->setPhaseData(Phase);
+    norva::tournament::TTournamentInfoPurchaseData Purchase;
+    Purchase.regularTicketGoldPrice = 25000;
+    m_Tournament.pInformation->setPurchaseData(Purchase);
+    m_Dialog.handleGameAction(openAction(0));
+    TDialogTestWindow::settle();
+
+    QQuickItem* pRemaining = norva::test::findItem(m_Window.contentItem(), "remainingPhaseTime");
+    ASSERT_NE(pRemaining, nullptr);
+    EXPECT_EQ(pRemaining->property("text").toString(), QStringLiteral("Time left in this phase: 11d 0h 0m"));
+    QQuickItem* pPrices = norva::test::findItem(m_Window.contentItem(), "ticketPrices");
+    ASSERT_NE(pPrices, nullptr);
+    EXPECT_TRUE(pPrices->property("text").toString().startsWith(QStringLiteral("Regular ticket: 25,000 gold")))
+        << pPrices->property("text").toString().toStdString();
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
 TEST_F(TournamentDialog, TheRunningPhaseSwitchesToTheLeaderboardOncePerOpening)

@@ -5,6 +5,7 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <stdexcept>
@@ -94,6 +95,8 @@ TRewardMessage collectionStateMessage(bool Ready)
 
 TRewardMessage openRewardWallMessage(const TDailyRewardState& State)
 {
+    const auto StreakEndTime =
+        static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch() + TLocalWorldDailyReward::StreakSecondsLeft);
     TWireBuilder Wire;
     Wire.u8(serveropcodes::OpenRewardWall)
         .boolean(false)
@@ -107,7 +110,7 @@ TRewardMessage openRewardWallMessage(const TDailyRewardState& State)
     else
     {
         Wire.u8(0);
-        Wire.u8(StreakRunning).u32(TLocalWorldDailyReward::StreakEndTime).u16(1);
+        Wire.u8(StreakRunning).u32(StreakEndTime).u16(1);
     }
     Wire.u16(TLocalWorldDailyReward::StreakLength);
     return {Wire.data(), State.collected
@@ -115,7 +118,7 @@ TRewardMessage openRewardWallMessage(const TDailyRewardState& State)
                                    .arg(TLocalWorldDailyReward::StreakLength)
                              : QStringLiteral("open reward wall position 0 notice 0 streak running until %1 "
                                               "jokers 1 length %2")
-                                   .arg(TLocalWorldDailyReward::StreakEndTime)
+                                   .arg(StreakEndTime)
                                    .arg(TLocalWorldDailyReward::StreakLength)};
 }
 

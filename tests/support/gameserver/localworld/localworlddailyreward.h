@@ -13,7 +13,7 @@ namespace norva::test
 // The reward wall in the local world. On entering, the character learns the wall's three days
 // (each a free pick-items reward and a premium fixed bundle) with two resting-area bonuses, that a
 // reward is ready and that it holds two instant reward accesses. Opening the wall answers with the
-// first day unlocked and a running streak of four days; the
+// first day unlocked and a running streak of four days that ends later that day; the
 // history request with two entries; a collection marks the reward taken (not ready, the wall
 // showing it collected) and, made away from a shrine, spends one instant reward access, whose new
 // balance the server sends. Every message received and sent is written into the world's output with
@@ -23,7 +23,8 @@ class TLocalWorldDailyReward : public TLocalWorldFeature
 public:
     static constexpr uint8_t DayCount = 3;
     static constexpr uint16_t StreakLength = 4;
-    static constexpr uint32_t StreakEndTime = 1900000000;
+    // The running streak ends this long after the wall opens: within the day, as a streak does.
+    static constexpr uint32_t StreakSecondsLeft = 20 * 3600 + 15 * 60;
     // Long past, so the first day's reward can be collected at once.
     static constexpr uint32_t UnlockTime = 1600000000;
     static constexpr uint32_t InstantRewardAccesses = 2;

@@ -1,5 +1,6 @@
 #include "support/gameserver/localworld/localworldtournament.h"
 
+#include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -33,7 +34,9 @@ constexpr uint8_t TournamentResourceTicketVouchers = 40;
 constexpr uint8_t TournamentChatModeTournamentDialog = 45;
 constexpr uint8_t TournamentPerPage = 20;
 constexpr uint8_t TournamentUnclaimedRewardItem = 7;
-constexpr uint16_t TournamentUnclaimedRewardType = 3043;
+// The rewards are objects of the world's asset set, so the client can name them.
+constexpr uint16_t TournamentUnclaimedRewardType = assetgen::ids::Sword;
+constexpr uint16_t TournamentClaimedRewardType = assetgen::ids::Torch;
 constexpr uint32_t RestrictedCharacterIdOffset = 0x01000000;
 
 // The session's tournament: its ticket state and whether the reward is still unclaimed.
@@ -92,7 +95,8 @@ QByteArray tournamentConfigurationSection()
                               R"({"level_range_start": 11, "level_range_end": 45, "norva_coins": 25,)"
                               R"( "tournament_coins": 100, "voucher": 0},)"
                               R"( {"level_range_start": 1, "level_range_end": 10, "norva_coins": 250,)"
-                              R"( "tournament_coins": 1000, "voucher": 1, "trophy": 3044}]})"));
+                              R"( "tournament_coins": 1000, "voucher": 1, "trophy": %1}]})")
+                   .arg(TournamentClaimedRewardType));
     Wire.str16(QStringLiteral("Glory"));
     return Wire.data();
 }
@@ -122,7 +126,7 @@ void tournamentWriteCharacter(TWireBuilder& Wire, uint32_t Id, const QString& Na
     {
         Wire.u8(TournamentUnclaimedRewardItem).u16(TournamentUnclaimedRewardType);
     }
-    Wire.u8(1).u16(3044).u8(1);
+    Wire.u8(1).u16(TournamentClaimedRewardType).u8(1);
     // Outfit 128 with colours and both add-ons.
     Wire.u16(128).u8(78).u8(69).u8(58).u8(76).u8(3);
     Wire.u32(40 * 3600).u32(2);

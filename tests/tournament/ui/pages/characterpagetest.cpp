@@ -1,6 +1,7 @@
 // The tournament dialog's character page on a test session's tournament parts: its characters
 // follow the information storage, a session change resets it, and claims are sent after the
 // player confirms, one message per item in the list's order.
+#include "appearances/appearancestestsupport.h"
 #include "gamewindow/analysers/analyserwidgettestsupport.h"
 
 #include "contracts/dialogs/messagedialogbuttonidentifier.h"
@@ -8,6 +9,7 @@
 #include "creatures/creature.h"
 #include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "input/actions/gameactiontype.h"
+#include "qmlcomponents/appearancetypehelperqmlservice.h"
 #include "tournament/tournamentinformationstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
 #include "tournament/ui/pages/itemrewardsmodel.h"
@@ -16,6 +18,7 @@
 #include "tournament/ui/pages/tournamentpagesclientmodule.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -95,13 +98,25 @@ TEST_F(TournamentCharacterPageTest, CharactersFollowTheStorageAndASessionChangeR
     Regular.name = QStringLiteral("Ada");
     Regular.unclaimedItems = {{1, 3031}, {2, 3043}};
     Regular.claimedItems = {{3035, 25}};
+    Regular.totalTournamentCoins = 1500;
+    Regular.totalNorvaCoins = 300;
+    Regular.totalVouchers = 1;
+    Regular.totalPlaytimeSeconds = 40 * 3600;
     m_pStorage->setRegularCharacterData(Regular);
     ASSERT_NE(m_Page.regularCharacter(), nullptr);
     EXPECT_EQ(m_Page.restrictedCharacter(), nullptr) << "a character the storage does not hold stays null";
     EXPECT_EQ(m_Page.regularCharacter()->getName(), QStringLiteral("Ada"));
     EXPECT_EQ(m_Page.regularCharacter()->itemRewards()->rowCount(), 3);
 
-    // The view shows the character's three reward items, the claimed one not claimable.
+    // The view shows the character's three reward items by the names of their objects, the claimed
+    // one not claimable, and says what its totals count.
+    norva::protobuf::appearances::Appearances Types;
+    norva::test::addAppearance(Types.mutable_object(), 3031).set_name("crown");
+    norva::test::addAppearance(Types.mutable_object(), 3035).set_name("tournament token");
+    // Finalizing needs effect 13.
+    norva::test::addAppearance(Types.mutable_effect(), 13, {1000});
+    norva::qmlcomponents::TAppearanceTypeHelperQmlService Names(norva::test::makeAppearancesManager(Types));
+    m_Menu.window.engine()->rootContext()->setContextProperty(QStringLiteral("AppearanceTypeHelper"), &Names);
     norva::tournament::TTournamentPagesClientModule().registerQmlTypes();
     QQmlComponent Component(m_Menu.window.engine(), QUrl(QStringLiteral("qrc:/qml/TournamentCharacterPage.qml")));
     std::unique_ptr<QObject> pObject(Component.create());
@@ -115,6 +130,15 @@ TEST_F(TournamentCharacterPageTest, CharactersFollowTheStorageAndASessionChangeR
     ASSERT_EQ(Items.size(), 3);
     EXPECT_TRUE(Items[0]->property("enabled").toBool());
     EXPECT_FALSE(Items[2]->property("enabled").toBool());
+    EXPECT_EQ(Items[0]->property("text").toString(), QStringLiteral("Claim Crown"));
+    EXPECT_EQ(Items[1]->property("text").toString(), QStringLiteral("Claim an unknown object"));
+    EXPECT_EQ(Items[2]->property("text").toString(), QStringLiteral("25 × Tournament Token, claimed"));
+    QQuickItem* pColumn = findItem(pView, QStringLiteral("regularCharacter"));
+    ASSERT_NE(pColumn, nullptr);
+    EXPECT_EQ(findItem(pColumn, QStringLiteral("totalRewards"))->property("text").toString(),
+              QStringLiteral("Rewards won: 1500 tournament coins, 300 coins, 1 vouchers"));
+    EXPECT_EQ(findItem(pColumn, QStringLiteral("totalPlaytime"))->property("text").toString(),
+              QStringLiteral("Playtime: ") + m_Page.regularCharacter()->getTotalPlaytime());
     pView->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
     pObject.reset();
     EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();

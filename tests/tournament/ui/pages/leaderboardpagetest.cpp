@@ -6,6 +6,7 @@
 
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/types/worldtournamenttype.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "tournament/tournamentleaderboardstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
 #include "tournament/ui/pages/tournamentleaderboardpagecontroller.h"
@@ -227,6 +228,7 @@ namespace norva::test::tournamentpage
 // The page's view in the dialog's place: its rows, page text and buttons follow the controller.
 TEST_F(TournamentLeaderboardPageTest, ViewShowsTheAnsweredPage)
 {
+    norva::qmlcomponents::registerQmlLibraryQmlTypes();
     norva::tournament::TTournamentPagesClientModule().registerQmlTypes();
     QQmlComponent Component(m_Menu.window.engine(), QUrl(QStringLiteral("qrc:/qml/TournamentLeaderboardPage.qml")));
     std::unique_ptr<QObject> pObject(Component.create());
@@ -235,11 +237,13 @@ TEST_F(TournamentLeaderboardPageTest, ViewShowsTheAnsweredPage)
     pView->setParentItem(m_Menu.window.contentItem());
     pView->setSize(QSizeF(600, 400));
     pView->setProperty("controller", QVariant::fromValue<QObject*>(&m_Page));
-    answer(2, 3);
+    answer(2, 3, 598);
     TDialogTestWindow::settle();
 
     EXPECT_EQ(findItems(pView, QStringLiteral("leaderboardRow")).size(), 1);
-    EXPECT_EQ(findItem(pView, QStringLiteral("pageText"))->property("text").toString(), QStringLiteral("2 / 3"));
+    EXPECT_EQ(findItem(pView, QStringLiteral("pageText"))->property("text").toString(), QStringLiteral("Page 2 of 3"));
+    EXPECT_EQ(findItem(pView, QStringLiteral("remainingSeconds"))->property("text").toString(),
+              QStringLiteral("Next update in 9m 58s"));
     EXPECT_TRUE(findItem(pView, QStringLiteral("nextPageButton"))->property("enabled").toBool());
     pView->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
     pObject.reset();
