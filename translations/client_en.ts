@@ -7872,6 +7872,14 @@ Stamina malus: x%1</translation>
         <source>Buy</source>
         <translation>Buy</translation>
     </message>
+    <message id="blessings_dialog_charges">
+        <source>Held, charges: %1</source>
+        <translation>Held, charges: %1</translation>
+    </message>
+    <message id="blessings_dialog_charges_from_store">
+        <source>Held, charges: %1 (%2 from the store)</source>
+        <translation>Held, charges: %1 (%2 from the store)</translation>
+    </message>
     <message id="blessings_dialog_get_premium">
         <source>Get Premium</source>
         <translation>Get Premium</translation>
