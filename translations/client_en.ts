@@ -9145,6 +9145,10 @@ Stamina malus: x%1</translation>
         <source>Two-handed</source>
         <translation>Two-handed</translation>
     </message>
+    <message id="iteminfo_npc_none">
+        <source>No trader</source>
+        <translation>No trader</translation>
+    </message>
     <message id="iteminfo_npc_buy_caption">
         <source>Traders who buy it:</source>
         <translation>Traders who buy it:</translation>

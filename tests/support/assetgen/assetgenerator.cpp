@@ -326,8 +326,8 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Backpack.mutable_flags()->mutable_clothes()->set_slot(3);
         Backpack.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Backpack);
         setMarket(Backpack, shpb::ITEM_CATEGORY_CONTAINERS, 0, {});
-        addNpc(Backpack, "Ilka", "Harbour", 20, 5);
-        addNpc(Backpack, "Ilka", "Market", 18, 6);
+        addNpc(Backpack, "Tove", "Harbour", 20, 5);
+        addNpc(Backpack, "Tove", "Market", 18, 6);
         addNpc(Backpack, "Oren", "Mines", 25, 0);
     }
     {
@@ -335,6 +335,7 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Vial.mutable_flags()->set_liquidcontainer(true);
         Vial.mutable_flags()->set_take(true);
         Vial.mutable_flags()->set_multiuse(true);
+        addNpc(Vial, "Ilka", "Harbour", 10, 5);
     }
     {
         auto& Sword = addObject(Message, ids::Sword, Small + 36);
@@ -342,7 +343,7 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Sword.mutable_flags()->mutable_clothes()->set_slot(6);
         Sword.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Sword);
         setMarket(Sword, shpb::ITEM_CATEGORY_SWORDS, 20, {shpb::VOCATION_KNIGHT, shpb::VOCATION_PALADIN});
-        addNpc(Sword, "Ilka", "Harbour", 0, 120);
+        addNpc(Sword, "Ilka", "Harbour", 400, 120);
         addNpc(Sword, "Vesna", "Fort", 400, 0)->set_currency_quest_flag_display_name("Fort tokens");
         addNpc(Sword, "Vesna", "Camp", 350, 0)->set_currency_object_type_id(ids::PlatinumCoin);
     }
@@ -359,10 +360,12 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Axe.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
         Axe.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Axe);
         setMarket(Axe, shpb::ITEM_CATEGORY_AXES, 50, {shpb::VOCATION_KNIGHT});
+        addNpc(Axe, "Ilka", "Harbour", 250, 0);
     }
     {
         auto& Torch = addObject(Message, ids::Torch, Small + 38);
         Torch.mutable_flags()->set_take(true);
+        addNpc(Torch, "Ilka", "Harbour", 2, 0);
         auto& Burning = addObject(Message, ids::BurningTorch, Small + 39, 1, 1, 3);
         Burning.mutable_flags()->set_take(true);
         Burning.mutable_flags()->mutable_light()->set_brightness(4);
