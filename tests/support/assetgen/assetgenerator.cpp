@@ -433,6 +433,16 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
     return toByteArray(Message.SerializeAsString());
 }
 
+const std::vector<TGeneratedHouse>& generatedHouses()
+{
+    static const std::vector<TGeneratedHouse> Houses = {{20, "Harbour Cottage", 5000, 2, 24, false, false, "Norhaven"},
+                                                        {10, "Fort Hall", 80000, 12, 210, true, false, "Norhaven"},
+                                                        {30, "Corner Shop", 1500, 1, 12, false, true, "Norhaven"},
+                                                        {50, "River Flat", 2500, 1, 9, false, false, "Eastbrook"},
+                                                        {40, "Mill House", 12000, 3, 40, false, false, "Eastbrook"}};
+    return Houses;
+}
+
 QByteArray makeStaticData()
 {
     sdpb::StaticData Message;
@@ -478,22 +488,7 @@ QByteArray makeStaticData()
     }
 
     // Two towns; each entrance lies just outside its house's map area.
-    const struct
-    {
-        std::uint32_t Id;
-        const char* Name;
-        std::int32_t Rent;
-        std::uint32_t Beds;
-        std::uint32_t Size;
-        bool GuildHall;
-        bool Shop;
-        const char* Town;
-    } Houses[] = {{20, "Harbour Cottage", 5000, 2, 24, false, false, "Norhaven"},
-                  {10, "Fort Hall", 80000, 12, 210, true, false, "Norhaven"},
-                  {30, "Corner Shop", 1500, 1, 12, false, true, "Norhaven"},
-                  {50, "River Flat", 2500, 1, 9, false, false, "Eastbrook"},
-                  {40, "Mill House", 12000, 3, 40, false, false, "Eastbrook"}};
-    for (const auto& House : Houses)
+    for (const TGeneratedHouse& House : generatedHouses())
     {
         auto* pHouse = Message.add_houses();
         pHouse->set_houseid(House.Id);
