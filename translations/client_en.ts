@@ -7892,6 +7892,14 @@ Stamina malus: x%1</translation>
         <source>Buy</source>
         <translation>Buy</translation>
     </message>
+    <message id="blessings_dialog_charges">
+        <source>Held, charges: %1</source>
+        <translation>Held, charges: %1</translation>
+    </message>
+    <message id="blessings_dialog_charges_from_store">
+        <source>Held, charges: %1 (%2 from the store)</source>
+        <translation>Held, charges: %1 (%2 from the store)</translation>
+    </message>
     <message id="blessings_dialog_get_premium">
         <source>Get Premium</source>
         <translation>Get Premium</translation>
@@ -8938,6 +8946,30 @@ Stamina malus: x%1</translation>
         <source>Show on Map</source>
         <translation>Show on Map</translation>
     </message>
+    <message id="houses_details_auction_bid">
+        <source>Highest bid: %1 gold by %2; the auction ends %3.</source>
+        <translation>Highest bid: %1 gold by %2; the auction ends %3.</translation>
+    </message>
+    <message id="houses_details_auction_no_bid">
+        <source>Nobody has bid yet.</source>
+        <translation>Nobody has bid yet.</translation>
+    </message>
+    <message id="houses_details_own_limit">
+        <source>Your limit: %1 gold.</source>
+        <translation>Your limit: %1 gold.</translation>
+    </message>
+    <message id="houses_details_rented">
+        <source>Rented by %1, paid until %2.</source>
+        <translation>Rented by %1, paid until %2.</translation>
+    </message>
+    <message id="houses_my_houses_none">
+        <source>You rent no house and have no bid or transfer on one.</source>
+        <translation>You rent no house and have no bid or transfer on one.</translation>
+    </message>
+    <message id="houses_list_none">
+        <source>No house matches these filters.</source>
+        <translation>No house matches these filters.</translation>
+    </message>
     <message id="houses_details">
         <source>%1 in %2: %3 fields, %4 beds, rent %5 gold per month</source>
         <translation>%1 in %2: %3 fields, %4 beds, rent %5 gold per month</translation>
@@ -9160,6 +9192,10 @@ Stamina malus: x%1</translation>
     <message id="iteminfo_filter_two_hand">
         <source>Two-handed</source>
         <translation>Two-handed</translation>
+    </message>
+    <message id="iteminfo_npc_none">
+        <source>No trader</source>
+        <translation>No trader</translation>
     </message>
     <message id="iteminfo_npc_buy_caption">
         <source>Traders who buy it:</source>

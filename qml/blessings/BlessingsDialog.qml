@@ -3,8 +3,9 @@ import QtQuick.Layouts 1.1
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
-// The blessings with their charges and a store button each, the history, and the loss
-// reduction and death penalty texts; the premium button opens the store at premium time.
+// The blessings, each held one with its charges and each other one with a store button, the
+// history, and the loss reduction and death penalty texts; the premium button opens the store at
+// premium time.
 NorvaDialog {
     id: blessingsDialog
 
@@ -30,9 +31,13 @@ NorvaDialog {
         Repeater {
             model: blessingsDialog.blessings ? blessingsDialog.blessings.blessingsWithCharges : []
 
+            // A blessing the character holds shows its charges; one it lacks offers the store.
             RowLayout {
+                objectName: "blessingRow" + modelData.blessingId
                 Layout.fillWidth: true
                 spacing: NorvaStyle.marginRelated
+
+                readonly property bool held: modelData.blessingCharges > 0
 
                 NorvaText {
                     Layout.fillWidth: true
@@ -40,8 +45,19 @@ NorvaDialog {
                     textFormat: Text.PlainText
                     text: modelData.blessingName
                 }
+                NorvaText {
+                    objectName: "blessingChargesText"
+                    visible: parent.held
+                    styleType: "Dialog"
+                    textFormat: Text.PlainText
+                    text: modelData.blessingChargesFromStore > 0
+                          ? qsTrId("blessings_dialog_charges_from_store").arg(modelData.blessingCharges)
+                                                                         .arg(modelData.blessingChargesFromStore)
+                          : qsTrId("blessings_dialog_charges").arg(modelData.blessingCharges)
+                }
                 NorvaButton {
                     objectName: "blessingStoreButton"
+                    visible: !parent.held
                     text: qsTrId("blessings_dialog_buy")
                     onClicked: blessingsDialog.controller.requestOpenStoreWithBlessingOffer(modelData.blessingId)
                 }

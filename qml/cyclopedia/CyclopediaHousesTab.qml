@@ -112,6 +112,23 @@ RowLayout {
                 clip: true
                 model: housesTab.houses
                 onCountChanged: housesTab.updateSelectedHouse()
+
+                // An empty list says why: the character has no house, bid or transfer, or no
+                // house matches the filters.
+                NorvaText {
+                    objectName: "housesListHint"
+                    parent: housesList
+                    anchors.fill: parent
+                    anchors.margins: NorvaStyle.marginUnrelated
+                    visible: housesList.count === 0
+                    text: housesTab.controller && housesTab.controller.townFilterCurrentIndex === 0
+                          ? qsTrId("houses_my_houses_none") : qsTrId("houses_list_none")
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 delegate: Rectangle {
                     readonly property int rowHouseId: model.houseId
                     readonly property var rowData: model
@@ -207,6 +224,36 @@ RowLayout {
                                                             .arg(housesTab.house.size).arg(housesTab.house.maxBeds)
                                                             .arg(TextHelper.formatNumberWithThousandSeparators(housesTab.house.rent))
                                   : ""
+        }
+
+        // The auction's or the rent's state of the selected house.
+        NorvaText {
+            objectName: "houseStateDetails"
+            Layout.fillWidth: true
+            visible: text !== ""
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+            wrapMode: Text.Wrap
+            text: {
+                var House = housesTab.house
+                if (!House)
+                    return ""
+                if (House.state === NorvaEnums.HouseStateAuctioned) {
+                    var Auction = House.hasBids
+                            ? qsTrId("houses_details_auction_bid")
+                              .arg(TextHelper.formatNumberWithThousandSeparators(House.highestBid))
+                              .arg(House.highestBidderName).arg(House.auctionEndString)
+                            : qsTrId("houses_details_auction_no_bid")
+                    return House.ownLimitSet
+                            ? Auction + " " + qsTrId("houses_details_own_limit")
+                              .arg(TextHelper.formatNumberWithThousandSeparators(House.ownBidLimit))
+                            : Auction
+                }
+                if (House.state === NorvaEnums.HouseStateRented || House.state === NorvaEnums.HouseStateTransferPending
+                        || House.state === NorvaEnums.HouseStateMoveOutPending)
+                    return qsTrId("houses_details_rented").arg(House.renterName).arg(House.paidUntilString)
+                return ""
+            }
         }
 
         // Bidding on an auctioned house.

@@ -11,6 +11,11 @@ Item {
     objectName: "cyclopediaItemInfoTab"
 
     property ItemInfoDialogController controller: null
+    // The category the player chose (-1 for none or a name search) and the object type shown:
+    // the lists mark these, not whatever row their views hold current, so a list that filters
+    // anew never marks another object than the one the page shows.
+    property int chosenCategory: -1
+    property int shownTypeId: 0
 
     implicitWidth: 760
     implicitHeight: 440
@@ -24,6 +29,7 @@ Item {
         if (!controller || Index < 0 || Index >= controller.categories.length)
             return
         categoryList.currentIndex = Index
+        itemInfoTab.chosenCategory = Index
         searchField.clearSearch()
         var Flags = filterFlags()
         controller.requestCategorySelect(controller.categories[Index].categoryIdentifier, Flags[0], Flags[1], Flags[2], Flags[3])
@@ -32,14 +38,32 @@ Item {
         if (!controller)
             return
         categoryList.currentIndex = -1
+        itemInfoTab.chosenCategory = -1
         var Flags = filterFlags()
         controller.requestNameSelect(Text, Flags[0], Flags[1], Flags[2], Flags[3])
+    }
+
+    // Shows the object type of the item list's row; a row outside the list shows nothing new.
+    function pickRow(Index) {
+        if (!controller || Index < 0 || Index >= itemList.count)
+            return
+        itemList.currentIndex = Index
+        itemList.positionViewAtIndex(Index, ListView.Contain)
+        var Row = itemList.itemAtIndex(Index)
+        if (!Row)
+            return
+        controller.requestItemSelect(Row.typeId)
+        itemInfoTab.shownTypeId = Row.typeId
     }
 
     Connections {
         target: itemInfoTab.controller
         function onCategoryListSelectionRequest(Index) { itemInfoTab.selectCategory(Index) }
-        function onItemListSelectionRequest(Index) { itemList.currentIndex = Index }
+        function onItemListSelectionRequest(Index) { itemInfoTab.pickRow(Index) }
+        function onItemSelectedChanged() {
+            if (!itemInfoTab.controller.hasItemSelected)
+                itemInfoTab.shownTypeId = 0
+        }
         function onSetNameFilterRequest(SearchString) { searchField.text = SearchString }
         function onFilterOptionsUpdateRequest(Level, Vocation, OneHand, TwoHand) {
             levelFilter.shouldBeChecked = Level
@@ -68,7 +92,7 @@ Item {
                 Keys.onDownPressed: {
                     if (itemList.count > 0) {
                         itemList.forceActiveFocus()
-                        itemList.currentIndex = 0
+                        itemInfoTab.pickRow(0)
                     }
                 }
             }
@@ -85,7 +109,7 @@ Item {
                     horizontalAlignment: Text.AlignLeft
                     text: modelData.text
                     textFormat: Text.PlainText
-                    styleType: categoryList.currentIndex === index ? "Caption" : "Dialog"
+                    styleType: itemInfoTab.chosenCategory === index ? "Caption" : "Dialog"
                     MouseArea {
                         anchors.fill: parent
                         onClicked: itemInfoTab.selectCategory(index)
@@ -128,28 +152,27 @@ Item {
                 anchors.fill: parent
                 anchors.margins: NorvaStyle.marginUnrelated
                 visible: itemList.count === 0
-                text: categoryList.currentIndex === -1 && searchField.text === "" ? qsTrId("iteminfo_item_list_hint")
-                                                                                  : qsTrId("iteminfo_item_list_none")
+                text: itemInfoTab.chosenCategory === -1 && searchField.text === "" ? qsTrId("iteminfo_item_list_hint")
+                                                                                   : qsTrId("iteminfo_item_list_none")
                 textFormat: Text.PlainText
                 styleType: "Dialog"
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
-            onCurrentIndexChanged: {
-                if (itemInfoTab.controller && currentItem)
-                    itemInfoTab.controller.requestItemSelect(currentItem.typeId)
-            }
+            Keys.onUpPressed: itemInfoTab.pickRow(itemList.currentIndex - 1)
+            Keys.onDownPressed: itemInfoTab.pickRow(itemList.currentIndex + 1)
             delegate: NorvaText {
                 readonly property int typeId: model.displayTypeID
+                objectName: "itemInfoItemRow"
                 width: itemList.width
                 horizontalAlignment: Text.AlignLeft
                 text: model.typeName
                 textFormat: Text.PlainText
-                styleType: itemList.currentIndex === index ? "Caption" : "Dialog"
+                styleType: itemInfoTab.shownTypeId !== 0 && itemInfoTab.shownTypeId === typeId ? "Caption" : "Dialog"
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: itemList.currentIndex = index
+                    onClicked: itemInfoTab.pickRow(index)
                 }
             }
         }
@@ -189,6 +212,13 @@ Item {
                 }
             }
             NorvaText {
+                objectName: "itemInfoNoBuyTrader"
+                visible: !itemInfoTab.controller || itemInfoTab.controller.npcBuyData.length === 0
+                text: qsTrId("iteminfo_npc_none")
+                textFormat: Text.PlainText
+                styleType: "Dialog"
+            }
+            NorvaText {
                 text: qsTrId("iteminfo_npc_sell_caption")
                 styleType: "Dialog"
             }
@@ -199,6 +229,13 @@ Item {
                     textFormat: Text.PlainText
                     styleType: "Dialog"
                 }
+            }
+            NorvaText {
+                objectName: "itemInfoNoSellTrader"
+                visible: !itemInfoTab.controller || itemInfoTab.controller.npcSellData.length === 0
+                text: qsTrId("iteminfo_npc_none")
+                textFormat: Text.PlainText
+                styleType: "Dialog"
             }
             NorvaText {
                 objectName: "itemInfoValues"

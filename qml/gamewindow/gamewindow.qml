@@ -745,6 +745,8 @@ Item {
                                 height: NorvaStyle.mapWindowUnscaledHeight
                                 scale: mapWindowPane.mapWindowScaleFactor
                                 transformOrigin: Item.TopLeft
+                                // The texts in the middle stay off the names, bars and numbers.
+                                avoidedItems: [worldmapCreatureHUDOverlay, numericalEffectOverlay]
                             }
                         }
 

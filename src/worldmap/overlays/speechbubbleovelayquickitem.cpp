@@ -161,14 +161,77 @@ void TSpeechBubbleOvelayQuickItem::updateTextOverlays()
     layout();
 }
 
+QVariantList TSpeechBubbleOvelayQuickItem::getAvoidedItems() const
+{
+    QVariantList Items;
+    for (const QPointer<QQuickItem>& pItem : m_AvoidedItems)
+    {
+        if (pItem)
+        {
+            Items << QVariant::fromValue(static_cast<QObject*>(pItem.data()));
+        }
+    }
+    return Items;
+}
+
+void TSpeechBubbleOvelayQuickItem::setAvoidedItems(const QVariantList& Items)
+{
+    m_AvoidedItems.clear();
+    for (const QVariant& Item : Items)
+    {
+        if (auto* pItem = qobject_cast<QQuickItem*>(Item.value<QObject*>()))
+        {
+            m_AvoidedItems.emplace_back(pItem);
+        }
+    }
+    emit avoidedItemsChanged();
+}
+
+std::vector<QRectF> TSpeechBubbleOvelayQuickItem::collectObstacles() const
+{
+    std::vector<QRectF> Obstacles;
+    for (const QPointer<QQuickItem>& pLayer : m_AvoidedItems)
+    {
+        if (!pLayer || !pLayer->isVisible())
+        {
+            continue;
+        }
+        for (QQuickItem* pChild : pLayer->childItems())
+        {
+            if (!pChild->isVisible() || pChild->opacity() <= 0)
+            {
+                continue;
+            }
+            QRectF Own = pChild->childrenRect();
+            if (pChild->width() > 0 && pChild->height() > 0)
+            {
+                Own |= QRectF(0, 0, pChild->width(), pChild->height());
+            }
+            if (!Own.isEmpty())
+            {
+                Obstacles.push_back(pChild->mapRectToItem(this, Own));
+            }
+        }
+    }
+    return Obstacles;
+}
+
 void TSpeechBubbleOvelayQuickItem::layout()
 {
     const QSize OverlaySize(static_cast<int>(width()), static_cast<int>(height()));
+    const std::vector<QRectF> Obstacles = collectObstacles();
     for (int Slot = 0; Slot < ScreenMessageSlots; ++Slot)
     {
         TSpeechBubbleController& Controller = *m_ScreenMessageControllers[Slot];
-        Controller.setWishedTopLeft(
-            getWishedScreenMessagePlace(Slot, OverlaySize, Controller.getCalculatedSize(), BottomMargin));
+        const QSize Size = Controller.getCalculatedSize();
+        QPoint Place = getWishedScreenMessagePlace(Slot, OverlaySize, Size, BottomMargin);
+        // The centre text ends at the middle and the message starts there, where the player's
+        // creature stands: each keeps clear of the names, bars and numbers on its side.
+        if (Slot == 1 || Slot == 2)
+        {
+            Place = moveClearOfObstacles(Place, Size, Obstacles, Slot == 1 ? -1 : 1, OverlaySize);
+        }
+        Controller.setWishedTopLeft(Place);
     }
 
     std::vector<QRectF> Rectangles;

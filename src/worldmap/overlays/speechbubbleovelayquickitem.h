@@ -2,7 +2,9 @@
 
 #include "worldmap/overlays/textoverlaylayout.h"
 
+#include <QPointer>
 #include <QQuickItem>
+#include <QVariantList>
 
 #include <array>
 #include <memory>
@@ -28,10 +30,13 @@ class TSpeechBubbleController;
 // characters and the speech bubbles over their fields. One template item per text, each fed by a
 // controller; every frame each text goes to its wished place, and then the texts are moved apart
 // so that they overlap as little as possible, inside the overlay. A controller whose text is gone
-// stays, idle and hidden, for the next text.
+// stays, idle and hidden, for the next text. The centre text (slot 1) and the message (slot 2) keep
+// clear of the items of the avoided layers (the creatures' names and bars, the rising numbers):
+// one over them moves up, the other down, until it meets none.
 class TSpeechBubbleOvelayQuickItem : public QQuickItem
 {
     Q_OBJECT
+    Q_PROPERTY(QVariantList avoidedItems READ getAvoidedItems WRITE setAvoidedItems NOTIFY avoidedItemsChanged)
 
 public:
     static constexpr int BottomMargin = 3;
@@ -54,6 +59,11 @@ public:
     void setTextOverlayEntrySource(std::shared_ptr<ITextOverlayEntrySource> pSource);
     bool isReady() const { return m_Ready; }
 
+    // The layers whose child items the centre texts keep clear of; they share the overlay's
+    // coordinates or are mapped into them.
+    QVariantList getAvoidedItems() const;
+    void setAvoidedItems(const QVariantList& Items);
+
     // Every controller in creation order: the four screen messages first.
     const std::vector<TSpeechBubbleController*>& getControllers() const { return m_AllControllers; }
     TSpeechBubbleController* getScreenMessageController(int Slot) const;
@@ -61,6 +71,9 @@ public:
 public slots:
     void updateTextOverlays();
     void triggerUpdate();
+
+signals:
+    void avoidedItemsChanged();
 
 protected:
     void geometryChanged(const QRectF& NewGeometry, const QRectF& OldGeometry) override;
@@ -71,6 +84,9 @@ private:
                       std::vector<std::unique_ptr<TSpeechBubbleController>>& Controllers);
     void updateReady();
     void layout();
+    // The rectangles, in the overlay's coordinates, of the visible child items of the avoided
+    // layers, each with its own children.
+    std::vector<QRectF> collectObstacles() const;
 
     std::shared_ptr<ITextOverlayEntrySource> m_pSource;
     std::shared_ptr<renderer::TWorldMapCamera> m_pCamera;
@@ -81,6 +97,7 @@ private:
     std::vector<std::unique_ptr<TSpeechBubbleController>> m_NonPlayerCharacterControllers;
     std::vector<std::unique_ptr<TSpeechBubbleController>> m_SpeechBubbleControllers;
     std::vector<TSpeechBubbleController*> m_AllControllers;
+    std::vector<QPointer<QQuickItem>> m_AvoidedItems;
 };
 
 // Shows an entry on a controller: an invisible entry leaves it idle; otherwise its text (escaped

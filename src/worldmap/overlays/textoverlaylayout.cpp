@@ -56,6 +56,45 @@ QPoint getWishedScreenMessagePlace(int Slot, const QSize& OverlaySize, const QSi
     return QPoint(static_cast<int>(std::floor(W / 2 - w / 2)), static_cast<int>(std::floor(Y)));
 }
 
+QPoint moveClearOfObstacles(QPoint TopLeft, const QSize& TextSize, const std::vector<QRectF>& Obstacles, int Direction,
+                            const QSize& Box)
+{
+    if (TextSize.width() <= 0 || TextSize.height() <= 0 || Direction == 0)
+    {
+        return TopLeft;
+    }
+    const int Highest = 0;
+    const int Lowest = Box.height() - TextSize.height();
+    // Each step clears at least one obstacle, so as many steps as obstacles suffice.
+    for (std::size_t Step = 0; Step <= Obstacles.size(); ++Step)
+    {
+        const QRectF Text{QPointF(TopLeft), QSizeF(TextSize)};
+        double Edge =
+            Direction < 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity();
+        bool Meets = false;
+        for (const QRectF& Obstacle : Obstacles)
+        {
+            if (Text.intersects(Obstacle))
+            {
+                Meets = true;
+                Edge = Direction < 0 ? std::min(Edge, Obstacle.top()) : std::max(Edge, Obstacle.bottom());
+            }
+        }
+        if (!Meets)
+        {
+            break;
+        }
+        const int Y =
+            Direction < 0 ? static_cast<int>(std::floor(Edge)) - TextSize.height() : static_cast<int>(std::ceil(Edge));
+        TopLeft.setY(std::clamp(Y, Highest, std::max(Highest, Lowest)));
+        if (Y < Highest || Y > Lowest)
+        {
+            break;
+        }
+    }
+    return TopLeft;
+}
+
 namespace
 {
 

@@ -58,6 +58,11 @@ QPoint getWishedTextPlace(const QMatrix4x4& ViewMatrix, const TWorldMapSubfieldC
 // ending at a quarter of the height.
 QPoint getWishedScreenMessagePlace(int Slot, const QSize& OverlaySize, const QSize& TextSize, int BottomMargin);
 
+// The top-left of a text moved along Direction (-1 up, 1 down) until the text meets none of the
+// obstacles (the names, bars and numbers over the map), or as far as the box lets it go.
+QPoint moveClearOfObstacles(QPoint TopLeft, const QSize& TextSize, const std::vector<QRectF>& Obstacles, int Direction,
+                            const QSize& Box);
+
 // Moves the rectangles (top-left and size) apart inside the box until their weighted overlap
 // stops shrinking, one pixel per axis and iteration, each within half its size of its wished
 // place. Two rectangles on the same spot part with the earlier one going right and down.

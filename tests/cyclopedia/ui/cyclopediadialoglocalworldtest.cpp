@@ -2,7 +2,8 @@
 // clicks through its tabs, and the dialog keeps its size and place (so the tab buttons stay under
 // the pointer) and its QML reports no warning; the character page's combat statistics show their
 // sections' headings and the running concoction by its name; the item page finds the world's
-// war axe under its market category and by its name.
+// war axe under its market category and by its name, and picking it shows the war axe as the
+// world describes it, with the trader who sells it.
 #include "gamewindow/localworlddialogs.h"
 
 #include "contracts/listmodels/appearancetypelistmodel.h"
@@ -147,6 +148,50 @@ TEST_F(CyclopediaDialogInTheLocalWorld, TheItemPageFindsTheWarAxeUnderAxesAndByN
     EXPECT_EQ(listedNames(*pList), QStringList{QStringLiteral("war axe")});
     pItems->requestNameSelect(QStringLiteral("axe"), false, false, false, false);
     EXPECT_EQ(listedNames(*pList), QStringList{QStringLiteral("war axe")});
+
+    // The player clicks the listed war axe: the page shows the world's inspection of that object
+    // and the local world's trader, who sells it.
+    QQuickItem* pItemList = findItem(pCyclopedia->getDialogItem(), QStringLiteral("itemInfoItemList"));
+    ASSERT_NE(pItemList, nullptr);
+    const auto rows = [&] { return norva::test::findItems(pItemList, QStringLiteral("itemInfoItemRow")); };
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return rows().size() == 1; }, 10000));
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, sceneRect(rows().front()).center().toPoint());
+    const auto shownName = [&]
+    {
+        // The inspection data's own name property, which hides the object's name.
+        const QObject* pData = pItems->getInspectData();
+        return pData ? pData->property("objectName").toString() : QString();
+    };
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !shownName().isEmpty(); }, 10000));
+    EXPECT_EQ(shownName(), QStringLiteral("war axe"));
+    ASSERT_EQ(pItems->getNpcSellData().size(), 1) << pItems->getNpcSellData().join('\n').toStdString();
+    EXPECT_TRUE(pItems->getNpcSellData().front().contains(QStringLiteral("Ilka")))
+        << pItems->getNpcSellData().front().toStdString();
+    EXPECT_TRUE(pItems->getNpcSellData().front().contains(QStringLiteral("250")))
+        << pItems->getNpcSellData().front().toStdString();
+    const auto marked = [&]
+    {
+        QStringList Names;
+        for (QQuickItem* pRow : rows())
+        {
+            if (pRow->property("styleType").toString() == QStringLiteral("Caption"))
+            {
+                Names << pRow->property("text").toString();
+            }
+        }
+        return Names;
+    };
+    EXPECT_EQ(marked(), QStringList{QStringLiteral("war axe")});
+
+    // Another category lists the short sword in the war axe's row: the list marks no object the
+    // page does not show.
+    constexpr int SwordsCategory = 20;
+    pItems->requestCategorySelect(SwordsCategory, false, false, false, false);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return rows().size() == 1 && rows().front()->property("text").toString() == "short sword"; }, 10000));
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(shownName(), QStringLiteral("war axe"));
+    EXPECT_TRUE(marked().isEmpty()) << marked().join(',').toStdString();
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 }
 

@@ -1,6 +1,7 @@
 // The blessings dialog on a real test session with its real QML: each server answer recreates the
-// dialog with a new data object whose premium state follows the premium time, and the store
-// buttons publish the store's premium category or a blessing's offer.
+// dialog with a new data object whose premium state follows the premium time, a held blessing
+// shows its charges where one the character lacks offers the store, and the store buttons publish
+// the store's premium category or a blessing's offer.
 #include "dialogtestwindow.h"
 #include "testgamesession.h"
 
@@ -11,6 +12,7 @@
 #include "gamewindow/blessings/blessingsdialogcontroller.h"
 #include "input/actions/gameactionopenstore.h"
 #include "store/storeopenparameters.h"
+#include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 
 #include <QPointer>
@@ -52,6 +54,11 @@ protected:
         {
             Data.blessings.push_back({Blessing, 1, 0});
         }
+        answer(Data);
+    }
+
+    void answer(const norva::game::TBlessingDialogData& Data)
+    {
         emit m_pSession->getBlessingsProtocolMessageHandler()->requestBlessingsDialog(Data);
         TDialogTestWindow::settle();
     }
@@ -68,6 +75,7 @@ protected:
         return pAction ? pAction->getParameters() : TStoreOpenParameters(TStoreOpenParameters::SourceStore, -99);
     }
 
+    norva::test::TEnglishTexts m_Texts;
     norva::test::TTempInstallation m_Installation;
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
     std::shared_ptr<norva::test::TTestGameSession> m_pSession = m_Services.makeSession();
@@ -100,6 +108,38 @@ TEST_F(BlessingsDialog, EachAnswerReplacesTheDialogAndItsDataObject)
     EXPECT_EQ(data(), nullptr);
     // The first answer, the second and the close each close once.
     EXPECT_EQ(Closed.count(), 3);
+}
+
+TEST_F(BlessingsDialog, AHeldBlessingShowsItsChargesAndOnlyAMissingOneOffersTheStore)
+{
+    norva::game::TBlessingDialogData Data;
+    Data.blessings = {{2, 2, 1}, {4, 1, 0}, {8, 0, 0}};
+    answer(Data);
+    ASSERT_NE(m_Controller.getDialogItem(), nullptr);
+    const struct
+    {
+        int blessing;
+        bool offersTheStore;
+        QString charges;
+    } Rows[] = {{2, false, qtTrId("blessings_dialog_charges_from_store").arg(2).arg(1)},
+                {4, false, qtTrId("blessings_dialog_charges").arg(1)},
+                {8, true, QString()}};
+    for (const auto& Row : Rows)
+    {
+        SCOPED_TRACE(Row.blessing);
+        QQuickItem* pRow = norva::test::findItem(m_Controller.getDialogItem(), QStringLiteral("blessingRow%1").arg(Row.blessing));
+        ASSERT_NE(pRow, nullptr);
+        QQuickItem* pButton = norva::test::findItem(pRow, QStringLiteral("blessingStoreButton"));
+        QQuickItem* pCharges = norva::test::findItem(pRow, QStringLiteral("blessingChargesText"));
+        ASSERT_NE(pButton, nullptr);
+        ASSERT_NE(pCharges, nullptr);
+        EXPECT_EQ(pButton->isVisible(), Row.offersTheStore);
+        EXPECT_EQ(pCharges->isVisible(), !Row.offersTheStore);
+        if (!Row.offersTheStore)
+        {
+            EXPECT_EQ(pCharges->property("text").toString(), Row.charges);
+        }
+    }
 }
 
 TEST_F(BlessingsDialog, PremiumStateFollowsThePremiumTimeWhileOpen)

@@ -231,7 +231,7 @@ TEST_F(InspectInTheLocalWorld, TheInspectEntryOfTheHandsObjectOpensTheDialogWith
         },
         20000));
     EXPECT_EQ(findNamed(pDialogItem, QStringLiteral("objectNameText"))->property("text").toString(),
-              QStringLiteral("axe"));
+              QStringLiteral("war axe"));
     const QString Information =
         findNamed(pDialogItem, QStringLiteral("objectInformationText"))->property("text").toString();
     EXPECT_TRUE(Information.contains(QStringLiteral("Attack:</td>  <td style=\"padding-top:0px\">12</td>")))
@@ -263,7 +263,7 @@ TEST_F(InspectInTheLocalWorld, InspectingTheOwnCharacterShowsWhatItWearsAndItsOu
     const auto entry = [&Entries](int Index)
     { return qobject_cast<norva::contracts::TInspectObjectQMLData*>(Entries[Index]); };
     const int HandSlot = norva::test::TLocalWorldCharacter::RightHandSlot;
-    EXPECT_EQ(entry(HandSlot - 1)->getObjectName(), QStringLiteral("axe"));
+    EXPECT_EQ(entry(HandSlot - 1)->getObjectName(), QStringLiteral("war axe"));
     EXPECT_EQ(entry(HandSlot - 1)->getAppearanceID(), 109u);
     EXPECT_EQ(entry(0)->getObjectName(), QString()) << "nothing on the head";
     EXPECT_EQ(entry(10)->getObjectName(), QStringLiteral("Aria"));

@@ -326,8 +326,8 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Backpack.mutable_flags()->mutable_clothes()->set_slot(3);
         Backpack.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Backpack);
         setMarket(Backpack, shpb::ITEM_CATEGORY_CONTAINERS, 0, {});
-        addNpc(Backpack, "Ilka", "Harbour", 20, 5);
-        addNpc(Backpack, "Ilka", "Market", 18, 6);
+        addNpc(Backpack, "Tove", "Harbour", 20, 5);
+        addNpc(Backpack, "Tove", "Market", 18, 6);
         addNpc(Backpack, "Oren", "Mines", 25, 0);
     }
     {
@@ -335,6 +335,7 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Vial.mutable_flags()->set_liquidcontainer(true);
         Vial.mutable_flags()->set_take(true);
         Vial.mutable_flags()->set_multiuse(true);
+        addNpc(Vial, "Ilka", "Harbour", 10, 5);
     }
     {
         auto& Sword = addObject(Message, ids::Sword, Small + 36);
@@ -342,7 +343,7 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Sword.mutable_flags()->mutable_clothes()->set_slot(6);
         Sword.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Sword);
         setMarket(Sword, shpb::ITEM_CATEGORY_SWORDS, 20, {shpb::VOCATION_KNIGHT, shpb::VOCATION_PALADIN});
-        addNpc(Sword, "Ilka", "Harbour", 0, 120);
+        addNpc(Sword, "Ilka", "Harbour", 400, 120);
         addNpc(Sword, "Vesna", "Fort", 400, 0)->set_currency_quest_flag_display_name("Fort tokens");
         addNpc(Sword, "Vesna", "Camp", 350, 0)->set_currency_object_type_id(ids::PlatinumCoin);
     }
@@ -359,10 +360,12 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Axe.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
         Axe.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Axe);
         setMarket(Axe, shpb::ITEM_CATEGORY_AXES, 50, {shpb::VOCATION_KNIGHT});
+        addNpc(Axe, "Ilka", "Harbour", 250, 0);
     }
     {
         auto& Torch = addObject(Message, ids::Torch, Small + 38);
         Torch.mutable_flags()->set_take(true);
+        addNpc(Torch, "Ilka", "Harbour", 2, 0);
         auto& Burning = addObject(Message, ids::BurningTorch, Small + 39, 1, 1, 3);
         Burning.mutable_flags()->set_take(true);
         Burning.mutable_flags()->mutable_light()->set_brightness(4);
@@ -430,6 +433,16 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
     return toByteArray(Message.SerializeAsString());
 }
 
+const std::vector<TGeneratedHouse>& generatedHouses()
+{
+    static const std::vector<TGeneratedHouse> Houses = {{20, "Harbour Cottage", 5000, 2, 24, false, false, "Norhaven"},
+                                                        {10, "Fort Hall", 80000, 12, 210, true, false, "Norhaven"},
+                                                        {30, "Corner Shop", 1500, 1, 12, false, true, "Norhaven"},
+                                                        {50, "River Flat", 2500, 1, 9, false, false, "Eastbrook"},
+                                                        {40, "Mill House", 12000, 3, 40, false, false, "Eastbrook"}};
+    return Houses;
+}
+
 QByteArray makeStaticData()
 {
     sdpb::StaticData Message;
@@ -475,22 +488,7 @@ QByteArray makeStaticData()
     }
 
     // Two towns; each entrance lies just outside its house's map area.
-    const struct
-    {
-        std::uint32_t Id;
-        const char* Name;
-        std::int32_t Rent;
-        std::uint32_t Beds;
-        std::uint32_t Size;
-        bool GuildHall;
-        bool Shop;
-        const char* Town;
-    } Houses[] = {{20, "Harbour Cottage", 5000, 2, 24, false, false, "Norhaven"},
-                  {10, "Fort Hall", 80000, 12, 210, true, false, "Norhaven"},
-                  {30, "Corner Shop", 1500, 1, 12, false, true, "Norhaven"},
-                  {50, "River Flat", 2500, 1, 9, false, false, "Eastbrook"},
-                  {40, "Mill House", 12000, 3, 40, false, false, "Eastbrook"}};
-    for (const auto& House : Houses)
+    for (const TGeneratedHouse& House : generatedHouses())
     {
         auto* pHouse = Message.add_houses();
         pHouse->set_houseid(House.Id);

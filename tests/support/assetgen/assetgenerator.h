@@ -125,6 +125,20 @@ QImage drawSpritesheet(std::uint32_t FirstSpriteID, std::uint32_t SpriteCount, s
 // one decompression and a plain pixel copy.
 QByteArray encodeBitmap(const QImage& Image);
 
+// One house of the static data, in the static data's order.
+struct TGeneratedHouse
+{
+    std::uint32_t Id;
+    const char* Name;
+    std::int32_t Rent;
+    std::uint32_t Beds;
+    std::uint32_t Size;
+    bool GuildHall;
+    bool Shop;
+    const char* Town;
+};
+const std::vector<TGeneratedHouse>& generatedHouses();
+
 QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheets);
 QByteArray makeStaticData();
 QByteArray makeStaticMapData();

@@ -5,6 +5,7 @@
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
@@ -30,6 +31,9 @@ namespace
 
 namespace pb = norva::protobuf::protocol;
 
+// The recorded character, whom the tutorial session shows with the player's name.
+const QString NewcomerName = QStringLiteral("Newcomer");
+
 // The server log's channel id, which the hint shows while the character walks.
 constexpr int ServerLogChannel = 131070;
 
@@ -54,6 +58,15 @@ public:
     QByteArray record(std::int64_t& WalkStart, std::int64_t& WalkEnd, QString& Error)
     {
         TLocalWorldDescription World;
+        // The newcomer as every character begins the tutorial: level 1 without a vocation, as the
+        // accounts' tutorial characters are, so that the replay shows the player's own level,
+        // hit points and mana.
+        TLocalWorldCharacterDefinition Newcomer;
+        Newcomer.name = NewcomerName;
+        Newcomer.id = World.playerCreatureId;
+        Newcomer.level = 1;
+        Newcomer.vocation = 0;
+        World.characters = {Newcomer};
         TLocalWorldServer Server(TLocalWorldRsaKey::forThisProgram(), World);
         if (!Server.listen(QHostAddress::LocalHost))
         {
@@ -64,7 +77,7 @@ public:
         norva::authentication::TGameserverLoginRequestData& Data = pDescription->startData;
         Data.password = QStringLiteral("player");
         Data.sessionKey = World.sessionKey;
-        Data.character.characterName = QStringLiteral("Newcomer");
+        Data.character.characterName = NewcomerName;
         Data.character.worldName = World.worldName;
         Data.character.protectedAddress = QStringLiteral("127.0.0.1");
         Data.character.protectedPort = Server.getPort();

@@ -12,6 +12,7 @@
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "client/session/tutorialsessiondumpgamesession.h"
+#include "game/player/playerdata.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamewindow/gamewindowtestsupport.h"
 #include "input/actions/gameactionchangeenabled.h"
@@ -22,7 +23,9 @@
 #include "input/actions/gameactiontype.h"
 #include "sessiondump/sessiondumpplayer.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/buildpaths.h"
 #include "support/clientprocess.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/sessiondumpgen/sessiondumptestwriter.h"
@@ -30,6 +33,7 @@
 #include "tutorial/sessiondumphints.h"
 #include "tutorial/sessiondumphintsprocessor.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -37,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -319,7 +324,8 @@ TEST_F(TutorialSession, TheEndWaitsForTheLastProgressReport)
 }
 
 // The local world's recorded tutorial: the recorded newcomer is shown with the player's name and in
-// the hints' outfit for the player's sex, each time the recording's player data arrive.
+// the hints' outfit for the player's sex, each time the recording's player data arrive, and with
+// the level, hit points and mana that a tutorial character of the accounts file has in the world.
 TEST_F(TutorialSession, TheRecordedCharacterBecomesThePlayersCharacter)
 {
     const norva::test::TLocalWorldTutorial Recorded = norva::test::recordLocalWorldTutorial();
@@ -341,6 +347,27 @@ TEST_F(TutorialSession, TheRecordedCharacterBecomesThePlayersCharacter)
     ASSERT_NE(pPlayer->getOutfitInstance(), nullptr);
     EXPECT_EQ(pPlayer->getOutfitInstance()->getAppearanceType().getId(), norva::test::assetgen::ids::SmallOutfit)
         << "the female outfit of the hints, not the recorded one";
+    // The status bar reads the session's player data: they are those of the accounts' tutorial
+    // character as the world makes it.
+    QFile AccountsFile(QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json"));
+    ASSERT_TRUE(AccountsFile.open(QIODevice::ReadOnly));
+    std::vector<norva::test::TLocalWorldCharacterDefinition> Definitions;
+    QString Error;
+    ASSERT_TRUE(norva::test::TLocalWorldCharacterDefinition::fromAccounts(
+        QJsonDocument::fromJson(AccountsFile.readAll()).object(), 1, Definitions, Error))
+        << Error.toStdString();
+    const auto Novice =
+        std::find_if(Definitions.cbegin(), Definitions.cend(),
+                     [](const auto& Definition) { return Definition.name == QStringLiteral("Novice"); });
+    ASSERT_NE(Novice, Definitions.cend());
+    const auto pNovice =
+        norva::test::TLocalWorldCharacter::make(norva::test::TLocalWorldMapDescription::makeDefault(), *Novice);
+    const auto pData = session->getPlayerData();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pData->getMaxHitPoints() != 0; }, 10000));
+    EXPECT_EQ(pData->getLevel(), pNovice->level);
+    EXPECT_EQ(pData->getMaxHitPoints(), pNovice->maxHitPoints);
+    EXPECT_EQ(pData->getHitPoints(), pNovice->hitPoints);
+    EXPECT_EQ(pData->getMaxMana(), pNovice->maxMana);
     // The tutorial asks the player to walk up to the wall; done, the replay plays to its end.
     const norva::test::TLocalWorldPosition Wall = norva::test::TLocalWorldMapDescription::makeDefault().walls.back();
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return countOf(ActionType::AddGUITutorialMarker) > 0; }, 10000));

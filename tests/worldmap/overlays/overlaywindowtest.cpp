@@ -426,6 +426,52 @@ TEST_F(SpeechBubbleOverlay, TextsTakeTheirPlacesAndAGoneTextHidesItsItem)
     EXPECT_TRUE(pBubble->isVisible());
 }
 
+TEST_F(SpeechBubbleOverlay, TheCentreTextAndTheMessageKeepOffTheAvoidedLayersItems)
+{
+    // A layer like the creatures' names and bars: one creature's item on the player's field in
+    // the middle (224, 160), its name and bars above it; a hidden item counts for nothing.
+    QQuickItem Layer;
+    Layer.setParentItem(m_View.contentItem());
+    Layer.setSize(QSizeF(480, 352));
+    QQuickItem Creature(&Layer);
+    Creature.setPosition(QPointF(224, 160));
+    Creature.setSize(QSizeF(32, 32));
+    QQuickItem Name(&Creature);
+    Name.setPosition(QPointF(-8, -26));
+    Name.setSize(QSizeF(48, 20));
+    QQuickItem Hidden(&Layer);
+    Hidden.setPosition(QPointF(0, 0));
+    Hidden.setSize(QSizeF(480, 120));
+    Hidden.setVisible(false);
+    m_pOverlay->setAvoidedItems({QVariant::fromValue(static_cast<QObject*>(&Layer))});
+
+    m_pSource->screenMessages = {{1, true, "Loot of a slime: 12 gold coins", Qt::green, {0, 0, 0}, true},
+                                 {2, true, "Welcome!", Qt::white, {0, 0, 0}, false}};
+    settle();
+    const QRectF CreatureAndName = Creature.mapRectToItem(m_pOverlay, Creature.childrenRect() | QRectF(0, 0, 32, 32));
+    for (int Slot : {1, 2})
+    {
+        const auto* pMessage = m_pOverlay->getScreenMessageController(Slot);
+        ASSERT_TRUE(pMessage->isVisible()) << Slot;
+        const QRectF Shown(QPointF(pMessage->getPosition()), QSizeF(pMessage->getCalculatedSize()));
+        EXPECT_FALSE(Shown.intersects(CreatureAndName))
+            << Slot << ": " << Shown.y() << " to " << Shown.bottom() << " over " << CreatureAndName.y() << " to "
+            << CreatureAndName.bottom();
+    }
+    EXPECT_LE(m_pOverlay->getScreenMessageController(1)->getPosition().y() +
+                  m_pOverlay->getScreenMessageController(1)->getCalculatedSize().height(),
+              134)
+        << "above the name";
+    EXPECT_GE(m_pOverlay->getScreenMessageController(2)->getPosition().y(), 192) << "below the creature's field";
+
+    // Without the layer they take the places of their slots again.
+    m_pOverlay->setAvoidedItems({});
+    m_pOverlay->updateTextOverlays();
+    const auto* pCentre = m_pOverlay->getScreenMessageController(1);
+    EXPECT_EQ(pCentre->getPosition(),
+              worldmap::getWishedScreenMessagePlace(1, QSize(480, 352), pCentre->getCalculatedSize(), 3));
+}
+
 TEST_F(SpeechBubbleOverlay, TwoBubblesOnOneFieldPartWithTheFirstGoingRightAndDown)
 {
     m_pSource->speechBubbles = {test::speechBubble("Same", {100, 100, 7}), test::speechBubble("Same", {100, 100, 7})};

@@ -73,6 +73,41 @@ TEST(TextOverlayLayout, ScreenMessagesHaveTheirSlotsPlaces)
     }
 }
 
+TEST(TextOverlayLayout, ACentreTextMovesOffNamesBarsAndNumbersOnItsSide)
+{
+    struct TCase
+    {
+        const char* name;
+        QPoint wished;
+        std::vector<QRectF> obstacles;
+        int direction;
+        QPoint expected;
+    };
+    const QSize Overlay(480, 352);
+    const QSize Text(100, 20);
+    // The player's name and bars above its field (224 to 256, 160 to 192), a number over them.
+    const QRectF Name(220, 136, 40, 12);
+    const QRectF Bars(226, 150, 28, 8);
+    const QRectF Number(232, 120, 16, 10);
+    const std::vector<TCase> Cases = {
+        {"nothing in the way", {190, 156}, {}, -1, {190, 156}},
+        {"beside the text", {190, 156}, {QRectF(20, 150, 30, 10)}, -1, {190, 156}},
+        {"touching is no overlap", {190, 156}, {QRectF(190, 176, 100, 10)}, -1, {190, 156}},
+        {"up over the bars", {190, 156}, {Bars}, -1, {190, 130}},
+        {"up over the bars and the name", {190, 156}, {Bars, Name}, -1, {190, 116}},
+        {"and over the number the move brought it to", {190, 156}, {Bars, Name, Number}, -1, {190, 100}},
+        {"down below a creature south of the middle", {190, 176}, {QRectF(224, 180, 32, 40)}, 1, {190, 220}},
+        {"no further than the box", {190, 20}, {QRectF(0, 10, 480, 30)}, -1, {190, 0}},
+        {"a text not yet measured stays", {190, 156}, {Bars}, -1, {190, 156}},
+    };
+    for (const auto& Case : Cases)
+    {
+        const QSize Size = QString(Case.name) == "a text not yet measured stays" ? QSize(-1, -1) : Text;
+        EXPECT_EQ(moveClearOfObstacles(Case.wished, Size, Case.obstacles, Case.direction, Overlay), Case.expected)
+            << Case.name;
+    }
+}
+
 struct TArrangeCase
 {
     const char* name;

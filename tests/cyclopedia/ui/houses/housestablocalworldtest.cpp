@@ -1,6 +1,7 @@
 // The houses tab on the real game client's live session with the local world's server: the town's
-// houses arrive in its list with their rents, and a confirmed bid reaches the server with its
-// fields.
+// houses arrive in its list with their rents, every town's houses leave "updating", and a
+// confirmed bid reaches the server with its fields, is answered with its result and lists the
+// house among the character's own.
 #include "client/gameclient/localworldsessiontest.h"
 #include "dialogtestwindow.h"
 
@@ -93,6 +94,48 @@ TEST_F(HousesTabInTheLocalWorld, TheTownsHousesArriveAndAConfirmedBidReachesTheS
         }))
         << houseActionLines().join('\n').toStdString();
     EXPECT_TRUE(houseActionLines().contains(QStringLiteral("request Norhaven")));
+    // The world answers the bid: the result dialog tells it, and the house shows the bid.
+    ASSERT_TRUE(waitFor([&] { return m_pTab->getResultDialog().getDialogItem() != nullptr; }));
+    EXPECT_EQ(m_pTab->getResultDialog().getDialogItem()->property("message").toString(),
+              qtTrId("houses_actions_bid_success"));
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            const int Row = rowOfHouse(TLocalWorldHouses::AuctionedHouseId);
+            return Row >= 0 && m_pTab->getProxy().index(Row, 0).data(THousesModel::OwnLimitSetRole).toBool();
+        }));
+    const QModelIndex Bid = m_pTab->getProxy().index(rowOfHouse(TLocalWorldHouses::AuctionedHouseId), 0);
+    EXPECT_EQ(Bid.data(THousesModel::OwnBidLimitRole).toLongLong(), 15000);
+    EXPECT_EQ(Bid.data(THousesModel::HighestBidRole).toLongLong(), 15000);
+    m_pTab->getResultDialog().close();
+
+    // Every town's houses arrive, not only those of the town the world sent on entering; and the
+    // character's own houses are the one it bid on.
+    for (const QString& Town : {QStringLiteral("Eastbrook"), qtTrId("houses_my_houses_town_name")})
+    {
+        m_pTab->setTownFilter(Town);
+        ASSERT_TRUE(waitFor(
+            [&]
+            {
+                if (m_pTab->getProxy().rowCount() == 0)
+                {
+                    return false;
+                }
+                for (int Row = 0; Row < m_pTab->getProxy().rowCount(); ++Row)
+                {
+                    if (m_pTab->getProxy().index(Row, 0).data(THousesModel::StateRole).toInt() ==
+                        norva::cyclopedia::HouseStateUnknown)
+                    {
+                        return false;
+                    }
+                }
+                return true;
+            }))
+            << Town.toStdString() << " stays updating: " << houseActionLines().join('\n').toStdString();
+    }
+    EXPECT_EQ(m_pTab->getProxy().rowCount(), 1);
+    EXPECT_GE(rowOfHouse(TLocalWorldHouses::AuctionedHouseId), 0);
+    EXPECT_TRUE(waitFor([&] { return houseActionLines().contains(QStringLiteral("request own houses")); }));
 
     m_pTab->getConfirmationDialog().close();
     m_pTab->getResultDialog().close();

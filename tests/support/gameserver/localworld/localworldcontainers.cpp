@@ -162,29 +162,8 @@ QByteArray playerInventoryMessage(const TLocalWorldCharacter& Character)
 
 QString objectName(uint16_t TypeId)
 {
-    switch (TypeId)
-    {
-    case ids::GoldCoin:
-        return QStringLiteral("gold coin");
-    case ids::PlatinumCoin:
-        return QStringLiteral("platinum coin");
-    case ids::CrystalCoin:
-        return QStringLiteral("crystal coin");
-    case ids::Backpack:
-        return QStringLiteral("backpack");
-    case ids::Vial:
-        return QStringLiteral("vial");
-    case ids::Sword:
-        return QStringLiteral("sword");
-    case ids::Axe:
-        return QStringLiteral("axe");
-    case ids::Torch:
-        return QStringLiteral("torch");
-    case ids::Letter:
-        return QStringLiteral("letter");
-    default:
-        return QStringLiteral("object %1").arg(TypeId);
-    }
+    const QString Name = assetgen::objectName(TypeId);
+    return Name.isEmpty() ? QStringLiteral("object %1").arg(TypeId) : Name;
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "support/gameserver/localworld/localworldhouses.h"
 
+#include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QDateTime>
 
+#include <map>
 #include <stdexcept>
 
 namespace norva::test
@@ -30,33 +33,124 @@ constexpr uint8_t MapDataPlayerArea = 10;
 
 constexpr int64_t Day = 24 * 60 * 60;
 
+// The result of a house action that succeeded, and the own-house reason of an action on a house
+// that is not the character's.
+constexpr uint8_t ResultSucceeded = 0;
+constexpr uint8_t ResultNotOwnHouse = 1;
+
 // What the player donated in this session, on top of the world's own figure.
 struct THousesDonationState
 {
     uint64_t donated = 0;
 };
 
-void writeNorhavenHouses(TWireBuilder& Message)
+// One house as the world reports it to a session: its state with the auction's or the rent's
+// details. The character's bids change it for that session.
+struct TWorldHouse
 {
-    const auto Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
-    Message.u16(3);
-    // The cottage: auctioned for two more days, with a bid and no limit of the player's own.
-    Message.u32(TLocalWorldHouses::AuctionedHouseId)
-        .boolean(true)
-        .u8(StateAuctioned)
-        .str16(TLocalWorldHouses::highestBidderName())
-        .boolean(false)
-        .u8(0)
-        .u32(Now + uint32_t(2 * Day))
-        .u64(TLocalWorldHouses::HighestBid);
-    // The hall: rented by somebody else for a month, so no error codes of the renter follow.
-    Message.u32(TLocalWorldHouses::RentedHouseId)
-        .boolean(true)
-        .u8(StateRented)
-        .str16(TLocalWorldHouses::renterName())
-        .u32(Now + uint32_t(30 * Day))
-        .boolean(false);
-    Message.u32(TLocalWorldHouses::UnoccupiedHouseId).boolean(true).u8(StateUnoccupied);
+    uint8_t state = StateUnoccupied;
+    QString bidder;
+    uint64_t highestBid = 0;
+    uint32_t auctionEnd = 0;
+    // The character's own limit on an auctioned house; 0 for none.
+    uint64_t ownLimit = 0;
+    QString renter;
+    uint32_t paidUntil = 0;
+};
+
+// Every house of the static data, by id: in Norhaven the cottage auctioned with a bid, the hall
+// rented by somebody else and the shop unoccupied; in Eastbrook the mill auctioned without bids
+// and the flat unoccupied.
+struct THousesState
+{
+    std::map<uint32_t, TWorldHouse> houses;
+
+    THousesState()
+    {
+        const auto Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+        for (const assetgen::TGeneratedHouse& House : assetgen::generatedHouses())
+        {
+            houses[House.Id];
+        }
+        TWorldHouse& Cottage = houses[TLocalWorldHouses::AuctionedHouseId];
+        Cottage.state = StateAuctioned;
+        Cottage.bidder = TLocalWorldHouses::highestBidderName();
+        Cottage.highestBid = TLocalWorldHouses::HighestBid;
+        Cottage.auctionEnd = Now + uint32_t(2 * Day);
+        TWorldHouse& Hall = houses[TLocalWorldHouses::RentedHouseId];
+        Hall.state = StateRented;
+        Hall.renter = TLocalWorldHouses::renterName();
+        Hall.paidUntil = Now + uint32_t(30 * Day);
+        TWorldHouse& Mill = houses[TLocalWorldHouses::UnbidHouseId];
+        Mill.state = StateAuctioned;
+        Mill.auctionEnd = Now + uint32_t(5 * Day);
+    }
+};
+
+QString townOf(uint32_t HouseId)
+{
+    for (const assetgen::TGeneratedHouse& House : assetgen::generatedHouses())
+    {
+        if (House.Id == HouseId)
+        {
+            return QString::fromLatin1(House.Town);
+        }
+    }
+    return QString();
+}
+
+void writeHouse(TWireBuilder& Message, uint32_t HouseId, const TWorldHouse& House)
+{
+    Message.u32(HouseId).boolean(true).u8(House.state);
+    if (House.state == StateAuctioned)
+    {
+        // Without a bid neither the end nor a highest bid follows.
+        Message.str16(House.bidder).boolean(House.ownLimit != 0).u8(0);
+        if (!House.bidder.isEmpty())
+        {
+            Message.u32(House.auctionEnd).u64(House.highestBid);
+        }
+        if (House.ownLimit != 0)
+        {
+            Message.u64(House.ownLimit);
+        }
+    }
+    else if (House.state == StateRented)
+    {
+        // Rented by somebody else, so no reasons of the renter follow.
+        Message.str16(House.renter).u32(House.paidUntil).boolean(false);
+    }
+}
+
+// The current state of a town's houses; for an empty town the houses the character bid on.
+QByteArray currentHousesMessage(const THousesState& State, const QString& Town)
+{
+    std::vector<uint32_t> Ids;
+    for (const auto& [Id, House] : State.houses)
+    {
+        if (Town.isEmpty() ? House.ownLimit != 0 : townOf(Id).compare(Town, Qt::CaseInsensitive) == 0)
+        {
+            Ids.push_back(Id);
+        }
+    }
+    TWireBuilder Message;
+    Message.u8(serveropcodes::CyclopediaCurrentHouseData).u16(static_cast<uint32_t>(Ids.size()));
+    for (const uint32_t Id : Ids)
+    {
+        writeHouse(Message, Id, State.houses.at(Id));
+    }
+    return Message.data();
+}
+
+QByteArray actionResultMessage(uint32_t HouseId, uint8_t Action, uint8_t Result, bool Outbidden = false)
+{
+    TWireBuilder Message;
+    Message.u8(serveropcodes::CyclopediaHouseActionResult).u32(HouseId).u8(Action).u8(Result);
+    if (Action == ActionBid && Result == ResultSucceeded)
+    {
+        Message.boolean(Outbidden);
+    }
+    return Message.data();
 }
 
 } // namespace
@@ -78,21 +172,6 @@ QByteArray TLocalWorldHouses::staticHouseDataMessage()
         .u16(1)
         .u32(AuctionedHouseId)
         .data();
-}
-
-QByteArray TLocalWorldHouses::currentHouseDataMessage(const QString& Town)
-{
-    TWireBuilder Message;
-    Message.u8(serveropcodes::CyclopediaCurrentHouseData);
-    if (Town == entryTown())
-    {
-        writeNorhavenHouses(Message);
-    }
-    else
-    {
-        Message.u16(0);
-    }
-    return Message.data();
 }
 
 QByteArray TLocalWorldHouses::donationsMessage(uint64_t Donated)
@@ -186,9 +265,10 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldHouses::getClientOpcodes() const
     return {{clientopcodes::CyclopediaHouseAction}, {clientopcodes::CyclopediaMapAction}};
 }
 
-std::vector<QByteArray> TLocalWorldHouses::enterWorld(TLocalWorldServer&, TLocalWorldSession&)
+std::vector<QByteArray> TLocalWorldHouses::enterWorld(TLocalWorldServer&, TLocalWorldSession& Session)
 {
-    std::vector<QByteArray> Messages{staticHouseDataMessage(), currentHouseDataMessage(entryTown())};
+    std::vector<QByteArray> Messages{staticHouseDataMessage(),
+                                     currentHousesMessage(Session.state<THousesState>(), entryTown())};
     for (QByteArray& Message : mapDataMessages())
     {
         Messages.push_back(std::move(Message));
@@ -228,12 +308,42 @@ bool TLocalWorldHouses::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         }
         return true;
     }
-    if (Opcode == clientopcodes::CyclopediaHouseAction && static_cast<uint8_t>(Message.at(1)) == ActionRequest)
+    if (Opcode != clientopcodes::CyclopediaHouseAction)
     {
-        TWireCursor Cursor(Message);
-        Cursor.bytes(2);
-        Server.sendMessages(Session, {currentHouseDataMessage(Cursor.str16())});
+        return true;
     }
+    THousesState& State = Session.state<THousesState>();
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    const uint8_t Action = Cursor.u8();
+    if (Action == ActionRequest)
+    {
+        Server.sendMessages(Session, {currentHousesMessage(State, Cursor.str16())});
+        return true;
+    }
+    // Every other action names a house and is answered with its result; only a bid on an
+    // auctioned house succeeds, as the character rents none.
+    const uint32_t HouseId = Cursor.u32();
+    const auto Found = State.houses.find(HouseId);
+    if (Action != ActionBid || Found == State.houses.end() || Found->second.state != StateAuctioned)
+    {
+        Server.sendMessages(Session, {actionResultMessage(HouseId, Action, ResultNotOwnHouse)});
+        return true;
+    }
+    // A limit above the highest bid makes the character the highest bidder with that bid; a
+    // lower one is outbidden at once and leaves the highest bid as it is.
+    const uint64_t Low = Cursor.u32();
+    const uint64_t Limit = Low | (uint64_t(Cursor.u32()) << 32);
+    TWorldHouse& House = Found->second;
+    const bool Outbidden = Limit <= House.highestBid;
+    House.ownLimit = Limit;
+    if (!Outbidden && Session.character)
+    {
+        House.highestBid = Limit;
+        House.bidder = Session.character->creature.name;
+    }
+    Server.sendMessages(Session, {actionResultMessage(HouseId, Action, ResultSucceeded, Outbidden),
+                                  currentHousesMessage(State, townOf(HouseId))});
     return true;
 }
 

@@ -15,9 +15,12 @@ namespace norva::test
 // entering the world the character learns its house counts and limits with the houses' map
 // status, the current state of Norhaven's houses (the cottage auctioned with a bid, the hall
 // rented, the shop unoccupied) and the map's exploration, donations and the player's area. A
-// house request of the cyclopedia is answered with the named town's houses (none for an empty or
-// unknown town); every house action and map request is written into the world's output. Written
-// from the wire layouts.
+// house request of the cyclopedia is answered with every house of the named town (in Eastbrook
+// the mill auctioned without bids and the flat unoccupied), or for an empty town with the houses
+// the character bid on. A bid on an auctioned house is answered with its result and the town's
+// houses anew, with the character as the highest bidder when its limit beats the highest bid;
+// every other house action, on houses the character does not rent, with its refusal. Every house
+// action and map request is written into the world's output. Written from the wire layouts.
 class TLocalWorldHouses : public TLocalWorldFeature
 {
 public:
@@ -25,6 +28,8 @@ public:
     static constexpr uint32_t AuctionedHouseId = 20;
     static constexpr uint32_t RentedHouseId = 10;
     static constexpr uint32_t UnoccupiedHouseId = 30;
+    // Eastbrook's mill, auctioned without bids.
+    static constexpr uint32_t UnbidHouseId = 40;
     static constexpr uint64_t HighestBid = 12000;
     static QString highestBidderName() { return QStringLiteral("Tessa Reed"); }
     static QString renterName() { return QStringLiteral("Oren Vale"); }
@@ -35,11 +40,9 @@ public:
     static constexpr uint64_t DonationThreshold = 1000000;
     static constexpr uint64_t DonatedAmount = 250000;
 
-    // Server messages, opcode and fields: the character's houses with the map status lists, the
-    // current state of a town's houses (empty for a town without houses), and the map state, one
-    // message per kind of data.
+    // Server messages, opcode and fields: the character's houses with the map status lists and
+    // the map state, one message per kind of data.
     static QByteArray staticHouseDataMessage();
-    static QByteArray currentHouseDataMessage(const QString& Town);
     static std::vector<QByteArray> mapDataMessages();
     // The donations of the player's area with the given amount donated to it.
     static QByteArray donationsMessage(uint64_t Donated);

@@ -101,19 +101,13 @@ QString TLocalWorldInspection::objectName(uint16_t TypeId)
     switch (TypeId)
     {
     case ids::Axe:
-        return QStringLiteral("axe");
     case ids::Sword:
-        return QStringLiteral("short sword");
     case ids::Backpack:
-        return QStringLiteral("backpack");
     case ids::Torch:
-        return QStringLiteral("torch");
     case ids::Vial:
-        return QStringLiteral("vial");
     case ids::GoldCoin:
-        return QStringLiteral("gold coin");
     case ids::Letter:
-        return QStringLiteral("letter");
+        return assetgen::objectName(TypeId);
     default:
         return QString();
     }
@@ -121,17 +115,17 @@ QString TLocalWorldInspection::objectName(uint16_t TypeId)
 
 TLocalWorldInspection::TDetails TLocalWorldInspection::objectDetails(uint16_t TypeId)
 {
+    const TLocalWorldObjectFigures Figures = localWorldObjectFigures(TypeId);
     switch (TypeId)
     {
     case ids::Axe:
-        return {{QStringLiteral("Attack"), QStringLiteral("12")},
-                {QStringLiteral("Weight"), QStringLiteral("40.00 oz")},
+        return {{QStringLiteral("Attack"), Figures.attack},
+                {QStringLiteral("Weight"), Figures.weight},
                 {QStringLiteral("Notes"), QStringLiteral("Cuts <wood> & rope")}};
     case ids::Sword:
-        return {{QStringLiteral("Attack"), QStringLiteral("14")},
-                {QStringLiteral("Weight"), QStringLiteral("35.00 oz")}};
+        return {{QStringLiteral("Attack"), Figures.attack}, {QStringLiteral("Weight"), Figures.weight}};
     case ids::Backpack:
-        return {{QStringLiteral("Capacity"), QStringLiteral("8")}};
+        return {{QStringLiteral("Capacity"), Figures.capacity}};
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworldmarket.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -192,33 +193,31 @@ QByteArray marketDetailMessage(const TMarketKind& Kind)
     std::array<QString, 22> Texts;
     std::vector<TMarketWorldDay> BuyDays;
     std::vector<TMarketWorldDay> SellDays;
+    const TLocalWorldObjectFigures Figures = localWorldObjectFigures(Kind.typeId);
+    Texts[1] = Figures.attack;
+    Texts[2] = Figures.capacity;
+    Texts[14] = Figures.weight;
     if (Kind.typeId == ids::Sword)
     {
-        Texts[1] = QStringLiteral("14");
         Texts[3] = QStringLiteral("10");
         Texts[4] = QStringLiteral("A short blade for close combat");
         Texts[7] = QStringLiteral("20");
         Texts[9] = QStringLiteral("knights and paladins");
         Texts[13] = QStringLiteral("sword");
-        Texts[14] = QStringLiteral("35.00 oz");
         BuyDays = {{2, 600, 310, 290}};
         SellDays = {{3, 1350, 500, 400}, {1, 420, 420, 420}};
     }
     else if (Kind.typeId == ids::Axe)
     {
-        Texts[1] = QStringLiteral("24");
         Texts[7] = QStringLiteral("50");
         Texts[9] = QStringLiteral("knights");
         Texts[13] = QStringLiteral("axe");
-        Texts[14] = QStringLiteral("60.00 oz");
         Texts[20] = QStringLiteral("2");
         Texts[21] = Kind.tier != 0 ? QString::number(Kind.tier) : QString();
     }
     else if (Kind.typeId == ids::Backpack)
     {
-        Texts[2] = QStringLiteral("20");
         Texts[4] = QStringLiteral("A sturdy bag with straps");
-        Texts[14] = QStringLiteral("18.00 oz");
         SellDays = {{5, 150, 35, 25}};
     }
     TWireBuilder Wire;

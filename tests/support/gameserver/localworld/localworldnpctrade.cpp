@@ -49,7 +49,7 @@ const std::vector<TLocalWorldNpcTrade::TGood>& TLocalWorldNpcTrade::getGoods()
 {
     static const std::vector<TGood> Goods = {
         {static_cast<uint16_t>(assetgen::ids::Sword), 0, QStringLiteral("short sword"), 3500, 400, 120},
-        {static_cast<uint16_t>(assetgen::ids::Axe), 0, QStringLiteral("axe"), 4000, 250, 0},
+        {static_cast<uint16_t>(assetgen::ids::Axe), 0, QStringLiteral("war axe"), 4000, 250, 0},
         {static_cast<uint16_t>(assetgen::ids::Vial), 1, QStringLiteral("vial of water"), 180, 10, 5},
         {static_cast<uint16_t>(assetgen::ids::Torch), 0, QStringLiteral("torch"), 500, 2, 0},
     };

@@ -14,7 +14,8 @@ struct TLocalWorldCreature;
 
 // The local world's trader: when the character says "hi" or "trade" aloud while a trader (an NPC)
 // stands in the world, the server tells the character's gold balances and sends the trader's offer
-// (a sword, an axe, a vial of water and torches for gold) and the goods the character carries that
+// (a short sword, a war axe, a vial of water and torches for gold, as
+// the cyclopedia's trader data of the asset set tells) and the goods the character carries that
 // the trader buys. A purchase is paid from the bank balance, which the server then reports anew;
 // looks, sales and closing are read and written to the world's output. The spoken line still
 // reaches the chat. A greeting of the trader from its menu opens the trade as well. Written from the

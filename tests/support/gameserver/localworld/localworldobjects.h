@@ -51,4 +51,29 @@ inline QString localWorldObjectName(uint16_t TypeId, uint8_t Count = 1)
     return Count > 1 && Coins ? QStringLiteral("%1 %2s").arg(Count).arg(Name) : QStringLiteral("a ") + Name;
 }
 
+// The figures the world tells of an object of the generated asset set, the same on every screen
+// that shows them (the inspection and the market's details); empty where the object has none.
+struct TLocalWorldObjectFigures
+{
+    QString attack;
+    QString capacity;
+    QString weight;
+};
+
+inline TLocalWorldObjectFigures localWorldObjectFigures(uint16_t TypeId)
+{
+    namespace ids = assetgen::ids;
+    switch (TypeId)
+    {
+    case ids::Axe:
+        return {QStringLiteral("12"), QString(), QStringLiteral("40.00 oz")};
+    case ids::Sword:
+        return {QStringLiteral("14"), QString(), QStringLiteral("35.00 oz")};
+    case ids::Backpack:
+        return {QString(), QStringLiteral("8"), QStringLiteral("18.00 oz")};
+    default:
+        return {};
+    }
+}
+
 } // namespace norva::test

@@ -235,6 +235,7 @@ inline constexpr uint8_t OpenOwnChannel = 178;
 inline constexpr uint8_t Message = 180;
 inline constexpr uint8_t SnapBack = 181;
 inline constexpr uint8_t BestiaryTracker = 185;
+inline constexpr uint8_t CyclopediaHouseActionResult = 195;
 inline constexpr uint8_t CyclopediaStaticHouseData = 198;
 inline constexpr uint8_t CyclopediaCurrentHouseData = 199;
 inline constexpr uint8_t Outfit = 200;
