@@ -88,10 +88,12 @@ TEST_F(InterfaceImagesTest, EveryPicturePathInTheSourcesIsDrawn)
 {
     ASSERT_TRUE(m_Graphics.isRegistered());
     const QStringList Paths = picturePathsInSources();
-    // The news categories, the stand-ins of the dynamic images, the logo and the cursors are among them.
+    // The sidebar widgets' captions, the gold coin, the news categories, the stand-ins of the dynamic
+    // images, the logo and the cursors are among them.
     for (const char* Expected :
-         {"/images/news/icon-news-support.png", ":/images/dynamic/dynamic-image-error.png",
-          "/images/skin/classic/client-dragon-logo-regular.png", ":/cursors/highlight-baseplate.png"})
+         {"/images/skin/classic/icon-vip-widget.png", "/images/icon-goldcoin.png", "/images/news/icon-news-support.png",
+          ":/images/dynamic/dynamic-image-error.png", "/images/skin/classic/client-dragon-logo-regular.png",
+          ":/cursors/highlight-baseplate.png"})
     {
         EXPECT_TRUE(Paths.contains(QLatin1String(Expected))) << Expected;
     }
