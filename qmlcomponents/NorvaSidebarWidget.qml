@@ -288,6 +288,7 @@ MouseArea {
 
         Image {
             id: captionPicture
+            objectName: "captionPicture"
             anchors { left: parent.left; leftMargin: 2; verticalCenter: parent.verticalCenter }
             width: 16; height: 16
             source: widget.picSource

@@ -1,4 +1,5 @@
 import QtQuick 2.5
+import com.orlwick.qmlcomponents 1.0
 import "."
 
 // A search field with a clear button; searchText follows the typed text.
@@ -22,16 +23,21 @@ FocusScope {
         focus: true
         paddingRight: clearButton.width
     }
-    NorvaText {
+    Image {
         id: clearButton
+        objectName: "clearSearchButton"
         anchors.right: parent.right
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         visible: field.text !== ""
-        text: "x"
+        source: "/images/icon-erase-small.png"
         MouseArea {
             anchors.fill: parent
             onClicked: searchField.clearSearch()
+        }
+        Tooltip {
+            anchors.fill: parent
+            text: qsTrId("clear_search_tooltip")
         }
     }
 }

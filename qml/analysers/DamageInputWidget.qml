@@ -98,11 +98,20 @@ NorvaSidebarWidget {
                     model: damageInputWidget.controller ? damageInputWidget.controller.damageTypesModel : null
                     delegate: Text {
                         objectName: "damageTypeRow"
+                        // The damage type's icon stands before its name.
+                        leftPadding: 15
                         width: typeList.width
                         elide: Text.ElideRight
                         text: typeName + " " + damageValueString + " (" + percentageFromTotalString + "%)"
                         color: NorvaStyle.grey1
                         font.pixelSize: 11
+                        Image {
+                            objectName: "damageTypeIcon"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 13
+                            height: 13
+                            source: typeImage
+                        }
                     }
                 }
             }
@@ -143,12 +152,21 @@ NorvaSidebarWidget {
                             model: sourceRow.chosen ? damageInputWidget.controller.damageTypesFromSourceModel : null
                             delegate: Text {
                                 objectName: "detailedTypeRow"
+                                // The damage type's icon stands before its name.
+                                leftPadding: 15
                                 x: 8
                                 width: sourceList.width - 8
                                 elide: Text.ElideRight
                                 text: typeName + " " + damageValueString + " (" + percentageFromTotalString + "%)"
                                 color: NorvaStyle.grey1
                                 font.pixelSize: 10
+                                Image {
+                                    objectName: "damageTypeIcon"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 13
+                                    height: 13
+                                    source: typeImage
+                                }
                             }
                         }
                     }

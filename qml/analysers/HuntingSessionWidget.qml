@@ -12,6 +12,7 @@ NorvaSidebarWidget {
     readonly property QtObject controller: widgetController
 
     caption: qsTrId("huntinganalyser_caption")
+    picSource: "/images/skin/classic/icon-huntingsessionanalyser-widget.png"
     minContentHeight: 40
     maxContentHeight: sessionColumn.height
     maximizedContentHeight: sessionColumn.height
@@ -19,30 +20,14 @@ NorvaSidebarWidget {
     width: 172
 
     customButtonContainerData: [
-        Item {
+        NorvaIconButton {
             objectName: "huntingSessionMenuButton"
-            readonly property string tooltip: qsTrId("huntinganalyser_options_tooltip")
             width: 12
             height: 12
-            // Three bars, darker while pressed.
-            Column {
-                anchors.centerIn: parent
-                spacing: 2
-                Repeater {
-                    model: 3
-                    Rectangle {
-                        width: 10
-                        height: 2
-                        color: menuButtonArea.pressed ? "#808080" : "#d0d0d0"
-                    }
-                }
-            }
-            MouseArea {
-                id: menuButtonArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: if (huntingSessionWidget.controller) huntingSessionWidget.controller.requestConfigurationContextMenu()
-            }
+            sourceUp: "/images/skin/classic/button-contextmenu-12x12-idle.png"
+            sourceDown: "/images/skin/classic/button-contextmenu-12x12-pressed.png"
+            tooltipText: qsTrId("huntinganalyser_options_tooltip")
+            onClicked: if (huntingSessionWidget.controller) huntingSessionWidget.controller.requestConfigurationContextMenu()
         }
     ]
 
@@ -79,16 +64,15 @@ NorvaSidebarWidget {
                     text: parent.label
                 }
                 // Gold amounts end in a coin.
-                Rectangle {
+                Image {
                     id: coin
+                    objectName: "goldCoin"
                     visible: parent.gold
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    width: visible ? 8 : 0
-                    height: 8
-                    radius: 4
-                    color: "#e8b830"
-                    border.color: "#8a6a10"
+                    width: visible ? 11 : 0
+                    height: 11
+                    source: "/images/icon-goldcoin.png"
                 }
                 Text {
                     objectName: "valueText"

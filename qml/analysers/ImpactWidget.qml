@@ -116,11 +116,20 @@ NorvaSidebarWidget {
                     model: impactWidget.controller ? impactWidget.controller.typedDamageModel : null
                     delegate: Text {
                         objectName: "typedDamageRow"
+                        // The damage type's icon stands before its name.
+                        leftPadding: 15
                         width: typeList.width
                         elide: Text.ElideRight
                         text: typeName + " " + valueString + " (" + percentageFromTotalString + "%)"
                         color: NorvaStyle.grey1
                         font.pixelSize: 11
+                        Image {
+                            objectName: "damageTypeIcon"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 13
+                            height: 13
+                            source: typeImage
+                        }
                     }
                 }
             }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Layouts 1.1
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
@@ -20,6 +21,7 @@ NorvaSidebarWidget {
     }
 
     caption: tr("caption")
+    picSource: "/images/skin/classic/icon-" + (controller ? controller.imagePrefix : "loot") + "analyser-widget.png"
     width: 172
     minContentHeight: 40
     maxContentHeight: 10000
@@ -63,6 +65,12 @@ NorvaSidebarWidget {
                 width: parent.width
                 key: lootAndWasteWidget.tr("gold_value")
                 value: lootAndWasteWidget.controller ? lootAndWasteWidget.controller.gainWasteValueString.split("\u009c")[0] : "0"
+                Image {
+                    objectName: "goldCoin"
+                    source: "/images/icon-goldcoin.png"
+                    Layout.preferredWidth: 11
+                    Layout.preferredHeight: 11
+                }
             }
             NorvaKeyValueRowLayout {
                 objectName: "perHourRow"

@@ -20,6 +20,7 @@ NorvaSidebarWidget {
     }
 
     caption: qsTrId("loottracker_caption")
+    picSource: "/images/skin/classic/icon-loottracker-widget.png"
     width: 172
     minContentHeight: 40
     maxContentHeight: 10000
@@ -27,21 +28,14 @@ NorvaSidebarWidget {
     maximizedContentHeight: Math.max(minContentHeight, itemColumn.height + trackButton.height + 10)
 
     customButtonContainerData: [
-        MouseArea {
+        NorvaIconButton {
             objectName: "configureButton"
-            width: 14
-            height: 14
+            width: 12
+            height: 12
+            sourceUp: "/images/skin/classic/button-contextmenu-12x12-idle.png"
+            sourceDown: "/images/skin/classic/button-contextmenu-12x12-pressed.png"
+            tooltipText: qsTrId("loottracker_configure_tooltip")
             onClicked: if (lootTrackingWidget.controller) lootTrackingWidget.controller.requestConfigurationMenu()
-            Rectangle { anchors.fill: parent; color: "#404060"; border.color: "#8080a0" }
-            NorvaText {
-                anchors.fill: parent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: "#f0f0f0"
-                font.pixelSize: 9
-                text: "\u2261"
-                tooltipText: qsTrId("loottracker_configure_tooltip")
-            }
         }
     ]
 

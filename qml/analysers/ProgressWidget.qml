@@ -14,6 +14,7 @@ NorvaSidebarWidget {
     readonly property QtObject controller: widgetController
 
     caption: qsTrId("progress_caption")
+    picSource: "/images/skin/classic/icon-progressanalyser-widget.png"
     minContentHeight: 40
     maxContentHeight: progressColumn.height + 6
     initialContentHeight: progressColumn.height + 6

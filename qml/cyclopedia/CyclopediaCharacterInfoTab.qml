@@ -101,6 +101,14 @@ Item {
                 model: characterInfoTab.pageLines
                 delegate: RowLayout {
                     width: pageList.width
+                    // A line about a damage type starts with the type's icon.
+                    Image {
+                        objectName: "characterInfoLineIcon"
+                        visible: modelData.icon !== undefined && String(modelData.icon) !== ""
+                        source: visible ? modelData.icon : ""
+                        Layout.preferredWidth: 16
+                        Layout.preferredHeight: 16
+                    }
                     NorvaText {
                         Layout.fillWidth: true
                         text: modelData.caption
@@ -198,13 +206,15 @@ Item {
         } else if (Category === CharacterInfoDialogController.CombatStats) {
             var Combat = Controller.combatStats
             if (Combat) {
-                Lines.push({ caption: qsTrId("charinfo_attack"), value: Combat.attackValueString + " " + Combat.attackTypeName })
+                Lines.push({ caption: qsTrId("charinfo_attack"), value: Combat.attackValueString + " " + Combat.attackTypeName,
+                             icon: Combat.attackTypeImageSource })
                 Lines.push({ caption: qsTrId("charinfo_defense"), value: Combat.defenseValueString })
                 Lines.push({ caption: qsTrId("charinfo_armor"), value: Combat.armorValueString })
                 Lines.push({ caption: qsTrId("charinfo_blessings"), value: Combat.currentBlessings + "/" + Combat.maxBlessings })
                 for (Index = 0; Index < Combat.damageReductions.length; ++Index)
                     Lines.push({ caption: Combat.damageReductions[Index].damageTypeName,
-                                 value: Combat.damageReductions[Index].reductionPercentString })
+                                 value: Combat.damageReductions[Index].reductionPercentString,
+                                 icon: Combat.damageReductions[Index].iconSource })
             }
             addRows(Controller.characterStatsSecondBlock)
             for (Index = 0; Index < Controller.characterConcoctionsBlock.length; ++Index)

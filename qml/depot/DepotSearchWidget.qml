@@ -17,6 +17,7 @@ NorvaSidebarWidget {
     readonly property int slotSize: 34
 
     caption: qsTrId("depot_search_caption")
+    picSource: "/images/icon-widget-search.png"
     levelUpButtonVisible: detailView
     minContentHeight: 120
     maxContentHeight: 2000
@@ -25,6 +26,16 @@ NorvaSidebarWidget {
     function searchByName(text) {
         if (controller)
             controller.requestNameSelect(text, false, false, false, false, controller.showLockerOnly)
+    }
+
+    // The picture of a storage location (depot, stash or inbox) with its tooltip.
+    component StorageLocationIcon: Image {
+        Layout.preferredWidth: 16
+        Layout.preferredHeight: 16
+        Tooltip {
+            anchors.fill: parent
+            text: qsTrId("depot_search_storage_location_tooltip")
+        }
     }
 
     Connections {
@@ -54,10 +65,12 @@ NorvaSidebarWidget {
                             depotSearchWidget.searchByName(searchText)
                     }
                 }
-                NorvaButton {
+                NorvaIconButton {
                     objectName: "refreshButton"
-                    text: "\u21bb"
-                    Layout.preferredWidth: Math.max(20, textFitWidth)
+                    sourceUp: "/images/icon-refresh.png"
+                    tooltipText: qsTrId("depot_search_refresh_tooltip")
+                    Layout.preferredWidth: 16
+                    Layout.preferredHeight: 16
                     onClicked: depotSearchWidget.controller.requestRefresh()
                 }
             }
@@ -146,8 +159,10 @@ NorvaSidebarWidget {
 
             Repeater {
                 model: [
-                    { location: 0, list: "depotAppearanceTypeListModel", total: "totalCountDepotString" },
-                    { location: 2, list: "inboxAppearanceTypeListModel", total: "totalCountInboxString" }
+                    { location: 0, list: "depotAppearanceTypeListModel", total: "totalCountDepotString",
+                      icon: "/images/icon-depot.png" },
+                    { location: 2, list: "inboxAppearanceTypeListModel", total: "totalCountInboxString",
+                      icon: "/images/icon-inbox.png" }
                 ]
                 delegate: ColumnLayout {
                     readonly property int storageLocation: modelData.location
@@ -155,6 +170,10 @@ NorvaSidebarWidget {
                     spacing: 1
                     RowLayout {
                         Layout.fillWidth: true
+                        StorageLocationIcon {
+                            objectName: "storageLocationIcon" + storageLocation
+                            source: modelData.icon
+                        }
                         NorvaText {
                             Layout.fillWidth: true
                             text: depotSearchWidget.controller ? depotSearchWidget.controller[modelData.total].split("|")[0] : ""
@@ -196,7 +215,13 @@ NorvaSidebarWidget {
                 }
             }
 
+            StorageLocationIcon {
+                objectName: "storageLocationIcon1"
+                visible: stashList.count > 0
+                source: "/images/icon-supplystash.png"
+            }
             ListView {
+                id: stashList
                 objectName: "stashList"
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.max(depotSearchWidget.slotSize, count * depotSearchWidget.slotSize)

@@ -77,6 +77,16 @@ Item {
             color: "#041020"
         }
 
+        // The game's dragon logo above the login form, in the tournament's colours while one runs.
+        Image {
+            objectName: "dragonLogo"
+
+            anchors.horizontalCenter: loginPanel.horizontalCenter
+            anchors.bottom: loginPanel.top
+            anchors.bottomMargin: NorvaStyle.marginUnrelated
+            source: gameWindow.controller !== null ? gameWindow.controller.dragonLogoSource : ""
+        }
+
         // The login form in the middle of the window.
         Rectangle {
             id: loginPanel

@@ -3,7 +3,7 @@ import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.1
 import Norva.Components 1.0
 
-// The news: a tab per category, the page of entries of the selected one with their headlines and
+// The news: a tab per category with its icon, the page of entries of the selected one with their headlines and
 // texts, and paging. The controller decides what is shown; the view reports what the player opens.
 NorvaDialog {
     id: newsDialog
@@ -37,6 +37,11 @@ NorvaDialog {
                     delegate: NorvaButton {
                         objectName: "newsCategoryTab" + index
                         text: modelData.name
+                        tooltipText: modelData.description
+                        imageSourceUp: modelData.imageUrl
+                        imageAnchor: "left"
+                        imageXOffset: 4
+                        textXOffset: 10
                         width: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
                         onClicked: newsDialog.controller.selectMainCategory(index)
                     }

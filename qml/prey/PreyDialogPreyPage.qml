@@ -72,16 +72,29 @@ ColumnLayout {
                         font.bold: true
                         elide: Text.ElideRight
                     }
-                    NorvaText {
-                        objectName: "slotBonusText"
+                    // The bonus's picture beside its type, value, grade and time left.
+                    RowLayout {
                         Layout.fillWidth: true
                         visible: slotFrame.slotView.isActive
-                        text: slotFrame.slotView.bonusTypeText + " " + slotFrame.slotView.bonusValueText + "\n"
-                              + slotFrame.slotView.bonusGradeText + "\n"
-                              + qsTrId("prey_dialog_time_left").arg(slotFrame.slotView.timeLeft)
-                        textFormat: Text.PlainText
-                        styleType: "Dialog"
-                        wrapMode: Text.Wrap
+                        spacing: NorvaStyle.marginRelated
+                        Image {
+                            objectName: "slotBonusIcon"
+                            Layout.alignment: Qt.AlignTop
+                            Layout.preferredWidth: 32
+                            Layout.preferredHeight: 32
+                            source: slotFrame.slotView.isActive ? slotFrame.slotView.bonusIcon : ""
+                        }
+                        NorvaText {
+                            objectName: "slotBonusText"
+                            Layout.fillWidth: true
+                            visible: slotFrame.slotView.isActive
+                            text: slotFrame.slotView.bonusTypeText + " " + slotFrame.slotView.bonusValueText + "\n"
+                                  + slotFrame.slotView.bonusGradeText + "\n"
+                                  + qsTrId("prey_dialog_time_left").arg(slotFrame.slotView.timeLeft)
+                            textFormat: Text.PlainText
+                            styleType: "Dialog"
+                            wrapMode: Text.Wrap
+                        }
                     }
                     Repeater {
                         objectName: "gridMonsters"

@@ -14,6 +14,7 @@ NorvaSidebarWidget {
     property var questTrackerListModel: controller ? controller.questTrackerList : null
 
     caption: qsTrId("quest_tracker_caption")
+    picSource: "/images/skin/classic/icon-questtracker-widget.png"
     minContentHeight: NorvaStyle.widgetWithScrollBarMinContentHeight
 
     // A rebuilt list keeps the scroll position.
@@ -24,12 +25,13 @@ NorvaSidebarWidget {
     }
 
     customButtonContainerData: [
-        NorvaButton {
+        NorvaIconButton {
             id: showListButton
             objectName: "showListButton"
-            width: 14
+            width: 12
             height: 12
-            text: "\u2026"
+            sourceUp: "/images/skin/classic/button-contextmenu-12x12-idle.png"
+            sourceDown: "/images/skin/classic/button-contextmenu-12x12-pressed.png"
             tooltipText: qsTrId("quest_tracker_options_tooltip")
             onClicked: {
                 if (questTrackerSidebarWidget.controller)

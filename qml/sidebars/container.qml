@@ -46,7 +46,7 @@ NorvaSidebarWidget {
             height: 14
             onClicked: containerWidget.searchButtonClicked()
             Rectangle { anchors.fill: parent; color: "#404060"; border.color: "#8080a0" }
-            Text { anchors.centerIn: parent; color: "#f0f0f0"; font.pixelSize: 9; text: "?" }
+            Image { anchors.centerIn: parent; source: "/images/icon-search-tiny.png" }
         },
         MouseArea {
             objectName: "levelUpButton"
@@ -95,8 +95,15 @@ NorvaSidebarWidget {
                         width: containerWidget.slotSize
                         height: containerWidget.slotSize
                         visible: index < containerWidget.slotCount
-                        color: "#303030"
+                        color: "transparent"
                         border.color: "#606060"
+
+                        Image {
+                            anchors.fill: parent
+                            anchors.margins: 1
+                            fillMode: Image.Tile
+                            source: "/images/background.png"
+                        }
 
                         Text {
                             objectName: "containerSlotObject_" + index
@@ -165,8 +172,11 @@ NorvaSidebarWidget {
                 height: 16
                 enabled: containerWidget.controller ? containerWidget.controller.currentPage > 1 : false
                 onClicked: containerWidget.previousPageClicked()
-                Rectangle { anchors.fill: parent; color: parent.pressed ? "#505050" : "#383838"; border.color: "#707070" }
-                Text { anchors.centerIn: parent; color: parent.enabled ? "#f0f0f0" : "#707070"; text: "<" }
+                Image {
+                    anchors.fill: parent
+                    opacity: parent.enabled ? 1 : 0.4
+                    source: parent.pressed ? "/images/container-browse-left-down.png" : "/images/container-browse-left-up.png"
+                }
             }
             Text {
                 objectName: "pageInformation"
@@ -187,8 +197,11 @@ NorvaSidebarWidget {
                          ? containerWidget.controller.currentPage < containerWidget.controller.numberOfPages
                          : false
                 onClicked: containerWidget.nextPageClicked()
-                Rectangle { anchors.fill: parent; color: parent.pressed ? "#505050" : "#383838"; border.color: "#707070" }
-                Text { anchors.centerIn: parent; color: parent.enabled ? "#f0f0f0" : "#707070"; text: ">" }
+                Image {
+                    anchors.fill: parent
+                    opacity: parent.enabled ? 1 : 0.4
+                    source: parent.pressed ? "/images/container-browse-right-down.png" : "/images/container-browse-right-up.png"
+                }
             }
         }
     }

@@ -16,6 +16,7 @@ NorvaSidebarWidget {
     readonly property bool groupsShown: vipModel ? vipModel.showGroups : false
 
     caption: qsTrId("vip_caption")
+    picSource: "/images/skin/classic/icon-vip-widget.png"
     minContentHeight: NorvaStyle.widgetWithScrollBarMinContentHeight
 
     function stateStyle(state) {

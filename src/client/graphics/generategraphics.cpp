@@ -1,6 +1,6 @@
 // Draws the pictures of the "graphics" resource at build time: the picture strips behind the
 // image providers, the map icons, the frames and buttons of the components, the inventory slot
-// pictures and the prey bonus pictures.
+// pictures, the prey bonus pictures and the single icons of the interface.
 // Writes them under the output folder together with the .qrc file that rcc packs.
 // Usage: generategraphics <output folder> <qrc file>
 #include <QColor>
@@ -256,6 +256,609 @@ QImage drawTutorialHintPicture(int Index)
     return Picture;
 }
 
+const QColor Outline(0x1A, 0x1A, 0x1A);
+const QColor Gold(0xE8, 0xB8, 0x30);
+const QColor DarkGold(0x8A, 0x6A, 0x10);
+const QColor Wood(0x9A, 0x66, 0x33);
+const QColor LightWood(0xC0, 0x8A, 0x4E);
+const QColor Paper(0xEE, 0xE2, 0xC0);
+const QColor Silver(0xD8, 0xD8, 0xE0);
+
+using TDrawing = std::function<void(QPainter&)>;
+
+// A square icon drawn on a grid of 16 units, whatever its size in pixels.
+QImage icon(int Size, const TDrawing& Draw)
+{
+    QImage Image(Size, Size, QImage::Format_ARGB32_Premultiplied);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.scale(Size / 16.0, Size / 16.0);
+    Draw(Painter);
+    return Image;
+}
+
+void outlined(QPainter& Painter, const QColor& Fill, double Width = 1.0)
+{
+    Painter.setPen(QPen(Outline, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    Painter.setBrush(Fill);
+}
+
+QPainterPath star(const QPointF& Centre, double Outer, double Inner)
+{
+    QPolygonF Points;
+    for (int Point = 0; Point < 10; ++Point)
+    {
+        const double Radius = Point % 2 == 0 ? Outer : Inner;
+        const double Angle = -M_PI / 2 + Point * M_PI / 5;
+        Points << QPointF(Centre.x() + Radius * std::cos(Angle), Centre.y() + Radius * std::sin(Angle));
+    }
+    QPainterPath Path;
+    Path.addPolygon(Points);
+    Path.closeSubpath();
+    return Path;
+}
+
+// A drop with its tip at the top: a circle below a triangle.
+QPainterPath drop(const QPointF& Centre, double Radius)
+{
+    QPainterPath Circle;
+    Circle.addEllipse(Centre, Radius, Radius);
+    QPainterPath Tip;
+    Tip.addPolygon(QPolygonF({QPointF(Centre.x(), Centre.y() - Radius * 2.1),
+                              QPointF(Centre.x() + Radius * 0.87, Centre.y() - Radius * 0.5),
+                              QPointF(Centre.x() - Radius * 0.87, Centre.y() - Radius * 0.5)}));
+    Tip.closeSubpath();
+    return Circle.united(Tip).simplified();
+}
+
+void drawCoin(QPainter& P, const QPointF& Centre, double Radius)
+{
+    QRadialGradient Shine(Centre - QPointF(Radius / 3, Radius / 3), Radius * 1.4);
+    Shine.setColorAt(0, Gold.lighter(140));
+    Shine.setColorAt(1, Gold.darker(115));
+    P.setPen(QPen(DarkGold, 1));
+    P.setBrush(Shine);
+    P.drawEllipse(Centre, Radius, Radius);
+    P.setBrush(Qt::NoBrush);
+    P.setPen(QPen(DarkGold, 0.8));
+    P.drawEllipse(Centre, Radius * 0.6, Radius * 0.6);
+}
+
+void drawMagnifier(QPainter& P)
+{
+    P.setPen(QPen(Wood.darker(130), 3, Qt::SolidLine, Qt::RoundCap));
+    P.drawLine(QPointF(10, 10), QPointF(14, 14));
+    P.setPen(QPen(Outline, 3.2));
+    P.setBrush(QColor(0xA8, 0xD0, 0xF0, 200));
+    P.drawEllipse(QPointF(6.5, 6.5), 4.5, 4.5);
+    P.setPen(QPen(Silver, 1.6));
+    P.setBrush(Qt::NoBrush);
+    P.drawEllipse(QPointF(6.5, 6.5), 4.5, 4.5);
+}
+
+void drawCrate(QPainter& P, const QRectF& Box)
+{
+    outlined(P, Wood);
+    P.drawRect(Box);
+    P.setPen(QPen(LightWood, 1));
+    P.drawLine(Box.topLeft() + QPointF(1, 1), Box.bottomRight() - QPointF(1, 1));
+    P.drawLine(Box.bottomLeft() + QPointF(1, -1), Box.topRight() + QPointF(-1, 1));
+}
+
+void drawSword(QPainter& P, const QColor& Blade)
+{
+    outlined(P, Blade);
+    P.drawPolygon(QPolygonF({QPointF(13.5, 1.5), QPointF(14.5, 2.5), QPointF(7, 10), QPointF(6, 9)}));
+    outlined(P, Gold);
+    P.drawPolygon(QPolygonF({QPointF(3.5, 8.5), QPointF(4.5, 7.5), QPointF(8.5, 11.5), QPointF(7.5, 12.5)}));
+    outlined(P, Wood);
+    P.drawPolygon(QPolygonF({QPointF(5, 10.5), QPointF(5.5, 11), QPointF(2.5, 14), QPointF(2, 13.5)}));
+}
+
+// A bevelled square button, raised or pressed.
+void drawButtonFace(QPainter& P, bool Pressed)
+{
+    QLinearGradient Face(0, 0, 0, 16);
+    Face.setColorAt(0, QColor(Pressed ? 0x3A : 0x6A, Pressed ? 0x3A : 0x6A, Pressed ? 0x3A : 0x6A));
+    Face.setColorAt(1, QColor(Pressed ? 0x4C : 0x40, Pressed ? 0x4C : 0x40, Pressed ? 0x4C : 0x40));
+    P.setPen(QPen(QColor(0x10, 0x10, 0x10), 1));
+    P.setBrush(Face);
+    P.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2, 2);
+    P.setPen(QPen(Pressed ? QColor(0x20, 0x20, 0x20) : QColor(0x9A, 0x9A, 0x9A), 1));
+    P.drawLine(QPointF(1.5, 1.5), QPointF(14.5, 1.5));
+    P.drawLine(QPointF(1.5, 1.5), QPointF(1.5, 14.5));
+}
+
+QImage browseButton(bool Right, bool Pressed)
+{
+    return icon(16,
+                [Right, Pressed](QPainter& P)
+                {
+                    drawButtonFace(P, Pressed);
+                    const double Shift = Pressed ? 0.7 : 0;
+                    const double Tip = Right ? 11.5 : 4.5;
+                    const double Base = Right ? 5.5 : 10.5;
+                    P.setPen(Qt::NoPen);
+                    P.setBrush(Pressed ? QColor(0xB0, 0xB0, 0xB0) : QColor(0xF0, 0xF0, 0xF0));
+                    P.drawPolygon(QPolygonF({QPointF(Tip + Shift, 8 + Shift), QPointF(Base + Shift, 3.5 + Shift),
+                                             QPointF(Base + Shift, 12.5 + Shift)}));
+                });
+}
+
+QImage contextMenuButton(bool Pressed)
+{
+    return icon(12,
+                [Pressed](QPainter& P)
+                {
+                    drawButtonFace(P, Pressed);
+                    P.setPen(Qt::NoPen);
+                    P.setBrush(Pressed ? QColor(0xA0, 0xA0, 0xA0) : QColor(0xF0, 0xF0, 0xF0));
+                    for (double Y : {4.0, 7.0, 10.0})
+                    {
+                        P.drawRect(QRectF(3.5, Y, 9, 2));
+                    }
+                });
+}
+
+// A round badge in the damage type's colour with the type's sign in it.
+QImage damageTypeIcon(const QColor& Badge, const TDrawing& Sign)
+{
+    return icon(16,
+                [Badge, Sign](QPainter& P)
+                {
+                    QRadialGradient Fill(QPointF(6, 5), 10);
+                    Fill.setColorAt(0, Badge.lighter(135));
+                    Fill.setColorAt(1, Badge.darker(120));
+                    P.setPen(QPen(Outline, 1));
+                    P.setBrush(Fill);
+                    P.drawEllipse(QPointF(8, 8), 7.3, 7.3);
+                    Sign(P);
+                });
+}
+
+QImage dynamicImageError(int Size)
+{
+    return icon(Size,
+                [](QPainter& P)
+                {
+                    P.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+                    P.setBrush(QColor(0x30, 0x30, 0x30));
+                    P.drawRect(QRectF(0.5, 0.5, 15, 15));
+                    P.setPen(QPen(QColor(0xD8, 0x30, 0x30), 2.4, Qt::SolidLine, Qt::RoundCap));
+                    P.drawLine(QPointF(4, 4), QPointF(12, 12));
+                    P.drawLine(QPointF(12, 4), QPointF(4, 12));
+                });
+}
+
+QImage dragonLogo(const QColor& Body, const QColor& Wing)
+{
+    QImage Image(128, 64, QImage::Format_ARGB32_Premultiplied);
+    Image.fill(Qt::transparent);
+    QPainter P(&Image);
+    P.setRenderHint(QPainter::Antialiasing);
+    // A spread wing behind a round emblem with a horned head.
+    P.setPen(QPen(Outline, 2));
+    P.setBrush(Wing);
+    P.drawPolygon(QPolygonF({QPointF(64, 10), QPointF(6, 4), QPointF(22, 22), QPointF(4, 30), QPointF(26, 40),
+                             QPointF(64, 46), QPointF(102, 40), QPointF(124, 30), QPointF(106, 22), QPointF(122, 4)}));
+    QRadialGradient Fill(QPointF(58, 24), 30);
+    Fill.setColorAt(0, Body.lighter(140));
+    Fill.setColorAt(1, Body.darker(130));
+    P.setBrush(Fill);
+    P.drawEllipse(QPointF(64, 34), 26, 26);
+    P.setBrush(Gold);
+    P.drawPolygon(QPolygonF({QPointF(52, 22), QPointF(46, 10), QPointF(58, 18)}));
+    P.drawPolygon(QPolygonF({QPointF(76, 22), QPointF(82, 10), QPointF(70, 18)}));
+    P.setBrush(Body.darker(160));
+    P.drawPolygon(QPolygonF({QPointF(50, 26), QPointF(78, 26), QPointF(72, 52), QPointF(64, 56), QPointF(56, 52)}));
+    P.setPen(Qt::NoPen);
+    P.setBrush(Gold);
+    P.drawEllipse(QPointF(57, 34), 3, 2);
+    P.drawEllipse(QPointF(71, 34), 3, 2);
+    return Image;
+}
+
+// A dark, slightly grained tile behind the slots of a container.
+QImage slotBackground()
+{
+    QImage Image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    unsigned Seed = 7;
+    for (int Y = 0; Y < 32; ++Y)
+    {
+        for (int X = 0; X < 32; ++X)
+        {
+            Seed = Seed * 1103515245U + 12345U;
+            const int Grain = int((Seed >> 16) % 9) - 4;
+            const int Value = 0x2C + Grain;
+            Image.setPixelColor(X, Y, QColor(Value, Value, Value + 2));
+        }
+    }
+    return Image;
+}
+
+// The single icons of the interface: sidebar widget captions, buttons, the news categories, the
+// damage types and the gold coin, each a small pictogram, with their paths inside the resource.
+std::vector<std::pair<QString, QImage>> drawInterfaceIcons()
+{
+    std::vector<std::pair<QString, QImage>> Icons;
+    const auto add = [&Icons](const char* Path, QImage Image)
+    { Icons.emplace_back(QString::fromLatin1(Path), std::move(Image)); };
+
+    // Sidebar widget captions.
+    add("images/skin/classic/icon-huntingsessionanalyser-widget.png",
+        icon(16,
+             [](QPainter& P)
+             {
+                 outlined(P, QColor(0xE8, 0xF4, 0xFF, 220));
+                 P.drawPolygon(QPolygonF({QPointF(4, 2.5), QPointF(12, 2.5), QPointF(8.8, 8), QPointF(12, 13.5),
+                                          QPointF(4, 13.5), QPointF(7.2, 8)}));
+                 P.setPen(Qt::NoPen);
+                 P.setBrush(Gold);
+                 P.drawPolygon(QPolygonF({QPointF(5.6, 3.6), QPointF(10.4, 3.6), QPointF(8, 7)}));
+                 P.drawPolygon(QPolygonF({QPointF(5, 13), QPointF(11, 13), QPointF(8, 10.2)}));
+                 outlined(P, Wood);
+                 P.drawRect(QRectF(2.5, 1, 11, 2));
+                 P.drawRect(QRectF(2.5, 13, 11, 2));
+             }));
+    add("images/skin/classic/icon-lootanalyser-widget.png",
+        icon(16,
+             [](QPainter& P)
+             {
+                 outlined(P, LightWood);
+                 QPainterPath Bag;
+                 Bag.moveTo(6, 5);
+                 Bag.cubicTo(1, 8, 1, 15, 8, 15);
+                 Bag.cubicTo(15, 15, 15, 8, 10, 5);
+                 Bag.closeSubpath();
+                 P.drawPath(Bag);
+                 P.drawPolygon(QPolygonF({QPointF(5, 1.5), QPointF(11, 1.5), QPointF(10, 5), QPointF(6, 5)}));
+                 P.setPen(QPen(DarkGold, 1.2));
+                 P.drawLine(QPointF(5.5, 5), QPointF(10.5, 5));
+                 drawCoin(P, QPointF(8, 10.5), 3);
+             }));
+    add("images/skin/classic/icon-wasteanalyser-widget.png", icon(16,
+                                                                  [](QPainter& P)
+                                                                  {
+                                                                      outlined(P, QColor(0xE0, 0xE8, 0xF0, 200));
+                                                                      QPainterPath Flask;
+                                                                      Flask.addEllipse(QPointF(8, 10.5), 4.8, 4.8);
+                                                                      Flask.addRect(QRectF(6.3, 2.5, 3.4, 5));
+                                                                      P.drawPath(Flask.simplified());
+                                                                      P.setPen(Qt::NoPen);
+                                                                      P.setBrush(QColor(0xD0, 0x20, 0x28));
+                                                                      P.drawChord(QRectF(3.8, 6.3, 8.4, 8.4), 200 * 16,
+                                                                                  140 * 16);
+                                                                      outlined(P, Wood);
+                                                                      P.drawRect(QRectF(6, 0.8, 4, 2.2));
+                                                                  }));
+    add("images/skin/classic/icon-loottracker-widget.png",
+        icon(16,
+             [](QPainter& P)
+             {
+                 outlined(P, QColor(0x40, 0xD0, 0xE0));
+                 P.drawPolygon(
+                     QPolygonF({QPointF(4, 2.5), QPointF(12, 2.5), QPointF(15, 6.5), QPointF(8, 15), QPointF(1, 6.5)}));
+                 P.setPen(QPen(QColor(0x10, 0x70, 0x80), 0.8));
+                 P.drawLine(QPointF(1.5, 6.5), QPointF(14.5, 6.5));
+                 P.drawLine(QPointF(5.5, 6.5), QPointF(8, 14.5));
+                 P.drawLine(QPointF(10.5, 6.5), QPointF(8, 14.5));
+                 P.setPen(Qt::NoPen);
+                 P.setBrush(QColor(255, 255, 255, 200));
+                 P.drawPolygon(QPolygonF({QPointF(4.5, 3.3), QPointF(7, 3.3), QPointF(5.5, 6)}));
+             }));
+    add("images/skin/classic/icon-progressanalyser-widget.png",
+        icon(16,
+             [](QPainter& P)
+             {
+                 outlined(P, QColor(0x40, 0xB0, 0x40));
+                 P.drawRect(QRectF(1.5, 10.5, 3.5, 4));
+                 P.drawRect(QRectF(6.25, 7, 3.5, 7.5));
+                 P.drawRect(QRectF(11, 3.5, 3.5, 11));
+                 P.setPen(QPen(Gold, 1.4, Qt::SolidLine, Qt::RoundCap));
+                 P.drawLine(QPointF(1.5, 6.5), QPointF(6.5, 1.5));
+                 P.drawLine(QPointF(6.5, 1.5), QPointF(3.5, 1.5));
+                 P.drawLine(QPointF(6.5, 1.5), QPointF(6.5, 4.5));
+             }));
+    add("images/skin/classic/icon-questtracker-widget.png",
+        icon(16,
+             [](QPainter& P)
+             {
+                 outlined(P, Paper);
+                 P.drawRect(QRectF(3, 2.5, 10, 11));
+                 outlined(P, Paper.darker(120));
+                 P.drawRoundedRect(QRectF(2, 1, 12, 2.5), 1.2, 1.2);
+                 P.drawRoundedRect(QRectF(2, 12.5, 12, 2.5), 1.2, 1.2);
+                 P.setPen(Qt::NoPen);
+                 P.setBrush(QColor(0xC0, 0x20, 0x20));
+                 P.drawRoundedRect(QRectF(7, 4.3, 2, 4.8), 0.8, 0.8);
+                 P.drawEllipse(QPointF(8, 10.8), 1.1, 1.1);
+             }));
+    add("images/skin/classic/icon-vip-widget.png", icon(16,
+                                                        [](QPainter& P)
+                                                        {
+                                                            outlined(P, QColor(0x90, 0xB8, 0xE8));
+                                                            P.drawEllipse(QPointF(7, 5), 3.2, 3.2);
+                                                            QPainterPath Shoulders;
+                                                            Shoulders.moveTo(1, 15.5);
+                                                            Shoulders.cubicTo(1, 9, 13, 9, 13, 15.5);
+                                                            Shoulders.closeSubpath();
+                                                            P.drawPath(Shoulders);
+                                                            outlined(P, Gold, 0.8);
+                                                            P.drawPath(star(QPointF(12.5, 4), 3.4, 1.5));
+                                                        }));
+    add("images/icon-widget-search.png", icon(16, drawMagnifier));
+
+    // Buttons and marks of the containers, the depot search and the stash.
+    add("images/skin/classic/icon-trade.png",
+        icon(16,
+             [](QPainter& P)
+             {
+                 P.setPen(Qt::NoPen);
+                 P.setBrush(QColor(0x50, 0xC0, 0x50));
+                 P.drawPolygon(QPolygonF({QPointF(1, 3.5), QPointF(10, 3.5), QPointF(10, 1), QPointF(15, 5),
+                                          QPointF(10, 9), QPointF(10, 6.5), QPointF(1, 6.5)}));
+                 P.setBrush(Gold);
+                 P.drawPolygon(QPolygonF({QPointF(15, 9.5), QPointF(6, 9.5), QPointF(6, 7), QPointF(1, 11),
+                                          QPointF(6, 15), QPointF(6, 12.5), QPointF(15, 12.5)}));
+             }));
+    add("images/icon-search-tiny.png", icon(10, drawMagnifier));
+    add("images/icon-goldcoin.png", icon(11, [](QPainter& P) { drawCoin(P, QPointF(8, 8), 7); }));
+    add("images/background.png", slotBackground());
+    add("images/container-browse-left-up.png", browseButton(false, false));
+    add("images/container-browse-left-down.png", browseButton(false, true));
+    add("images/container-browse-right-up.png", browseButton(true, false));
+    add("images/container-browse-right-down.png", browseButton(true, true));
+    add("images/icon-refresh.png",
+        icon(16,
+             [](QPainter& P)
+             {
+                 P.setBrush(Qt::NoBrush);
+                 for (const auto& [Color, Width] : {std::pair(Outline, 3.6), std::pair(QColor(0x60, 0xD0, 0x60), 2.0)})
+                 {
+                     P.setPen(QPen(Color, Width, Qt::SolidLine, Qt::FlatCap));
+                     P.drawArc(QRectF(2.5, 2.5, 11, 11), 60 * 16, 280 * 16);
+                 }
+                 outlined(P, QColor(0x60, 0xD0, 0x60), 0.8);
+                 P.drawPolygon(QPolygonF({QPointF(7, 0.5), QPointF(12.5, 3), QPointF(8, 6.5)}));
+             }));
+    add("images/icon-depot.png", icon(16,
+                                      [](QPainter& P)
+                                      {
+                                          outlined(P, Wood);
+                                          P.drawRect(QRectF(1.5, 7, 13, 7.5));
+                                          outlined(P, LightWood);
+                                          P.drawRoundedRect(QRectF(1.5, 2.5, 13, 5), 2, 2);
+                                          outlined(P, Gold, 0.8);
+                                          P.drawRect(QRectF(6.5, 5.5, 3, 4));
+                                      }));
+    add("images/icon-supplystash.png", icon(16,
+                                            [](QPainter& P)
+                                            {
+                                                drawCrate(P, QRectF(1, 8.5, 6.5, 6.5));
+                                                drawCrate(P, QRectF(8.5, 8.5, 6.5, 6.5));
+                                                drawCrate(P, QRectF(4.75, 1.5, 6.5, 6.5));
+                                            }));
+    add("images/icon-inbox.png",
+        icon(16,
+             [](QPainter& P)
+             {
+                 outlined(P, Paper);
+                 P.drawRect(QRectF(1.5, 3.5, 13, 9));
+                 P.setBrush(Qt::NoBrush);
+                 P.drawPolyline(QPolygonF({QPointF(1.5, 3.5), QPointF(8, 9), QPointF(14.5, 3.5)}));
+                 P.setPen(Qt::NoPen);
+                 P.setBrush(QColor(0xC0, 0x20, 0x20));
+                 P.drawEllipse(QPointF(8, 9), 1.4, 1.4);
+             }));
+    add("images/icon-erase-small.png",
+        icon(12,
+             [](QPainter& P)
+             {
+                 for (const auto& [Color, Width] : {std::pair(Outline, 4.2), std::pair(QColor(0xE0, 0xE0, 0xE0), 2.4)})
+                 {
+                     P.setPen(QPen(Color, Width, Qt::SolidLine, Qt::RoundCap));
+                     P.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+                     P.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+                 }
+             }));
+    add("images/skin/classic/button-contextmenu-12x12-idle.png", contextMenuButton(false));
+    add("images/skin/classic/button-contextmenu-12x12-pressed.png", contextMenuButton(true));
+
+    // The dragon logo of the game window; the tournament's is a still picture in its colours.
+    add("images/skin/classic/client-dragon-logo-regular.png",
+        dragonLogo(QColor(0xA0, 0x28, 0x20), QColor(0x5A, 0x1A, 0x16)));
+    add("images/skin/classic/client-dragon-logo-tournament.gif",
+        dragonLogo(QColor(0xC8, 0x96, 0x20), QColor(0x30, 0x4A, 0x8C)));
+
+    // The news categories.
+    add("images/news/icon-news-client-features.png",
+        icon(16,
+             [](QPainter& P)
+             {
+                 outlined(P, QColor(0xA8, 0xB4, 0xC8));
+                 QPolygonF Teeth;
+                 for (int Point = 0; Point < 32; ++Point)
+                 {
+                     const double Radius = (Point / 2) % 2 == 0 ? 7.4 : 5.4;
+                     const double Angle = (Point + (Point % 2 == 0 ? 0.5 : -0.5)) * M_PI / 16 + M_PI / 16;
+                     Teeth << QPointF(8 + Radius * std::cos(Angle), 8 + Radius * std::sin(Angle));
+                 }
+                 QPainterPath Gear;
+                 Gear.addPolygon(Teeth);
+                 Gear.closeSubpath();
+                 QPainterPath Hole;
+                 Hole.addEllipse(QPointF(8, 8), 2.3, 2.3);
+                 P.drawPath(Gear.subtracted(Hole));
+             }));
+    add("images/news/icon-news-useful-info.png", icon(16,
+                                                      [](QPainter& P)
+                                                      {
+                                                          outlined(P, QColor(0x30, 0x70, 0xD0));
+                                                          P.drawEllipse(QPointF(8, 8), 7.2, 7.2);
+                                                          P.setPen(Qt::NoPen);
+                                                          P.setBrush(Qt::white);
+                                                          P.drawEllipse(QPointF(8, 4.5), 1.4, 1.4);
+                                                          P.drawRoundedRect(QRectF(6.8, 6.8, 2.4, 6.2), 0.8, 0.8);
+                                                      }));
+    add("images/news/icon-news-game-content.png", icon(16, [](QPainter& P) { drawSword(P, Silver); }));
+    add("images/news/icon-news-major-updates.png", icon(16,
+                                                        [](QPainter& P)
+                                                        {
+                                                            outlined(P, Gold);
+                                                            P.drawPath(star(QPointF(8, 8.6), 7.4, 3.1));
+                                                        }));
+    add("images/news/icon-news-support.png", icon(16,
+                                                  [](QPainter& P)
+                                                  {
+                                                      QPainterPath Ring;
+                                                      Ring.addEllipse(QPointF(8, 8), 7, 7);
+                                                      QPainterPath Hole;
+                                                      Hole.addEllipse(QPointF(8, 8), 3.6, 3.6);
+                                                      Ring = Ring.subtracted(Hole);
+                                                      outlined(P, Qt::white);
+                                                      P.drawPath(Ring);
+                                                      P.setClipPath(Ring);
+                                                      P.setPen(Qt::NoPen);
+                                                      P.setBrush(QColor(0xD8, 0x30, 0x30));
+                                                      for (int Quarter = 0; Quarter < 4; ++Quarter)
+                                                      {
+                                                          P.drawPie(QRectF(0, 0, 16, 16), (Quarter * 90 + 25) * 16,
+                                                                    40 * 16);
+                                                      }
+                                                  }));
+
+    // The damage types, named by their English texts in lower case without blanks.
+    const auto DropSign = [](const QColor& Color)
+    {
+        return [Color](QPainter& P)
+        {
+            outlined(P, Color, 0.8);
+            P.drawPath(drop(QPointF(8, 9.6), 3.3));
+        };
+    };
+    add("images/monster-icon-physical-resist.png", damageTypeIcon(QColor(0x58, 0x58, 0x58),
+                                                                  [](QPainter& P)
+                                                                  {
+                                                                      P.save();
+                                                                      P.translate(8, 8);
+                                                                      P.scale(0.8, 0.8);
+                                                                      P.translate(-8, -8);
+                                                                      drawSword(P, Qt::white);
+                                                                      P.restore();
+                                                                  }));
+    add("images/monster-icon-fire-resist.png", damageTypeIcon(QColor(0xD0, 0x40, 0x18),
+                                                              [](QPainter& P)
+                                                              {
+                                                                  outlined(P, QColor(0xFF, 0xC0, 0x30), 0.8);
+                                                                  P.drawPath(drop(QPointF(8, 10), 3.5));
+                                                                  P.setPen(Qt::NoPen);
+                                                                  P.setBrush(QColor(0xFF, 0xF0, 0xA0));
+                                                                  P.drawPath(drop(QPointF(8, 11), 1.7));
+                                                              }));
+    add("images/monster-icon-earth-resist.png", damageTypeIcon(QColor(0x40, 0x90, 0x30),
+                                                               [](QPainter& P)
+                                                               {
+                                                                   outlined(P, QColor(0xB8, 0xE8, 0x70), 0.8);
+                                                                   P.save();
+                                                                   P.translate(8, 8);
+                                                                   P.rotate(-45);
+                                                                   P.drawEllipse(QPointF(0, 0), 5.2, 2.8);
+                                                                   P.drawLine(QPointF(-5.2, 0), QPointF(5.2, 0));
+                                                                   P.restore();
+                                                               }));
+    add("images/monster-icon-energy-resist.png",
+        damageTypeIcon(QColor(0x80, 0x30, 0xC0),
+                       [](QPainter& P)
+                       {
+                           outlined(P, QColor(0xFF, 0xF0, 0x80), 0.8);
+                           P.drawPolygon(QPolygonF({QPointF(9.5, 2), QPointF(4.5, 9), QPointF(7.8, 9), QPointF(6.5, 14),
+                                                    QPointF(11.5, 7), QPointF(8.2, 7)}));
+                       }));
+    add("images/monster-icon-ice-resist.png",
+        damageTypeIcon(QColor(0x50, 0xA8, 0xE0),
+                       [](QPainter& P)
+                       {
+                           P.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap));
+                           for (int Spoke = 0; Spoke < 3; ++Spoke)
+                           {
+                               const double Angle = M_PI / 2 + Spoke * M_PI / 3;
+                               const QPointF Reach(4.8 * std::cos(Angle), 4.8 * std::sin(Angle));
+                               P.drawLine(QPointF(8, 8) - Reach, QPointF(8, 8) + Reach);
+                           }
+                       }));
+    add("images/monster-icon-holy-resist.png", damageTypeIcon(QColor(0xE0, 0xC0, 0x40),
+                                                              [](QPainter& P)
+                                                              {
+                                                                  outlined(P, Qt::white, 0.8);
+                                                                  QPainterPath Cross;
+                                                                  Cross.addRect(QRectF(6.8, 2.8, 2.4, 10.4));
+                                                                  Cross.addRect(QRectF(4, 5.4, 8, 2.4));
+                                                                  P.drawPath(Cross.simplified());
+                                                              }));
+    add("images/monster-icon-death-resist.png", damageTypeIcon(QColor(0x38, 0x30, 0x40),
+                                                               [](QPainter& P)
+                                                               {
+                                                                   outlined(P, QColor(0xE8, 0xE8, 0xE0), 0.8);
+                                                                   QPainterPath Skull;
+                                                                   Skull.addEllipse(QPointF(8, 7), 4.4, 4);
+                                                                   Skull.addRect(QRectF(5.6, 9, 4.8, 4));
+                                                                   P.drawPath(Skull.simplified());
+                                                                   P.setPen(Qt::NoPen);
+                                                                   P.setBrush(QColor(0x38, 0x30, 0x40));
+                                                                   P.drawEllipse(QPointF(6.3, 7.3), 1.2, 1.3);
+                                                                   P.drawEllipse(QPointF(9.7, 7.3), 1.2, 1.3);
+                                                               }));
+    add("images/monster-icon-healing-resist.png", damageTypeIcon(QColor(0xF0, 0xF0, 0xF0),
+                                                                 [](QPainter& P)
+                                                                 {
+                                                                     outlined(P, QColor(0x30, 0xB0, 0x40), 0.8);
+                                                                     QPainterPath Plus;
+                                                                     Plus.addRect(QRectF(6.5, 3, 3, 10));
+                                                                     Plus.addRect(QRectF(3, 6.5, 10, 3));
+                                                                     P.drawPath(Plus.simplified());
+                                                                 }));
+    add("images/monster-icon-drowning-resist.png", damageTypeIcon(QColor(0x20, 0x60, 0xB8),
+                                                                  [](QPainter& P)
+                                                                  {
+                                                                      P.setPen(QPen(Qt::white, 1.1));
+                                                                      P.setBrush(QColor(255, 255, 255, 60));
+                                                                      P.drawEllipse(QPointF(6.3, 10), 2.6, 2.6);
+                                                                      P.drawEllipse(QPointF(10.3, 6.8), 1.9, 1.9);
+                                                                      P.drawEllipse(QPointF(6.8, 4.3), 1.3, 1.3);
+                                                                  }));
+    add("images/monster-icon-lifeleech-resist.png",
+        damageTypeIcon(QColor(0x70, 0x10, 0x18), DropSign(QColor(0xF0, 0x30, 0x30))));
+    add("images/monster-icon-manadrain-resist.png",
+        damageTypeIcon(QColor(0x38, 0x28, 0x80),
+                       [DropSign](QPainter& P)
+                       {
+                           P.save();
+                           P.translate(-2, 0);
+                           DropSign(QColor(0x60, 0xC0, 0xFF))(P);
+                           P.restore();
+                           P.setPen(QPen(QColor(0xFF, 0x90, 0x90), 1.4, Qt::SolidLine, Qt::RoundCap));
+                           P.drawLine(QPointF(11.5, 4), QPointF(11.5, 11));
+                           P.drawLine(QPointF(11.5, 11), QPointF(9.8, 9.2));
+                           P.drawLine(QPointF(11.5, 11), QPointF(13.2, 9.2));
+                       }));
+
+    // The stand-ins of the dynamically loaded images while loading and after an error.
+    add("images/dynamic/dynamic-image-loading_13x13.png", icon(13,
+                                                               [](QPainter& P)
+                                                               {
+                                                                   P.setPen(Qt::NoPen);
+                                                                   P.setBrush(QColor(0xC0, 0xC0, 0xC0));
+                                                                   for (double X : {3.0, 8.0, 13.0})
+                                                                   {
+                                                                       P.drawEllipse(QPointF(X, 8), 1.8, 1.8);
+                                                                   }
+                                                               }));
+    add("images/dynamic/dynamic-image-error.png", dynamicImageError(32));
+    add("images/dynamic/dynamic-image-error_13x13.png", dynamicImageError(13));
+    return Icons;
+}
+
 } // namespace
 
 // The exaltation forge's tab icons and the arrows of its result dialog, empty and filled.
@@ -367,6 +970,11 @@ int main(int argc, char** argv)
                                       .arg(QLatin1String(PreyBonusNames[Bonus]), QLatin1String(Suffix)),
                                   Picture);
         }
+    }
+
+    for (auto& Icon : drawInterfaceIcons())
+    {
+        Pictures.push_back(std::move(Icon));
     }
 
     QDir().mkpath(Output.absolutePath());

@@ -1,6 +1,7 @@
 // Draws the mouse cursor pictures at build time: still cursors as single pictures with their
 // hotspot where the controller expects it, the action cursors as horizontal strips of 32 x 32
-// frames. Writes them with the .qrc file that rcc compiles into the game window library.
+// frames, and the eight frames of the highlight under the targeted field. Writes them with the .qrc
+// file that rcc compiles into the game window library.
 // Usage: generatecursors <output folder> <qrc file>
 #include <QDir>
 #include <QFile>
@@ -184,6 +185,23 @@ int main(int argc, char** argv)
     Pictures.emplace_back("cursor-use.png", strip(8, Circle(QColor(0x3C, 0x9A, 0x3C))));
     Pictures.emplace_back("cursor-walk.png", strip(10, Circle(QColor(0x3C, 0x78, 0xD0))));
     Pictures.emplace_back("cursor-quick-loot.png", strip(10, Circle(QColor(0xE0, 0xC0, 0x20))));
+
+    // The highlight under the targeted field of the world map: eight frames of a pulsing frame.
+    QImage Baseplate = blank(FrameSize * 8, FrameSize);
+    {
+        QPainter P(&Baseplate);
+        P.setRenderHint(QPainter::Antialiasing);
+        P.setBrush(Qt::NoBrush);
+        for (int Frame = 0; Frame < 8; ++Frame)
+        {
+            const double Phase = std::sin(Frame * M_PI / 8);
+            P.setPen(QPen(QColor(0xFF, 0xE0, 0x60, int(120 + 135 * Phase)), 2));
+            const double Inset = 2 + 1.5 * (1 - Phase);
+            P.drawRoundedRect(QRectF(Frame * FrameSize + Inset, Inset, FrameSize - 2 * Inset, FrameSize - 2 * Inset), 3,
+                              3);
+        }
+    }
+    Pictures.emplace_back("highlight-baseplate.png", Baseplate);
 
     Output.mkpath(QStringLiteral("."));
     QFile Qrc(QString::fromLocal8Bit(argv[2]));

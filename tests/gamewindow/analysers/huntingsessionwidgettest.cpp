@@ -24,6 +24,7 @@
 #include "input/actions/gameactiontype.h"
 #include "input/genericgameactionhandler.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/imageproviders.h"
 #include "support/tempinstallation.h"
 
@@ -81,6 +82,8 @@ protected:
     HuntingSessionWidgetTest()
     {
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        // The tooltips of the widget's icon buttons.
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(m_Menu.window.engine());
         m_Services.pClock = std::make_shared<norva::test::TStandingClock>(HuntNow);

@@ -19,8 +19,10 @@
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "input/actions/gameactionopenstore.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/imageproviders.h"
 #include "support/clientprocess.h"
+#include "support/graphicsresource.h"
 #include "support/tempinstallation.h"
 
 #include <QSignalSpy>
@@ -128,6 +130,8 @@ protected:
     LootAndWasteWidgetTest()
     {
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        // The tooltips of the widget's icon buttons.
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(m_Menu.window.engine());
         // The session values objects with the loot world's appearances and prices.
@@ -255,6 +259,33 @@ TEST_F(LootAndWasteWidgetTest, TheLootWidgetShowsTheLootedObjectsAndFiguresOnIts
     EXPECT_TRUE(pWaste->isGaugeMirrored());
     EXPECT_FALSE(pLoot->isGaugeMirrored());
     EXPECT_EQ(pLoot->getModel().rowCount(), 2);
+}
+
+TEST_F(LootAndWasteWidgetTest, EachModeShowsItsOwnCaptionIconAndTheGoldCoin)
+{
+    // The pictures are loaded when the widget is made: the resource comes first.
+    const norva::test::TGraphicsResource Graphics;
+    ASSERT_TRUE(Graphics.isRegistered());
+    const auto status = [](QQuickItem* pImage)
+    {
+        // QQuickImageBase::Status: 1 is Ready, 3 is Error.
+        EXPECT_TRUE(norva::test::waitWithEvents([pImage] { return pImage->property("status").toInt() != 2; }));
+        return pImage->property("status").toInt();
+    };
+    for (const auto& [Mode, Prefix] : {std::pair(int(TLootAndWasteWidgetController::LootMode), "loot"),
+                                       std::pair(int(TLootAndWasteWidgetController::WasteMode), "waste")})
+    {
+        const auto pWidget = openWidget(Mode);
+        ASSERT_NE(pWidget->getWidgetItem(), nullptr);
+        QQuickItem* pPicture = norva::test::findItem(pWidget->getWidgetItem(), QStringLiteral("captionPicture"));
+        ASSERT_NE(pPicture, nullptr);
+        EXPECT_EQ(pPicture->property("source").toUrl().path(),
+                  QStringLiteral("/images/skin/classic/icon-%1analyser-widget.png").arg(QLatin1String(Prefix)));
+        EXPECT_EQ(status(pPicture), 1) << Prefix;
+        QQuickItem* pCoin = norva::test::findItem(pWidget->getWidgetItem(), QStringLiteral("goldCoin"));
+        ASSERT_NE(pCoin, nullptr);
+        EXPECT_EQ(status(pCoin), 1) << Prefix;
+    }
 }
 
 TEST_F(LootAndWasteWidgetTest, WithoutPremiumNeitherGaugeNorGraphShowsAndTheMenuOpensTheStore)

@@ -16,6 +16,7 @@
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/imageproviders.h"
 #include "support/clientprocess.h"
 #include "support/tempinstallation.h"
@@ -42,6 +43,8 @@ protected:
     LootTrackingWidgetTest()
     {
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        // The tooltips of the widget's icon buttons.
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(m_Menu.window.engine());
         m_Services.pAppearancesManager = m_World.pAppearances;

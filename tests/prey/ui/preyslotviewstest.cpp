@@ -2,6 +2,7 @@
 // texts and stars, time texts and ratios, the proposed monsters' replacement, the bestiary and race
 // lists' order and filters, and the requests and game actions of the player's clicks.
 #include "support/englishtexts.h"
+#include "support/graphicsresource.h"
 
 #include "cyclopedia/staticdata.h"
 #include "input/actions/gameactionopenstore.h"
@@ -17,6 +18,7 @@
 #include "prey/ui/singlepreyhuntingtaskcontroller.h"
 #include "shared/timeformatting.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -190,10 +192,16 @@ TEST_F(PreyRenderInfoTest, StateFlagsFollowTheSlotState)
 
 TEST_F(PreyRenderInfoTest, BonusTextsStarsAndIcons)
 {
+    // Every icon the view names is a picture of the program's resource.
+    const norva::test::TGraphicsResource Graphics;
+    ASSERT_TRUE(Graphics.isRegistered());
+    const auto drawn = [](const QString& Path) { return !QImage(QLatin1Char(':') + Path).isNull(); };
     // A fresh slot has no bonus.
     EXPECT_EQ(m_View.getBonusValueText(), QStringLiteral("+??%"));
     EXPECT_EQ(m_View.getBonusIcon(), QStringLiteral("/images/prey-bonus-none.png"));
     EXPECT_EQ(m_View.getBonusIconSmall(), QStringLiteral("/images/prey-bonus-none-small.png"));
+    EXPECT_TRUE(drawn(m_View.getBonusIcon()));
+    EXPECT_TRUE(drawn(m_View.getBonusIconSmall()));
     EXPECT_EQ(m_View.getBonusTypeText(), qtTrId("prey_bonus_type_name_none"));
     EXPECT_EQ(m_View.getPreyDescription(), qtTrId("prey_bonus_description_name_none"));
     EXPECT_EQ(m_View.getBonusGradeText(), QString(10, QChar(0x2606)));
@@ -226,6 +234,8 @@ TEST_F(PreyRenderInfoTest, BonusTextsStarsAndIcons)
         EXPECT_EQ(m_View.getBonusValueText(), QStringLiteral("+%1%").arg(Case.Value)) << Case.Icon;
         EXPECT_EQ(m_View.getBonusIcon(), QStringLiteral("/images/prey-bonus-%1.png").arg(Case.Icon));
         EXPECT_EQ(m_View.getBonusIconSmall(), QStringLiteral("/images/prey-bonus-%1-small.png").arg(Case.Icon));
+        EXPECT_TRUE(drawn(m_View.getBonusIcon())) << Case.Icon;
+        EXPECT_TRUE(drawn(m_View.getBonusIconSmall())) << Case.Icon;
         EXPECT_EQ(m_View.getBonusTypeText(), qtTrId(Case.TypeId)) << Case.Icon;
         EXPECT_EQ(m_View.getPreyDescription(), qtTrId(Case.DescriptionId).arg(Case.Value)) << Case.Icon;
         EXPECT_TRUE(m_View.getPreyDescription().contains(QString::number(Case.Value))) << Case.Icon;
