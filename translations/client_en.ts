@@ -5228,12 +5228,12 @@ Stamina malus: x%1</translation>
         <translation>Available:</translation>
     </message>
     <message id="npc_trade_item_price_and_weight">
-        <source>%1, %2 oz</source>
-        <translation>%1, %2 oz</translation>
+        <source>Price %1, %2 oz</source>
+        <translation>Price %1, %2 oz</translation>
     </message>
     <message id="npc_trade_item_price">
-        <source>%1</source>
-        <translation>%1</translation>
+        <source>Price %1</source>
+        <translation>Price %1</translation>
     </message>
     <message id="npc_trade_sort_name">
         <source>Sort by name</source>

@@ -25,11 +25,14 @@ ColumnLayout {
         return qsTrId("dummy_unknown")
     }
 
+    // The heads wrap within their columns, over the boxes they name.
     RowLayout {
         Layout.fillWidth: true
         Item { Layout.preferredWidth: 150 }
         NorvaText {
             Layout.preferredWidth: 150
+            Layout.alignment: Qt.AlignBottom
+            wrapMode: Text.WordWrap
             text: qsTrId("friends_show_character_info")
             tooltipText: qsTrId("friends_show_character_info_tooltip")
             styleType: "Dialog"
@@ -37,6 +40,8 @@ ColumnLayout {
         }
         NorvaText {
             Layout.preferredWidth: 150
+            Layout.alignment: Qt.AlignBottom
+            wrapMode: Text.WordWrap
             text: qsTrId("friends_show_account_info")
             tooltipText: qsTrId("friends_show_account_info_tooltip")
             styleType: "Dialog"
@@ -44,6 +49,8 @@ ColumnLayout {
         }
         NorvaText {
             Layout.preferredWidth: 150
+            Layout.alignment: Qt.AlignBottom
+            wrapMode: Text.WordWrap
             text: qsTrId("friends_allow_inspect")
             tooltipText: qsTrId("friends_allow_inspect_tooltip")
             styleType: "Dialog"

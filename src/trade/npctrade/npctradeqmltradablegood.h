@@ -49,8 +49,8 @@ public:
     const QString& getName() const { return m_Name; }
     std::int32_t getPrice() const { return m_Price; }
     std::uint32_t getWeight() const { return m_Weight; }
-    // "price (weight oz)" with the weight in ounces and two decimals; the price alone for a good
-    // without weight.
+    // The row's text: the price and the weight in ounces with two decimals, or the price alone
+    // for a good without weight, each number after the word that names it.
     QString priceAndWeightText() const;
 
     // Every shown value is the same.

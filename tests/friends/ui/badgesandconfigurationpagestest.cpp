@@ -4,6 +4,7 @@
 
 #include "friends/ui/friendsbadgespagecontroller.h"
 #include "friends/ui/friendsconfigurationpagecontroller.h"
+#include "support/legibility.h"
 
 #include <QSignalSpy>
 
@@ -171,6 +172,15 @@ TEST_F(ConfigurationPage, TheQmlRowsSendTheirGroupsSetting)
     pBox->setProperty("checked", true);
     QMetaObject::invokeMethod(pBox, "clicked");
     EXPECT_EQ(m_Sent, QStringList({"16 v2,100"}));
+}
+
+TEST_F(ConfigurationPage, TheColumnHeadsStandApartOverTheirBoxes)
+{
+    m_Page.showDialogTab();
+    QQuickItem* pItem = loadPage(QStringLiteral("qrc:/qml/FriendsConfigurationPage.qml"), &m_Page);
+    ASSERT_NE(pItem, nullptr);
+    // The English heads are wider than their columns; each keeps to its own.
+    EXPECT_EQ(norva::test::findOverlappingTexts(pItem).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 } // namespace

@@ -178,9 +178,11 @@ TEST_F(NPCTradeControllerTest, TheListOffersWhatMoneyCapacityAndOwnedObjectsAllo
     EXPECT_EQ(row(1).getMaximumTradeAmount(), 0);
     EXPECT_FALSE(row(1).canBeTraded());
 
-    // The QML shows the rows.
+    // The QML shows the rows, each number with the word that says what it is.
     TDialogTestWindow::settle();
     EXPECT_TRUE(norva::test::findItem(m_pController->getWidgetItem(), QStringLiteral("good_1")));
+    EXPECT_EQ(row(0).priceAndWeightText().toStdString(), "Price 7");
+    EXPECT_EQ(row(1).priceAndWeightText().toStdString(), "Price 3, 10.00 oz");
 }
 
 TEST_F(NPCTradeControllerTest, PricesOfAnAmountWithAndWithoutShoppingBags)
