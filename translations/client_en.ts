@@ -7140,8 +7140,10 @@ Stamina malus: x%1</translation>
         <translation>How long the imbuement in this slot still lasts.</translation>
     </message>
     <message id="imbuing_resource_count">
-        <source>have %1, need %2</source>
-        <translation>have %1, need %2</translation>
+        <source>have %1
+need %2</source>
+        <translation>have %1
+need %2</translation>
     </message>
     <message id="imbuing_protection_charm_cost">
         <source>Protection charm: %1 gold</source>
