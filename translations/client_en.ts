@@ -7338,6 +7338,14 @@ need %2</translation>
         <source>Fusion requirements</source>
         <translation>Fusion requirements</translation>
     </message>
+    <message id="exaltation_forge_cost_against_balance">
+        <source>%1 (you have %2)</source>
+        <translation>%1 (you have %2)</translation>
+    </message>
+    <message id="exaltation_forge_fusion_option_core_cost">
+        <source>(costs %1 exalted core)</source>
+        <translation>(costs %1 exalted core)</translation>
+    </message>
     <message id="exaltation_forge_fusion_success_chance">
         <source>Success chance:</source>
         <translation>Success chance:</translation>
