@@ -8058,8 +8058,8 @@ need %2</translation>
         <translation>Reward streak: %1</translation>
     </message>
     <message id="rewardwall_reward_streak_time_left_caption">
-        <source>Streak time left (hours:minutes):</source>
-        <translation>Streak time left (hours:minutes):</translation>
+        <source>Streak time left (h:min):</source>
+        <translation>Streak time left (h:min):</translation>
     </message>
     <message id="rewardwall_jokers_caption">
         <source>Daily reward jokers: %1 of %2</source>
@@ -8086,8 +8086,8 @@ need %2</translation>
         <translation>Bonus at %1</translation>
     </message>
     <message id="rewardwall_history_entry">
-        <source>%1  %2 (streak now %3 days)</source>
-        <translation>%1  %2 (streak now %3 days)</translation>
+        <source>%1  %2 (new streak length: %3)</source>
+        <translation>%1  %2 (new streak length: %3)</translation>
     </message>
     <message id="rewardwall_instant_reward_access_caption">
         <source>Instant reward accesses: %1</source>
