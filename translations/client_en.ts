@@ -10217,6 +10217,22 @@ need %2</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message id="tournament_leaderboard_column_rank">
+        <source>Rank</source>
+        <translation>Rank</translation>
+    </message>
+    <message id="tournament_leaderboard_column_character">
+        <source>Character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="tournament_leaderboard_column_vocation">
+        <source>Vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="tournament_leaderboard_column_score">
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
     <message id="tournament_leaderboard_next_update">
         <source>Next update in %1</source>
         <translation>Next update in %1</translation>
@@ -10246,8 +10262,8 @@ need %2</translation>
         <translation>Playtime: %1</translation>
     </message>
     <message id="tournament_character_total_rewards">
-        <source>Rewards won: %1 tournament coins, %2 coins, %3 vouchers</source>
-        <translation>Rewards won: %1 tournament coins, %2 coins, %3 vouchers</translation>
+        <source>Rewards won: tournament coins %1, coins %2, vouchers %3</source>
+        <translation>Rewards won: tournament coins %1, coins %2, vouchers %3</translation>
     </message>
     <message id="tournament_character_claim_reward">
         <source>Claim %1</source>
