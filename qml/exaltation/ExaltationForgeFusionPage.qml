@@ -144,7 +144,11 @@ Item {
                 NorvaText {
                     objectName: "goldCostText"
                     text: qsTrId("exaltation_forge_cost_gold") + " "
-                          + TextHelper.formatNumberWithThousandSeparators(page.controller ? page.controller.fusionGoldCost : 0)
+                          + qsTrId("exaltation_forge_cost_against_balance")
+                            .arg(TextHelper.formatNumberWithThousandSeparators(
+                                     page.controller ? page.controller.fusionGoldCost : 0))
+                            .arg(TextHelper.formatNumberWithThousandSeparators(
+                                     page.balances ? page.balances.totalGoldBalance : 0))
                     textFormat: Text.PlainText
                     styleType: page.enoughGold ? "Dialog" : "StoreColorNegativeBalance"
                     tooltipText: qsTrId("exaltation_forge_what_are_upgrade_categories_for") + " "

@@ -134,8 +134,12 @@ Item {
                 }
                 NorvaText {
                     objectName: "goldCostText"
-                    text: qsTrId("exaltation_forge_cost_gold") + " " + TextHelper.formatNumberWithThousandSeparators(
-                              page.controller ? page.controller.transferGoldCost : 0)
+                    text: qsTrId("exaltation_forge_cost_gold") + " "
+                          + qsTrId("exaltation_forge_cost_against_balance")
+                            .arg(TextHelper.formatNumberWithThousandSeparators(
+                                     page.controller ? page.controller.transferGoldCost : 0))
+                            .arg(TextHelper.formatNumberWithThousandSeparators(
+                                     page.balances ? page.balances.totalGoldBalance : 0))
                     textFormat: Text.PlainText
                     styleType: page.enoughGold ? "Dialog" : "StoreColorNegativeBalance"
                 }

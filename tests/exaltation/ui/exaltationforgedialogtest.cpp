@@ -183,6 +183,7 @@ TEST_F(ForgeDialog, FusionAndTransferCostsStandAgainstTheBalanceAndTheOptionsNam
     };
     // The storage's defaults: a fusion costs 100 dust, and the balance is empty.
     EXPECT_EQ(text("dustCostText"), QStringLiteral("Dust: 100 (you have 0)"));
+    EXPECT_EQ(text("goldCostText"), QStringLiteral("Gold: 0 (you have 0)"));
     EXPECT_EQ(text("successChanceButton"), QStringLiteral("Success chance: 50% (costs 1 exalted core)"));
     EXPECT_TRUE(text("tierLossButton").endsWith(QStringLiteral("% (costs 1 exalted core)")))
         << text("tierLossButton").toStdString();
@@ -190,6 +191,7 @@ TEST_F(ForgeDialog, FusionAndTransferCostsStandAgainstTheBalanceAndTheOptionsNam
     m_Dialog.requestTabSwitch(ETab::Transfer);
     TDialogTestWindow::settle();
     EXPECT_TRUE(text("dustCostText").endsWith(QStringLiteral(" (you have 0)"))) << text("dustCostText").toStdString();
+    EXPECT_TRUE(text("goldCostText").endsWith(QStringLiteral(" (you have 0)"))) << text("goldCostText").toStdString();
     EXPECT_TRUE(text("coreCostText").startsWith(QStringLiteral("Exalted cores: ")))
         << text("coreCostText").toStdString();
     EXPECT_TRUE(text("coreCostText").endsWith(QStringLiteral(" (you have 0)"))) << text("coreCostText").toStdString();
