@@ -9725,8 +9725,12 @@ need %2</translation>
         <translation>Buy</translation>
     </message>
     <message id="store_buy_quantity">
-        <source>Buy %1 for %2</source>
-        <translation>Buy %1 for %2</translation>
+        <source>Buy %1 for %2 coins</source>
+        <translation>Buy %1 for %2 coins</translation>
+    </message>
+    <message id="store_buy_quantity_for_tournament_coins">
+        <source>Buy %1 for %2 tournament coins</source>
+        <translation>Buy %1 for %2 tournament coins</translation>
     </message>
     <message id="store_try_on">
         <source>Try On</source>
