@@ -10367,8 +10367,8 @@ need %2</translation>
         <translation>Regular ticket: %1 gold, restricted ticket: %2 coins</translation>
     </message>
     <message id="tournament_information_reward_row">
-        <source>Ranks %1 to %2: %3 tournament coins, %4 coins, %5 vouchers</source>
-        <translation>Ranks %1 to %2: %3 tournament coins, %4 coins, %5 vouchers</translation>
+        <source>Ranks %1 to %2: tournament coins %3, coins %4, vouchers %5</source>
+        <translation>Ranks %1 to %2: tournament coins %3, coins %4, vouchers %5</translation>
     </message>
     <message id="tournament_information_buy_regular_ticket">
         <source>Buy Regular Ticket</source>
