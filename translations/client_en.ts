@@ -7140,8 +7140,10 @@ Stamina malus: x%1</translation>
         <translation>How long the imbuement in this slot still lasts.</translation>
     </message>
     <message id="imbuing_resource_count">
-        <source>have %1, need %2</source>
-        <translation>have %1, need %2</translation>
+        <source>have %1
+need %2</source>
+        <translation>have %1
+need %2</translation>
     </message>
     <message id="imbuing_protection_charm_cost">
         <source>Protection charm: %1 gold</source>
@@ -7335,6 +7337,14 @@ Stamina malus: x%1</translation>
     <message id="exaltation_forge_fusion_requirements_caption">
         <source>Fusion requirements</source>
         <translation>Fusion requirements</translation>
+    </message>
+    <message id="exaltation_forge_cost_against_balance">
+        <source>%1 (you have %2)</source>
+        <translation>%1 (you have %2)</translation>
+    </message>
+    <message id="exaltation_forge_fusion_option_core_cost">
+        <source>(costs %1 exalted core)</source>
+        <translation>(costs %1 exalted core)</translation>
     </message>
     <message id="exaltation_forge_fusion_success_chance">
         <source>Success chance:</source>
@@ -8056,8 +8066,8 @@ Stamina malus: x%1</translation>
         <translation>Reward streak: %1</translation>
     </message>
     <message id="rewardwall_reward_streak_time_left_caption">
-        <source>Streak time left (hours:minutes):</source>
-        <translation>Streak time left (hours:minutes):</translation>
+        <source>Streak time left (h:min):</source>
+        <translation>Streak time left (h:min):</translation>
     </message>
     <message id="rewardwall_jokers_caption">
         <source>Daily reward jokers: %1 of %2</source>
@@ -8084,8 +8094,8 @@ Stamina malus: x%1</translation>
         <translation>Bonus at %1</translation>
     </message>
     <message id="rewardwall_history_entry">
-        <source>%1  %2 (streak now %3 days)</source>
-        <translation>%1  %2 (streak now %3 days)</translation>
+        <source>%1  %2 (new streak length: %3)</source>
+        <translation>%1  %2 (new streak length: %3)</translation>
     </message>
     <message id="rewardwall_instant_reward_access_caption">
         <source>Instant reward accesses: %1</source>
@@ -9751,8 +9761,12 @@ Stamina malus: x%1</translation>
         <translation>Buy</translation>
     </message>
     <message id="store_buy_quantity">
-        <source>Buy %1 for %2</source>
-        <translation>Buy %1 for %2</translation>
+        <source>Buy %1 for %2 coins</source>
+        <translation>Buy %1 for %2 coins</translation>
+    </message>
+    <message id="store_buy_quantity_for_tournament_coins">
+        <source>Buy %1 for %2 tournament coins</source>
+        <translation>Buy %1 for %2 tournament coins</translation>
     </message>
     <message id="store_try_on">
         <source>Try On</source>
@@ -10243,6 +10257,22 @@ Stamina malus: x%1</translation>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message id="tournament_leaderboard_column_rank">
+        <source>Rank</source>
+        <translation>Rank</translation>
+    </message>
+    <message id="tournament_leaderboard_column_character">
+        <source>Character</source>
+        <translation>Character</translation>
+    </message>
+    <message id="tournament_leaderboard_column_vocation">
+        <source>Vocation</source>
+        <translation>Vocation</translation>
+    </message>
+    <message id="tournament_leaderboard_column_score">
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
     <message id="tournament_leaderboard_next_update">
         <source>Next update in %1</source>
         <translation>Next update in %1</translation>
@@ -10272,8 +10302,8 @@ Stamina malus: x%1</translation>
         <translation>Playtime: %1</translation>
     </message>
     <message id="tournament_character_total_rewards">
-        <source>Rewards won: %1 tournament coins, %2 coins, %3 vouchers</source>
-        <translation>Rewards won: %1 tournament coins, %2 coins, %3 vouchers</translation>
+        <source>Rewards won: tournament coins %1, coins %2, vouchers %3</source>
+        <translation>Rewards won: tournament coins %1, coins %2, vouchers %3</translation>
     </message>
     <message id="tournament_character_claim_reward">
         <source>Claim %1</source>
@@ -10373,8 +10403,8 @@ Stamina malus: x%1</translation>
         <translation>Regular ticket: %1 gold, restricted ticket: %2 coins</translation>
     </message>
     <message id="tournament_information_reward_row">
-        <source>Ranks %1 to %2: %3 tournament coins, %4 coins, %5 vouchers</source>
-        <translation>Ranks %1 to %2: %3 tournament coins, %4 coins, %5 vouchers</translation>
+        <source>Ranks %1 to %2: tournament coins %3, coins %4, vouchers %5</source>
+        <translation>Ranks %1 to %2: tournament coins %3, coins %4, vouchers %5</translation>
     </message>
     <message id="tournament_information_buy_regular_ticket">
         <source>Buy Regular Ticket</source>

@@ -64,6 +64,7 @@ NorvaDialog {
             NorvaText {
                 objectName: "rewardStreakTimeLeft"
                 Layout.fillWidth: true
+                Layout.minimumWidth: implicitWidth
                 styleType: "Dialog"
                 elide: Text.ElideRight
                 text: rewardWall.controller ? rewardWall.controller.rewardStreakTimeLeft : ""

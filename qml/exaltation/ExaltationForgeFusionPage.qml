@@ -133,8 +133,9 @@ Item {
                 }
                 NorvaText {
                     objectName: "dustCostText"
-                    text: qsTrId("exaltation_forge_cost_dust") + " " + page.dustCost + " / "
-                          + (page.balances ? page.balances.exaltedDustBalance : 0)
+                    text: qsTrId("exaltation_forge_cost_dust") + " "
+                          + qsTrId("exaltation_forge_cost_against_balance").arg(page.dustCost)
+                            .arg(page.balances ? page.balances.exaltedDustBalance : 0)
                     textFormat: Text.PlainText
                     styleType: page.enoughDust ? "Dialog" : "StoreColorNegativeBalance"
                     tooltipText: page.enoughDust ? qsTrId("exaltation_forge_fusion_dust_cost_hover_text")
@@ -143,7 +144,11 @@ Item {
                 NorvaText {
                     objectName: "goldCostText"
                     text: qsTrId("exaltation_forge_cost_gold") + " "
-                          + TextHelper.formatNumberWithThousandSeparators(page.controller ? page.controller.fusionGoldCost : 0)
+                          + qsTrId("exaltation_forge_cost_against_balance")
+                            .arg(TextHelper.formatNumberWithThousandSeparators(
+                                     page.controller ? page.controller.fusionGoldCost : 0))
+                            .arg(TextHelper.formatNumberWithThousandSeparators(
+                                     page.balances ? page.balances.totalGoldBalance : 0))
                     textFormat: Text.PlainText
                     styleType: page.enoughGold ? "Dialog" : "StoreColorNegativeBalance"
                     tooltipText: qsTrId("exaltation_forge_what_are_upgrade_categories_for") + " "
@@ -157,7 +162,8 @@ Item {
                     enabled: !page.readOnlyMode
                     text: qsTrId("exaltation_forge_fusion_success_chance") + " "
                           + (page.controller ? page.controller.sucessChance
-                                               + (checked ? page.controller.sucessChanceBonus : 0) : 0) + "% (1)"
+                                               + (checked ? page.controller.sucessChanceBonus : 0) : 0) + "% "
+                          + qsTrId("exaltation_forge_fusion_option_core_cost").arg(1)
                     tooltipText: qsTrId("exaltation_forge_fusion_improve_success_chance_hover_text")
                     tooltipTextChecked: qsTrId("exaltation_forge_fusion_reduce_to_normal_success_chance_hover_text")
                 }
@@ -177,7 +183,8 @@ Item {
                     text: (checked ? qsTrId("exaltation_forge_fusion_improved_tier_loss")
                                    : qsTrId("exaltation_forge_fusion_tier_loss")) + " "
                           + (page.controller ? (checked ? page.controller.improvedTierLoss
-                                                        : page.controller.baseTierLoss) : 0) + "% (1)"
+                                                        : page.controller.baseTierLoss) : 0) + "% "
+                          + qsTrId("exaltation_forge_fusion_option_core_cost").arg(1)
                     tooltipText: qsTrId("exaltation_forge_fusion_improve_loss_chance_hover_text")
                     tooltipTextChecked: qsTrId("exaltation_forge_fusion_reduce_to_normal_loss_chance_chance_hover_text")
                 }

@@ -113,8 +113,9 @@ Item {
                 }
                 NorvaText {
                     objectName: "dustCostText"
-                    text: qsTrId("exaltation_forge_cost_dust") + " " + page.dustCost + " / "
-                          + (page.balances ? page.balances.exaltedDustBalance : 0)
+                    text: qsTrId("exaltation_forge_cost_dust") + " "
+                          + qsTrId("exaltation_forge_cost_against_balance").arg(page.dustCost)
+                            .arg(page.balances ? page.balances.exaltedDustBalance : 0)
                     textFormat: Text.PlainText
                     styleType: page.enoughDust ? "Dialog" : "StoreColorNegativeBalance"
                     tooltipText: page.enoughDust ? qsTrId("exaltation_forge_transfer_dust_costs_hover_area")
@@ -122,8 +123,9 @@ Item {
                 }
                 NorvaText {
                     objectName: "coreCostText"
-                    text: qsTrId("exaltation_forge_cost_cores") + " " + page.coreCost + " / "
-                          + (page.balances ? page.balances.exaltedCoreCount : 0)
+                    text: qsTrId("exaltation_forge_cost_cores") + " "
+                          + qsTrId("exaltation_forge_cost_against_balance").arg(page.coreCost)
+                            .arg(page.balances ? page.balances.exaltedCoreCount : 0)
                     textFormat: Text.PlainText
                     styleType: page.enoughCores ? "Dialog" : "StoreColorNegativeBalance"
                     tooltipText: page.enoughCores
@@ -132,8 +134,12 @@ Item {
                 }
                 NorvaText {
                     objectName: "goldCostText"
-                    text: qsTrId("exaltation_forge_cost_gold") + " " + TextHelper.formatNumberWithThousandSeparators(
-                              page.controller ? page.controller.transferGoldCost : 0)
+                    text: qsTrId("exaltation_forge_cost_gold") + " "
+                          + qsTrId("exaltation_forge_cost_against_balance")
+                            .arg(TextHelper.formatNumberWithThousandSeparators(
+                                     page.controller ? page.controller.transferGoldCost : 0))
+                            .arg(TextHelper.formatNumberWithThousandSeparators(
+                                     page.balances ? page.balances.totalGoldBalance : 0))
                     textFormat: Text.PlainText
                     styleType: page.enoughGold ? "Dialog" : "StoreColorNegativeBalance"
                 }

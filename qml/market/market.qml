@@ -286,6 +286,8 @@ NorvaDialog {
                         }
                     }
                 }
+                // The offer form: its kind, amount and piece price, then what it comes to and the
+                // button that creates it.
                 RowLayout {
                     enabled: marketDialog.canCreateNewOffer && marketDialog.selectedAppearanceTypeID !== 0
                     ExclusiveGroup { id: kindGroup }
@@ -326,6 +328,9 @@ NorvaDialog {
                         validator: RegExpValidator { regExp: /[0-9]{1,12}/ }
                         onAccepted: marketDialog.createOffer()
                     }
+                }
+                RowLayout {
+                    enabled: marketDialog.canCreateNewOffer && marketDialog.selectedAppearanceTypeID !== 0
                     NorvaText {
                         objectName: "totalCaption"
                         text: sellRadio.checked ? qsTrId("market_offer_total_receive") : qsTrId("market_offer_total_pay")

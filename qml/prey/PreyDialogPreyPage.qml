@@ -11,12 +11,19 @@ ColumnLayout {
 
     spacing: NorvaStyle.marginRelated
 
+    // A price holds several renderings joined by U+009C; the text around it goes with each one, so
+    // whichever rendering fits still reads as a price.
+    function priceText(textId, price) {
+        return price.split("\u009c").map(function(rendering) { return qsTrId(textId).arg(rendering) })
+                    .join("\u009c")
+    }
+
     RowLayout {
         spacing: NorvaStyle.marginUnrelated
 
         NorvaText {
             objectName: "listRerollPriceText"
-            text: qsTrId("prey_dialog_list_reroll_price").arg(preyPage.page ? preyPage.page.listRerollPrice : "")
+            text: preyPage.priceText("prey_dialog_list_reroll_price", preyPage.page ? preyPage.page.listRerollPrice : "")
             textFormat: Text.PlainText
             styleType: "Dialog"
             color: preyPage.page && preyPage.page.listRerollTooExpensive ? NorvaStyle.red1 : NorvaStyle.white1

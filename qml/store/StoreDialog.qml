@@ -282,7 +282,9 @@ NorvaDialog {
                             model: storeDialog.selectedOffer ? storeDialog.selectedOffer.quantities : []
                             delegate: NorvaButton {
                                 objectName: "buyButton_" + modelData.offerID
-                                text: qsTrId("store_buy_quantity").arg(modelData.quantity).arg(modelData.priceString)
+                                text: qsTrId(modelData.currencyType === 2 ? "store_buy_quantity_for_tournament_coins"
+                                                                          : "store_buy_quantity")
+                                      .arg(modelData.quantity).arg(modelData.priceString)
                                 enabled: modelData.canBeBought
                                 onClicked: storeDialog.controller.buyOffer(modelData.offerID)
                             }

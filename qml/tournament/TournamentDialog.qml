@@ -81,7 +81,8 @@ NorvaDialog {
             NorvaText {
                 objectName: "goldBalance"
                 text: qsTrId("tournament_dialog_balance_gold_caption")
-                      .arg(tournamentDialog.controller ? tournamentDialog.controller.goldBalance : 0)
+                      .arg(TextHelper.formatNumberWithThousandSeparators(
+                          tournamentDialog.controller ? tournamentDialog.controller.goldBalance : 0))
                 textFormat: Text.PlainText
                 styleType: "Dialog"
                 tooltipText: qsTrId("tournament_dialog_balance_gold")
@@ -89,7 +90,8 @@ NorvaDialog {
             NorvaText {
                 objectName: "coinBalance"
                 text: qsTrId("tournament_dialog_balance_coins_caption")
-                      .arg(tournamentDialog.controller ? tournamentDialog.controller.norvaCoinBalance : 0)
+                      .arg(TextHelper.formatNumberWithThousandSeparators(
+                          tournamentDialog.controller ? tournamentDialog.controller.norvaCoinBalance : 0))
                 textFormat: Text.PlainText
                 styleType: "Dialog"
                 tooltipText: qsTrId("tournament_dialog_balance_coins")

@@ -78,7 +78,7 @@ Item {
                     text: model.rule + ": " + model.setting
                     textFormat: Text.PlainText
                     styleType: "ListValue"
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
             }
             ListView {
@@ -109,7 +109,7 @@ Item {
                           .arg(model.vouchers)
                     textFormat: Text.PlainText
                     styleType: "ListValue"
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
             }
         }

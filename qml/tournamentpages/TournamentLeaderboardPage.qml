@@ -48,6 +48,42 @@ Item {
             styleType: "Dialog"
         }
 
+        // The column headings, aligned with the rows below.
+        Item {
+            objectName: "leaderboardHeadings"
+            Layout.fillWidth: true
+            implicitHeight: headingCharacter.implicitHeight
+            visible: page.controller !== null && page.controller.dataAvailable
+
+            NorvaText {
+                id: headingRank
+                width: 40
+                horizontalAlignment: Text.AlignRight
+                text: qsTrId("tournament_leaderboard_column_rank")
+                styleType: "Caption"
+            }
+            NorvaText {
+                id: headingCharacter
+                anchors.left: headingRank.right
+                anchors.leftMargin: NorvaStyle.marginRelated
+                width: 160
+                text: qsTrId("tournament_leaderboard_column_character")
+                styleType: "Caption"
+            }
+            NorvaText {
+                anchors.left: headingCharacter.right
+                anchors.leftMargin: NorvaStyle.marginRelated
+                width: 100
+                text: qsTrId("tournament_leaderboard_column_vocation")
+                styleType: "Caption"
+            }
+            NorvaText {
+                anchors.right: parent.right
+                text: qsTrId("tournament_leaderboard_column_score")
+                styleType: "Caption"
+            }
+        }
+
         ListView {
             objectName: "leaderboardList"
             Layout.fillWidth: true

@@ -244,7 +244,15 @@ TEST_F(RewardWall, TimeTextsAndProgressFollowTheClock)
             norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("rewardStreakTimeLeftCaption"));
         ASSERT_NE(pCaption, nullptr);
         EXPECT_EQ(pCaption->isVisible(), !Case.Text.isEmpty());
-        EXPECT_EQ(pCaption->property("text").toString(), "Streak time left (hours:minutes):");
+        EXPECT_EQ(pCaption->property("text").toString(), "Streak time left (h:min):");
+        // A time on the clock is shown whole beside its caption (a text with a short variant may
+        // show that one).
+        const QQuickItem* pTime = norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("rewardStreakTimeLeft"));
+        ASSERT_NE(pTime, nullptr);
+        if (!Case.Text.contains(QChar(0x9c)))
+        {
+            EXPECT_FALSE(pTime->property("truncated").toBool()) << Case.Text.toStdString();
+        }
     }
 
     // The open wall tells QML to reread the times every second.
@@ -382,7 +390,8 @@ TEST_F(RewardWall, TheHistoryAndTheJokersSayWhatTheirNumbersCount)
     openWall(false);
     const QQuickItem* pEntry = norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("historyEntry_0"));
     ASSERT_NE(pEntry, nullptr);
-    EXPECT_TRUE(pEntry->property("text").toString().endsWith(QStringLiteral("  Streak restored (streak now 3 days)")))
+    EXPECT_TRUE(
+        pEntry->property("text").toString().endsWith(QStringLiteral("  Streak restored (new streak length: 3)")))
         << pEntry->property("text").toString().toStdString();
     const QQuickItem* pJokers = norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("jokers"));
     ASSERT_NE(pJokers, nullptr);

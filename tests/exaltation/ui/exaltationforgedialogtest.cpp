@@ -170,6 +170,33 @@ TEST_F(ForgeDialog, ConversionPanelsNameTheCurrencyOfEachCost)
     }
 }
 
+TEST_F(ForgeDialog, FusionAndTransferCostsStandAgainstTheBalanceAndTheOptionsNameTheirCores)
+{
+    m_Forge.pStorage->setFusionGroups({{entry(Axe, 1, 2)}});
+    m_Forge.pStorage->setTransferGroups({{{entry(Axe, 2, 1)}, {entry(Sword, 0, 1)}}});
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+    TDialogTestWindow::settle();
+    const auto text = [this](const char* Name)
+    {
+        const QQuickItem* pItem = dialogItem(Name);
+        return pItem ? pItem->property("text").toString() : QStringLiteral("<none>");
+    };
+    // The storage's defaults: a fusion costs 100 dust, and the balance is empty.
+    EXPECT_EQ(text("dustCostText"), QStringLiteral("Dust: 100 (you have 0)"));
+    EXPECT_EQ(text("goldCostText"), QStringLiteral("Gold: 0 (you have 0)"));
+    EXPECT_EQ(text("successChanceButton"), QStringLiteral("Success chance: 50% (costs 1 exalted core)"));
+    EXPECT_TRUE(text("tierLossButton").endsWith(QStringLiteral("% (costs 1 exalted core)")))
+        << text("tierLossButton").toStdString();
+
+    m_Dialog.requestTabSwitch(ETab::Transfer);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(text("dustCostText").endsWith(QStringLiteral(" (you have 0)"))) << text("dustCostText").toStdString();
+    EXPECT_TRUE(text("goldCostText").endsWith(QStringLiteral(" (you have 0)"))) << text("goldCostText").toStdString();
+    EXPECT_TRUE(text("coreCostText").startsWith(QStringLiteral("Exalted cores: ")))
+        << text("coreCostText").toStdString();
+    EXPECT_TRUE(text("coreCostText").endsWith(QStringLiteral(" (you have 0)"))) << text("coreCostText").toStdString();
+}
+
 TEST_F(ForgeDialog, ServerRefreshOpensInteractiveOnFusionOnlyWhenClosed)
 {
     m_Dialog.handleGameAction(simple(ActionType::OpenExaltationForgeDialog));

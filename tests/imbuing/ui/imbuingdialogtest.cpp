@@ -474,10 +474,10 @@ TEST_F(ImbuingDialog, everyFigureTheDialogShowsSaysWhatItCounts)
     };
     QQuickItem* pFirstSource = norva::test::findItem(pDialog, QStringLiteral("astralSource_0"));
     ASSERT_NE(pFirstSource, nullptr);
-    EXPECT_EQ(shownText(pFirstSource, "sourceCount"), QStringLiteral("have 4, need 3"));
+    EXPECT_EQ(shownText(pFirstSource, "sourceCount"), QStringLiteral("have 4\nneed 3"));
     QQuickItem* pSecondSource = norva::test::findItem(pDialog, QStringLiteral("astralSource_1"));
     ASSERT_NE(pSecondSource, nullptr);
-    EXPECT_EQ(shownText(pSecondSource, "sourceCount"), QStringLiteral("have 5, need 1"));
+    EXPECT_EQ(shownText(pSecondSource, "sourceCount"), QStringLiteral("have 5\nneed 1"));
     EXPECT_EQ(shownText(pDialog, "protectionCharm"), QStringLiteral("Protection charm: 1,000 gold"));
     EXPECT_EQ(shownText(pDialog, "imbueButton"), QStringLiteral("Imbue for 7,500 gold"));
     QQuickItem* pCharm = norva::test::findItem(pDialog, QStringLiteral("protectionCharm"));

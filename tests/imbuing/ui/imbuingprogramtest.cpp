@@ -46,6 +46,10 @@ TEST_F(ImbuingInTheProgram, UsingTheShrineOpensTheDialogAndAnAppliedImbuementRea
         },
         ImbuingScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    // Each imbuement comes with a description of its own.
+    EXPECT_TRUE(World.worldOutput().contains(
+        QStringLiteral(R"(imbuements [1 "Leeches life from every hit.", 2 "Raises the chance of a critical hit."])")))
+        << World.worldOutput().toStdString();
     const QImage Opened = norva::test::waitForStillPicture(Window, Map.rect(), ImbuingScreenTimeoutMilliseconds);
     ASSERT_FALSE(Opened.isNull());
     if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))

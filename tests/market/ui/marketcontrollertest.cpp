@@ -349,9 +349,18 @@ TEST_F(MarketDialog, theOfferListsNameTheirColumnsAndTheOfferFormItsFields)
     ASSERT_NE(pCaption, nullptr);
     EXPECT_EQ(pCaption->property("text").toString(), QStringLiteral("You pay:"));
     QStringList FormTexts;
-    for (QQuickItem* pChild : pCaption->parentItem()->childItems())
+    for (QQuickItem* pRow : pCaption->parentItem()->parentItem()->childItems())
     {
-        FormTexts.append(pChild->property("text").toString());
+        for (QQuickItem* pChild : pRow->childItems())
+        {
+            FormTexts.append(pChild->property("text").toString());
+        }
+    }
+    // The form's rows fit into the page beside the object list.
+    QQuickItem* pPage = pCaption->parentItem()->parentItem();
+    for (QQuickItem* pRow : pPage->childItems())
+    {
+        EXPECT_LE(pRow->implicitWidth(), pPage->width()) << pRow->metaObject()->className();
     }
     EXPECT_TRUE(FormTexts.contains(QStringLiteral("Amount:"))) << FormTexts.join('|').toStdString();
     EXPECT_TRUE(FormTexts.contains(QStringLiteral("Piece price:"))) << FormTexts.join('|').toStdString();

@@ -251,6 +251,17 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     m_Dialog.showDialog(TPreyDialogController::PreyCreatures);
     TDialogTestWindow::settle();
 
+    // Every rendering of the list reroll price says it is gold.
+    QQuickItem* pListPrice = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("listRerollPriceText"));
+    ASSERT_NE(pListPrice, nullptr);
+    const QStringList PriceRenderings = pListPrice->property("text").toString().split(QChar(0x9c));
+    ASSERT_GE(PriceRenderings.size(), 2);
+    EXPECT_EQ(PriceRenderings.first(), QStringLiteral("List reroll: 1,000 gold"));
+    for (const QString& Rendering : PriceRenderings)
+    {
+        EXPECT_TRUE(Rendering.endsWith(QStringLiteral(" gold"))) << Rendering.toStdString();
+    }
+
     QQuickItem* pGridSlot = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preySlot_1"));
     ASSERT_NE(pGridSlot, nullptr);
     const QList<QQuickItem*> Monsters = norva::test::findItems(pGridSlot, QStringLiteral("gridMonsterButton_1"));

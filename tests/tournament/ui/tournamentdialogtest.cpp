@@ -188,7 +188,7 @@ TEST_F(TournamentDialog, BalancesFollowTheSession)
     // The footer names each balance it shows.
     m_Dialog.handleGameAction(openAction(0));
     TDialogTestWindow::settle();
-    const std::pair<const char*, const char*> Footer[] = {{"goldBalance", "Gold: 1234"},
+    const std::pair<const char*, const char*> Footer[] = {{"goldBalance", "Gold: 1,234"},
                                                           {"coinBalance", "Coins: 0"},
                                                           {"tournamentCoinBalance", "Tournament coins: 0"},
                                                           {"voucherBalance", "Vouchers: 4"}};

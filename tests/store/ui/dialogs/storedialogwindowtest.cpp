@@ -135,6 +135,30 @@ TEST_F(StoreDialogInItsWindow, ClickingThroughCategoriesOffersAndHistoryKeepsThe
         EXPECT_EQ(sceneRect(pHistoryButton), HistoryButton);
         EXPECT_EQ(sceneRect(pCloseButton), CloseButton);
     }
+
+    // An offer's buy buttons name the coins they cost.
+    QQuickItem* pOffers = findItem(pDialog, QStringLiteral("offerList"));
+    ASSERT_NE(pOffers, nullptr);
+    const QRectF Offers = sceneRect(pOffers);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+                      QPointF(Offers.center().x(), Offers.top() + 10).toPoint());
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pStore->getSelectedOfferIndex() == 0; }, 20000));
+    norva::test::TDialogTestWindow::settle();
+    QStringList BuyTexts;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem)
+    {
+        if (pItem->objectName().startsWith(QLatin1String("buyButton_")))
+            BuyTexts.append(pItem->property("text").toString());
+        for (QQuickItem* pChild : pItem->childItems())
+            collect(pChild);
+    };
+    collect(pDialog);
+    ASSERT_FALSE(BuyTexts.isEmpty());
+    for (const QString& Text : BuyTexts)
+    {
+        EXPECT_TRUE(Text.startsWith(QStringLiteral("Buy ")) && Text.endsWith(QStringLiteral(" coins")))
+            << Text.toStdString();
+    }
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 }
 

@@ -30,6 +30,7 @@ struct TWorldImbuement
 {
     uint32_t id = 0;
     QString name;
+    QString description;
     QString category;
     uint16_t iconId = 0;
     uint32_t durationSeconds = 72000;
@@ -45,6 +46,7 @@ const std::vector<TWorldImbuement>& localWorldImbuements()
     static const std::vector<TWorldImbuement> Imbuements = {
         {TLocalWorldImbuing::VampirismId,
          QStringLiteral("Basic Vampirism"),
+         QStringLiteral("Leeches life from every hit."),
          QStringLiteral("Life Leech"),
          3,
          72000,
@@ -54,6 +56,7 @@ const std::vector<TWorldImbuement>& localWorldImbuements()
          10000},
         {TLocalWorldImbuing::StrikeId,
          QStringLiteral("Basic Strike"),
+         QStringLiteral("Raises the chance of a critical hit."),
          QStringLiteral("Critical Hit"),
          7,
          72000,
@@ -91,7 +94,7 @@ void appendWorldImbuement(TWireBuilder& Wire, const TWorldImbuement& Imbuement)
 {
     Wire.u32(Imbuement.id)
         .str16(Imbuement.name)
-        .str16(QStringLiteral("Leeches life from every hit."))
+        .str16(Imbuement.description)
         .str16(Imbuement.category)
         .u16(Imbuement.iconId)
         .u32(Imbuement.durationSeconds)
@@ -130,7 +133,7 @@ std::pair<QByteArray, QString> imbuingRefreshMessage(const TImbuingState& State)
     for (const TWorldImbuement& Imbuement : localWorldImbuements())
     {
         appendWorldImbuement(Wire, Imbuement);
-        Offered << QString::number(Imbuement.id);
+        Offered << QStringLiteral("%1 \"%2\"").arg(Imbuement.id).arg(Imbuement.description);
     }
     Wire.u32(static_cast<uint32_t>(State.stock.size()));
     QStringList Stock;

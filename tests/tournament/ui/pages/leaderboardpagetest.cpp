@@ -244,6 +244,12 @@ TEST_F(TournamentLeaderboardPageTest, ViewShowsTheAnsweredPage)
     EXPECT_EQ(findItem(pView, QStringLiteral("pageText"))->property("text").toString(), QStringLiteral("Page 2 of 3"));
     EXPECT_EQ(findItem(pView, QStringLiteral("remainingSeconds"))->property("text").toString(),
               QStringLiteral("Next update in 9m 58s"));
+    QStringList Headings;
+    for (QQuickItem* pHeading : findItem(pView, QStringLiteral("leaderboardHeadings"))->childItems())
+    {
+        Headings.append(pHeading->property("text").toString());
+    }
+    EXPECT_EQ(Headings, (QStringList{"Rank", "Character", "Vocation", "Score"}));
     EXPECT_TRUE(findItem(pView, QStringLiteral("nextPageButton"))->property("enabled").toBool());
     pView->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
     pObject.reset();
