@@ -479,6 +479,156 @@ QImage slotBackground()
 
 // The single icons of the interface: sidebar widget captions, buttons, the news categories, the
 // damage types and the gold coin, each a small pictogram, with their paths inside the resource.
+// The silhouette of what an inventory slot holds, light grey on the slot's dark face, so an empty
+// slot tells which object belongs there.
+QImage drawInventorySlotPictogram(const QString& Slot)
+{
+    QImage Image(32, 32, QImage::Format_ARGB32_Premultiplied);
+    Image.fill(QColor(0x40, 0x40, 0x40));
+    QPainter P(&Image);
+    P.setRenderHint(QPainter::Antialiasing);
+    P.scale(2, 2);
+    const QColor Shape(0x74, 0x74, 0x74);
+    P.setPen(Qt::NoPen);
+    P.setBrush(Shape);
+    QPainterPath Path;
+    if (Slot == QLatin1String("head"))
+    {
+        Path.moveTo(3, 12);
+        Path.cubicTo(3, 3, 13, 3, 13, 12);
+        Path.closeSubpath();
+        Path.addRect(QRectF(2.5, 11, 11, 2));
+        Path.addRect(QRectF(7.2, 9, 1.6, 5));
+    }
+    else if (Slot == QLatin1String("neck"))
+    {
+        P.setPen(QPen(Shape, 1.2));
+        P.setBrush(Qt::NoBrush);
+        P.drawArc(QRectF(3, 1, 10, 10), 200 * 16, 140 * 16);
+        P.setPen(Qt::NoPen);
+        P.setBrush(Shape);
+        Path.addEllipse(QPointF(8, 11.5), 3, 3);
+    }
+    else if (Slot == QLatin1String("back"))
+    {
+        Path.addRoundedRect(QRectF(3, 4, 10, 11), 2.5, 2.5);
+        Path.addRoundedRect(QRectF(5.5, 1.5, 5, 3.5), 1.5, 1.5);
+        P.drawPath(Path.simplified());
+        P.setBrush(QColor(0x40, 0x40, 0x40));
+        P.drawRoundedRect(QRectF(4.5, 5.5, 7, 3), 1, 1);
+        Path = QPainterPath();
+    }
+    else if (Slot == QLatin1String("torso"))
+    {
+        Path.addPolygon(
+            QPolygonF({QPointF(5, 2), QPointF(8, 3.5), QPointF(11, 2), QPointF(15, 5), QPointF(13, 8), QPointF(12, 7.5),
+                       QPointF(12, 14.5), QPointF(4, 14.5), QPointF(4, 7.5), QPointF(3, 8), QPointF(1, 5)}));
+    }
+    else if (Slot == QLatin1String("right-hand"))
+    {
+        Path.addPolygon(QPolygonF({QPointF(13.5, 1.5), QPointF(14.5, 2.5), QPointF(7, 10), QPointF(6, 9)}));
+        Path.addPolygon(QPolygonF({QPointF(3.5, 8.5), QPointF(4.5, 7.5), QPointF(8.5, 11.5), QPointF(7.5, 12.5)}));
+        Path.addPolygon(QPolygonF({QPointF(5, 10.5), QPointF(5.5, 11), QPointF(2.5, 14), QPointF(2, 13.5)}));
+    }
+    else if (Slot == QLatin1String("left-hand"))
+    {
+        Path.moveTo(2.5, 2.5);
+        Path.lineTo(13.5, 2.5);
+        Path.cubicTo(13.5, 10, 11, 13, 8, 15);
+        Path.cubicTo(5, 13, 2.5, 10, 2.5, 2.5);
+        Path.closeSubpath();
+    }
+    else if (Slot == QLatin1String("legs"))
+    {
+        Path.addRect(QRectF(3.5, 1.5, 9, 3));
+        Path.addPolygon(QPolygonF({QPointF(3.5, 4), QPointF(7.6, 4), QPointF(7, 15), QPointF(4, 15)}));
+        Path.addPolygon(QPolygonF({QPointF(8.4, 4), QPointF(12.5, 4), QPointF(12, 15), QPointF(9, 15)}));
+    }
+    else if (Slot == QLatin1String("feet"))
+    {
+        Path.addPolygon(QPolygonF({QPointF(4, 1.5), QPointF(9, 1.5), QPointF(9, 9), QPointF(14.5, 11),
+                                   QPointF(14.5, 14.5), QPointF(3.5, 14.5)}));
+    }
+    else if (Slot == QLatin1String("finger"))
+    {
+        P.setPen(QPen(Shape, 2));
+        P.setBrush(Qt::NoBrush);
+        P.drawEllipse(QPointF(8, 10), 4.2, 4.2);
+        P.setPen(Qt::NoPen);
+        P.setBrush(Shape);
+        Path.addPolygon(QPolygonF({QPointF(8, 1.5), QPointF(10.5, 4), QPointF(8, 6.5), QPointF(5.5, 4)}));
+    }
+    else if (Slot == QLatin1String("hip"))
+    {
+        // An arrow, the ammunition that the hip slot holds.
+        Path.addPolygon(QPolygonF({QPointF(14.5, 1.5), QPointF(14, 6), QPointF(12.3, 4.5), QPointF(3.5, 13.3),
+                                   QPointF(2.7, 12.5), QPointF(11.5, 3.7), QPointF(10, 2)}));
+        Path.addPolygon(QPolygonF({QPointF(1.5, 11.5), QPointF(4.5, 14.5), QPointF(3, 15), QPointF(1, 13)}));
+    }
+    else
+    {
+        // The store inbox: a tray with an arrow into it.
+        Path.addPolygon(QPolygonF({QPointF(1.5, 9), QPointF(5, 9), QPointF(6, 11), QPointF(10, 11), QPointF(11, 9),
+                                   QPointF(14.5, 9), QPointF(14.5, 14.5), QPointF(1.5, 14.5)}));
+        Path.addRect(QRectF(6.8, 1.5, 2.4, 5));
+        Path.addPolygon(QPolygonF({QPointF(4.5, 6), QPointF(11.5, 6), QPointF(8, 9.5)}));
+    }
+    P.drawPath(Path.simplified());
+    return Image;
+}
+
+// A prey bonus's picture: a sword for more damage, a shield for less damage taken, a rising arrow
+// for more experience, a coin bag for more loot, and an empty ring for no bonus yet.
+QImage drawPreyBonus(const QString& Bonus, int Size)
+{
+    return icon(Size,
+                [Bonus](QPainter& P)
+                {
+                    if (Bonus == QLatin1String("damage-boost"))
+                    {
+                        drawSword(P, QColor(0xF0, 0x70, 0x60));
+                    }
+                    else if (Bonus == QLatin1String("damage-reduction"))
+                    {
+                        outlined(P, QColor(0x50, 0x90, 0xE0));
+                        QPainterPath Shield;
+                        Shield.moveTo(2.5, 2);
+                        Shield.lineTo(13.5, 2);
+                        Shield.cubicTo(13.5, 10, 11, 13, 8, 15);
+                        Shield.cubicTo(5, 13, 2.5, 10, 2.5, 2);
+                        Shield.closeSubpath();
+                        P.drawPath(Shield);
+                        P.setPen(QPen(QColor(0xD8, 0xE8, 0xFF), 1.4));
+                        P.drawLine(QPointF(8, 3.5), QPointF(8, 12.5));
+                        P.drawLine(QPointF(4, 6.5), QPointF(12, 6.5));
+                    }
+                    else if (Bonus == QLatin1String("improved-xp"))
+                    {
+                        outlined(P, QColor(0x50, 0xC8, 0x50));
+                        P.drawPolygon(QPolygonF({QPointF(8, 1), QPointF(14.5, 8), QPointF(10.5, 8), QPointF(10.5, 15),
+                                                 QPointF(5.5, 15), QPointF(5.5, 8), QPointF(1.5, 8)}));
+                    }
+                    else if (Bonus == QLatin1String("improved-loot"))
+                    {
+                        outlined(P, LightWood);
+                        QPainterPath Bag;
+                        Bag.moveTo(6, 5);
+                        Bag.cubicTo(1, 8, 1, 15, 8, 15);
+                        Bag.cubicTo(15, 15, 15, 8, 10, 5);
+                        Bag.closeSubpath();
+                        P.drawPath(Bag);
+                        P.drawPolygon(QPolygonF({QPointF(5, 1.5), QPointF(11, 1.5), QPointF(10, 5), QPointF(6, 5)}));
+                        drawCoin(P, QPointF(8, 10.5), 3);
+                    }
+                    else
+                    {
+                        P.setBrush(Qt::NoBrush);
+                        P.setPen(QPen(QColor(0x90, 0x90, 0x90), 1.6, Qt::DashLine));
+                        P.drawEllipse(QPointF(8, 8), 6, 6);
+                    }
+                });
+}
+
 std::vector<std::pair<QString, QImage>> drawInterfaceIcons()
 {
     std::vector<std::pair<QString, QImage>> Icons;
@@ -937,7 +1087,7 @@ int main(int argc, char** argv)
     for (int Slot = 0; Slot < 11; ++Slot)
     {
         Pictures.emplace_back(QStringLiteral("images/inventory-%1.png").arg(QLatin1String(SlotNames[Slot])),
-                              drawInventorySlot(Slot));
+                              drawInventorySlotPictogram(QLatin1String(SlotNames[Slot])));
     }
 
     // The imbuing dialog's slot pictures: an empty slot, and a slot the item does not have.
@@ -954,21 +1104,14 @@ int main(int argc, char** argv)
             drawTutorialHintPicture(Hint));
     }
 
-    // The prey bonus pictures, large and small: one symbol and colour per bonus type.
-    const char* PreyBonusNames[] = {"damage-boost", "damage-reduction", "improved-xp", "improved-loot", "none"};
-    for (int Bonus = 0; Bonus < 5; ++Bonus)
+    // The prey bonus pictures, large and small.
+    for (const char* Bonus : {"damage-boost", "damage-reduction", "improved-xp", "improved-loot", "none"})
     {
         for (const auto& [Suffix, Size] : {std::pair<const char*, int>{"", 32}, {"-small", 16}})
         {
-            QImage Picture(Size, Size, QImage::Format_ARGB32_Premultiplied);
-            Picture.fill(Qt::transparent);
-            QPainter Painter(&Picture);
-            Painter.setRenderHint(QPainter::Antialiasing);
-            drawSymbol(Painter, QRectF(0, 0, Size, Size), Bonus, cellColor(40, Bonus * 6));
-            Painter.end();
-            Pictures.emplace_back(QStringLiteral("images/prey-bonus-%1%2.png")
-                                      .arg(QLatin1String(PreyBonusNames[Bonus]), QLatin1String(Suffix)),
-                                  Picture);
+            Pictures.emplace_back(
+                QStringLiteral("images/prey-bonus-%1%2.png").arg(QLatin1String(Bonus), QLatin1String(Suffix)),
+                drawPreyBonus(QLatin1String(Bonus), Size));
         }
     }
 
