@@ -5019,6 +5019,10 @@ Reason: %1</translation>
         <source>All</source>
         <translation>All</translation>
     </message>
+    <message id="spelllist_words_and_level">
+        <source>%1, level %2</source>
+        <translation>%1, level %2</translation>
+    </message>
     <message id="spelllist_caption">
         <source>Spell List</source>
         <translation>Spell List</translation>

@@ -50,13 +50,14 @@ NorvaSidebarWidget {
                 text: model.name
             }
             Text {
+                objectName: "spellWordsAndLevel"
                 x: 38
                 y: 18
                 width: parent.width - 40
                 elide: Text.ElideRight
                 color: "#b0b0b0"
                 font.pixelSize: 10
-                text: model.formulaRaw + " (" + model.minimumCasterLevel + ")"
+                text: qsTrId("spelllist_words_and_level").arg(model.formulaRaw).arg(model.minimumCasterLevel)
             }
         }
     }

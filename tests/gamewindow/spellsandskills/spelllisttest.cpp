@@ -375,6 +375,17 @@ TEST_F(SpellListWidgetTest, TheListShowsTheProxysRows)
     ASSERT_NE(pList, nullptr);
     EXPECT_EQ(pList->property("count").toInt(), 2);
     EXPECT_EQ(pWidget->getProxy().rowCount(), 2);
+    // Each row's second line names the level its number is.
+    const QModelIndex First = pWidget->getProxy().index(0, 0);
+    const QString Expected = QStringLiteral("%1, level %2")
+                                 .arg(First.data(TSpellListDataModel::FormulaRawRole).toString())
+                                 .arg(First.data(TSpellListDataModel::MinimumCasterLevelRole).toInt());
+    QStringList Shown;
+    for (QQuickItem* pText : norva::test::findItems(pList, QStringLiteral("spellWordsAndLevel")))
+    {
+        Shown << pText->property("text").toString();
+    }
+    EXPECT_TRUE(Shown.contains(Expected)) << Shown.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(SpellListWidgetTest, MenuChoicesAreStoredAtOnce)
