@@ -18,6 +18,8 @@ NorvaSidebarWidget {
     caption: qsTrId("vip_caption")
     picSource: "/images/skin/classic/icon-vip-widget.png"
     minContentHeight: NorvaStyle.widgetWithScrollBarMinContentHeight
+    // Maximized, the widget is as tall as its rows: a short list leaves its column's room to others.
+    maximizedContentHeight: Math.max(minContentHeight, vipList.contentHeight + 2 * NorvaStyle.marginNarrow)
 
     function stateStyle(state) {
         switch (state) {
