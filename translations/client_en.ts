@@ -3323,6 +3323,22 @@
         <source>VIP %1 has logged in.</source>
         <translation>VIP %1 has logged in.</translation>
     </message>
+    <message id="chat_mode_button_on">
+        <source>Chat on</source>
+        <translation>Chat on</translation>
+    </message>
+    <message id="chat_mode_button_off">
+        <source>Chat off</source>
+        <translation>Chat off</translation>
+    </message>
+    <message id="chat_mode_button_on_tooltip">
+        <source>Chat on: typing goes into the chat line and Return sends it. Click to let the keys play (W A S D walk, letters are hotkeys).</source>
+        <translation>Chat on: typing goes into the chat line and Return sends it. Click to let the keys play (W A S D walk, letters are hotkeys).</translation>
+    </message>
+    <message id="chat_mode_button_off_tooltip">
+        <source>Chat off: the keys play (W A S D walk, letters are hotkeys); Return opens the chat line for one message. Click to type into the chat line.</source>
+        <translation>Chat off: the keys play (W A S D walk, letters are hotkeys); Return opens the chat line for one message. Click to type into the chat line.</translation>
+    </message>
     <message id="chat_channel_name_local_chat">
         <source>Local Chat</source>
         <translation>Local Chat</translation>

@@ -18,18 +18,42 @@ Item {
     anchors.fill: parent
     focus: true
 
-    // The last dialog closed: the keyboard goes to the chat input in the game, to the login form
-    // on the start screen.
+    // A dialog or a widget's text field holds the keyboard; the chat mode does not move it then.
+    property bool dialogHoldsKeyboard: false
+    readonly property bool chatModeOn: chat.chatController !== null && chat.chatController.chatMode !== 0
+
+    // The last dialog closed: in the game the keyboard goes where the chat mode sends it, on the
+    // start screen to the login form.
     function bindFocusToChatInput() {
+        gameWindow.dialogHoldsKeyboard = false
         if (gameWindow.inGame)
-            chatInput.forceActiveFocus()
+            gameWindow.followChatMode()
         else
             gameWindow.focusLoginForm()
     }
 
     function releaseFocusFromChatInput() {
+        gameWindow.dialogHoldsKeyboard = true
         if (chatInput.activeFocus)
-            gameScreen.forceActiveFocus()
+            gameWindow.focusGameScreenOnly()
+    }
+
+    // The game screen keeps the keyboard with none of its items: the scope would hand it back to
+    // the item that had it last, the chat input.
+    function focusGameScreenOnly() {
+        chatInput.focus = false
+        gameScreen.forceActiveFocus()
+    }
+
+    // With the chat on, typing goes into the chat input; with it off, the keys play (walk and
+    // hotkeys) and the input does not take what is typed.
+    function followChatMode() {
+        if (!gameWindow.inGame || gameWindow.dialogHoldsKeyboard)
+            return
+        if (gameWindow.chatModeOn)
+            chatInput.forceActiveFocus()
+        else if (chatInput.activeFocus || !gameScreen.activeFocus)
+            gameWindow.focusGameScreenOnly()
     }
 
     // The e-mail field takes the keyboard, or the password field when an address is remembered.
@@ -51,13 +75,23 @@ Item {
     onControllerChanged: gameWindow.focusLoginForm()
 
     Connections {
+        target: chat.chatController
+        ignoreUnknownSignals: true
+
+        function onChatModeChanged() {
+            gameWindow.followChatMode()
+        }
+    }
+
+    Connections {
         target: gameWindow.controller
         ignoreUnknownSignals: true
 
         function onGameWindowStateChanged() {
             if (gameWindow.inGame) {
                 passwordField.text = ""
-                gameScreen.forceActiveFocus()
+                gameWindow.focusGameScreenOnly()
+                gameWindow.followChatMode()
             } else {
                 gameWindow.focusLoginForm()
             }
@@ -1191,12 +1225,31 @@ Item {
                         }
                     }
 
+                    // Shows whether the keyboard types into the chat or plays, and switches it.
+                    NorvaButton {
+                        id: chatModeButton
+                        objectName: "chatModeButton"
+
+                        anchors.right: parent ? parent.right : undefined
+                        anchors.verticalCenter: chatInput.verticalCenter
+                        width: Math.max(64, textFitWidth)
+                        height: 20
+                        activeFocusOnPress: false
+                        text: gameWindow.chatModeOn ? qsTrId("chat_mode_button_on") : qsTrId("chat_mode_button_off")
+                        tooltipText: gameWindow.chatModeOn ? qsTrId("chat_mode_button_on_tooltip")
+                                                           : qsTrId("chat_mode_button_off_tooltip")
+                        useButtonShouldBeChecked: true
+                        buttonShouldBeChecked: gameWindow.chatModeOn
+                        onClicked: if (chat.chatController !== null) chat.chatController.onChatModeButtonClicked()
+                    }
+
                     Controls2.TextField {
                         id: chatInput
                         objectName: "chatInput"
 
                         anchors.left: parent ? parent.left : undefined
-                        anchors.right: parent ? parent.right : undefined
+                        anchors.right: chatModeButton.left
+                        anchors.rightMargin: 2
                         anchors.bottom: parent ? parent.bottom : undefined
                         selectByMouse: true
                         color: NorvaStyle.white1

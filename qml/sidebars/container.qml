@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // One open container: a grid of slots with the objects of the page shown, the page and its
 // arrows when the container has pages, a level-up button to the parent container and a
@@ -105,12 +106,15 @@ NorvaSidebarWidget {
                             source: "/images/background.png"
                         }
 
-                        Text {
+                        // The object in the slot, drawn as the other object views draw it.
+                        SingleObjecAppearanceInstanceRenderer {
                             objectName: "containerSlotObject_" + index
                             anchors.centerIn: parent
-                            color: "#f0f0f0"
-                            font.pixelSize: 9
-                            text: parent.hasObject ? String(typeID) : ""
+                            width: Math.min(32, parent.width - 2)
+                            height: width
+                            visible: parent.hasObject
+                            typeid: typeID
+                            cumulativeCount: Math.max(1, model.cumulativeCount)
                         }
                         Text {
                             anchors.right: parent.right

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // The equipment slots with soul points and capacity beside them, and the tactics buttons: combat
 // mode, chase mode, secure mode and PvP mode. A slot reports clicks, drags and drops by its id;
@@ -49,12 +50,17 @@ NorvaSidebarPanel {
                         anchors.fill: parent
                         source: parent.hasObject ? "" : modelData.backgroundImage
                     }
-                    Text {
+                    // The object in the slot, drawn as the other object views draw it.
+                    SingleObjecAppearanceInstanceRenderer {
                         objectName: "slotObject_" + modelData.slotID
                         anchors.centerIn: parent
-                        color: "#f0f0f0"
-                        font.pixelSize: 9
-                        text: parent.hasObject ? String(modelData.objectID) : ""
+                        width: 32
+                        height: 32
+                        visible: parent.hasObject
+                        typeid: parent.hasObject ? modelData.objectID : 0
+                        cumulativeCount: Math.max(1, Math.min(modelData.objectCount, 255))
+                        liquidType: modelData.liquidType
+                        hookDirection: modelData.hookDirection
                     }
                     // The renderers' text: a pile's size or the objects in a container.
                     Text {

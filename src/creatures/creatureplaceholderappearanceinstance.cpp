@@ -24,10 +24,14 @@ enum EPlaceholderLayer : std::uint8_t
 // How long the local player keeps its walking frames after the last frame it moved in.
 constexpr ::shared::TMilliseconds WalkHoldDuration = 75;
 constexpr std::int32_t PixelsPerField = worldmap::TWorldMapSubfieldCoordinate::PixelsPerField;
+// The type id that stands for a creature where the protocol names an object (a look at a creature's
+// field carries it).
+constexpr std::uint16_t PlaceholderTypeId = 99;
 
 TAppearanceType makePlaceholderType()
 {
     TAppearanceType Type;
+    Type.setId(PlaceholderTypeId);
     Type.setKind(APPEARANCE_KIND_OUTFIT);
     // An empty frame group, so that instances can be built on the type.
     Type.setSpritesInfo(FRAME_GROUP_OBJECT_INITIAL, TAppearanceTypeSpritesInfo());

@@ -134,4 +134,40 @@ TEST_F(MapWindowInTheProgram, ALeftClickOnAFreeFieldWalksTheCharacterThere)
     EXPECT_FALSE(Output.contains(QStringLiteral("Error:"))) << Output.toStdString();
 }
 
+TEST_F(MapWindowInTheProgram, AShiftClickOnACreatureLooksAtIt)
+{
+    const QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+    QImage Map;
+    const QRect MapArea = norva::test::waitForWorldMap(Window, Map);
+    ASSERT_FALSE(MapArea.isEmpty()) << Client.logOfThisRun().toStdString();
+
+    // The trader on (98, 104, 7), the second character on (97, 106, 7) and the player's own
+    // character on (100, 102, 7): a look names the creature's field with the creature's type id, and
+    // the world describes the creature standing there.
+    struct TCase
+    {
+        int x, y;
+        const char* looked;
+        const char* seen;
+    };
+    const TCase Cases[] = {
+        {98, 104, "client looks at 98,104,7 type 99 ", "sent You see Ilka."},
+        {97, 106, "client looks at 97,106,7 type 99 ", "sent You see Trading Partner."},
+        {100, 102, "client looks at 100,102,7 type 99 ", "sent You see yourself. You are a knight."},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.looked);
+        ASSERT_TRUE(
+            Window.clickWithKeys(norva::test::mapFieldCentre(MapArea, Case.x, Case.y), 1, {QStringLiteral("shift")}));
+        EXPECT_TRUE(
+            waitFor([&] { return World.worldOutput().contains(QLatin1String(Case.seen)); }, ScreenTimeoutMilliseconds))
+            << World.worldOutput().toStdString();
+        EXPECT_TRUE(World.worldOutput().contains(QLatin1String(Case.looked))) << World.worldOutput().toStdString();
+    }
+    EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("sent not possible")))
+        << World.worldOutput().toStdString();
+}
+
 } // namespace

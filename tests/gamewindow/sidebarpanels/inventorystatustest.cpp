@@ -31,6 +31,7 @@
 #include "input/actions/locationinventorygameactioncontext.h"
 #include "input/mousebinding.h"
 #include "input/mouseinputtogameactionmapper.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "shared/imageproviders.h"
 #include "support/tempinstallation.h"
 
@@ -105,6 +106,7 @@ protected:
     InventoryStatusTest()
     {
         norva::gamewindow::registerSidebarPanelsQmlTypes();
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         norva::input::registerGameActionMetaType();
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         // The player-state icons draw from the picture strips.
@@ -249,8 +251,21 @@ TEST_F(InventoryStatusTest, EquipmentSlotsShowTheInventory)
     EXPECT_TRUE(m_Controller.getSlotModel(2)->getAcceptsDrop());
     EXPECT_TRUE(m_Controller.getSlotModel(2)->getIsUpdatable());
     TDialogTestWindow::settle();
-    EXPECT_EQ(findItem(m_pItem, "slotObject_1")->property("text").toString(), QString::number(HelmetType));
-    EXPECT_EQ(findItem(m_pItem, "slotObject_2")->property("text").toString(), QString());
+    // A slot draws its object through the object renderer, never its type id as a number.
+    QQuickItem* pHeadObject = findItem(m_pItem, "slotObject_1");
+    ASSERT_NE(pHeadObject, nullptr);
+    EXPECT_EQ(pHeadObject->property("typeid").toInt(), HelmetType);
+    EXPECT_TRUE(pHeadObject->isVisible());
+    EXPECT_EQ(pHeadObject->property("text"), QVariant());
+    QQuickItem* pHipObject = findItem(m_pItem, "slotObject_10");
+    EXPECT_EQ(pHipObject->property("typeid").toInt(), ArrowsType);
+    EXPECT_EQ(pHipObject->property("cumulativeCount").toInt(), 37);
+    EXPECT_FALSE(findItem(m_pItem, "slotObject_2")->isVisible());
+    for (QQuickItem* pShown : findItem(m_pItem, "slot_1")->childItems())
+    {
+        EXPECT_NE(pShown->property("text").toString(), QString::number(HelmetType))
+            << pShown->objectName().toStdString();
+    }
     EXPECT_EQ(findItem(m_pItem, "slotText_10")->property("text").toString(), QStringLiteral("37"));
 
     // Taking the helmet off empties its slot; a new session starts from its own inventory.

@@ -20,6 +20,12 @@ namespace
 constexpr uint8_t PlayerCreatureType = 0;
 constexpr uint8_t PaladinVocation = 2;
 
+// Where the session's partner stands, kept from the world entry on.
+struct TPartnerState
+{
+    std::optional<TLocalWorldPosition> field;
+};
+
 struct TOffered
 {
     uint16_t x = 0;
@@ -62,6 +68,12 @@ QByteArray partnerCreature()
 }
 
 } // namespace
+
+std::optional<TLocalWorldPosition> TLocalWorldPlayerTrade::partnerField(const TLocalWorldSession& Session)
+{
+    const TPartnerState* pState = Session.states.find<TPartnerState>();
+    return pState ? pState->field : std::nullopt;
+}
 
 QString TLocalWorldPlayerTrade::describeClientMessage(const QByteArray& Message)
 {
@@ -133,8 +145,10 @@ std::vector<QByteArray> TLocalWorldPlayerTrade::enterWorld(TLocalWorldServer&, T
     field.y += 4;
     if (!Session.game->isWalkable(field))
     {
+        Session.state<TPartnerState>().field.reset();
         return {};
     }
+    Session.state<TPartnerState>().field = field;
     // On the ground, the field's first stack position.
     TWireBuilder wire;
     wire.u8(serveropcodes::CreateOnMap).coordinate(field.x, field.y, field.z).u8(1).raw(partnerCreature());
