@@ -24,11 +24,13 @@ FocusScope {
     }
     NorvaText {
         id: clearButton
+        objectName: "clearSearchButton"
         anchors.right: parent.right
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         visible: field.text !== ""
         text: "x"
+        tooltipText: qsTrId("clear_search_tooltip")
         MouseArea {
             anchors.fill: parent
             onClicked: searchField.clearSearch()

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // One open container: a grid of slots with the objects of the page shown, the page and its
 // arrows when the container has pages, a level-up button to the parent container and a
@@ -46,7 +47,16 @@ NorvaSidebarWidget {
             height: 14
             onClicked: containerWidget.searchButtonClicked()
             Rectangle { anchors.fill: parent; color: "#404060"; border.color: "#8080a0" }
-            Text { anchors.centerIn: parent; color: "#f0f0f0"; font.pixelSize: 9; text: "?" }
+            NorvaText {
+                objectName: "searchButtonText"
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: "#f0f0f0"
+                font.pixelSize: 9
+                text: "?"
+                tooltipText: qsTrId("container_depot_search_tooltip")
+            }
         },
         MouseArea {
             objectName: "levelUpButton"
@@ -168,10 +178,13 @@ NorvaSidebarWidget {
                 Rectangle { anchors.fill: parent; color: parent.pressed ? "#505050" : "#383838"; border.color: "#707070" }
                 Text { anchors.centerIn: parent; color: parent.enabled ? "#f0f0f0" : "#707070"; text: "<" }
             }
-            Text {
+            NorvaText {
                 objectName: "pageInformation"
                 color: "#f0f0f0"
                 font.pixelSize: 10
+                // The "+" says the server may hold pages beyond those counted.
+                tooltipText: containerWidget.controller && containerWidget.controller.hasPossiblyMorePages
+                             ? qsTrId("container_more_pages_tooltip") : ""
                 text: containerWidget.controller
                       ? qsTrId("container_page_information")
                             .replace("%1", containerWidget.controller.currentPage)
@@ -190,6 +203,14 @@ NorvaSidebarWidget {
                 Rectangle { anchors.fill: parent; color: parent.pressed ? "#505050" : "#383838"; border.color: "#707070" }
                 Text { anchors.centerIn: parent; color: parent.enabled ? "#f0f0f0" : "#707070"; text: ">" }
             }
+        }
+
+        // The explanation of the whole window while lens help is on.
+        Lenshelp {
+            objectName: "containerLenshelp"
+            anchors.fill: parent
+            caption: qsTrId("container_lenshelp_caption")
+            content: qsTrId("container_lenshelp")
         }
     }
 }
