@@ -26,6 +26,7 @@ FocusScope {
     Image {
         id: clearButton
         objectName: "clearSearchButton"
+        property string tooltipText: qsTrId("clear_search_tooltip")
         anchors.right: parent.right
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
@@ -37,7 +38,7 @@ FocusScope {
         }
         Tooltip {
             anchors.fill: parent
-            text: qsTrId("clear_search_tooltip")
+            text: clearButton.tooltipText
         }
     }
 }

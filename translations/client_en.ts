@@ -5091,6 +5091,10 @@ Reason: %1</translation>
         <source>Buy XP Boost</source>
         <translation>Buy XP Boost</translation>
     </message>
+    <message id="rest_exp_counter">
+        <source>Reset Experience Counter</source>
+        <translation>Reset Experience Counter</translation>
+    </message>
     <message id="show_all_skill_bars">
         <source>Show All Skill Bars</source>
         <translation>Show All Skill Bars</translation>

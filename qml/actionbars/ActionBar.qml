@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import com.orlwick.qmlcomponents 1.0
 
 // One action bar: its buttons in a scrollable strip, horizontal at the bottom and vertical at
@@ -9,6 +10,8 @@ Item {
     property var controller: null
     readonly property bool vertical: controller ? controller.vertical : false
     readonly property int buttonSize: 34
+    // What the buttons show, as the client options say.
+    readonly property var displayOptions: controller ? controller.buttonsDisplayOptions : null
 
     width: vertical ? buttonSize + 4 : (parent ? parent.width : 0)
     height: vertical ? (parent ? parent.height : 0) : buttonSize + 4
@@ -41,6 +44,7 @@ Item {
 
             readonly property var button: modelData
             property int cooldownPercent: 0
+            property int cooldownRemainingMs: 0
 
             objectName: "actionButton" + button.actionBarID + "_" + button.actionButtonID
             width: actionBar.buttonSize
@@ -76,11 +80,19 @@ Item {
                 border.color: "#40c040"
             }
 
+            // A text action's text, an object's carried amount or a spell's parameters.
             Text {
+                objectName: "actionButtonText"
                 anchors.fill: parent
                 anchors.margins: 2
-                visible: button.type === 2 || button.type === 3
-                text: button.type === 3 ? button.text : (button.type === 2 ? button.objectCount : "")
+                visible: button.type === 3
+                         || (button.type === 2 && actionBar.displayOptions !== null && actionBar.displayOptions.showAmount)
+                         || (button.type === 1 && actionBar.displayOptions !== null
+                             && actionBar.displayOptions.showSpellParameters)
+                text: button.type === 3 ? button.text
+                                        : (button.type === 2 ? button.objectCount
+                                                             : (button.type === 1 ? button.spellParameters : ""))
+                textFormat: Text.StyledText
                 // White, so that the count still reads on a dimmed slot.
                 color: "#ffffff"
                 font.pixelSize: 9
@@ -91,9 +103,11 @@ Item {
             }
 
             Text {
+                objectName: "actionButtonHotkey"
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.margins: 2
+                visible: actionBar.displayOptions !== null && actionBar.displayOptions.showHotkey
                 text: button.hotkeyShort
                 color: "#f0f0f0"
                 font.pixelSize: 8
@@ -101,17 +115,34 @@ Item {
 
             // The running cooldown darkens the button from the top.
             Rectangle {
+                objectName: "actionButtonCooldown"
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
+                visible: actionBar.displayOptions !== null && actionBar.displayOptions.showCooldown
                 height: parent.height * actionButton.cooldownPercent / 100
                 color: "#a0000000"
+            }
+
+            // The seconds left of the running cooldown.
+            Text {
+                objectName: "actionButtonCooldownNumber"
+                anchors.centerIn: parent
+                visible: actionBar.displayOptions !== null && actionBar.displayOptions.showCooldownNumber
+                         && actionButton.cooldownRemainingMs > 0
+                text: Math.ceil(actionButton.cooldownRemainingMs / 1000)
+                color: "#ffffff"
+                style: Text.Outline
+                styleColor: "#000000"
+                font.pixelSize: 12
+                font.bold: true
             }
 
             Connections {
                 target: actionButton.button
                 function onCooldownChanged(remainingPercent, remainingDurationMs) {
                     actionButton.cooldownPercent = remainingPercent
+                    actionButton.cooldownRemainingMs = remainingDurationMs
                 }
             }
 
@@ -163,6 +194,10 @@ Item {
                 drag.target: actionBar.controller && !actionBar.controller.locked
                              && actionButton.button.type !== 0 ? dragProxy : undefined
                 drag.threshold: 6
+                ToolTip.visible: containsMouse && !drag.active && actionBar.displayOptions !== null
+                                 && actionBar.displayOptions.allowTooltip && actionButton.button.tooltip !== ""
+                ToolTip.delay: 500
+                ToolTip.text: actionButton.button.tooltip
                 onReleased: {
                     if (drag.active)
                         dragProxy.Drag.drop()

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // The hunting session analyser: label and value rows of the controller's figures, then the
 // killed monsters and the looted items. The menu button and a right click ask the controller for
@@ -207,6 +208,15 @@ NorvaSidebarWidget {
                 font.pixelSize: 10
                 text: qsTrId("huntinganalyser_no_loot")
             }
+        }
+
+        // The explanation of the whole widget while lens help is on.
+        Lenshelp {
+            objectName: "huntingSessionLenshelp"
+            width: parent.width
+            height: sessionColumn.height + 6
+            caption: qsTrId("huntinganalyser_lenshelp_caption")
+            content: qsTrId("huntinganalyser_lenshelp")
         }
     }
 }

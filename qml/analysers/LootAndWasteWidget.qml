@@ -172,5 +172,14 @@ NorvaSidebarWidget {
                 }
             }
         }
+
+        // The explanation of the whole widget while lens help is on.
+        Lenshelp {
+            objectName: "lootAndWasteLenshelp"
+            width: parent.width
+            height: contentColumn.height + 6
+            caption: lootAndWasteWidget.tr("lenshelp_caption")
+            content: lootAndWasteWidget.tr("lenshelp")
+        }
     }
 }

@@ -178,5 +178,14 @@ NorvaSidebarWidget {
             text: qsTrId("loottracker_track_new")
             onClicked: if (lootTrackingWidget.controller) lootTrackingWidget.controller.requestOpenItemInfoDialog()
         }
+
+        // The explanation of the whole widget while lens help is on.
+        Lenshelp {
+            objectName: "lootTrackingLenshelp"
+            width: parent.width
+            height: itemColumn.height + trackButton.height + 10
+            caption: qsTrId("loottracker_lenshelp_caption")
+            content: qsTrId("loottracker_lenshelp")
+        }
     }
 }

@@ -183,6 +183,8 @@ NorvaSidebarWidget {
                             objectName: "retrieveButton" + storageLocation
                             enabled: depotSearchWidget.controller ? depotSearchWidget.controller.isAppearanceAllowedToRetrieve : false
                             text: qsTrId("depot_search_retrieve_displayed")
+                            // Containers are never retrieved from here; the button says why it is off.
+                            tooltipText: enabled ? "" : qsTrId("depot_search_no_containers_tooltip")
                             onClicked: depotSearchWidget.controller.requestRetrieveFromDepotInbox(storageLocation)
                         }
                     }
@@ -251,6 +253,14 @@ NorvaSidebarWidget {
             Item {
                 Layout.fillHeight: true
             }
+        }
+
+        // The explanation of the whole widget while lens help is on.
+        Lenshelp {
+            objectName: "depotSearchLenshelp"
+            anchors.fill: parent
+            caption: qsTrId("depot_search_lenshelp_caption")
+            content: qsTrId("depot_search_lenshelp")
         }
     }
 }

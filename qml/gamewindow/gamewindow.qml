@@ -706,7 +706,7 @@ Item {
                             height: NorvaStyle.mapWindowUnscaledHeight * mapWindowPane.mapWindowScaleFactor
                             renderScaleFactor: mapWindowPane.mapWindowScaleFactor
                             smoothTextureFiltering: mapWindowPane.mapWindowController !== null
-                                                    && mapWindowPane.mapWindowController.antialiasingMode === 1
+                                                    && mapWindowPane.mapWindowController.antialiasingMode === NorvaEnums.AntialiasingModeAntialiasing
                             // The render volume reaches beyond the visible fields.
                             clip: true
 

@@ -48,6 +48,11 @@ NorvaSidebarWidget {
             onClicked: containerWidget.searchButtonClicked()
             Rectangle { anchors.fill: parent; color: "#404060"; border.color: "#8080a0" }
             Image { anchors.centerIn: parent; source: "/images/icon-search-tiny.png" }
+            NorvaText {
+                objectName: "searchButtonText"
+                anchors.fill: parent
+                tooltipText: qsTrId("container_depot_search_tooltip")
+            }
         },
         MouseArea {
             objectName: "levelUpButton"
@@ -182,10 +187,13 @@ NorvaSidebarWidget {
                     source: parent.pressed ? "/images/container-browse-left-down.png" : "/images/container-browse-left-up.png"
                 }
             }
-            Text {
+            NorvaText {
                 objectName: "pageInformation"
                 color: "#f0f0f0"
                 font.pixelSize: 10
+                // The "+" says the server may hold pages beyond those counted.
+                tooltipText: containerWidget.controller && containerWidget.controller.hasPossiblyMorePages
+                             ? qsTrId("container_more_pages_tooltip") : ""
                 text: containerWidget.controller
                       ? qsTrId("container_page_information")
                             .replace("%1", containerWidget.controller.currentPage)
@@ -207,6 +215,14 @@ NorvaSidebarWidget {
                     source: parent.pressed ? "/images/container-browse-right-down.png" : "/images/container-browse-right-up.png"
                 }
             }
+        }
+
+        // The explanation of the whole window while lens help is on.
+        Lenshelp {
+            objectName: "containerLenshelp"
+            anchors.fill: parent
+            caption: qsTrId("container_lenshelp_caption")
+            content: qsTrId("container_lenshelp")
         }
     }
 }

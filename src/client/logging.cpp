@@ -47,8 +47,8 @@ void setUpLogging(const QString& LogFilePath)
     Configuration.setToDefault();
     Configuration.setGlobally(el::ConfigurationType::Format, "[ %datetime{%Y-%M-%d %H:%m:%s,%g} ] %msg");
     Configuration.setGlobally(el::ConfigurationType::Filename, LogFilePath.toLocal8Bit().toStdString());
-    // The log goes to the file only: a desktop program has no one reading its standard output.
-    Configuration.setGlobally(el::ConfigurationType::ToStandardOutput, "false");
+    // Besides the file, each line goes to the standard output for whoever started the client from a shell.
+    Configuration.setGlobally(el::ConfigurationType::ToStandardOutput, "true");
     Configuration.setGlobally(el::ConfigurationType::ToFile, "true");
     Configuration.setGlobally(el::ConfigurationType::MaxLogFileSize, "1048576");
     el::Loggers::addFlag(el::LoggingFlag::ColoredTerminalOutput);

@@ -82,11 +82,21 @@ const std::set<norva::worldmap::TWorldMapCoordinate>& TMinimapTileStorage::getPa
     return m_PathBlockedFields;
 }
 
-void TMinimapTileStorage::dropPathBlockedFieldsOutsideTiles()
+void TMinimapTileStorage::setMapWindowSource(std::function<norva::worldmap::TWorldMapCuboid()> Source)
 {
+    m_MapWindowSource = std::move(Source);
+}
+
+void TMinimapTileStorage::removePathBlockedFieldsOutsideMapWindow()
+{
+    if (!m_MapWindowSource)
+    {
+        return;
+    }
+    const norva::worldmap::TWorldMapCuboid Window = m_MapWindowSource();
     for (auto It = m_PathBlockedFields.begin(); It != m_PathBlockedFields.end();)
     {
-        if (m_Tiles.count(TMinimapTile::tileIDContaining(*It)) == 0)
+        if (!norva::worldmap::isInShearedCuboid(Window, *It))
         {
             It = m_PathBlockedFields.erase(It);
         }

@@ -4,11 +4,14 @@
 #include "minimap/waypointcostmap.h"
 #include "shared/qtconnectionmanager.h"
 #include "worldmap/worldmapcoordinate.h"
+#include "worldmap/worldmapcuboid.h"
 #include "worldmap/worldmapextent.h"
 
 #include <QColor>
 #include <QObject>
 #include <QTimer>
+
+#include <functional>
 
 #include <map>
 #include <memory>
@@ -43,9 +46,12 @@ public:
                               bool Unpassable, bool PathBlocked);
     virtual const TTiles& getTiles() const;
     virtual const std::set<norva::worldmap::TWorldMapCoordinate>& getPathBlockedFields() const;
-    // Forgets the blocked fields whose tile is no longer held: what blocked them there may have
-    // moved since.
-    virtual void dropPathBlockedFieldsOutsideTiles();
+    // The world map's window, asked when the blocked fields are pruned; the world map's side hands
+    // it over with each session. Without it the window is unknown and nothing is pruned.
+    void setMapWindowSource(std::function<norva::worldmap::TWorldMapCuboid()> Source);
+    // Forgets the blocked fields outside the world map's window (floors projected): the world map
+    // no longer reports whether what blocked them there has moved.
+    virtual void removePathBlockedFieldsOutsideMapWindow();
     virtual TWaypointCostMap& getWaypointCostMap();
     virtual void unloadTilesOutside(norva::worldmap::TWorldMapCoordinate Origin,
                                     norva::worldmap::TWorldMapExtent Extent);
@@ -85,6 +91,7 @@ private:
     std::set<norva::worldmap::TWorldMapCoordinate> m_PathBlockedFields;
     TWaypointCostMap m_WaypointCostMap;
     int m_CurrentFloor = 0;
+    std::function<norva::worldmap::TWorldMapCuboid()> m_MapWindowSource;
     std::set<TMinimapTileID> m_ChangedTiles;
     QTimer m_AsyncEmitTimer;
     ::shared::TQtConnectionManager m_Connections;

@@ -48,4 +48,7 @@ private:
 
 using TWorldMapArea = TWorldMapCuboid;
 
+// Whether a coordinate lies in a cuboid, floors sheared relative to the cuboid's first floor.
+bool isInShearedCuboid(const TWorldMapCuboid& Cuboid, const TWorldMapCoordinate& Coordinate);
+
 } // namespace norva::worldmap

@@ -363,6 +363,20 @@ TEST_F(WorldmapProtocolMessageHandlerTest, theMinimapFollowsTheFieldsOfItsFloor)
     m_Handler.handleCreateOnMapMessage(Create);
     EXPECT_EQ(costAt(92, 195, 7), 150);
 
+    // Blocked fields the map's window no longer holds are forgotten before a path is searched:
+    // the world map cannot tell any more whether they are still blocked.
+    const TWorldMapCoordinate Inside(93, 195, 7);
+    const TWorldMapCoordinate Outside(300, 400, 7);
+    for (const auto& Field : {Inside, Outside})
+    {
+        pTiles->setFieldData(Field, QColor(Qt::gray), 100, false, true);
+    }
+    pTiles->removePathBlockedFieldsOutsideMapWindow();
+    EXPECT_EQ(pTiles->getPathBlockedFields(), (std::set<TWorldMapCoordinate>{Inside}));
+    m_Handler.handleFullMapMessage(groundEverywhere(300, 200, 7));
+    pTiles->removePathBlockedFieldsOutsideMapWindow();
+    EXPECT_TRUE(pTiles->getPathBlockedFields().empty()) << "the window moved away from the field";
+
     m_Handler.setMinimapTileStorage(nullptr);
     setCoordinate(*Create.mutable_coordinate(), 92, 196, 7);
     m_Handler.handleCreateOnMapMessage(Create);

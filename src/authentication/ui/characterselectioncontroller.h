@@ -6,6 +6,7 @@
 #include "authentication/types/worlddata.h"
 #include "contracts/dialogs/dialogcontrollerbase.h"
 #include "contracts/dialogs/windoweventfilters.h"
+#include "qmlcomponents/norvaenumsqmltype.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QCollator>
@@ -99,11 +100,13 @@ private:
     Q_PROPERTY(int remainingDailySeconds READ getRemainingDailySeconds CONSTANT)
     Q_PROPERTY(int remainingEntireSeconds READ getRemainingEntireSeconds CONSTANT)
     Q_PROPERTY(ETournamentParticipantState tournamentParticipantState MEMBER m_TournamentParticipantState CONSTANT)
-    Q_PROPERTY(int dailyRewardState MEMBER m_DailyRewardState CONSTANT)
+    Q_PROPERTY(
+        norva::qmlcomponents::TNorvaEnumsQmlType::EDailyRewardState dailyRewardState READ getDailyRewardState CONSTANT)
     Q_PROPERTY(bool isMainCharacter MEMBER m_IsMainCharacter CONSTANT)
     Q_PROPERTY(bool isPinned MEMBER m_IsPinned CONSTANT)
     Q_PROPERTY(bool isHidden MEMBER m_IsHidden CONSTANT)
-    Q_PROPERTY(int tournamentPlaytimeType MEMBER m_TournamentPlaytimeType CONSTANT)
+    Q_PROPERTY(norva::qmlcomponents::TNorvaEnumsQmlType::ETournamentPlaytimeType tournamentPlaytimeType READ
+                   getTournamentPlaytimeType CONSTANT)
     Q_PROPERTY(bool playtimeReductionOnActiveBattleSign MEMBER m_PlaytimeReductionOnActiveBattleSign CONSTANT)
 
 public:
@@ -145,11 +148,17 @@ public:
     int getRemainingDailySeconds() const { return static_cast<int>(m_RemainingDailySeconds); }
     int getRemainingEntireSeconds() const { return static_cast<int>(m_RemainingEntireSeconds); }
     ETournamentParticipantState getTournamentParticipantState() const { return m_TournamentParticipantState; }
-    int getDailyRewardState() const { return m_DailyRewardState; }
+    norva::qmlcomponents::TNorvaEnumsQmlType::EDailyRewardState getDailyRewardState() const
+    {
+        return static_cast<norva::qmlcomponents::TNorvaEnumsQmlType::EDailyRewardState>(m_DailyRewardState);
+    }
     bool getIsMainCharacter() const { return m_IsMainCharacter; }
     bool getIsPinned() const { return m_IsPinned; }
     bool getIsHidden() const { return m_IsHidden; }
-    int getTournamentPlaytimeType() const { return m_TournamentPlaytimeType; }
+    norva::qmlcomponents::TNorvaEnumsQmlType::ETournamentPlaytimeType getTournamentPlaytimeType() const
+    {
+        return static_cast<norva::qmlcomponents::TNorvaEnumsQmlType::ETournamentPlaytimeType>(m_TournamentPlaytimeType);
+    }
     bool getPlaytimeReductionOnActiveBattleSign() const { return m_PlaytimeReductionOnActiveBattleSign; }
 
 private:

@@ -1,7 +1,7 @@
 #include "chat/ui/whiteblacklistdialogcontroller.h"
 
-#include "chat/whiteblacklist.h"
 #include "chat/ui/whiteblacklistqmlentry.h"
+#include "chat/whiteblacklist.h"
 #include "input/actions/igameaction.h"
 
 #include <QQuickItem>
@@ -41,8 +41,8 @@ void appendNewEntry(TRows& Rows)
     {
         pRow->setEditmodeEnabled(false);
     }
-    auto pRow = std::make_unique<TWhiteBlacklistQmlEntry>(QString::fromLatin1(TWhiteBlacklistDialogController::NewEntryName),
-                                                          false, false);
+    auto pRow = std::make_unique<TWhiteBlacklistQmlEntry>(
+        QString::fromLatin1(TWhiteBlacklistDialogController::NewEntryName), false, false);
     pRow->setEditmodeEnabled(true);
     Rows.push_back(std::move(pRow));
 }
@@ -86,10 +86,10 @@ void TWhiteBlacklistDialogController::openWithCurrentLists()
         setAllowVips(m_pWhiteBlacklist->allowVips());
     }
     createQml();
-    fillRows(m_BlacklistRows, m_pWhiteBlacklist ? m_pWhiteBlacklist->blacklist()
-                                                : std::vector<norva::chat::TWhiteBlacklistEntry>());
-    fillRows(m_WhitelistRows, m_pWhiteBlacklist ? m_pWhiteBlacklist->whitelist()
-                                                : std::vector<norva::chat::TWhiteBlacklistEntry>());
+    fillRows(m_BlacklistRows,
+             m_pWhiteBlacklist ? m_pWhiteBlacklist->blacklist() : std::vector<norva::chat::TWhiteBlacklistEntry>());
+    fillRows(m_WhitelistRows,
+             m_pWhiteBlacklist ? m_pWhiteBlacklist->whitelist() : std::vector<norva::chat::TWhiteBlacklistEntry>());
     publishRows();
     show();
 }
@@ -112,25 +112,37 @@ void TWhiteBlacklistDialogController::close()
     norva::contracts::TDialogControllerBase::close();
 }
 
-void TWhiteBlacklistDialogController::setBlacklistActive(bool Value) { setSwitch(m_BlacklistActive, Value); }
-void TWhiteBlacklistDialogController::setWhitelistActive(bool Value) { setSwitch(m_WhitelistActive, Value); }
-void TWhiteBlacklistDialogController::setIgnoreYelling(bool Value) { setSwitch(m_IgnoreYelling, Value); }
+void TWhiteBlacklistDialogController::setBlacklistActive(bool Value)
+{
+    setSwitch(m_BlacklistActive, Value);
+}
+void TWhiteBlacklistDialogController::setWhitelistActive(bool Value)
+{
+    setSwitch(m_WhitelistActive, Value);
+}
+void TWhiteBlacklistDialogController::setIgnoreYelling(bool Value)
+{
+    setSwitch(m_IgnoreYelling, Value);
+}
 void TWhiteBlacklistDialogController::setIgnorePrivateMessages(bool Value)
 {
     setSwitch(m_IgnorePrivateMessages, Value);
 }
-void TWhiteBlacklistDialogController::setAllowVips(bool Value) { setSwitch(m_AllowVips, Value); }
+void TWhiteBlacklistDialogController::setAllowVips(bool Value)
+{
+    setSwitch(m_AllowVips, Value);
+}
 
 void TWhiteBlacklistDialogController::addNewBlacklistEntry()
 {
     appendNewEntry(m_BlacklistRows);
-    publishRows();
+    publishBlacklistRows();
 }
 
 void TWhiteBlacklistDialogController::addNewWhitelistEntry()
 {
     appendNewEntry(m_WhitelistRows);
-    publishRows();
+    publishWhitelistRows();
 }
 
 void TWhiteBlacklistDialogController::removeEntryAtIndexFromBlacklist(int RowIndex)
@@ -142,7 +154,7 @@ void TWhiteBlacklistDialogController::removeEntryAtIndexFromBlacklist(int RowInd
         pRemoved = std::move(m_BlacklistRows[static_cast<std::size_t>(RowIndex)]);
         m_BlacklistRows.erase(m_BlacklistRows.begin() + RowIndex);
     }
-    publishRows();
+    publishBlacklistRows();
 }
 
 void TWhiteBlacklistDialogController::removeEntryAtIndexFromWhitelist(int RowIndex)
@@ -154,7 +166,7 @@ void TWhiteBlacklistDialogController::removeEntryAtIndexFromWhitelist(int RowInd
         pRemoved = std::move(m_WhitelistRows[static_cast<std::size_t>(RowIndex)]);
         m_WhitelistRows.erase(m_WhitelistRows.begin() + RowIndex);
     }
-    publishRows();
+    publishWhitelistRows();
 }
 
 void TWhiteBlacklistDialogController::handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction)
@@ -199,9 +211,23 @@ void TWhiteBlacklistDialogController::applyChanges()
 
 void TWhiteBlacklistDialogController::publishRows()
 {
+    publishBlacklistRows();
+    publishWhitelistRows();
+}
+
+// Each list is handed over on its own, so editing one leaves the other's view where it is.
+void TWhiteBlacklistDialogController::publishBlacklistRows()
+{
     if (auto* pItem = getDialogItem())
     {
         pItem->setProperty("blacklistSource", rowsForQml(m_BlacklistRows));
+    }
+}
+
+void TWhiteBlacklistDialogController::publishWhitelistRows()
+{
+    if (auto* pItem = getDialogItem())
+    {
         pItem->setProperty("whitelistSource", rowsForQml(m_WhitelistRows));
     }
 }

@@ -77,6 +77,8 @@ public slots:
 private:
     void applyChanges();
     void publishRows();
+    void publishBlacklistRows();
+    void publishWhitelistRows();
     void setSwitch(bool& Member, bool Value);
 
     std::shared_ptr<norva::chat::TWhiteBlacklist> m_pWhiteBlacklist;

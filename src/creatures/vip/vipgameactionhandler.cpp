@@ -135,15 +135,9 @@ void TVipGameActionHandler::handleRemoveVipGroupGameAction(
     {
         return;
     }
-    // Without a match the lookup gives the empty group (id 255), which names no group the server
-    // knows: nothing is sent.
+    // Without a match the lookup gives the empty group (id 255), whose id goes to the server as it is;
+    // the server answers with the groups it keeps.
     const TVipGroupData Group = m_pStorage->getVipGroupByName(pAction->getGroupName());
-    const auto Groups = m_pStorage->getVipGroupMap();
-    const auto Found = Groups.find(Group.groupId);
-    if (Found == Groups.end() || Found->second.name != pAction->getGroupName())
-    {
-        return;
-    }
     norva::protobuf::protocol::GameclientMessageBuddyGroup Message;
     Message.mutable_remove()->set_group_id(Group.groupId);
     emit sendBuddyGroup(Message);

@@ -120,6 +120,10 @@ TActionBarController::TActionBarController(uint8_t ActionBarId, bool Vertical, n
     {
         m_Connections.add(connect(m_pClientOptions.get(), &norva::config::TClientOptions::actionBarsOptionsChanged,
                                   this, &TActionBarController::lockedChanged));
+        m_Connections.add(connect(m_pClientOptions.get(), &norva::config::TClientOptions::actionBarsOptionsChanged,
+                                  this, &TActionBarController::onActionBarsOptionsChanged));
+        m_ButtonsDisplayOptions.loadFromClientOptions(*m_pClientOptions);
+        emit buttonsDisplayOptionsChanged();
         m_Connections.add(connect(m_pClientOptions.get(), &norva::config::TClientOptions::hotkeyOptionsChanged, this,
                                   &TActionBarController::onActionBarOptionsChanged));
         m_Connections.add(connect(m_pClientOptions.get(), &norva::config::TClientOptions::hotkeyOptionsChanged, this,
@@ -506,6 +510,15 @@ void TActionBarController::onEnableConditionsChanged()
             break;
         }
     }
+}
+
+void TActionBarController::onActionBarsOptionsChanged()
+{
+    if (m_pClientOptions)
+    {
+        m_ButtonsDisplayOptions.loadFromClientOptions(*m_pClientOptions);
+    }
+    emit buttonsDisplayOptionsChanged();
 }
 
 void TActionBarController::onHotkeyOptionsChanged()

@@ -7,6 +7,7 @@
 #include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 
 #include "config/clientoption.h"
+#include "config/optionpages/actionbarsqmloptionspage.h"
 #include "input/actions/igameaction.h"
 #include "shared/qtconnectionmanager.h"
 
@@ -78,6 +79,7 @@ class TActionBarController : public QObject
     Q_PROPERTY(int firstVisibleButtonId READ getFirstVisibleButtonId WRITE setFirstVisibleButtonId NOTIFY
                    firstVisibleButtonIdChanged FINAL)
     Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged FINAL)
+    Q_PROPERTY(QObject* buttonsDisplayOptions READ getButtonsDisplayOptions NOTIFY buttonsDisplayOptionsChanged FINAL)
 
 public:
     // Without an engine the bar has no QML item. A QML error throws std::runtime_error. The event
@@ -97,6 +99,9 @@ public:
     void setFirstVisibleButtonId(int ButtonId);
     void setFirstVisibleButtonIdCanBeSaved(bool CanBeSaved);
     bool isLocked() const;
+    // What the buttons show (hotkey, amount, spell parameters, cooldown and its number) and whether
+    // they offer tooltips, as the client options say.
+    QObject* getButtonsDisplayOptions() { return &m_ButtonsDisplayOptions; }
     QQuickItem* getQmlItem() const { return m_pQmlItem; }
     // Null for an id without a button.
     TActionButtonController* button(TActionButtonID ButtonId) const;
@@ -123,6 +128,7 @@ signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
     void firstVisibleButtonIdChanged();
     void lockedChanged();
+    void buttonsDisplayOptionsChanged();
 
 public slots:
     // Assign or edit entries per kind, the hotkey entry and, for a button with content, the clear
@@ -146,6 +152,8 @@ public slots:
     void onActionBarCharacterOptionsChanged();
     void onActionBarCharacterOptionsChangedAsync();
     void onHotkeyOptionsChanged();
+    // Reloads the display switches from the client options.
+    void onActionBarsOptionsChanged();
     void onRequestAssignSpell(uint ButtonId, int Spell, const QString& Parameters);
     void onRequestAssignObject(uint ButtonId, const norva::appearances::TObjectAppearanceInstanceTypeID& Object,
                                int UseType, bool UseEquipSmartMode);
@@ -177,6 +185,7 @@ private:
     uint8_t m_ActionBarId;
     bool m_Vertical;
     norva::config::EClientOption m_LockOption;
+    norva::config::TActionBarsQMLOptionsPage m_ButtonsDisplayOptions;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::chat::TChatModeManager> m_pChatModeManager;
     QQuickItem* m_pQmlItem = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/renderer.h"
+#include "qmlcomponents/norvaenumsqmltype.h"
 #include "shared/qtconnectionmanager.h"
 #include "worldmap/lightmapitem/lightmappainteditem.h"
 #include "worldmap/overlays/numericaleffectoverlayquickitem.h"
@@ -78,7 +79,8 @@ class TMapWindowController : public QObject
     Q_PROPERTY(
         bool mapWindowScaleOnlyByEvenMultiples READ getMapWindowScaleOnlyByEvenMultiples NOTIFY renderOptionsChanged)
     Q_PROPERTY(bool showNumericalEffects READ getShowNumericalEffects NOTIFY renderOptionsChanged)
-    Q_PROPERTY(int antialiasingMode READ getAntialiasingMode NOTIFY renderOptionsChanged)
+    Q_PROPERTY(norva::qmlcomponents::TNorvaEnumsQmlType::EAntialiasingMode antialiasingMode READ getAntialiasingMode
+                   NOTIFY renderOptionsChanged)
 
 public:
     // Shows the arranged context-menu entries for input context 0 with the given mapper.
@@ -112,7 +114,10 @@ public:
     bool getUseLightMap() const { return m_UseLightMap; }
     bool getMapWindowScaleOnlyByEvenMultiples() const { return m_MapWindowScaleOnlyByEvenMultiples; }
     bool getShowNumericalEffects() const { return m_ShowNumericalEffects; }
-    int getAntialiasingMode() const { return m_AntialiasingMode; }
+    norva::qmlcomponents::TNorvaEnumsQmlType::EAntialiasingMode getAntialiasingMode() const
+    {
+        return static_cast<norva::qmlcomponents::TNorvaEnumsQmlType::EAntialiasingMode>(m_AntialiasingMode);
+    }
 
     // A point of the "mapWindow" item in map pixels; (0, 0) without a session.
     QPointF mapWindowPointToMapPixels(const QPointF& Point) const;

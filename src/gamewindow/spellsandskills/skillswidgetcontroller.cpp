@@ -326,6 +326,18 @@ void TSkillsWidgetController::onRequestContextMenu()
         return;
     }
     pMenu->clearEntries();
+    // Starts the measuring of the experience row's rate anew.
+    connect(pMenu->addEntry(qtTrId("rest_exp_counter")), &TContextMenuEntryItem::triggered, this,
+            [this]()
+            {
+                const auto pProgressStorage = m_SessionParts.get<norva::cyclopedia::TProgressStorage>();
+                if (pProgressStorage && pProgressStorage->getActualExperienceTracker())
+                {
+                    pProgressStorage->getActualExperienceTracker()->clear();
+                    onPlayerDataChanged();
+                }
+            });
+    pMenu->addSeparator();
     bool AllVisible = true;
     for (const int Kind : menuBarKinds())
     {

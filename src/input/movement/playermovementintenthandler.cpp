@@ -186,7 +186,8 @@ TPlayerMovementIntentHandler::~TPlayerMovementIntentHandler() = default;
     return m_pClock->elapsedMilliseconds();
 }
 
-void TPlayerMovementIntentHandler::setPathFindingProvider(std::shared_ptr<norva::minimap::TMinimapTileStorage> pProvider)
+void TPlayerMovementIntentHandler::setPathFindingProvider(
+    std::shared_ptr<norva::minimap::TMinimapTileStorage> pProvider)
 {
     m_pPathFindingProvider = std::move(pProvider);
 }
@@ -270,7 +271,7 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
         const auto& Target = static_cast<const TMovementIntentTargetCoordinate&>(*pIntent);
         if (m_pPathFindingProvider)
         {
-            m_pPathFindingProvider->dropPathBlockedFieldsOutsideTiles();
+            m_pPathFindingProvider->removePathBlockedFieldsOutsideMapWindow();
         }
         const TWorldMapCoordinate& Coordinate = Target.getCoordinate();
         walkTo(Coordinate.getX(), Coordinate.getY(), Coordinate.getZ(), Target.getAllowImpassableDestination(), false);
@@ -466,8 +467,8 @@ bool TPlayerMovementIntentHandler::isUncheckedStep(EWorldMapDirection Direction)
     {
         const TStep Step = stepOf(Direction);
         const TWorldMapCoordinate Position = m_pPlayerCreature->getPosition();
-        return !m_pWorldMapStorage->hasField(TWorldMapCoordinate(Position.getX() + Step.dx, Position.getY() + Step.dy,
-                                                                 Position.getZ()));
+        return !m_pWorldMapStorage->hasField(
+            TWorldMapCoordinate(Position.getX() + Step.dx, Position.getY() + Step.dy, Position.getZ()));
     }
     default:
         return false;
@@ -590,7 +591,8 @@ void TPlayerMovementIntentHandler::stepObserved(int32_t Dx, int32_t Dy, uint16_t
     const auto Share = static_cast<::shared::TMilliseconds>(
         std::round(double(Duration) * m_pConfiguration->minPercentageOfCurrentMovementBeforeSendNext));
     const ::shared::TMilliseconds Early =
-        Duration - static_cast<::shared::TMilliseconds>(m_pConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext);
+        Duration -
+        static_cast<::shared::TMilliseconds>(m_pConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext);
     return std::max(Share, Early);
 }
 
@@ -830,9 +832,7 @@ void TPlayerMovementIntentHandler::showStatusMessage(const QString& Text)
     emit publishGameAction(std::make_shared<TGameActionSetStatusLine>(Text, StatusLineColor));
 }
 
-void TPlayerMovementIntentHandler::handleGameAction(std::shared_ptr<IGameAction> /*pGameAction*/)
-{
-}
+void TPlayerMovementIntentHandler::handleGameAction(std::shared_ptr<IGameAction> /*pGameAction*/) {}
 
 } // namespace norva::input
 

@@ -455,8 +455,7 @@ void TMarketController::onClassificationFilterWasSelected(int SelectedIndex, QSt
                            Kind == TClassificationFilter::OneClassification);
     setIndexOfSelectedTier(m_EnableTierSelection ? 0 : -1);
     emit availableTiersChanged();
-    onTierFilterWasSelected(m_IndexOfSelectedTier, NameFilter, FilterByLevel, FilterByVocation, OnlyOneHandWeapons,
-                            OnlyTwoHandWeapons, ShowLockerOnly);
+    applyFilters(NameFilter, FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons, ShowLockerOnly);
 }
 
 void TMarketController::onTierFilterWasSelected(int SelectedIndex, QString NameFilter, bool FilterByLevel,
@@ -464,6 +463,14 @@ void TMarketController::onTierFilterWasSelected(int SelectedIndex, QString NameF
                                                 bool ShowLockerOnly)
 {
     setIndexOfSelectedTier(SelectedIndex);
+    applyFilters(NameFilter, FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons, ShowLockerOnly);
+}
+
+// The list after a classification or tier change: the name filter when there is one, else the
+// selected category, with the object picked before kept where it is still listed.
+void TMarketController::applyFilters(const QString& NameFilter, bool FilterByLevel, bool FilterByVocation,
+                                     bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons, bool ShowLockerOnly)
+{
     resetItemView();
     const TAppearanceTypeFilterOptions Options =
         filterOptions(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons);

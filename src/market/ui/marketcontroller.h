@@ -181,6 +181,8 @@ private:
     std::shared_ptr<norva::market::TMarketStorage> marketStorage() const;
     std::shared_ptr<norva::market::TMarketProtocolMessageHandler> protocolHandler() const;
     void refillObjectList();
+    void applyFilters(const QString& NameFilter, bool FilterByLevel, bool FilterByVocation, bool OnlyOneHandWeapons,
+                      bool OnlyTwoHandWeapons, bool ShowLockerOnly);
     void resetItemView();
     contracts::TAppearanceTypeFilterOptions filterOptions(bool FilterByLevel, bool FilterByVocation,
                                                           bool OnlyOneHandWeapons, bool OnlyTwoHandWeapons) const;

@@ -27,17 +27,6 @@ constexpr std::uint16_t WaypointMask = 0xff;
 
 } // namespace
 
-bool isInShearedCuboid(const TWorldMapCuboid& Cuboid, const TWorldMapCoordinate& Coordinate)
-{
-    const TWorldMapCoordinate& First = Cuboid.getHighestTopLeftCoordinate();
-    const TWorldMapCoordinate& End = Cuboid.getLowestBottomRightCoordinate();
-    const int Shear = Coordinate.getZ() - First.getZ();
-    const int X = Coordinate.getX() + Shear;
-    const int Y = Coordinate.getY() + Shear;
-    return X >= First.getX() && X < End.getX() && Y >= First.getY() && Y < End.getY() &&
-           Coordinate.getZ() >= First.getZ() && Coordinate.getZ() < End.getZ();
-}
-
 TWorldMapStorage::TWorldMapStorage(std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> pSpeedCalculator,
                                    std::shared_ptr<::shared::IClockService> pClock)
     : m_pSpeedCalculator(std::move(pSpeedCalculator))
@@ -108,8 +97,8 @@ TWorldMapStorage::TField TWorldMapStorage::getField(const TWorldMapCoordinate& C
     return It == m_Fields.end() ? nullptr : It->second;
 }
 
-std::vector<std::pair<TWorldMapCoordinate, TWorldMapStorage::TField>> TWorldMapStorage::getFieldsInCuboid(
-    const TWorldMapCuboid& Cuboid) const
+std::vector<std::pair<TWorldMapCoordinate, TWorldMapStorage::TField>>
+TWorldMapStorage::getFieldsInCuboid(const TWorldMapCuboid& Cuboid) const
 {
     std::vector<std::pair<TWorldMapCoordinate, TField>> Fields;
     for (const auto& [Coordinate, pField] : m_Fields)
@@ -122,8 +111,8 @@ std::vector<std::pair<TWorldMapCoordinate, TWorldMapStorage::TField>> TWorldMapS
     return Fields;
 }
 
-std::vector<std::shared_ptr<creatures::TCreature>> TWorldMapStorage::getCreaturesInCuboid(
-    const TWorldMapCuboid& Cuboid) const
+std::vector<std::shared_ptr<creatures::TCreature>>
+TWorldMapStorage::getCreaturesInCuboid(const TWorldMapCuboid& Cuboid) const
 {
     std::vector<std::shared_ptr<creatures::TCreature>> Creatures;
     for (const auto& [Coordinate, pField] : getFieldsInCuboid(Cuboid))
@@ -295,9 +284,8 @@ bool TWorldMapStorage::isUncovered(const TWorldMapCoordinate& Coordinate) const
     }
     const TWorldMapCoordinate& First = m_StoredVolume.getHighestTopLeftCoordinate();
     const TWorldMapCoordinate& End = m_StoredVolume.getLowestBottomRightCoordinate();
-    const auto inVolumeFrame = [&](int Value, int Floor, int Low, int HighEnd) {
-        return std::clamp(Value + Floor - First.getZ(), Low, std::max(Low, HighEnd - 1)) + First.getZ() - Floor;
-    };
+    const auto inVolumeFrame = [&](int Value, int Floor, int Low, int HighEnd)
+    { return std::clamp(Value + Floor - First.getZ(), Low, std::max(Low, HighEnd - 1)) + First.getZ() - Floor; };
     bool HighestFloorCovers = false;
     int CoveringFloor = TWorldMapCoordinate::GroundFloor;
     for (int Floor = 0; Floor <= HighestCoveringFloor; ++Floor)
@@ -360,9 +348,9 @@ void TWorldMapStorage::advanceAnimations(std::int64_t Now)
     }
 }
 
-std::shared_ptr<minimap::TWaypointCostMap> TWorldMapStorage::getWaypointCostMap(
-    const TWorldMapCoordinate& Floor, const TWorldMapCoordinate& /*Start*/,
-    const TWorldMapCoordinate& Destination) const
+std::shared_ptr<minimap::TWaypointCostMap>
+TWorldMapStorage::getWaypointCostMap(const TWorldMapCoordinate& Floor, const TWorldMapCoordinate& /*Start*/,
+                                     const TWorldMapCoordinate& Destination) const
 {
     auto pCostMap = std::make_shared<minimap::TWaypointCostMap>();
     for (const auto& [Coordinate, pField] : m_Fields)
@@ -397,8 +385,8 @@ void TWorldMapStorage::setVerticalMargins(std::int32_t Top, std::int32_t Bottom)
     m_BottomMargin = Bottom;
 }
 
-std::shared_ptr<TMinimapFieldInformation> TWorldMapStorage::getMinimapFieldInformation(
-    const TWorldMapCoordinate& Coordinate) const
+std::shared_ptr<TMinimapFieldInformation>
+TWorldMapStorage::getMinimapFieldInformation(const TWorldMapCoordinate& Coordinate) const
 {
     auto pInformation = std::make_shared<TMinimapFieldInformation>();
     if (const TField pField = getField(Coordinate))
@@ -408,8 +396,8 @@ std::shared_ptr<TMinimapFieldInformation> TWorldMapStorage::getMinimapFieldInfor
     return pInformation;
 }
 
-std::map<TWorldMapCoordinate, TMinimapFieldInformation> TWorldMapStorage::getMinimapFieldInformationOfFloor(
-    std::int32_t Floor) const
+std::map<TWorldMapCoordinate, TMinimapFieldInformation>
+TWorldMapStorage::getMinimapFieldInformationOfFloor(std::int32_t Floor) const
 {
     std::map<TWorldMapCoordinate, TMinimapFieldInformation> Information;
     for (const auto& [Coordinate, pField] : m_Fields)

@@ -78,7 +78,8 @@ public:
     virtual bool hasField(const TWorldMapCoordinate& Coordinate) const;
     virtual TField getField(const TWorldMapCoordinate& Coordinate) const;
     virtual std::vector<std::pair<TWorldMapCoordinate, TField>> getFieldsInCuboid(const TWorldMapCuboid& Cuboid) const;
-    virtual std::vector<std::shared_ptr<creatures::TCreature>> getCreaturesInCuboid(const TWorldMapCuboid& Cuboid) const;
+    virtual std::vector<std::shared_ptr<creatures::TCreature>>
+    getCreaturesInCuboid(const TWorldMapCuboid& Cuboid) const;
     // Empty outside the stored volume.
     virtual TField getOrCreateField(const TWorldMapCoordinate& Coordinate);
     // Replaces or (with an empty field) removes the field; ignored outside the stored volume.
@@ -111,10 +112,10 @@ public:
                                                                           const TWorldMapCoordinate& Destination) const;
     virtual void setHorizontalMargins(std::int32_t Left, std::int32_t Right);
     virtual void setVerticalMargins(std::int32_t Top, std::int32_t Bottom);
-    virtual std::shared_ptr<TMinimapFieldInformation> getMinimapFieldInformation(
-        const TWorldMapCoordinate& Coordinate) const;
-    virtual std::map<TWorldMapCoordinate, TMinimapFieldInformation> getMinimapFieldInformationOfFloor(
-        std::int32_t Floor) const;
+    virtual std::shared_ptr<TMinimapFieldInformation>
+    getMinimapFieldInformation(const TWorldMapCoordinate& Coordinate) const;
+    virtual std::map<TWorldMapCoordinate, TMinimapFieldInformation>
+    getMinimapFieldInformationOfFloor(std::int32_t Floor) const;
     // Returns notWalkable.
     virtual bool fillMinimapFieldInformation(const TWorldMapField& Field, TMinimapFieldInformation& Information) const;
 
@@ -135,9 +136,6 @@ private:
     std::int32_t m_TopMargin = 0;
     std::int32_t m_BottomMargin = 0;
 };
-
-// Whether a coordinate lies in a cuboid, floors sheared relative to the cuboid's first floor.
-bool isInShearedCuboid(const TWorldMapCuboid& Cuboid, const TWorldMapCoordinate& Coordinate);
 
 // The highest floor drawn above a position.
 int getFirstVisibleFloor(const TWorldMapStorage& Storage, const TWorldMapCoordinate& Position);

@@ -71,6 +71,16 @@ void TWorldmapProtocolMessageHandler::setMinimapTileStorage(
     std::shared_ptr<minimap::TMinimapTileStorage> pMinimapTileStorage)
 {
     m_pMinimapTileStorage = std::move(pMinimapTileStorage);
+    if (m_pMinimapTileStorage)
+    {
+        // The minimap prunes its blocked fields to the window this session's world map holds.
+        m_pMinimapTileStorage->setMapWindowSource(
+            [pWorldMap = std::weak_ptr<TWorldMapStorage>(m_pWorldMapStorage)]()
+            {
+                const auto pStorage = pWorldMap.lock();
+                return pStorage ? pStorage->getStoredVolume() : TWorldMapCuboid();
+            });
+    }
 }
 
 void TWorldmapProtocolMessageHandler::notifyFieldChanged(const TWorldMapCoordinate& Field) const

@@ -12,18 +12,29 @@
 #include "support/buildpaths.h"
 
 #include <QCoreApplication>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 
-using norva::authentication::TCharacterLoginData;
-using norva::config::EClientOption;
+// The name of the enumeration a property is declared with; empty for other types.
+std::string enumerationOf(const QObject& Object, const char* Property)
+{
+    const QMetaObject* pMeta = Object.metaObject();
+    const QMetaProperty Meta = pMeta->property(pMeta->indexOfProperty(Property));
+    return Meta.isEnumType() ? Meta.enumerator().name() : std::string();
+}
+
 using norva::authentication::TCharacterInformationModelData;
+using norva::authentication::TCharacterLoginData;
 using norva::authentication::TCharacterSelectionController;
+using norva::config::EClientOption;
 using norva::test::listedEntry;
 using norva::test::listedNames;
 
@@ -336,6 +347,9 @@ TEST_F(CharacterSelectionControllerTest, TheDailyResetTurnsCollectedRewardsToNot
     EXPECT_EQ(ListChanged.size(), 1);
     EXPECT_EQ(listedEntry(m_Controller, "zed the bold")->getDailyRewardState(), 1);
     EXPECT_EQ(listedEntry(m_Controller, "Anna")->getDailyRewardState(), 2);
+    // QML reads both states as the program's enumerations.
+    EXPECT_EQ(enumerationOf(*listedEntry(m_Controller, "Anna"), "dailyRewardState"), "EDailyRewardState");
+    EXPECT_EQ(enumerationOf(*listedEntry(m_Controller, "Anna"), "tournamentPlaytimeType"), "ETournamentPlaytimeType");
     EXPECT_GE(m_Controller.getLastServerSaveCheck(), LastReset);
 }
 

@@ -2,11 +2,11 @@
 #include "dialogtestwindow.h"
 
 #include "chat/chatchannelidentifier.h"
-#include "chat/whiteblacklist.h"
 #include "chat/ui/chatwindowqmltypes.h"
 #include "chat/ui/openchatchanneldialogcontroller.h"
 #include "chat/ui/whiteblacklistdialogcontroller.h"
 #include "chat/ui/whiteblacklistqmlentry.h"
+#include "chat/whiteblacklist.h"
 #include "input/actions/gameactionsimple.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 
@@ -153,6 +153,35 @@ TEST_F(ChatDialogsTest, TheListDialogAppliesItsEditsOnlyOnOk)
     click(findItem(Dialog.getDialogItem(), "cancelButton"));
     EXPECT_EQ(pLists->blacklist().size(), 2u);
     EXPECT_FALSE(pLists->allowVips());
+}
+
+TEST_F(ChatDialogsTest, EditingOneListLeavesTheOtherListsRowsInPlace)
+{
+    const auto pLists = std::make_shared<TWhiteBlacklist>(nullptr);
+    pLists->addBlacklistEntry("Mallory", true);
+    pLists->addWhitelistEntry("Alice", false);
+    TWhiteBlacklistDialogController Dialog(m_Window.engine(), m_Window.contentItem(), pLists);
+    Dialog.openWithCurrentLists();
+    TDialogTestWindow::settle();
+    QQuickItem* pItem = Dialog.getDialogItem();
+    ASSERT_NE(pItem, nullptr);
+    QSignalSpy Black(pItem, SIGNAL(blacklistSourceChanged()));
+    QSignalSpy White(pItem, SIGNAL(whitelistSourceChanged()));
+    ASSERT_TRUE(Black.isValid());
+    ASSERT_TRUE(White.isValid());
+
+    // Each edit hands the QML the changed list alone; the other list's view keeps its rows and place.
+    Dialog.addNewBlacklistEntry();
+    Dialog.removeEntryAtIndexFromBlacklist(0);
+    EXPECT_EQ(Black.count(), 2);
+    EXPECT_EQ(White.count(), 0);
+    Dialog.addNewWhitelistEntry();
+    Dialog.removeEntryAtIndexFromWhitelist(0);
+    EXPECT_EQ(Black.count(), 2);
+    EXPECT_EQ(White.count(), 2);
+    EXPECT_EQ(pItem->property("whitelistSource").toList().size(), 1);
+    EXPECT_EQ(pItem->property("blacklistSource").toList().size(), 1);
+    Dialog.onCancelClicked();
 }
 
 } // namespace

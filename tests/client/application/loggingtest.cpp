@@ -28,14 +28,21 @@ TEST(Logging, LinesCarryDateTimeAndTextAndStopAfterReset)
     {
         EXPECT_STREQ(Error.what(), "CurrentQtMessageHandler != nullptr");
     }
+    testing::internal::CaptureStdout();
     qCritical() << "critical text";
     qInfo().noquote() << "info text";
     qDebug().noquote() << "debug text";
     norva::client::resetLogging();
     qWarning().noquote() << "after the reset";
+    const QString StandardOutput = QString::fromStdString(testing::internal::GetCapturedStdout());
+    // Each line also goes to the standard output; after the reset the default handler writes to the error output.
+    EXPECT_TRUE(StandardOutput.contains("critical text")) << StandardOutput.toStdString();
+    EXPECT_TRUE(StandardOutput.contains("debug text")) << StandardOutput.toStdString();
+    EXPECT_FALSE(StandardOutput.contains("after the reset")) << StandardOutput.toStdString();
     norva::client::setLogMessageObserver(nullptr);
 
-    const QStringList Lines = QString::fromLocal8Bit(Installation.readFile("log/client.log")).split('\n', Qt::SkipEmptyParts);
+    const QStringList Lines =
+        QString::fromLocal8Bit(Installation.readFile("log/client.log")).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(Lines.size(), 3) << Lines.join('|').toStdString();
     const QRegularExpression Format(R"(^\[ \d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2},\d{3} \] (.*)$)");
     const char* Expected[] = {"critical text", "info text", "debug text"};

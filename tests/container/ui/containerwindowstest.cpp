@@ -14,6 +14,7 @@
 #include "container/ui/containerstoragecontroller.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
 #include "shared/imageproviders.h"
 #include "support/tempinstallation.h"
 
@@ -38,6 +39,7 @@ protected:
     ContainerWindowsTest()
     {
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        norva::qmlcomponents::registerLenshelpQmlTypes();
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(m_Window.engine());
         m_Stage.placeIn(m_Window.contentItem());
@@ -98,6 +100,15 @@ TEST_F(ContainerWindowsTest, AWindowMirrorsItsPageAndAnnouncesAllChangesOfATurnO
     ASSERT_TRUE(pWindow);
     ASSERT_TRUE(pWindow->getWidgetItem());
     EXPECT_EQ(pWindow->getCaption(), QStringLiteral("Small Bag"));
+    // Lens help explains the widget in its own words.
+    QQuickItem* pLenshelp = norva::test::findItem(pWindow->getWidgetItem(), QStringLiteral("containerLenshelp"));
+    ASSERT_NE(pLenshelp, nullptr);
+    EXPECT_EQ(pLenshelp->property("caption").toString(), qtTrId("container_lenshelp_caption"));
+    EXPECT_EQ(pLenshelp->property("content").toString(), qtTrId("container_lenshelp"));
+    QQuickItem* pSearchText = norva::test::findItem(pWindow->getWidgetItem(), QStringLiteral("searchButtonText"));
+    ASSERT_NE(pSearchText, nullptr);
+    EXPECT_EQ(pSearchText->property("tooltipText").toString(), qtTrId("container_depot_search_tooltip"));
+
     EXPECT_EQ(pWindow->getNumberOfPages(), 3u);
     EXPECT_EQ(pWindow->getCurrentPage(), 2u);
     EXPECT_EQ(pWindow->getNumberOfFilledContainerSlots(), 4u);

@@ -25,6 +25,7 @@
 #include "input/eventfiltermanager.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
 #include "shared/imageproviders.h"
 
 #include <QQuickItem>
@@ -47,6 +48,7 @@ protected:
     DepotSearchTest()
     {
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        norva::qmlcomponents::registerLenshelpQmlTypes();
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(m_Window.engine());
         m_GameWindowItem.setParentItem(m_Window.contentItem());
@@ -132,6 +134,14 @@ protected:
 TEST_F(DepotSearchTest, TheSearchListWaitsForACategoryOrANameAndTheSelectorsFollowTheChoice)
 {
     ASSERT_TRUE(m_pWidget->getWidgetItem());
+    // Lens help explains the widget in its own words.
+    QQuickItem* pLenshelp = norva::test::findItem(m_pWidget->getWidgetItem(), QStringLiteral("depotSearchLenshelp"));
+    ASSERT_NE(pLenshelp, nullptr);
+    EXPECT_EQ(pLenshelp->property("caption").toString(), qtTrId("depot_search_lenshelp_caption"));
+    EXPECT_EQ(pLenshelp->property("content").toString(), qtTrId("depot_search_lenshelp"));
+    QQuickItem* pRefresh = norva::test::findItem(m_pWidget->getWidgetItem(), QStringLiteral("refreshButton"));
+    ASSERT_NE(pRefresh, nullptr);
+    EXPECT_EQ(pRefresh->property("tooltipText").toString(), qtTrId("depot_search_refresh_tooltip"));
     EXPECT_EQ(searchRows(), 0);
     EXPECT_FALSE(m_pWidget->getEnableTierAndClassificationSelection());
 

@@ -132,6 +132,11 @@ TEST_F(StashDialogTest, FiltersNarrowTheEntriesAndALostCategoryFallsBackToAll)
     m_Controller.setNameFilter(QStringLiteral("HEALTH"));
     EXPECT_EQ(shownEntries(), (Entries{{LowerHealthPotion, 7}, {UpperHealthPotion, 1}}));
     m_Controller.setNameFilter(QString());
+    // The search field's clear button says what it does.
+    ASSERT_TRUE(m_Controller.getDialogItem());
+    QQuickItem* pClear = norva::test::findItem(m_Controller.getDialogItem(), QStringLiteral("clearSearchButton"));
+    ASSERT_NE(pClear, nullptr);
+    EXPECT_EQ(pClear->property("tooltipText").toString(), qtTrId("clear_search_tooltip"));
 
     // New counts without potions: the selection goes back to all categories.
     QSignalSpy IndexChanged(&m_Controller, &TStashDialogController::categoryFilterIndexChanged);

@@ -198,7 +198,7 @@ TEST_F(VipGameActionHandlerTest, EditingKeepsTheNewerStoredStateAndSendsNeitherN
     EXPECT_FALSE(Buddy.has_status());
 }
 
-TEST_F(VipGameActionHandlerTest, GroupRequestsLeaveWithoutChangingTheGroupsAndAnUnknownGroupSendsNothing)
+TEST_F(VipGameActionHandlerTest, GroupRequestsLeaveWithoutChangingTheGroupsAndAnUnknownGroupGoesAsTheEmptyGroup)
 {
     std::vector<pb::GameclientMessageBuddyGroup> Sent;
     QObject::connect(&m_Handler, &TVipGameActionHandler::sendBuddyGroup,
@@ -213,13 +213,19 @@ TEST_F(VipGameActionHandlerTest, GroupRequestsLeaveWithoutChangingTheGroupsAndAn
     // Other VIP types are not this handler's.
     m_Handler.handleGameAction(std::make_shared<norva::input::TGameActionOpenEditVipDialog>(QStringLiteral("Bo")));
 
-    ASSERT_EQ(Sent.size(), 3u);
+    ASSERT_EQ(Sent.size(), 5u);
     EXPECT_EQ(Sent[0].add().name(), "Team");
     ASSERT_TRUE(Sent[1].has_remove());
     EXPECT_EQ(Sent[1].remove().group_id(), 2u);
-    ASSERT_TRUE(Sent[2].has_edit());
-    EXPECT_EQ(Sent[2].edit().group_id(), 1u);
-    EXPECT_EQ(Sent[2].edit().name(), "Pals");
+    // Names match exactly; a name no group has removes the empty group 255.
+    for (const std::size_t Index : {std::size_t(2), std::size_t(3)})
+    {
+        ASSERT_TRUE(Sent[Index].has_remove());
+        EXPECT_EQ(Sent[Index].remove().group_id(), 255u);
+    }
+    ASSERT_TRUE(Sent[4].has_edit());
+    EXPECT_EQ(Sent[4].edit().group_id(), 1u);
+    EXPECT_EQ(Sent[4].edit().name(), "Pals");
     EXPECT_EQ(m_pStorage->getVipGroupMap().at(1).name, QStringLiteral("Friends"));
     EXPECT_EQ(m_pStorage->getVipGroups().size(), 2u);
 }

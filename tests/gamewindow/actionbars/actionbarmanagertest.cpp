@@ -123,6 +123,47 @@ TEST_F(ActionBarManagerTest, BarsExistWhenTheirOwnAndTheSideOptionAreOn)
     EXPECT_EQ(pLeft->getActionBarCount(), 0u);
 }
 
+TEST_F(ActionBarManagerTest, TheButtonsShowWhatTheDisplayOptionsAsk)
+{
+    setOption(EClientOption::actionBarShowBottom1, true);
+    setOption(EClientOption::actionBarsShowBottom, true);
+    auto pBottom = makeManager(norva::gamewindow::ACTION_BAR_POSITION_BOTTOM);
+    ASSERT_TRUE(pBottom->findActionBar(1));
+    const auto pBar = pBottom->findActionBar(1);
+    QSignalSpy DisplayChanged(pBar.get(), &norva::gamewindow::TActionBarController::buttonsDisplayOptionsChanged);
+    TDialogTestWindow::settle();
+    QQuickItem* pButton = norva::test::findItem(pBar->getQmlItem(), QStringLiteral("actionButton1_1"));
+    ASSERT_NE(pButton, nullptr);
+    const auto shown = [pButton](const char* Name)
+    {
+        QQuickItem* pItem = norva::test::findItem(pButton, QString::fromLatin1(Name));
+        EXPECT_NE(pItem, nullptr) << Name;
+        return pItem != nullptr && pItem->isVisible();
+    };
+    EXPECT_TRUE(shown("actionButtonHotkey"));
+    EXPECT_TRUE(shown("actionButtonCooldown"));
+
+    // Each switch of the options reaches the bar's buttons, without a new bar.
+    for (const auto Option : {EClientOption::actionButtonShowHotkey, EClientOption::actionButtonShowGraphicalCooldown})
+    {
+        setOption(Option, false);
+    }
+    TDialogTestWindow::settle();
+    EXPECT_GE(DisplayChanged.count(), 1);
+    EXPECT_EQ(pBottom->findActionBar(1), pBar);
+    EXPECT_FALSE(shown("actionButtonHotkey"));
+    EXPECT_FALSE(shown("actionButtonCooldown"));
+    const QObject* pDisplay = pBar->getButtonsDisplayOptions();
+    EXPECT_FALSE(pDisplay->property("showHotkey").toBool());
+    EXPECT_TRUE(pDisplay->property("showAmount").toBool());
+    EXPECT_TRUE(pDisplay->property("allowTooltip").toBool());
+
+    setOption(EClientOption::actionButtonShowHotkey, true);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(shown("actionButtonHotkey"));
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
 TEST_F(ActionBarManagerTest, ToggleActionsChangeOnlyTheirOwnSide)
 {
     norva::gamewindow::TActionBars Bars(m_Sides[0], m_Sides[1], m_Sides[2], m_Window.engine(), m_pOptions, nullptr);

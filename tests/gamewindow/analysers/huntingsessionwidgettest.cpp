@@ -25,6 +25,7 @@
 #include "input/genericgameactionhandler.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
+#include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
 #include "shared/imageproviders.h"
 #include "support/tempinstallation.h"
 
@@ -84,6 +85,7 @@ protected:
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         // The tooltips of the widget's icon buttons.
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        norva::qmlcomponents::registerLenshelpQmlTypes();
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(m_Menu.window.engine());
         m_Services.pClock = std::make_shared<norva::test::TStandingClock>(HuntNow);
@@ -470,6 +472,11 @@ TEST_F(HuntingSessionWidgetTest, TheMenuResetsTheSessionThroughTheGenericHandler
 TEST_F(HuntingSessionWidgetTest, TheQmlRowsShowTheFiguresAndTheBaseRowsFollowTheOption)
 {
     ASSERT_NE(m_pWidget->getWidgetItem(), nullptr);
+    // Lens help explains the widget in its own words.
+    QQuickItem* pLenshelp = norva::test::findItem(m_pWidget->getWidgetItem(), QStringLiteral("huntingSessionLenshelp"));
+    ASSERT_NE(pLenshelp, nullptr);
+    EXPECT_EQ(pLenshelp->property("caption").toString(), qtTrId("huntinganalyser_lenshelp_caption"));
+    EXPECT_EQ(pLenshelp->property("content").toString(), qtTrId("huntinganalyser_lenshelp"));
     auto* pNoKills = m_pWidget->getWidgetItem()->findChild<QQuickItem*>(QStringLiteral("noKillsLine"));
     ASSERT_NE(pNoKills, nullptr);
     EXPECT_TRUE(pNoKills->isVisible());

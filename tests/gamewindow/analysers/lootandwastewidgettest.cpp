@@ -20,6 +20,7 @@
 #include "input/actions/gameactionopenstore.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
+#include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
 #include "shared/imageproviders.h"
 #include "support/clientprocess.h"
 #include "support/graphicsresource.h"
@@ -132,6 +133,7 @@ protected:
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         // The tooltips of the widget's icon buttons.
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        norva::qmlcomponents::registerLenshelpQmlTypes();
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(m_Menu.window.engine());
         // The session values objects with the loot world's appearances and prices.
@@ -259,6 +261,17 @@ TEST_F(LootAndWasteWidgetTest, TheLootWidgetShowsTheLootedObjectsAndFiguresOnIts
     EXPECT_TRUE(pWaste->isGaugeMirrored());
     EXPECT_FALSE(pLoot->isGaugeMirrored());
     EXPECT_EQ(pLoot->getModel().rowCount(), 2);
+
+    // Lens help explains each widget in its own mode's words.
+    for (const auto& [pWidget, Prefix] : {std::pair<TLootAndWasteWidgetController*, QString>{pLoot.get(), "loot_"},
+                                          std::pair<TLootAndWasteWidgetController*, QString>{pWaste.get(), "waste_"}})
+    {
+        QQuickItem* pLenshelp = norva::test::findItem(pWidget->getWidgetItem(), QStringLiteral("lootAndWasteLenshelp"));
+        ASSERT_NE(pLenshelp, nullptr) << Prefix.toStdString();
+        EXPECT_EQ(pLenshelp->property("caption").toString(), qtTrId(qPrintable(Prefix + "lenshelp_caption")));
+        EXPECT_EQ(pLenshelp->property("content").toString(), qtTrId(qPrintable(Prefix + "lenshelp")));
+        EXPECT_NE(pLenshelp->property("content").toString(), Prefix + "lenshelp") << "the text has an English text";
+    }
 }
 
 TEST_F(LootAndWasteWidgetTest, EachModeShowsItsOwnCaptionIconAndTheGoldCoin)

@@ -17,6 +17,7 @@
 #include "input/actions/gameactionopencyclopedia.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
+#include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
 #include "shared/imageproviders.h"
 #include "support/clientprocess.h"
 #include "support/tempinstallation.h"
@@ -45,6 +46,7 @@ protected:
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         // The tooltips of the widget's icon buttons.
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        norva::qmlcomponents::registerLenshelpQmlTypes();
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(m_Menu.window.engine());
         m_Services.pAppearancesManager = m_World.pAppearances;
@@ -149,6 +151,12 @@ TEST_F(LootTrackingWidgetTest, AtMostFiveItemsShowWithoutPremiumAndFiftyWithIt)
     }
     ASSERT_NE(pRepeater, nullptr);
     EXPECT_EQ(pRepeater->property("count").toInt(), 5);
+
+    // Lens help explains the widget in its own words.
+    QQuickItem* pLenshelp = norva::test::findItem(pWidget->getWidgetItem(), QStringLiteral("lootTrackingLenshelp"));
+    ASSERT_NE(pLenshelp, nullptr);
+    EXPECT_EQ(pLenshelp->property("caption").toString(), qtTrId("loottracker_lenshelp_caption"));
+    EXPECT_EQ(pLenshelp->property("content").toString(), qtTrId("loottracker_lenshelp"));
 }
 
 TEST_F(LootTrackingWidgetTest, ItemsShowTheirNameValueAndStartAndAnUnknownPriceStaysZero)

@@ -33,6 +33,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -48,6 +49,14 @@
 
 namespace
 {
+
+// The name of the enumeration a property is declared with; empty for other types.
+std::string enumerationOf(const QObject& Object, const char* Property)
+{
+    const QMetaObject* pMeta = Object.metaObject();
+    const QMetaProperty Meta = pMeta->property(pMeta->indexOfProperty(Property));
+    return Meta.isEnumType() ? Meta.enumerator().name() : std::string();
+}
 
 using norva::gamewindow::TGameActionList;
 using norva::gamewindow::TMapWindowController;
@@ -404,6 +413,8 @@ TEST_F(MapWindowControllerTest, RenderOptionsFollowTheClientOptions)
     EXPECT_FALSE(pController->property("showNumericalEffects").toBool());
     EXPECT_TRUE(pController->property("mapWindowScaleOnlyByEvenMultiples").toBool());
     EXPECT_EQ(pController->property("antialiasingMode").toInt(), 2);
+    EXPECT_EQ(enumerationOf(*pController, "antialiasingMode"), "EAntialiasingMode")
+        << "QML reads the mode as the program's enumeration";
     // Reading unchanged options announces nothing.
     pController->onMapWindowControllerOptionsChanged();
     EXPECT_EQ(Changed.count(), 1);

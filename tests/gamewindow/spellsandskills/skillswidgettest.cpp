@@ -8,6 +8,7 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
 #include "cyclopedia/combatplayerstatisticsprovider.h"
+#include "cyclopedia/experiencechangetracker.h"
 #include "cyclopedia/progressstorage.h"
 #include "cyclopedia/skillswidgetentryrefresher.h"
 #include "game/player/playerdata.h"
@@ -178,6 +179,15 @@ TEST_F(SkillsWidgetTest, TheExperienceRowReadsTheSessionsMeasuredRate)
                                                     .arg(QStringLiteral("100"))
                                                     .arg(QStringLiteral("28,768"))
                                                     .arg(::shared::formatHoursAndMinutes(0)));
+
+    // The menu's first entry starts the counting anew: the rate is gone at once.
+    pWidget->onRequestContextMenu();
+    ASSERT_FALSE(m_Menu.menu->getEntries().isEmpty());
+    auto* pReset = qobject_cast<norva::contracts::TContextMenuEntryItem*>(m_Menu.menu->getEntries().front());
+    ASSERT_EQ(pReset->getText(), qtTrId("rest_exp_counter"));
+    emit pReset->triggered();
+    EXPECT_EQ(pProgress->getActualExperienceTracker()->getAccumulatedExperience(), 0);
+    EXPECT_EQ(pWidget->getRow(1)->getTooltip(), qtTrId("exp_to_levelup_tooltip").arg(QStringLiteral("100")));
 }
 
 TEST_F(SkillsWidgetTest, HiddenProgressBarsAreStoredAndComeBackWithTheWidget)
@@ -209,7 +219,7 @@ TEST_F(SkillsWidgetTest, MenuSwitchesSingleBarsAndAllBars)
 {
     const auto pWidget = openWidget();
     const auto caption = [](int Kind) { return norva::game::getSkillsWidgetEntryCaption(Kind).toStdString(); };
-    std::vector<std::string> Expected;
+    std::vector<std::string> Expected{qtTrId("rest_exp_counter").toStdString() + "|off", "-"};
     for (const int Kind : {2, 19, 22, 4, 15, 12, 13, 14, 11, 10, 16})
     {
         Expected.push_back(caption(Kind) + "|on");

@@ -205,6 +205,15 @@ TEST_F(MarketDialog, aTierChangeKeepsThePickedObjectWhileItIsListedAndDropsItOth
     EXPECT_EQ(RowRequests.last().at(0).toInt(), -1);
     EXPECT_EQ(m_Dialog.getSelectedObjectTypeId(), 0);
 
+    // Picking a classification resets the tier selector to its first entry, announced once.
+    QSignalSpy TierChanges(&m_Dialog, &TMarketController::indexOfSelectedTierChanged);
+    QSignalSpy ClassificationChanges(&m_Dialog, &TMarketController::indexOfSelectedClassificationChanged);
+    m_Dialog.onClassificationFilterWasSelected(0, QString(), false, false, false, false, false);
+    EXPECT_EQ(ClassificationChanges.size(), 1);
+    EXPECT_EQ(TierChanges.size(), 1);
+    EXPECT_EQ(m_Dialog.getIndexOfSelectedTier(), 0);
+    EXPECT_TRUE(listedRows().contains(QStringLiteral("7000/0"))) << listedRows().join(' ').toStdString();
+
     // A category without classified objects turns both selectors off.
     m_Dialog.onMarketCategorySelected(18, false, false, false, false, false);
     EXPECT_FALSE(m_Dialog.getEnableTierAndClassificationSelection());

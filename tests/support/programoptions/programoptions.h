@@ -9,7 +9,7 @@
 
 namespace norva::config
 {
-class THotkeyOptions;
+struct THotkeyOptions;
 }
 
 namespace norva::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/player/playerdatarecords.h"
+#include "qmlcomponents/norvaenumsqmltype.h"
 #include "shared/qtconnectionmanager.h"
 
 #include <QObject>
@@ -30,9 +31,10 @@ class TDailyRemainingTournamentPlaytimeIndicatorController : public QObject
     Q_PROPERTY(bool visible READ isVisible NOTIFY visibilityChanged)
     Q_PROPERTY(int remainingDailySeconds READ getRemainingDailySeconds NOTIFY remainingTimeChanged)
     Q_PROPERTY(int remainingEntireSeconds READ getRemainingEntireSeconds NOTIFY remainingTimeChanged)
-    Q_PROPERTY(int tournamentPlaytimeType READ getTournamentPlaytimeType NOTIFY remainingTimeChanged)
-    Q_PROPERTY(bool playtimeReductionOnActiveBattleSign READ isPlaytimeReductionOnActiveBattleSign NOTIFY
-                   remainingTimeChanged)
+    Q_PROPERTY(norva::qmlcomponents::TNorvaEnumsQmlType::ETournamentPlaytimeType tournamentPlaytimeType READ
+                   getTournamentPlaytimeType NOTIFY remainingTimeChanged)
+    Q_PROPERTY(
+        bool playtimeReductionOnActiveBattleSign READ isPlaytimeReductionOnActiveBattleSign NOTIFY remainingTimeChanged)
 
 public:
     explicit TDailyRemainingTournamentPlaytimeIndicatorController(
@@ -50,12 +52,11 @@ public:
 
     bool isVisible() const;
     int getRemainingDailySeconds() const { return static_cast<int>(static_cast<uint32_t>(m_RemainingDailySeconds)); }
-    int getRemainingEntireSeconds() const
+    int getRemainingEntireSeconds() const { return static_cast<int>(static_cast<uint32_t>(m_RemainingEntireSeconds)); }
+    norva::qmlcomponents::TNorvaEnumsQmlType::ETournamentPlaytimeType getTournamentPlaytimeType() const
     {
-        return static_cast<int>(static_cast<uint32_t>(m_RemainingEntireSeconds));
+        return static_cast<norva::qmlcomponents::TNorvaEnumsQmlType::ETournamentPlaytimeType>(m_PlaytimeType);
     }
-    // A value of ETournamentPlaytimeType, which QML reads through the program's enumerations.
-    int getTournamentPlaytimeType() const { return m_PlaytimeType; }
     bool isPlaytimeReductionOnActiveBattleSign() const { return m_ReductionOnlyWithActiveBattleSign; }
 
 signals:

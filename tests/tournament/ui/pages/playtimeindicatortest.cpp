@@ -10,14 +10,24 @@
 #include "tournament/ui/pages/dailyremainingtournamentplaytimeindicatorcontroller.h"
 
 #include <QCoreApplication>
+#include <QMetaProperty>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace
 {
+
+// The name of the enumeration a property is declared with; empty for other types.
+std::string enumerationOf(const QObject& Object, const char* Property)
+{
+    const QMetaObject* pMeta = Object.metaObject();
+    const QMetaProperty Meta = pMeta->property(pMeta->indexOfProperty(Property));
+    return Meta.isEnumType() ? Meta.enumerator().name() : std::string();
+}
 
 using norva::config::EClientOption;
 using norva::game::EWorldTournamentType;
@@ -45,8 +55,8 @@ protected:
     {
         const auto& S = m_Services;
         return std::make_shared<TPlaytimeWorldSession>(S.pFileSystemHelper, S.pAppearancesManager, S.pInstanceFactory,
-                                               S.pClientOptions, S.pClipboardHelper, S.pUrlTools, S.pClock,
-                                               S.pItemPrices);
+                                                       S.pClientOptions, S.pClipboardHelper, S.pUrlTools, S.pClock,
+                                                       S.pItemPrices);
     }
 
     // The player data and the client options announce their changes on zero-interval timers.
@@ -92,7 +102,10 @@ TEST_F(PlaytimeIndicatorTest, RepublishesThePlayerDataOnEveryChange)
     EXPECT_EQ(Remaining.count(), 1);
     EXPECT_EQ(m_Indicator.getRemainingDailySeconds(), 5400);
     EXPECT_EQ(m_Indicator.getRemainingEntireSeconds(), 90000);
-    EXPECT_EQ(m_Indicator.getTournamentPlaytimeType(), norva::game::TournamentPlaytimeTypeDailyAndEntire);
+    EXPECT_EQ(m_Indicator.getTournamentPlaytimeType(),
+              norva::qmlcomponents::TNorvaEnumsQmlType::TournamentPlaytimeTypeDailyAndEntire);
+    EXPECT_EQ(enumerationOf(m_Indicator, "tournamentPlaytimeType"), "ETournamentPlaytimeType")
+        << "QML reads the type as the program's enumeration";
     EXPECT_TRUE(m_Indicator.isPlaytimeReductionOnActiveBattleSign());
 
     // A change announcement with the same values is republished all the same.
