@@ -20,11 +20,13 @@
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
 #include "game/playerprotocolmessagehandler.h"
+#include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_highscores.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
@@ -114,6 +116,11 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
                 {
                     playerId = Message->GetExtension(pbchar::GameserverMessageLoginSuccess::extension).player_id();
                 }
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_BLESSINGSDIALOG)
+                {
+                    blessingsDialogs.push_back(
+                        Message->GetExtension(pbchar::GameserverMessageBlessingsDialog::extension));
+                }
                 if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_HIGHSCORES)
                 {
                     highscores.push_back(Message->GetExtension(pbchar::GameserverMessageHighscores::extension));
@@ -148,6 +155,7 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
     uint32_t playerId = 0;
     int infoAnswers = 0;
     std::vector<pbchar::GameserverMessageHighscores> highscores;
+    std::vector<pbchar::GameserverMessageBlessingsDialog> blessingsDialogs;
 };
 
 TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsItsDefinition)
@@ -200,6 +208,15 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
         EXPECT_EQ(Player.getBlessings().size(), Case.blessingSet);
         EXPECT_EQ(pCombat->getMessage().blessings(), static_cast<uint32_t>(Case.blessings));
         EXPECT_EQ(pCombat->getMessage().max_blessings(), 8u);
+        // The blessings dialog lists every blessing the character page counts, with a charge for
+        // each the character holds.
+        Client.queue->sendBlessingsDialog(pbchar::GameclientMessageBlessingsDialog());
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return Client.blessingsDialogs.size() == 1; }));
+        const auto& Dialog = Client.blessingsDialogs.front();
+        EXPECT_EQ(static_cast<uint32_t>(Dialog.blessings_size()), pCombat->getMessage().max_blessings());
+        const auto Charged = std::count_if(Dialog.blessings().begin(), Dialog.blessings().end(),
+                                           [](const auto& Blessing) { return Blessing.charges() > 0; });
+        EXPECT_EQ(static_cast<uint32_t>(Charged), pCombat->getMessage().blessings());
         // The character knows the world's spells, among them one of every vocation (29).
         EXPECT_EQ(Player.getKnownSpells().count(29), 1u);
         EXPECT_GE(Player.getKnownSpells().size(), 2u);

@@ -13,8 +13,8 @@ namespace norva::test
 namespace
 {
 
-// The blessings' bits, in the dialog's order.
-constexpr uint16_t BlessingBits[] = {2, 4, 8, 16, 32, 64, 128};
+// The blessings' bits, in the dialog's order: the eight that the character information counts.
+constexpr uint16_t BlessingBits[] = {2, 4, 8, 16, 32, 64, 128, 256};
 // What a death without blessings costs, in per cent.
 constexpr uint8_t UnblessedDeathLossPercent = 10;
 constexpr uint8_t UnblessedContainerLossPercent = 100;
