@@ -194,10 +194,6 @@ Item {
                 drag.target: actionBar.controller && !actionBar.controller.locked
                              && actionButton.button.type !== 0 ? dragProxy : undefined
                 drag.threshold: 6
-                ToolTip.visible: containsMouse && !drag.active && actionBar.displayOptions !== null
-                                 && actionBar.displayOptions.allowTooltip && actionButton.button.tooltip !== ""
-                ToolTip.delay: 500
-                ToolTip.text: actionButton.button.tooltip
                 onReleased: {
                     if (drag.active)
                         dragProxy.Drag.drop()
@@ -209,6 +205,20 @@ Item {
                         actionButton.button.contextMenuRequested()
                     else
                         actionButton.button.onTriggered()
+                }
+
+                // The button's description, a table in rich text, while the pointer rests on it.
+                ToolTip {
+                    objectName: "actionButtonTooltip"
+                    visible: mouseArea.containsMouse && !mouseArea.drag.active && actionBar.displayOptions !== null
+                             && actionBar.displayOptions.allowTooltip && actionButton.button.tooltip !== ""
+                    delay: 500
+                    contentItem: Text {
+                        text: actionButton.button.tooltip
+                        textFormat: Text.RichText
+                        color: "#242424"
+                        font.pixelSize: 11
+                    }
                 }
             }
         }
