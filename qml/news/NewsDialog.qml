@@ -8,7 +8,7 @@ import Norva.Components 1.0
 NorvaDialog {
     id: newsDialog
     objectName: "newsDialog"
-    width: 560
+    width: 600
 
     property QtObject controller: null
 
@@ -41,7 +41,8 @@ NorvaDialog {
                         imageSourceUp: modelData.imageUrl
                         imageAnchor: "left"
                         imageXOffset: 4
-                        textXOffset: 10
+                        textXOffset: 18
+                        textHorizontalAlignment: Text.AlignLeft
                         width: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
                         onClicked: newsDialog.controller.selectMainCategory(index)
                     }

@@ -502,12 +502,13 @@ QImage drawInventorySlotPictogram(const QString& Slot)
     }
     else if (Slot == QLatin1String("neck"))
     {
-        P.setPen(QPen(Shape, 1.2));
+        // A chain with a pendant.
+        P.setPen(QPen(Shape, 1.3));
         P.setBrush(Qt::NoBrush);
-        P.drawArc(QRectF(3, 1, 10, 10), 200 * 16, 140 * 16);
+        P.drawEllipse(QRectF(3.5, 1.5, 9, 9));
         P.setPen(Qt::NoPen);
         P.setBrush(Shape);
-        Path.addEllipse(QPointF(8, 11.5), 3, 3);
+        Path.addPolygon(QPolygonF({QPointF(8, 8), QPointF(11, 11.5), QPointF(8, 15), QPointF(5, 11.5)}));
     }
     else if (Slot == QLatin1String("back"))
     {
