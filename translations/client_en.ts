@@ -1199,6 +1199,26 @@
         <source>Open Channel List</source>
         <translation>Open Channel List</translation>
     </message>
+    <message id="label_gameactionidentifier_OpenHelpChannel">
+        <source>Open Help Channel</source>
+        <translation>Open Help Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_ShowDefaultChannel">
+        <source>Show Local Chat</source>
+        <translation>Show Local Chat</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenServerChannel">
+        <source>Show Server Log</source>
+        <translation>Show Server Log</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenNPCChannel">
+        <source>Open NPC Channel</source>
+        <translation>Open NPC Channel</translation>
+    </message>
+    <message id="label_gameactionidentifier_OpenLootChannel">
+        <source>Open Loot Channel</source>
+        <translation>Open Loot Channel</translation>
+    </message>
     <message id="label_gameactionidentifier_CloseCurrentChannel">
         <source>Close Current Channel</source>
         <translation>Close Current Channel</translation>

@@ -1,9 +1,11 @@
 #include "input/globalshortcutactions.h"
 
+#include "chat/chatchannelidentifier.h"
 #include "input/actions/gameactionactionbuttontriggered.h"
 #include "input/actions/gameactionattacknexttarget.h"
 #include "input/actions/gameactionattackprevioustarget.h"
 #include "input/actions/gameactionchangecharacter.h"
+#include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactionclearoldestmessagefrommapwindow.h"
 #include "input/actions/gameactionclosecurrentchatchannel.h"
 #include "input/actions/gameactiondisplaynextchatchanneltab.h"
@@ -83,16 +85,19 @@ std::shared_ptr<IGameAction> toggleWidget(int32_t Widget)
     return std::make_shared<TGameActionToggleWidget>(Widget, AnySidebar);
 }
 
+// Opens the channel, or shows its tab when it is open.
+std::shared_ptr<IGameAction> openChannel(std::shared_ptr<chat::TChatChannelIdentifierBase> Channel)
+{
+    return std::make_shared<TGameActionChatChannel>(GameActionType::OpenChatChannel, std::move(Channel));
+}
+
 std::shared_ptr<IGameAction> openCyclopedia(int32_t Tab)
 {
     return std::make_shared<TGameActionOpenCyclopedia>(Tab, 0, std::nullopt);
 }
 
-// The named entries in their fixed order. The chat channel shortcuts ("OpenHelpChannel",
-// "ShowDefaultChannel", "OpenServerChannel", "OpenNPCChannel", "OpenLootChannel") and the single
-// action-bar toggles ("ToggleActionBar1" and the rest) are not in the table and name no action:
-// the first need the chat's channel identifiers, the second the bar the action-bar managers
-// resolve.
+// The named entries in their fixed order. The single action-bar toggles ("ToggleActionBar1" and
+// the rest) are not in the table and name no action: the action-bar managers resolve their bar.
 std::vector<TEntry> namedEntries()
 {
     namespace Type = GameActionType;
@@ -108,8 +113,13 @@ std::vector<TEntry> namedEntries()
         {QStringLiteral("ShowOptionsHotkeys"), std::make_shared<TGameActionOpenOptionsMenuDialog>(true)},
         {QStringLiteral("SelectAll"), std::make_shared<TGameActionSelectAllText>()},
         {QStringLiteral("ClearOldestMessage"), std::make_shared<TGameActionClearOldestMessageFromMapwindow>()},
+        {QStringLiteral("OpenHelpChannel"), openChannel(std::make_shared<chat::THelpChannelIdentifier>())},
         {QStringLiteral("StopPlayer"), simple(Type::StopPlayer)},
         {QStringLiteral("ToggleCreatureHudsVisible"), std::make_shared<TGameActionToggleCreatureHudsVisible>()},
+        {QStringLiteral("ShowDefaultChannel"), openChannel(std::make_shared<chat::TLocalChatChannelIdentifier>())},
+        {QStringLiteral("OpenServerChannel"), openChannel(std::make_shared<chat::TServerLogChannelIdentifier>())},
+        {QStringLiteral("OpenNPCChannel"), openChannel(std::make_shared<chat::TNpcChatChannelIdentifier>())},
+        {QStringLiteral("OpenLootChannel"), openChannel(std::make_shared<chat::TLootChannelIdentifier>())},
         {QStringLiteral("OpenChannelList"), std::make_shared<TGameActionGetChatChannelList>()},
         {QStringLiteral("CloseCurrentChannel"), std::make_shared<TGameActionCloseCurrentChatChannel>()},
         {QStringLiteral("ToggleShowServermessagesInCurrentChannel"),

@@ -1,16 +1,19 @@
 #include "input/globalshortcutactions.h"
 #include "input/actions/gameactionactionbuttontriggered.h"
+#include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "input/actions/gameactionopenoptionsmenudialog.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsetcombatmode.h"
 #include "input/actions/gameactionswitchchatmode.h"
 #include "input/actions/gameactiontogglewidget.h"
+#include "input/actions/gameactiontype.h"
 #include "input/hotkeynamehelpers.h"
 
 #include "config/defaulthotkeyoptions.h"
 #include "config/defaulthotkeysets.h"
 #include "config/hotkeyactionsetting.h"
+#include "chat/chatchannelidentifier.h"
 
 #include <QKeySequence>
 
@@ -130,11 +133,10 @@ TEST(GlobalShortcutActionsTest, NamedEntriesCarryTheirPayloads)
     EXPECT_FALSE(charms->getMapCoordinate().has_value());
 }
 
-// Every action name of the built-in default hotkeys is in the table, but for the chat channel
-// shortcuts, which need the chat's channel identifiers and name no action in it.
+// Every action name of the built-in default hotkeys is in the table: Ctrl+T opens the help
+// channel and Alt+D shows the local chat.
 TEST(GlobalShortcutActionsTest, TheBuiltInDefaultHotkeysNameKnownActions)
 {
-    const std::set<QString> channelShortcuts{QStringLiteral("ShowDefaultChannel"), QStringLiteral("OpenHelpChannel")};
     const auto modes = norva::input::getDefaultHotkeySets(norva::config::GlobalShortcutsPresetName);
     ASSERT_FALSE(modes.empty());
     for (const auto& [chatMode, bindings] : modes)
@@ -143,7 +145,7 @@ TEST(GlobalShortcutActionsTest, TheBuiltInDefaultHotkeysNameKnownActions)
         for (const auto& binding : bindings)
         {
             const QString& name = binding.actionSetting.action;
-            if (name.isEmpty() || channelShortcuts.count(name) != 0)
+            if (name.isEmpty())
             {
                 continue;
             }
@@ -152,6 +154,28 @@ TEST(GlobalShortcutActionsTest, TheBuiltInDefaultHotkeysNameKnownActions)
         }
     }
     EXPECT_TRUE(lookUp("ToggleSpellListWidget"));
+
+    const struct
+    {
+        const char* name;
+        QString channel;
+    } channels[] = {{"OpenHelpChannel", norva::chat::THelpChannelIdentifier().getDisplayName()},
+                    {"ShowDefaultChannel", norva::chat::TLocalChatChannelIdentifier().getDisplayName()},
+                    {"OpenServerChannel", norva::chat::TServerLogChannelIdentifier().getDisplayName()},
+                    {"OpenNPCChannel", norva::chat::TNpcChatChannelIdentifier().getDisplayName()},
+                    {"OpenLootChannel", norva::chat::TLootChannelIdentifier().getDisplayName()}};
+    for (const auto& entry : channels)
+    {
+        const auto open = std::dynamic_pointer_cast<norva::input::TGameActionChatChannel>(lookUp(entry.name));
+        ASSERT_TRUE(open) << entry.name;
+        EXPECT_EQ(open->getType(), norva::input::GameActionType::OpenChatChannel) << entry.name;
+        ASSERT_TRUE(open->getIdentifier()) << entry.name;
+        EXPECT_EQ(open->getIdentifier()->getDisplayName(), entry.channel) << entry.name;
+    }
+    const auto help = std::dynamic_pointer_cast<norva::chat::TChannelIDChatChannelIdentifier>(
+        std::dynamic_pointer_cast<norva::input::TGameActionChatChannel>(lookUp("OpenHelpChannel"))->getIdentifier());
+    ASSERT_TRUE(help);
+    EXPECT_EQ(help->getChannelId(), norva::chat::THelpChannelIdentifier::HelpChannelId);
 }
 
 TEST(HotkeyNameHelpersTest, ActionButtonNamesKeySequenceTextsAndMovementActions)

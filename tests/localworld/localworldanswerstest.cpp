@@ -10,7 +10,9 @@
 #include "support/localworldlink/localworldlink.h"
 #include "support/localworldunhandled.h"
 
+#include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_inspection.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/gameclientpayloads.h"
@@ -223,6 +225,44 @@ TEST_F(LocalWorldAnswers, AMoveOnTheMapMovesTheObjectAndAMoveOfNothingIsRefused)
                   .text(),
               "Sorry, not possible.");
     EXPECT_TRUE(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, Again).empty());
+}
+
+// The "Inspect" entry of an object on the map asks for its field: the world names the topmost
+// object it keeps there, and an empty field has nothing to show.
+TEST_F(LocalWorldAnswers, InspectingAFieldOfTheMapNamesTheObjectLyingThere)
+{
+    const auto inspect = [this](uint32_t X, uint32_t Y)
+    {
+        answerspb::GameclientMessageInspectObject Inspect;
+        Inspect.set_location(answerspb::LOCATION_IDENTIFIER_POSITION);
+        auto* pAt = Inspect.mutable_object_position()->mutable_worldmap_position();
+        pAt->mutable_coordinate()->set_x(X);
+        pAt->mutable_coordinate()->set_y(Y);
+        pAt->mutable_coordinate()->set_z(7);
+        pAt->set_stack_position(1);
+        queue->sendInspectObject(Inspect);
+    };
+    const size_t From = received.size();
+    inspect(101, 100);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST, From).empty(); },
+        AnswerTimeoutMilliseconds))
+        << output();
+    const auto Lists = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST, From);
+    const auto& List = Lists[0].GetExtension(answerspb::GameserverMessageInspectionList::extension);
+    ASSERT_EQ(List.entries_size(), 1);
+    EXPECT_EQ(List.entries(0).name(), "short sword");
+    EXPECT_EQ(List.entries(0).appearance().appearance_type_id(), norva::test::assetgen::ids::Sword);
+
+    // A field with no object of the world's list brings no list.
+    const size_t Empty = received.size();
+    inspect(103, 103);
+    inspect(101, 100);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST, Empty).empty(); },
+        AnswerTimeoutMilliseconds))
+        << output();
+    EXPECT_EQ(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST, Empty).size(), 1u);
 }
 
 // The helper a screen's test reads the world's output with: only the world's own line for a

@@ -350,6 +350,19 @@ bool TLocalWorldInspection::readClientMessage(TLocalWorldServer& Server, TLocalW
             Count = Found->second->count;
         }
     }
+    else if (Request.target == TargetPosition && Session.game)
+    {
+        // An object on the map: the topmost of those the world keeps on that field.
+        const TLocalWorldPosition Field{Request.x, Request.y, Request.z};
+        for (const TLocalWorldItem& Item : Session.game->getMap().items)
+        {
+            if (Item.position == Field)
+            {
+                TypeId = Item.typeId;
+                Count = Item.count;
+            }
+        }
+    }
     else if (Request.target == TargetNpcTrade)
     {
         const auto& Goods = TLocalWorldNpcTrade::getGoods();
