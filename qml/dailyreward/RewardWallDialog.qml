@@ -76,10 +76,11 @@ NorvaDialog {
                     return controller.rewardStreakStateHoverText()
                 }
             }
-            NorvaProgressBar {
+            SlimProgressbar {
+                objectName: "rewardStreakTimeLeftBar"
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 12
-                fillPercentage: rewardWall.controller ? rewardWall.controller.rewardStreakTimeLeftProgress * 100 : 0
+                progressbarPercent: rewardWall.controller ? rewardWall.controller.rewardStreakTimeLeftProgress * 100 : 0
             }
             NorvaText {
                 objectName: "jokers"

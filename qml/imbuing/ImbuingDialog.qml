@@ -307,11 +307,11 @@ NorvaDialog {
                 styleType: "Dialog"
                 tooltipText: qsTrId("imbuing_time_remaining_tooltip")
             }
-            NorvaProgressBar {
+            SlimProgressbar {
                 objectName: "remainingDurationBar"
                 Layout.preferredWidth: 120
                 Layout.preferredHeight: 12
-                fillPercentage: imbuingDialog.existing ? imbuingDialog.existing.remainingDurationPercentage * 100 : 0
+                progressbarPercent: imbuingDialog.existing ? imbuingDialog.existing.remainingDurationPercentage * 100 : 0
             }
         }
 

@@ -12,6 +12,7 @@
 #include "input/actions/gameactionsimple.h"
 #include "store/storeopenparameters.h"
 
+#include <QColor>
 #include <QSignalSpy>
 
 #include <string>
@@ -253,6 +254,12 @@ TEST_F(RewardWall, TimeTextsAndProgressFollowTheClock)
         {
             EXPECT_FALSE(pTime->property("truncated").toBool()) << Case.Text.toStdString();
         }
+        // The bar beside it is drawn and filled to the day's share left.
+        QQuickItem* pBar = norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("rewardStreakTimeLeftBar"));
+        ASSERT_NE(pBar, nullptr);
+        EXPECT_TRUE(pBar->property("color").value<QColor>().isValid()) << "a bar with a background of its own";
+        ASSERT_EQ(pBar->childItems().size(), 1);
+        EXPECT_NEAR(pBar->childItems().first()->width(), pBar->width() * Case.Progress, 0.5);
     }
 
     // The open wall tells QML to reread the times every second.

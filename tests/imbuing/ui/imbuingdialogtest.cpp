@@ -31,6 +31,7 @@
 #include "store/storeopenparameters.h"
 #include "support/tempinstallation.h"
 
+#include <QColor>
 #include <QLocale>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -489,6 +490,12 @@ TEST_F(ImbuingDialog, everyFigureTheDialogShowsSaysWhatItCounts)
     m_Dialog.requestSelectImbuementSlot(0);
     TDialogTestWindow::settle();
     EXPECT_EQ(shownText(pDialog, "clearButton"), QStringLiteral("Clear for 2,500 gold"));
+    // The bar of the time left is drawn, filled to the share of the imbuement's duration.
+    QQuickItem* pBar = norva::test::findItem(pDialog, QStringLiteral("remainingDurationBar"));
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_TRUE(pBar->property("color").value<QColor>().isValid()) << "a bar with a background of its own";
+    ASSERT_EQ(pBar->childItems().size(), 1);
+    EXPECT_NEAR(pBar->childItems().first()->width(), pBar->width() * 600.0 / 72000.0, 0.5);
 }
 
 } // namespace
