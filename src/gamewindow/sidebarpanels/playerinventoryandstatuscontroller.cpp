@@ -8,6 +8,7 @@
 #include "container/inventorycontainer.h"
 #include "container/presentation/containerslotqmlinformation.h"
 #include "container/render/containerrenderprovider.h"
+#include "contracts/contextmenu/icontextmenucontroller.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
@@ -35,6 +36,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QVariant>
+
+#include <algorithm>
+#include <iterator>
 
 namespace norva::gamewindow
 {
@@ -622,9 +626,19 @@ void TPlayerInventoryAndStatusController::onSlotClicked(int SlotId, int MouseBut
     {
         return;
     }
-    // A bound context menu is the menu's to show; every other action goes out as it is.
+    // A bound context menu shows the slot's actions in the slot order, without the menu itself
+    // and the smart click; every other action goes out as it is.
     if (bound.front()->getType() == ActionType::ContextMenu)
     {
+        std::vector<int32_t> MenuTypes;
+        std::copy_if(SlotActionOrder.begin(), SlotActionOrder.end(), std::back_inserter(MenuTypes),
+                     [](int32_t Type) { return Type != ActionType::ContextMenu && Type != ActionType::SmartClick; });
+        const auto Menu = norva::input::buildContextMenuGameActions(ordered, MenuTypes);
+        const auto pMenu = norva::contracts::IContextMenuController::getSharedInstance();
+        if (!ordered.empty() && !Menu.empty() && pMenu)
+        {
+            pMenu->showGameActions(Menu, InputContextSlots, *m_pMouseMapper);
+        }
         return;
     }
     emit publishGameAction(bound.front());

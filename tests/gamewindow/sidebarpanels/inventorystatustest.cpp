@@ -13,10 +13,12 @@
 #include "container/inventorycontainer.h"
 #include "container/presentation/containerslotqmlinformation.h"
 #include "container/render/containerrenderprovider.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "creatures/creaturestorage.h"
 #include "game/player/playerdata.h"
 #include "game/qmlblessingwithcharges.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
@@ -505,9 +507,23 @@ TEST_F(InventoryStatusTest, SlotClicksAndButtonsPublishTheirActions)
     const auto pLook = published.at(0).at(0).value<std::shared_ptr<IGameAction>>();
     EXPECT_EQ(pLook->getType(), ActionType::Look);
 
-    // A bound context menu is not published, nor is a click on an empty slot.
+    // A bound context menu is not published but shows the slot's actions, look first and without
+    // the smart click; a click on an empty slot does nothing.
+    QQuickItem GameWindowItem;
+    GameWindowItem.setParentItem(m_Window.contentItem());
+    const auto pMenu =
+        std::make_shared<norva::gamewindow::TContextMenuController>(m_Window.engine(), &GameWindowItem, nullptr);
+    norva::gamewindow::TContextMenuController::setSharedInstance(pMenu);
     QMetaObject::invokeMethod(m_pItem, "slotClicked", Q_ARG(int, 1), Q_ARG(int, Qt::RightButton),
                               Q_ARG(int, Qt::NoModifier));
+    QStringList Entries;
+    for (QObject* pEntry : pMenu->getEntries())
+    {
+        Entries.append(static_cast<norva::contracts::TContextMenuEntryItem*>(pEntry)->getText());
+    }
+    norva::gamewindow::TContextMenuController::setSharedInstance(nullptr);
+    ASSERT_FALSE(Entries.isEmpty());
+    EXPECT_EQ(Entries.front(), qtTrId("context_look"));
     QMetaObject::invokeMethod(m_pItem, "slotClicked", Q_ARG(int, 2), Q_ARG(int, Qt::LeftButton),
                               Q_ARG(int, Qt::NoModifier));
     EXPECT_EQ(published.count(), 1);
