@@ -2,6 +2,7 @@
 // client's own translators read the combat statistics that the server writes as the character
 // enters and on request, the client's request reaches the server, and the conversion puts the
 // answers into a character information storage.
+#include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -21,6 +22,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace
 {
@@ -162,6 +165,18 @@ TEST_F(LocalWorldCharacterInfo, EveryCategoryOfTheOwnCharacterIsAnsweredAndReads
             EXPECT_TRUE(storage.hasDataForCategory(Kind)) << static_cast<int>(Kind);
         }
     }
+    // The item summary's inventory column lists what the character carries: its backpack and the
+    // axe in its hand, the axe with its tier.
+    ASSERT_TRUE(storage.getItemSummary().has_value());
+    std::map<uint16_t, int32_t> carried;
+    for (const norva::cyclopedia::TItemInformation& item : *storage.getItemSummary())
+    {
+        carried[item.appearanceTypeId] += item.inventoryAmount;
+        EXPECT_EQ(item.hasUpgradeTier, item.appearanceTypeId == norva::test::assetgen::ids::Axe)
+            << item.appearanceTypeId;
+    }
+    EXPECT_GE(carried[norva::test::assetgen::ids::Backpack], 1);
+    EXPECT_GE(carried[norva::test::assetgen::ids::Axe], 1);
     ASSERT_TRUE(storage.getAccountInfos());
     EXPECT_EQ(storage.getAccountInfos()->loyaltyTitle, QStringLiteral("Sentinel of Norhaven"));
     EXPECT_EQ(storage.getDeathsPageCount(), 2);

@@ -7,6 +7,7 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
+#include <map>
 #include <stdexcept>
 
 namespace norva::test
@@ -170,11 +171,44 @@ QByteArray achievementsMessage()
     return Wire.data();
 }
 
-QByteArray itemSummaryMessage()
+// Adds Thing and everything inside it to the counts by type.
+void addCarriedByType(const TLocalWorldThing& Thing, std::map<uint16_t, uint32_t>& Counts)
 {
-    // Inventory, store inbox, stash, depot and inbox lists, all empty.
+    Counts[Thing.typeId] += Thing.count;
+    for (const auto& pInside : Thing.contents)
+    {
+        if (pInside)
+        {
+            addCarriedByType(*pInside, Counts);
+        }
+    }
+}
+
+QByteArray itemSummaryMessage(const TLocalWorldCharacter& Character)
+{
+    // The inventory column: what the character wears and carries in its containers, by type; the
+    // store inbox, stash, depot and inbox columns stay empty.
+    std::map<uint16_t, uint32_t> Carried;
+    for (const auto& [Slot, pThing] : Character.inventory)
+    {
+        if (pThing)
+        {
+            addCarriedByType(*pThing, Carried);
+        }
+    }
     TWireBuilder Wire = characterInfoHead(ItemSummaryKind);
-    for (int List = 0; List < 5; ++List)
+    Wire.u16(static_cast<uint32_t>(Carried.size()));
+    for (const auto& [TypeId, Count] : Carried)
+    {
+        Wire.u16(TypeId);
+        // The axe is the one type of the asset set with tiers.
+        if (TypeId == assetgen::ids::Axe)
+        {
+            Wire.u8(0);
+        }
+        Wire.u32(Count);
+    }
+    for (int List = 1; List < 5; ++List)
     {
         Wire.u16(0);
     }
@@ -369,7 +403,7 @@ bool TLocalWorldCharacterInfo::readClientMessage(TLocalWorldServer& Server, TLoc
             Answer = achievementsMessage();
             break;
         case ItemSummaryKind:
-            Answer = itemSummaryMessage();
+            Answer = itemSummaryMessage(Character);
             break;
         case OutfitsKind:
             Answer = outfitsMessage(Character);
