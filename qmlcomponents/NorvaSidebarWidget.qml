@@ -57,11 +57,13 @@ MouseArea {
     // The height the widget asks for while it is not maximized: its initial height until the player
     // drags another or its options apply one.
     property int wantedHeight: initialHeight
-    // The height it asks for, inside its limits: the maximized height while maximized.
-    readonly property int targetHeight: _limited(maximized ? maximizedHeight : wantedHeight)
+    // The height it asks for, inside its limits: the maximized height while maximized. The
+    // maximized height shows the whole content, so no widget asks for more: room below its content
+    // would stay empty while a neighbour is cut.
+    readonly property int targetHeight: _limited(maximized ? maximizedHeight : Math.min(wantedHeight, maximizedHeight))
     // The height it asks for once not maximized, inside its limits; a column gives every widget this
     // much before any maximized widget grows beyond it.
-    readonly property int restingHeight: Math.min(targetHeight, _limited(wantedHeight))
+    readonly property int restingHeight: Math.min(targetHeight, _limited(Math.min(wantedHeight, maximizedHeight)))
     property int identifier: 0
     property real mouseDownX: 0
     readonly property bool mouseDragActive: dragHandle.drag.active
@@ -363,6 +365,7 @@ MouseArea {
 
     Item {
         id: contentArea
+        objectName: "sidebarWidgetContent"
         anchors { left: parent.left; right: parent.right; top: captionBar.bottom; bottom: resizeHandle.top }
         clip: true
         layer.enabled: widget.layerEnabled

@@ -34,13 +34,14 @@ NorvaSidebarWidget {
                                                     : qsTrId("battlelist_caption")
     }
     width: 172
-    minContentHeight: rowHeight + 4
+    // Beside other widgets the list keeps its filter buttons and three rows of creatures in sight,
+    // and opens with room for five.
+    minContentHeight: filterFlow.height + 3 * (rowHeight + 1) + 5
     maxContentHeight: 10000
-    initialContentHeight: 5 * rowHeight + 4
-    // Maximized, the list shows its filters and up to five rows, and follows the creatures in view.
+    initialContentHeight: filterFlow.height + 5 * (rowHeight + 1) + 5
+    // Maximized, the list shows its filters and every creature in view, and follows them.
     growsWithContentWhenMaximized: true
-    maximizedContentHeight: Math.max(minContentHeight,
-                                     Math.min(filterFlow.height + creatureColumn.height, filterFlow.height + 5 * rowHeight) + 6)
+    maximizedContentHeight: Math.max(minContentHeight, filterFlow.height + creatureColumn.height + 6)
 
     Connections {
         target: battleListWidget.controller

@@ -15,6 +15,8 @@ NorvaSidebarWidget {
 
     caption: qsTrId("bestiary_tracker_caption")
     minContentHeight: NorvaStyle.widgetWithScrollBarMinContentHeight
+    // Maximized, the widget is as tall as its rows and button.
+    maximizedContentHeight: Math.max(minContentHeight, trackedRacesFlickable.contentHeight)
 
     customButtonContainerData: [
         NorvaButton {
@@ -35,6 +37,7 @@ NorvaSidebarWidget {
         height: parent ? parent.height : 0
 
         Flickable {
+            id: trackedRacesFlickable
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top

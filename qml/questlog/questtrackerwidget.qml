@@ -15,6 +15,8 @@ NorvaSidebarWidget {
 
     caption: qsTrId("quest_tracker_caption")
     minContentHeight: NorvaStyle.widgetWithScrollBarMinContentHeight
+    // Maximized, the widget is as tall as its rows and button.
+    maximizedContentHeight: Math.max(minContentHeight, questTrackerFlickable.contentHeight)
 
     // A rebuilt list keeps the scroll position.
     onQuestTrackerListModelChanged: {

@@ -11,6 +11,8 @@ NorvaSidebarWidget {
     minContentHeight: 40
     maxContentHeight: 10000
     initialContentHeight: 200
+    // Maximized, the widget is as tall as its spells.
+    maximizedContentHeight: Math.max(minContentHeight, spellList.contentHeight)
     width: 172
 
     content: ListView {

@@ -14,6 +14,8 @@ NorvaSidebarWidget {
 
     caption: controller ? controller.widgetCaption : ""
     minContentHeight: NorvaStyle.widgetWithScrollBarMinContentHeight
+    // Maximized, the widget is as tall as its rows.
+    maximizedContentHeight: Math.max(minContentHeight, leaderboardFlickable.contentHeight)
 
     customButtonContainerData: [
         NorvaButton {
@@ -33,6 +35,7 @@ NorvaSidebarWidget {
         height: parent ? parent.height : 0
 
         Flickable {
+            id: leaderboardFlickable
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top

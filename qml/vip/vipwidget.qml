@@ -17,6 +17,8 @@ NorvaSidebarWidget {
 
     caption: qsTrId("vip_caption")
     minContentHeight: NorvaStyle.widgetWithScrollBarMinContentHeight
+    // Maximized, the widget is as tall as its rows: a short list leaves its column's room to others.
+    maximizedContentHeight: Math.max(minContentHeight, vipList.contentHeight + 2 * NorvaStyle.marginNarrow)
 
     function stateStyle(state) {
         switch (state) {

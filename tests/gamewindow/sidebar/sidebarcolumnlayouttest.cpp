@@ -30,8 +30,9 @@ protected:
     // InitialContent: the content height the widget's options give it (0: the QML's own).
     TTestSidebarWidget& open(const QString& Name, TSidebarID Column, bool Maximized = false, int InitialContent = 0)
     {
-        m_Widgets.push_back(std::make_unique<TTestSidebarWidget>(QUrl(QStringLiteral("qrc:/test/FramedSidebarWidget.qml")),
-                                                                 m_Window.contentItem(), m_Window.engine(), Name));
+        m_Widgets.push_back(
+            std::make_unique<TTestSidebarWidget>(QUrl(QStringLiteral("qrc:/test/FramedSidebarWidget.qml")),
+                                                 m_Window.contentItem(), m_Window.engine(), Name));
         TTestSidebarWidget& Widget = *m_Widgets.back();
         if (Maximized)
         {
@@ -138,6 +139,22 @@ TEST_F(SidebarColumnLayoutTest, AMaximizedWidgetTakesTheFreeRoomAndGivesItUpToAN
     column(0)->setHeight(250);
     EXPECT_EQ(heights(), (std::vector<int>{250 - 104, 104}));
     EXPECT_TRUE(Maximized.isMaximized());
+}
+
+// A widget whose whole content is shorter than the height it opens with asks for no more than its
+// content: the room below it goes to a maximized neighbour that would otherwise be cut.
+TEST_F(SidebarColumnLayoutTest, AWidgetAsksForNoMoreThanItsWholeContent)
+{
+    column(0)->setHeight(250);
+    TTestSidebarWidget& Short = open(QStringLiteral("short"), 0);
+    Short.getWidgetItem()->setProperty("maximizedContentHeight", 40);
+    TTestSidebarWidget& Long = open(QStringLiteral("long"), 0, true);
+    TDialogTestWindow::settle();
+    ASSERT_FALSE(Short.isMaximized());
+    ASSERT_EQ(intOf(Short.getWidgetItem(), "initialHeight"), 104);
+    EXPECT_EQ(heights(), (std::vector<int>{64, intOf(Long.getWidgetItem(), "maximizedHeight")}));
+    EXPECT_EQ(heights(), (std::vector<int>{64, 184}));
+    EXPECT_EQ(m_Manager.getSidebar(0)->getRemainingHeight(), 250 - 64 - 104);
 }
 
 // Column 0 was squeezed while the window was small; grown again, its widgets take back the height

@@ -110,8 +110,9 @@ TEST_F(VipListInTheProgram, AnAddedCharacterLoggingInIsAnnouncedToTheFirstProgra
     ASSERT_TRUE(Window.click(ListPoint, 3));
     const QImage Menu = changedPicture(Opened, Window, Map);
     ASSERT_FALSE(Menu.isNull()) << "no context menu " << Client.logOfThisRun().toStdString();
-    // The menu stands by the click; what changed farther away is not the menu.
-    const QRect NearClick = QRect(ListPoint - QPoint(250, 250), QSize(500, 500)).intersected(Menu.rect());
+    // The menu stands by the click; what changed farther away is not the menu (the button bar's
+    // flashing news button above a short list is not).
+    const QRect NearClick = QRect(ListPoint - QPoint(250, 150), QSize(500, 300)).intersected(Menu.rect());
     const QImage OpenedNear = Opened.copy(NearClick);
     const QRect MenuBox = vipChangedBox(OpenedNear, Menu.copy(NearClick), Map.translated(-NearClick.topLeft()))
                               .translated(NearClick.topLeft());
