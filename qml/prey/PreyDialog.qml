@@ -33,10 +33,17 @@ NorvaDialog {
         }
     }
 
+    // One size whatever the tabs and slots show, inside the smallest window: three slots side by
+    // side, and a page taller than its place scrolls under the tab row, so the close button and
+    // the third slot stay in sight and the dialog keeps its place while the player chooses.
     ColumnLayout {
+        objectName: "preyDialogContent"
+        width: 760
+        height: 480
         spacing: NorvaStyle.marginRelated
 
         RowLayout {
+            Layout.fillWidth: true
             spacing: NorvaStyle.marginRelated
 
             NorvaButton {
@@ -89,16 +96,30 @@ NorvaDialog {
             Layout.fillWidth: true
         }
 
-        PreyDialogPreyPage {
-            objectName: "preyPage"
+        NorvaScrollView {
+            objectName: "preyPageView"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
             visible: preyDialog.activeTab === PreyDialogController.PreyCreatures
-            page: visible && preyDialog.controller ? preyDialog.controller.preyPageController : null
+
+            PreyDialogPreyPage {
+                objectName: "preyPage"
+                page: preyDialog.activeTab === PreyDialogController.PreyCreatures && preyDialog.controller
+                      ? preyDialog.controller.preyPageController : null
+            }
         }
 
-        PreyDialogHuntingTasksPage {
-            objectName: "huntingTasksPage"
+        NorvaScrollView {
+            objectName: "huntingTasksPageView"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
             visible: preyDialog.activeTab === PreyDialogController.HuntingTasks
-            page: visible && preyDialog.controller ? preyDialog.controller.huntingTasksPageController : null
+
+            PreyDialogHuntingTasksPage {
+                objectName: "huntingTasksPage"
+                page: preyDialog.activeTab === PreyDialogController.HuntingTasks && preyDialog.controller
+                      ? preyDialog.controller.huntingTasksPageController : null
+            }
         }
 
         NorvaHorizontalSeparator {

@@ -25,7 +25,8 @@ RowLayout {
 
             objectName: "huntingTaskSlot_" + index
             Layout.alignment: Qt.AlignTop
-            implicitWidth: Math.max(220, taskColumn.implicitWidth + 2 * NorvaStyle.marginRelated)
+            // Three slots side by side fill the dialog's width whatever they show.
+            implicitWidth: 240
             implicitHeight: taskColumn.implicitHeight + 2 * NorvaStyle.marginRelated
 
             ColumnLayout {

@@ -50,7 +50,8 @@ ColumnLayout {
 
                 objectName: "preySlot_" + index
                 Layout.alignment: Qt.AlignTop
-                implicitWidth: Math.max(220, slotColumn.implicitWidth + 2 * NorvaStyle.marginRelated)
+                // Three slots side by side fill the dialog's width whatever they show.
+                implicitWidth: 240
                 implicitHeight: slotColumn.implicitHeight + 2 * NorvaStyle.marginRelated
 
                 ColumnLayout {

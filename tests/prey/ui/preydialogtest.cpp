@@ -311,6 +311,55 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     EXPECT_EQ(publishedTypes(), std::vector<int>{GameActionType::OpenStore});
 }
 
+// The dialog fits the smallest window (800x600) and keeps one size and place whatever its tabs
+// and slots show: a slot offering nine monsters, a choice that makes it active, the other tab.
+TEST_F(PreyDialog, KeepsOneSizeInsideTheSmallestWindowAcrossTabsAndChoices)
+{
+    m_Placeholder.setSize(QSizeF(800, 600));
+    m_Dialog.setGameSession(m_pSession);
+    makePreyReachable();
+    norva::prey::TPreyMonsterList Nine;
+    for (const char* Name : {"Cave Troll", "Slime", "Bandit", "Wolf", "Forest Spider", "Marsh Stalker", "Cave Rat",
+                             "Wild Warrior", "Stone Golem"})
+    {
+        Nine.push_back({QString::fromLatin1(Name), nullptr});
+    }
+    preyStorage()->setGridSelection(1, Nine);
+    preyStorage()->setLocked(2, norva::prey::PREY_ONLOCK_OPTION_PREMIUM_OR_STORE);
+    taskStorage()->setLocked(2, norva::prey::PREY_ONLOCK_OPTION_PREMIUM_OR_STORE);
+    m_Dialog.showDialog(TPreyDialogController::PreyCreatures);
+    TDialogTestWindow::settle();
+    QQuickItem* pDialog = m_Dialog.getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    // The dialog's box in the window as "x,y wxh".
+    const auto boxNow = [&]
+    {
+        TDialogTestWindow::settle();
+        const QRectF Box = pDialog->mapRectToItem(&m_Placeholder, QRectF(0, 0, pDialog->width(), pDialog->height()));
+        return QStringLiteral("%1,%2 %3x%4").arg(Box.x()).arg(Box.y()).arg(Box.width()).arg(Box.height()).toStdString();
+    };
+    const std::string Opened = boxNow();
+    const QRectF OpenedBox = pDialog->mapRectToItem(&m_Placeholder, QRectF(0, 0, pDialog->width(), pDialog->height()));
+    EXPECT_TRUE(QRectF(0, 0, 800, 600).contains(OpenedBox)) << Opened;
+
+    // The player's choice of the second slot's monster makes the slot active.
+    preyStorage()->setActive(1, norva::prey::PREY_BONUS_XP_BONUS, 40, 5, {QStringLiteral("Slime"), nullptr});
+    EXPECT_EQ(boxNow(), Opened) << "after a choice";
+    m_Dialog.requestTabSwitch(TPreyDialogController::HuntingTasks);
+    EXPECT_EQ(boxNow(), Opened) << "on the hunting tasks";
+    m_Dialog.requestTabSwitch(TPreyDialogController::PreyCreatures);
+    EXPECT_EQ(boxNow(), Opened) << "back on the prey creatures";
+
+    // The third slot and the close button stand inside the window.
+    for (const QString& Name : {QStringLiteral("preySlot_2"), QStringLiteral("closeButton")})
+    {
+        QQuickItem* pItem = norva::test::findItem(pDialog, Name);
+        ASSERT_NE(pItem, nullptr) << Name.toStdString();
+        const QRectF Box = pItem->mapRectToItem(&m_Placeholder, QRectF(0, 0, pItem->width(), pItem->height()));
+        EXPECT_TRUE(QRectF(0, 0, 800, 600).contains(Box)) << Name.toStdString();
+    }
+}
+
 TEST_F(PreyDialog, MoreWildcardsOpenTheStoreAtTheWildcardOffer)
 {
     m_Dialog.getMorePreyWildcardsClicked();
