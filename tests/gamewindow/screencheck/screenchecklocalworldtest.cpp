@@ -12,12 +12,15 @@
 #include "support/messagecapture.h"
 
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QJSValue>
 #include <QKeySequence>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -358,6 +361,11 @@ protected:
                 continue;
             }
             norva::test::TDialogTestWindow::settle();
+            // A widget that arrives shares its column with the battle list and the panels.
+            for (const QString& Column : norva::test::findSidebarWidgetsCutBesideFreeRoom(item("gameScreen")))
+            {
+                Faults << QStringLiteral("%1: %2").arg(Way.name, Column);
+            }
             for (QQuickItem* pScreen : Opened)
             {
                 for (const QString& Screen : norva::test::findScreenFaults(pScreen))
@@ -391,6 +399,157 @@ protected:
         for (const int Opcode : norva::test::unhandledClientMessages(worldOutput.join(QLatin1Char('\n'))))
         {
             Faults << QStringLiteral("the world has no answer to client message %1").arg(Opcode);
+        }
+        return Faults.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The part of Widget the player sees now: its box inside every clipping item around it and the
+    // window.
+    QRectF seenPartOf(const QQuickItem* pWidget)
+    {
+        QRectF Seen = pWidget->mapRectToScene(QRectF(0, 0, pWidget->width(), pWidget->height()));
+        for (const QQuickItem* pAncestor = pWidget->parentItem(); pAncestor != nullptr;
+             pAncestor = pAncestor->parentItem())
+        {
+            if (pAncestor->clip())
+            {
+                Seen &= pAncestor->mapRectToScene(QRectF(0, 0, pAncestor->width(), pAncestor->height()));
+            }
+        }
+        return Seen & QRectF(QPointF(0, 0), window.size());
+    }
+
+    // Turns the wheel over Widget's column as a player does until the whole widget is in sight;
+    // false when the column stops moving first.
+    bool scrollIntoSight(const QQuickItem* pWidget)
+    {
+        const QQuickItem* pScroller = pWidget->parentItem();
+        while (pScroller != nullptr && pScroller->objectName() != QLatin1String("sidebarScroller"))
+        {
+            pScroller = pScroller->parentItem();
+        }
+        for (int Turn = 0; Turn < 200; ++Turn)
+        {
+            const QRectF Box = pWidget->mapRectToScene(QRectF(0, 0, pWidget->width(), pWidget->height()));
+            const QRectF Seen = seenPartOf(pWidget);
+            if (Seen.height() + 0.5 >= Box.height())
+            {
+                return true;
+            }
+            if (pScroller == nullptr)
+            {
+                return false;
+            }
+            const QRectF Column = seenPartOf(pScroller);
+            // Below what is seen, or not seen at all beneath the panels that stay in view: down.
+            const bool Down =
+                Seen.isEmpty() ? Box.top() >= Column.top() + Column.height() / 2 : Box.bottom() > Seen.bottom();
+            // The wheel turns over the panels just above the widgets, where no list of a widget
+            // takes it for its own rows.
+            const QQuickItem* pLowerView =
+                norva::test::findItem(const_cast<QQuickItem*>(pScroller), QStringLiteral("sidebarLowerView"));
+            const double PanelsBottom =
+                pLowerView != nullptr ? pLowerView->mapToScene(QPointF(0, 0)).y() - 2 : Column.center().y();
+            const QPointF Where(Column.center().x(),
+                                std::max(Column.top() + 1, std::min(PanelsBottom, Column.bottom() - 1)));
+            const double Before = pScroller->property("contentY").toDouble();
+            QWheelEvent Wheel(Where, window.mapToGlobal(Where.toPoint()), QPoint(), QPoint(0, Down ? -120 : 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&window, &Wheel);
+            norva::test::TDialogTestWindow::settle();
+            if (pScroller->property("contentY").toDouble() == Before)
+            {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // The room's creatures in the battle list, scrolled into sight: at least three rows of them, or
+    // all where fewer stand in the room; one line per fault.
+    QStringList battleListFaults()
+    {
+        QStringList Faults;
+        QQuickItem* pBattleList = shownItem(QStringLiteral("battleListWidget"));
+        if (pBattleList == nullptr || !scrollIntoSight(pBattleList))
+        {
+            return {QStringLiteral("the battle list is not in sight")};
+        }
+        const QRectF Seen = seenPartOf(pBattleList);
+        int Rows = 0;
+        int SeenRows = 0;
+        for (int Row = 0;
+             QQuickItem* pRow = norva::test::findItem(pBattleList, QStringLiteral("creatureRow_%1").arg(Row)); ++Row)
+        {
+            ++Rows;
+            const QRectF Box = pRow->mapRectToScene(QRectF(0, 0, pRow->width(), pRow->height()));
+            SeenRows += Seen.adjusted(-0.5, -0.5, 0.5, 0.5).contains(Box) ? 1 : 0;
+        }
+        if (Rows == 0 || SeenRows < std::min(3, Rows))
+        {
+            Faults << QStringLiteral("the battle list shows %1 of its %2 creatures").arg(SeenRows).arg(Rows);
+        }
+        return Faults;
+    }
+
+    // The widgets a player opens side by side at Size, all at once, one line per fault: a widget
+    // cut while another keeps free room, a widget below its least height, a column that reaches out
+    // of sight, a widget the column cannot be scrolled to.
+    std::string faultsOfManyWidgetsAt(const QSize& Size)
+    {
+        QStringList Faults;
+        if (!resizeTo(Size))
+        {
+            return "the window did not take the size";
+        }
+        const QStringList Names = {QStringLiteral("VIP list"),          QStringLiteral("skills widget"),
+                                   QStringLiteral("prey widget"),       QStringLiteral("spell list"),
+                                   QStringLiteral("quest tracker"),     QStringLiteral("bestiary tracker"),
+                                   QStringLiteral("analytics selector")};
+        for (const QString& Name : Names)
+        {
+            const TWayIn* pWay = std::find_if(std::begin(WaysIn), std::end(WaysIn),
+                                              [&](const TWayIn& Way) { return Name == QLatin1String(Way.name); });
+            QString Fault;
+            if (pWay == std::end(WaysIn) || open(*pWay, Fault).isEmpty())
+            {
+                Faults << QStringLiteral("%1: %2").arg(Name, Fault);
+            }
+        }
+        // Two analysers from the selector's buttons.
+        for (const QString& Button : {QStringLiteral("lootTrackerButton"), QStringLiteral("impactAnalyserButton")})
+        {
+            QQuickItem* pButton = shownItem(Button);
+            if (pButton == nullptr || !scrollIntoSight(pButton->parentItem()))
+            {
+                Faults << QStringLiteral("the analytics selector's %1 is not in sight").arg(Button);
+                continue;
+            }
+            const int Before = shown().size();
+            QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+                              pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2)).toPoint());
+            if (!norva::test::waitWithEvents([&] { return shown().size() > Before; }, 20000))
+            {
+                Faults << QStringLiteral("the analytics selector's %1 opens nothing").arg(Button);
+            }
+        }
+        norva::test::TDialogTestWindow::settle();
+        for (const QString& Fault : norva::test::findScreenFaults(item("gameScreen")))
+        {
+            Faults << QStringLiteral("game screen: %1").arg(Fault);
+        }
+        for (QQuickItem* pWidget : shown())
+        {
+            if (norva::test::isSidebarWidget(pWidget) && !scrollIntoSight(pWidget))
+            {
+                Faults << QStringLiteral("the sidebar widget \"%1\" cannot be scrolled into sight")
+                              .arg(pWidget->property("caption").toString());
+            }
+        }
+        Faults << battleListFaults();
+        for (const QString& Line : newClientFaults())
+        {
+            Faults << QStringLiteral("the client logged \"%1\"").arg(Line);
         }
         return Faults.join(QLatin1Char('\n')).toStdString();
     }
@@ -455,6 +614,81 @@ TEST_F(ScreenCheckInTheLocalWorld, EveryScreenAt1280x800)
 TEST_F(ScreenCheckInTheLocalWorld, EveryScreenAt1920x1080)
 {
     EXPECT_EQ(faultsOfEveryScreenAt({1920, 1080}), "");
+}
+
+// The battle list beside the other widgets a player keeps open, in a column that scrolls.
+TEST_F(ScreenCheckInTheLocalWorld, ManyWidgetsAt800x600)
+{
+    EXPECT_EQ(faultsOfManyWidgetsAt({800, 600}), "");
+}
+
+TEST_F(ScreenCheckInTheLocalWorld, ManyWidgetsAt1280x800)
+{
+    EXPECT_EQ(faultsOfManyWidgetsAt({1280, 800}), "");
+}
+
+TEST_F(ScreenCheckInTheLocalWorld, ManyWidgetsAt1920x1080)
+{
+    EXPECT_EQ(faultsOfManyWidgetsAt({1920, 1080}), "");
+}
+
+// A character that signs in again with the VIP list open below the battle list, as the player left
+// them: the column the stored layout and options give back keeps the battle list's creatures in
+// sight and gives no room to the VIP list that its rows leave empty.
+class ScreenCheckOfARestoredColumn : public ScreenCheckInTheLocalWorld
+{
+protected:
+    void prepareWorld() override
+    {
+        const QString Folder = parts.installation.baseDirectory().filePath(
+            QStringLiteral("characterdata/%1").arg(localWorld.world.playerCreatureId));
+        ASSERT_TRUE(QDir().mkpath(Folder));
+        QFile Stored(QDir(Folder).filePath(QStringLiteral("sidebars.json")));
+        ASSERT_TRUE(Stored.open(QIODevice::WriteOnly));
+        // What the client stored when the player signed out: the widgets maximized, the VIP list
+        // at the height it had grown to.
+        Stored.write(R"({
+    "battleListsOptions": {"254": {"battleListFilters": [], "battleListSortOrder": ["byAgeAscending"],
+                                   "contentHeight": 38, "contentMaximized": true, "isPartyView": false,
+                                   "isPrimary": true, "name": "", "showFilters": true}},
+    "vipWidgetOptions": {"contentHeight": 10000, "contentMaximized": true, "hideOfflineVips": false,
+                         "showGrouped": false, "vipSortOrder": []},
+    "sidebarWidgetsMangerOptions": {"leftSidebarCount": 0,
+                                    "openWidgetsOrderPerSidebar": [[{"instance": 254, "type": "battleList"},
+                                                                    {"type": "vip"}]]}
+})");
+    }
+
+    std::string faultsOfTheColumnAt(const QSize& Size)
+    {
+        if (!resizeTo(Size))
+        {
+            return "the window did not take the size";
+        }
+        QStringList Faults;
+        if (!norva::test::waitWithEvents([&] { return shownItem(QStringLiteral("vipWidget")) != nullptr; }, 20000))
+        {
+            Faults << QStringLiteral("the stored VIP list did not open");
+        }
+        norva::test::TDialogTestWindow::settle();
+        Faults << norva::test::findSidebarWidgetsCutBesideFreeRoom(item("gameScreen")) << battleListFaults();
+        return Faults.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+TEST_F(ScreenCheckOfARestoredColumn, At800x600)
+{
+    EXPECT_EQ(faultsOfTheColumnAt({800, 600}), "");
+}
+
+TEST_F(ScreenCheckOfARestoredColumn, At1280x800)
+{
+    EXPECT_EQ(faultsOfTheColumnAt({1280, 800}), "");
+}
+
+TEST_F(ScreenCheckOfARestoredColumn, At1920x1080)
+{
+    EXPECT_EQ(faultsOfTheColumnAt({1920, 1080}), "");
 }
 
 } // namespace

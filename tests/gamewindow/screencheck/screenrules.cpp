@@ -166,7 +166,234 @@ void collectEmptyLists(QQuickItem* pItem, QQuickItem* pRoot, const QStringList& 
     }
 }
 
+// The shown sidebar widgets under pRoot, pRoot included.
+QList<QQuickItem*> shownSidebarWidgets(QQuickItem* pRoot)
+{
+    QList<QQuickItem*> Widgets;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem)
+    {
+        if (!isShown(pItem))
+        {
+            return;
+        }
+        if (isSidebarWidget(pItem))
+        {
+            Widgets << pItem;
+        }
+        for (QQuickItem* pChild : pItem->childItems())
+        {
+            collect(pChild);
+        }
+    };
+    if (pRoot != nullptr)
+    {
+        collect(pRoot);
+    }
+    return Widgets;
+}
+
+constexpr double NoContent = -1e9;
+
+// The lowest point, in pArea's coordinates, that the shown content under pItem needs: a drawn item
+// (a text, an image, a frame) where it stands, and a list or other flickable with its whole content
+// height, since every row of it wants to be seen. Items that only take input or hold others count
+// by what they hold.
+double contentBottom(const QQuickItem* pItem, const QQuickItem* pArea)
+{
+    if (!isShown(pItem) || pItem->width() <= 0)
+    {
+        return NoContent;
+    }
+    if (pItem->inherits("QQuickFlickable"))
+    {
+        const double Needed = pItem->property("contentHeight").toDouble() + pItem->property("topMargin").toDouble() +
+                              pItem->property("bottomMargin").toDouble();
+        if (Needed > 0)
+        {
+            return pItem->mapToItem(pArea, QPointF(0, Needed)).y();
+        }
+    }
+    double Bottom = NoContent;
+    if (pItem->flags().testFlag(QQuickItem::ItemHasContents) && pItem->height() > 0)
+    {
+        Bottom = pItem->mapToItem(pArea, QPointF(0, pItem->height())).y();
+    }
+    // A flickable's rows stand in its content item, which moves as it scrolls: they count by the
+    // flickable's content height above.
+    for (const QQuickItem* pChild : pItem->childItems())
+    {
+        Bottom = std::max(Bottom, contentBottom(pChild, pArea));
+    }
+    return Bottom;
+}
+
+// How a sidebar widget's content fits the height it is given.
+struct TContentFit
+{
+    // The content's height that the widget does not show; its least height counts as content.
+    double cut = 0;
+    // The height above its least height that its content leaves empty.
+    double free = 0;
+};
+
+TContentFit contentFitOf(QQuickItem* pWidget)
+{
+    TContentFit Fit;
+    const double Least = pWidget->property("minHeight").toDouble();
+    const double Given = pWidget->height();
+    Fit.cut = std::max(0.0, Least - Given);
+    const QQuickItem* pArea = nullptr;
+    for (const QQuickItem* pChild : pWidget->childItems())
+    {
+        if (pChild->objectName() == QLatin1String("sidebarWidgetContent"))
+        {
+            pArea = pChild;
+        }
+    }
+    if (pArea == nullptr)
+    {
+        return Fit;
+    }
+    double Bottom = NoContent;
+    for (const QQuickItem* pChild : pArea->childItems())
+    {
+        Bottom = std::max(Bottom, contentBottom(pChild, pArea));
+    }
+    Bottom = std::max(0.0, Bottom);
+    Fit.cut = std::max(Fit.cut, Bottom - pArea->height());
+    Fit.free = std::max(0.0, std::min(Given - Least, pArea->height() - Bottom));
+    return Fit;
+}
+
 } // namespace
+
+QStringList findSidebarWidgetsCutBesideFreeRoom(QQuickItem* pRoot)
+{
+    // A few pixels of a text's box below its row are no rows cut off.
+    constexpr double Tolerance = 4;
+    QStringList Faults;
+    QList<QQuickItem*> Columns;
+    for (QQuickItem* pWidget : shownSidebarWidgets(pRoot))
+    {
+        if (pWidget->parentItem() != nullptr && !Columns.contains(pWidget->parentItem()))
+        {
+            Columns << pWidget->parentItem();
+        }
+    }
+    for (QQuickItem* pColumn : Columns)
+    {
+        QList<QQuickItem*> Widgets;
+        for (QQuickItem* pChild : pColumn->childItems())
+        {
+            if (isShown(pChild) && isSidebarWidget(pChild))
+            {
+                Widgets << pChild;
+            }
+        }
+        for (QQuickItem* pCut : Widgets)
+        {
+            const TContentFit Cut = contentFitOf(pCut);
+            if (Cut.cut <= Tolerance)
+            {
+                continue;
+            }
+            for (QQuickItem* pRoomy : Widgets)
+            {
+                const TContentFit Roomy = contentFitOf(pRoomy);
+                if (pRoomy != pCut && Roomy.free > Tolerance)
+                {
+                    Faults << QStringLiteral("the sidebar widget \"%1\" (%2) hides %3 pixels of its content while "
+                                             "\"%4\" (%5) of its column keeps %6 pixels free")
+                                  .arg(pCut->property("caption").toString().left(40), namePathOf(pCut, pRoot))
+                                  .arg(qRound(Cut.cut))
+                                  .arg(pRoomy->property("caption").toString().left(40), namePathOf(pRoomy, pRoot))
+                                  .arg(qRound(Roomy.free));
+                }
+            }
+        }
+    }
+    return Faults;
+}
+
+QStringList findSidebarColumnsPastTheirView(QQuickItem* pRoot)
+{
+    QStringList Faults;
+    QList<const QQuickItem*> Checked;
+    for (QQuickItem* pWidget : shownSidebarWidgets(pRoot))
+    {
+        // The outermost flickable around the widget is the column that scrolls.
+        const QQuickItem* pScroller = nullptr;
+        for (const QQuickItem* pAncestor = pWidget->parentItem(); pAncestor != nullptr;
+             pAncestor = pAncestor->parentItem())
+        {
+            if (pAncestor->inherits("QQuickFlickable"))
+            {
+                pScroller = pAncestor;
+            }
+        }
+        if (pScroller == nullptr || Checked.contains(pScroller) || pWidget->window() == nullptr)
+        {
+            continue;
+        }
+        Checked << pScroller;
+        const QRectF Box = pScroller->mapRectToScene(QRectF(0, 0, pScroller->width(), pScroller->height()));
+        QRectF Seen = Box & QRectF(QPointF(0, 0), pWidget->window()->size());
+        for (const QQuickItem* pAncestor = pScroller->parentItem(); pAncestor != nullptr;
+             pAncestor = pAncestor->parentItem())
+        {
+            if (pAncestor->clip())
+            {
+                Seen &= pAncestor->mapRectToScene(QRectF(0, 0, pAncestor->width(), pAncestor->height()));
+            }
+        }
+        if (Box.height() - Seen.height() > 0.5)
+        {
+            Faults << QStringLiteral("the sidebar column of \"%1\" (%2) reaches %3 pixels past what the window "
+                                     "shows of it: what it scrolls to there stays out of sight")
+                          .arg(pWidget->property("caption").toString().left(40), namePathOf(pWidget, pRoot))
+                          .arg(qRound(Box.height() - Seen.height()));
+        }
+    }
+    return Faults;
+}
+
+QStringList findDialogsPastTheWindow(QQuickItem* pRoot)
+{
+    QStringList Faults;
+    if (pRoot == nullptr)
+    {
+        return Faults;
+    }
+    const std::function<void(QQuickItem*)> check = [&](QQuickItem* pItem)
+    {
+        if (!isShown(pItem))
+        {
+            return;
+        }
+        if (isDialog(pItem) && pItem->window() != nullptr)
+        {
+            const QRectF Box = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+            const QRectF Window(QPointF(0, 0), pItem->window()->size());
+            if (!Window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(Box))
+            {
+                Faults << QStringLiteral("the dialog \"%1\" (%2) at %3,%4 of %5x%6 reaches past the %7x%8 window")
+                              .arg(pItem->property("caption").toString().left(40), namePathOf(pItem, pRoot))
+                              .arg(Box.x())
+                              .arg(Box.y())
+                              .arg(Box.width())
+                              .arg(Box.height())
+                              .arg(Window.width())
+                              .arg(Window.height());
+            }
+        }
+        for (QQuickItem* pChild : pItem->childItems())
+        {
+            check(pChild);
+        }
+    };
+    check(pRoot);
+    return Faults;
+}
 
 QStringList findEmptyLists(QQuickItem* pRoot, const QStringList& EmptyByNature)
 {
@@ -214,7 +441,8 @@ QStringList findScreenFaults(QQuickItem* pRoot)
     QStringList Faults = findUntranslatedTexts(pRoot);
     Faults << findOverlappingTexts(pRoot) << findTextsOutside(pRoot);
     collectObjectNumbers(pRoot, pRoot, Faults);
-    Faults << findSidebarWidgetsBelowTheirMinimum(pRoot);
+    Faults << findSidebarWidgetsBelowTheirMinimum(pRoot) << findSidebarWidgetsCutBesideFreeRoom(pRoot)
+           << findSidebarColumnsPastTheirView(pRoot) << findDialogsPastTheWindow(pRoot);
     return Faults;
 }
 
