@@ -45,27 +45,27 @@ ColumnLayout {
                     spacing: 6
 
                     NorvaText {
-                        Layout.preferredWidth: 150
+                        Layout.preferredWidth: 120
                         text: modelData.itemNameWithTier
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
                     NorvaText {
                         visible: offerList.showBidder
-                        Layout.preferredWidth: 110
+                        Layout.preferredWidth: 90
                         text: modelData.bidder
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
                     NorvaText {
-                        Layout.preferredWidth: 60
+                        Layout.preferredWidth: 50
                         horizontalAlignment: Text.AlignRight
                         text: modelData.amountText
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
                     NorvaText {
-                        Layout.preferredWidth: 80
+                        Layout.preferredWidth: 70
                         horizontalAlignment: Text.AlignRight
                         text: modelData.piecePriceText
                         textFormat: Text.PlainText
@@ -79,7 +79,7 @@ ColumnLayout {
                         color: "#ff6060"
                     }
                     NorvaText {
-                        Layout.preferredWidth: 90
+                        Layout.preferredWidth: 80
                         horizontalAlignment: Text.AlignRight
                         text: modelData.totalPriceText
                         textFormat: Text.PlainText

@@ -68,16 +68,16 @@ NorvaDialog {
     }
 
     // The object list keeps its width and the pages share the rest, whatever their rows ask for, so
-    // the page buttons stay under the pointer.
+    // the page buttons stay under the pointer; the whole dialog fits the smallest window.
     RowLayout {
-        width: 960
-        height: 560
+        width: 760
+        height: 520
         spacing: NorvaStyle.marginRelated
 
         ColumnLayout {
-            Layout.preferredWidth: 240
-            Layout.minimumWidth: 240
-            Layout.maximumWidth: 240
+            Layout.preferredWidth: 180
+            Layout.minimumWidth: 180
+            Layout.maximumWidth: 180
             Layout.fillHeight: true
             spacing: NorvaStyle.marginRelated
 
@@ -305,7 +305,7 @@ NorvaDialog {
                     NorvaTextField {
                         id: amountField
                         objectName: "amountField"
-                        Layout.preferredWidth: 60
+                        Layout.preferredWidth: 50
                         text: "1"
                         validator: IntValidator { bottom: 1 }
                         onAccepted: marketDialog.createOffer()
@@ -313,14 +313,14 @@ NorvaDialog {
                     NorvaTextField {
                         id: priceField
                         objectName: "priceField"
-                        Layout.preferredWidth: 100
+                        Layout.preferredWidth: 80
                         text: "1"
                         validator: RegExpValidator { regExp: /[0-9]{1,12}/ }
                         onAccepted: marketDialog.createOffer()
                     }
                     NorvaText {
                         objectName: "totalText"
-                        Layout.preferredWidth: 120
+                        Layout.preferredWidth: 90
                         elide: Text.ElideRight
                         text: controller ? controller.getTotalPriceOrProfitMultistring(
                                                marketDialog.offerType(), parseInt(amountField.text) || 0,

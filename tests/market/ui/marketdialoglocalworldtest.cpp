@@ -1,6 +1,7 @@
 // The market of the real game client signed in to the local world over loopback: the player uses
 // the world's market board and clicks through the market's pages, and the dialog keeps its size and
-// place (so the page buttons stay under the pointer) and its QML reports no warning.
+// place (so the page buttons stay under the pointer) inside the smallest window, its texts stay
+// apart and inside it, and its QML reports no warning.
 #include "gamewindow/localworlddialogs.h"
 
 #include "input/actions/gameactionuse.h"
@@ -32,7 +33,7 @@ QRectF sceneRect(const QQuickItem* pItem)
 
 TEST_F(MarketDialogInTheLocalWorld, ClickingThroughThePagesKeepsTheDialogsSizeAndPlaceWithoutQmlWarnings)
 {
-    ASSERT_TRUE(resizeTo({1280, 800}));
+    ASSERT_TRUE(resizeTo({800, 600}));
     const auto pMarket = client->findService<norva::market::TMarketController>();
     ASSERT_NE(pMarket, nullptr);
 
@@ -47,6 +48,8 @@ TEST_F(MarketDialogInTheLocalWorld, ClickingThroughThePagesKeepsTheDialogsSizeAn
     norva::test::TDialogTestWindow::settle();
     const QRectF Opened = sceneRect(pDialog);
     ASSERT_FALSE(Opened.isEmpty());
+    EXPECT_TRUE(QRectF(0, 0, 800, 600).contains(Opened))
+        << Opened.x() << "," << Opened.y() << " " << Opened.width() << "x" << Opened.height();
 
     // Each page and back to the first, as the player clicks them; the offers page also with an
     // object picked, whose offers fill its lists.
@@ -85,6 +88,7 @@ TEST_F(MarketDialogInTheLocalWorld, ClickingThroughThePagesKeepsTheDialogsSizeAn
                 [&] { return pDialog->property("selectedAppearanceTypeID").toInt() != 0; }, 20000));
         }
     }
+    EXPECT_EQ(layoutFaults(pDialog), "");
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 }
 
