@@ -2,8 +2,11 @@
 // window size, a laptop's and a full-HD screen's: every dialog and sidebar widget opened through
 // its way in (a button of the button bar, a hotkey) shows what a player can read: no text id or
 // object number where a name belongs, no text over another or outside its screen, no text that
-// fades into its background; the client logs no QML warning and no failed game action, and the
-// world answers every message the walk made the client send.
+// fades into its background, no dialog past the window, no sidebar widget cut while a neighbour
+// keeps room its content leaves empty; the client logs no QML warning and no failed game action, and
+// the world answers every message the walk made the client send. The widgets a player keeps open
+// side by side, and a column restored at sign-in, keep the battle list's creatures in sight and every
+// widget within the column's scrolling.
 #include "gamewindow/localworlddialogs.h"
 #include "screenrules.h"
 
