@@ -42,9 +42,10 @@ QRect newSidebarWidget(const QImage& Before, const QImage& After)
         {
             continue;
         }
-        // Rows a few pixels apart belong to one band.
-        Band = Y - LastChanged <= 4 ? Band.united(QRect(Column.left(), Y, Column.width(), 1))
-                                    : QRect(Column.left(), Y, Column.width(), 1);
+        // Rows a few pixels apart belong to one band: a widget as tall as its rows leaves the
+        // background between its caption, rows and button as it was.
+        Band = Y - LastChanged <= 12 ? Band.united(QRect(Column.left(), Y, Column.width(), 1))
+                                     : QRect(Column.left(), Y, Column.width(), 1);
         LastChanged = Y;
         if (Band.height() > Tallest.height())
         {
