@@ -149,6 +149,8 @@ NorvaDialog {
                 objectName: "characterListView"
                 anchors.fill: parent
                 focus: true
+                // Up and Down go on to the dialog, which moves the selection that Return confirms.
+                keyNavigationEnabled: false
                 currentIndex: characterSelection.selectedIndex
                 model: characterSelection.controller ? characterSelection.controller.characterList : []
                 delegate: Rectangle {

@@ -120,6 +120,8 @@ NorvaSidebarWidget {
                             visible: parent.hasObject
                             typeid: typeID
                             cumulativeCount: Math.max(1, model.cumulativeCount)
+                            liquidType: model.liquideType
+                            hookDirection: model.hookDirection
                         }
                         Text {
                             anchors.right: parent.right

@@ -20,8 +20,8 @@ namespace
 {
 
 using norva::authentication::TCharacterLoginData;
-using norva::config::EClientOption;
 using norva::authentication::TCharacterSelectionController;
+using norva::config::EClientOption;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
 using norva::test::typeText;
@@ -131,6 +131,27 @@ TEST_F(CharacterSelectionViewTest, ShowsTheRowsAndConfirmsTheChosenCharacter)
     TDialogTestWindow::settle();
     norva::test::sendKey(pSearch, Qt::Key_Return);
     EXPECT_EQ(Requested.back().at(0).value<TCharacterLoginData>().characterName, "Anna");
+}
+
+// Down and Up move the selection on the list, which has the keyboard when it opens; Return then
+// enters with the character selected.
+TEST_F(CharacterSelectionViewTest, TheArrowKeysMoveTheSelectionThatReturnConfirms)
+{
+    showList();
+    const QStringList Names = shownNames();
+    ASSERT_EQ(Names.size(), 4);
+    const int First = m_Controller.getDialogItem()->property("selectedIndex").toInt();
+    ASSERT_LT(First, 2);
+    QSignalSpy Requested(&m_Controller, &TCharacterSelectionController::requestCharacterLogin);
+    QTest::keyClick(m_Window.window(), Qt::Key_Down);
+    QTest::keyClick(m_Window.window(), Qt::Key_Down);
+    QTest::keyClick(m_Window.window(), Qt::Key_Up);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_Controller.getDialogItem()->property("selectedIndex").toInt(), First + 1);
+    QTest::keyClick(m_Window.window(), Qt::Key_Return);
+    TDialogTestWindow::settle();
+    ASSERT_EQ(Requested.size(), 1);
+    EXPECT_EQ(Requested.back().at(0).value<TCharacterLoginData>().characterName, Names.at(First + 1));
 }
 
 TEST_F(CharacterSelectionViewTest, HeaderClicksSortAndThePinKeepsACharacterOnTop)

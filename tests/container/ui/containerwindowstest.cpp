@@ -5,6 +5,7 @@
 #include "gamewindow/sidebartestsupport.h"
 #include "testgamesession.h"
 
+#include "../../appearances/appearancestestsupport.h"
 #include "appearances/appearanceinstancefactory.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/sidebaroptions.h"
@@ -12,6 +13,7 @@
 #include "container/containerstorage.h"
 #include "container/ui/containercontroller.h"
 #include "container/ui/containerstoragecontroller.h"
+#include "contracts/listmodels/appearanceinstancelistmodel.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
@@ -113,6 +115,24 @@ TEST_F(ContainerWindowsTest, AWindowMirrorsItsPageAndAnnouncesAllChangesOfATurnO
     EXPECT_EQ(pWindow->getCurrentPage(), 2u);
     EXPECT_EQ(pWindow->getNumberOfFilledContainerSlots(), 4u);
     EXPECT_TRUE(pWindow->isLevelUpButtonVisible());
+    // A slot draws its object through the object renderer, never its type id as a number.
+    norva::test::pb::Appearances Message;
+    norva::test::addAppearance(Message.mutable_object(), 3100);
+    norva::test::addAppearance(Message.mutable_effect(), 13);
+    const auto pFactory =
+        std::make_shared<norva::appearances::TAppearanceInstanceFactory>(norva::test::makeAppearancesManager(Message));
+    m_pSession->getContainerStorage()->changeObjectInContainer(2, 4, pFactory->createObject(3100, {}, {}));
+    TDialogTestWindow::settle();
+    QQuickItem* pSlot = norva::test::findItem(pWindow->getWidgetItem(), QStringLiteral("containerSlot_0"));
+    ASSERT_NE(pSlot, nullptr);
+    QQuickItem* pObject = norva::test::findItem(pSlot, QStringLiteral("containerSlotObject_0"));
+    ASSERT_NE(pObject, nullptr);
+    EXPECT_EQ(pObject->property("typeid").toInt(), 3100);
+    EXPECT_TRUE(pObject->property("visible").toBool());
+    for (QQuickItem* pShown : pSlot->childItems())
+    {
+        EXPECT_NE(pShown->property("text").toString(), QStringLiteral("3100")) << pShown->objectName().toStdString();
+    }
 
     // A new page changes many fields and the icon instance: one property notification follows
     // in the next turn, the icon's at once.
