@@ -291,8 +291,7 @@ void TClientWindowLevelModule::attachGameWindow(TClientModuleContext& Context)
         // The window's frames drive the per-frame step.
         QObject::connect(pWindow, &QQuickWindow::afterAnimating, &Client, &TGameClient::onBeforeRenderFrameMainThread,
                          Qt::DirectConnection);
-        QObject::connect(pWindow, &QQuickWindow::frameSwapped, &Client, &TGameClient::onRenderThreadFrameSwapped,
-                         Qt::DirectConnection);
+        Client.connectFrameSwapped(pWindow);
     }
     QObject::connect(pController.get(), &TGameWindowController::loginRequested, &Client,
                      &TGameClient::onRequestLoginWithCredentials);

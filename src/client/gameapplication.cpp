@@ -99,6 +99,11 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     // older version is stored in the current layout.
     m_pClientOptions->save();
 
+    // Without its pictures the interface cannot be drawn: a missing resource ends the start, before
+    // any OpenGL context or the QML engine exists (a constructor that throws leaves its members'
+    // objects to no one).
+    registerExternalResources({QStringLiteral("graphics")});
+
     qputenv("QT_OPENGL_BUGLIST", GpuBlacklistPath.toLocal8Bit());
     // Before the QML engine and the first window: how Qt Quick draws.
     setUpRendererAndSceneGraph(*m_pClientOptions, *m_pConfig, TRendererSupportProbe());
@@ -123,9 +128,6 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     ::shared::TCrashHandler::getInstance().initializeCrashHandler(
         m_pFileSystemHelper->getCrashdumpDirectory().absolutePath(), static_cast<int>(getQtRendererInUse()));
     ::shared::TCrashHandler::getInstance().setPassCrashToSystem(false);
-
-    // Without its pictures the interface cannot be drawn: a missing resource ends the start.
-    registerExternalResources({QStringLiteral("graphics")});
 
     // A quit request from the desktop session or a terminal takes the same road as closing the
     // window.

@@ -123,6 +123,7 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QQuickItem* pPlaceholderItem,
     , m_pPlaceholderItem(pPlaceholderItem)
     , m_pDownloadPool(std::move(pDownloadPool))
 {
+    m_pFrameSwapGate->pClient = this;
     m_BuildTimer.setSingleShot(true);
     m_BuildTimer.setInterval(0);
     connect(&m_BuildTimer, &QTimer::timeout, this, &TGameClient::buildGameWindow);
@@ -157,6 +158,11 @@ TGameClient::TGameClient(QQmlEngine* pQmlEngine, QQuickItem* pPlaceholderItem,
 
 TGameClient::~TGameClient()
 {
+    // No end of a frame reaches the client from here on; one running on the render thread ends first.
+    {
+        QMutexLocker Locker(&m_pFrameSwapGate->mutex);
+        m_pFrameSwapGate->pClient = nullptr;
+    }
     // A session still current goes before the services it was given.
     if (m_pCurrentGameSession)
     {
@@ -237,6 +243,21 @@ void TGameClient::takeFrameSwapServices()
     }
     QMutexLocker Locker(&m_FrameMutex);
     m_pScreenshotManager = m_Services.find<norva::screenshot::TScreenshotManager>();
+}
+
+void TGameClient::connectFrameSwapped(QQuickWindow* pWindow)
+{
+    connect(
+        pWindow, &QQuickWindow::frameSwapped, this,
+        [pGate = m_pFrameSwapGate]
+        {
+            QMutexLocker Locker(&pGate->mutex);
+            if (pGate->pClient != nullptr)
+            {
+                pGate->pClient->onRenderThreadFrameSwapped();
+            }
+        },
+        Qt::DirectConnection);
 }
 
 std::shared_ptr<norva::chat::TWhiteBlacklist> TGameClient::getWhiteBlacklist() const

@@ -20,6 +20,7 @@
 #include <vector>
 
 class QQuickItem;
+class QQuickWindow;
 
 namespace norva::contracts
 {
@@ -382,6 +383,8 @@ private:
     void takeFrameStepServices();
     // Takes the game window's objects that the end of a rendered frame uses from the services.
     void takeFrameSwapServices();
+    // The window's frame swaps end the frames of the per-frame step, through the frame-swap gate.
+    void connectFrameSwapped(QQuickWindow* pWindow);
     // With a current session and a character of the last login: the crash information names the
     // first character and its world; otherwise it names no character, world or position.
     void refreshCrashInformationOfCharacter();
@@ -411,6 +414,17 @@ private:
     QTimer m_FrameWatchdog;
     QMutex m_FrameMutex;
     TFramePacer m_FramePacer;
+
+    // The way in of the window's frame swaps, which Qt's render thread announces while the GUI
+    // thread may be destroying the client: the connection holds the gate, the end of a frame runs
+    // whole under its mutex, and the destructor takes the client out of it before anything of the
+    // client goes. A frame swapped after that finds no client.
+    struct TFrameSwapGate
+    {
+        QMutex mutex;
+        TGameClient* pClient = nullptr;
+    };
+    const std::shared_ptr<TFrameSwapGate> m_pFrameSwapGate = std::make_shared<TFrameSwapGate>();
 
     // The per-frame step's objects among the window-level services; the stopwatch is also used on
     // the render thread, under the frame mutex.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace norva::creatures
 {
@@ -12,7 +13,16 @@ TCreatureMovementSpeedCalculator::~TCreatureMovementSpeedCalculator() = default;
 
 int TCreatureMovementSpeedCalculator::calculateSpeed(std::uint16_t Speed) const
 {
-    return static_cast<int>(m_FactorA * std::log(double(Speed) + m_FactorB) + m_FactorC + 0.5);
+    const double Value = m_FactorA * std::log(double(Speed) + m_FactorB) + m_FactorC + 0.5;
+    // The factors are the server's: a logarithm of zero or less, or factors whose product
+    // overflows, give no number at all, which counts as no speed; a number beyond an int's range
+    // counts as the nearest int.
+    if (!std::isfinite(Value))
+    {
+        return 0;
+    }
+    return static_cast<int>(
+        std::clamp(Value, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 void TCreatureMovementSpeedCalculator::setFormula(double A, double B, double C)
@@ -69,9 +79,11 @@ std::int64_t TCreatureMovementSpeedCalculator::getStepDuration(const TCreature& 
 
 std::int64_t TCreatureMovementSpeedCalculator::durationFor(const TCreature& Creature, double GroundSpeed) const
 {
-    // A speed of 0 (a creature that cannot move, or a formula not yet received) counts as the
-    // slowest speed, and a granularity of 0 as no rounding, so that the step time stays finite.
-    const auto Speed = static_cast<std::uint16_t>(calculateSpeed(Creature.getSpeed()));
+    // A speed of 0 or less (a creature that cannot move, or a formula not yet received) counts as
+    // the slowest speed, one beyond 16 bits as the fastest, and a granularity of 0 as no rounding,
+    // so that the step time stays finite.
+    const auto Speed = static_cast<std::uint16_t>(
+        std::clamp(calculateSpeed(Creature.getSpeed()), 0, int(std::numeric_limits<std::uint16_t>::max())));
     const double Divisor = std::max<double>(Speed, 1.0);
     const double Granularity = std::max<double>(m_StepTimeGranularity, 1.0);
     const double Duration = std::floor(1000.0 * GroundSpeed / Divisor);

@@ -19,7 +19,8 @@ public:
     TCreatureMovementSpeedCalculator() = default;
     virtual ~TCreatureMovementSpeedCalculator();
 
-    // The integer part of A * ln(Speed + B) + C + 0.5.
+    // The integer part of A * ln(Speed + B) + C + 0.5; 0 when that is no number (a logarithm of
+    // zero or less), and an int's nearest bound when it is beyond an int.
     virtual int calculateSpeed(std::uint16_t Speed) const;
     virtual void setFormula(double A, double B, double C);
     virtual void setStepTimeGranularity(std::uint16_t Granularity);

@@ -10,7 +10,9 @@
 // memory stays reachable from its data as it was while the program ran, and a leak of the
 // program's own code is still reported.
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "shared/addresssanitizer.h"
+
+#if defined(NORVA_ADDRESS_SANITIZER)
 #include <dlfcn.h>
 #include <link.h>
 
@@ -25,7 +27,7 @@ namespace shared
 // connection closes.
 inline void keepLoadedLibrariesToTheEnd()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(NORVA_ADDRESS_SANITIZER)
     std::vector<std::string> Names;
     dl_iterate_phdr(
         [](dl_phdr_info* pInfo, size_t, void* pNames)

@@ -165,7 +165,7 @@ TEST(PackedContainer, UnpacksIntoBuffersThatGrowWithTheStream)
     QByteArray Large;
     for (int Index = 0; Index < 600000; ++Index)
     {
-        Large.append(char('a' + (Index * 7919 + Index / 1000) % 26));
+        Large.append(char('a' + (Index * 7919LL + Index / 1000) % 26));
     }
     QByteArray Unpacked;
     ASSERT_TRUE(container::unpack(packing::packLzma(Large), Unpacked));

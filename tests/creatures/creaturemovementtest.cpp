@@ -6,6 +6,7 @@
 #include "creatures/creaturestorage.h"
 #include "creatures/types/creaturelookdirection.h"
 
+#include <limits>
 #include <stdexcept>
 
 namespace
@@ -91,6 +92,40 @@ TEST(CreatureMovementSpeed, NoSpeedOrNoGranularityStillGivesAFiniteDuration)
     EXPECT_EQ(NoSpeed.getStepDuration(Creature, TWorldMapExtent(1, 0, 0), 150), 150000);
     const auto NoGranularity = calculatorWithSpeed(400.0, 0);
     EXPECT_EQ(NoGranularity.getStepDuration(Creature, TWorldMapExtent(1, 0, 0), 150), 375);
+}
+
+// The formula's factors come from the server. Where they leave the logarithm no number, or its
+// product none an int holds, the speed is no speed or the nearest int, and a creature's step still
+// takes a finite time: the slowest for no speed or less, the fastest for more than 16 bits.
+TEST(CreatureMovementSpeed, FactorsWithoutANumberForTheSpeedStillGiveAStep)
+{
+    TCreature Creature;
+    Creature.setSpeed(20);
+    const struct
+    {
+        double A, B, C;
+        int Speed;
+        std::int64_t Duration;
+    } Cases[] = {
+        {100.0, -20.0, 0.0, 0, 150000},                           // ln 0 is minus infinity
+        {-100.0, -20.0, 0.0, 0, 150000},                          // ... and times -100 infinity
+        {0.0, -20.0, 0.0, 0, 150000},                             // ... and times 0 no number
+        {100.0, -30.0, 0.0, 0, 150000},                           // ln -10 is no number
+        {1e300, 0.0, 1e300, std::numeric_limits<int>::max(), 50}, // far beyond an int
+        {-1e300, 0.0, 0.0, std::numeric_limits<int>::min(), 150000},
+        {0.0, 1.0, -1.0, 0, 150000},    // -0.5 truncates to 0
+        {0.0, 1.0, -2.0, -1, 150000},   // less than no speed
+        {0.0, 1.0, 70000.0, 70000, 50}, // more than 16 bits
+    };
+    for (const auto& Case : Cases)
+    {
+        TCreatureMovementSpeedCalculator Calculator;
+        Calculator.setFormula(Case.A, Case.B, Case.C);
+        Calculator.setStepTimeGranularity(50);
+        EXPECT_EQ(Calculator.calculateSpeed(Creature.getSpeed()), Case.Speed) << Case.A << " " << Case.B;
+        EXPECT_EQ(Calculator.getStepDuration(Creature, TWorldMapExtent(1, 0, 0), 150), Case.Duration)
+            << Case.A << " " << Case.B << " " << Case.C;
+    }
 }
 
 TEST(CreatureMovementSpeed, OnlySingleStepsHaveADuration)

@@ -4,6 +4,7 @@
 #include "appearances/appearancesmanager.h"
 #include "appearances/cumulativeobjectappearanceinstance.h"
 #include "appearances/outfitappearanceinstance.h"
+#include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "input/actions/locationinventorygameactioncontext.h"
 #include "protobuf/assets/appearances.pb.h"
@@ -229,6 +230,26 @@ TEST_F(GameProtocolMessageHandlerTest, LoginAndRecordedSessionStartSetTheSpeedFo
     EXPECT_DOUBLE_EQ(m_pSpeedCalculator->getFactorB(), 3.0);
     EXPECT_DOUBLE_EQ(m_pSpeedCalculator->getFactorC(), 4.0);
     EXPECT_EQ(m_pSpeedCalculator->getStepTimeGranularity(), 25);
+}
+
+// A server's speed formula whose logarithm gets zero or less for a creature's speed gives that
+// creature no speed: its steps take the slowest time instead of no time or an undefined one.
+TEST_F(GameProtocolMessageHandlerTest, ASpeedFormulaWithoutANumberForASpeedGivesTheSlowestSteps)
+{
+    creatures::TCreature Creature;
+    for (const double Offset : {-220.0, -500.0})
+    {
+        proto::GameserverMessageLoginSuccess Login = loginSuccess(0, 0);
+        Login.set_speed_formula_factor(857.36);
+        Login.set_speed_formula_offset(Offset);
+        Login.set_speed_formula_constant(-4795.01);
+        Login.set_beat_duration(50);
+        m_Handler.handleLoginSuccessMessage(Login);
+        EXPECT_EQ(m_pSpeedCalculator->calculateSpeed(220), 0) << Offset;
+        Creature.setSpeed(220);
+        EXPECT_EQ(m_pSpeedCalculator->getStepDuration(Creature, worldmap::TWorldMapExtent(0, 1, 0), 100), 100000)
+            << Offset;
+    }
 }
 
 // An unknown world or tournament type throws out of the slot, so that the packet processing ends

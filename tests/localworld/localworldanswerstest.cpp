@@ -189,11 +189,23 @@ TEST_F(LocalWorldAnswers, AMoveOnTheMapMovesTheObjectAndAMoveOfNothingIsRefused)
         Move.set_count(1);
         queue->sendMoveObject(Move);
     };
+    // The sword's creation on the map; the world's own objects may still be coming in meanwhile.
+    const auto swordsCreated = [this](size_t From)
+    {
+        std::vector<answerspb::GameserverMessageCreateOnMap> Found;
+        for (const auto& Message : ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, From))
+        {
+            const auto& Created = Message.GetExtension(answerspb::GameserverMessageCreateOnMap::extension);
+            if (Created.appearance_instance().appearance_type_id() == norva::test::assetgen::ids::Sword)
+            {
+                Found.push_back(Created);
+            }
+        }
+        return Found;
+    };
     const size_t From = received.size();
     move(norva::test::assetgen::ids::Sword);
-    ASSERT_TRUE(norva::test::waitWithEvents(
-        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, From).empty(); },
-        AnswerTimeoutMilliseconds))
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !swordsCreated(From).empty(); }, AnswerTimeoutMilliseconds))
         << output();
     const auto Taken = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_DELETEONMAP, From);
     ASSERT_EQ(Taken.size(), 1u);
@@ -201,11 +213,10 @@ TEST_F(LocalWorldAnswers, AMoveOnTheMapMovesTheObjectAndAMoveOfNothingIsRefused)
     EXPECT_EQ(Place.coordinate().x(), 101u);
     EXPECT_EQ(Place.coordinate().y(), 100u);
     EXPECT_EQ(Place.stack_position(), 1u);
-    const auto& Put = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, From)[0].GetExtension(
-        answerspb::GameserverMessageCreateOnMap::extension);
-    EXPECT_EQ(Put.coordinate().x(), 102u);
-    EXPECT_EQ(Put.coordinate().y(), 101u);
-    EXPECT_EQ(Put.appearance_instance().appearance_type_id(), norva::test::assetgen::ids::Sword);
+    const auto Created = swordsCreated(From);
+    ASSERT_EQ(Created.size(), 1u);
+    EXPECT_EQ(Created[0].coordinate().x(), 102u);
+    EXPECT_EQ(Created[0].coordinate().y(), 101u);
     const auto& Items = session()->game->getMap().items;
     EXPECT_TRUE(std::any_of(Items.begin(), Items.end(),
                             [](const norva::test::TLocalWorldItem& Item)
@@ -224,7 +235,7 @@ TEST_F(LocalWorldAnswers, AMoveOnTheMapMovesTheObjectAndAMoveOfNothingIsRefused)
                   .GetExtension(answerspb::GameserverMessageMessage::extension)
                   .text(),
               "Sorry, not possible.");
-    EXPECT_TRUE(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, Again).empty());
+    EXPECT_TRUE(swordsCreated(Again).empty());
 }
 
 // The "Inspect" entry of an object on the map asks for its field: the world names the topmost

@@ -1,6 +1,7 @@
 // Creating QML items through the loader, synchronously and incubated, from QML files written here.
 #include "qmlcomponents/qmlcomponentloader.h"
 #include "qmlcomponents/qmlincubatorwithcallbackonready.h"
+#include "shared/addresssanitizer.h"
 #include "support/messagecapture.h"
 
 #include <QFile>
@@ -16,7 +17,7 @@
 #include <stdexcept>
 #include <utility>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(NORVA_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -220,7 +221,7 @@ TEST_F(QmlIncubatorTest, AFailedIncubationNeverCallsBack)
     int Calls = 0;
     pIncubator->m_CallbackOnReady = [&Calls] { ++Calls; };
     {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(NORVA_ADDRESS_SANITIZER)
         // Qt keeps the half-made object of an incubation that fails on a required property.
         __lsan::ScopedDisabler QtKeepsTheFailedObject;
 #endif

@@ -99,6 +99,7 @@
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
 #include "shared/norvafilesystemhelper.h"
+#include "shared/ringbufferstopwatch.h"
 #include "store/ui/dialogs/storedialogcontroller.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
@@ -698,6 +699,31 @@ TEST_F(GameWindowBuild, TheSlowFramesAfterAScreenshotAtTheFrameSwapAreNotReporte
     runFramesWithASpike(false);
     EXPECT_TRUE(Diagnostics.waitForRequests(1, 10000));
     QThreadPool::globalInstance()->waitForDone();
+}
+
+// The window renders on after its client closes, and Qt's render thread announces the end of each
+// frame whenever it comes. A frame swapped while the client is destroyed reaches none of it: here
+// the swap comes when the client's frame watchdog goes, one of its last members, after its own
+// hold on the frame stopwatch and its frame mutex have gone.
+TEST_F(GameWindowBuild, AFrameSwappedWhileTheClientClosesNoLongerReachesIt)
+{
+    makeClient();
+    build();
+    const auto pStopWatch = m_pClient->findService<::shared::TRingBufferStopWatch>();
+    ASSERT_NE(pStopWatch, nullptr);
+    bool Swapped = false;
+    bool LapStillRunning = false;
+    QObject::connect(&m_pClient->getFrameWatchdog(), &QObject::destroyed,
+                     [&]
+                     {
+                         pStopWatch->start();
+                         emit m_Window.frameSwapped();
+                         Swapped = true;
+                         LapStillRunning = pStopWatch->isRunning();
+                     });
+    m_pClient.reset();
+    ASSERT_TRUE(Swapped);
+    EXPECT_TRUE(LapStillRunning) << "the swap ended a lap of a client that was gone";
 }
 
 TEST_F(GameWindowBuild, TheServersLoginAdviceIsShownAndItsLoginErrorEndsTheConnectingBox)

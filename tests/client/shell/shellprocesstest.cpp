@@ -106,8 +106,11 @@ TEST_F(ShellProcessTest, MissingGraphicsResourceStopsTheStartWithItsError)
     ASSERT_TRUE(m_Client.install(false, true));
     ASSERT_TRUE(m_Client.start());
     ASSERT_TRUE(m_Client.waitForFinished(60000));
+    // The failure code of a start that cannot go on, and nothing left behind (a sanitized build's
+    // leak check would end the program with a code of its own).
     const QProcess& Process = m_Client.process();
-    EXPECT_FALSE(Process.exitStatus() == QProcess::NormalExit && Process.exitCode() == 0);
+    EXPECT_EQ(Process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(Process.exitCode(), 1);
     const QString Expected = QString("Could not register resource 'graphics'. File '%1' not found")
                                  .arg(m_Installation.path("bin/graphics_resources.rcc"));
     EXPECT_TRUE(logHas(Expected)) << log();

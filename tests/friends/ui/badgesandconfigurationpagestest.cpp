@@ -54,7 +54,7 @@ TEST_F(BadgesPage, FiltersSplitTheBadgesInTheServersOrder)
         {TFriendsBadgesPageController::ShowUnlocked, {"Up", "Uh"}},
         {TFriendsBadgesPageController::ShowPublic, {"Up", "Lp"}},
         {TFriendsBadgesPageController::ShowHidden, {"Lh", "Uh"}},
-        {static_cast<TFriendsBadgesPageController::EBadgeFilter>(9), {}},
+        {static_cast<TFriendsBadgesPageController::EBadgeFilter>(7), {}},
     };
     for (const auto& [Filter, Names] : Cases)
     {

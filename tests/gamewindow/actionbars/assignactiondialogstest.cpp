@@ -40,6 +40,23 @@ using norva::gamewindow::TActionBarController;
 using norva::gamewindow::TActionButtonController;
 using norva::test::TDialogTestWindow;
 
+// The game actions a sender publishes, in order, recorded by a connection: a signal spy reads each
+// argument's type id as a QMetaType::Type, which the id of a type registered late in a large
+// program is not.
+template <typename TSender>
+class TPublishedActions : public std::vector<std::shared_ptr<norva::input::IGameAction>>
+{
+public:
+    explicit TPublishedActions(TSender* pSender)
+    {
+        QObject::connect(pSender, &TSender::publishGameAction, &m_Receiver,
+                         [this](std::shared_ptr<norva::input::IGameAction> pAction) { push_back(std::move(pAction)); });
+    }
+
+private:
+    QObject m_Receiver;
+};
+
 class AssignActionDialogsTest : public testing::Test
 {
 protected:
@@ -302,10 +319,10 @@ protected:
 TEST_F(AssignObjectActionTest, ObjectDialogWaitsForAPickedObjectType)
 {
     auto& Dialog = m_Bar.objectDialog();
-    QSignalSpy Published(&m_Bar, &TActionBarController::publishGameAction);
+    TPublishedActions<TActionBarController> Published(&m_Bar);
     m_Bar.onOpenAssignObjectActionDialog(7);
-    ASSERT_EQ(Published.count(), 1);
-    EXPECT_EQ(Published.at(0).at(0).value<std::shared_ptr<norva::input::IGameAction>>()->getType(), 75);
+    ASSERT_EQ(Published.size(), 1u);
+    EXPECT_EQ(Published[0]->getType(), 75);
     EXPECT_TRUE(Dialog.isTargetSelectionPending());
 
     // A picked creature is no object: the dialog keeps waiting; an object type opens it.
@@ -364,11 +381,10 @@ TEST_F(AssignObjectActionTest, ObjectContextsGiveTheIdentityAndTheDefaultUse)
 
     // An object that cannot be taken is refused on the status line.
     Dialog.close();
-    QSignalSpy Published(&Dialog, &norva::gamewindow::TAssignObjectActionDialogController::publishGameAction);
+    TPublishedActions<norva::gamewindow::TAssignObjectActionDialogController> Published(&Dialog);
     Dialog.openWithObjectContext(8, object(world::Wall), true);
-    ASSERT_EQ(Published.count(), 1);
-    const auto pStatus = std::dynamic_pointer_cast<norva::input::TGameActionSetStatusLine>(
-        Published.at(0).at(0).value<std::shared_ptr<norva::input::IGameAction>>());
+    ASSERT_EQ(Published.size(), 1u);
+    const auto pStatus = std::dynamic_pointer_cast<norva::input::TGameActionSetStatusLine>(Published[0]);
     ASSERT_NE(pStatus, nullptr);
     EXPECT_EQ(pStatus->getText(), qtTrId("invalid_object"));
     EXPECT_EQ(m_pOptions->getActivePresetActionBarMappings().at(4).count(8), 0u);

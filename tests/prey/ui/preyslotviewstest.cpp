@@ -327,7 +327,7 @@ TEST_F(PreyRenderInfoTest, ClicksBecomeRequestsAndGameActionsOfTheSlot)
     m_View.listRerollClicked();
     m_View.choosePreyClicked();
     for (const auto QmlType : {TPreyRenderInfo::BONUS_REROLL, TPreyRenderInfo::LOCK_PREY,
-                               TPreyRenderInfo::NOT_EXTENDING, TPreyRenderInfo::EQMLPreyAutomaticExtendType(7)})
+                               TPreyRenderInfo::NOT_EXTENDING, TPreyRenderInfo::EQMLPreyAutomaticExtendType(3)})
     {
         m_View.autoExtendPreydClicked(QmlType);
     }

@@ -175,7 +175,13 @@ TEST_F(PreyWidgetTest, TheManagerOpensTheWidgetWhoseButtonsOpenTheDialogAndWhose
         pSidebars, {m_Menu.window.contentItem(), m_Menu.window.engine(), nullptr, nullptr, nullptr, nullptr},
         std::move(Kinds));
     Widgets.connectToGameSession(m_pSession);
-    QSignalSpy Published(&Widgets, &norva::gamewindow::TSidebarWidgetsManager::publishGameAction);
+    // Recorded by a connection: a signal spy reads each argument's type id as a QMetaType::Type,
+    // which the id of a type registered late in a large program is not.
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
+    QObject Recorder;
+    QObject::connect(&Widgets, &norva::gamewindow::TSidebarWidgetsManager::publishGameAction, &Recorder,
+                     [&Published](std::shared_ptr<norva::input::IGameAction> pAction)
+                     { Published.push_back(std::move(pAction)); });
 
     Widgets.onTogglePreyWidget(0);
     auto* pWidget = dynamic_cast<TPreyWidgetController*>(Widgets.getWidget(norva::contracts::PREY_WIDGET));
@@ -201,16 +207,15 @@ TEST_F(PreyWidgetTest, TheManagerOpensTheWidgetWhoseButtonsOpenTheDialogAndWhose
     QObject::connect(pSlot, &TPreyRenderInfo::requestBonusReroll, &Receiver, [&Requested] { Requested = true; });
     Click(findItem(pWidget->getWidgetItem(), QStringLiteral("preySlotBonusRerollButton")));
     EXPECT_TRUE(Requested);
-    EXPECT_EQ(Published.count(), 0);
+    EXPECT_TRUE(Published.empty());
     EXPECT_EQ(BonusChanged.count(), 0);
 
     Click(findItem(pWidget->getWidgetItem(), QStringLiteral("openHuntingTasksDialogButton")));
     Click(findItem(pWidget->getWidgetItem(), QStringLiteral("openPreyDialogButton")));
     std::vector<std::pair<int, int>> Opened;
-    for (const auto& Arguments : Published)
+    for (const auto& pPublished : Published)
     {
-        const auto pAction = std::dynamic_pointer_cast<norva::input::TGameActionOpenPreyDialog>(
-            Arguments.front().value<std::shared_ptr<norva::input::IGameAction>>());
+        const auto pAction = std::dynamic_pointer_cast<norva::input::TGameActionOpenPreyDialog>(pPublished);
         ASSERT_NE(pAction, nullptr);
         Opened.emplace_back(pAction->getType(), pAction->getTab());
     }

@@ -117,7 +117,7 @@ TEST_F(CharacterTitlesInfo, NameAndKindFiltersCombine)
         {"", TTitlesSortProxyModel::ShowTemporaryTitles, {"bard", "Zealot"}},
         {"", TTitlesSortProxyModel::ShowLockedTitles, {"bard", "Monarch"}},
         {"a", TTitlesSortProxyModel::ShowUnlockedTitles, {"Archer", "Zealot"}},
-        {"", static_cast<TTitlesSortProxyModel::EQmlTitleFilter>(9), {"Archer", "bard", "Monarch", "Zealot"}},
+        {"", static_cast<TTitlesSortProxyModel::EQmlTitleFilter>(7), {"Archer", "bard", "Monarch", "Zealot"}},
     };
     for (const TCase& Case : Cases)
     {

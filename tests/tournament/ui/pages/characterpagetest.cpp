@@ -164,11 +164,16 @@ TEST_F(TournamentCharacterPageTest, CharactersFollowTheStorageAndASessionChangeR
         << "each signal on every session change, changed or not";
 
     // The page's create button asks the game client for the creation web page.
-    QSignalSpy Published(&m_Page, &TTournamentCharacterPageController::publishGameAction);
+    // Recorded by a connection: a signal spy reads each argument's type id as a QMetaType::Type,
+    // which the id of a type registered late in a large program is not.
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
+    QObject Recorder;
+    QObject::connect(&m_Page, &TTournamentCharacterPageController::publishGameAction, &Recorder,
+                     [&Published](std::shared_ptr<norva::input::IGameAction> pAction)
+                     { Published.push_back(std::move(pAction)); });
     m_Page.createTournamentCharacter();
-    ASSERT_EQ(Published.count(), 1);
-    EXPECT_EQ(Published[0][0].value<std::shared_ptr<norva::input::IGameAction>>()->getType(),
-              norva::input::GameActionType::OpenCreateTournamentCharacterUrl);
+    ASSERT_EQ(Published.size(), 1u);
+    EXPECT_EQ(Published[0]->getType(), norva::input::GameActionType::OpenCreateTournamentCharacterUrl);
 }
 
 TEST_F(TournamentCharacterPageTest, CharacterInformationViewReturnsToTheOverview)
