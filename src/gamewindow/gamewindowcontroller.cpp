@@ -20,6 +20,7 @@
 #include "input/eventfiltermanager.h"
 #include "news/eventqmlentry.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/norvaenumsqmltype.h"
 #include "qmlcomponents/qmlcomponentloader.h"
 #include "shared/clockservice.h"
 #include "shared/downloadpool.h"
@@ -287,8 +288,9 @@ void TGameWindowController::createGameWindowQml()
         }
     }
     // The game screen draws the world with these items, and the dragged object with the
-    // appearance renderers.
+    // appearance renderers; it compares the map's and the indicators' modes with the enumerations.
     norva::worldmap::registerWorldMapQmlTypes();
+    norva::qmlcomponents::registerNorvaEnumsQmlType();
     norva::qmlcomponents::registerAppearanceRendererQmlTypes();
     norva::worldmap::registerWorldMapOverlayQmlTypes();
     norva::worldmap::registerCreatureHUDQmlTypes();

@@ -230,4 +230,11 @@ private:
     TNorvaEnumsQmlType() = delete;
 };
 
+// Why QML may not instantiate the enumerations type; QML that tries fails to load with this text.
+inline constexpr const char* QmlReasonNorvaEnums = "can not instantiate NorvaEnums in qml";
+
+// Makes the enumerations known to QML as "NorvaEnums" in the module "com.orlwick.qmlcomponents"
+// 1.0. Every QML file that compares with them needs it before it loads; later calls do nothing.
+void registerNorvaEnumsQmlType();
+
 } // namespace norva::qmlcomponents

@@ -21,12 +21,12 @@ TSidebarController::TSidebarController(TSidebarID SidebarId, QQmlEngine* pQmlEng
     , m_pQmlEngine(pQmlEngine)
     , m_SidebarId(SidebarId)
 {
-    QQmlComponent Component(pQmlEngine, QUrl(QStringLiteral("qrc:/qml/sidebar.qml")));
+    QQmlComponent Component(m_pQmlEngine, QUrl(QStringLiteral("qrc:/qml/sidebar.qml")));
     if (Component.isError())
     {
         throw std::runtime_error(Component.errorString().toStdString());
     }
-    QObject* pObject = Component.beginCreate(pQmlEngine->rootContext());
+    QObject* pObject = Component.beginCreate(m_pQmlEngine->rootContext());
     m_pSidebarItem = qobject_cast<QQuickItem*>(pObject);
     if (!m_pSidebarItem)
     {

@@ -72,7 +72,7 @@ void registerQmlTypes()
     // The creature head-up displays over the map.
     norva::worldmap::registerCreatureHUDQmlTypes();
 
-    registerUncreatable<TNorvaEnumsQmlType>("NorvaEnums", QmlReasonNorvaEnums);
+    registerNorvaEnumsQmlType();
 
     // The appearance descriptions, the outfit colour and preset, the appearance renderers and the
     // "NorvaObjects" singleton.

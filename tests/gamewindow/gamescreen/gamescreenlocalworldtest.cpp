@@ -77,8 +77,7 @@ protected:
         ASSERT_TRUE(TLocalWorldSignIn::startWithGameWindow(*client));
         const auto pNews = client->findService<norva::news::TNewsDialogController>();
         ASSERT_NE(pNews, nullptr);
-        newsStatus =
-            std::make_unique<QSignalSpy>(pNews.get(), &norva::news::TNewsDialogController::publishGameAction);
+        newsStatus = std::make_unique<QSignalSpy>(pNews.get(), &norva::news::TNewsDialogController::publishGameAction);
         // The program's frames, each 16 ms of the client's clock later.
         QObject::connect(&frames, &QTimer::timeout,
                          [this]
@@ -368,6 +367,48 @@ TEST_F(GameScreenInTheLocalWorld, AKilledMonsterLeavesItsFieldAndItsLootIsToldOv
     // Gone from its field, where the corpse lies, and from the map.
     EXPECT_EQ(creaturesOnItsField(), 0u);
     EXPECT_FALSE(pMonster->isOnMap());
+}
+
+// The map window takes the room the action bars and the console leave at every window size and
+// shows its whole 15 x 11 fields there, round the player: a Shift click on the middle field of the
+// drawn view looks at the player, whom the world describes.
+TEST_F(GameScreenInTheLocalWorld, EveryWindowSizeShowsTheWholeViewRoundThePlayer)
+{
+    QQuickItem* pPane = findItem(window.contentItem(), "mapWindowPane");
+    QQuickItem* pMap = findItem(window.contentItem(), "worldmap");
+    ASSERT_NE(pPane, nullptr);
+    ASSERT_NE(pMap, nullptr);
+    const auto& Start = localWorld.world.map.start;
+    const QString Looked = QStringLiteral("client looks at %1,%2,%3 type 99 ").arg(Start.x).arg(Start.y).arg(Start.z);
+    const QString Seen = QStringLiteral("sent You see yourself.");
+    for (const QSize& Size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)})
+    {
+        SCOPED_TRACE(Size.width());
+        window.resize(Size);
+        parts.placeholder.setSize(Size);
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return window.size() == Size; }, 5000));
+        norva::test::TDialogTestWindow::settle();
+
+        // Whole square fields, 15 across and 11 down, inside the pane and filling it one way.
+        const QRectF Pane = pPane->mapRectToScene(QRectF(0, 0, pPane->width(), pPane->height()));
+        const QRectF Map = pMap->mapRectToScene(QRectF(0, 0, pMap->width(), pMap->height()));
+        const qreal Field = Map.width() / 15;
+        EXPECT_NEAR(Map.height(), 11 * Field, 0.5);
+        EXPECT_GE(Field, 16.0);
+        EXPECT_TRUE(Pane.adjusted(-0.5, -0.5, 0.5, 0.5).contains(Map))
+            << "pane " << Pane.width() << "x" << Pane.height() << ", map " << Map.width() << "x" << Map.height();
+        EXPECT_TRUE(Map.width() > Pane.width() - Field || Map.height() > Pane.height() - Field);
+
+        const int SeenBefore = worldOutput.filter(Seen).size();
+        const int LookedBefore = worldOutput.filter(Looked).size();
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::ShiftModifier,
+                          pMap->mapToScene(QPointF(7.5 * Field, 5.5 * Field)).toPoint());
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return worldOutput.filter(Seen).size() > SeenBefore; }, 10000))
+            << worldOutput.join('\n').toStdString();
+        EXPECT_EQ(worldOutput.filter(Looked).size(), LookedBefore + 1) << worldOutput.join('\n').toStdString();
+    }
+    EXPECT_TRUE(worldOutput.filter(QStringLiteral("sent not possible")).isEmpty())
+        << worldOutput.join('\n').toStdString();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The real game client in a shown main window, signed in to the local world over loopback: the
 // status bar along the top of the map, with the fields below it, shows the hit points and mana the
-// server sent, and the poison icon once the server poisons the character.
+// server sent, and the poison icon once the server poisons the character. The game window's QML
+// reads every name it needs from what the game window registers itself: the test registers no
+// more than the window's dialog types.
 #include "../../client/gameclient/gameclienttestsupport.h"
 #include "dialogtestwindow.h"
 
@@ -13,6 +15,7 @@
 #include "support/gameserver/localworld/localworldconditions.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
+#include "support/qmlwarnings.h"
 
 #include <QImage>
 #include <QQuickWindow>
@@ -85,6 +88,7 @@ protected:
         QThreadPool::globalInstance()->waitForDone();
         client.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(qmlWarnings.referenceErrors().join('\n').toStdString(), "");
     }
 
     QQuickItem* item(const char* Name) const
@@ -101,6 +105,7 @@ protected:
     norva::test::TLocalWorldSignIn localWorld;
     QQuickWindow window;
     norva::test::TGameClientParts parts;
+    norva::test::TQmlWarnings qmlWarnings{parts.engine};
     std::unique_ptr<norva::client::TGameClient> client;
 };
 
