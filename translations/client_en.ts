@@ -7827,6 +7827,10 @@ need %2</translation>
         <source>Addon 1</source>
         <translation>Addon 1</translation>
     </message>
+    <message id="outfit_dialog_store_offer">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
     <message id="outfit_dialog_second_addon">
         <source>Addon 2</source>
         <translation>Addon 2</translation>
