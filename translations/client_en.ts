@@ -7847,6 +7847,10 @@ need %2</translation>
         <source>Addon 1</source>
         <translation>Addon 1</translation>
     </message>
+    <message id="outfit_dialog_store_offer">
+        <source>Store</source>
+        <translation>Store</translation>
+    </message>
     <message id="outfit_dialog_second_addon">
         <source>Addon 2</source>
         <translation>Addon 2</translation>
@@ -9258,6 +9262,26 @@ need %2</translation>
     <message id="iteminfo_npc_sell_caption">
         <source>Traders who sell it:</source>
         <translation>Traders who sell it:</translation>
+    </message>
+    <message id="iteminfo_loot_value_source">
+        <source>Loot value from:</source>
+        <translation>Loot value from:</translation>
+    </message>
+    <message id="iteminfo_loot_value_source_npc">
+        <source>Traders</source>
+        <translation>Traders</translation>
+    </message>
+    <message id="iteminfo_loot_value_source_market">
+        <source>Market</source>
+        <translation>Market</translation>
+    </message>
+    <message id="iteminfo_own_value">
+        <source>Own value:</source>
+        <translation>Own value:</translation>
+    </message>
+    <message id="iteminfo_get_premium">
+        <source>Get Premium</source>
+        <translation>Get Premium</translation>
     </message>
     <message id="iteminfo_values">
         <source>Market value: %1, own value: %2, loot value: %3</source>

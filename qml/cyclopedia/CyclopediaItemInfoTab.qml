@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.1
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
@@ -246,6 +247,49 @@ Item {
                       : ""
                 textFormat: Text.PlainText
                 styleType: "Dialog"
+            }
+            // The loot value counts the traders' or the market's price; an own value, which only
+            // premium time lets count, replaces both.
+            RowLayout {
+                ExclusiveGroup { id: lootValueSourceGroup }
+                NorvaText {
+                    text: qsTrId("iteminfo_loot_value_source")
+                    styleType: "Dialog"
+                }
+                NorvaRadioButton {
+                    objectName: "itemInfoNpcSourceRadio"
+                    exclusiveGroup: lootValueSourceGroup
+                    text: qsTrId("iteminfo_loot_value_source_npc")
+                    checked: itemInfoTab.controller ? itemInfoTab.controller.primaryLootValueSource === 0 : false
+                    onClicked: if (itemInfoTab.controller) itemInfoTab.controller.requestPrimaryLootValueSelect(0)
+                }
+                NorvaRadioButton {
+                    objectName: "itemInfoMarketSourceRadio"
+                    exclusiveGroup: lootValueSourceGroup
+                    text: qsTrId("iteminfo_loot_value_source_market")
+                    checked: itemInfoTab.controller ? itemInfoTab.controller.primaryLootValueSource === 1 : false
+                    onClicked: if (itemInfoTab.controller) itemInfoTab.controller.requestPrimaryLootValueSelect(1)
+                }
+            }
+            RowLayout {
+                NorvaText {
+                    text: qsTrId("iteminfo_own_value")
+                    styleType: "Dialog"
+                }
+                NorvaTextField {
+                    id: ownValueField
+                    objectName: "itemInfoOwnValueField"
+                    Layout.preferredWidth: 100
+                    text: itemInfoTab.controller ? itemInfoTab.controller.userDefinedValueString : ""
+                    validator: RegExpValidator { regExp: /[0-9]{0,10}/ }
+                    onEditingFinished: if (itemInfoTab.controller) itemInfoTab.controller.requestCustomSaleValue(text)
+                }
+                NorvaButton {
+                    objectName: "itemInfoGetPremiumButton"
+                    visible: itemInfoTab.controller ? !itemInfoTab.controller.isPremium : false
+                    text: qsTrId("iteminfo_get_premium")
+                    onClicked: if (itemInfoTab.controller) itemInfoTab.controller.requestOpenStoreWithPremiumTime()
+                }
             }
             NorvaCheckBox {
                 objectName: "itemInfoTrackCheckBox"

@@ -28,6 +28,8 @@ NorvaDialog {
 
     caption: qsTrId("market_dialog_caption")
 
+    onSelectedAppearanceTypeIDChanged: requestMaximumOfferAmount()
+
     function setIndexForItemView(index) {
         objectList.currentIndex = index
     }
@@ -47,8 +49,14 @@ NorvaDialog {
     function offerType() {
         return sellRadio.checked ? "sell" : "buy"
     }
+    // The server takes no offer beyond what the depot holds and the gold pays for: the controller
+    // works that amount out for the picked object, the offer's kind and its piece price.
+    function requestMaximumOfferAmount() {
+        if (controller && selectedAppearanceTypeID !== 0)
+            controller.onMarketOfferMaximumAmountRequest(offerType(), parseInt(priceField.text) || 0)
+    }
     function createOffer() {
-        if (!controller)
+        if (!controller || !amountField.acceptableInput || maximumOfferCreationAmount < 1)
             return
         controller.onMarketOfferCreate(offerType(), parseInt(amountField.text) || 0,
                                        parseInt(priceField.text) || 0, anonymousOffer.checked)
@@ -303,6 +311,7 @@ NorvaDialog {
                         objectName: "sellRadio"
                         exclusiveGroup: kindGroup
                         text: qsTrId("market_offer_kind_sell")
+                        onCheckedChanged: marketDialog.requestMaximumOfferAmount()
                     }
                     NorvaText {
                         text: qsTrId("market_offer_amount")
@@ -313,7 +322,10 @@ NorvaDialog {
                         objectName: "amountField"
                         Layout.preferredWidth: 50
                         text: "1"
-                        validator: IntValidator { bottom: 1 }
+                        validator: IntValidator {
+                            bottom: 1
+                            top: Math.max(1, marketDialog.maximumOfferCreationAmount)
+                        }
                         onAccepted: marketDialog.createOffer()
                     }
                     NorvaText {
@@ -326,6 +338,7 @@ NorvaDialog {
                         Layout.preferredWidth: 80
                         text: "1"
                         validator: RegExpValidator { regExp: /[0-9]{1,12}/ }
+                        onTextChanged: marketDialog.requestMaximumOfferAmount()
                         onAccepted: marketDialog.createOffer()
                     }
                 }
@@ -353,6 +366,7 @@ NorvaDialog {
                         objectName: "createOfferButton"
                         Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
                         text: qsTrId("market_create_offer")
+                        enabled: amountField.acceptableInput && marketDialog.maximumOfferCreationAmount > 0
                         onClicked: marketDialog.createOffer()
                     }
                 }

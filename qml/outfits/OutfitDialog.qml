@@ -151,6 +151,8 @@ NorvaDialog {
                         objectName: "listRow"
                         text: outfitName
                         styleType: "Dialog"
+                        elide: Text.ElideRight
+                        rightPadding: storeOfferLink.visible ? storeOfferLink.width + NorvaStyle.marginRelated : 0
                         font.bold: outfitDialog.choice !== null
                                    && ((list.listIndex === 0 && outfitDialog.choice.outfitID === outfitID)
                                        || (list.listIndex === 1 && outfitDialog.choice.mountID === outfitID)
@@ -167,6 +169,22 @@ NorvaDialog {
                                     outfitDialog.choice.mountID = outfitID
                                 else
                                     outfitDialog.choice.summonID = outfitID
+                            }
+                        }
+                        // A row the store sells links to its offer: the dialog closes and the store
+                        // opens at it.
+                        NorvaText {
+                            id: storeOfferLink
+                            objectName: "storeOfferLink"
+                            anchors.right: parent.right
+                            visible: outfitType == NorvaEnums.OutfitTypeStoreSold && offerID > 0
+                            text: qsTrId("outfit_dialog_store_offer")
+                            styleType: "Dialog"
+                            font.underline: true
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: if (outfitDialog.controller) outfitDialog.controller.onClickedOpenStoreOffer(offerID)
                             }
                         }
                     }

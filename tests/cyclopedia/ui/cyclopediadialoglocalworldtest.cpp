@@ -7,6 +7,7 @@
 #include "gamewindow/localworlddialogs.h"
 
 #include "contracts/listmodels/appearancetypelistmodel.h"
+#include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "cyclopedia/ui/cyclopediadialogcontroller.h"
 #include "cyclopedia/ui/items/iteminfodialogcontroller.h"
@@ -40,7 +41,7 @@ TEST_F(CyclopediaDialogInTheLocalWorld, ClickingThroughTheTabsKeepsTheDialogsSiz
     const auto pCyclopedia = client->findService<TCyclopediaDialogController>();
     ASSERT_NE(pCyclopedia, nullptr);
     publish(std::make_shared<norva::input::TGameActionOpenCyclopedia>(TCyclopediaDialogController::PageItemInfo, 0,
-                                                                       std::nullopt));
+                                                                      std::nullopt));
     QQuickItem* pDialog = pCyclopedia->getDialogItem();
     ASSERT_NE(pDialog, nullptr);
     norva::test::TDialogTestWindow::settle();
@@ -78,8 +79,8 @@ TEST_F(CyclopediaDialogInTheLocalWorld, TheCombatPageShowsSectionHeadingsAndTheC
     ASSERT_TRUE(resizeTo({1280, 800}));
     const auto pCyclopedia = client->findService<TCyclopediaDialogController>();
     ASSERT_NE(pCyclopedia, nullptr);
-    publish(std::make_shared<norva::input::TGameActionOpenCyclopedia>(TCyclopediaDialogController::PageCharacterInfo,
-                                                                       0, std::nullopt));
+    publish(std::make_shared<norva::input::TGameActionOpenCyclopedia>(TCyclopediaDialogController::PageCharacterInfo, 0,
+                                                                      std::nullopt));
     QQuickItem* pDialog = pCyclopedia->getDialogItem();
     ASSERT_NE(pDialog, nullptr);
     auto* pCharacter = qobject_cast<TCharacterInfoDialogController*>(pCyclopedia->getCharacterInfoDialogController());
@@ -135,9 +136,9 @@ TEST_F(CyclopediaDialogInTheLocalWorld, TheItemPageFindsTheWarAxeUnderAxesAndByN
     const auto pCyclopedia = client->findService<TCyclopediaDialogController>();
     ASSERT_NE(pCyclopedia, nullptr);
     publish(std::make_shared<norva::input::TGameActionOpenCyclopedia>(TCyclopediaDialogController::PageItemInfo, 0,
-                                                                       std::nullopt));
-    auto* pItems = qobject_cast<norva::cyclopedia::TItemInfoDialogController*>(
-        pCyclopedia->getItemInfoDialogController());
+                                                                      std::nullopt));
+    auto* pItems =
+        qobject_cast<norva::cyclopedia::TItemInfoDialogController*>(pCyclopedia->getItemInfoDialogController());
     ASSERT_NE(pItems, nullptr);
     auto* pList = qobject_cast<QAbstractItemModel*>(pItems->getAppearanceTypeListModel().value<QObject*>());
     ASSERT_NE(pList, nullptr);
@@ -182,6 +183,29 @@ TEST_F(CyclopediaDialogInTheLocalWorld, TheItemPageFindsTheWarAxeUnderAxesAndByN
         return Names;
     };
     EXPECT_EQ(marked(), QStringList{QStringLiteral("war axe")});
+
+    // The page sets where the war axe's loot value comes from and the player's own value for it.
+    QQuickItem* pPage = pCyclopedia->getDialogItem();
+    QQuickItem* pMarket = findItem(pPage, QStringLiteral("itemInfoMarketSourceRadio"));
+    QQuickItem* pOwnValue = findItem(pPage, QStringLiteral("itemInfoOwnValueField"));
+    ASSERT_TRUE(pMarket && pOwnValue);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, sceneRect(pMarket).center().toPoint());
+    const auto pPrices = client->getItemPriceStorage();
+    ASSERT_NE(pPrices, nullptr);
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return pPrices->getPrimaryLootValueSource(pItems->getSelectedTypeID()) == 1; }, 10000));
+    EXPECT_TRUE(pMarket->property("checked").toBool());
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, sceneRect(pOwnValue).center().toPoint());
+    QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+    for (const Qt::Key Key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4})
+    {
+        QTest::keyClick(&window, Key);
+    }
+    // Leaving the field takes the value.
+    QTest::keyClick(&window, Qt::Key_Tab);
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return pItems->getUserDefinedValueString() == QStringLiteral("1234"); }, 10000))
+        << pItems->getUserDefinedValueString().toStdString();
 
     // Another category lists the short sword in the war axe's row: the list marks no object the
     // page does not show.

@@ -21,8 +21,10 @@
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/norvaenumsqmltype.h"
 #include "qmlcomponents/outfitcolorqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
+#include "qmlcomponents/qmltypesmodule.h"
 #include "shared/clipboardhelper.h"
 #include "shared/colorpalette.h"
 #include "support/englishtexts.h"
@@ -31,6 +33,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -122,6 +125,10 @@ protected:
     {
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        // The program registers the enumerations QML compares with for every QML file.
+        qmlRegisterUncreatableType<norva::qmlcomponents::TNorvaEnumsQmlType>(
+            norva::qmlcomponents::QmlTypesModuleUri, norva::qmlcomponents::QmlTypesModuleMajorVersion,
+            norva::qmlcomponents::QmlTypesModuleMinorVersion, "NorvaEnums", QStringLiteral("enumerations only"));
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         m_Controller.connectToGameSession(m_pSession);
     }
@@ -412,9 +419,23 @@ TEST_F(SelectOutfitDialog, InvalidPastedTextGivesNothing)
 
 TEST_F(SelectOutfitDialog, StoreOfferClosesAndOpensTheStoreAtTheOffer)
 {
+    const norva::test::TEnglishTexts Texts;
     open(TDialogMode::SelectOutfit);
     QSignalSpy Published(&m_Controller, &TSelectOutfitDialogController::publishGameAction);
-    m_Controller.onClickedOpenStoreOffer(77);
+    // Outfit 140 and mount 151 are sold in the store: their rows, and only theirs, link to the offer.
+    QList<QQuickItem*> Links;
+    for (QQuickItem* pLink : norva::test::findItems(m_Controller.getDialogItem(), QStringLiteral("storeOfferLink")))
+    {
+        if (pLink->isVisible())
+        {
+            Links.append(pLink);
+        }
+    }
+    ASSERT_EQ(Links.size(), 2);
+    EXPECT_EQ(Links[0]->property("text").toString(), QStringLiteral("Store"));
+    EXPECT_EQ(Links[0]->parentItem()->property("text").toString(), QStringLiteral("Shop"));
+    EXPECT_EQ(Links[1]->parentItem()->property("text").toString(), QStringLiteral("Shop Horse"));
+    click(Links[0]);
     EXPECT_EQ(m_Controller.getDialogItem(), nullptr);
     ASSERT_EQ(Published.count(), 1);
     const auto pStore =

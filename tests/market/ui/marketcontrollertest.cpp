@@ -379,6 +379,50 @@ TEST_F(MarketDialog, theOfferListsNameTheirColumnsAndTheOfferFormItsFields)
     EXPECT_EQ(pCaption->property("text").toString(), QStringLiteral("You receive:"));
 }
 
+TEST_F(MarketDialog, theOfferFormAsksForTheLargestAmountAndCreatesNoOfferBeyondIt)
+{
+    ASSERT_TRUE(m_Texts.isInstalled());
+    m_pSession->getPlayerData()->setBankGoldBalance(500);
+    enterMarket(0);
+    m_Dialog.onMarketCategoryItemSelected(3031, 0);
+    TDialogTestWindow::settle();
+    QQuickItem* pRoot = m_Dialog.getDialogItem();
+    ASSERT_NE(pRoot, nullptr);
+    QQuickItem* pAmount = norva::test::findItem(pRoot, QStringLiteral("amountField"));
+    QQuickItem* pPrice = norva::test::findItem(pRoot, QStringLiteral("priceField"));
+    QQuickItem* pSell = norva::test::findItem(pRoot, QStringLiteral("sellRadio"));
+    QQuickItem* pCreate = norva::test::findItem(pRoot, QStringLiteral("createOfferButton"));
+    ASSERT_TRUE(pAmount && pPrice && pSell && pCreate);
+
+    // 500 gold buy four pieces at 100 with the fee of at least 20; the depot holds 40 to sell.
+    struct TCase
+    {
+        bool sell;
+        const char* price;
+        int maximum;
+    };
+    for (const TCase& Case : {TCase{false, "100", 4}, TCase{true, "100", 40}, TCase{false, "1000", 0}})
+    {
+        pSell->setProperty("checked", Case.sell);
+        pPrice->setProperty("text", QString::fromLatin1(Case.price));
+        TDialogTestWindow::settle();
+        EXPECT_EQ(view("maximumOfferCreationAmount").toInt(), Case.maximum) << Case.sell << " " << Case.price;
+    }
+
+    pSell->setProperty("checked", true);
+    pPrice->setProperty("text", QStringLiteral("100"));
+    pAmount->setProperty("text", QStringLiteral("41"));
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(pCreate->property("enabled").toBool());
+    QMetaObject::invokeMethod(pRoot, "createOffer");
+    pAmount->setProperty("text", QStringLiteral("40"));
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pCreate->property("enabled").toBool());
+    QMetaObject::invokeMethod(pRoot, "createOffer");
+    EXPECT_EQ(m_Sent, (QStringList{QStringLiteral("browse 3031"),
+                                   QStringLiteral("create 1 type 3031 amount 40 price 100 anonymous 0")}));
+}
+
 TEST_F(MarketDialog, priceTextsAddOrTakeTheFeeOfAtLeastOnePiece)
 {
     EXPECT_TRUE(m_Dialog.getMarketFeeMultistring(0, 100000).startsWith(QStringLiteral("1,000")));
