@@ -41,7 +41,15 @@ TChildCrash runChild(const QTemporaryDir& Folder, const QString& Mode)
     EXPECT_TRUE(Child.waitForFinished(30000));
     Crash.endTime = QDateTime::currentSecsSinceEpoch();
     EXPECT_EQ(Child.exitStatus(), QProcess::CrashExit) << Child.readAllStandardError().toStdString();
-    Crash.dumpId = QString::fromLocal8Bit(Child.readAllStandardOutput()).trimmed();
+    // The log goes to the standard output too, in colours: the dump id is the last id the child
+    // prints.
+    static const QRegularExpression DumpId(
+        QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    auto Ids = DumpId.globalMatch(QString::fromLocal8Bit(Child.readAllStandardOutput()));
+    while (Ids.hasNext())
+    {
+        Crash.dumpId = Ids.next().captured();
+    }
     Crash.files = QDir(Folder.path()).entryList({"*.dmp*"}, QDir::Files, QDir::Name);
     const QString Base = QDir(Folder.path()).filePath(Crash.dumpId + ".dmp");
     QFile Information(Base + ".json");
