@@ -36,9 +36,9 @@ FocusScope {
             anchors.fill: parent
             onClicked: searchField.clearSearch()
         }
-        Tooltip {
+        NorvaText {
             anchors.fill: parent
-            text: clearButton.tooltipText
+            tooltipText: clearButton.tooltipText
         }
     }
 }

@@ -33,27 +33,27 @@ ColumnLayout {
         spacing: 6
 
         NorvaText {
-            Layout.preferredWidth: 150
+            Layout.preferredWidth: 120
             text: qsTrId("market_column_name")
             styleType: "Dialog"
             elide: Text.ElideRight
         }
         NorvaText {
             visible: offerList.showBidder
-            Layout.preferredWidth: 110
+            Layout.preferredWidth: 90
             text: qsTrId("market_column_trader")
             styleType: "Dialog"
             elide: Text.ElideRight
         }
         NorvaText {
-            Layout.preferredWidth: 60
+            Layout.preferredWidth: 50
             horizontalAlignment: Text.AlignRight
             text: qsTrId("market_column_amount")
             styleType: "Dialog"
             elide: Text.ElideRight
         }
         NorvaText {
-            Layout.preferredWidth: 80
+            Layout.preferredWidth: 70
             horizontalAlignment: Text.AlignRight
             text: qsTrId("market_column_piece_price")
             styleType: "Dialog"
@@ -63,7 +63,7 @@ ColumnLayout {
             Layout.preferredWidth: 8
         }
         NorvaText {
-            Layout.preferredWidth: 90
+            Layout.preferredWidth: 80
             horizontalAlignment: Text.AlignRight
             text: qsTrId("market_column_total_price")
             styleType: "Dialog"

@@ -105,7 +105,7 @@ TEST(GeneratedAssets, LoadCompletelyAndResolveEverySpriteToItsSheet)
     EXPECT_EQ(Appearances.getAppearanceType(APPEARANCE_KIND_OBJECT, ids::Torch).getExpirePartner(),
               std::optional<std::uint16_t>(ids::BurningTorch));
     EXPECT_EQ(Appearances.getMarketAppearanceTypes().size(), 3u);
-    EXPECT_EQ(Appearances.getNpcTradeAppearanceTypes().size(), 2u);
+    EXPECT_EQ(Appearances.getNpcTradeAppearanceTypes().size(), 5u);
     const auto& Outfit = Appearances.getAppearanceType(APPEARANCE_KIND_OUTFIT, ids::Outfit);
     EXPECT_EQ(Outfit.getSpritesInfo(FRAME_GROUP_OUTFIT_MOVING).getFrameCount(), 2u);
     EXPECT_EQ(Outfit.getSpritesInfo(FRAME_GROUP_OUTFIT_IDLE).getSpriteReferences()[0]->getHeight(), 64);

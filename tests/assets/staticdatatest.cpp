@@ -262,7 +262,8 @@ TEST(AssetHandler, RoutesEachAssetByTypeAndReadsOnlyWhatItUses)
     EXPECT_TRUE(pAppearances->hasAppearanceType(norva::appearances::APPEARANCE_KIND_OUTFIT, 0)); // finalized
     // What traders buy goes to the trader storage, over all their places; a trader that only
     // sells buys nothing.
-    EXPECT_EQ(pTraders->getObjectsBoughtByNpc("Ilka"), std::set<std::uint16_t>({ids::Backpack, ids::Sword}));
+    EXPECT_EQ(pTraders->getObjectsBoughtByNpc("Ilka"), std::set<std::uint16_t>({ids::Vial, ids::Sword}));
+    EXPECT_EQ(pTraders->getObjectsBoughtByNpc("Tove"), std::set<std::uint16_t>({ids::Backpack}));
     EXPECT_TRUE(pTraders->getObjectsBoughtByNpc("Oren").empty());
 
     Handler.handleAssetData(TAsset(ASSET_TYPE_STATIC_DATA, "staticdata.dat"),

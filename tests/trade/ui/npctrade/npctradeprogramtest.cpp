@@ -75,7 +75,7 @@ TEST_F(NPCTradeInTheProgram, SayingTradeOpensTheWidgetAndTheTradeButtonBuys)
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
 
-    // The widget shows the trader's goods, sorted by name: the axe first.
+    // The widget shows the trader's goods, sorted by name: the short sword first.
     QImage Picture;
     QPoint Row(-1, -1);
     const bool Opened = waitFor(
@@ -93,7 +93,7 @@ TEST_F(NPCTradeInTheProgram, SayingTradeOpensTheWidgetAndTheTradeButtonBuys)
     ASSERT_TRUE(Opened) << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(Window.click(Row));
 
-    // With the axe picked, the trade button turns green; a click buys one.
+    // With the short sword picked, the trade button turns green; a click buys one.
     QPoint Button(-1, -1);
     ASSERT_TRUE(waitFor(
         [&]
@@ -108,7 +108,7 @@ TEST_F(NPCTradeInTheProgram, SayingTradeOpensTheWidgetAndTheTradeButtonBuys)
         [&]
         {
             return World.worldOutput().contains(
-                QStringLiteral("client npc trade buy 109 data 0 amount 1 ignore capacity 0 backpacks 0"));
+                QStringLiteral("client npc trade buy 107 data 0 amount 1 ignore capacity 0 backpacks 0"));
         },
         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
