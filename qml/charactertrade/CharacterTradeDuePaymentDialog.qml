@@ -45,20 +45,26 @@ NorvaDialog {
                 spacing: NorvaStyle.marginRelated
 
                 NorvaText {
+                    objectName: "characterHeading"
                     Layout.fillWidth: true
                     text: qsTrId("charactertrade_due_payment_column_character")
                     font.bold: true
                     styleType: "Dialog"
                 }
                 NorvaText {
+                    objectName: "amountHeading"
                     Layout.preferredWidth: 100
                     horizontalAlignment: Text.AlignRight
                     text: qsTrId("charactertrade_due_payment_column_amount")
                     font.bold: true
                     styleType: "Dialog"
                 }
+                // The date column keeps a wide gap after the right-aligned amounts, so that
+                // neither the heads nor a row's two figures read as one phrase.
                 NorvaText {
+                    objectName: "dateHeading"
                     Layout.preferredWidth: 150
+                    Layout.leftMargin: NorvaStyle.marginWide
                     text: qsTrId("charactertrade_due_payment_column_date")
                     font.bold: true
                     styleType: "Dialog"
@@ -90,6 +96,7 @@ NorvaDialog {
                     NorvaText {
                         objectName: "dueDate"
                         Layout.preferredWidth: 150
+                        Layout.leftMargin: NorvaStyle.marginWide
                         text: model.dueDateString
                         textFormat: Text.PlainText
                         styleType: "Dialog"

@@ -936,7 +936,7 @@ Item {
                                 objectName: "fpsText"
                                 text: fpsLatencyIndicator.controller
                                       ? "FPS: " + fpsLatencyIndicator.controller.currentFrameRate
-                                        + " (" + fpsLatencyIndicator.controller.currentFrameCount + ")"
+                                        + " (" + fpsLatencyIndicator.controller.currentFrameCount + " frames)"
                                       : ""
                                 styleType: "WhiteCaption"
                             }

@@ -1,6 +1,7 @@
 #include "qmlcomponents/appearancespritecommands.h"
 
 #include "appearances/appearancetype.h"
+#include "appearances/types/appearanceinstancespriteinfo.h"
 #include "renderer/commands/appearanceinstancedrawitem.h"
 #include "renderer/commands/appearanceinstancespritedrawcommandinfocompact.h"
 #include "renderer/commands/camerascenegraphdrawcommand.h"
@@ -18,6 +19,24 @@ namespace
 // The drawing priority of a sprite without an appearance type.
 constexpr unsigned int NoTypeClass = 9;
 
+// The box that a sprite without bounding data of its own gets: one field at its top left.
+const QRect FieldBox(0, 0, 32, 32);
+
+// Where the sprite shows in map pixels. The bounding box tells the drawn part of a sprite; but the
+// field's box at the top left of a larger sprite only says that the sprite brought no such data,
+// while the whole sprite is drawn: then the whole sprite counts, so that centring and shrinking
+// fit all of a big creature into its renderer.
+QRect drawnScreenRect(const renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact& Info,
+                      const appearances::IAppearanceInstanceSpriteInfo& Sprite)
+{
+    const QSize Size = Sprite.getSize();
+    if (Sprite.getBoundingBox() == FieldBox && (Size.width() > FieldBox.width() || Size.height() > FieldBox.height()))
+    {
+        return QRect(Info.screenX, Info.screenY, Size.width(), Size.height());
+    }
+    return Info.getScreenRect();
+}
+
 } // namespace
 
 QRect appendAppearanceSpriteCommand(const appearances::TAppearanceInstanceSpriteDrawInfo& DrawInfo,
@@ -29,7 +48,8 @@ QRect appendAppearanceSpriteCommand(const appearances::TAppearanceInstanceSprite
                                    : NoTypeClass;
     const renderer::TAppearanceInstanceDrawItem Item(DrawInfo.spriteInfo, DrawInfo.getDrawPosition(), 0, Class,
                                                      DrawInfo.layer);
-    const QRect ScreenRect = renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact(Item).getScreenRect();
+    const QRect ScreenRect =
+        drawnScreenRect(renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact(Item), *DrawInfo.spriteInfo);
     WorkingRect = WorkingRect.isNull() ? ScreenRect : WorkingRect.united(ScreenRect);
     const QRect Box = DrawInfo.spriteInfo->getBoundingBox();
     Commands.push_back(std::make_unique<renderer::TAppearanceInstanceSpriteScenegraphDrawCommand>(

@@ -10,14 +10,17 @@
 #include "support/localworldlink/localworldlink.h"
 
 #include "cyclopedia/accountinfosstorage.h"
+#include "cyclopedia/achievementstorage.h"
 #include "cyclopedia/characterinfomessageconversion.h"
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/combatplayerstatisticsprovider.h"
+#include "cyclopedia/staticdata.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
+#include "support/assetgen/assetgenerator.h"
 
 #include <QSignalSpy>
 
@@ -192,6 +195,38 @@ TEST_F(LocalWorldCharacterInfo, EveryCategoryOfTheOwnCharacterIsAnsweredAndReads
     EXPECT_EQ(storage.getRecentDeaths()->front().description, QStringLiteral("Died at Level 7 by a <b>bandit</b>."));
     EXPECT_TRUE(worldLines.contains(QStringLiteral("character info: character info request 0 kind 3 page 2")))
         << worldLines.join('\n').toStdString();
+}
+
+TEST_F(LocalWorldCharacterInfo, TheAchievementsPageListsARegularAndASecretAchievement)
+{
+    // The regular achievement's texts come from the static data that the world's client reads.
+    norva::cyclopedia::storeStaticContentInformation(
+        norva::cyclopedia::parseStaticData(norva::test::assetgen::makeStaticData()));
+    const struct TForgetStaticData
+    {
+        ~TForgetStaticData() { norva::cyclopedia::storeStaticContentInformation({}); }
+    } ForgetStaticData;
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return answers == 1; }));
+    request(0, ECharacterInfoDataType::Achievements);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return answers == 2; })) << worldLines.join('\n').toStdString();
+    const norva::cyclopedia::TAchievementStorage& achievements = *storage.achievements();
+    const std::vector<norva::cyclopedia::TAchievementEntry>& entries = achievements.getAchievements();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].id, 5);
+    EXPECT_FALSE(entries[0].secret);
+    EXPECT_EQ(entries[0].name, QStringLiteral("First Steps"));
+    EXPECT_EQ(entries[0].grade, 1);
+    EXPECT_NE(entries[0].unlockTime, 0u);
+    // The secret one dates from the listed kill of the trading partner.
+    EXPECT_TRUE(entries[1].secret);
+    EXPECT_EQ(entries[1].name, QStringLiteral("Broken Bargain"));
+    EXPECT_EQ(entries[1].description, QStringLiteral("Killed a trading partner."));
+    EXPECT_EQ(entries[1].unlockTime, 1700000500u);
+    // The points are the grades' sum.
+    EXPECT_EQ(achievements.getAchievementPoints(), entries[0].grade + entries[1].grade);
+    EXPECT_EQ(achievements.getSecretAchievementTotal(), 2);
+    EXPECT_FALSE(achievements.containsAchievement(2)) << "the backpack's achievement stays locked";
 }
 
 } // namespace

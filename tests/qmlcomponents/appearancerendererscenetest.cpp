@@ -82,6 +82,10 @@ Item {
         appearanceInstances: [ ObjectAppearanceInstance { typeid: 105; position: Qt.point(0, 0) } ]
     }
     AppearanceInstanceRenderer {
+        objectName: "prey"; x: 206; y: 100; width: 30; height: 30; center: true; shrinkToFit: true
+        appearanceInstances: [ OutfitAppearanceInstance { typeid: 128 } ]
+    }
+    AppearanceInstanceRenderer {
         objectName: "walker"; y: 100; width: 64; height: 64
         appearanceInstances: [ OutfitAppearanceInstance { typeid: 128; moving: true; position: Qt.point(32, 32) } ]
     }
@@ -224,6 +228,32 @@ TEST_F(AppearanceRendererScene, TheListDrawsObjectsOnTheirFieldAndOutfitsAtTheir
     EXPECT_EQ(pCentred->getCamera()->getPosition().getY(), -16);
     EXPECT_TRUE(nearRendered(Image.pixelColor(100 + 34 + 16, 96 + 16 + 24), Backpack));
     EXPECT_TRUE(nearRendered(Image.pixelColor(100 + 10, 96 + 40), Qt::white));
+}
+
+TEST_F(AppearanceRendererScene, ABigCreatureShrinksWholeIntoItsBox)
+{
+    show(true);
+    frame();
+    // The 32 x 64 outfit brings no bounding data: all of it is drawn, one field above its own.
+    auto* pPrey = item<qmlcomponents::TAppearanceInstanceRenderer>("prey");
+    ASSERT_NE(pPrey, nullptr);
+    EXPECT_EQ(pPrey->getCompleteBoundingRect(), QRect(0, -32, 32, 64));
+    ASSERT_NE(pPrey->getCamera(), nullptr);
+    EXPECT_FLOAT_EQ(pPrey->getCamera()->getScaleFactor(), 30.0f / 64.0f);
+
+    // Drawn in the 30 x 30 box at (206, 100), and nothing of it below the box.
+    const QPoint Inside(206 + 15, 100 + 15);
+    QImage Image = m_View.grabWindow();
+    for (int Attempt = 0; Attempt < 20 && nearRendered(Image.pixelColor(Inside), Qt::white); ++Attempt)
+    {
+        QCoreApplication::processEvents();
+        Image = m_View.grabWindow();
+    }
+    EXPECT_FALSE(nearRendered(Image.pixelColor(Inside), Qt::white)) << describe(Image.pixelColor(Inside));
+    for (const QPoint Below : {QPoint(206 + 15, 100 + 34), QPoint(206 + 15, 100 + 50), QPoint(206 + 5, 100 + 40)})
+    {
+        EXPECT_TRUE(nearRendered(Image.pixelColor(Below), Qt::white)) << describe(Image.pixelColor(Below));
+    }
 }
 
 TEST_F(AppearanceRendererScene, ClearingTheListRemovesTheDrawingButKeepsTheBoundingRect)

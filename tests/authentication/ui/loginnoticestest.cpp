@@ -29,10 +29,10 @@
 namespace
 {
 
-using norva::config::EClientOption;
-using norva::config::TSurveyInvitationOptions;
 using norva::authentication::TEmergencyDialogController;
 using norva::authentication::TSurveyInvitationDialogController;
+using norva::config::EClientOption;
+using norva::config::TSurveyInvitationOptions;
 using norva::test::findItem;
 using norva::test::TDialogTestWindow;
 
@@ -61,9 +61,9 @@ protected:
     }
 
     norva::test::TTempInstallation m_Installation;
-    std::shared_ptr<norva::config::TClientOptions> m_pOptions = std::make_shared<norva::config::TClientOptions>(
-        std::make_shared<norva::shared::TNorvaFileSystemHelper>(m_Installation.baseDirectory(),
-                                                                std::make_shared<::shared::TFileSystemHelper>()));
+    std::shared_ptr<norva::config::TClientOptions> m_pOptions =
+        std::make_shared<norva::config::TClientOptions>(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+            m_Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
     // The dialogs' buttons are as wide as their English captions, as in the program.
     norva::test::TEnglishTexts m_Texts;
     TDialogTestWindow m_Window;
@@ -103,8 +103,8 @@ TEST_F(LoginNoticesTest, TheBalancingMessageIsStoredAsSeenOnlyWhenTheTickIsClear
         }
         QSignalSpy Closed(pDialog.get(), &TEmergencyDialogController::dialogClosed);
         int VersionAtClose = -1;
-        QObject::connect(pDialog.get(), &TEmergencyDialogController::dialogClosed, pDialog.get(), [&]
-                         { VersionAtClose = m_pOptions->getIntOption(EClientOption::emergencyDialogVersion); });
+        QObject::connect(pDialog.get(), &TEmergencyDialogController::dialogClosed, pDialog.get(),
+                         [&] { VersionAtClose = m_pOptions->getIntOption(EClientOption::emergencyDialogVersion); });
         click(pDialog->getDialogItem(), "okButton");
         EXPECT_EQ(Closed.size(), 1);
         EXPECT_EQ(VersionAtClose, Case.storedVersion) << "the choice is stored before the close is announced";
@@ -145,8 +145,8 @@ TEST_F(LoginNoticesTest, EachSurveyAnswerIsRecordedAndYesOpensTheSurvey)
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.button);
-        norva::authentication::TSurveyDialogView View(std::make_shared<TSurveyInvitationDialogController>(
-            m_Window.engine(), m_Window.contentItem(), m_pOptions));
+        norva::authentication::TSurveyDialogView View(
+            std::make_shared<TSurveyInvitationDialogController>(m_Window.engine(), m_Window.contentItem(), m_pOptions));
         TSurveyInvitationDialogController& Controller = *View.getController();
         const uint32_t Date = static_cast<uint32_t>(QDateTime(QDate(2027, 3, 9), QTime(12, 0)).toSecsSinceEpoch());
         View.setSurvey({41, QStringLiteral("Tell us about the new islands."), QStringLiteral("tok-41"), Date});
@@ -268,6 +268,51 @@ TEST_F(LoginNoticesTest, TheDuePaymentReminderListsThePaymentsAndItsTickSilences
         EXPECT_EQ(pController->getDialogItem(), nullptr);
         EXPECT_EQ(m_pOptions->getIntOption(EClientOption::charTradePaymentRemindAgain), Case.stored);
     }
+}
+
+// The horizontal extent of a text item's letters in scene coordinates, whichever way it aligns.
+static std::pair<qreal, qreal> textInkSpan(QQuickItem* pText)
+{
+    const qreal InkWidth = pText->property("contentWidth").toReal();
+    const bool RightAligned = pText->property("horizontalAlignment").toInt() == Qt::AlignRight;
+    const qreal Left = RightAligned ? pText->width() - pText->property("rightPadding").toReal() - InkWidth
+                                    : pText->property("leftPadding").toReal();
+    const qreal SceneLeft = pText->mapToScene(QPointF(Left, 0)).x();
+    return {SceneLeft, SceneLeft + InkWidth};
+}
+
+TEST_F(LoginNoticesTest, TheDuePaymentColumnHeadsAndFiguresStandApart)
+{
+    auto pController = std::make_shared<norva::authentication::TCharacterTradeDuePaymentDialogController>(
+        m_Window.engine(), m_Window.contentItem(), m_pOptions, std::make_shared<TFixedClock>(1800000000));
+    norva::authentication::TCharacterTradeDuePaymentDialogView View(pController);
+    View.setPayments({{QStringLiteral("Bought Sorcerer"), 2000000000, 1900000000}});
+    View.createAndShow();
+    TDialogTestWindow::settle();
+    QQuickItem* pDialog = pController->getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    // Left to right, each pair of neighbours: the heads, then the figures of a row.
+    const QStringList Columns[] = {{"characterHeading", "amountHeading", "dateHeading"},
+                                   {"characterName", "dueAmount", "dueDate"}};
+    for (const QStringList& Row : Columns)
+    {
+        for (int Index = 0; Index + 1 < Row.size(); ++Index)
+        {
+            SCOPED_TRACE((Row[Index] + " / " + Row[Index + 1]).toStdString());
+            QQuickItem* pLeft = norva::test::findItem(pDialog, Row[Index]);
+            QQuickItem* pRight = norva::test::findItem(pDialog, Row[Index + 1]);
+            ASSERT_NE(pLeft, nullptr);
+            ASSERT_NE(pRight, nullptr);
+            // A gap of three ordinary spaces at least: one space reads as one phrase.
+            EXPECT_GE(textInkSpan(pRight).first - textInkSpan(pLeft).second, 15.0);
+        }
+    }
+    // Each head starts or ends where its figures do.
+    EXPECT_EQ(textInkSpan(norva::test::findItem(pDialog, "amountHeading")).second,
+              textInkSpan(norva::test::findItem(pDialog, "dueAmount")).second);
+    EXPECT_EQ(textInkSpan(norva::test::findItem(pDialog, "dateHeading")).first,
+              textInkSpan(norva::test::findItem(pDialog, "dueDate")).first);
+    pController->onClosePressed(false);
 }
 
 TEST_F(LoginNoticesTest, ADuePaymentRowAnswersAnUnknownRoleWithTheUnknownText)

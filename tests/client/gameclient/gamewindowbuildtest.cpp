@@ -570,7 +570,7 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
         {
             return pSession->getPreparedFrameCount() > Frames &&
                    pFpsText->property("text").toString().endsWith(
-                       QStringLiteral("(%1)").arg(pSession->getPreparedFrameCount()));
+                       QStringLiteral("(%1 frames)").arg(pSession->getPreparedFrameCount()));
         },
         30000));
     // No link: the latency is not measured.

@@ -484,7 +484,7 @@ TEST_F(GameWindowController, TheFrameRateAndLatencyOverlayShowsItsControllersVal
     pIndicatorController->updateIndicator(59.996, 4321, 620, true);
     TDialogTestWindow::settle();
     EXPECT_TRUE(pIndicator->isVisible());
-    EXPECT_EQ(item("fpsText")->property("text").toString(), "FPS: 60.00 (4321)");
+    EXPECT_EQ(item("fpsText")->property("text").toString(), "FPS: 60.00 (4321 frames)");
     EXPECT_EQ(item("latencyText")->property("text").toString(), "Ping: 620 ms");
     EXPECT_EQ(item("latencyText")->property("color").value<QColor>(), QColor("#ff4444"));
 

@@ -166,8 +166,18 @@ QByteArray killsMessage()
 QByteArray achievementsMessage()
 {
     TWireBuilder Wire = characterInfoHead(AchievementsKind);
-    // Points and secret achievements unlocked, then none listed.
-    Wire.u16(0).u16(0).u16(0);
+    // The character has walked (the regular "First Steps" of the static data, whose texts the
+    // client knows) and killed its trading partner (a secret one, which brings its own texts, at
+    // the time of that kill). The backpack's "Hoarder" stays locked. Points: the grades' sum; one
+    // secret achievement of two exists.
+    Wire.u16(2).u16(2).u16(2);
+    Wire.u16(5).u32(1690000000u).boolean(false);
+    Wire.u16(40)
+        .u32(1700000500u)
+        .boolean(true)
+        .str16(QStringLiteral("Broken Bargain"))
+        .str16(QStringLiteral("Killed a trading partner."))
+        .u8(1);
     return Wire.data();
 }
 

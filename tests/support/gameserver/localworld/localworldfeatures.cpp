@@ -37,6 +37,7 @@
 #include "support/gameserver/localworld/localworldtournament.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
 #include "support/gameserver/localworld/localworldturning.h"
+#include "support/gameserver/localworld/localworldunjustifiedpoints.h"
 #include "support/gameserver/localworld/localworldvip.h"
 
 namespace norva::test
@@ -103,6 +104,8 @@ std::vector<std::unique_ptr<TLocalWorldFeature>> makeLocalWorldFeatures()
     features.push_back(std::make_unique<TLocalWorldNews>());
     // The character's blessings and gold.
     features.push_back(std::make_unique<TLocalWorldCharacterStatus>());
+    // The character's way to the next skull.
+    features.push_back(std::make_unique<TLocalWorldUnjustifiedPoints>());
     return features;
 }
 
