@@ -81,8 +81,6 @@ protected:
     std::vector<TRequest> m_Inspected;
 };
 
-void PrintTo(const std::vector<int64_t>&, std::ostream*) {}
-
 TEST_F(ItemInfoDialogTest, InspectionRequestsWaitForTheSelectionToSettleAndKeepTheirDistance)
 {
     m_Tab.showDialogTab();
