@@ -3,6 +3,7 @@
 #include "shared/loadedlibrarieskeeper.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
@@ -26,5 +27,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // A sanitized run: the OpenGL driver stays loaded past the application's end.
     const shared::TLoadedLibrariesKeeper KeepLoadedLibraries;
-    return RUN_ALL_TESTS();
+    const int Result = RUN_ALL_TESTS();
+    // Objects a test left to deferred deletion (deleteLater) while no event loop ran after it go
+    // before the application, so that only what is really lost remains at the end.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return Result;
 }

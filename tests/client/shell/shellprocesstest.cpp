@@ -8,8 +8,6 @@
 #include "support/clientprocess.h"
 #include "support/tempinstallation.h"
 
-#include <QProcessEnvironment>
-
 #include <gtest/gtest.h>
 
 namespace
@@ -79,18 +77,6 @@ TEST_F(ShellProcessTest, UsesTheRendererTheOptionsAskFor)
     {
         SCOPED_TRACE(Case.RendererIndex);
         storeRendererOption(Case.RendererIndex);
-        // Qt Quick's software renderer keeps the textures of the window's pictures until the
-        // process ends, which the leak check of a sanitized build would count against the program
-        // at exit; the OpenGL runs keep the check.
-        QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-        if (Case.RendererIndex == 3)
-        {
-            const QString Options = Environment.value(QStringLiteral("ASAN_OPTIONS"));
-            Environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                               Options.isEmpty() ? QStringLiteral("detect_leaks=0")
-                                                 : Options + QStringLiteral(":detect_leaks=0"));
-        }
-        m_Client.process().setProcessEnvironment(Environment);
         ASSERT_TRUE(m_Client.start());
         ASSERT_TRUE(m_Client.waitForLog("Scene graph initialised")) << log();
         quit();
