@@ -3653,6 +3653,10 @@
         <source>Sell conditions</source>
         <translation>Sell conditions</translation>
     </message>
+    <message id="charactertrade_conditions_refresh_button">
+        <source>Check Again</source>
+        <translation>Check Again</translation>
+    </message>
     <message id="charactertrade_minimum_bid_caption">
         <source>Minimum bid</source>
         <translation>Minimum bid</translation>
