@@ -9149,6 +9149,10 @@ need %2</translation>
         <source>Explore</source>
         <translation>Explore</translation>
     </message>
+    <message id="cyclopediamap_reset_viewpoints">
+        <source>Reset Viewpoints</source>
+        <translation>Reset Viewpoints</translation>
+    </message>
     <!-- The cyclopedia dialog and its frame. -->
     <message id="cyclopedia_dialog_caption">
         <source>Cyclopedia</source>
