@@ -3653,6 +3653,10 @@
         <source>Sell conditions</source>
         <translation>Sell conditions</translation>
     </message>
+    <message id="charactertrade_conditions_refresh_button">
+        <source>Check Again</source>
+        <translation>Check Again</translation>
+    </message>
     <message id="charactertrade_minimum_bid_caption">
         <source>Minimum bid</source>
         <translation>Minimum bid</translation>
@@ -9144,6 +9148,10 @@ need %2</translation>
     <message id="cyclopediamap_explore">
         <source>Explore</source>
         <translation>Explore</translation>
+    </message>
+    <message id="cyclopediamap_reset_viewpoints">
+        <source>Reset Viewpoints</source>
+        <translation>Reset Viewpoints</translation>
     </message>
     <!-- The cyclopedia dialog and its frame. -->
     <message id="cyclopedia_dialog_caption">

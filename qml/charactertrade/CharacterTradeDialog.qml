@@ -76,10 +76,21 @@ NorvaDialog {
                     wrapMode: Text.Wrap
                 }
 
-                NorvaText {
-                    text: qsTrId("charactertrade_conditions_caption")
-                    font.bold: true
-                    styleType: "Dialog"
+                RowLayout {
+                    Layout.fillWidth: true
+                    NorvaText {
+                        Layout.fillWidth: true
+                        text: qsTrId("charactertrade_conditions_caption")
+                        font.bold: true
+                        styleType: "Dialog"
+                    }
+                    // The player meets a condition while the dialog is open and asks the server again.
+                    NorvaButton {
+                        objectName: "conditionsRefreshButton"
+                        Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                        text: qsTrId("charactertrade_conditions_refresh_button")
+                        onClicked: tradeDialog.controller.requestConditions()
+                    }
                 }
                 Repeater {
                     model: tradeDialog.controller ? tradeDialog.controller.conditionsModel : null

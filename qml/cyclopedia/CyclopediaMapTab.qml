@@ -169,12 +169,24 @@ Item {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
             }
-            NorvaButton {
-                objectName: "exploreButton"
+            RowLayout {
                 visible: mapTab.subAreaShown
-                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
-                text: qsTrId("cyclopediamap_explore")
-                onClicked: mapTab.controller.startExploring(mapTab.selection.subAreaID)
+                spacing: NorvaStyle.marginRelated
+                NorvaButton {
+                    objectName: "exploreButton"
+                    visible: mapTab.subAreaShown
+                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                    text: qsTrId("cyclopediamap_explore")
+                    onClicked: mapTab.controller.startExploring(mapTab.selection.subAreaID)
+                }
+                // Asks about the sub-area whose exploration the player last started.
+                NorvaButton {
+                    objectName: "resetViewpointsButton"
+                    visible: mapTab.subAreaShown
+                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                    text: qsTrId("cyclopediamap_reset_viewpoints")
+                    onClicked: mapTab.controller.requestResetViewpoints()
+                }
             }
             Repeater {
                 objectName: "creatureLists"

@@ -28,14 +28,17 @@ NorvaSidebarWidget {
             controller.requestNameSelect(text, false, false, false, false, controller.showLockerOnly)
     }
 
-    // The picture of a storage location (depot, stash or inbox) with its tooltip.
-    component StorageLocationIcon: Image {
+    // The button of a storage location (depot, stash or inbox); its tooltip says what it stands
+    // for and how many of the chosen kind lie there.
+    component StorageLocationButton: NorvaIconButton {
+        property int count: 0
+        // The count's text variants, longest first; the tooltip has room for the first.
+        property string countText: ""
         Layout.preferredWidth: 16
         Layout.preferredHeight: 16
-        Tooltip {
-            anchors.fill: parent
-            text: qsTrId("depot_search_storage_location_tooltip")
-        }
+        tooltipText: qsTrId("depot_search_storage_location_tooltip") + "\n"
+                     + (count === 1 ? qsTrId("depot_search_storage_location_count_tooltip_singular")
+                                    : qsTrId("depot_search_storage_location_count_tooltip")).arg(countText.split("\u009c")[0])
     }
 
     Connections {
@@ -149,20 +152,32 @@ NorvaSidebarWidget {
             visible: depotSearchWidget.detailView
             spacing: 2
 
-            NorvaText {
-                objectName: "detailName"
+            RowLayout {
                 Layout.fillWidth: true
-                text: depotSearchWidget.controller ? depotSearchWidget.controller.detailListObjectName : ""
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
+                NorvaText {
+                    objectName: "detailName"
+                    Layout.fillWidth: true
+                    text: depotSearchWidget.controller ? depotSearchWidget.controller.detailListObjectName : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                }
+                // Asks the server again where the chosen kind lies.
+                NorvaIconButton {
+                    objectName: "searchButton"
+                    sourceUp: "/images/icon-displayresults.png"
+                    tooltipText: qsTrId("depot_search_search_tooltip")
+                    Layout.preferredWidth: 16
+                    Layout.preferredHeight: 16
+                    onClicked: depotSearchWidget.controller.requestSearch()
+                }
             }
 
             Repeater {
                 model: [
                     { location: 0, list: "depotAppearanceTypeListModel", total: "totalCountDepotString",
-                      icon: "/images/icon-depot.png" },
+                      count: "totalCountDepot", icon: "/images/icon-depot.png" },
                     { location: 2, list: "inboxAppearanceTypeListModel", total: "totalCountInboxString",
-                      icon: "/images/icon-inbox.png" }
+                      count: "totalCountInbox", icon: "/images/icon-inbox.png" }
                 ]
                 delegate: ColumnLayout {
                     readonly property int storageLocation: modelData.location
@@ -170,9 +185,11 @@ NorvaSidebarWidget {
                     spacing: 1
                     RowLayout {
                         Layout.fillWidth: true
-                        StorageLocationIcon {
-                            objectName: "storageLocationIcon" + storageLocation
-                            source: modelData.icon
+                        StorageLocationButton {
+                            objectName: "storageLocationButton" + storageLocation
+                            sourceUp: modelData.icon
+                            count: depotSearchWidget.controller ? depotSearchWidget.controller[modelData.count] : 0
+                            countText: depotSearchWidget.controller ? depotSearchWidget.controller[modelData.total] : ""
                         }
                         NorvaText {
                             Layout.fillWidth: true
@@ -217,10 +234,12 @@ NorvaSidebarWidget {
                 }
             }
 
-            StorageLocationIcon {
-                objectName: "storageLocationIcon1"
+            StorageLocationButton {
+                objectName: "storageLocationButton1"
                 visible: stashList.count > 0
-                source: "/images/icon-supplystash.png"
+                sourceUp: "/images/icon-supplystash.png"
+                count: depotSearchWidget.controller ? depotSearchWidget.controller.totalCountStash : 0
+                countText: depotSearchWidget.controller ? depotSearchWidget.controller.totalCountStashString : ""
             }
             ListView {
                 id: stashList

@@ -88,6 +88,7 @@ TActionBarController::TActionBarController(uint8_t ActionBarId, bool Vertical, n
     , m_LockOption(LockOption)
     , m_pClientOptions(std::move(ClientOptions))
     , m_pChatModeManager(std::move(ChatModeManager))
+    , m_pGameWindowItem(pGameWindowItem)
     , m_SpellDialog(ActionBarId, pEngine, pGameWindowItem)
     , m_ObjectDialog(ActionBarId, pEngine, pGameWindowItem)
     , m_TextDialog(ActionBarId, pEngine, pGameWindowItem)

@@ -76,6 +76,7 @@ class TActionBarController : public QObject
     Q_PROPERTY(int actionBarId READ getActionBarId CONSTANT FINAL)
     Q_PROPERTY(bool vertical READ isVertical CONSTANT FINAL)
     Q_PROPERTY(QList<QObject*> actionButtonModel READ getActionButtonModel CONSTANT FINAL)
+    Q_PROPERTY(QQuickItem* gameWindowQuickItem READ getGameWindowQuickItem CONSTANT FINAL)
     Q_PROPERTY(int firstVisibleButtonId READ getFirstVisibleButtonId WRITE setFirstVisibleButtonId NOTIFY
                    firstVisibleButtonIdChanged FINAL)
     Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged FINAL)
@@ -103,6 +104,8 @@ public:
     // they offer tooltips, as the client options say.
     QObject* getButtonsDisplayOptions() { return &m_ButtonsDisplayOptions; }
     QQuickItem* getQmlItem() const { return m_pQmlItem; }
+    // The game window's root item (not owned): the parent of what the bar opens above the game.
+    QQuickItem* getGameWindowQuickItem() const { return m_pGameWindowItem; }
     // Null for an id without a button.
     TActionButtonController* button(TActionButtonID ButtonId) const;
 
@@ -189,6 +192,7 @@ private:
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<norva::chat::TChatModeManager> m_pChatModeManager;
     QQuickItem* m_pQmlItem = nullptr;
+    QQuickItem* m_pGameWindowItem;
     ::shared::TQtConnectionManager m_Connections;
     ::shared::TQtConnectionManager m_SessionConnections;
     TAssignSpellActionDialogController m_SpellDialog;

@@ -5,6 +5,7 @@
 #include "depottestsession.h"
 #include "dialogtestwindow.h"
 #include "gamewindow/sidebartestsupport.h"
+#include "support/englishtexts.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "config/sidebaroptions.h"
@@ -122,6 +123,8 @@ protected:
         return std::dynamic_pointer_cast<T>(m_Published[Index]);
     }
 
+    // Installed before the widget's QML exists, so that its bindings read the player's texts.
+    norva::test::TEnglishTexts m_Texts;
     TDepotTestSession m_Depot;
     TDialogTestWindow m_Window;
     QQuickItem m_GameWindowItem;
@@ -342,6 +345,45 @@ TEST_F(DepotSearchTest, TheDetailsShowTotalsAndOfferRetrievingWhatTheyHold)
     // Containers cannot be retrieved.
     receiveDetails(Bag, 1, 0, {});
     EXPECT_FALSE(m_pWidget->isAppearanceAllowedToRetrieve());
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
+// The detail view's storage location buttons tell where the kind lies and how many, and its search
+// button asks the server again for the chosen kind.
+TEST_F(DepotSearchTest, TheDetailViewsButtonsTellTheCountsAndSearchAgain)
+{
+    m_pWidget->requestItemChosen(ManaPotion, 0);
+    receiveDetails(ManaPotion, 1200, 1, {{{ManaPotion, 0}, 44}});
+    TDialogTestWindow::settle();
+    QQuickItem* pRoot = m_pWidget->getWidgetItem();
+    const struct
+    {
+        const char* button;
+        QString count;
+    } Cases[] = {
+        {"storageLocationButton0", QStringLiteral("1,200 objects")},
+        {"storageLocationButton1", QStringLiteral("1 object")},
+        {"storageLocationButton2", QStringLiteral("1 object")},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.button);
+        QQuickItem* pButton = norva::test::findItem(pRoot, QString::fromLatin1(Case.button));
+        ASSERT_NE(pButton, nullptr);
+        EXPECT_EQ(pButton->property("tooltipText").toString().toStdString(),
+                  (QStringLiteral("Where the objects are stored\n") + Case.count).toStdString());
+    }
+
+    QQuickItem* pSearch = norva::test::findItem(pRoot, QStringLiteral("searchButton"));
+    ASSERT_NE(pSearch, nullptr);
+    EXPECT_EQ(pSearch->property("tooltipText").toString(), QStringLiteral("Search the depot"));
+    ASSERT_EQ(m_Published.size(), 1u);
+    QMetaObject::invokeMethod(pSearch, "clicked");
+    ASSERT_EQ(m_Published.size(), 2u);
+    const auto pAgain =
+        published<norva::input::TGameActionRequestSearchTypeInDepot>(1, ActionType::RequestSearchTypeInDepot);
+    ASSERT_TRUE(pAgain);
+    EXPECT_EQ(pAgain->getObjectTypeID(), ManaPotion);
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 

@@ -14,6 +14,8 @@
 
 #include <QEventLoop>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -69,10 +71,11 @@ protected:
         return pItem;
     }
 
-    std::unique_ptr<TActionBarManager> makeManager(norva::gamewindow::EActionBarPosition Position)
+    std::unique_ptr<TActionBarManager> makeManager(norva::gamewindow::EActionBarPosition Position,
+                                                   QQuickItem* pGameWindowItem = nullptr)
     {
-        auto pManager =
-            std::make_unique<TActionBarManager>(m_Sides.at(Position), m_Window.engine(), m_pOptions, nullptr, Position);
+        auto pManager = std::make_unique<TActionBarManager>(m_Sides.at(Position), m_Window.engine(), m_pOptions,
+                                                            nullptr, Position, pGameWindowItem);
         pManager->restoreLastAktionBarConfiguration();
         return pManager;
     }
@@ -121,6 +124,21 @@ TEST_F(ActionBarManagerTest, BarsExistWhenTheirOwnAndTheSideOptionAreOn)
     EXPECT_EQ(pLeft->getActionBarCount(), 1u);
     setOption(EClientOption::actionBarsShowLeft, false);
     EXPECT_EQ(pLeft->getActionBarCount(), 0u);
+}
+
+// The bar's QML reads the game window's item from its controller, to open what it shows above it.
+TEST_F(ActionBarManagerTest, TheBarsQmlSeesTheGameWindowItem)
+{
+    auto pBottom = makeManager(norva::gamewindow::ACTION_BAR_POSITION_BOTTOM, m_Window.contentItem());
+    setOption(EClientOption::actionBarShowBottom1, true);
+    setOption(EClientOption::actionBarsShowBottom, true);
+    ASSERT_TRUE(pBottom->findActionBar(1));
+    QQuickItem* pBarItem = pBottom->findActionBar(1)->getQmlItem();
+    ASSERT_NE(pBarItem, nullptr);
+    QQmlExpression Read(qmlContext(pBarItem), pBarItem, QStringLiteral("controller.gameWindowQuickItem"));
+    const QVariant Value = Read.evaluate();
+    EXPECT_FALSE(Read.hasError()) << Read.error().toString().toStdString();
+    EXPECT_EQ(Value.value<QQuickItem*>(), m_Window.contentItem());
 }
 
 TEST_F(ActionBarManagerTest, TheButtonsShowWhatTheDisplayOptionsAsk)

@@ -18,6 +18,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
 #include <limits>
@@ -368,9 +369,32 @@ TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
     EXPECT_TRUE(pTitle->property("text").toString().startsWith(QStringLiteral("Meadow")));
     EXPECT_TRUE(norva::test::findItem(pRoot, QStringLiteral("exploreButton"))->isVisible());
 
+    // The player clicks the sub-area's buttons: explore it, then reset its viewpoints after asking.
+    const auto click = [this, pRoot](const char* ObjectName)
+    {
+        // A rendered frame lays the panel out first, as the player's screen would.
+        m_Window.window()->grabWindow();
+        QQuickItem* pButton = norva::test::findItem(pRoot, QString::fromLatin1(ObjectName));
+        ASSERT_NE(pButton, nullptr) << ObjectName;
+        ASSERT_TRUE(pButton->isVisible()) << ObjectName;
+        const QPointF Centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2));
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+        norva::test::TDialogTestWindow::settle();
+    };
+    click("exploreButton");
+    EXPECT_EQ(shownQuestion(), qtTrId("cyclopediamap_confirm_generate_viewpoints").arg("Meadow"));
+    answer(norva::contracts::EMessageDialogButtonIdentifier::No);
+    click("resetViewpointsButton");
+    EXPECT_EQ(shownQuestion(), qtTrId("cyclopediamap_confirm_reset_viewpoints").arg("Meadow"));
+    EXPECT_EQ(m_Tab->getConfirmationOwnerTag(), TCyclopediaMapDialogController::ConfirmExploration);
+    answer(norva::contracts::EMessageDialogButtonIdentifier::Yes);
+    ASSERT_EQ(m_Sent.size(), 1u);
+    EXPECT_EQ(m_Sent[0].reset_viewpoints_area_id(), 10u);
+
     m_Tab->selectArea(2);
     norva::test::TDialogTestWindow::settle();
     EXPECT_FALSE(norva::test::findItem(pRoot, QStringLiteral("exploreButton"))->isVisible());
+    EXPECT_FALSE(norva::test::findItem(pRoot, QStringLiteral("resetViewpointsButton"))->isVisible());
     // The harbour refuses donations: no field to donate with.
     EXPECT_FALSE(norva::test::findItem(pRoot, QStringLiteral("donateButton"))->isVisible());
     pObject.reset();

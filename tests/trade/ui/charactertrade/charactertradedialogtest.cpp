@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,23 @@ TEST_F(CharacterTradeDialog, TheCharacterFillsTheConditionsAndTheBoundsClampTheC
 
     storage()->setCharacterInfo(character({}));
     EXPECT_FALSE(m_Dialog.hasUnfulfilledConditions()) << "no conditions means none unfulfilled";
+}
+
+TEST_F(CharacterTradeDialog, AskingAgainFromTheDialogSendsTheConditionsRequest)
+{
+    open();
+    storage()->setCharacterInfo(character({{QStringLiteral("No house"), true}}));
+    ASSERT_FALSE(m_Dialog.hasUnfulfilledConditions());
+    QQuickItem* pButton = norva::test::findItem(m_Dialog.getDialogItem(), "conditionsRefreshButton");
+    ASSERT_NE(pButton, nullptr);
+    ASSERT_TRUE(pButton->isVisible());
+    const QPointF Centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2));
+    QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+    TDialogTestWindow::settle();
+    ASSERT_EQ(m_Sent.size(), 3U);
+    EXPECT_EQ(m_Sent[2].action(), pb::REQUEST_BASE_DATA);
+    EXPECT_FALSE(m_Sent[2].has_configuration());
+    EXPECT_TRUE(m_Dialog.hasUnfulfilledConditions()) << "until the server answers";
 }
 
 TEST_F(CharacterTradeDialog, ChoicesTravelInTheirOwnListsAndAStoreItemGoesWithTierZero)
