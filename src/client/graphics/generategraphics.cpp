@@ -325,6 +325,19 @@ void drawCoin(QPainter& P, const QPointF& Centre, double Radius)
     P.drawEllipse(Centre, Radius * 0.6, Radius * 0.6);
 }
 
+// A tied bag of loot on a 16 x 16 icon, its neck at the top; callers add what lies on it.
+void drawLootBag(QPainter& P)
+{
+    outlined(P, LightWood);
+    QPainterPath Bag;
+    Bag.moveTo(6, 5);
+    Bag.cubicTo(1, 8, 1, 15, 8, 15);
+    Bag.cubicTo(15, 15, 15, 8, 10, 5);
+    Bag.closeSubpath();
+    P.drawPath(Bag);
+    P.drawPolygon(QPolygonF({QPointF(5, 1.5), QPointF(11, 1.5), QPointF(10, 5), QPointF(6, 5)}));
+}
+
 void drawMagnifier(QPainter& P)
 {
     P.setPen(QPen(Wood.darker(130), 3, Qt::SolidLine, Qt::RoundCap));
@@ -611,14 +624,7 @@ QImage drawPreyBonus(const QString& Bonus, int Size)
                     }
                     else if (Bonus == QLatin1String("improved-loot"))
                     {
-                        outlined(P, LightWood);
-                        QPainterPath Bag;
-                        Bag.moveTo(6, 5);
-                        Bag.cubicTo(1, 8, 1, 15, 8, 15);
-                        Bag.cubicTo(15, 15, 15, 8, 10, 5);
-                        Bag.closeSubpath();
-                        P.drawPath(Bag);
-                        P.drawPolygon(QPolygonF({QPointF(5, 1.5), QPointF(11, 1.5), QPointF(10, 5), QPointF(6, 5)}));
+                        drawLootBag(P);
                         drawCoin(P, QPointF(8, 10.5), 3);
                     }
                     else
@@ -652,22 +658,14 @@ std::vector<std::pair<QString, QImage>> drawInterfaceIcons()
                  P.drawRect(QRectF(2.5, 1, 11, 2));
                  P.drawRect(QRectF(2.5, 13, 11, 2));
              }));
-    add("images/skin/classic/icon-lootanalyser-widget.png",
-        icon(16,
-             [](QPainter& P)
-             {
-                 outlined(P, LightWood);
-                 QPainterPath Bag;
-                 Bag.moveTo(6, 5);
-                 Bag.cubicTo(1, 8, 1, 15, 8, 15);
-                 Bag.cubicTo(15, 15, 15, 8, 10, 5);
-                 Bag.closeSubpath();
-                 P.drawPath(Bag);
-                 P.drawPolygon(QPolygonF({QPointF(5, 1.5), QPointF(11, 1.5), QPointF(10, 5), QPointF(6, 5)}));
-                 P.setPen(QPen(DarkGold, 1.2));
-                 P.drawLine(QPointF(5.5, 5), QPointF(10.5, 5));
-                 drawCoin(P, QPointF(8, 10.5), 3);
-             }));
+    add("images/skin/classic/icon-lootanalyser-widget.png", icon(16,
+                                                                 [](QPainter& P)
+                                                                 {
+                                                                     drawLootBag(P);
+                                                                     P.setPen(QPen(DarkGold, 1.2));
+                                                                     P.drawLine(QPointF(5.5, 5), QPointF(10.5, 5));
+                                                                     drawCoin(P, QPointF(8, 10.5), 3);
+                                                                 }));
     add("images/skin/classic/icon-wasteanalyser-widget.png", icon(16,
                                                                   [](QPainter& P)
                                                                   {
