@@ -5,6 +5,7 @@
 #include "authentication/authenticationjsondocumenthelper.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
+#include "dailyreward/dailyrewardstorage.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
 #include "protocol/enumconverters.h"
@@ -146,6 +147,11 @@ void TLoginRequestUploader::updateCharacterFromGameSession()
     Character.vocation = protocol::getVocationName(pPlayerData->isPromoted(), pPlayerData->getVocation());
     Character.remainingDailyTournamentPlaytime = pPlayerData->getDailyRemainingTournamentPlaytime();
     Character.remainingEntireTournamentPlaytime = pPlayerData->getEntireRemainingTournamentPlaytime();
+    // A reward the service does not offer the character stays unavailable.
+    const auto pDailyRewards = m_pGameSession->getDailyRewardStorage();
+    if (pDailyRewards && Character.dailyRewardState != DailyRewardStateNotAvailable)
+        Character.dailyRewardState =
+            pDailyRewards->isDailyRewardReadyToPickUp() ? DailyRewardStateNotCollected : DailyRewardStateCollected;
 }
 
 void TLoginRequestUploader::onFinished(bool UploadSuccessful, QJsonDocument ReplyFromServerJD)

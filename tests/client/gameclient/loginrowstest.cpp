@@ -3,10 +3,11 @@
 // reach the session queue behind the connecting box.
 #include "gameclienttestsupport.h"
 
+#include "client/session/testgamesession.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "dailyreward/dailyrewardstorage.h"
 #include "game/player/playerdata.h"
-#include "client/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "protocol/enumconverters.h"
 
@@ -52,7 +53,8 @@ const QByteArray LoginRowsAccounts = R"({
                 "externaladdressprotected": "127.0.0.2", "externalportunprotected": 7171,
                 "externalportprotected": 7172, "previewstate": 0, "location": "EUR", "pvptype": 0}],
     "accounts": [{"email": "plain@local", "password": "pw",
-                  "characters": [{"name": "Plain One", "worldid": 4}, {"name": "Plain Two", "worldid": 4}]}]})";
+                  "characters": [{"name": "Plain One", "worldid": 4},
+                                 {"name": "Plain Two", "worldid": 4, "dailyrewardstate": 0}]}]})";
 
 // Notes the descriptions the queue starts, without starting sessions.
 class TStartRecordingGameClient : public TGameClient
@@ -216,6 +218,8 @@ TEST_F(LoginRows, BackToTheListShowsThePlayedCharacterAsTheSessionLeftItWithoutA
     pSession->getPlayerData()->setLevel(42);
     pSession->getPlayerData()->setVocation(1);
     pSession->getPlayerData()->setPromoted(true);
+    // A new day's reward waits: the list offers it again.
+    pSession->getDailyRewardStorage()->setDailyRewardReadyToPickUp(true);
 
     m_pClient->onShowCharacterSelectionDialogRequested();
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pSelection->shown == 2; }, 30000));
@@ -225,6 +229,9 @@ TEST_F(LoginRows, BackToTheListShowsThePlayedCharacterAsTheSessionLeftItWithoutA
     EXPECT_EQ(m_pSelection->characters[1].name, "Plain Two");
     EXPECT_EQ(m_pSelection->characters[1].level, 42);
     EXPECT_EQ(m_pSelection->characters[1].vocation, norva::protocol::getVocationName(true, 1));
+    EXPECT_EQ(m_pSelection->characters[1].dailyRewardState, norva::authentication::DailyRewardStateNotCollected);
+    // A character for whom the service has no reward keeps that state.
+    EXPECT_EQ(m_pSelection->characters[0].dailyRewardState, norva::authentication::DailyRewardStateNotAvailable);
     m_pClient->setCurrentGameSession(nullptr);
 }
 
