@@ -63,7 +63,7 @@ std::vector<TMarketOffer> toMarketOffers(const google::protobuf::RepeatedPtrFiel
         Offer.objectTypeId = static_cast<std::uint16_t>(Message.object().type_id());
         Offer.tier = tierOf(Message.object());
         Offer.amount = Message.amount();
-        Offer.piecePrice = Message.unit_price();
+        Offer.piecePrice = Message.piece_price();
         Offer.state = Message.has_state() ? marketOfferStates().toClient(Message.state()) : MarketOfferActive;
         Offer.bidder = Message.has_bidder() ? QString::fromStdString(Message.bidder()) : QString();
         Result.push_back(std::move(Offer));

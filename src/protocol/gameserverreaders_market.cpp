@@ -138,7 +138,7 @@ void TProtobufServerMessageTranslator::readMarketOffer(pb::MarketOffer& Offer, u
         *Offer.mutable_object() = BrowsedType;
     }
     Offer.set_amount(m_pStreamReader->readUInt16());
-    Offer.set_unit_price(m_pStreamReader->readUInt64());
+    Offer.set_piece_price(m_pStreamReader->readUInt64());
     if (BrowseKind == BrowseExpiredOffers)
     {
         Offer.set_state(static_cast<pb::MARKET_OFFER>(m_pStreamReader->readUInt8()));

@@ -364,7 +364,7 @@ void TProtobufServerMessageTranslator::readTransactionDetails(pb::GameserverMess
         pDetails->set_description(readString());
         pDetails->set_character_name(readString());
         pDetails->set_coin_balance_change(m_pStreamReader->readInt32());
-        pDetails->set_unit_price(m_pStreamReader->readUInt64());
+        pDetails->set_piece_price(m_pStreamReader->readUInt64());
         pDetails->set_gold_balance_change(m_pStreamReader->readInt64());
     }
     else if (kind == MultiTransaction)
@@ -374,7 +374,7 @@ void TProtobufServerMessageTranslator::readTransactionDetails(pb::GameserverMess
         pDetails->set_total_coins(m_pStreamReader->readUInt32());
         pDetails->set_sold_coins(m_pStreamReader->readUInt32());
         pDetails->set_coins_remaining_in_market(m_pStreamReader->readUInt32());
-        pDetails->set_unit_price(m_pStreamReader->readUInt64());
+        pDetails->set_piece_price(m_pStreamReader->readUInt64());
         pDetails->set_received_gold(m_pStreamReader->readUInt64());
         const uint16_t partCount = m_pStreamReader->readUInt16();
         for (uint16_t index = 0; index < partCount; ++index)

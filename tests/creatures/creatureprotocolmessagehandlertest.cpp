@@ -145,6 +145,16 @@ TEST_F(CreatureProtocolMessageHandlerTest, lightMarksMountAndIcons)
     const auto pMonster = create(11, Icons);
     EXPECT_EQ(pPlayer->getOtherIcons(), std::vector<TCreatureOtherIcon>({{TCreatureOtherIcon::PlayerIcon, 11, 5}}));
     EXPECT_EQ(pMonster->getOtherIcons(), std::vector<TCreatureOtherIcon>({{TCreatureOtherIcon::CreatureIcon, 2, 5}}));
+
+    // The icons are replaced only under a true flag: a false one keeps them, a true one without
+    // entries removes them all.
+    pbp::CreatureData IconFlag = data(10, 10);
+    IconFlag.set_has_other_icons(false);
+    m_Handler.updateOrCreateCreatureFromProtobuf(IconFlag);
+    EXPECT_EQ(pPlayer->getOtherIcons().size(), 1u);
+    IconFlag.set_has_other_icons(true);
+    m_Handler.updateOrCreateCreatureFromProtobuf(IconFlag);
+    EXPECT_TRUE(pPlayer->getOtherIcons().empty());
 }
 
 TEST_F(CreatureProtocolMessageHandlerTest, creatureDataIsAppliedInItsOrder)

@@ -45,7 +45,7 @@ pb::MarketOffer& addOffer(google::protobuf::RepeatedPtrField<pb::MarketOffer>* p
     pOffer->mutable_offer_id()->set_termination_timestamp_unique_identifier(Counter);
     pOffer->mutable_object()->set_type_id(3031);
     pOffer->set_amount(Amount);
-    pOffer->set_unit_price(Price);
+    pOffer->set_piece_price(Price);
     return *pOffer;
 }
 

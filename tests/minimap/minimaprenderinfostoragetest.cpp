@@ -356,13 +356,17 @@ TEST_F(MinimapRenderInfoMapTest, AreasAndSubAreasTakeTheirColoursFromTheLiveStat
     Half.areaId = 1;
     Half.explorationState = 1;
     Half.exploredFraction = 0.5f;
-    m_pMapState->setAreaAndSubAreaData({{1, Half}}, {10}, {});
-    EXPECT_EQ(colours(), (TColours{{"Plains", "#cc3391"}, {"Meadow", "#ffffff"}})) << "partly explored";
+    m_pMapState->setAreaAndSubAreaData({{1, Half}}, {}, {10});
+    EXPECT_EQ(colours(), (TColours{{"Plains", "#cc3391"}, {"Meadow", "#ffffff"}})) << "partly explored, unlockable";
+    m_pMapState->setViewpoints(10, 7, {});
+    EXPECT_EQ(colours().at("Meadow"), "#cc3391") << "being explored";
 
     norva::cyclopedia::TAreaExplorationState Full = Half;
     Full.explorationState = 3;
     m_pMapState->setAreaAndSubAreaData({{1, Full}}, {10}, {10});
     EXPECT_EQ(colours(), (TColours{{"Plains", "#66ff5e"}, {"Meadow", "#66ff5e"}})) << "fully explored";
+    m_pMapState->setAreaAndSubAreaData({{1, Half}}, {10}, {});
+    EXPECT_EQ(colours().at("Meadow"), "#66ff5e") << "all viewpoints found, not unlockable";
 
     m_pMapState->setClickedArea(1);
     EXPECT_EQ(colours().at("Plains"), "#ffd015");

@@ -223,7 +223,7 @@ void TCreatureProtocolMessageHandler::applyCreatureData(const TCreatureData& Dat
     {
         pCreature->setVocation(static_cast<std::uint8_t>(norva::protocol::convertVocation(Data.vocation())));
     }
-    if (Data.has_has_other_icons())
+    if (Data.has_other_icons())
     {
         pCreature->clearOtherIcons();
         for (const pb::CreatureOtherIcons& Entry : Data.other_icons())

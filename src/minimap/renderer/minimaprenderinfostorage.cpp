@@ -502,11 +502,11 @@ TMinimapRenderInfoStorage::TRenderInfos TMinimapRenderInfoStorage::getAreaRender
                 pSubArea->imminentRaidLevel = m_pMapStorage->getSubAreaImminentRaidLevel(Id);
                 if (Id == m_pMapStorage->getClickedArea())
                     pSubArea->color = QColor(QStringLiteral("#ffd015"));
-                else if (m_pMapStorage->isSubAreaUnlockable(Id))
+                else if (m_pMapStorage->isSubAreaExplored(Id))
                     pSubArea->color = QColor(QStringLiteral("#66ff5e"));
                 else if (Id == m_pMapStorage->getExploringSubAreaId())
                     pSubArea->color = QColor(QStringLiteral("#cc3391"));
-                else if (m_pMapStorage->isSubAreaExplored(Id))
+                else if (m_pMapStorage->isSubAreaUnlockable(Id))
                     pSubArea->color = QColor(QStringLiteral("#ffffff"));
                 else
                     pSubArea->color = QColor(QStringLiteral("#8f8f8f"));

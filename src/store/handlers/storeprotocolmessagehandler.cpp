@@ -577,7 +577,7 @@ void TStoreProtocolMessageHandler::handleTransactionDetailsMessage(
         Details.single.description = storeText(Single.description());
         Details.single.characterName = storeText(Single.character_name());
         Details.single.coinBalanceChange = Single.coin_balance_change();
-        Details.single.piecePrice = static_cast<int64_t>(Single.unit_price());
+        Details.single.piecePrice = static_cast<int64_t>(Single.piece_price());
         Details.single.goldBalanceChange = Single.gold_balance_change();
     }
     else
@@ -587,7 +587,7 @@ void TStoreProtocolMessageHandler::handleTransactionDetailsMessage(
         Details.multiple.totalCoins = Multiple.total_coins();
         Details.multiple.soldCoins = Multiple.sold_coins();
         Details.multiple.coinsRemainingInMarket = Multiple.coins_remaining_in_market();
-        Details.multiple.piecePrice = static_cast<int64_t>(Multiple.unit_price());
+        Details.multiple.piecePrice = static_cast<int64_t>(Multiple.piece_price());
         Details.multiple.receivedGold = static_cast<int64_t>(Multiple.received_gold());
         for (const auto& ChildMessage : Multiple.child_transactions())
         {

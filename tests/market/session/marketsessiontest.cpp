@@ -83,7 +83,7 @@ TEST_F(MarketSessionTest, TheSessionsMarketPartsTakeItsMessagesAndActions)
     auto* pOffer = Browse.add_sell_offers();
     pOffer->mutable_offer_id()->set_termination_timestamp(100);
     pOffer->set_amount(5);
-    pOffer->set_unit_price(80);
+    pOffer->set_piece_price(80);
     queue()->enqueueGameserverMessage(marketEnvelope(Browse));
     ASSERT_EQ(pStorage->getOffers().sellOffers.size(), 1u);
     EXPECT_EQ(pStorage->getOffers().sellOffers[0].piecePrice, 80u);

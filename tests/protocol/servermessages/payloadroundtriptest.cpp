@@ -761,7 +761,7 @@ std::vector<TRoundTripCase> roundTripCases()
                 m.mutable_object_type()->set_type_id(3079);
                 m.mutable_object_type()->set_tier(2);
                 m.add_buy_offers()->set_amount(1);
-                m.add_sell_offers()->set_unit_price(0);
+                m.add_sell_offers()->set_piece_price(0);
             },
             TWireBytes()
                 .varint(1, 3)

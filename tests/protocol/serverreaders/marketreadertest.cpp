@@ -211,7 +211,7 @@ TEST(MarketReaders, browseKindsDecideTheOfferLayout)
             pOffer->mutable_offer_id()->set_termination_timestamp_unique_identifier(index);
             c.fill(browse, *pOffer);
             pOffer->set_amount(10);
-            pOffer->set_unit_price(0xFFFFFFFFFFULL);
+            pOffer->set_piece_price(0xFFFFFFFFFFULL);
         }
         std::string offers;
         for (uint32_t index = 0; index < 2; ++index)

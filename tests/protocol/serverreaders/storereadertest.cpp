@@ -311,7 +311,7 @@ TEST(StoreReaders, transactionHistoryAndDetails)
     pSingle->set_description("");
     pSingle->set_character_name("c");
     pSingle->set_coin_balance_change(-2);
-    pSingle->set_unit_price(3);
+    pSingle->set_piece_price(3);
     pSingle->set_gold_balance_change(-4);
     expectReads("CB 05000000 00 01000000 0000 0100 63 FEFFFFFF 0300000000000000 FCFFFFFFFFFFFFFF", 203, single);
 
@@ -323,7 +323,7 @@ TEST(StoreReaders, transactionHistoryAndDetails)
     pMulti->set_total_coins(10);
     pMulti->set_sold_coins(5);
     pMulti->set_coins_remaining_in_market(5);
-    pMulti->set_unit_price(100);
+    pMulti->set_piece_price(100);
     pMulti->set_received_gold(500);
     pb::ChildTransactionDetails* pPart = pMulti->add_child_transactions();
     pPart->set_timestamp(9);
