@@ -9,6 +9,7 @@
 #include "cyclopedia/gainwastestorage.h"
 #include "cyclopedia/huntingsessionstorage.h"
 #include "cyclopedia/impactstorage.h"
+#include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/progressstorage.h"
 #include "game/outfitdialogstorage.h"
@@ -47,12 +48,18 @@ TCharacterConfigurationSessionModule::TCharacterConfigurationSessionModule()
          [](norva::game::TGameSessionModuleContext& Context)
          {
              const auto pManager = Context.require<TCharacterConfigurationManager>();
+             // The item prices are the game client's, one block for every session: the character
+             // that is played keeps its own prices in its folder.
+             if (const auto pItemPrices = Context.find<cyc::TItemPriceStorage>())
+             {
+                 pManager->addBlock(pItemPrices);
+             }
              pManager->addBlock(Context.require<cyc::TItemTrackingStorage>());
              pManager->addBlock(Context.require<cyc::TGainWasteStorage>());
              pManager->addBlock(Context.require<cyc::TImpactStorage>());
              pManager->addBlock(Context.require<cyc::TDamageInputStorage>());
-             pManager->addBlock(Context.require<cyc::TProgressStorage>());
              pManager->addBlock(Context.require<cyc::THuntingSessionStorage>());
+             pManager->addBlock(Context.require<cyc::TProgressStorage>());
          })
         .needs<TCharacterConfigurationManager, cyc::TItemTrackingStorage, cyc::TGainWasteStorage, cyc::TImpactStorage,
                cyc::TDamageInputStorage, cyc::TProgressStorage, cyc::THuntingSessionStorage>();

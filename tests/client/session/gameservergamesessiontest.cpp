@@ -85,6 +85,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -422,8 +423,15 @@ TEST_F(GameserverGameSession, StopSavesTheCharacterHaltsProcessingAndWipesTheAcc
 
     m_pSession->stop();
     EXPECT_FALSE(pConfiguration->isConfigurationDirty());
-    EXPECT_TRUE(QFile::exists(m_Installation.path(
-        QStringLiteral("characterdata/%1/actionbars.json").arg(m_Server.getWorld().playerCreatureId))));
+    // Every block of the character is written, whichever changed; the item prices among them.
+    const QDir CharacterFolder(
+        m_Installation.path(QStringLiteral("characterdata/%1").arg(m_Server.getWorld().playerCreatureId)));
+    const QStringList Written = CharacterFolder.entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(Written.join(QLatin1Char(' ')).toStdString(),
+              "actionbars.json cyclopediaMapConfiguration.json damageinputanalyser.json gainandwaste.json "
+              "huntingsessionanalyser.json impactanalyser.json itemprices.json itemtracking.json "
+              "lootBlackWhitelist.json outfitdialog.json questtracking.json sidebars.json statusBarData.json "
+              "xpanalyser.json");
     const auto pInfo = m_pSession->getAuthenticationInfo();
     EXPECT_TRUE(pInfo->getPassword().isEmpty());
     EXPECT_TRUE(pInfo->getSessionKey().isEmpty());
