@@ -34,6 +34,7 @@
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
+#include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
@@ -894,6 +895,14 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
 
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer)
 {
+    // Every column fits its widgets into the window again before play starts.
+    if (const auto pSidebars = m_Services.find<norva::gamewindow::TSidebarManager>())
+    {
+        for (const auto& [SidebarId, pSidebar] : pSidebars->getSidebars())
+        {
+            emit pSidebar->checkBounds();
+        }
+    }
     // The character stands in the world: connecting is over, and on the next turn the game
     // screen replaces the start screen.
     QTimer::singleShot(0, this,

@@ -449,9 +449,23 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return !showsADialog(pPlaceholder); }, 30000));
     EXPECT_EQ(pController->getGameWindowState(), "");
 
+    // Each sidebar column fits its widgets into the window once the player stands in the world.
+    const auto pSidebars = m_pClient->findService<norva::gamewindow::TSidebarManager>();
+    ASSERT_NE(pSidebars, nullptr);
+    ASSERT_FALSE(pSidebars->getSidebars().empty());
+    std::vector<std::unique_ptr<QSignalSpy>> BoundsChecks;
+    for (const auto& [SidebarId, pSidebar] : pSidebars->getSidebars())
+    {
+        BoundsChecks.push_back(
+            std::make_unique<QSignalSpy>(pSidebar.get(), &norva::gamewindow::TSidebarController::checkBounds));
+    }
     auto pPlayer = std::make_shared<norva::creatures::TCreature>();
     pPlayer->setName("Typed One");
     pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    for (const auto& pSpy : BoundsChecks)
+    {
+        EXPECT_EQ(pSpy->count(), 1);
+    }
     EXPECT_EQ(pController->getGameWindowState(), "") << "the switch waits for the next turn";
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return pController->getGameWindowState() == "INGAME"; }, 30000));
     EXPECT_TRUE(pController->findItem("gameScreen")->isVisible());
