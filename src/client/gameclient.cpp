@@ -621,6 +621,22 @@ bool TGameClient::patchClient()
     return Started;
 }
 
+void TGameClient::setSidebarsTriggerCheckBoundsEnabled(bool Enabled)
+{
+    const auto pSidebars = m_Services.find<norva::gamewindow::TSidebarManager>();
+    if (!pSidebars)
+    {
+        return;
+    }
+    for (const auto& [SidebarId, pSidebar] : pSidebars->getSidebars())
+    {
+        if (QQuickItem* pItem = pSidebar->getSidebarItem())
+        {
+            pItem->setProperty("triggerCheckBoundsEnabled", Enabled);
+        }
+    }
+}
+
 void TGameClient::showLauncherStartFailed()
 {
     emit showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));

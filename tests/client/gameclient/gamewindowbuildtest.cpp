@@ -483,6 +483,40 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);
 }
 
+// While the application restores the window's geometry the columns hold their widgets: a column's
+// free height stays as it was through a change of the window's height and is shared out for the
+// height reached once the columns may fit their widgets again. Before the build nothing is there.
+TEST_F(GameWindowBuild, SidebarColumnsHoldTheirWidgetsWhileTheWindowGeometryIsRestored)
+{
+    using norva::gamewindow::TSidebarManager;
+    makeClient();
+    m_pClient->setSidebarsTriggerCheckBoundsEnabled(false);
+    build();
+    const auto pSidebars = m_pClient->findService<TSidebarManager>();
+    ASSERT_NE(pSidebars, nullptr);
+    ASSERT_FALSE(pSidebars->getSidebars().empty());
+    for (const auto& [SidebarId, pSidebar] : pSidebars->getSidebars())
+    {
+        EXPECT_TRUE(pSidebar->getSidebarItem()->property("triggerCheckBoundsEnabled").toBool())
+            << "the call before the build reached no column";
+    }
+
+    QQuickItem* pColumn = pSidebars->getSidebar(0)->getSidebarItem();
+    m_pClient->setSidebarsTriggerCheckBoundsEnabled(false);
+    for (const auto& [SidebarId, pSidebar] : pSidebars->getSidebars())
+    {
+        EXPECT_FALSE(pSidebar->getSidebarItem()->property("triggerCheckBoundsEnabled").toBool());
+    }
+    const int FreeBefore = pColumn->property("remainingHeight").toInt();
+    const qreal HeightBefore = pColumn->height();
+    m_Window.resize(m_Window.width(), m_Window.height() + 120);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pColumn->height() > HeightBefore; }, 30000));
+    EXPECT_EQ(pColumn->property("remainingHeight").toInt(), FreeBefore);
+
+    m_pClient->setSidebarsTriggerCheckBoundsEnabled(true);
+    EXPECT_EQ(pColumn->property("remainingHeight").toInt(), FreeBefore + 120);
+}
+
 // Right column 0 holds the fixed panels in the panels manager's order, the minimap first, each
 // with the item its controller adopted. The + button follows the room the map window
 // leaves beside the map, from the width it had when the sidebars were made on.
