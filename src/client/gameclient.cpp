@@ -1432,8 +1432,12 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
 {
     if (m_pCurrentGameSession)
     {
-        // Ending the session makes the disconnect handling log in again.
-        emit publishGameAction(std::make_shared<norva::input::TGameActionQuitGame>(false));
+        // Ending the session makes the disconnect reactions log in again; a quit of this kind that
+        // has already passed them ends the session, and without them no one would log in again.
+        if (m_pDisconnectReactionController && !m_pDisconnectReactionController->isQuitWithoutCharacterSelection())
+        {
+            emit publishGameAction(std::make_shared<norva::input::TGameActionQuitGame>(false));
+        }
         return;
     }
     getConnectingDialog().showDialog(qtTrId("connecting_caption"), qtTrId("connecting_description"),

@@ -197,16 +197,26 @@ TEST_F(LifecycleSlots, TutorialExitQuestionHasNoLogout)
 TEST_F(LifecycleSlots, ClientsOwnQuitConnectsAgainAfterTheDisconnectUnlessThePlayerGaveUp)
 {
     const auto pReactions = m_pClient->getDisconnectReactionController();
-    for (const bool GiveUp : {false, true})
+    // Giving up first: it leaves no stale connect-again flag behind for the second round.
+    for (const bool GiveUp : {true, false})
     {
         SCOPED_TRACE(GiveUp ? "gave up" : "connects again");
         m_pClient->getConnectingDialog().close();
         m_pClient->handleGameAction(replayStart(0));
         const auto pSession = m_pClient->getCurrentGameSession();
         ASSERT_NE(pSession, nullptr);
-        // The client ends the session to log in again: its quit reaches the reactions.
+        // The client ends the session to log in again: its quit reaches the reactions. Asked again
+        // before the session has ended, it sends no second quit.
+        int Quits = 0;
+        const QMetaObject::Connection Counting =
+            QObject::connect(m_pClient.get(), &TGameClient::publishGameAction,
+                             [&Quits](std::shared_ptr<norva::input::IGameAction> pAction)
+                             { Quits += pAction->getType() == norva::input::GameActionType::QuitGame ? 1 : 0; });
         m_pClient->connectClientToGameserverWithExistingCredentials();
         ASSERT_TRUE(pReactions->isQuitWithoutCharacterSelection());
+        m_pClient->connectClientToGameserverWithExistingCredentials();
+        QObject::disconnect(Counting);
+        EXPECT_EQ(Quits, 1);
         if (GiveUp)
         {
             m_pClient->onAbortConnectClientToGameserver();
