@@ -93,6 +93,9 @@ namespace norva::client
 namespace
 {
 
+// Beyond the disconnect reactions' limit of automatic reconnection attempts.
+constexpr int ReplayReconnectAttempts = 10;
+
 // The imports run from the options menu's signals: what fails, a missing service included, is
 // logged and stays in the slot.
 void runOlderClientImport(const char* What, const std::function<void()>& Import)
@@ -1140,6 +1143,13 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     }
     const std::shared_ptr<norva::game::TGameSessionMetaInfo> pMetaInfo = m_SessionQueue.front();
     m_SessionQueue.pop_front();
+    // A recording is never connected again: its count of reconnection attempts starts beyond the
+    // reactions' limit.
+    if (m_pDisconnectReactionController &&
+        std::dynamic_pointer_cast<norva::game::TSessiondumpGameSessionMetaInfo>(pMetaInfo) != nullptr)
+    {
+        m_pDisconnectReactionController->setReconnectAttempts(ReplayReconnectAttempts);
+    }
     for (const TGameSessionKindRow& Row : getGameSessionKinds())
     {
         if (Row.kind == pMetaInfo->getType())

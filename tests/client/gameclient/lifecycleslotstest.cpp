@@ -235,6 +235,26 @@ TEST_F(LifecycleSlots, ClientsOwnQuitConnectsAgainAfterTheDisconnectUnlessThePla
     }
 }
 
+// A recording that fails to load is reported at once; it is never retried as a game server that
+// was not reached would be.
+TEST_F(LifecycleSlots, ARecordingThatFailsIsReportedAndNeverConnectedAgain)
+{
+    const auto pReactions = m_pClient->getDisconnectReactionController();
+    for (const int32_t Mode : {0, 1})
+    {
+        SCOPED_TRACE(Mode == 1 ? "tutorial" : "recording");
+        m_pClient->handleGameAction(replayStart(Mode));
+        const auto pSession = m_pClient->getCurrentGameSession();
+        ASSERT_NE(pSession, nullptr);
+        emit pSession->connectionError(QStringLiteral("the recording could not be read"));
+        EXPECT_EQ(pReactions->getReconnectionWaitDialog().getDialogItem(), nullptr);
+        ASSERT_NE(pReactions->getConnectionErrorDialog().getDialogItem(), nullptr);
+        EXPECT_EQ(pReactions->getConnectionErrorDialog().getDialogItem()->property("message").toString(),
+                  qtTrId("connection_failed_with_reason").arg("the recording could not be read"));
+        pReactions->getConnectionErrorDialog().close();
+    }
+}
+
 TEST_F(LifecycleSlots, TheUpdateTheReactionsAskForSavesAndHandsOverToThePatch)
 {
     // The launcher has just reported the files as current: the patch is marked, not started.
