@@ -20,6 +20,7 @@
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
+#include "cyclopedia/itempricestorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/internalgameactionrouter.h"
@@ -1149,6 +1150,14 @@ void TGameClient::autoconnectNextGameSessionInQueue()
         std::dynamic_pointer_cast<norva::game::TSessiondumpGameSessionMetaInfo>(pMetaInfo) != nullptr)
     {
         m_pDisconnectReactionController->setReconnectAttempts(ReplayReconnectAttempts);
+    }
+    // Market prices belong to the world the character plays on.
+    if (const auto pLive = std::dynamic_pointer_cast<norva::game::TGameserverGameSessionMetaInfo>(pMetaInfo))
+    {
+        if (const auto pItemPrices = getItemPriceStorage())
+        {
+            pItemPrices->setMarketPriceKey(pLive->startData.character.worldName);
+        }
     }
     for (const TGameSessionKindRow& Row : getGameSessionKinds())
     {

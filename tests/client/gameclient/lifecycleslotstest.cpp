@@ -5,10 +5,11 @@
 #include "gameclienttestsupport.h"
 
 #include "authentication/authenticationprocesscontroller.h"
+#include "client/session/testgamesession.h"
 #include "contracts/dialogs/messagedialogbutton.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "contracts/dialogs/waitdialogcontroller.h"
-#include "client/session/testgamesession.h"
+#include "cyclopedia/itempricestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamewindow/crashreportdialogcontroller.h"
@@ -252,6 +253,27 @@ TEST_F(LifecycleSlots, ARecordingThatFailsIsReportedAndNeverConnectedAgain)
         EXPECT_EQ(pReactions->getConnectionErrorDialog().getDialogItem()->property("message").toString(),
                   qtTrId("connection_failed_with_reason").arg("the recording could not be read"));
         pReactions->getConnectionErrorDialog().close();
+    }
+}
+
+// The market prices the client holds are those of the world the chosen character plays on.
+TEST_F(LifecycleSlots, ALoginTakesTheMarketPricesOfTheCharactersWorld)
+{
+    const auto pPrices = m_pClient->getItemPriceStorage();
+    ASSERT_NE(pPrices, nullptr);
+    pPrices->setMarketPriceKey("Aldora");
+    pPrices->setMarketPrices({{3031, 50}});
+    QSignalSpy Available(pPrices.get(), &norva::cyclopedia::TItemPriceStorage::marketPricesAvailable);
+    norva::authentication::TCharacterLoginData Character;
+    Character.characterName = "Typed One";
+    for (const auto& [World, HasPrices, Signals] :
+         std::vector<std::tuple<QString, bool, int>>{{"Belmor", false, 0}, {"Aldora", true, 1}})
+    {
+        SCOPED_TRACE(World.toStdString());
+        Character.worldName = World;
+        m_pClient->queueGameSessionsOfLogin(norva::authentication::TGameserverLoginRequestData(), {Character});
+        EXPECT_EQ(pPrices->hasMarketPrices(), HasPrices);
+        EXPECT_EQ(Available.count(), Signals);
     }
 }
 
