@@ -26,6 +26,14 @@ Item {
     // maximized widget grew into counts as free, because the widget gives it up.
     readonly property int remainingHeight: lowerPane.freeHeight
     readonly property bool acceptsWidgetDrops: sidebar.controller !== null && sidebar.controller.acceptsWidgetDrops
+    // While false the widgets keep their heights when the column's height changes (the window's
+    // geometry is being restored); switched on again, they are shared out once for the height reached.
+    property bool triggerCheckBoundsEnabled: true
+
+    onTriggerCheckBoundsEnabledChanged: {
+        if (triggerCheckBoundsEnabled)
+            lowerPane.arrangeWidgets()
+    }
 
     // Shares the column's height among its widgets again.
     function onApplyWindowBounds() {
@@ -352,7 +360,10 @@ Item {
                 height: Math.max(availableHeight, usedHeight)
                 onChildrenChanged: watchChildren()
                 onWidthChanged: arrangeWidgets()
-                onAvailableHeightChanged: arrangeWidgets()
+                onAvailableHeightChanged: {
+                    if (sidebar.triggerCheckBoundsEnabled)
+                        arrangeWidgets()
+                }
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "client/translationholder.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
+#include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "shared/crashhandler.h"
 #include "shared/downloadpool.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -353,6 +354,11 @@ void TGameApplication::applyClientWindowOptions()
             }
         }
     }
+    // The columns hold their widgets through the passing sizes of the restore.
+    if (m_pGameClient != nullptr)
+    {
+        m_pGameClient->setSidebarsTriggerCheckBoundsEnabled(false);
+    }
     m_pMainWindow->setWindowState(Qt::WindowNoState);
     const QRect Available =
         m_pMainWindow->screen() != nullptr ? m_pMainWindow->screen()->availableVirtualGeometry() : QRect();
@@ -372,6 +378,17 @@ void TGameApplication::applyClientWindowOptions()
     if (Options.isBorderless)
     {
         m_pMainWindow->setWindowState(Qt::WindowFullScreen);
+        if (m_pGameClient != nullptr)
+        {
+            if (const auto pMapWindow = m_pGameClient->getMapWindowController())
+            {
+                pMapWindow->updateCameraAndHUDs();
+            }
+        }
+    }
+    if (m_pGameClient != nullptr)
+    {
+        m_pGameClient->setSidebarsTriggerCheckBoundsEnabled(true);
     }
 
     // Every listener of the map window's height reacts once the window has its size.

@@ -20,6 +20,7 @@
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "creatures/creature.h"
+#include "cyclopedia/itempricestorage.h"
 #include "game/gameactionrouter.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/internalgameactionrouter.h"
@@ -34,6 +35,7 @@
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/servermodaldialog/servermodaldialogcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
+#include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
@@ -91,6 +93,9 @@ namespace norva::client
 
 namespace
 {
+
+// Beyond the disconnect reactions' limit of automatic reconnection attempts.
+constexpr int ReplayReconnectAttempts = 10;
 
 // The imports run from the options menu's signals: what fails, a missing service included, is
 // logged and stays in the slot.
@@ -620,6 +625,22 @@ bool TGameClient::patchClient()
     return Started;
 }
 
+void TGameClient::setSidebarsTriggerCheckBoundsEnabled(bool Enabled)
+{
+    const auto pSidebars = m_Services.find<norva::gamewindow::TSidebarManager>();
+    if (!pSidebars)
+    {
+        return;
+    }
+    for (const auto& [SidebarId, pSidebar] : pSidebars->getSidebars())
+    {
+        if (QQuickItem* pItem = pSidebar->getSidebarItem())
+        {
+            pItem->setProperty("triggerCheckBoundsEnabled", Enabled);
+        }
+    }
+}
+
 void TGameClient::showLauncherStartFailed()
 {
     emit showErrorAsPopupAndCriticalLog(qtTrId("launcher_start_failed"));
@@ -894,6 +915,14 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
 
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer)
 {
+    // Every column fits its widgets into the window again before play starts.
+    if (const auto pSidebars = m_Services.find<norva::gamewindow::TSidebarManager>())
+    {
+        for (const auto& [SidebarId, pSidebar] : pSidebars->getSidebars())
+        {
+            emit pSidebar->checkBounds();
+        }
+    }
     // The character stands in the world: connecting is over, and on the next turn the game
     // screen replaces the start screen.
     QTimer::singleShot(0, this,
@@ -1115,6 +1144,21 @@ void TGameClient::autoconnectNextGameSessionInQueue()
     }
     const std::shared_ptr<norva::game::TGameSessionMetaInfo> pMetaInfo = m_SessionQueue.front();
     m_SessionQueue.pop_front();
+    // A recording is never connected again: its count of reconnection attempts starts beyond the
+    // reactions' limit.
+    if (m_pDisconnectReactionController &&
+        std::dynamic_pointer_cast<norva::game::TSessiondumpGameSessionMetaInfo>(pMetaInfo) != nullptr)
+    {
+        m_pDisconnectReactionController->setReconnectAttempts(ReplayReconnectAttempts);
+    }
+    // Market prices belong to the world the character plays on.
+    if (const auto pLive = std::dynamic_pointer_cast<norva::game::TGameserverGameSessionMetaInfo>(pMetaInfo))
+    {
+        if (const auto pItemPrices = getItemPriceStorage())
+        {
+            pItemPrices->setMarketPriceKey(pLive->startData.character.worldName);
+        }
+    }
     for (const TGameSessionKindRow& Row : getGameSessionKinds())
     {
         if (Row.kind == pMetaInfo->getType())
@@ -1407,8 +1451,12 @@ void TGameClient::connectClientToGameserverWithExistingCredentials()
 {
     if (m_pCurrentGameSession)
     {
-        // Ending the session makes the disconnect handling log in again.
-        emit publishGameAction(std::make_shared<norva::input::TGameActionQuitGame>(false));
+        // Ending the session makes the disconnect reactions log in again; a quit of this kind that
+        // has already passed them ends the session, and without them no one would log in again.
+        if (m_pDisconnectReactionController && !m_pDisconnectReactionController->isQuitWithoutCharacterSelection())
+        {
+            emit publishGameAction(std::make_shared<norva::input::TGameActionQuitGame>(false));
+        }
         return;
     }
     getConnectingDialog().showDialog(qtTrId("connecting_caption"), qtTrId("connecting_description"),

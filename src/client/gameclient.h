@@ -155,6 +155,9 @@ public:
     void setStartupSessiondumpUrl(const QUrl& Url) { m_StartupSessiondumpUrl = Url; }
     // Starts the launcher to patch the installation; true when it was started.
     bool patchClient();
+    // Lets every sidebar column fit its widgets to its height as it changes, or holds them while
+    // the window's geometry is being restored; nothing before the game window exists.
+    void setSidebarsTriggerCheckBoundsEnabled(bool Enabled);
     const QString& getPendingErrorText() const { return m_PendingErrorText; }
 
     // The session descriptions of a character login, in playing order: a tutorial replay first

@@ -66,6 +66,8 @@ public:
     static bool isClientTooOldMessage(const QString& ErrorMessage);
 
     int getReconnectAttempts() const { return m_ReconnectAttempts; }
+    // A count at or beyond MaximumReconnectAttempts lets a failed connection be reported at once.
+    void setReconnectAttempts(int Attempts) { m_ReconnectAttempts = Attempts; }
     bool isServerReached() const { return m_ServerReached; }
     bool isLoginSuccessful() const { return m_LoginSuccessful; }
     bool isDisconnectExpected() const { return m_DisconnectExpected; }

@@ -449,9 +449,23 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return !showsADialog(pPlaceholder); }, 30000));
     EXPECT_EQ(pController->getGameWindowState(), "");
 
+    // Each sidebar column fits its widgets into the window once the player stands in the world.
+    const auto pSidebars = m_pClient->findService<norva::gamewindow::TSidebarManager>();
+    ASSERT_NE(pSidebars, nullptr);
+    ASSERT_FALSE(pSidebars->getSidebars().empty());
+    std::vector<std::unique_ptr<QSignalSpy>> BoundsChecks;
+    for (const auto& [SidebarId, pSidebar] : pSidebars->getSidebars())
+    {
+        BoundsChecks.push_back(
+            std::make_unique<QSignalSpy>(pSidebar.get(), &norva::gamewindow::TSidebarController::checkBounds));
+    }
     auto pPlayer = std::make_shared<norva::creatures::TCreature>();
     pPlayer->setName("Typed One");
     pSession->getCreatureStorage()->announcePlayer(pPlayer);
+    for (const auto& pSpy : BoundsChecks)
+    {
+        EXPECT_EQ(pSpy->count(), 1);
+    }
     EXPECT_EQ(pController->getGameWindowState(), "") << "the switch waits for the next turn";
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return pController->getGameWindowState() == "INGAME"; }, 30000));
     EXPECT_TRUE(pController->findItem("gameScreen")->isVisible());
@@ -467,6 +481,40 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
     // The characters of the last login come back without a new login.
     EXPECT_TRUE(norva::test::waitWithEvents([&] { return showsADialog(pPlaceholder); }, 30000));
     EXPECT_EQ(m_Peer.receivedRequests().size(), 1u);
+}
+
+// While the application restores the window's geometry the columns hold their widgets: a column's
+// free height stays as it was through a change of the window's height and is shared out for the
+// height reached once the columns may fit their widgets again. Before the build nothing is there.
+TEST_F(GameWindowBuild, SidebarColumnsHoldTheirWidgetsWhileTheWindowGeometryIsRestored)
+{
+    using norva::gamewindow::TSidebarManager;
+    makeClient();
+    m_pClient->setSidebarsTriggerCheckBoundsEnabled(false);
+    build();
+    const auto pSidebars = m_pClient->findService<TSidebarManager>();
+    ASSERT_NE(pSidebars, nullptr);
+    ASSERT_FALSE(pSidebars->getSidebars().empty());
+    for (const auto& [SidebarId, pSidebar] : pSidebars->getSidebars())
+    {
+        EXPECT_TRUE(pSidebar->getSidebarItem()->property("triggerCheckBoundsEnabled").toBool())
+            << "the call before the build reached no column";
+    }
+
+    QQuickItem* pColumn = pSidebars->getSidebar(0)->getSidebarItem();
+    m_pClient->setSidebarsTriggerCheckBoundsEnabled(false);
+    for (const auto& [SidebarId, pSidebar] : pSidebars->getSidebars())
+    {
+        EXPECT_FALSE(pSidebar->getSidebarItem()->property("triggerCheckBoundsEnabled").toBool());
+    }
+    const int FreeBefore = pColumn->property("remainingHeight").toInt();
+    const qreal HeightBefore = pColumn->height();
+    m_Window.resize(m_Window.width(), m_Window.height() + 120);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pColumn->height() > HeightBefore; }, 30000));
+    EXPECT_EQ(pColumn->property("remainingHeight").toInt(), FreeBefore);
+
+    m_pClient->setSidebarsTriggerCheckBoundsEnabled(true);
+    EXPECT_EQ(pColumn->property("remainingHeight").toInt(), FreeBefore + 120);
 }
 
 // Right column 0 holds the fixed panels in the panels manager's order, the minimap first, each

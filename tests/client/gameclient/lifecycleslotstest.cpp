@@ -5,10 +5,11 @@
 #include "gameclienttestsupport.h"
 
 #include "authentication/authenticationprocesscontroller.h"
+#include "client/session/testgamesession.h"
 #include "contracts/dialogs/messagedialogbutton.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "contracts/dialogs/waitdialogcontroller.h"
-#include "client/session/testgamesession.h"
+#include "cyclopedia/itempricestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
 #include "gamewindow/crashreportdialogcontroller.h"
@@ -197,16 +198,26 @@ TEST_F(LifecycleSlots, TutorialExitQuestionHasNoLogout)
 TEST_F(LifecycleSlots, ClientsOwnQuitConnectsAgainAfterTheDisconnectUnlessThePlayerGaveUp)
 {
     const auto pReactions = m_pClient->getDisconnectReactionController();
-    for (const bool GiveUp : {false, true})
+    // Giving up first: it leaves no stale connect-again flag behind for the second round.
+    for (const bool GiveUp : {true, false})
     {
         SCOPED_TRACE(GiveUp ? "gave up" : "connects again");
         m_pClient->getConnectingDialog().close();
         m_pClient->handleGameAction(replayStart(0));
         const auto pSession = m_pClient->getCurrentGameSession();
         ASSERT_NE(pSession, nullptr);
-        // The client ends the session to log in again: its quit reaches the reactions.
+        // The client ends the session to log in again: its quit reaches the reactions. Asked again
+        // before the session has ended, it sends no second quit.
+        int Quits = 0;
+        const QMetaObject::Connection Counting =
+            QObject::connect(m_pClient.get(), &TGameClient::publishGameAction,
+                             [&Quits](std::shared_ptr<norva::input::IGameAction> pAction)
+                             { Quits += pAction->getType() == norva::input::GameActionType::QuitGame ? 1 : 0; });
         m_pClient->connectClientToGameserverWithExistingCredentials();
         ASSERT_TRUE(pReactions->isQuitWithoutCharacterSelection());
+        m_pClient->connectClientToGameserverWithExistingCredentials();
+        QObject::disconnect(Counting);
+        EXPECT_EQ(Quits, 1);
         if (GiveUp)
         {
             m_pClient->onAbortConnectClientToGameserver();
@@ -222,6 +233,47 @@ TEST_F(LifecycleSlots, ClientsOwnQuitConnectsAgainAfterTheDisconnectUnlessThePla
         // Connecting again shows the connecting box.
         EXPECT_EQ(m_pClient->getConnectingDialog().getDialogItem() != nullptr, !GiveUp);
         EXPECT_TRUE(m_pClient->getGameWindowController()->findItem("startScreen")->isVisible());
+    }
+}
+
+// A recording that fails to load is reported at once; it is never retried as a game server that
+// was not reached would be.
+TEST_F(LifecycleSlots, ARecordingThatFailsIsReportedAndNeverConnectedAgain)
+{
+    const auto pReactions = m_pClient->getDisconnectReactionController();
+    for (const int32_t Mode : {0, 1})
+    {
+        SCOPED_TRACE(Mode == 1 ? "tutorial" : "recording");
+        m_pClient->handleGameAction(replayStart(Mode));
+        const auto pSession = m_pClient->getCurrentGameSession();
+        ASSERT_NE(pSession, nullptr);
+        emit pSession->connectionError(QStringLiteral("the recording could not be read"));
+        EXPECT_EQ(pReactions->getReconnectionWaitDialog().getDialogItem(), nullptr);
+        ASSERT_NE(pReactions->getConnectionErrorDialog().getDialogItem(), nullptr);
+        EXPECT_EQ(pReactions->getConnectionErrorDialog().getDialogItem()->property("message").toString(),
+                  qtTrId("connection_failed_with_reason").arg("the recording could not be read"));
+        pReactions->getConnectionErrorDialog().close();
+    }
+}
+
+// The market prices the client holds are those of the world the chosen character plays on.
+TEST_F(LifecycleSlots, ALoginTakesTheMarketPricesOfTheCharactersWorld)
+{
+    const auto pPrices = m_pClient->getItemPriceStorage();
+    ASSERT_NE(pPrices, nullptr);
+    pPrices->setMarketPriceKey("Aldora");
+    pPrices->setMarketPrices({{3031, 50}});
+    QSignalSpy Available(pPrices.get(), &norva::cyclopedia::TItemPriceStorage::marketPricesAvailable);
+    norva::authentication::TCharacterLoginData Character;
+    Character.characterName = "Typed One";
+    for (const auto& [World, HasPrices, Signals] :
+         std::vector<std::tuple<QString, bool, int>>{{"Belmor", false, 0}, {"Aldora", true, 1}})
+    {
+        SCOPED_TRACE(World.toStdString());
+        Character.worldName = World;
+        m_pClient->queueGameSessionsOfLogin(norva::authentication::TGameserverLoginRequestData(), {Character});
+        EXPECT_EQ(pPrices->hasMarketPrices(), HasPrices);
+        EXPECT_EQ(Available.count(), Signals);
     }
 }
 
