@@ -1,9 +1,10 @@
 // The container render provider's records of the inventory slots and the open containers.
+#include "container/render/containerrenderprovider.h"
 #include "appearances/appearanceinstancefactory.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
 #include "container/inventorycontainer.h"
-#include "container/render/containerrenderprovider.h"
+#include "support/englishtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -74,18 +75,17 @@ TEST_F(ContainerRenderProviderTest, EveryInventorySlotHasARecordWithItsObjectCou
     EXPECT_FALSE(Infos.at(2).hasObject);
 }
 
+// The tooltip names the categories as the player reads them, sorted by name, not by number.
 TEST_F(ContainerRenderProviderTest, ALootContainerListsItsCategoriesSortedByName)
 {
-    const std::map<int, QString> Names = {{4, "containers"}, {12, "Runes"}, {15, "valuables"}, {2, "amulets"}};
-    Provider.setCategoryDisplayName([&Names](int Category) { return Names.at(Category); });
+    const test::TEnglishTexts Texts;
+    ASSERT_TRUE(Texts.isInstalled());
     pStorage->getInventoryContainer()->setObject(3, lootContainer(true, {15, 12, 2, 4}, false, 0));
     pStorage->getInventoryContainer()->setObject(4, lootContainer(false, {15}, false, 0));
 
     const auto Infos = Provider.getInventorySlotRenderInfos();
-    const QString Tooltip = Infos.at(3).lootContainerTooltip;
-    ASSERT_FALSE(Tooltip.isEmpty());
-    // Sorted case-sensitively: capitals first.
-    EXPECT_TRUE(Tooltip.endsWith("Runes<br>amulets<br>containers<br>valuables")) << Tooltip.toStdString();
+    EXPECT_EQ(Infos.at(3).lootContainerTooltip.toStdString(),
+              "Quick loot categories:<br>Amulets<br>Containers<br>Runes<br>Valuables");
     EXPECT_TRUE(Infos.at(4).lootContainerTooltip.isEmpty()) << "categories without their flag are not shown";
 }
 

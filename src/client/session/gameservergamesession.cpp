@@ -151,6 +151,11 @@ void TGameserverGameSession::wakeUpMovementIntentHandler()
     }
 }
 
+void TGameserverGameSession::prepareNextFrameHook()
+{
+    wakeUpMovementIntentHandler();
+}
+
 void TGameserverGameSession::stop()
 {
     if (const auto pCharacterConfiguration = getCharacterConfigurationManager())

@@ -73,6 +73,9 @@ public:
     void closeConnection() override;
     // Passes the wake-up to the session's movement intent handler.
     void wakeUpMovementIntentHandler() override;
+    // The frame step's turn of the movement intents, once the camera and the render volume have
+    // reached the frame: a held step repeats and a path's next step goes out when due.
+    void prepareNextFrameHook() override;
     // The dual connection's connections in use; none before start.
     norva::network::EConnectionsUsed getConnectionsUsed() const override;
     // The dual connection's housekeeping, and once the game login has succeeded the ping

@@ -2,14 +2,12 @@
 
 #include "appearances/containerobjectappearanceinstance.h"
 #include "appearances/cumulativeobjectappearanceinstance.h"
+#include "appearances/ui/objectcategories.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
 #include "container/inventorycontainer.h"
 #include "shared/textformatting.h"
 
-#include <QStringList>
-
-#include <algorithm>
 #include <set>
 
 namespace norva::container
@@ -43,11 +41,6 @@ TContainerRenderProvider::TContainerRenderProvider(std::shared_ptr<TContainerSto
 
 TContainerRenderProvider::~TContainerRenderProvider() = default;
 
-void TContainerRenderProvider::setCategoryDisplayName(TCategoryDisplayName CategoryDisplayName)
-{
-    m_CategoryDisplayName = std::move(CategoryDisplayName);
-}
-
 std::map<int, TContainerSlotRenderInfo> TContainerRenderProvider::getInventorySlotRenderInfos() const
 {
     std::map<int, TContainerSlotRenderInfo> Infos;
@@ -78,18 +71,6 @@ std::map<int, TContainerSlotRenderInfo> TContainerRenderProvider::getInventorySl
                 }
             }
         }
-        QString Tooltip;
-        if (!Categories.empty())
-        {
-            QStringList Names;
-            for (const int Category : Categories)
-            {
-                Names.append(m_CategoryDisplayName ? m_CategoryDisplayName(Category) : QString::number(Category));
-            }
-            std::sort(Names.begin(), Names.end());
-            //: Heads the list of quick-loot categories of a loot container in an inventory slot.
-            Tooltip = qtTrId("quickloot_categories_tooltip_caption") + Names.join(QStringLiteral("<br>"));
-        }
         TContainerSlotRenderInfo& Info = Infos[Slot];
         Info.slotId = Slot;
         Info.object = pObject;
@@ -98,7 +79,7 @@ std::map<int, TContainerSlotRenderInfo> TContainerRenderProvider::getInventorySl
         Info.hasObject = pObject != nullptr;
         Info.isUpdatable = true;
         Info.tutorialMarkerId = pInventory ? pInventory->getTutorialMarker(Slot) : 0;
-        Info.lootContainerTooltip = Tooltip;
+        Info.lootContainerTooltip = appearances::lootCategoriesTooltip(Categories);
     }
     return Infos;
 }

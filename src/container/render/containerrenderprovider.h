@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -67,8 +66,6 @@ struct TContainerRenderInfo
 class TContainerRenderProvider
 {
 public:
-    using TCategoryDisplayName = std::function<QString(int Category)>;
-
     TContainerRenderProvider(std::shared_ptr<TContainerStorage> pContainerStorage,
                              std::shared_ptr<config::TClientOptions> pClientOptions);
     virtual ~TContainerRenderProvider();
@@ -78,14 +75,9 @@ public:
     // An unknown id gives a record captioned "not found" with every number 0 and every flag false.
     virtual TContainerRenderInfo getContainerRenderInfo(TContainerID ContainerID, bool CallerFlag) const;
 
-    // The names of the quick-loot categories in a loot container's tooltip; without one, a
-    // category shows its number.
-    void setCategoryDisplayName(TCategoryDisplayName CategoryDisplayName);
-
 private:
     std::shared_ptr<TContainerStorage> m_pContainerStorage;
     std::shared_ptr<config::TClientOptions> m_pClientOptions;
-    TCategoryDisplayName m_CategoryDisplayName;
 };
 
 } // namespace norva::container

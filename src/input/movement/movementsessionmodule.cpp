@@ -12,7 +12,6 @@
 #include "input/movement/playermovementintenthandler.h"
 #include "input/movement/playermovementtimer.h"
 #include "minimap/minimaptilestorage.h"
-#include "renderer/nextframeupdater.h"
 #include "worldmap/model/worldmapstorage.h"
 
 namespace norva::input
@@ -71,14 +70,6 @@ void makeIntentHandler(norva::game::TGameSessionModuleContext& Context)
     QObject::connect(pCreatures.get(), &norva::creatures::TCreatureStorage::playerAdded, pRaw,
                      [pRaw](std::weak_ptr<norva::creatures::TCreature> pPlayer)
                      { pRaw->setPlayerCreature(pPlayer.lock()); });
-    Context.require<norva::renderer::TNextFrameUpdater>()->addStep(
-        [pWeak = std::weak_ptr<Intents>(pHandler)](const ::shared::TMilliseconds&)
-        {
-            if (const auto pIntents = pWeak.lock())
-            {
-                pIntents->onTick();
-            }
-        });
     // The handler's timed callbacks fire on the session's single-shot movement timer.
     auto pTimer = std::make_shared<TPlayerMovementTimer>(Context.clockService());
     QObject::connect(pTimer.get(), &TPlayerMovementTimer::timeout, pRaw, &Intents::onTimer);
@@ -98,8 +89,7 @@ TMovementSessionModule::TMovementSessionModule()
     declares<TPlayerMovementTimer>("PlayerMovementTimer", IntentHandler);
     step(IntentHandler, &makeIntentHandler)
         .needs<norva::config::TClientOptions, norva::creatures::TCreatureMovementSpeedCalculator,
-               norva::creatures::TCreatureStorage, norva::game::TPlayerData, norva::renderer::TNextFrameUpdater,
-               norva::worldmap::TWorldMapStorage>();
+               norva::creatures::TCreatureStorage, norva::game::TPlayerData, norva::worldmap::TWorldMapStorage>();
     partFrom<TPlayerMovementGameActionHandler, Intents>("PlayerMovementGameActionHandler", GameActionHandler);
     step(MovementSends, &connectMovementSends).needs<TPlayerMovementGameActionHandler, Intents, Player>();
     handles<TPlayerMovementGameActionHandler>(Receives);

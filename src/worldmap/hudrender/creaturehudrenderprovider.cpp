@@ -164,7 +164,8 @@ TCreatureHUDData TCreatureHUDRenderProvider::createCreatureHUDData(const creatur
                 Record.healthPercent = m_pPlayerData->getHitPointsPercent();
                 Record.manaPercent = m_pPlayerData->getManaPercent();
                 Record.manaShieldPercent = m_pPlayerData->getManaShieldPercent();
-                Record.showManaShieldBar = m_pPlayerData->getMaxManaShield() > 0;
+                // The gauge the server switches on, as the status bar shows it.
+                Record.showManaShieldBar = m_pPlayerData->getBasicDataFlag7();
             }
             Record.brightness = std::max(Record.brightness, MinimumOwnBrightness);
             if (m_PlayerShowMarks)

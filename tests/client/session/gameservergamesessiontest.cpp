@@ -53,6 +53,7 @@
 #include "network/gameserverdualconnection.h"
 #include "protocol/protocolmessagequeue.h"
 #include "quickloot/protocol/quicklootprotocolmessagehandler.h"
+#include "renderer/nextframeupdater.h"
 #include "reporting/bugreportprotocolmessagehandler.h"
 #include "reporting/ruleviolationprotocolmessagehandler.h"
 #include "screenshot/session/screenshotprotocolmessagehandler.h"
@@ -977,6 +978,29 @@ TEST_F(GameserverGameSession, TheWakeUpRepeatsAHeldStepOnceTheKeyboardDelayHasPa
     EXPECT_EQ(pIntents->getHeldCommandRepeatCount(), 0);
     m_pClock->set(1251);
     m_pSession->wakeUpMovementIntentHandler();
+    EXPECT_EQ(pIntents->getHeldCommandRepeatCount(), 1);
+}
+
+// The movement intents take their turn in the frame step after the storages, the camera and the
+// render volume have reached the frame, and not among the storages the next-frame updater advances.
+TEST_F(GameserverGameSession, TheFrameStepRepeatsAHeldStepAfterTheStoragesHaveAdvanced)
+{
+    const auto pSession = std::make_shared<TInspectableGameserverGameSession>(
+        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
+        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock, m_Services.pItemPrices);
+    m_pSession = pSession;
+    start();
+    const auto pIntents = pSession->getParts().find<norva::input::TPlayerMovementIntentHandler>();
+    const auto pUpdater = pSession->getParts().find<norva::renderer::TNextFrameUpdater>();
+    ASSERT_TRUE(pIntents && pUpdater);
+
+    m_pClock->set(1000);
+    pIntents->setIntent(
+        std::make_shared<norva::input::TMovementIntentDirection>(norva::worldmap::EWorldMapDirection::NORTH));
+    m_pClock->set(1251);
+    pUpdater->update(1251);
+    EXPECT_EQ(pIntents->getHeldCommandRepeatCount(), 0) << "the storages' advance repeated the held step";
+    m_pSession->onPrepareNextFrameToRender(1251);
     EXPECT_EQ(pIntents->getHeldCommandRepeatCount(), 1);
 }
 

@@ -6,6 +6,7 @@
 #include "appearances/missileeffectinstance.h"
 #include "chat/gameactions/chatgameactionhandler.h"
 #include "chat/gameactions/chatgameactionprovider.h"
+#include "chat/text/textstorage.h"
 #include "chat/whiteblacklist.h"
 #include "client/session/gameservergamesessionmodule.h"
 #include "client/session/gamesessionmoduletable.h"
@@ -1035,6 +1036,27 @@ TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneLeavesTheQueue
     Basic.set_is_premium(false);
     pQueue->enqueueGameserverMessage(envelope(Basic));
     EXPECT_TRUE(pPremiumTime->isPremium());
+}
+
+// The storages advance to a frame one after another, the on-map texts before the cooldowns: a
+// listener of a cooldown that ends in the frame finds the frame's texts already expired.
+TEST_F(GameSession, TheNextFrameUpdaterAdvancesTheTextsBeforeTheCooldowns)
+{
+    const auto pSession = startedSession();
+    const auto pTexts = pSession->findPart<norva::chat::TTextStorage>();
+    const auto pCooldowns = pSession->findPart<norva::game::TCooldownStorage>();
+    ASSERT_TRUE(pTexts && pCooldowns);
+    const ::shared::TMilliseconds Now = pSession->getClockService()->elapsedMilliseconds();
+    pTexts->setStatusText(QStringLiteral("You are exhausted."), Qt::white, false);
+    pCooldowns->setSpellCooldown(1, Now + 100);
+    std::optional<bool> TextShownWhenTheCooldownEnded;
+    QObject::connect(pCooldowns.get(), &norva::game::TCooldownStorage::spellOrSpellGroupCooldownChanged,
+                     pCooldowns.get(),
+                     [&]() { TextShownWhenTheCooldownEnded = pTexts->isStatusTextVisible(); });
+
+    pSession->findPart<norva::renderer::TNextFrameUpdater>()->update(Now + 60000);
+    ASSERT_TRUE(TextShownWhenTheCooldownEnded.has_value());
+    EXPECT_FALSE(*TextShownWhenTheCooldownEnded);
 }
 
 TEST_F(GameSession, LootAnalysersTakeTheQueuesMessagesThePremiumTimeAndEveryFrame)

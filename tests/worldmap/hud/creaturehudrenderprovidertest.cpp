@@ -228,7 +228,7 @@ TEST_F(CreatureHUDRenderProviderTest, RecordsCarryThePercentagesAndOnlyTheMarksO
     EXPECT_EQ(Own->healthPercent, 40);
     EXPECT_EQ(Own->manaPercent, 70);
     EXPECT_EQ(Own->manaShieldPercent, 25);
-    EXPECT_TRUE(Own->showManaShieldBar);
+    EXPECT_FALSE(Own->showManaShieldBar) << "the server has not asked for the mana shield gauge";
     EXPECT_EQ(Own->stateFlags.guildFlag, 3);
 
     const auto Monster = recordOf(Records, 2);
@@ -256,6 +256,27 @@ TEST_F(CreatureHUDRenderProviderTest, RecordsCarryThePercentagesAndOnlyTheMarksO
     const auto WithoutOwnMarks = makeProvider()->getCreatureHUDData();
     EXPECT_EQ(recordOf(WithoutOwnMarks, 1)->stateFlags, worldmap::TCreatureIcons{});
     EXPECT_EQ(recordOf(WithoutOwnMarks, 4)->stateFlags.partyFlag, 2);
+}
+
+// The own mana shield bar is the gauge the server switches on for the status bar, whatever the
+// shield's size.
+TEST_F(CreatureHUDRenderProviderTest, TheOwnManaShieldBarFollowsTheServersGaugeFlag)
+{
+    struct TCase
+    {
+        bool gauge;
+        std::uint16_t maximum;
+        bool shown;
+    };
+    for (const TCase& Case : {TCase{false, 400, false}, TCase{true, 400, true}, TCase{true, 0, true}})
+    {
+        SCOPED_TRACE(testing::Message() << "gauge " << Case.gauge << ", maximum " << Case.maximum);
+        pPlayerData->setBasicDataFlag7(Case.gauge);
+        pPlayerData->setMaxManaShield(Case.maximum);
+        const auto Own = recordOf(makeProvider()->getCreatureHUDData(), 1);
+        ASSERT_TRUE(Own);
+        EXPECT_EQ(Own->showManaShieldBar, Case.shown);
+    }
 }
 
 TEST_F(CreatureHUDRenderProviderTest, OptionChangesReachAProviderThatExists)
