@@ -76,8 +76,8 @@ void TProtobufServerMessageTranslator::readShowModalDialog(pb::GameserverMessage
     {
         readLabelValuePair(*m_pStreamReader, *Message.add_choices());
     }
-    Message.set_default_escape_button(m_pStreamReader->readUInt8());
     Message.set_default_enter_button(m_pStreamReader->readUInt8());
+    Message.set_default_escape_button(m_pStreamReader->readUInt8());
     Message.set_priority(m_pStreamReader->readBool());
 }
 

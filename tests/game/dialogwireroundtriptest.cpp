@@ -129,7 +129,7 @@ TEST(DialogWireRoundTrip, ModalDialogAnswerCarriesTheChosenIds)
         .text("S\xfc"
               "dmark")
         .u8(2);
-    // The escape button comes first, then the enter button, then the flag.
+    // The Enter key's default button comes first, then the Escape key's, then the flag.
     Message.u8(3).u8(7).u8(1);
     Session.receive(Message.bytes());
 
@@ -144,8 +144,8 @@ TEST(DialogWireRoundTrip, ModalDialogAnswerCarriesTheChosenIds)
     ASSERT_EQ(Dialog.choices.size(), 2u);
     EXPECT_EQ(Dialog.choices[1].label, QString::fromUtf8("S\xc3\xbc"
                                                          "dmark"));
-    EXPECT_EQ(Dialog.defaultEscapeButton, 3);
-    EXPECT_EQ(Dialog.defaultEnterButton, 7);
+    EXPECT_EQ(Dialog.defaultEnterButton, 3);
+    EXPECT_EQ(Dialog.defaultEscapeButton, 7);
     EXPECT_TRUE(Dialog.keepOpen);
 
     // The first button with the second choice; then a button without a valid choice.

@@ -109,9 +109,9 @@ TEST(ServerModalDialogProtocolMessageHandler, DialogOpensAndTheAnswerNamesTheSer
     addPair(Message.mutable_choices(), "North", 40);
     addPair(Message.mutable_choices(), "South", 2);
     addPair(Message.mutable_choices(), "", 9);
-    // Field 6 is the escape button, field 7 the enter button.
-    Message.set_default_escape_button(3);
+    // Field 6 is the enter button, field 7 the escape button.
     Message.set_default_enter_button(7);
+    Message.set_default_escape_button(3);
     Message.set_priority(true);
     Fixture.session.receive(msg::GAMESERVER_MESSAGE_TYPE_SHOWMODALDIALOG, Message);
 

@@ -893,8 +893,8 @@ std::vector<TRoundTripCase> roundTripCases()
                 auto* no = m.add_buttons();
                 no->set_label("No");
                 no->set_value(0);
-                m.set_default_escape_button(1);
-                m.set_default_enter_button(0);
+                m.set_default_enter_button(1);
+                m.set_default_escape_button(0);
                 m.set_priority(false);
             },
             TWireBytes()

@@ -57,8 +57,9 @@ TEST(DialogReaders, modalDialogs)
     full.mutable_buttons(1)->set_value(2);
     full.add_choices()->set_label("c");
     full.mutable_choices(0)->set_value(9);
-    full.set_default_escape_button(1);
-    full.set_default_enter_button(2);
+    // The Enter key's default button comes first on the wire.
+    full.set_default_enter_button(1);
+    full.set_default_escape_button(2);
     full.set_priority(true);
     expectReads("FA 02000000 0100 54 0100 4D 02 0200 4F6B 01 0200 4E6F 02 01 0100 63 09 01 02 01", 250, full);
 }

@@ -212,7 +212,7 @@ QByteArray TLocalWorldServer::showModalDialogMessage(const TLocalWorldModalDialo
             Builder.str16(Entry.label).u8(Entry.id);
         }
     }
-    return Builder.u8(Dialog.escapeButton).u8(Dialog.enterButton).boolean(Dialog.priority).data();
+    return Builder.u8(Dialog.enterButton).u8(Dialog.escapeButton).boolean(Dialog.priority).data();
 }
 
 void TLocalWorldServer::showModalDialog(TSession& Session, const TLocalWorldModalDialog& Dialog)
