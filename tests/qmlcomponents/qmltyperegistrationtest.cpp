@@ -1,8 +1,15 @@
 // The program's QML module as QML sees it after the one registration: the shared enumerations, the
 // reasons QML gets for types it may not create, and the singletons.
 #include "client/registration/qmltyperegistration.h"
+#include "cyclopedia/ui/cyclopediadialogclientmodule.h"
+#include "exaltation/ui/exaltationdialogsclientmodule.h"
+#include "friends/ui/socialdialogclientmodule.h"
+#include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
+#include "highscores/ui/highscoresdialogclientmodule.h"
+#include "prey/ui/preydialogclientmodule.h"
 #include "qmlcomponents/helperproxymodel.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
+#include "tournament/ui/tournamentdialogsclientmodule.h"
 
 #include <QMetaEnum>
 #include <QQmlComponent>
@@ -27,6 +34,15 @@ void registerOnce()
     static const bool Registered = []
     {
         norva::client::registerQmlTypes();
+        // Then, as the running program does before it makes their dialogs, the features that also
+        // register some of the module's names themselves.
+        norva::cyclopedia::TCyclopediaDialogClientModule().registerQmlTypes();
+        norva::exaltation::TExaltationDialogsClientModule().registerQmlTypes();
+        norva::friends::TSocialDialogClientModule().registerQmlTypes();
+        norva::gamewindow::TOptionsMenuClientModule().registerQmlTypes();
+        norva::highscores::THighscoresDialogClientModule().registerQmlTypes();
+        norva::prey::TPreyDialogClientModule().registerQmlTypes();
+        norva::tournament::TTournamentDialogsClientModule().registerQmlTypes();
         return true;
     }();
     Q_UNUSED(Registered);
@@ -239,13 +255,12 @@ struct TRegisteredName
 };
 
 constexpr const char* EnumValuesOnly = "Only exported for enum values";
-constexpr const char* MadeByTheProgram = "is made by the program";
 
 // Every name QML uses from the program's module, with what QML may do with it.
 const TRegisteredName RegisteredNames[] = {
-    {"ActionButton", EKind::Uncreatable, MadeByTheProgram},
-    {"TPlayerInventoryAndStatus", EKind::Uncreatable, MadeByTheProgram},
-    {"PreyRenderInfo", EKind::Uncreatable, MadeByTheProgram},
+    {"ActionButton", EKind::Creatable, nullptr},
+    {"TPlayerInventoryAndStatus", EKind::Creatable, nullptr},
+    {"PreyRenderInfo", EKind::Creatable, nullptr},
     {"SkillsWidgetEntryData", EKind::Creatable, nullptr},
     {"ButtonBar", EKind::Uncreatable, EnumValuesOnly},
     {"OutfitDialogController", EKind::Uncreatable, EnumValuesOnly},
@@ -279,9 +294,9 @@ const TRegisteredName RegisteredNames[] = {
     {"Tooltip", EKind::Creatable, nullptr},
     {"TooltipArea", EKind::Creatable, nullptr},
     {"NorvaTutorialMarker", EKind::Creatable, nullptr},
-    {"TOffer", EKind::Uncreatable, MadeByTheProgram},
-    {"TOfferVisualisation", EKind::Uncreatable, MadeByTheProgram},
-    {"THistoryEntry", EKind::Uncreatable, MadeByTheProgram},
+    {"TOffer", EKind::Creatable, nullptr},
+    {"TOfferVisualisation", EKind::Creatable, nullptr},
+    {"THistoryEntry", EKind::Creatable, nullptr},
     {"LightMap", EKind::Creatable, nullptr},
     {"NumericalEffectOverlay", EKind::Creatable, nullptr},
     {"SpeechBubbleOvelay", EKind::Creatable, nullptr},

@@ -61,23 +61,21 @@ void registerForEnumValues(const char* QmlName)
                                   QString::fromLatin1(qmlcomponents::QmlReasonOnlyExportedForEnumValues));
 }
 
-// Value objects that need the data they show from the program; QML reads them by name.
+// Classes that QML may also create itself, in their empty state.
 template <typename T>
-void registerMadeByTheProgram(const char* QmlName)
+void registerCreatable(const char* QmlName)
 {
-    qmlRegisterUncreatableType<T>(
-        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
-        qmlcomponents::QmlTypesModuleMinorVersion, QmlName,
-        QStringLiteral("%1 is made by the program from its data").arg(QLatin1String(QmlName)));
+    qmlRegisterType<T>(qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+                       qmlcomponents::QmlTypesModuleMinorVersion, QmlName);
 }
 
-// The feature classes of the module's table, under the names QML gives them, before anything else
-// registers: where a feature also registers a class under another name, QML finds these first.
+// The feature classes that QML names, under the module's names for them. A feature that registers
+// one of these names itself, for the dialogs it makes, gives it the same kind and reason.
 void registerFeatureTypes()
 {
-    registerMadeByTheProgram<gamewindow::TActionButtonController>("ActionButton");
-    registerMadeByTheProgram<gamewindow::TPlayerInventoryAndStatusController>("TPlayerInventoryAndStatus");
-    registerMadeByTheProgram<prey::TPreyRenderInfo>("PreyRenderInfo");
+    registerCreatable<gamewindow::TActionButtonController>("ActionButton");
+    registerCreatable<gamewindow::TPlayerInventoryAndStatusController>("TPlayerInventoryAndStatus");
+    registerCreatable<prey::TPreyRenderInfo>("PreyRenderInfo");
 
     registerForEnumValues<gamewindow::TButtonBarController>("ButtonBar");
     registerForEnumValues<gamewindow::TSelectOutfitDialogController>("OutfitDialogController");
@@ -107,9 +105,9 @@ void registerFeatureTypes()
     registerForEnumValues<prey::TPreyDialogController>("PreyDialogController");
     registerForEnumValues<exaltation::TExaltationForgeDialogController>("ExaltationForgeDialogController");
 
-    registerMadeByTheProgram<store::TQmlStoreOfferQuantityConfiguration>("TOffer");
-    registerMadeByTheProgram<store::TQmlStoreVisualisation>("TOfferVisualisation");
-    registerMadeByTheProgram<store::TQmlTransactionHistoryEntry>("THistoryEntry");
+    registerCreatable<store::TQmlStoreOfferQuantityConfiguration>("TOffer");
+    registerCreatable<store::TQmlStoreVisualisation>("TOfferVisualisation");
+    registerCreatable<store::TQmlTransactionHistoryEntry>("THistoryEntry");
 
     registerForEnumValues<highscores::THighscoresDialogController>("HighscoresDialogController");
 }
