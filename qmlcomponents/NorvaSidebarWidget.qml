@@ -44,6 +44,9 @@ MouseArea {
 
     property bool validSidebarParent: parent !== null
     property int parentSidebarId: 0
+    // The item that holds the ghost of the caption while the widget is dragged; the window's
+    // content item when none is given.
+    property var parentWhileDragging: null
     property string sidbarInternalDragKey: "sidebarWidget"
     property bool componentComplet: false
     property point animationTargetLocation: Qt.point(0, 0)
@@ -66,7 +69,7 @@ MouseArea {
     readonly property int restingHeight: Math.min(targetHeight, _limited(Math.min(wantedHeight, maximizedHeight)))
     property int identifier: 0
     property real mouseDownX: 0
-    readonly property bool mouseDragActive: dragHandle.drag.active
+    property bool mouseDragActive: dragHandle.drag.active
     property bool manualResizeActive: false
 
     property alias content: contentArea.data
@@ -226,7 +229,7 @@ MouseArea {
     // visible outside the clipping column; the widget keeps its place until a column takes it.
     function beginCaptionDrag() {
         reportDragActive(true)
-        var top = widget.Window.contentItem
+        var top = widget.parentWhileDragging ? widget.parentWhileDragging : widget.Window.contentItem
         if (top) {
             var scenePosition = dragProxy.mapToItem(top, 0, 0)
             dragProxy.parent = top

@@ -4911,6 +4911,14 @@ Reason: %1</translation>
         <source>Search the depot</source>
         <translation>Search the depot</translation>
     </message>
+    <message id="inventory_capacity_lenshelp_caption">
+        <source>Capacity</source>
+        <translation>Capacity</translation>
+    </message>
+    <message id="inventory_capacity_lenshelp">
+        <source>The weight you can still carry. Objects you pick up or wear add their weight; at zero you can take nothing more.</source>
+        <translation>The weight you can still carry. Objects you pick up or wear add their weight; at zero you can take nothing more.</translation>
+    </message>
     <message id="container_lenshelp_caption">
         <source>Container</source>
         <translation>Container</translation>

@@ -134,6 +134,13 @@ NorvaSidebarPanel {
                 color: inventoryPanel.controller && inventoryPanel.controller.hasZeroCapacity ? "#f05050" : "#f0f0f0"
                 font.pixelSize: 10
                 text: qsTrId("inventory_capacity") + " " + (inventoryPanel.controller ? inventoryPanel.controller.capacity : 0)
+
+                Lenshelp {
+                    objectName: "capacityLenshelp"
+                    anchors.fill: parent
+                    caption: qsTrId("inventory_capacity_lenshelp_caption")
+                    content: qsTrId("inventory_capacity_lenshelp")
+                }
             }
         }
         // The player's current states: conditions, resting area, marks and hunger.

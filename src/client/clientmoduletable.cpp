@@ -40,6 +40,7 @@
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
+#include "gamewindow/sidebarpanels/sidebarpanelsqmltypes.h"
 #include "gamewindow/spellsandskills/skillswidgetcontroller.h"
 #include "gamewindow/spellsandskills/spelllistwidgetcontroller.h"
 #include "gamewindow/spellsandskills/spellsandskillsclientmodule.h"
@@ -128,6 +129,8 @@ QQuickItem* createPanelItem(const TSidebarPanelCreationContext& Creation, const 
 TSidebarPanel makeInventoryAndStatusPanel(const TSidebarPanelCreationContext& Creation)
 {
     using norva::gamewindow::TPlayerInventoryAndStatusController;
+    // The panel's lens-help item, also where the program's registration has not run.
+    norva::gamewindow::registerSidebarPanelsQmlTypes();
     auto pController =
         std::make_unique<TPlayerInventoryAndStatusController>(Creation.pClientOptions, Creation.pMouseInputMapper);
     pController->setPanelItem(createPanelItem(Creation, QStringLiteral("qrc:/qml/inventory.qml")));

@@ -10,4 +10,8 @@ inline constexpr const char* QmlTypesModuleUri = "com.orlwick.qmlcomponents";
 inline constexpr int QmlTypesModuleMajorVersion = 1;
 inline constexpr int QmlTypesModuleMinorVersion = 0;
 
+// Why QML may not instantiate a controller or model that it names only for its enumerations (and
+// as a property type); QML that tries fails to load with this text.
+inline constexpr const char* QmlReasonOnlyExportedForEnumValues = "Only exported for enum values";
+
 } // namespace norva::qmlcomponents

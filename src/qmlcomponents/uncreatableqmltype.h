@@ -19,4 +19,13 @@ void registerUncreatableQmlType(const char* QmlName)
         QStringLiteral("%1 is created by the program and handed to its QML").arg(QLatin1String(QmlName)));
 }
 
+// Registers TType under QmlName as a controller or model that QML names for its enumerations and as
+// a property type; creating one fails with the reason "Only exported for enum values".
+template <typename TType>
+void registerEnumValuesQmlType(const char* QmlName)
+{
+    qmlRegisterUncreatableType<TType>(QmlTypesModuleUri, QmlTypesModuleMajorVersion, QmlTypesModuleMinorVersion,
+                                      QmlName, QString::fromLatin1(QmlReasonOnlyExportedForEnumValues));
+}
+
 } // namespace norva::qmlcomponents

@@ -98,7 +98,8 @@ TEST_F(LibraryTest, EveryComponentLoadsByNameWithoutQmlErrors)
         "NorvaProgressBar { fillPercentage: 50; width: 100 }",
         "Item { property var d: NorvaDirectionContainer { left: 1 }; NorvaScrollView { style: NorvaScrollViewStyle {} } }",
         "Item { width: NorvaStyle.marginRelated }",
-        "NorvaFrame1PixelDown {}", "NorvaFrame2PixelUpFilled { dark: true }",
+        "NorvaFrame1PixelDown {}", "NorvaFrame1PixelDownWithGuiHelp { guiHelpText: 'h' }",
+        "NorvaFrame2PixelUpFilled { dark: true }",
         "NorvaFrame2PixelUpFilledWithCaption { caption: 'c' }", "NorvaFrame3Pixel {}", "NorvaFrame3PixelFilled {}",
         "NorvaRectangleHighlight {}", "NorvaDisabledOverlay {}", "NorvaTiledImage { Component.onCompleted: refresh() }",
         "Optimized1PixelBorderImage { width: 10; height: 10 }",
@@ -310,6 +311,59 @@ Column {
     EXPECT_EQ(Column->property("movedTo").toInt(), 2);
     EXPECT_EQ(A->property("parentSidebarId").toInt(), 2);
     EXPECT_EQ(Moved.count(), 2);
+}
+
+// The help mark of the frame shows only with a text, in the upper corner or at the middle of the
+// right edge.
+TEST_F(LibraryTest, FrameWithGuiHelpPlacesItsMarkWhenItHasAText)
+{
+    QQuickItem* Frame = create("NorvaFrame1PixelDownWithGuiHelp { width: 200; height: 100 }");
+    ASSERT_NE(Frame, nullptr);
+    auto* Mark = Frame->findChild<QQuickItem*>("guiHelp");
+    ASSERT_NE(Mark, nullptr);
+    EXPECT_FALSE(Mark->isVisible());
+    Frame->setProperty("guiHelpText", QStringLiteral("What the frame holds"));
+    EXPECT_TRUE(Mark->isVisible());
+    const int Margin = Frame->property("marginsToContent").toInt();
+    EXPECT_EQ(Mark->x() + Mark->width(), 200 - Margin);
+    EXPECT_EQ(Mark->y(), Margin);
+    Frame->setProperty("guiHelpAlignVerticalCenter", true);
+    EXPECT_EQ(Mark->y() + Mark->height() / 2, 50);
+}
+
+// While the caption is dragged, its ghost lies in the item given for the drag, else in the
+// window's content item, and goes back into the widget when the drag ends.
+TEST_F(LibraryTest, SidebarWidgetDragsItsGhostInTheGivenParent)
+{
+    QQuickItem* Scene = create(R"(
+Item {
+    width: 400; height: 300
+    Item { id: holder; objectName: 'holder'; anchors.fill: parent }
+    NorvaSidebarWidget { objectName: 'held'; x: 0; width: 150; parentWhileDragging: holder }
+    NorvaSidebarWidget { objectName: 'free'; x: 200; width: 150 }
+}
+)");
+    ASSERT_NE(Scene, nullptr);
+    auto* Holder = Scene->findChild<QQuickItem*>("holder");
+    ASSERT_NE(Holder, nullptr);
+    for (const char* Name : {"held", "free"})
+    {
+        SCOPED_TRACE(Name);
+        auto* Widget = Scene->findChild<QQuickItem*>(Name);
+        ASSERT_NE(Widget, nullptr);
+        auto* Ghost = Widget->findChild<QQuickItem*>("dragProxy");
+        ASSERT_NE(Ghost, nullptr);
+        const QPoint Start = Widget->mapToScene(QPointF(100, 10)).toPoint();
+        QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, Start);
+        for (int Step = 1; Step <= 6; ++Step)
+        {
+            QTest::mouseMove(&m_Window, Start + QPoint(0, 10 * Step));
+        }
+        EXPECT_TRUE(Widget->property("mouseDragActive").toBool());
+        EXPECT_EQ(Ghost->parentItem(), std::string(Name) == "held" ? Holder : m_Window.contentItem());
+        QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, Start + QPoint(0, 60));
+        EXPECT_EQ(Ghost->parentItem(), Widget);
+    }
 }
 
 TEST_F(LibraryTest, SceneOfSeveralComponentsDrawsTheirColoursAndSizes)

@@ -1,8 +1,15 @@
 // The program's QML module as QML sees it after the one registration: the shared enumerations, the
 // reasons QML gets for types it may not create, and the singletons.
 #include "client/registration/qmltyperegistration.h"
+#include "cyclopedia/ui/cyclopediadialogclientmodule.h"
+#include "exaltation/ui/exaltationdialogsclientmodule.h"
+#include "friends/ui/socialdialogclientmodule.h"
+#include "gamewindow/optionsmenu/optionsmenuclientmodule.h"
+#include "highscores/ui/highscoresdialogclientmodule.h"
+#include "prey/ui/preydialogclientmodule.h"
 #include "qmlcomponents/helperproxymodel.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
+#include "tournament/ui/tournamentdialogsclientmodule.h"
 
 #include <QMetaEnum>
 #include <QQmlComponent>
@@ -27,6 +34,15 @@ void registerOnce()
     static const bool Registered = []
     {
         norva::client::registerQmlTypes();
+        // Then, as the running program does before it makes their dialogs, the features that also
+        // register some of the module's names themselves.
+        norva::cyclopedia::TCyclopediaDialogClientModule().registerQmlTypes();
+        norva::exaltation::TExaltationDialogsClientModule().registerQmlTypes();
+        norva::friends::TSocialDialogClientModule().registerQmlTypes();
+        norva::gamewindow::TOptionsMenuClientModule().registerQmlTypes();
+        norva::highscores::THighscoresDialogClientModule().registerQmlTypes();
+        norva::prey::TPreyDialogClientModule().registerQmlTypes();
+        norva::tournament::TTournamentDialogsClientModule().registerQmlTypes();
         return true;
     }();
     Q_UNUSED(Registered);
@@ -222,6 +238,128 @@ TEST(QmlEnumerations, QmlReadsEnumeratorsAndGetsTheReasonForUncreatableTypes)
         EXPECT_EQ(Creation.pObject, nullptr) << Case.Type;
         EXPECT_TRUE(Creation.Errors.contains(QLatin1String(Case.Reason))) << Creation.Errors.toStdString();
     }
+}
+
+enum class EKind
+{
+    Creatable,
+    Uncreatable,
+    Singleton,
+};
+
+struct TRegisteredName
+{
+    const char* Name;
+    EKind Kind;
+    const char* Reason;
+};
+
+constexpr const char* EnumValuesOnly = "Only exported for enum values";
+
+// Every name QML uses from the program's module, with what QML may do with it.
+const TRegisteredName RegisteredNames[] = {
+    {"ActionButton", EKind::Creatable, nullptr},
+    {"TPlayerInventoryAndStatus", EKind::Creatable, nullptr},
+    {"PreyRenderInfo", EKind::Creatable, nullptr},
+    {"SkillsWidgetEntryData", EKind::Creatable, nullptr},
+    {"ButtonBar", EKind::Uncreatable, EnumValuesOnly},
+    {"OutfitDialogController", EKind::Uncreatable, EnumValuesOnly},
+    {"CyclopediaDialogController", EKind::Uncreatable, EnumValuesOnly},
+    {"TournamentDialogController", EKind::Uncreatable, EnumValuesOnly},
+    {"MonsterDialogController", EKind::Uncreatable, EnumValuesOnly},
+    {"CharacterInfoDialogController", EKind::Uncreatable, EnumValuesOnly},
+    {"AchievementController", EKind::Uncreatable, EnumValuesOnly},
+    {"OptionsMenuDialogController", EKind::Uncreatable, EnumValuesOnly},
+    {"BattleListController", EKind::Uncreatable, EnumValuesOnly},
+    {"SocialDialogController", EKind::Uncreatable, EnumValuesOnly},
+    {"FriendsInvitesController", EKind::Uncreatable, EnumValuesOnly},
+    {"FriendsBadgesController", EKind::Uncreatable, EnumValuesOnly},
+    {"FriendsFriendListController", EKind::Uncreatable, EnumValuesOnly},
+    {"NewsDialogController", EKind::Uncreatable, EnumValuesOnly},
+    {"HotkeyOptions", EKind::Uncreatable, EnumValuesOnly},
+    {"StatusBarController", EKind::Uncreatable, EnumValuesOnly},
+    {"MarketCoinTransactionDetailsDialogController", EKind::Uncreatable, EnumValuesOnly},
+    {"QmlChildTransaction", EKind::Uncreatable, EnumValuesOnly},
+    {"TournamentLeaderboardEntriesModel", EKind::Uncreatable, EnumValuesOnly},
+    {"CharacterInformationModelData", EKind::Uncreatable, EnumValuesOnly},
+    {"OutfitMountSummonSkinsListDataModelSortFilterProxy", EKind::Uncreatable, EnumValuesOnly},
+    {"OutfitsMountsSummonSkinsModel", EKind::Uncreatable, EnumValuesOnly},
+    {"TitlesModel", EKind::Uncreatable, EnumValuesOnly},
+    {"PreyDialogController", EKind::Uncreatable, EnumValuesOnly},
+    {"ExaltationForgeDialogController", EKind::Uncreatable, EnumValuesOnly},
+    {"Minimap", EKind::Creatable, nullptr},
+    {"DynamicallyLoadedImage", EKind::Creatable, nullptr},
+    {"Lenshelp", EKind::Creatable, nullptr},
+    {"NorvaTargetSelection", EKind::Creatable, nullptr},
+    {"Tooltip", EKind::Creatable, nullptr},
+    {"TooltipArea", EKind::Creatable, nullptr},
+    {"NorvaTutorialMarker", EKind::Creatable, nullptr},
+    {"TOffer", EKind::Creatable, nullptr},
+    {"TOfferVisualisation", EKind::Creatable, nullptr},
+    {"THistoryEntry", EKind::Creatable, nullptr},
+    {"LightMap", EKind::Creatable, nullptr},
+    {"NumericalEffectOverlay", EKind::Creatable, nullptr},
+    {"SpeechBubbleOvelay", EKind::Creatable, nullptr},
+    {"WorldMap", EKind::Creatable, nullptr},
+    {"AppearanceInstanceRenderer", EKind::Creatable, nullptr},
+    {"SingleObjecAppearanceInstanceRenderer", EKind::Creatable, nullptr},
+    {"AppearanceInstance", EKind::Uncreatable, "can not instantiate AppearanceInstance in qml"},
+    {"ObjectAppearanceInstance", EKind::Creatable, nullptr},
+    {"OutfitAppearanceInstance", EKind::Creatable, nullptr},
+    {"WorldMapCoordinate", EKind::Creatable, nullptr},
+    {"WorldMapSubfieldCoordinate", EKind::Creatable, nullptr},
+    {"MinimapRenderer", EKind::Creatable, nullptr},
+    {"WorldMapCamera", EKind::Uncreatable, "can not instantiate WorldMapCamera in qml"},
+    {"NorvaEnums", EKind::Uncreatable, "can not instantiate NorvaEnums in qml"},
+    {"RenderDriver", EKind::Creatable, nullptr},
+    {"WorldMapCameraViewport", EKind::Creatable, nullptr},
+    {"HighscoresDialogController", EKind::Uncreatable, EnumValuesOnly},
+    {"OutfitColor", EKind::Creatable, nullptr},
+    {"OutfitPreset", EKind::Creatable, nullptr},
+    {"TextHelper", EKind::Singleton, nullptr},
+    {"NorvaObjects", EKind::Singleton, nullptr},
+    {"AbstractItemModelHelper", EKind::Singleton, nullptr},
+    {"GlobalConstants", EKind::Singleton, nullptr},
+    {"ClipboardHelper", EKind::Singleton, nullptr},
+};
+
+// Each name resolves in "com.orlwick.qmlcomponents" 1.0: QML creates the creatable ones, gets the
+// reason for the others, and reads the singletons.
+TEST(QmlTypeRegistration, EveryNameResolvesWithItsKindAndReason)
+{
+    registerOnce();
+    QQmlEngine Engine;
+    for (const TRegisteredName& Row : RegisteredNames)
+    {
+        const QByteArray Name(Row.Name);
+        const QByteArray Value = Row.Kind == EKind::Singleton ? Name : Name + " {}";
+        const TCreation Creation = create(Engine, "Item { property QtObject made: " + Value + " }\n");
+        if (Row.Kind == EKind::Uncreatable)
+        {
+            EXPECT_EQ(Creation.pObject, nullptr) << Row.Name;
+            EXPECT_TRUE(Creation.Errors.contains(QLatin1String(Row.Reason)))
+                << Row.Name << ": " << Creation.Errors.toStdString();
+            continue;
+        }
+        ASSERT_NE(Creation.pObject, nullptr) << Row.Name << ": " << Creation.Errors.toStdString();
+        EXPECT_NE(Creation.pObject->property("made").value<QObject*>(), nullptr) << Row.Name;
+    }
+}
+
+// QML reads the enumerations of the controllers through the names of the module.
+TEST(QmlTypeRegistration, QmlReadsEnumeratorsThroughTheControllersNames)
+{
+    registerOnce();
+    QQmlEngine Engine;
+    const TCreation Reader = create(Engine, "QtObject {\n"
+                                            "    property int style: StatusBarController.Parallel\n"
+                                            "    property int button: ButtonBar.SPELLS_WIDGET\n"
+                                            "    property int mode: HotkeyOptions.CustomHotkeys\n"
+                                            "}\n");
+    ASSERT_NE(Reader.pObject, nullptr) << Reader.Errors.toStdString();
+    EXPECT_EQ(Reader.pObject->property("style").toInt(), 3);
+    EXPECT_EQ(Reader.pObject->property("button").toInt(), 4);
+    EXPECT_EQ(Reader.pObject->property("mode").toInt(), 2);
 }
 
 TEST(QmlTypeRegistration, CreatableTypesAndSingletonsResolve)

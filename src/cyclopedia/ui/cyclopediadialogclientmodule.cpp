@@ -141,7 +141,7 @@ void TCyclopediaDialogClientModule::registerQmlTypes()
     qmlRegisterUncreatableType<TCyclopediaDialogController>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
         qmlcomponents::QmlTypesModuleMinorVersion, "CyclopediaDialogController",
-        QStringLiteral("created by the program and handed to its QML"));
+        QString::fromLatin1(qmlcomponents::QmlReasonOnlyExportedForEnumValues));
     qmlRegisterUncreatableType<TItemInfoDialogController>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
         qmlcomponents::QmlTypesModuleMinorVersion, "ItemInfoDialogController",

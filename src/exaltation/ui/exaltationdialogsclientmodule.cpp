@@ -8,6 +8,7 @@
 #include "exaltation/ui/exaltationforgehistorypagecontroller.h"
 #include "exaltation/ui/exaltationforgetransferpagecontroller.h"
 #include "exaltation/ui/exaltationresultdialogcontroller.h"
+#include "qmlcomponents/qmltypesmodule.h"
 
 #include <QQmlEngine>
 
@@ -24,7 +25,9 @@ void registerExaltationDialogsQmlTypes()
     Registered = true;
     const char* Uri = "com.orlwick.qmlcomponents";
     const QString Reason = QStringLiteral("made by the game client");
-    qmlRegisterUncreatableType<TExaltationForgeDialogController>(Uri, 1, 0, "ExaltationForgeDialogController", Reason);
+    qmlRegisterUncreatableType<TExaltationForgeDialogController>(
+        Uri, 1, 0, "ExaltationForgeDialogController",
+        QString::fromLatin1(qmlcomponents::QmlReasonOnlyExportedForEnumValues));
     qmlRegisterUncreatableType<TExaltationForgeFusionPageController>(Uri, 1, 0, "ExaltationForgeFusionPageController",
                                                                      Reason);
     qmlRegisterUncreatableType<TExaltationForgeTransferPageController>(Uri, 1, 0,

@@ -8,6 +8,7 @@
 #include "friends/ui/socialdialogcontroller.h"
 #include "friends/ui/socialpagesqmltypes.h"
 #include "game/premiumtimestorage.h"
+#include "qmlcomponents/qmltypesmodule.h"
 
 #include <QQmlEngine>
 
@@ -45,7 +46,8 @@ void registerSocialDialogQmlTypes()
     Registered = true;
     const char* Uri = "com.orlwick.qmlcomponents";
     const QString Reason = QStringLiteral("made by the game client");
-    qmlRegisterUncreatableType<TSocialDialogController>(Uri, 1, 0, "SocialDialogController", Reason);
+    qmlRegisterUncreatableType<TSocialDialogController>(
+        Uri, 1, 0, "SocialDialogController", QString::fromLatin1(qmlcomponents::QmlReasonOnlyExportedForEnumValues));
     qmlRegisterUncreatableType<TSocialButtonController>(Uri, 1, 0, "SocialButtonController", Reason);
     registerSocialPagesQmlTypes();
 }

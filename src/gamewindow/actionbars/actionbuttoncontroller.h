@@ -60,7 +60,9 @@ public:
     Q_PROPERTY(bool isEquipeAction READ isEquipAction NOTIFY changed FINAL)
     Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY changed FINAL)
 
-    TActionButtonController(uint8_t ActionBarId, TActionButtonID ActionButtonId, QObject* pParent = nullptr);
+    // Without arguments: button 0 of bar 0, for QML that creates one itself.
+    explicit TActionButtonController(uint8_t ActionBarId = 0, TActionButtonID ActionButtonId = 0,
+                                     QObject* pParent = nullptr);
     ~TActionButtonController() override;
 
     uint getActionBarId() const { return m_ActionBarId; }

@@ -23,6 +23,7 @@
 #include "input/eventfiltermanager.h"
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimaptilestorage.h"
+#include "qmlcomponents/qmltypesmodule.h"
 #include "shared/norvafilesystemhelper.h"
 #include "systemsurvey/slidingfpscounter.h"
 
@@ -71,7 +72,9 @@ void registerOptionsMenuQmlTypes()
     Registered = true;
     norva::gamewindow::registerHotkeysPageQmlTypes();
     qmlRegisterUncreatableType<TOptionsMenuDialogController>(
-        "com.orlwick.qmlcomponents", 1, 0, "OptionsMenuDialogController", QStringLiteral("made by the game client"));
+        qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+        qmlcomponents::QmlTypesModuleMinorVersion, "OptionsMenuDialogController",
+        QString::fromLatin1(qmlcomponents::QmlReasonOnlyExportedForEnumValues));
 }
 
 TOptionsMenuClientModule::TOptionsMenuClientModule()

@@ -71,9 +71,12 @@ public:
     // The input context of container and inventory slots in the mouse bindings.
     static constexpr int InputContextSlots = 3;
 
-    TPlayerInventoryAndStatusController(std::shared_ptr<norva::config::TClientOptions> pClientOptions,
-                                        std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseMapper,
-                                        QObject* pParent = nullptr);
+    // Without options or mouse bindings (QML may create one itself), the options read as off and
+    // slots offer no mouse actions.
+    explicit TPlayerInventoryAndStatusController(
+        std::shared_ptr<norva::config::TClientOptions> pClientOptions = nullptr,
+        std::shared_ptr<norva::input::TMouseInputToGameActionMapper> pMouseMapper = nullptr,
+        QObject* pParent = nullptr);
     ~TPlayerInventoryAndStatusController() override;
 
     // Creates the twelve slot models (slot ids 0 to 11) and connects the item's slot signals.

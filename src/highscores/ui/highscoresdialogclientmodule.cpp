@@ -32,7 +32,8 @@ void THighscoresDialogClientModule::registerQmlTypes()
     const QString Reason = QStringLiteral("created by the program and handed to its QML");
     qmlRegisterUncreatableType<THighscoresDialogController>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
-        qmlcomponents::QmlTypesModuleMinorVersion, "HighscoresDialogController", Reason);
+        qmlcomponents::QmlTypesModuleMinorVersion, "HighscoresDialogController",
+        QString::fromLatin1(qmlcomponents::QmlReasonOnlyExportedForEnumValues));
     qmlRegisterUncreatableType<norva::highscores::THighscoresData>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
         qmlcomponents::QmlTypesModuleMinorVersion, "HighscoresData", Reason);

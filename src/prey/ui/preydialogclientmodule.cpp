@@ -37,7 +37,8 @@ void TPreyDialogClientModule::registerQmlTypes()
     const QString Reason = QStringLiteral("created by the program and handed to its QML");
     qmlRegisterUncreatableType<TPreyDialogController>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
-        qmlcomponents::QmlTypesModuleMinorVersion, "PreyDialogController", Reason);
+        qmlcomponents::QmlTypesModuleMinorVersion, "PreyDialogController",
+        QString::fromLatin1(qmlcomponents::QmlReasonOnlyExportedForEnumValues));
     qmlRegisterUncreatableType<TPreyPreyPageController>(
         qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
         qmlcomponents::QmlTypesModuleMinorVersion, "PreyPreyPageController", Reason);

@@ -30,7 +30,9 @@ void registerPreyQmlTypes()
 {
     static const bool Registered = []
     {
-        registerPreyView<TPreyRenderInfo>("PreyRenderInfo");
+        // QML may also make one itself, over an empty slot.
+        qmlRegisterType<TPreyRenderInfo>(qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+                                         qmlcomponents::QmlTypesModuleMinorVersion, "PreyRenderInfo");
         registerPreyView<TListRerollEntryInfo>("ListRerollEntryInfo");
         registerPreyView<TSinglePreyHuntingTaskController>("SinglePreyHuntingTaskController");
         return true;

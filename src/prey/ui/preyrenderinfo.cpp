@@ -48,6 +48,11 @@ constexpr int32_t StoreOfferDeeplinkPermanentPreySlot = 0;
 
 } // namespace
 
+TPreyRenderInfo::TPreyRenderInfo()
+    : TPreyRenderInfo(std::make_shared<norva::prey::TPreyData>(0))
+{
+}
+
 TPreyRenderInfo::TPreyRenderInfo(std::shared_ptr<norva::prey::TPreyData> pPreyData, QObject* pParent)
     : QObject(pParent)
     , m_pPreyData(std::move(pPreyData))

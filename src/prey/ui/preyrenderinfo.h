@@ -84,6 +84,8 @@ public:
     static constexpr double FullPreyDurationSeconds = 7200.0;
     static constexpr double FullListRerollWaitSeconds = 72000.0;
 
+    // Over an empty, inactive slot 0 of its own, for QML that creates one itself.
+    TPreyRenderInfo();
     // Throws std::invalid_argument "PreyRenderInfo created without PreyData" for an empty pointer.
     explicit TPreyRenderInfo(std::shared_ptr<norva::prey::TPreyData> pPreyData, QObject* pParent = nullptr);
     ~TPreyRenderInfo() override;

@@ -3,9 +3,6 @@
 namespace norva::qmlcomponents
 {
 
-// Why QML may not instantiate an uncreatable type; QML that tries fails to load with this text.
-inline constexpr const char* QmlReasonOnlyExportedForEnumValues = "Only exported for enum values";
-
 // Makes the classes of the components and of the map, minimap and player libraries that QML uses
 // by name known in the module "com.orlwick.qmlcomponents" 1.0: creatable types, types QML only
 // reads enumerations or properties of, and the singletons. The program's registration, which adds

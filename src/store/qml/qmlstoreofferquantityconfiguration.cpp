@@ -7,6 +7,11 @@
 namespace norva::store
 {
 
+TQmlStoreOfferQuantityConfiguration::TQmlStoreOfferQuantityConfiguration()
+    : TQmlStoreOfferQuantityConfiguration(TStoreOfferQuantityConfiguration())
+{
+}
+
 TQmlStoreOfferQuantityConfiguration::TQmlStoreOfferQuantityConfiguration(
     const TStoreOfferQuantityConfiguration& Quantity, std::shared_ptr<::shared::IClockService> pClock, QObject* pParent)
     : QObject(pParent)

@@ -51,6 +51,8 @@ public:
     };
     Q_ENUM(EQmlStoreCurrency)
 
+    // An empty quantity, for QML that creates one itself.
+    TQmlStoreOfferQuantityConfiguration();
     // The clock gives the sale's remaining time (the system's when null).
     TQmlStoreOfferQuantityConfiguration(const TStoreOfferQuantityConfiguration& Quantity,
                                         std::shared_ptr<::shared::IClockService> pClock = nullptr,

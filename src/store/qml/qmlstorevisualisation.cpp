@@ -5,6 +5,11 @@
 namespace norva::store
 {
 
+TQmlStoreVisualisation::TQmlStoreVisualisation()
+    : TQmlStoreVisualisation(TStoreVisualisation())
+{
+}
+
 TQmlStoreVisualisation::TQmlStoreVisualisation(const TStoreVisualisation& Visualisation, QObject* pParent)
     : QObject(pParent)
     , m_Visualisation(Visualisation)

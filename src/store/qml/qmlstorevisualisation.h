@@ -45,6 +45,8 @@ public:
     };
     Q_ENUM(EQmlGender)
 
+    // An empty visualisation, for QML that creates one itself.
+    TQmlStoreVisualisation();
     explicit TQmlStoreVisualisation(const TStoreVisualisation& Visualisation, QObject* pParent = nullptr);
 
     EQmlVisualisationType getVisualisationType() const;

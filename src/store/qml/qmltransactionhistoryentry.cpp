@@ -6,6 +6,11 @@
 namespace norva::store
 {
 
+TQmlTransactionHistoryEntry::TQmlTransactionHistoryEntry()
+    : TQmlTransactionHistoryEntry(TStoreTransactionHistoryEntry())
+{
+}
+
 TQmlTransactionHistoryEntry::TQmlTransactionHistoryEntry(const TStoreTransactionHistoryEntry& Entry, QObject* pParent)
     : QObject(pParent)
     , m_Entry(Entry)

@@ -32,6 +32,8 @@ public:
     };
     Q_ENUM(EQmlTransactionType)
 
+    // An empty entry, for QML that creates one itself.
+    TQmlTransactionHistoryEntry();
     explicit TQmlTransactionHistoryEntry(const TStoreTransactionHistoryEntry& Entry, QObject* pParent = nullptr);
 
     QString getDateString() const;

@@ -25,7 +25,9 @@ void registerTournamentDialogsQmlTypes()
     const int Major = qmlcomponents::QmlTypesModuleMajorVersion;
     const int Minor = qmlcomponents::QmlTypesModuleMinorVersion;
     const QString Reason = QStringLiteral("made by the game client");
-    qmlRegisterUncreatableType<TTournamentDialogController>(Uri, Major, Minor, "TournamentDialogController", Reason);
+    qmlRegisterUncreatableType<TTournamentDialogController>(
+        Uri, Major, Minor, "TournamentDialogController",
+        QString::fromLatin1(qmlcomponents::QmlReasonOnlyExportedForEnumValues));
     qmlRegisterUncreatableType<TTournamentInformationPageController>(Uri, Major, Minor,
                                                                      "TournamentInformationPageController", Reason);
     qmlRegisterUncreatableType<TTournamentInfoPurchaseDataWrapper>(Uri, Major, Minor,

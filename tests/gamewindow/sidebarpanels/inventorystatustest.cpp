@@ -185,6 +185,11 @@ TEST_F(InventoryStatusTest, SoulAndCapacityFollowThePlayerData)
     TDialogTestWindow::settle();
     EXPECT_TRUE(findItem(m_pItem, "capacityText")->property("text").toString().endsWith(QStringLiteral(" 0")));
     EXPECT_TRUE(findItem(m_pItem, "soulText")->property("text").toString().endsWith(QStringLiteral(" 0")));
+    // Lens help explains the capacity in its own words.
+    QQuickItem* pLenshelp = findItem(m_pItem, "capacityLenshelp");
+    ASSERT_NE(pLenshelp, nullptr);
+    EXPECT_EQ(pLenshelp->property("caption").toString(), qtTrId("inventory_capacity_lenshelp_caption"));
+    EXPECT_EQ(pLenshelp->property("content").toString(), qtTrId("inventory_capacity_lenshelp"));
 }
 
 TEST_F(InventoryStatusTest, BlessingsGiveTheButtonColourAndTheTooltip)

@@ -11,7 +11,7 @@ void registerCharacterInfoQmlTypes()
 {
     static const bool Registered = []
     {
-        qmlcomponents::registerUncreatableQmlType<TCharacterInfoDialogController>("CharacterInfoDialogController");
+        qmlcomponents::registerEnumValuesQmlType<TCharacterInfoDialogController>("CharacterInfoDialogController");
         registerCharacterInfoListsQmlTypes();
         return true;
     }();

@@ -19,8 +19,8 @@ void registerCharacterInfoListsQmlTypes()
         qmlcomponents::registerUncreatableQmlType<TAchievementInfoController>("AchievementInfoController");
         qmlcomponents::registerUncreatableQmlType<TQmlAchievement>("QmlAchievement");
         qmlcomponents::registerUncreatableQmlType<TItemSummaryModelSortFilterProxy>("ItemSummaryModelSortFilterProxy");
-        qmlcomponents::registerUncreatableQmlType<TOutfitsMountsSummonSkinsModel>("OutfitsMountsSummonSkinsModel");
-        qmlcomponents::registerUncreatableQmlType<TOutfitMountSummonSkinsListDataModelSortFilterProxy>(
+        qmlcomponents::registerEnumValuesQmlType<TOutfitsMountsSummonSkinsModel>("OutfitsMountsSummonSkinsModel");
+        qmlcomponents::registerEnumValuesQmlType<TOutfitMountSummonSkinsListDataModelSortFilterProxy>(
             "OutfitMountSummonSkinsListDataModelSortFilterProxy");
         qmlcomponents::registerUncreatableQmlType<TTitlesSortProxyModel>("TitlesSortProxyModel");
         qmlcomponents::registerUncreatableQmlType<TCharacterTitlesInfoQmlData>("CharacterTitlesInfoQmlData");
