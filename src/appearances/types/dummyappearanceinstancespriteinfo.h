@@ -25,7 +25,8 @@ public:
     QSize getSize() const override { return QSize(0, 0); }
 
 private:
-    std::uint8_t m_Value;
+    // Kept to tell dummies apart in a debugger; no comparison reads it.
+    [[maybe_unused]] std::uint8_t m_Value;
 };
 
 } // namespace norva::appearances

@@ -131,9 +131,7 @@ THotkeysQMLOptionsPage::THotkeysQMLOptionsPage(
     QQmlEngine* pQmlEngine, QQuickItem* pParentItem,
     std::shared_ptr<norva::input::TEventFilterManager> pEventFilterManager,
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> pAppearanceInstanceFactory)
-    : m_pQmlEngine(pQmlEngine)
-    , m_pParentItem(pParentItem)
-    , m_pEventFilterManager(std::move(pEventFilterManager))
+    : m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pAppearanceInstanceFactory(std::move(pAppearanceInstanceFactory))
     , m_PresetNameDialog(pQmlEngine, pParentItem)
     , m_ConfirmationDialog(pQmlEngine, pParentItem, nullptr)

@@ -209,8 +209,6 @@ private:
     void deleteRowsLater(std::vector<TNorvaHotkeyActionSettingQmlWrapper*> Rows);
 
     EHotkeyMode m_HotkeyMode = DefaultHotkeys;
-    QQmlEngine* m_pQmlEngine;
-    QQuickItem* m_pParentItem;
     std::shared_ptr<norva::input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> m_pAppearanceInstanceFactory;
     norva::contracts::TGenericEnterTextDialogController m_PresetNameDialog;
