@@ -1471,6 +1471,42 @@
         <source>Send Chat Text</source>
         <translation>Send Chat Text</translation>
     </message>
+    <message id="label_gameactionidentifier_ToggleActionBar1">
+        <source>Show/Hide Bottom Action Bar 1</source>
+        <translation>Show/Hide Bottom Action Bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleActionBar2">
+        <source>Show/Hide Bottom Action Bar 2</source>
+        <translation>Show/Hide Bottom Action Bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleActionBar3">
+        <source>Show/Hide Bottom Action Bar 3</source>
+        <translation>Show/Hide Bottom Action Bar 3</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar1">
+        <source>Show/Hide Left Action Bar 1</source>
+        <translation>Show/Hide Left Action Bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar2">
+        <source>Show/Hide Left Action Bar 2</source>
+        <translation>Show/Hide Left Action Bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleLeftActionBar3">
+        <source>Show/Hide Left Action Bar 3</source>
+        <translation>Show/Hide Left Action Bar 3</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar1">
+        <source>Show/Hide Right Action Bar 1</source>
+        <translation>Show/Hide Right Action Bar 1</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar2">
+        <source>Show/Hide Right Action Bar 2</source>
+        <translation>Show/Hide Right Action Bar 2</translation>
+    </message>
+    <message id="label_gameactionidentifier_ToggleRightActionBar3">
+        <source>Show/Hide Right Action Bar 3</source>
+        <translation>Show/Hide Right Action Bar 3</translation>
+    </message>
     <message id="label_gameactionidentifier_ToggleBottomActionBars">
         <source>Show/Hide Bottom Action Bars</source>
         <translation>Show/Hide Bottom Action Bars</translation>

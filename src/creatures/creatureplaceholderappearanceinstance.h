@@ -45,6 +45,7 @@ public:
     virtual std::uint8_t getCreatureElevation() const;
     // Keeps the local player's walking frames for a short while after a step.
     virtual void setWalkHold(bool WalkHold);
+    bool isWalkHold() const { return m_WalkHold; }
     // Stops the local player's walking frames until the creature moves again.
     virtual void setMovementReset(bool MovementReset);
 

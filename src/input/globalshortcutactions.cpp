@@ -1,6 +1,8 @@
 #include "input/globalshortcutactions.h"
 
 #include "chat/chatchannelidentifier.h"
+#include "config/clientoption.h"
+#include "contracts/actionbars/actionbaroptions.h"
 #include "input/actions/gameactionactionbuttontriggered.h"
 #include "input/actions/gameactionattacknexttarget.h"
 #include "input/actions/gameactionattackprevioustarget.h"
@@ -27,6 +29,7 @@
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactionswitchchatmode.h"
 #include "input/actions/gameactiontakemanualscreenshot.h"
+#include "input/actions/gameactiontoggleactionbar.h"
 #include "input/actions/gameactiontoggleactionbars.h"
 #include "input/actions/gameactiontogglecreaturehudsvisible.h"
 #include "input/actions/gameactiontogglemounted.h"
@@ -96,11 +99,17 @@ std::shared_ptr<IGameAction> openCyclopedia(int32_t Tab)
     return std::make_shared<TGameActionOpenCyclopedia>(Tab, 0, std::nullopt);
 }
 
-// The named entries in their fixed order. The single action-bar toggles ("ToggleActionBar1" and
-// the rest) are not in the table and name no action: the action-bar managers resolve their bar.
+// Toggles the single bar that the show option shows.
+std::shared_ptr<IGameAction> toggleActionBar(config::EClientOption ShowOption)
+{
+    return std::make_shared<TGameActionToggleActionBar>(contracts::getActionBarBoolOption(ShowOption));
+}
+
+// The named entries in their fixed order.
 std::vector<TEntry> namedEntries()
 {
     namespace Type = GameActionType;
+    using Option = config::EClientOption;
     std::vector<TEntry> entries{
         {QStringLiteral("ToggleBattlelist"), toggleWidget(WidgetType::BattleList)},
         {QStringLiteral("OpenSecondaryBattleList"),
@@ -186,8 +195,17 @@ std::vector<TEntry> namedEntries()
         {QStringLiteral("ChatModeOff"), std::make_shared<TGameActionSwitchChatMode>(0)},
         {QStringLiteral("ChatModeOn"), std::make_shared<TGameActionSwitchChatMode>(1)},
         {QStringLiteral("PressEnterInChat"), simple(Type::EnterPressedInChat)},
+        {QStringLiteral("ToggleActionBar1"), toggleActionBar(Option::actionBarShowBottom1)},
+        {QStringLiteral("ToggleActionBar2"), toggleActionBar(Option::actionBarShowBottom2)},
+        {QStringLiteral("ToggleActionBar3"), toggleActionBar(Option::actionBarShowBottom3)},
         {QStringLiteral("ToggleBottomActionBars"), std::make_shared<TGameActionToggleActionBars>(0)},
+        {QStringLiteral("ToggleLeftActionBar1"), toggleActionBar(Option::actionBarShowLeft1)},
+        {QStringLiteral("ToggleLeftActionBar2"), toggleActionBar(Option::actionBarShowLeft2)},
+        {QStringLiteral("ToggleLeftActionBar3"), toggleActionBar(Option::actionBarShowLeft3)},
         {QStringLiteral("ToggleLeftActionBars"), std::make_shared<TGameActionToggleActionBars>(1)},
+        {QStringLiteral("ToggleRightActionBar1"), toggleActionBar(Option::actionBarShowRight1)},
+        {QStringLiteral("ToggleRightActionBar2"), toggleActionBar(Option::actionBarShowRight2)},
+        {QStringLiteral("ToggleRightActionBar3"), toggleActionBar(Option::actionBarShowRight3)},
         {QStringLiteral("ToggleRightActionBars"), std::make_shared<TGameActionToggleActionBars>(2)},
         {QStringLiteral("ToggleChaseOpponents"), simple(Type::ToggleChaseOpponents)},
         {QStringLiteral("ToggleSecureMode"), simple(Type::ToggleSecureMode)},

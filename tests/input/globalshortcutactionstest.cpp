@@ -6,14 +6,15 @@
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsetcombatmode.h"
 #include "input/actions/gameactionswitchchatmode.h"
+#include "input/actions/gameactiontoggleactionbar.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
 #include "input/hotkeynamehelpers.h"
 
+#include "chat/chatchannelidentifier.h"
 #include "config/defaulthotkeyoptions.h"
 #include "config/defaulthotkeysets.h"
 #include "config/hotkeyactionsetting.h"
-#include "chat/chatchannelidentifier.h"
 
 #include <QKeySequence>
 
@@ -131,6 +132,25 @@ TEST(GlobalShortcutActionsTest, NamedEntriesCarryTheirPayloads)
     EXPECT_EQ(charms->getTab(), 3);
     EXPECT_EQ(charms->getObjectTypeID(), 0);
     EXPECT_FALSE(charms->getMapCoordinate().has_value());
+}
+
+// Each single-bar toggle names the bar its show option shows: bottom 1 to 3, left 4 to 6, right 7 to 9.
+TEST(GlobalShortcutActionsTest, SingleActionBarTogglesNameTheirBar)
+{
+    const struct
+    {
+        const char* name;
+        int bar;
+    } bars[] = {{"ToggleActionBar1", 1},      {"ToggleActionBar2", 2},      {"ToggleActionBar3", 3},
+                {"ToggleLeftActionBar1", 4},  {"ToggleLeftActionBar2", 5},  {"ToggleLeftActionBar3", 6},
+                {"ToggleRightActionBar1", 7}, {"ToggleRightActionBar2", 8}, {"ToggleRightActionBar3", 9}};
+    for (const auto& entry : bars)
+    {
+        const auto toggle = std::dynamic_pointer_cast<norva::input::TGameActionToggleActionBar>(lookUp(entry.name));
+        ASSERT_TRUE(toggle) << entry.name;
+        EXPECT_EQ(toggle->getType(), norva::input::GameActionType::ToggleActionBar) << entry.name;
+        EXPECT_EQ(toggle->getActionBarID(), entry.bar) << entry.name;
+    }
 }
 
 // Every action name of the built-in default hotkeys is in the table: Ctrl+T opens the help

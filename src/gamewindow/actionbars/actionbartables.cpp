@@ -12,15 +12,6 @@ using norva::config::EClientOption;
 namespace
 {
 
-TActionBarTable makeBarTable(EClientOption First, EClientOption Second, EClientOption Third, uint8_t FirstBar)
-{
-    TActionBarTable Table;
-    Table.insert({First, FirstBar});
-    Table.insert({Second, static_cast<uint8_t>(FirstBar + 1)});
-    Table.insert({Third, static_cast<uint8_t>(FirstBar + 2)});
-    return Table;
-}
-
 TActionBarSideTable makeSideTable(EClientOption Bottom, EClientOption Left, EClientOption Right)
 {
     TActionBarSideTable Table;
@@ -31,27 +22,6 @@ TActionBarSideTable makeSideTable(EClientOption Bottom, EClientOption Left, ECli
 }
 
 } // namespace
-
-const TActionBarTable& bottomActionBarTable()
-{
-    static const TActionBarTable Table = makeBarTable(
-        EClientOption::actionBarShowBottom1, EClientOption::actionBarShowBottom2, EClientOption::actionBarShowBottom3, 1);
-    return Table;
-}
-
-const TActionBarTable& leftActionBarTable()
-{
-    static const TActionBarTable Table = makeBarTable(
-        EClientOption::actionBarShowLeft1, EClientOption::actionBarShowLeft2, EClientOption::actionBarShowLeft3, 4);
-    return Table;
-}
-
-const TActionBarTable& rightActionBarTable()
-{
-    static const TActionBarTable Table = makeBarTable(
-        EClientOption::actionBarShowRight1, EClientOption::actionBarShowRight2, EClientOption::actionBarShowRight3, 7);
-    return Table;
-}
 
 const TActionBarSideTable& actionBarSideVisibilityTable()
 {
@@ -71,42 +41,14 @@ const TActionBarTable& actionBarTableForPosition(EActionBarPosition Position)
 {
     switch (Position)
     {
-    case ACTION_BAR_POSITION_BOTTOM: return bottomActionBarTable();
-    case ACTION_BAR_POSITION_LEFT: return leftActionBarTable();
-    case ACTION_BAR_POSITION_RIGHT: return rightActionBarTable();
+    case ACTION_BAR_POSITION_BOTTOM:
+        return bottomActionBarTable();
+    case ACTION_BAR_POSITION_LEFT:
+        return leftActionBarTable();
+    case ACTION_BAR_POSITION_RIGHT:
+        return rightActionBarTable();
     }
     throw std::invalid_argument("Position is not a valid action bar position");
-}
-
-bool isActionBarInTable(uint8_t ActionBarId, const TActionBarTable& Table)
-{
-    return Table.right.find(ActionBarId) != Table.right.end();
-}
-
-uint8_t getActionBarBoolOption(EClientOption Option)
-{
-    for (const TActionBarTable* Table : {&bottomActionBarTable(), &leftActionBarTable(), &rightActionBarTable()})
-    {
-        const auto Found = Table->left.find(Option);
-        if (Found != Table->left.end())
-        {
-            return Found->second;
-        }
-    }
-    throw std::invalid_argument("ClientOption is not manged by any TActionBarManager");
-}
-
-EClientOption getActionBarShowOption(uint8_t ActionBarId)
-{
-    for (const TActionBarTable* Table : {&bottomActionBarTable(), &leftActionBarTable(), &rightActionBarTable()})
-    {
-        const auto Found = Table->right.find(ActionBarId);
-        if (Found != Table->right.end())
-        {
-            return Found->second;
-        }
-    }
-    throw std::invalid_argument("ActionbarID is not manged by any TActionBarManager");
 }
 
 QString actionButtonName(uint8_t ActionBarId, TActionButtonID ActionButtonId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/clientoption.h"
+#include "contracts/actionbars/actionbaroptions.h"
 
 #include <boost/bimap.hpp>
 
@@ -21,26 +22,23 @@ enum EActionBarPosition : uint32_t
 using TActionButtonID = uint32_t;
 inline constexpr TActionButtonID ActionButtonsPerBar = 50;
 
-// Show option of a bar <-> bar id.
-using TActionBarTable = boost::bimap<norva::config::EClientOption, uint8_t>;
+using norva::contracts::TActionBarTable;
 // Side <-> its show or lock option.
 using TActionBarSideTable = boost::bimap<EActionBarPosition, norva::config::EClientOption>;
 
+using norva::contracts::bottomActionBarTable;
+using norva::contracts::leftActionBarTable;
+using norva::contracts::rightActionBarTable;
 // Lookups of a missing key throw std::out_of_range "bimap<>: invalid key".
-const TActionBarTable& bottomActionBarTable();
-const TActionBarTable& leftActionBarTable();
-const TActionBarTable& rightActionBarTable();
 const TActionBarSideTable& actionBarSideVisibilityTable();
 const TActionBarSideTable& actionBarSideLockTable();
 
 // The bar table of a side; throws std::invalid_argument for a position that is no side.
 const TActionBarTable& actionBarTableForPosition(EActionBarPosition Position);
 
-bool isActionBarInTable(uint8_t ActionBarId, const TActionBarTable& Table);
-// The bar whose show option this is; std::invalid_argument when no table holds the option.
-uint8_t getActionBarBoolOption(norva::config::EClientOption Option);
-// The show option of a bar; std::invalid_argument when no table holds the bar.
-norva::config::EClientOption getActionBarShowOption(uint8_t ActionBarId);
+using norva::contracts::getActionBarBoolOption;
+using norva::contracts::getActionBarShowOption;
+using norva::contracts::isActionBarInTable;
 
 // The name of a button shown to the player ("Action Button 1.07").
 QString actionButtonName(uint8_t ActionBarId, TActionButtonID ActionButtonId);

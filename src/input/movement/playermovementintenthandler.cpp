@@ -5,6 +5,7 @@
 #include "creatures/creature.h"
 #include "creatures/creaturemovementspeedcalculator.h"
 #include "creatures/creaturemovementtween.h"
+#include "creatures/creatureplaceholderappearanceinstance.h"
 #include "creatures/creaturestorage.h"
 #include "game/player/playerdata.h"
 #include "game/playermovementintenthandlerconfiguration.h"
@@ -278,6 +279,19 @@ void TPlayerMovementIntentHandler::setIntent(std::shared_ptr<TPlayerMovementInte
         break;
     }
     }
+    setWalkingIntent(pIntent->getIntentType());
+}
+
+void TPlayerMovementIntentHandler::setWalkingIntent(EPlayerMovementIntentType Type)
+{
+    // Keeps the walking frames running between the steps of a walk the player still wants.
+    if (m_pPlayerCreature)
+    {
+        if (const auto pPlaceholder = m_pPlayerCreature->getPlaceholderInstance())
+        {
+            pPlaceholder->setWalkHold(Type != EPlayerMovementIntentType::Stop);
+        }
+    }
 }
 
 void TPlayerMovementIntentHandler::rotate(ECreatureLookDirection Direction)
@@ -465,10 +479,12 @@ bool TPlayerMovementIntentHandler::isUncheckedStep(EWorldMapDirection Direction)
     case EWorldMapDirection::SOUTH:
     case EWorldMapDirection::WEST:
     {
+        // A neighbour the map does not show, or a step off a raised field: the server decides.
         const TStep Step = stepOf(Direction);
         const TWorldMapCoordinate Position = m_pPlayerCreature->getPosition();
         return !m_pWorldMapStorage->hasField(
-            TWorldMapCoordinate(Position.getX() + Step.dx, Position.getY() + Step.dy, Position.getZ()));
+                   TWorldMapCoordinate(Position.getX() + Step.dx, Position.getY() + Step.dy, Position.getZ())) ||
+               m_pWorldMapStorage->getElevation(Position) != 0;
     }
     default:
         return false;

@@ -88,14 +88,14 @@ public:
 
     // The tactics source gives the combat, chase, secure and PvP modes as last set; the player
     // data the player's current states (19 rooted and 20 feared refuse every walk).
-    TPlayerMovementIntentHandler(std::shared_ptr<const norva::game::TPlayerMovementIntentHandlerConfiguration> pConfiguration,
-                                 std::shared_ptr<norva::config::TClientOptions> pClientOptions,
-                                 std::shared_ptr<::shared::IClockService> pClock,
-                                 std::shared_ptr<norva::worldmap::TWorldMapStorage> pWorldMapStorage,
-                                 std::shared_ptr<norva::creatures::TCreatureStorage> pCreatureStorage,
-                                 std::shared_ptr<norva::creatures::TCreatureMovementSpeedCalculator> pSpeedCalculator,
-                                 std::shared_ptr<norva::game::TPlayerData> pTacticsSource,
-                                 std::shared_ptr<norva::game::TPlayerData> pPlayerData);
+    TPlayerMovementIntentHandler(
+        std::shared_ptr<const norva::game::TPlayerMovementIntentHandlerConfiguration> pConfiguration,
+        std::shared_ptr<norva::config::TClientOptions> pClientOptions, std::shared_ptr<::shared::IClockService> pClock,
+        std::shared_ptr<norva::worldmap::TWorldMapStorage> pWorldMapStorage,
+        std::shared_ptr<norva::creatures::TCreatureStorage> pCreatureStorage,
+        std::shared_ptr<norva::creatures::TCreatureMovementSpeedCalculator> pSpeedCalculator,
+        std::shared_ptr<norva::game::TPlayerData> pTacticsSource,
+        std::shared_ptr<norva::game::TPlayerData> pPlayerData);
     ~TPlayerMovementIntentHandler() override;
 
     virtual void setPathFindingProvider(std::shared_ptr<norva::minimap::TMinimapTileStorage> pProvider);
@@ -112,6 +112,8 @@ public:
     virtual ::shared::TMilliseconds computeStepDelay(const norva::worldmap::TWorldMapCoordinate& From,
                                                      const norva::worldmap::TWorldMapCoordinate& To) const;
     virtual void setConfirmedPosition(const norva::worldmap::TWorldMapCoordinate& Position);
+    // Tells the player's on-map creature whether the player still wants to walk.
+    virtual void setWalkingIntent(EPlayerMovementIntentType Type);
     virtual void predictLocalStep(const norva::worldmap::TWorldMapExtent& Extent);
     virtual void executeCommand(EMovementCommand Command);
     virtual bool isReadyForNextPathStep();

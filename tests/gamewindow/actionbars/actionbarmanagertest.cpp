@@ -9,6 +9,7 @@
 #include "config/clientoptions.h"
 #include "input/actions/gameactiontoggleactionbar.h"
 #include "input/actions/gameactiontoggleactionbars.h"
+#include "input/globalshortcutactions.h"
 
 #include "qmlcomponents/appearancerendererqmltypes.h"
 
@@ -199,6 +200,12 @@ TEST_F(ActionBarManagerTest, ToggleActionsChangeOnlyTheirOwnSide)
     finishEventLoopTurn();
     EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::actionBarShowRight2));
     EXPECT_FALSE(Bars.manager(norva::gamewindow::ACTION_BAR_POSITION_RIGHT).findActionBar(8));
+
+    // The hotkey of the left side's third bar toggles bar 6.
+    Bars.handleGameAction(norva::input::getGlobalShortcutActions().at(QStringLiteral("ToggleLeftActionBar3")));
+    finishEventLoopTurn();
+    EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::actionBarShowLeft3));
+    EXPECT_FALSE(m_pOptions->getBoolOption(EClientOption::actionBarShowRight2));
 
     // The side toggle with position 1 is the left manager's alone.
     Bars.handleGameAction(std::make_shared<norva::input::TGameActionToggleActionBars>(1));

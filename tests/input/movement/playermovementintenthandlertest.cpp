@@ -291,3 +291,55 @@ TEST(PlayerMovementIntentHandler, AJumpResynchronisesAndAStepTheClientDidNotPred
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(PlayerMovementIntentHandler, TheCreatureKeepsItsWalkingFramesWhileThePlayerWantsToWalk)
+{
+    TMovementTestWorld World;
+    const auto pPlaceholder = World.pPlayer->getPlaceholderInstance();
+    ASSERT_FALSE(pPlaceholder->isWalkHold());
+
+    World.Handler->setIntent(std::make_shared<TMovementIntentDirection>(EWorldMapDirection::NORTH));
+    EXPECT_TRUE(pPlaceholder->isWalkHold());
+    World.Handler->setIntent(std::make_shared<TMovementIntentStop>());
+    EXPECT_FALSE(pPlaceholder->isWalkHold());
+    World.Handler->setIntent(target(104, 100));
+    EXPECT_TRUE(pPlaceholder->isWalkHold());
+    World.Handler->setIntent(std::make_shared<TMovementIntentRotate>(norva::creatures::WEST));
+    EXPECT_TRUE(pPlaceholder->isWalkHold());
+}
+
+TEST(PlayerMovementIntentHandler, FromARaisedFieldABlockedStraightNeighbourIsLeftToTheServer)
+{
+    struct TCase
+    {
+        TWorldMapCoordinate click;
+        TEvents expected;
+    };
+    // The player stands on a raised field; east and north-east of it are walls.
+    const TCase Cases[] = {
+        {{101, 100, TMovementTestWorld::Floor}, {"GoEast"}},
+        // Only straight steps are left unchecked.
+        {{101, 99, TMovementTestWorld::Floor}, {"action 97 sorry_not_possible"}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        TMovementTestWorld World;
+        World.pWorldMap->getField(World.pPlayer->getPosition())->addAppearanceInstance(World.Objects.elevated(8));
+        ASSERT_NE(World.pWorldMap->getElevation(World.pPlayer->getPosition()), 0);
+        World.wall(TWorldMapCoordinate(101, 100, TMovementTestWorld::Floor));
+        World.wall(TWorldMapCoordinate(101, 99, TMovementTestWorld::Floor));
+        World.Handler->setIntent(target(Case.click.getX(), Case.click.getY(), Case.click.getZ()));
+        EXPECT_EQ(World.takeEvents(), Case.expected) << Case.click;
+    }
+
+    // On flat ground the wall east is refused at once.
+    TMovementTestWorld Flat;
+    Flat.wall(TWorldMapCoordinate(101, 100, TMovementTestWorld::Floor));
+    Flat.Handler->setIntent(target(101, 100));
+    EXPECT_EQ(Flat.takeEvents(), TEvents{"action 97 sorry_not_possible"});
+}
+
+} // namespace
