@@ -16,6 +16,9 @@ Item {
     readonly property bool areaShown: selectionType === NorvaEnums.SelectionTypeArea
                                       || selectionType === NorvaEnums.SelectionTypeSubArea
     readonly property bool subAreaShown: selectionType === NorvaEnums.SelectionTypeSubArea
+    // The sub-area the player last asked to explore on this page (0 for none): the reset question
+    // names it, so resetting is offered while it is the one shown.
+    property int exploringAskedFor: 0
 
     implicitWidth: 900
     implicitHeight: 600
@@ -177,12 +180,17 @@ Item {
                     visible: mapTab.subAreaShown
                     Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                     text: qsTrId("cyclopediamap_explore")
-                    onClicked: mapTab.controller.startExploring(mapTab.selection.subAreaID)
+                    onClicked: {
+                        mapTab.exploringAskedFor = mapTab.selection.subAreaID
+                        mapTab.controller.startExploring(mapTab.selection.subAreaID)
+                    }
                 }
                 // Asks about the sub-area whose exploration the player last started.
                 NorvaButton {
                     objectName: "resetViewpointsButton"
                     visible: mapTab.subAreaShown
+                    enabled: mapTab.subAreaShown && mapTab.exploringAskedFor !== 0
+                             && mapTab.exploringAskedFor === mapTab.selection.subAreaID
                     Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                     text: qsTrId("cyclopediamap_reset_viewpoints")
                     onClicked: mapTab.controller.requestResetViewpoints()

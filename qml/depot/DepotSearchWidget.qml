@@ -137,7 +137,7 @@ NorvaSidebarWidget {
                         anchors.leftMargin: 4
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: typeName + "  " + countString.split("|")[0]
+                        text: typeName + "  " + countString.split("\u009c")[0]
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
@@ -192,8 +192,9 @@ NorvaSidebarWidget {
                             countText: depotSearchWidget.controller ? depotSearchWidget.controller[modelData.total] : ""
                         }
                         NorvaText {
+                            objectName: "totalCount" + storageLocation
                             Layout.fillWidth: true
-                            text: depotSearchWidget.controller ? depotSearchWidget.controller[modelData.total].split("|")[0] : ""
+                            text: depotSearchWidget.controller ? depotSearchWidget.controller[modelData.total].split("\u009c")[0] : ""
                             textFormat: Text.PlainText
                         }
                         NorvaButton {
@@ -261,10 +262,11 @@ NorvaSidebarWidget {
                         cumulativeCount: 1
                     }
                     NorvaText {
+                        objectName: "stashCount"
                         anchors.left: stashObject.right
                         anchors.leftMargin: 4
                         anchors.verticalCenter: parent.verticalCenter
-                        text: countString.split("|")[0]
+                        text: countString.split("\u009c")[0]
                         textFormat: Text.PlainText
                     }
                 }

@@ -106,10 +106,11 @@ NorvaDialog {
                         visible: source != ""
                     }
                     NorvaText {
+                        objectName: "entryCount"
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.margins: 2
-                        text: entry ? entry.countString.split("|")[0] : ""
+                        text: entry ? entry.countString.split("\u009c")[0] : ""
                         textFormat: Text.PlainText
                         styleType: "Dialog"
                     }

@@ -177,6 +177,51 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 
+// The locker beside the stash opens as a window of the depot's objects that offers the depot
+// search; closing it is answered, and another window's close is still the containers'.
+TEST_F(LocalWorldDepot, TheLockerShowsTheDepotAndOffersTheSearch)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    pb::GameclientMessageUseObject use;
+    auto* pAt = use.mutable_object_position()->mutable_worldmap_position();
+    pAt->mutable_coordinate()->set_x(TLocalWorldDepot::LockerX);
+    pAt->mutable_coordinate()->set_y(TLocalWorldDepot::LockerY);
+    pAt->mutable_coordinate()->set_z(TLocalWorldDepot::LockerZ);
+    pAt->set_stack_position(1);
+    use.mutable_object_identifier()->set_type_id(ids::Backpack);
+    use.set_container_id(4);
+    queue->sendUseObject(use);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 1; }));
+    const auto& locker =
+        last(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER).GetExtension(pb::GameserverMessageContainer::extension);
+    EXPECT_EQ(locker.container_id(), 4u);
+    EXPECT_EQ(locker.name(), TLocalWorldDepot::LockerName);
+    EXPECT_TRUE(locker.is_searchable());
+    EXPECT_FALSE(locker.has_parent());
+    std::map<std::uint32_t, int> shown;
+    for (const auto& object : locker.objects())
+    {
+        ++shown[object.appearance_type_id()];
+    }
+    EXPECT_EQ(shown, (std::map<std::uint32_t, int>{{ids::Backpack, 1}, {ids::Sword, 2}}));
+    EXPECT_EQ(locker.total_object_count(), 3u);
+
+    pb::GameclientMessageCloseContainer close;
+    close.set_container_id(4);
+    queue->sendCloseContainer(close);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER) == 1; }));
+    EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER)
+                  .GetExtension(pb::GameserverMessageCloseContainer::extension)
+                  .container_id(),
+              4u);
+    // The locker is closed: its window is no longer the depot's.
+    queue->sendCloseContainer(close);
+    queue->sendUseObject(use);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 2; }));
+    EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER), 1);
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(LocalWorldDepotWire, TheRequestsReadAsTheClientWritesThem)
 {
     const struct

@@ -374,6 +374,24 @@ TEST_F(DepotSearchTest, TheDetailViewsButtonsTellTheCountsAndSearchAgain)
                   (QStringLiteral("Where the objects are stored\n") + Case.count).toStdString());
     }
 
+    // Beside the buttons each count is written once, with group separators.
+    const struct
+    {
+        const char* text;
+        QString shown;
+    } Counts[] = {
+        {"totalCount0", QStringLiteral("1,200")},
+        {"totalCount2", QStringLiteral("1")},
+        {"stashCount", QStringLiteral("44")},
+    };
+    for (const auto& Count : Counts)
+    {
+        SCOPED_TRACE(Count.text);
+        QQuickItem* pText = norva::test::findItem(pRoot, QString::fromLatin1(Count.text));
+        ASSERT_NE(pText, nullptr);
+        EXPECT_EQ(pText->property("text").toString().toStdString(), Count.shown.toStdString());
+    }
+
     QQuickItem* pSearch = norva::test::findItem(pRoot, QStringLiteral("searchButton"));
     ASSERT_NE(pSearch, nullptr);
     EXPECT_EQ(pSearch->property("tooltipText").toString(), QStringLiteral("Search the depot"));

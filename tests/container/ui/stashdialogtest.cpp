@@ -119,6 +119,22 @@ TEST_F(StashDialogTest, TheServersStashOpensTheDialogWithItsEntriesInNameOrderAn
     EXPECT_EQ(m_Controller.getCategoryFilterModel(), Expected);
 }
 
+// An entry's count is written once, with group separators, whatever other renderings the search
+// field matches against.
+TEST_F(StashDialogTest, EachEntryShowsItsCountOnce)
+{
+    receiveStash({{ManaPotion, 1500}, {FireRune, 2}}, 12);
+    TDialogTestWindow::settle();
+    QStringList Shown;
+    for (QQuickItem* pCount : norva::test::findItems(m_Controller.getDialogItem(), QStringLiteral("entryCount")))
+    {
+        Shown << pCount->property("text").toString();
+    }
+    Shown.sort();
+    EXPECT_EQ(Shown.join(QLatin1Char('/')).toStdString(), "1,500/2");
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
 TEST_F(StashDialogTest, FiltersNarrowTheEntriesAndALostCategoryFallsBackToAll)
 {
     receiveStash({{ManaPotion, 5}, {LowerHealthPotion, 7}, {FireRune, 2}, {UpperHealthPotion, 1}}, 30);

@@ -381,6 +381,10 @@ TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
         QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
         norva::test::TDialogTestWindow::settle();
     };
+    // Before the player asked to explore the shown sub-area there is nothing to reset: the
+    // question would name no sub-area.
+    click("resetViewpointsButton");
+    EXPECT_EQ(shownQuestion().toStdString(), "");
     click("exploreButton");
     EXPECT_EQ(shownQuestion(), qtTrId("cyclopediamap_confirm_generate_viewpoints").arg("Meadow"));
     answer(norva::contracts::EMessageDialogButtonIdentifier::No);
@@ -390,6 +394,12 @@ TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
     answer(norva::contracts::EMessageDialogButtonIdentifier::Yes);
     ASSERT_EQ(m_Sent.size(), 1u);
     EXPECT_EQ(m_Sent[0].reset_viewpoints_area_id(), 10u);
+    // Another sub-area shown: the reset would still name the meadow, so it is not offered there.
+    m_Tab->selectSubArea(11);
+    norva::test::TDialogTestWindow::settle();
+    click("resetViewpointsButton");
+    EXPECT_EQ(shownQuestion().toStdString(), "");
+    EXPECT_EQ(m_Sent.size(), 1u);
 
     m_Tab->selectArea(2);
     norva::test::TDialogTestWindow::settle();

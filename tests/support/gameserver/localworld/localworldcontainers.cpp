@@ -235,7 +235,7 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldContainers::getClientOpcodes() co
     namespace op = clientopcodes;
     return {{op::MoveObject, UseAndMoveTurn},
             {op::UseObject, UseAndMoveTurn},
-            {op::CloseContainer},
+            {op::CloseContainer, UseAndMoveTurn},
             {op::UpContainer},
             {op::SeekInContainer},
             {op::GetObjectInfo}};

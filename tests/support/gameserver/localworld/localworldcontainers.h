@@ -17,7 +17,7 @@ namespace norva::test
 class TLocalWorldContainers : public TLocalWorldFeature
 {
 public:
-    // The second turn of a use and a move, after the depot's.
+    // The second turn of a use, a move and a close, after the depot's.
     static constexpr int UseAndMoveTurn = 2;
 
     // A line naming a container request and its fields ("use", "close", "up", "seek", "move",

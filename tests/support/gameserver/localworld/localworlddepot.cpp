@@ -6,8 +6,10 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
+#include <vector>
 
 namespace norva::test
 {
@@ -69,6 +71,41 @@ void appendObjects(TWireBuilder& Wire, uint16_t TypeId, uint32_t Count)
     {
         appendLocalWorldObject(Wire, TypeId, 1);
     }
+}
+
+// The window the locker is shown in, or none.
+struct TLockerState
+{
+    int window = -1;
+};
+
+// The locker's window: the depot's objects, one slot each, on one page, with the depot search.
+QByteArray lockerMessage(uint8_t Window, const std::map<uint16_t, uint32_t>& Depot)
+{
+    constexpr uint32_t LockerSlots = 30;
+    std::vector<uint16_t> Objects;
+    for (const auto& [TypeId, Count] : Depot)
+    {
+        Objects.insert(Objects.end(), std::min(Count, LockerSlots), TypeId);
+    }
+    Objects.resize(std::min<size_t>(Objects.size(), LockerSlots));
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::Container).u8(Window);
+    appendLocalWorldObject(Wire, static_cast<uint16_t>(ids::Backpack), 1);
+    Wire.str16(QString::fromLatin1(TLocalWorldDepot::LockerName))
+        .u8(LockerSlots)
+        .boolean(false) // no parent
+        .boolean(true)  // the depot search
+        .boolean(true)
+        .boolean(false)
+        .u16(static_cast<uint32_t>(Objects.size()))
+        .u16(0)
+        .u8(static_cast<uint32_t>(Objects.size()));
+    for (const uint16_t TypeId : Objects)
+    {
+        appendLocalWorldObject(Wire, TypeId, 1);
+    }
+    return Wire.data();
 }
 
 } // namespace
@@ -145,6 +182,7 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldDepot::getClientOpcodes() const
             {op::DepotSearchRetrieve},
             {op::MoveObject, UseAndMoveTurn},
             {op::UseObject, UseAndMoveTurn},
+            {op::CloseContainer, UseAndMoveTurn},
             {op::OpenDepotSearch},
             {op::CloseDepotSearch},
             {op::DepotSearchType}};
@@ -164,6 +202,10 @@ std::vector<QByteArray> TLocalWorldDepot::enterWorld(TLocalWorldServer& Server, 
     Stash.u8(serveropcodes::CreateOnMap).coordinate(StashX, StashY, StashZ).u8(1);
     appendLocalWorldObject(Stash, static_cast<uint16_t>(ids::SupplyStash), 1);
     Messages.push_back(Stash.data());
+    TWireBuilder Locker;
+    Locker.u8(serveropcodes::CreateOnMap).coordinate(LockerX, LockerY, LockerZ).u8(1);
+    appendLocalWorldObject(Locker, static_cast<uint16_t>(ids::Backpack), 1);
+    Messages.push_back(Locker.data());
     return Messages;
 }
 
@@ -187,12 +229,34 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         const uint16_t Y = Cursor.u16();
         const uint8_t Z = Cursor.u8();
         const uint16_t TypeId = Cursor.u16();
+        if (TypeId == ids::Backpack && X == LockerX && Y == LockerY && Z == LockerZ)
+        {
+            Cursor.u8();
+            const uint8_t Window = Cursor.u8();
+            Session.state<TLockerState>().window = Window;
+            Log.write(QStringLiteral("open locker in window %1").arg(Window));
+            Answers.push_back(lockerMessage(Window, Character.depot));
+            break;
+        }
         if (TypeId != ids::SupplyStash)
         {
             return false;
         }
         Log.write(QStringLiteral("open stash at %1,%2,%3").arg(X).arg(Y).arg(Z));
         Answers.push_back(stashMessage(Character.stash));
+        break;
+    }
+    case clientopcodes::CloseContainer:
+    {
+        const uint8_t Window = Cursor.u8();
+        int& LockerWindow = Session.state<TLockerState>().window;
+        if (LockerWindow != Window)
+        {
+            return false;
+        }
+        LockerWindow = -1;
+        Log.write(QStringLiteral("close locker"));
+        Answers.push_back(TWireBuilder().u8(serveropcodes::CloseContainer).u8(Window).data());
         break;
     }
     case clientopcodes::MoveObject:

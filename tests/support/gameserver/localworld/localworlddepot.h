@@ -8,22 +8,29 @@ namespace norva::test
 {
 
 // The character's depot: a supply stash a few fields north-west of the start, with a few stowed object
-// types, and a depot and inbox that the depot search finds objects in. Using the supply stash
-// sends the stash's content; an object dragged from the map onto the supply stash is stowed; the
+// types, a locker near it (a backpack on the floor) whose window shows the depot's objects and
+// offers the depot search, and a depot and inbox that the depot search finds objects in. Using the
+// supply stash sends the stash's content; using the locker opens its window, which closes on the
+// client's request; an object dragged from the map onto the supply stash is stowed; the
 // stash actions, the depot search's requests and its retrieve requests are answered as a game
 // server does and each is written into the world's output as a line starting with "depot: ", so a
 // run shows what the client asked for. The stash, depot and inbox are the character's.
 class TLocalWorldDepot : public TLocalWorldFeature
 {
 public:
-    // The first turn of a use and a move: a use of the supply stash and a drop onto it are the
-    // depot's; the containers get the others.
+    // The first turn of a use, a move and a close: a use of the supply stash or the locker, a drop
+    // onto the stash and closing the locker's window are the depot's; the containers get the others.
     static constexpr int UseAndMoveTurn = 1;
 
     // Where the supply stash stands.
     static constexpr uint16_t StashX = 97;
     static constexpr uint16_t StashY = 100;
     static constexpr uint8_t StashZ = 7;
+    // Where the locker stands, and the name of its window.
+    static constexpr uint16_t LockerX = 99;
+    static constexpr uint16_t LockerY = 98;
+    static constexpr uint8_t LockerZ = 7;
+    static constexpr const char* LockerName = "Locker";
     // The free stash slots the stash reports.
     static constexpr uint16_t FreeStashSlots = 200;
 
