@@ -357,7 +357,8 @@ TGameActionList TMapWindowController::getActionsAt(int X, int Y) const
 
 bool TMapWindowController::pointerInsideMapWindow(QPointF& Point) const
 {
-    if (const auto pStack = norva::contracts::TDialogStackController::getSharedInstance(); pStack && !pStack->getDialogs().isEmpty())
+    if (const auto pStack = norva::contracts::TDialogStackController::getSharedInstance();
+        pStack && !pStack->getDialogs().isEmpty())
     {
         return false;
     }
@@ -538,6 +539,7 @@ void TMapWindowController::updateLightMap()
     const QPointF Position(Origin.getX() * PixelsPerField - Offset.getX(),
                            Origin.getY() * PixelsPerField - Offset.getY());
     m_pPaneItem->setProperty("lightMapPosition", Position);
+    m_pLightMapItem->takeLightMapSize();
     m_pLightMapItem->update(QRect());
 }
 

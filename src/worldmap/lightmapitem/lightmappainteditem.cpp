@@ -33,6 +33,21 @@ void TLightmapPaintedItem::setGameSession(const std::shared_ptr<game::IGameSessi
     m_pRenderProvider = pSession->getWorldMapRenderProvider();
 }
 
+void TLightmapPaintedItem::takeLightMapSize()
+{
+    const std::shared_ptr<TLightMap> pLightMap = m_pRenderProvider ? m_pRenderProvider->getLightMap() : nullptr;
+    if (!pLightMap)
+    {
+        return;
+    }
+    const QSize Size = pLightMap->getSize();
+    if (width() != Size.width() || height() != Size.height())
+    {
+        setWidth(Size.width());
+        setHeight(Size.height());
+    }
+}
+
 void TLightmapPaintedItem::paint(QPainter* pPainter)
 {
     if (!m_pRenderProvider)

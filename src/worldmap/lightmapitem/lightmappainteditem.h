@@ -29,6 +29,10 @@ public:
     // Takes the session's viewport and world-map render provider; none without a session. Does
     // not repaint.
     void setGameSession(const std::shared_ptr<game::IGameSession>& pSession);
+    // Takes the light map's size in fields. The map window calls it on the GUI thread before it
+    // asks for a repaint, so that the paint on Qt's render thread finds the size taken: a change
+    // of the item's geometry there would reach the QML bound to it from the wrong thread.
+    void takeLightMapSize();
     // Takes the light map's size in fields before it draws the light map unscaled at (0, 0).
     void paint(QPainter* pPainter) override;
 

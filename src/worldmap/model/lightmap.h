@@ -7,6 +7,9 @@
 #include <QColor>
 #include <QImage>
 
+#include <QSize>
+
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -55,6 +58,8 @@ public:
     virtual void resetFieldColour(const TWorldMapCoordinate& Field, bool Outdoor);
     virtual float getAttenuation(const TWorldMapCoordinate& Field, bool Outdoor) const;
     virtual QImage toImage() const;
+    // The size of toImage: width x height fields.
+    QSize getSize() const { return QSize(std::max(m_Width, 0), std::max(m_Height, 0)); }
     virtual void copySecondColumnToFirst();
     virtual void copySecondRowToFirst();
 

@@ -8,6 +8,9 @@
 
 #include "authentication/authenticationprocesscontroller.h"
 #include "chat/chatmodemanager.h"
+#include "chat/ui/chatcontroller.h"
+#include "chat/ui/whiteblacklistdialogcontroller.h"
+#include "client/session/testgamesession.h"
 #include "config/clientoptionsmode/clientoptionsmodeswitcher.h"
 #include "container/ui/confirmmoveobjecttostashdialogcontroller.h"
 #include "container/ui/containerstoragecontroller.h"
@@ -19,37 +22,33 @@
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/ui/cyclopediadialogcontroller.h"
+#include "dailyreward/ui/rewardwalldialogcontroller.h"
+#include "exaltation/ui/exaltationforgedialogcontroller.h"
+#include "friends/ui/socialbuttoncontroller.h"
+#include "friends/ui/socialdialogcontroller.h"
 #include "game/gameactionrouter.h"
 #include "game/gameprotocolmessagehandler.h"
 #include "game/internalgameactionrouter.h"
 #include "game/playerprotocolmessagehandler.h"
-#include "client/session/testgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/actionbars/actionbarmanager.h"
 #include "gamewindow/actionbars/actionbars.h"
 #include "gamewindow/actionbars/actionbartables.h"
 #include "gamewindow/blessings/blessingsdialogcontroller.h"
 #include "gamewindow/bugreportdialogcontroller.h"
-#include "chat/ui/chatcontroller.h"
-#include "chat/ui/whiteblacklistdialogcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/crashreportdialogcontroller.h"
-#include "dailyreward/ui/rewardwalldialogcontroller.h"
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
-#include "exaltation/ui/exaltationforgedialogcontroller.h"
 #include "gamewindow/fpslatencyindicatorcontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
-#include "highscores/ui/highscoresdialogcontroller.h"
 #include "gamewindow/hireling/hirelingnamechangecontroller.h"
-#include "imbuing/ui/imbuingdialogcontroller.h"
 #include "gamewindow/inspect/inspectobjectdialogcontroller.h"
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "gamewindow/outfits/selectoutfitdialogcontroller.h"
-#include "prey/ui/preydialogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/linkcopywarningdialogcontroller.h"
 #include "gamewindow/sessiondialogs/selectobjectamountdialogcontroller.h"
@@ -63,12 +62,10 @@
 #include "gamewindow/sidebarpanels/hitpointmanabarcontroller.h"
 #include "gamewindow/sidebarpanels/playerinventoryandstatuscontroller.h"
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
-#include "friends/ui/socialbuttoncontroller.h"
-#include "friends/ui/socialdialogcontroller.h"
 #include "gamewindow/targetselectioncontroller.h"
 #include "gamewindow/textcopycontroller.h"
-#include "tournament/ui/tournamentdialogcontroller.h"
-#include "tournament/ui/tournamentticketconfigurationdialogcontroller.h"
+#include "highscores/ui/highscoresdialogcontroller.h"
+#include "imbuing/ui/imbuingdialogcontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactioninspectobject.h"
@@ -90,6 +87,7 @@
 #include "news/ui/calendardialogcontroller.h"
 #include "news/ui/newsbuttoncontroller.h"
 #include "news/ui/newsdialogcontroller.h"
+#include "prey/ui/preydialogcontroller.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
@@ -107,13 +105,17 @@
 #include "support/httpserver/httptestserver.h"
 #include "support/httpserver/multipartparser.h"
 #include "support/loginservice/loginwebservicepeer.h"
+#include "tournament/ui/tournamentdialogcontroller.h"
+#include "tournament/ui/tournamentticketconfigurationdialogcontroller.h"
 #include "traceroptions/ui/traceroptionsdialogcontroller.h"
 #include "trade/playertrade/playertradeprotocolmessagehandler.h"
 #include "trade/ui/charactertrade/charactertradedialogcontroller.h"
 #include "tutorial/ui/tutorialhintdialogcontroller.h"
 #include "tutorial/ui/tutorialoverlaycontroller.h"
 #include "worldmap/lightmapitem/lightmappainteditem.h"
+#include "worldmap/model/lightmap.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
+#include "worldmap/render/worldmaprenderprovider.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -131,6 +133,7 @@
 #include <QResource>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -467,8 +470,25 @@ TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTh
         EXPECT_EQ(pSpy->count(), 1);
     }
     EXPECT_EQ(pController->getGameWindowState(), "") << "the switch waits for the next turn";
+    // The light map item takes the light map's size on the GUI thread: a change of an item's
+    // geometry from the render thread would reach the QML bound to it from the wrong thread.
+    std::atomic_int SizeChangesOffTheGuiThread{0};
+    const auto countOffThread = [&SizeChangesOffTheGuiThread]
+    {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        {
+            ++SizeChangesOffTheGuiThread;
+        }
+    };
+    QObject::connect(pLightMap, &QQuickItem::widthChanged, pLightMap, countOffThread, Qt::DirectConnection);
+    QObject::connect(pLightMap, &QQuickItem::heightChanged, pLightMap, countOffThread, Qt::DirectConnection);
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return pController->getGameWindowState() == "INGAME"; }, 30000));
     EXPECT_TRUE(pController->findItem("gameScreen")->isVisible());
+    const auto pLight = pSession->getWorldMapRenderProvider()->getLightMap();
+    ASSERT_NE(pLight, nullptr);
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([&] { return pLightMap->size() == QSizeF(pLight->toImage().size()); }, 30000));
+    EXPECT_EQ(SizeChangesOffTheGuiThread.load(), 0);
 
     emit pSession->disconnected();
     // The start screen comes at once; the client lets go of the session on the next turn.
@@ -1028,8 +1048,7 @@ TEST_F(GameWindowBuild, TheWindowsObjectsJoinTheClientsRoutingAfterTheBaseServic
     auto* pBar = qobject_cast<norva::gamewindow::TButtonBarController*>(
         pPanels->getPanel(norva::gamewindow::TSidebarPanelsManager::BUTTONS));
     ASSERT_NE(pBar, nullptr);
-    EXPECT_EQ(pBar->getNewsButtonController(),
-              m_pClient->findService<norva::news::TNewsButtonController>().get());
+    EXPECT_EQ(pBar->getNewsButtonController(), m_pClient->findService<norva::news::TNewsButtonController>().get());
 }
 
 TEST_F(GameWindowBuild, TheHirelingRenameAndTheCrashReportStandInThePlaceholder)
