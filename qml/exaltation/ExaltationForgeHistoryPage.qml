@@ -38,7 +38,7 @@ Item {
             TableViewColumn {
                 role: "dateString"
                 title: qsTrId("date_column_header")
-                width: 130
+                width: dateSample.implicitWidth
             }
             TableViewColumn {
                 role: "actionString"
@@ -48,8 +48,18 @@ Item {
             TableViewColumn {
                 role: "detailsString"
                 title: qsTrId("details")
-                width: table.viewport.width - 210
+                width: table.viewport.width - dateSample.implicitWidth - 80
             }
+        }
+
+        // A date of the widest digits in the cells' style: the date column shows every date whole.
+        NorvaText {
+            id: dateSample
+            visible: false
+            text: "8888-88-88, 88:88:88"
+            styleType: "ListValue"
+            leftPadding: 4
+            rightPadding: 4
         }
 
         RowLayout {

@@ -17,6 +17,7 @@
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -146,6 +147,14 @@ TEST_F(ForgeDialog, OpenedByThePlayerAsksForTheBalancesAndShowsTheHistoryReadOnl
     }
     EXPECT_NE(itemWithText(dialogItem("historyTable"), QStringLiteral("&lt;b&gt;axe&lt;/b&gt;")), nullptr)
         << "the server's details are listed escaped";
+    // The date and the action are shown whole, seconds included.
+    const QString Date = QDateTime::fromSecsSinceEpoch(1000).toString(QStringLiteral("yyyy-MM-dd, HH:mm:ss"));
+    for (const QString& Text : {Date, QStringLiteral("<font color=\"#3fbbca\">Fusion</font>")})
+    {
+        const QQuickItem* pCell = itemWithText(dialogItem("historyTable"), Text);
+        ASSERT_NE(pCell, nullptr) << Text.toStdString();
+        EXPECT_FALSE(pCell->property("truncated").toBool()) << Text.toStdString();
+    }
 }
 
 TEST_F(ForgeDialog, ConversionPanelsNameTheCurrencyOfEachCost)
