@@ -106,6 +106,28 @@ Item {
                 textPixelSize: statusBar.textPixelSize
                 entry: statusBar.controller ? statusBar.controller.xpSkill : null
             }
+            Rectangle {
+                objectName: "statusBarXpBoostButton"
+                visible: statusBar.controller !== null && statusBar.controller.xpSkill !== null
+                         && statusBar.controller.xpSkill.showButton
+                width: xpBoostText.implicitWidth + 8
+                height: statusBar.barHeight
+                color: xpBoostArea.containsMouse ? "#404040" : "#303030"
+                border.color: "#808080"
+                Text {
+                    id: xpBoostText
+                    anchors.centerIn: parent
+                    color: "#f0f0f0"
+                    font.pixelSize: statusBar.textPixelSize
+                    text: qsTrId("skills_widget_xp_boost_button")
+                }
+                MouseArea {
+                    id: xpBoostArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: statusBar.controller.onClickedOpenStoreXPBoost()
+                }
+            }
             Repeater {
                 model: statusBar.skillList
                 delegate: StatusBarSkill {

@@ -434,6 +434,8 @@ void TStatusBarController::refreshExperienceEntry()
     m_pExperienceEntry->setProgressBarValue(Texts.progressBarValue);
     m_pExperienceEntry->setTooltip(Texts.tooltip);
     m_pExperienceEntry->setAdditionalValueString(englishNumber(pPlayer->getLevel()));
+    // The experience part offers the store's experience boosts while the player can buy one.
+    m_pExperienceEntry->setShowButton(pPlayer->getCurrentDataFlag19());
 }
 
 void TStatusBarController::refreshSkillEntry(Entry& SkillEntry) const

@@ -16,12 +16,16 @@
 #include "gamewindow/statusbar/statusbarclientmodule.h"
 #include "gamewindow/statusbar/statusbarcontroller.h"
 #include "input/actions/gameactionopenstore.h"
+#include "shared/imageproviders.h"
 #include "shared/timeformatting.h"
 #include "store/storeopenparameters.h"
 #include "support/tempinstallation.h"
 
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -443,10 +447,33 @@ TEST_F(StatusBarTest, PlayerStatesAreTheInventoryPanelsIcons)
               "You are poisoned.");
 }
 
-TEST_F(StatusBarTest, TheStoreButtonOpensTheExperienceBoosts)
+TEST_F(StatusBarTest, TheStoreButtonShowsWhileBoostsCanBeBoughtAndOpensThem)
 {
+    storage().position = TStatusbarStorage::PositionTop;
+    storage().showExperience = true;
+    m_Controller.setGameSession(m_pSession);
+    ::shared::registerImageProviders(m_Menu.window.engine());
+    QQmlComponent Component(m_Menu.window.engine(), QUrl(QStringLiteral("qrc:/qml/StatusBar.qml")));
+    std::unique_ptr<QObject> pObject(Component.beginCreate(m_Menu.window.engine()->rootContext()));
+    ASSERT_NE(pObject, nullptr) << Component.errorString().toStdString();
+    auto* pStatusBar = qobject_cast<QQuickItem*>(pObject.get());
+    pStatusBar->setProperty("controller", QVariant::fromValue<QObject*>(&m_Controller));
+    Component.completeCreate();
+    pStatusBar->setParentItem(m_Menu.window.contentItem());
+    pStatusBar->setSize(QSizeF(800, 600));
+    QQuickItem* pButton = norva::test::findItem(pStatusBar, QStringLiteral("statusBarXpBoostButton"));
+    ASSERT_NE(pButton, nullptr);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_FALSE(pButton->isVisible()) << "no boost to buy";
+
+    player()->setCurrentDataFlag19(true);
+    announcePlayerData();
+    norva::test::TDialogTestWindow::settle();
+    ASSERT_TRUE(pButton->isVisible());
+
     QSignalSpy Published(&m_Controller, &TStatusBarController::publishGameAction);
-    m_Controller.onClickedOpenStoreXPBoost();
+    const QPointF Centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2));
+    QTest::mouseClick(m_Menu.window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
     ASSERT_EQ(Published.count(), 1);
     const auto pOpen = std::dynamic_pointer_cast<norva::input::TGameActionOpenStore>(
         Published.at(0).at(0).value<std::shared_ptr<norva::input::IGameAction>>());
@@ -455,6 +482,12 @@ TEST_F(StatusBarTest, TheStoreButtonOpensTheExperienceBoosts)
     EXPECT_EQ(Parameters.openType, norva::store::TStoreOpenParameters::OpenCategoryDeeplink);
     EXPECT_EQ(Parameters.categoryDeeplink, 1);
     EXPECT_EQ(Parameters.offerDeeplink, -1);
+
+    // Without the experience part there is nothing to boost beside.
+    storage().showExperience = false;
+    loadSettings();
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_FALSE(pButton->isVisible());
 }
 
 } // namespace
