@@ -1020,9 +1020,17 @@ Item {
 
                     Layout.fillWidth: true
                     Layout.preferredHeight: 5
-                    cursorShape: Qt.SizeVerCursor
+                    hoverEnabled: true
                     preventStealing: true
 
+                    // The client's cursor controller installs the cursor for the whole
+                    // application, so the resize arrows are asked of it.
+                    function showResizeCursor() {
+                        if (typeof norvaMouseCursorController !== "undefined" && norvaMouseCursorController)
+                            norvaMouseCursorController.setResizeVertical(containsMouse || pressed)
+                    }
+                    onContainsMouseChanged: showResizeCursor()
+                    onPressedChanged: showResizeCursor()
                     onPressed: {
                         consoleResizeHandle.pressSceneY = mapToItem(null, mouse.x, mouse.y).y
                         consoleResizeHandle.pressConsoleHeight = gamewindowColumn.shownConsoleHeight

@@ -19,6 +19,7 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/optionsmenu/hotkeyspage/hotkeysqmloptionspage.h"
 #include "gamewindow/optionsmenu/ioptionsmenufiledialogs.h"
+#include "gamewindow/sessiondialogs/aboutlicencedialog.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactionopennewsdialog.h"
 #include "input/actions/gameactionopenoptionsmenudialog.h"
@@ -192,6 +193,8 @@ TOptionsMenuDialogController::TOptionsMenuDialogController(
     }
     m_Connections.add(connect(m_pAboutDialog, &TAboutDialogController::publishGameAction, this,
                               &TOptionsMenuDialogController::publishGameAction));
+    // The about dialog's licence button shows the licences in a read-only dialog of its own.
+    norva::gamewindow::attachLicenceTextDialog(*m_pAboutDialog, pQmlEngine, pParentItem);
     if (auto* pHotkeys = typedPage<norva::gamewindow::THotkeysQMLOptionsPage>(m_Pages, TOptionsMenuPages::Hotkeys))
     {
         m_Connections.add(connect(pHotkeys, &norva::gamewindow::THotkeysQMLOptionsPage::publishGameAction, this,

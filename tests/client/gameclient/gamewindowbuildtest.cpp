@@ -1189,6 +1189,38 @@ TEST_F(GameWindowBuild, EveryFrameOfASessionSetsTheCursorOverTheHoveredInventory
     m_pClient->setCurrentGameSession(nullptr);
 }
 
+// The console's resize edge shows the vertical resize arrows while the pointer is over it: the
+// cursor controller installs the application's cursor, which a shape of the QML item cannot change.
+TEST_F(GameWindowBuild, TheConsolesResizeEdgeShowsTheResizeArrows)
+{
+    using norva::gamewindow::TMouseCursorController;
+    makeClient();
+    build();
+    const auto pController = m_pClient->getGameWindowController();
+    pController->showGameScreen();
+    const auto pCursor = TMouseCursorController::getSharedInstance();
+    ASSERT_NE(pCursor, nullptr);
+    QQuickItem* pHandle = pController->findItem("consoleResizeHandle");
+    ASSERT_NE(pHandle, nullptr);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pHandle->isVisible() && pHandle->width() > 0; }, 30000));
+    const QPoint OnTheEdge = pHandle->mapToScene(QPointF(pHandle->width() / 2, pHandle->height() / 2)).toPoint();
+    const QPoint Above = OnTheEdge - QPoint(0, 40);
+
+    const auto Shows = [&pCursor](int CursorType)
+    {
+        pCursor->updateCursor();
+        return pCursor->getChosenCursorType() == CursorType;
+    };
+
+    QTest::mouseMove(&m_Window, Above);
+    QTest::mouseMove(&m_Window, OnTheEdge);
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return Shows(TMouseCursorController::CursorResizeVertical); }, 30000))
+        << "the edge shows cursor type " << pCursor->getChosenCursorType();
+    QTest::mouseMove(&m_Window, Above);
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return Shows(TMouseCursorController::CursorDefault); }, 30000))
+        << "away from the edge the cursor is type " << pCursor->getChosenCursorType();
+}
+
 // The trades' inspect entries travel through the sidebar widgets manager to the client's router,
 // where the inspect-object dialog sends them through the current session's trade handler.
 TEST_F(GameWindowBuild, TheTradesInspectEntriesReachTheInspectDialog)

@@ -21,12 +21,17 @@
 #include "gamewindow/optionsmenu/hotkeyspage/hotkeysqmloptionspage.h"
 #include "gamewindow/optionsmenu/ioptionsmenufiledialogs.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
+#include "gamewindow/sessiondialogs/edittextcontroller.h"
+#include "gamewindow/sessiondialogs/edittextuidata.h"
 #include "input/actions/gameactionopenoptionsmenudialog.h"
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimaptilestorage.h"
+#include "shared/norvafilesystemhelper.h"
 #include "support/qmlwarnings.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaEnum>
@@ -300,6 +305,32 @@ TEST_F(OptionsMenu, TheHelpDialogsStandOverTheMenuAndCloseWithIt)
     EXPECT_EQ(menu->getRuleViolationDialog().getDialogItem(), nullptr);
     EXPECT_EQ(menu->getAboutDialog().getDialogItem(), nullptr);
     EXPECT_TRUE(parts.installation.readFile("conf/clientoptions.json").contains("421"));
+}
+
+// The licence button of the menu's about dialog shows the installation's licences read-only in a
+// dialog of its own, above the about dialog that stays open.
+TEST_F(OptionsMenu, TheAboutDialogsLicenceButtonShowsTheInstallationsLicences)
+{
+    const QDir Folder = client->getNorvaFileSystemHelper()->getThirdPartyLicencesDirectory();
+    ASSERT_TRUE(QDir().mkpath(Folder.path()));
+    QFile Licence(Folder.filePath(QStringLiteral("zlib.txt")));
+    ASSERT_TRUE(Licence.open(QIODevice::WriteOnly));
+    Licence.write("Permission is granted to anyone.");
+    Licence.close();
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    menu->showAboutDialog();
+    auto& About = menu->getAboutDialog();
+    ASSERT_NE(About.getDialogItem(), nullptr);
+
+    About.requestShowLicensesDialog();
+    const auto* pLicenceDialog = About.findChild<norva::gamewindow::TEditTextController*>();
+    ASSERT_NE(pLicenceDialog, nullptr) << "the about dialog has no licence dialog";
+    ASSERT_NE(pLicenceDialog->getDialogItem(), nullptr);
+    EXPECT_TRUE(pLicenceDialog->isOnDialogStack());
+    EXPECT_EQ(pLicenceDialog->getUIData().getDialogCaption(), qtTrId("aboutdialog_licenses"));
+    EXPECT_EQ(pLicenceDialog->getUIData().getEditText(), "Permission is granted to anyone.");
+    EXPECT_FALSE(pLicenceDialog->getUIData().isTextEditable());
+    EXPECT_NE(About.getDialogItem(), nullptr) << "the about dialog stays open beneath";
 }
 
 // The options hotkey opens the hotkeys: the general ones, or with the advanced options the
