@@ -574,11 +574,11 @@ void TGameSessionBase::onMessageAtEndOfLoginRampUpReceived()
 void TGameSessionBase::onWorldTypeReceived(norva::game::EWorldType WorldType)
 {
     m_WorldType = WorldType;
+    emit worldTypeSet();
     if (const auto pVipWidgetProvider = m_Parts.find<norva::creatures::TVipWidgetGameActionProvider>())
     {
-        pVipWidgetProvider->setWorldType(WorldType);
+        pVipWidgetProvider->setWorldType(m_WorldType);
     }
-    emit worldTypeSet();
 }
 
 void TGameSessionBase::onWorldTournamentTypeReceived(norva::game::EWorldTournamentType TournamentType)

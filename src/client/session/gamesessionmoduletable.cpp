@@ -259,34 +259,46 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::SessiondumpRecorderMessages, Live},
         // The session's one-shot receiver first of all the handlers.
         {Step::ConnectProtocolMessageHandlers, TGameSessionOwnModule::LoginRampUp},
+        // The handlers' server messages, in the order in which the receivers of one message run.
         {Step::ConnectProtocolMessageHandlers, TEffectsSessionModule::EffectMessages},
+        {Step::ConnectProtocolMessageHandlers, TChatSessionModule::ChatProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TWorldMapSessionModule::WorldmapProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TCreaturesSessionModule::CreatureProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TCreaturesSessionModule::VipProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TCreaturesSessionModule::UnjustifiedPointsMessages},
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PlayerProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::GameProtocolMessages},
-        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::ServerModalDialogMessages},
-        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::EditTextMessages},
-        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PremiumProtocolMessages},
-        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::BlessingsMessages},
-        {Step::ConnectProtocolMessageHandlers, TChatSessionModule::ChatProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TContainerSessionModule::ContainerProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TMarketSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TNPCTradeSessionModule::NPCTradeProtocolMessages},
-        {Step::ConnectProtocolMessageHandlers, TCharacterTradeSessionModule::CharacterTradeProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TTradeSessionModule::PlayerTradeProtocolMessages},
-        {Step::ConnectProtocolMessageHandlers, TQuickLootSessionModule::QuickLootProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TQuestLogSessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::ServerModalDialogMessages},
+        // Rule-violation reports exist in a live session only.
+        {Step::ConnectProtocolMessageHandlers, TReportingSessionModule::ServerMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::EditTextMessages},
+        {Step::ConnectProtocolMessageHandlers, TStoreSessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TNewsSessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PremiumProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TTutorialSessionModule::TutorialHintMessages},
+        {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TGameSessionModule::BlessingsMessages},
+        {Step::ConnectProtocolMessageHandlers, TDailyRewardSessionModule::DailyRewardProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::AnalyserObjectInfoRequests},
-        // The prey system's messages.
-        {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessages},
-        // The friend system's messages.
+        {Step::ConnectProtocolMessageHandlers, TQuickLootSessionModule::QuickLootProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TTracerOptionsSessionModule::TracerOptionsProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessages},
-        // The team finder's messages.
+        // Screenshots are taken in a live session only.
+        {Step::ConnectProtocolMessageHandlers, TScreenshotSessionModule::ScreenshotEventMessages, Live},
+        {Step::ConnectProtocolMessageHandlers, TTournamentSessionModule::ProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessages},
-        // The news messages.
-        {Step::ConnectProtocolMessageHandlers, TNewsSessionModule::ProtocolMessages},
-        // A live session's messages and its handlers' client messages, after every kind's.
+        {Step::ConnectProtocolMessageHandlers, TCharacterTradeSessionModule::CharacterTradeProtocolMessages},
+        {Step::ConnectProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessages},
+        // A live session's messages and its handlers' client messages, after every kind's: the game
+        // handler hears of a death after every feature has closed its dialog.
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::LoginMessages, Live},
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::PendingStateAndDeathMessages, Live},
         {Step::ConnectProtocolMessageHandlers, TGameserverGameSessionModule::PingMessages, Live},
@@ -305,9 +317,7 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::EditTextSends, Live},
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::InspectObjectSends, Live},
         {Step::ConnectProtocolMessageHandlers, TGameSessionModule::BlessingsDialogSends, Live},
-        {Step::ConnectProtocolMessageHandlers, TReportingSessionModule::ServerMessages, Live},
         {Step::ConnectProtocolMessageHandlers, TReportingSessionModule::ClientMessages, Live},
-        {Step::ConnectProtocolMessageHandlers, TScreenshotSessionModule::ScreenshotEventMessages, Live},
         {Step::ConnectProtocolMessageHandlers, TMovementSessionModule::MovementSends, Live},
         {Step::ConnectProtocolMessageHandlers, TChatSessionModule::ChatGameActionHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TContainerSessionModule::ContainerProtocolMessageHandlerSends, Live},
@@ -318,41 +328,19 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectProtocolMessageHandlers, TTradeSessionModule::PlayerTradeProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TQuickLootSessionModule::QuickLootProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TCyclopediaSessionModule::ProtocolMessageHandlerSends, Live},
-        // The prey system's requests.
         {Step::ConnectProtocolMessageHandlers, TPreySessionModule::ProtocolMessageHandlerSends, Live},
-        // The friend system's requests.
         {Step::ConnectProtocolMessageHandlers, TFriendsSessionModule::ProtocolMessageHandlerSends, Live},
-        // The team finder's requests.
         {Step::ConnectProtocolMessageHandlers, TTeamFinderSessionModule::ProtocolMessageHandlerSends, Live},
         {Step::ConnectProtocolMessageHandlers, TNewsSessionModule::ProtocolMessageHandlerSends, Live},
-        {Step::ConnectProtocolMessageHandlers, TTutorialSessionModule::TutorialHintMessages},
-        // The exaltation forge: its messages in every kind of session, its requests in a live one.
-        {Step::ConnectProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TExaltationSessionModule::ExaltationProtocolMessageHandlerSends, Live},
-        // Imbuing's messages in every kind of session, its requests in a live one.
-        {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TImbuingSessionModule::ImbuingProtocolMessageHandlerSends, Live},
-        // The reward wall's messages in every kind of session, its requests in a live one.
-        {Step::ConnectProtocolMessageHandlers, TDailyRewardSessionModule::DailyRewardProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TDailyRewardSessionModule::DailyRewardProtocolMessageHandlerSends, Live},
-        // The location-search options' messages in every kind of session, their requests in a live one.
-        {Step::ConnectProtocolMessageHandlers, TTracerOptionsSessionModule::TracerOptionsProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TTracerOptionsSessionModule::TracerOptionsProtocolMessageHandlerSends,
          Live},
-        // The highscores' answers in every kind of session, its requests in a live one.
-        {Step::ConnectProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, THighscoresSessionModule::ProtocolMessageHandlerSends, Live},
-        // The quest log's messages in every kind of session, its requests in a live one.
-        {Step::ConnectProtocolMessageHandlers, TQuestLogSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TQuestLogSessionModule::Sends, Live},
-        // The market's messages in every kind of session, its requests in a live one.
-        {Step::ConnectProtocolMessageHandlers, TMarketSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TMarketSessionModule::ProtocolMessageHandlerSends, Live},
-        // The store's messages in every kind of session, its requests in a live one.
-        {Step::ConnectProtocolMessageHandlers, TStoreSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TStoreSessionModule::ProtocolMessageHandlerSends, Live},
-        // The tournament's messages in every kind of session, its requests in a live one.
-        {Step::ConnectProtocolMessageHandlers, TTournamentSessionModule::ProtocolMessages},
         {Step::ConnectProtocolMessageHandlers, TTournamentSessionModule::ProtocolMessageHandlerSends, Live},
 
         // The router first; then the handlers in the order they receive every action, then the

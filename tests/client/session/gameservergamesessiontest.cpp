@@ -25,6 +25,7 @@
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/internalgameactionrouter.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "imbuing/imbuingprotocolmessagehandler.h"
 #include "input/actions/gameactionactionbuttontriggered.h"
 #include "input/actions/gameactionchangecharacter.h"
 #include "input/actions/gameactioncontextmenu.h"
@@ -71,6 +72,7 @@
 #include "support/messagecapture.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
+#include "trade/npctrade/npctradeprotocolmessagehandler.h"
 #include "tutorial/tutorialprotocolmessagehandler.h"
 #include "worldmap/model/worldmapfield.h"
 #include "worldmap/model/worldmapstorage.h"
@@ -93,8 +95,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-using norva::game::IGameSession;
 using norva::client::TGameserverGameSession;
+using norva::game::IGameSession;
 using norva::test::TLocalWorldServer;
 namespace pb = norva::protobuf::protocol;
 
@@ -955,6 +957,34 @@ TEST_F(GameserverGameSession, TheWalkHearsTheServersSnapBacksAndStopsAndAsksForT
     EXPECT_EQ(pTimer->interval(), 40);
     emit pIntents->requestTimedCallback(4000);
     EXPECT_EQ(pTimer->interval(), 0) << "a time that has passed";
+}
+
+// On death every feature closes its dialog before the session announces the death, so the death
+// dialog is the last to open.
+TEST_F(GameserverGameSession, OnDeathTheFeaturesCloseTheirDialogsBeforeTheSessionAnnouncesIt)
+{
+    const auto pSession = std::make_shared<TInspectableGameserverGameSession>(
+        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
+        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock, m_Services.pItemPrices);
+    m_pSession = pSession;
+    start();
+    const auto pNpcTrade = pSession->getParts().find<norva::trade::TNPCTradeProtocolMessageHandler>();
+    const auto pImbuing = pSession->getParts().find<norva::imbuing::TImbuingProtocolMessageHandler>();
+    const auto pCyclopedia = pSession->getParts().find<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
+    ASSERT_TRUE(pNpcTrade && pImbuing && pCyclopedia);
+    QStringList Order;
+    QObject::connect(pNpcTrade.get(), &norva::trade::TNPCTradeProtocolMessageHandler::requestCloseNPCTradeWidget,
+                     [&Order] { Order.append(QStringLiteral("NPC trade")); });
+    QObject::connect(pImbuing.get(), &norva::imbuing::TImbuingProtocolMessageHandler::requestCloseImbuingDialog,
+                     [&Order] { Order.append(QStringLiteral("imbuing")); });
+    QObject::connect(pCyclopedia.get(),
+                     &norva::cyclopedia::TCyclopediaProtocolMessageHandler::requestCloseCyclopediaDialog,
+                     [&Order] { Order.append(QStringLiteral("cyclopedia")); });
+    QObject::connect(pSession.get(), &norva::game::IGameSession::deadMessage,
+                     [&Order] { Order.append(QStringLiteral("death")); });
+
+    emit pSession->getProtocolMessageQueue()->receivedDeadMessage(pb::GameserverMessageDead());
+    EXPECT_EQ(Order, (QStringList{"NPC trade", "imbuing", "cyclopedia", "death"}));
 }
 
 // The client's frames wake the live session's walk: a held step repeats once the keyboard delay
