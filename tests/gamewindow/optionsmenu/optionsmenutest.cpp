@@ -17,7 +17,6 @@
 #include "game/internalgameactionrouter.h"
 #include "game/player/playerdata.h"
 #include "gamewindow/aboutdialogcontroller.h"
-#include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/optionsmenu/hotkeyspage/hotkeysqmloptionspage.h"
 #include "gamewindow/optionsmenu/ioptionsmenufiledialogs.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
@@ -331,6 +330,35 @@ TEST_F(OptionsMenu, TheAboutDialogsLicenceButtonShowsTheInstallationsLicences)
     EXPECT_EQ(pLicenceDialog->getUIData().getEditText(), "Permission is granted to anyone.");
     EXPECT_FALSE(pLicenceDialog->getUIData().isTextEditable());
     EXPECT_NE(About.getDialogItem(), nullptr) << "the about dialog stays open beneath";
+}
+
+// The build's installation carries the licence of every library the client uses, which the
+// licence button above shows.
+TEST(ClientInstallation, HoldsTheLicenceOfEveryLibraryTheClientUses)
+{
+    const QDir Folder(QStringLiteral(NORVA_INSTALL_BIN_DIR "/../3rdpartylicences"));
+    const struct
+    {
+        const char* File;
+        const char* Text;
+    } Cases[] = {{"Qt.txt", "Qt"},
+                 {"protobuf.txt", "protobuf"},
+                 {"Crypto++.txt", "Crypto++"},
+                 {"zlib.txt", "zlib"},
+                 {"Boost.txt", "Boost Software License"},
+                 {"easylogging++.txt", "easylogging"},
+                 {"LZMA.txt", "LZMA"},
+                 {"libzip.txt", "libzip"},
+                 {"libzpaq.txt", "libzpaq"}};
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.File);
+        QFile Licence(Folder.filePath(QString::fromLatin1(Case.File)));
+        ASSERT_TRUE(Licence.open(QIODevice::ReadOnly));
+        const QByteArray Text = Licence.readAll();
+        EXPECT_TRUE(Text.contains(Case.Text));
+        EXPECT_GT(Text.count('\n'), 5) << "a whole licence, not only its name";
+    }
 }
 
 // The options hotkey opens the hotkeys: the general ones, or with the advanced options the

@@ -1,0 +1,45 @@
+# The licence texts of the libraries the client uses, in the installation's "3rdpartylicences"
+# folder, where the about dialog's licence button reads them: each library's copyright file as
+# the system's packages ship it. Boost's file lists every source file of the collection; only its
+# licence is taken. libzpaq's notice opens its header.
+set(NORVA_LICENCES_DIR ${NORVA_INSTALL_DIR}/3rdpartylicences)
+file(MAKE_DIRECTORY ${NORVA_LICENCES_DIR})
+foreach(entry "Qt=libqt5core5a" "protobuf=libprotobuf32" "Crypto++=libcrypto++8" "zlib=zlib1g"
+              "easylogging++=libeasyloggingpp-dev" "LZMA=liblzma5" "libzip=libzip4")
+    string(REPLACE "=" ";" pair ${entry})
+    list(GET pair 0 library)
+    list(GET pair 1 package)
+    set(copyright /usr/share/doc/${package}/copyright)
+    if(EXISTS ${copyright})
+        file(READ ${copyright} text)
+        file(WRITE ${NORVA_LICENCES_DIR}/${library}.txt "${library}\n\n${text}")
+    else()
+        message(WARNING "No licence text of ${library}: ${copyright} is missing")
+    endif()
+endforeach()
+
+set(boost_copyright /usr/share/doc/libboost-iostreams1.74.0/copyright)
+if(EXISTS ${boost_copyright})
+    file(READ ${boost_copyright} text)
+    string(FIND "${text}" "License: BSL-1.0\n Boost Software License" start REVERSE)
+    if(start GREATER -1)
+        string(SUBSTRING "${text}" ${start} -1 text)
+        string(FIND "${text}" "\n\n" end)
+        string(SUBSTRING "${text}" 0 ${end} text)
+        file(WRITE ${NORVA_LICENCES_DIR}/Boost.txt "Boost\n\n${text}\n")
+    endif()
+endif()
+
+file(READ ${NORVA_LIBZPAQ_DIR}/libzpaq.h text LIMIT 4096)
+# The header's title line, then its notice: the first two paragraphs.
+string(FIND "${text}" "\n\n" first)
+if(first GREATER -1)
+    math(EXPR rest_start "${first} + 2")
+    string(SUBSTRING "${text}" ${rest_start} -1 rest)
+    string(FIND "${rest}" "\n\n" second)
+    if(second GREATER -1)
+        math(EXPR end "${rest_start} + ${second}")
+        string(SUBSTRING "${text}" 0 ${end} text)
+        file(WRITE ${NORVA_LICENCES_DIR}/libzpaq.txt "libzpaq\n\n${text}\n")
+    endif()
+endif()
