@@ -9,6 +9,7 @@
 #include "gamewindow/sidebarpanels/premiumpanelcontroller.h"
 #include "gamewindow/sidebarpanels/stateqmlinfo.h"
 #include "gamewindow/sidebarpanels/unjustifiedpointsdata.h"
+#include "qmlcomponents/mapqmltypes.h"
 
 #include <QtQml/qqml.h>
 
@@ -25,6 +26,8 @@ void registerSidebarPanelsQmlTypes()
         return;
     }
     registered = true;
+    // The inventory slots take part in the target selection.
+    qmlcomponents::registerMapQmlTypes();
     constexpr const char* Uri = "Norva.SidebarPanels";
     const QString reason = QStringLiteral("made by the sidebar panels manager");
     qmlRegisterUncreatableType<TSidebarPanelControllerBase>(Uri, 1, 0, "SidebarPanelController", reason);
