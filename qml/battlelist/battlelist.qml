@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // One battle list: a row per creature of the controller's sorted and filtered model with its
 // name, hit points and frame colours, a row of filter buttons the player can hide, and a button
@@ -176,6 +177,12 @@ NorvaSidebarWidget {
                         onExited: if (battleListWidget.hoveredCreatureId === parent.rowCreatureId)
                                       battleListWidget.setHoveredCreature(0)
                         onClicked: battleListWidget.creatureClicked(parent.rowCreatureId, mouse.button, mouse.modifiers)
+                    }
+                    // While the player chooses a target, a release over the row chooses its creature.
+                    NorvaTargetSelection {
+                        objectName: "creatureTargetSelection_" + parent.rowCreatureId
+                        anchors.fill: parent
+                        onTargetSelected: battleListWidget.creatureTargetSelected(parent.rowCreatureId)
                     }
                 }
             }

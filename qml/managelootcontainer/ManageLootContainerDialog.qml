@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Layouts 1.1
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // Quick loot as the player manages it: a row per object category with its loot container and the
 // buttons to pick, clear and open it, the main-backpack fallback, and the character's black or
@@ -52,12 +53,23 @@ NorvaDialog {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
-                    NorvaText {
-                        objectName: "lootContainerType_" + index
+                    Item {
                         width: 40
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.isLootContainerSet ? String(modelData.appearanceTypeID) : "-"
-                        textFormat: Text.PlainText
+                        height: parent.height
+                        SingleObjecAppearanceInstanceRenderer {
+                            objectName: "lootContainerObject_" + index
+                            anchors.centerIn: parent
+                            width: 22
+                            height: 22
+                            visible: modelData.isLootContainerSet
+                            typeid: modelData.appearanceTypeID
+                        }
+                        NorvaText {
+                            anchors.centerIn: parent
+                            visible: !modelData.isLootContainerSet
+                            text: "-"
+                            textFormat: Text.PlainText
+                        }
                     }
                     NorvaButton {
                         objectName: "selectLootContainer_" + index

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // A trade with another player: the player's own offer and the partner's offer side by side, each
 // under its owner's name, with the accept and reject buttons below. A left click on an offered
@@ -55,11 +56,15 @@ NorvaSidebarWidget {
                     color: "#303030"
                     border.color: "#606060"
 
-                    Text {
+                    SingleObjecAppearanceInstanceRenderer {
+                        objectName: offerColumn.side + "OfferObject_" + index
                         anchors.centerIn: parent
-                        color: "#f0f0f0"
-                        font.pixelSize: 9
-                        text: modelData ? String(modelData.appearanceID) : ""
+                        width: 32
+                        height: 32
+                        typeid: modelData ? modelData.appearanceID : 0
+                        cumulativeCount: modelData ? modelData.objectCount : 1
+                        liquidType: modelData ? modelData.liquidType : 0
+                        hookDirection: modelData ? modelData.hookDirection : 0
                     }
                     Text {
                         anchors.right: parent.right

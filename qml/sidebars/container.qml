@@ -136,6 +136,12 @@ NorvaSidebarWidget {
                             keys: ["application/x-move-norva-object"]
                             onDropped: containerWidget.slotDragDropped(parent.slotId)
                         }
+                        // While the player chooses a target, a release over the slot chooses it.
+                        NorvaTargetSelection {
+                            objectName: "slotTargetSelection_" + parent.slotId
+                            anchors.fill: parent
+                            onTargetSelected: containerWidget.slotTargetSelected(parent.slotId)
+                        }
                         MouseArea {
                             id: slotMouseArea
                             property point pressPosition

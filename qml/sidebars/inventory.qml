@@ -88,6 +88,12 @@ NorvaSidebarPanel {
                         keys: ["application/x-move-norva-object"]
                         onDropped: inventoryPanel.slotDragDropped(parent.slotId)
                     }
+                    // While the player chooses a target, a release over the slot chooses it.
+                    NorvaTargetSelection {
+                        objectName: "slotTargetSelection_" + parent.slotId
+                        anchors.fill: parent
+                        onTargetSelected: inventoryPanel.slotTargetSelected(parent.slotId)
+                    }
                     MouseArea {
                         id: slotMouseArea
                         property point pressPosition

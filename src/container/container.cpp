@@ -165,13 +165,22 @@ std::uint32_t TContainer::getNumberOfPages() const
     {
         return 0;
     }
+    if (m_NumberOfSlots == 0)
+    {
+        // A page without slots comes only from a faulty description; it is shown as a single page.
+        return 1;
+    }
     const auto Pages = std::uint32_t(std::ceil(float(m_TotalNumberOfObjects) / float(m_NumberOfSlots)));
     return Pages < 2 ? 1 : Pages;
 }
 
 std::uint32_t TContainer::getCurrentPage() const
 {
-    return m_IsPaginated ? m_IndexOfFirstObject / m_NumberOfSlots + 1 : 0;
+    if (!m_IsPaginated)
+    {
+        return 0;
+    }
+    return m_NumberOfSlots == 0 ? 1 : m_IndexOfFirstObject / m_NumberOfSlots + 1;
 }
 
 bool TContainer::isLastPage() const

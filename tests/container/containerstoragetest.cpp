@@ -1,5 +1,5 @@
-#include "container/container.h"
 #include "container/containerstorage.h"
+#include "container/container.h"
 #include "container/inventorycontainer.h"
 
 #include <QSignalSpy>
@@ -14,6 +14,7 @@ using namespace norva::container;
 struct PageCase
 {
     const char* Name;
+    std::uint32_t Slots;
     bool Paginated;
     std::uint32_t Total;
     std::uint32_t First;
@@ -26,17 +27,19 @@ struct PageCase
 TEST(Container, WorksOutItsPagesFromSlotsTotalAndFirstIndex)
 {
     const std::vector<PageCase> Cases = {
-        {"the second of three pages", true, 20, 8, 3, 2, 16, 0},
-        {"the last page", true, 20, 16, 3, 3, 16, 8},
-        {"an empty paginated container", true, 0, 0, 1, 1, 0, 0},
+        {"the second of three pages", 8, true, 20, 8, 3, 2, 16, 0},
+        {"the last page", 8, true, 20, 16, 3, 3, 16, 8},
+        {"an empty paginated container", 8, true, 0, 0, 1, 1, 0, 0},
         // Not the first page either, so the previous page's start wraps below 0.
-        {"a container without pages", false, 20, 0, 0, 0, 0, std::uint32_t(0) - 8},
+        {"a container without pages", 8, false, 20, 0, 0, 0, 0, std::uint32_t(0) - 8},
+        // A faulty description must not divide by its slot count.
+        {"a paginated container without slots", 0, true, 20, 4, 1, 1, 4, 0},
     };
     for (const PageCase& Case : Cases)
     {
         SCOPED_TRACE(Case.Name);
         TContainer::TDescription Description;
-        Description.numberOfSlots = 8;
+        Description.numberOfSlots = Case.Slots;
         Description.isPaginated = Case.Paginated;
         Description.totalNumberOfObjects = Case.Total;
         Description.indexOfFirstObject = Case.First;

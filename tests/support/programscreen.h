@@ -226,8 +226,8 @@ inline const QColor EmptySlotColour{QStringLiteral("#303030")};
 inline const QColor SlotBorderColour{QStringLiteral("#606060")};
 
 // The top-left corners of the empty slots of Size pixels in the right-hand Width pixels of the
-// picture, top to bottom, left to right.
-inline std::vector<QPoint> findSlots(const QImage& Image, int Size, int Width)
+// picture, top to bottom, left to right; with Filled, of the slots whatever they show inside.
+inline std::vector<QPoint> findSlots(const QImage& Image, int Size, int Width, bool Filled = false)
 {
     const auto near = [](const QColor& Pixel, const QColor& Color) { return isWithin(Pixel, Color, 6); };
     std::vector<QPoint> Slots;
@@ -242,7 +242,7 @@ inline std::vector<QPoint> findSlots(const QImage& Image, int Size, int Width)
                 !near(Image.pixelColor(X, Y + Size - 1), SlotBorderColour) ||
                 (X > 0 && near(Image.pixelColor(X - 1, Y), SlotBorderColour)) ||
                 (Y > 0 && near(Image.pixelColor(X, Y - 1), SlotBorderColour)) ||
-                !near(Image.pixelColor(X + 1, Y + Size / 2), EmptySlotColour))
+                (!Filled && !near(Image.pixelColor(X + 1, Y + Size / 2), EmptySlotColour)))
             {
                 continue;
             }

@@ -4,19 +4,22 @@
 #include "gamewindow/mousecursorcontroller.h"
 #include "gamewindow/sidebar/sidebarcontroller.h"
 #include "gamewindow/sidebar/sidebarmanager.h"
+#include "qmlcomponents/mapqmltypes.h"
 #include "qmlcomponents/uncreatableqmltype.h"
 
 namespace norva::gamewindow
 {
 
-using contracts::TSidebarWidgetControllerBase;
 using contracts::registerSidebarMetaTypes;
+using contracts::TSidebarWidgetControllerBase;
 
 void registerSidebarQmlTypes()
 {
     static const bool Registered = []
     {
         registerSidebarMetaTypes();
+        // Widget rows and slots take part in the target selection.
+        qmlcomponents::registerMapQmlTypes();
         qmlcomponents::registerUncreatableQmlType<TSidebarController>("SidebarController");
         qmlcomponents::registerUncreatableQmlType<TSidebarManager>("SidebarManager");
         qmlcomponents::registerUncreatableQmlType<TSidebarWidgetControllerBase>("SidebarWidgetControllerBase");

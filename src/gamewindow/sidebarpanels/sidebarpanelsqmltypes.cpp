@@ -10,6 +10,7 @@
 #include "gamewindow/sidebarpanels/stateqmlinfo.h"
 #include "gamewindow/sidebarpanels/unjustifiedpointsdata.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
+#include "qmlcomponents/mapqmltypes.h"
 
 #include <QtQml/qqml.h>
 
@@ -26,8 +27,10 @@ void registerSidebarPanelsQmlTypes()
         return;
     }
     registered = true;
-    // The inventory panel explains its capacity in lens help.
+    // The inventory panel explains its capacity in lens help, and its slots take part in the
+    // target selection.
     norva::qmlcomponents::registerLenshelpQmlTypes();
+    qmlcomponents::registerMapQmlTypes();
     constexpr const char* Uri = "Norva.SidebarPanels";
     const QString reason = QStringLiteral("made by the sidebar panels manager");
     qmlRegisterUncreatableType<TSidebarPanelControllerBase>(Uri, 1, 0, "SidebarPanelController", reason);

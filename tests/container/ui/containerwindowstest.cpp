@@ -15,8 +15,12 @@
 #include "container/ui/containerstoragecontroller.h"
 #include "contracts/listmodels/appearanceinstancelistmodel.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
+#include "input/actions/gameactiontargetselected.h"
+#include "input/actions/gameactiontype.h"
+#include "input/actions/locationcontainerwithslotgameactioncontext.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
+#include "qmlcomponents/targetselectionquickitem.h"
 #include "shared/imageproviders.h"
 #include "support/tempinstallation.h"
 
@@ -152,6 +156,35 @@ TEST_F(ContainerWindowsTest, AWindowMirrorsItsPageAndAnnouncesAllChangesOfATurnO
                                                                m_Services.pInstanceFactory->createObject(107, {}, {}));
     TDialogTestWindow::settle();
     EXPECT_EQ(Properties.count(), 1);
+}
+
+// While the player chooses a target, the target selection hands a release to the target item under
+// the pointer (the map window's, or here a container slot's), which picks the slot's object.
+TEST_F(ContainerWindowsTest, AReleaseOverASlotPicksItsObjectAsTheTarget)
+{
+    m_Controller.onLoginRampUpFinished();
+    open(2, 10, 4);
+    TDialogTestWindow::settle();
+    const auto pWindow = m_Controller.getContainerController(2);
+    ASSERT_TRUE(pWindow);
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
+    QObject::connect(&m_Controller, &TContainerStorageController::publishGameAction,
+                     [&Published](std::shared_ptr<norva::input::IGameAction> pAction)
+                     { Published.push_back(pAction); });
+    QQuickItem* pSlotTarget = norva::test::findItem(pWindow->getWidgetItem(), QStringLiteral("slotTargetSelection_1"));
+    ASSERT_NE(pSlotTarget, nullptr);
+    auto* pTarget = qobject_cast<norva::qmlcomponents::TTargetSelectionQuickItem*>(pSlotTarget);
+    ASSERT_NE(pTarget, nullptr);
+    pTarget->selectTargetAtScenePosition(pTarget->mapToScene(QPointF(pTarget->width() / 2, pTarget->height() / 2)));
+    ASSERT_EQ(Published.size(), 1u);
+    ASSERT_EQ(Published.front()->getType(), norva::input::GameActionType::TargetSelected);
+    const auto pSelected = std::dynamic_pointer_cast<norva::input::TGameActionTargetSelected>(Published.front());
+    ASSERT_NE(pSelected, nullptr);
+    const auto pWhere =
+        std::dynamic_pointer_cast<norva::input::TLocationContainerWithSlotGameActionContext>(pSelected->getLocation());
+    ASSERT_NE(pWhere, nullptr);
+    EXPECT_EQ(pWhere->getContainerID(), 2);
+    EXPECT_EQ(pWhere->getSlot(), 1);
 }
 
 TEST_F(ContainerWindowsTest, WindowsWaitForTheLoginAndAreRemovedWithTheirSavedSize)

@@ -27,10 +27,13 @@
 #include "input/actions/gameactionopensecondarybattlelistinspecificsidebar.h"
 #include "input/actions/gameactionopenstore.h"
 #include "input/actions/gameactionsetstatusline.h"
+#include "input/actions/gameactiontargetselected.h"
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/actions/gameactiontype.h"
+#include "input/actions/objectcreaturegameactioncontext.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/targetselectionquickitem.h"
 #include "shared/clockservice.h"
 #include "shared/imageproviders.h"
 #include "support/clientprocess.h"
@@ -173,7 +176,7 @@ protected:
     std::shared_ptr<TSidebarWidgetsManager> m_pWidgets = std::make_shared<TSidebarWidgetsManager>(
         m_pSidebars,
         norva::contracts::TSidebarWidgetCreationContext{&m_GameWindowItem, m_Window.engine(), nullptr, nullptr,
-                                                         m_Services.pClientOptions, m_Services.pFileSystemHelper},
+                                                        m_Services.pClientOptions, m_Services.pFileSystemHelper},
         std::map<EWidgetType, norva::contracts::TSidebarWidgetKind>{});
     // A left click on a battle-list row attacks, a right click opens the context menu.
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseMapper = []
@@ -502,6 +505,21 @@ TEST_F(BattleListStorageTest, TheQmlShowsTheSessionsCreaturesAndItsClicksPublish
     m_pContextMenu->onRequestClose();
     EXPECT_EQ(pList->getContextMenuCreatureId(), 0);
     EXPECT_EQ(creatureActionsPublished(ActionType::HighlightCreature), std::vector<std::uint32_t>{5});
+
+    // While the player chooses a target, a release over a row picks the row's creature.
+    auto* pTarget = qobject_cast<norva::qmlcomponents::TTargetSelectionQuickItem*>(
+        norva::test::findItem(pList->getWidgetItem(), QStringLiteral("creatureTargetSelection_6")));
+    ASSERT_NE(pTarget, nullptr);
+    m_Published.clear();
+    pTarget->selectTargetAtScenePosition(pTarget->mapToScene(QPointF(1, 1)));
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pSelected = std::dynamic_pointer_cast<norva::input::TGameActionTargetSelected>(m_Published.front());
+    ASSERT_NE(pSelected, nullptr);
+    const auto pPicked =
+        std::dynamic_pointer_cast<norva::input::TObjectCreatureGameActionContext>(pSelected->getObject());
+    ASSERT_NE(pPicked, nullptr);
+    EXPECT_EQ(pPicked->getCreatureID(), 6u);
+    m_Published.clear();
 
     // Without a session every list shows no rows.
     m_pWidgets->connectToGameSession(nullptr);

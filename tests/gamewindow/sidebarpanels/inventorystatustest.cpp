@@ -34,6 +34,7 @@
 #include "input/mousebinding.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/targetselectionquickitem.h"
 #include "shared/imageproviders.h"
 #include "support/tempinstallation.h"
 
@@ -541,10 +542,18 @@ TEST_F(InventoryStatusTest, SlotClicksAndButtonsPublishTheirActions)
     m_Controller.onStoreInboxButtonClicked();
     EXPECT_EQ(published.count(), 2);
 
-    // In targeting mode a slot with an object is the chosen target; an empty one is none.
-    QMetaObject::invokeMethod(m_pItem, "slotTargetSelected", Q_ARG(int, 2));
+    // In targeting mode a release over a slot with an object (handed to the slot's target item)
+    // chooses it; an empty one chooses none.
+    TDialogTestWindow::settle();
+    const auto releaseOver = [this](const char* Name)
+    {
+        auto* pItem = qobject_cast<norva::qmlcomponents::TTargetSelectionQuickItem*>(findItem(m_pItem, Name));
+        ASSERT_NE(pItem, nullptr) << Name;
+        pItem->selectTargetAtScenePosition(pItem->mapToScene(QPointF(1, 1)));
+    };
+    releaseOver("slotTargetSelection_2");
     EXPECT_EQ(published.count(), 2);
-    QMetaObject::invokeMethod(m_pItem, "slotTargetSelected", Q_ARG(int, 1));
+    releaseOver("slotTargetSelection_1");
     ASSERT_EQ(published.count(), 3);
     const auto pTarget = publishedAction<norva::input::TGameActionTargetSelected>(published, 2);
     ASSERT_NE(pTarget, nullptr);

@@ -20,6 +20,7 @@
 #include "input/actions/locationworldmapcoordinatecontext.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
 #include "protobuf/protocol/cyclopediarecords.pb.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "quickloot/protocol/quicklootprotocolmessagehandler.h"
 #include "quickloot/quicklootblackwhiteliststorage.h"
 #include "quickloot/quicklootstorage.h"
@@ -45,10 +46,10 @@ namespace
 
 namespace pb = norva::protobuf::protocol;
 namespace GameActionType = norva::input::GameActionType;
-using norva::quickloot::TLootContainerQMLInfo;
-using norva::quickloot::TManageLootContainerDialogController;
 using norva::input::IGameAction;
 using norva::input::IGameActionContext;
+using norva::quickloot::TLootContainerQMLInfo;
+using norva::quickloot::TManageLootContainerDialogController;
 using norva::quickloot::TQuickLootBlackWhitelistStorage;
 using norva::test::TDialogTestWindow;
 
@@ -90,6 +91,7 @@ class ManageLootContainerDialogTest : public testing::Test
 protected:
     ManageLootContainerDialogTest()
     {
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         m_Services.pAppearancesManager = makeManager();
         m_Services.pInstanceFactory =
             std::make_shared<norva::appearances::TAppearanceInstanceFactory>(m_Services.pAppearancesManager);
@@ -231,6 +233,18 @@ TEST_F(ManageLootContainerDialogTest, RowsFollowTheServersLootContainers)
     // The same report again changes no row.
     report({{5, Bag}}, false);
     EXPECT_EQ(Signals.size(), 2);
+
+    // The decoration row (the eighth) draws its bag; a row without a container draws nothing.
+    m_Dialog.showDialog();
+    TDialogTestWindow::settle();
+    ASSERT_NE(m_Dialog.getDialogItem(), nullptr);
+    QQuickItem* pBag = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("lootContainerObject_7"));
+    QQuickItem* pNone = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("lootContainerObject_0"));
+    ASSERT_NE(pBag, nullptr);
+    ASSERT_NE(pNone, nullptr);
+    EXPECT_EQ(pBag->property("typeid").toInt(), Bag);
+    EXPECT_TRUE(pBag->isVisible());
+    EXPECT_FALSE(pNone->isVisible());
 }
 
 TEST_F(ManageLootContainerDialogTest, ContainerChoicesReachTheServer)

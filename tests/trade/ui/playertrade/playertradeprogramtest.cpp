@@ -49,7 +49,7 @@ TEST_F(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade
     const auto fieldCentre = [&MapArea](int X, int Y) { return norva::test::mapFieldCentre(MapArea, X, Y); };
     const QPoint Sword = fieldCentre(101, 100);
     const QPoint Partner = fieldCentre(97, 106);
-    EXPECT_TRUE(findSlots(Picture, TradeSlotSize, 200).empty());
+    EXPECT_TRUE(findSlots(Picture, TradeSlotSize, 200, true).empty());
     // The map's first updates settle before the menu is looked for beside the sword.
     Picture = norva::test::waitForStillPicture(Window, MapArea, ScreenTimeoutMilliseconds);
     ASSERT_FALSE(Picture.isNull()) << "the map did not hold still";
@@ -77,13 +77,13 @@ TEST_F(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade
     EXPECT_TRUE(World.worldOutput().contains(QStringLiteral("client trade offer 101,100,7 type 107 to 268435712")))
         << World.worldOutput().toStdString();
 
-    // The server's answer opens the trade widget with one object on each side.
+    // The server's answer opens the trade widget with one object drawn on each side.
     std::vector<QPoint> Slots;
     ASSERT_TRUE(waitFor(
         [&]
         {
             Picture = Window.screenshot();
-            Slots = findSlots(Picture, TradeSlotSize, 200);
+            Slots = findSlots(Picture, TradeSlotSize, 200, true);
             return Slots.size() >= 2;
         },
         ScreenTimeoutMilliseconds))
@@ -98,8 +98,8 @@ TEST_F(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client trade reject")); },
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
-    EXPECT_TRUE(
-        waitFor([&] { return findSlots(Window.screenshot(), TradeSlotSize, 200).empty(); }, ScreenTimeoutMilliseconds));
+    EXPECT_TRUE(waitFor([&] { return findSlots(Window.screenshot(), TradeSlotSize, 200, true).empty(); },
+                        ScreenTimeoutMilliseconds));
 
     ASSERT_TRUE(Client.quit());
 }

@@ -6,6 +6,7 @@
 #include "gamewindow/sidebartestsupport.h"
 #include "testgamesession.h"
 
+#include "appearances/appearancestestsupport.h"
 #include "contracts/contextmenu/contextmenuentryitem.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactioninspectobject.h"
@@ -57,6 +58,16 @@ protected:
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(m_Window.engine());
+        // The offered objects' types, so that the offers hold real objects to draw.
+        norva::protobuf::appearances::Appearances Types;
+        for (const std::uint32_t TypeId : {3031u, 3264u, 2854u})
+        {
+            norva::test::addAppearance(Types.mutable_object(), TypeId);
+        }
+        norva::test::addAppearance(Types.mutable_effect(), 13, {1000});
+        const auto pMetadata = norva::test::makeMetadata();
+        m_Services.pAppearancesManager->parseAppearances(norva::test::serialize(Types), pMetadata);
+        m_Services.pAppearancesManager->finalizeAppearances(pMetadata.get());
         m_Stage.placeIn(m_Window.contentItem());
         norva::contracts::IContextMenuController::setSharedInstance(m_pMenu);
 
@@ -142,7 +153,7 @@ protected:
     std::shared_ptr<TSidebarWidgetsManager> m_pWidgets = std::make_shared<TSidebarWidgetsManager>(
         m_pSidebars,
         norva::contracts::TSidebarWidgetCreationContext{&m_Stage.gameWindowItem, m_Window.engine(), nullptr, nullptr,
-                                                         m_Services.pClientOptions, m_Services.pFileSystemHelper},
+                                                        m_Services.pClientOptions, m_Services.pFileSystemHelper},
         std::map<norva::contracts::EWidgetType, norva::contracts::TSidebarWidgetKind>{});
     std::shared_ptr<TPlayerTradeProtocolMessageHandler> m_pHandler;
     QStringList m_Sent;
@@ -161,6 +172,15 @@ TEST_F(PlayerTradeWidgetTest, TheServersOffersOpenAndFillTheWidget)
     EXPECT_EQ(text("counterOfferName"), QStringLiteral("Trading Partner"));
     EXPECT_EQ(slotCount(QStringLiteral("own")), 2);
     EXPECT_EQ(slotCount(QStringLiteral("counter")), 1);
+    // Each slot draws its object, not its type number.
+    for (const auto& [Name, TypeId] : {std::pair{"ownOfferObject_1", 3264}, std::pair{"counterOfferObject_0", 2854}})
+    {
+        SCOPED_TRACE(Name);
+        QQuickItem* pObject = norva::test::findItem(pWidget->getWidgetItem(), QLatin1String(Name));
+        ASSERT_NE(pObject, nullptr);
+        EXPECT_EQ(pObject->property("typeid").toInt(), TypeId);
+        EXPECT_TRUE(pObject->isVisible());
+    }
     ASSERT_EQ(pWidget->getOwnOffer().size(), 2);
     const auto* pSecond = qobject_cast<norva::trade::TPlayerTradeObject*>(pWidget->getOwnOffer().at(1));
     ASSERT_NE(pSecond, nullptr);
