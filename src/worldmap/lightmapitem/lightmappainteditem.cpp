@@ -33,14 +33,13 @@ void TLightmapPaintedItem::setGameSession(const std::shared_ptr<game::IGameSessi
     m_pRenderProvider = pSession->getWorldMapRenderProvider();
 }
 
-void TLightmapPaintedItem::takeLightMapSize()
+std::shared_ptr<TLightMap> TLightmapPaintedItem::currentLightMap() const
 {
-    const std::shared_ptr<TLightMap> pLightMap = m_pRenderProvider ? m_pRenderProvider->getLightMap() : nullptr;
-    if (!pLightMap)
-    {
-        return;
-    }
-    const QSize Size = pLightMap->getSize();
+    return m_pRenderProvider ? m_pRenderProvider->getLightMap() : nullptr;
+}
+
+void TLightmapPaintedItem::takeSize(const QSize& Size)
+{
     if (width() != Size.width() || height() != Size.height())
     {
         setWidth(Size.width());
@@ -48,23 +47,23 @@ void TLightmapPaintedItem::takeLightMapSize()
     }
 }
 
+void TLightmapPaintedItem::takeLightMapSize()
+{
+    if (const std::shared_ptr<TLightMap> pLightMap = currentLightMap())
+    {
+        takeSize(pLightMap->getSize());
+    }
+}
+
 void TLightmapPaintedItem::paint(QPainter* pPainter)
 {
-    if (!m_pRenderProvider)
-    {
-        return;
-    }
-    const std::shared_ptr<TLightMap> pLightMap = m_pRenderProvider->getLightMap();
+    const std::shared_ptr<TLightMap> pLightMap = currentLightMap();
     if (!pLightMap)
     {
         return;
     }
     const QImage Image = pLightMap->toImage();
-    if (width() != Image.width() || height() != Image.height())
-    {
-        setWidth(Image.width());
-        setHeight(Image.height());
-    }
+    takeSize(Image.size());
     pPainter->drawImage(QPointF(0, 0), Image);
 }
 

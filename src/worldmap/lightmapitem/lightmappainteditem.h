@@ -12,6 +12,7 @@ class IGameSession;
 namespace norva::worldmap
 {
 
+class TLightMap;
 class TWorldMapRenderProvider;
 class TWorldMapViewport;
 
@@ -39,6 +40,10 @@ public:
     const std::shared_ptr<TWorldMapViewport>& getViewport() const { return m_pViewport; }
 
 private:
+    // The render provider's light map; none without a session or with light effects off.
+    std::shared_ptr<TLightMap> currentLightMap() const;
+    void takeSize(const QSize& Size);
+
     std::shared_ptr<TWorldMapRenderProvider> m_pRenderProvider;
     std::shared_ptr<TWorldMapViewport> m_pViewport;
 };

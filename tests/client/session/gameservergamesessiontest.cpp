@@ -122,9 +122,13 @@ private:
     int64_t m_Milliseconds = 500000;
 };
 
+class TInspectableGameserverGameSession;
+
 class GameserverGameSession : public testing::Test
 {
 protected:
+    std::shared_ptr<TInspectableGameserverGameSession> startInspectable();
+
     GameserverGameSession()
         : m_Server(norva::test::TLocalWorldRsaKey::forThisProgram(), world())
     {
@@ -928,13 +932,20 @@ public:
     using TGameSessionBase::getParts;
 };
 
-TEST_F(GameserverGameSession, TheWalkHearsTheServersSnapBacksAndStopsAndAsksForTheMovementTimer)
+// The session of the fixture's services whose parts a test can look up, started.
+std::shared_ptr<TInspectableGameserverGameSession> GameserverGameSession::startInspectable()
 {
     const auto pSession = std::make_shared<TInspectableGameserverGameSession>(
         m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
         m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock, m_Services.pItemPrices);
     m_pSession = pSession;
     start();
+    return pSession;
+}
+
+TEST_F(GameserverGameSession, TheWalkHearsTheServersSnapBacksAndStopsAndAsksForTheMovementTimer)
+{
+    const auto pSession = startInspectable();
     const auto pIntents = pSession->getParts().find<norva::input::TPlayerMovementIntentHandler>();
     const auto pTimer = pSession->getParts().find<norva::input::TPlayerMovementTimer>();
     ASSERT_TRUE(pIntents && pTimer);
@@ -963,11 +974,7 @@ TEST_F(GameserverGameSession, TheWalkHearsTheServersSnapBacksAndStopsAndAsksForT
 // dialog is the last to open.
 TEST_F(GameserverGameSession, OnDeathTheFeaturesCloseTheirDialogsBeforeTheSessionAnnouncesIt)
 {
-    const auto pSession = std::make_shared<TInspectableGameserverGameSession>(
-        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
-        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock, m_Services.pItemPrices);
-    m_pSession = pSession;
-    start();
+    const auto pSession = startInspectable();
     const auto pNpcTrade = pSession->getParts().find<norva::trade::TNPCTradeProtocolMessageHandler>();
     const auto pImbuing = pSession->getParts().find<norva::imbuing::TImbuingProtocolMessageHandler>();
     const auto pCyclopedia = pSession->getParts().find<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();
@@ -991,11 +998,7 @@ TEST_F(GameserverGameSession, OnDeathTheFeaturesCloseTheirDialogsBeforeTheSessio
 // has passed, and not before.
 TEST_F(GameserverGameSession, TheWakeUpRepeatsAHeldStepOnceTheKeyboardDelayHasPassed)
 {
-    const auto pSession = std::make_shared<TInspectableGameserverGameSession>(
-        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
-        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock, m_Services.pItemPrices);
-    m_pSession = pSession;
-    start();
+    const auto pSession = startInspectable();
     const auto pIntents = pSession->getParts().find<norva::input::TPlayerMovementIntentHandler>();
     ASSERT_TRUE(pIntents);
 
@@ -1015,11 +1018,7 @@ TEST_F(GameserverGameSession, TheWakeUpRepeatsAHeldStepOnceTheKeyboardDelayHasPa
 // render volume have reached the frame, and not among the storages the next-frame updater advances.
 TEST_F(GameserverGameSession, TheFrameStepRepeatsAHeldStepAfterTheStoragesHaveAdvanced)
 {
-    const auto pSession = std::make_shared<TInspectableGameserverGameSession>(
-        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
-        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock, m_Services.pItemPrices);
-    m_pSession = pSession;
-    start();
+    const auto pSession = startInspectable();
     const auto pIntents = pSession->getParts().find<norva::input::TPlayerMovementIntentHandler>();
     const auto pUpdater = pSession->getParts().find<norva::renderer::TNextFrameUpdater>();
     ASSERT_TRUE(pIntents && pUpdater);
