@@ -229,6 +229,12 @@ NorvaSidebarWidget {
                                     typeid: typeID
                                     cumulativeCount: cumulativeCount
                                 }
+                                // While the player chooses a target, a release over the slot chooses it.
+                                NorvaTargetSelection {
+                                    objectName: "slotTargetSelection_" + storageLocation + "_" + index
+                                    anchors.fill: parent
+                                    onTargetSelected: depotSearchWidget.controller.slotTargetSelected(storageLocation, index)
+                                }
                             }
                         }
                     }

@@ -27,6 +27,7 @@
 #include "protobuf/protocol/gameserver_inspection.pb.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
+#include "qmlcomponents/targetselectionquickitem.h"
 #include "shared/imageproviders.h"
 
 #include <QQuickItem>
@@ -402,6 +403,24 @@ TEST_F(DepotSearchTest, TheDetailViewsButtonsTellTheCountsAndSearchAgain)
         published<norva::input::TGameActionRequestSearchTypeInDepot>(1, ActionType::RequestSearchTypeInDepot);
     ASSERT_TRUE(pAgain);
     EXPECT_EQ(pAgain->getObjectTypeID(), ManaPotion);
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
+// While the player chooses a target (a loot container, an object to use with), a release over a
+// depot or inbox slot of the detail view chooses its object.
+TEST_F(DepotSearchTest, AReleaseOverADetailSlotPicksItsObjectAsTheTarget)
+{
+    m_pWidget->requestItemChosen(ManaPotion, 0);
+    receiveDetails(ManaPotion, 1200, 1, {{{ManaPotion, 0}, 44}});
+    TDialogTestWindow::settle();
+    ASSERT_EQ(m_Published.size(), 1u);
+    QQuickItem* pSlot = norva::test::findItem(m_pWidget->getWidgetItem(), QStringLiteral("slotTargetSelection_0_0"));
+    ASSERT_NE(pSlot, nullptr) << "the depot's first slot takes part in the target selection";
+    auto* pTarget = qobject_cast<norva::qmlcomponents::TTargetSelectionQuickItem*>(pSlot);
+    ASSERT_NE(pTarget, nullptr);
+    pTarget->selectTargetAtScenePosition(pTarget->mapToScene(QPointF(pTarget->width() / 2, pTarget->height() / 2)));
+    ASSERT_EQ(m_Published.size(), 2u);
+    EXPECT_EQ(m_Published[1]->getType(), ActionType::TargetSelected);
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
