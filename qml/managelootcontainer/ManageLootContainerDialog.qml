@@ -185,10 +185,12 @@ NorvaDialog {
         }
 
         RowLayout {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginRelated
             Rectangle {
                 objectName: "fallbackCheckBox"
-                width: 12
-                height: 12
+                Layout.preferredWidth: 12
+                Layout.preferredHeight: 12
                 color: NorvaStyle.black1
                 border.color: NorvaStyle.grey1
                 Rectangle {
@@ -204,23 +206,27 @@ NorvaDialog {
                                        !manageLootDialog.controller.useMainBackpackAsFallback
                 }
             }
+            // The text takes the room the buttons leave and wraps within it.
             NorvaText {
+                objectName: "fallbackText"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                wrapMode: Text.WordWrap
                 text: qsTrId("managelootcontainer_use_main_backpack_as_fallback")
                 textFormat: Text.PlainText
             }
             NorvaButton {
                 objectName: "getPremiumButton"
-                width: Math.max(80, textFitWidth)
-                height: 20
+                Layout.preferredWidth: Math.max(80, textFitWidth)
+                Layout.preferredHeight: 20
                 visible: manageLootDialog.controller ? !manageLootDialog.controller.isPremium : false
                 text: qsTrId("managelootcontainer_get_premium")
                 onClicked: manageLootDialog.controller.getPremiumClicked()
             }
             NorvaButton {
                 objectName: "closeButton"
-                width: Math.max(60, textFitWidth)
-                height: 20
+                Layout.preferredWidth: Math.max(60, textFitWidth)
+                Layout.preferredHeight: 20
                 text: qsTrId("close")
                 onClicked: if (manageLootDialog.controller) manageLootDialog.controller.closeButtonClicked()
             }

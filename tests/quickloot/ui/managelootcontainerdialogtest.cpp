@@ -3,6 +3,7 @@
 // through the session's router to the quick-loot handler, which sends them as client messages.
 #include "../../appearances/appearancestestsupport.h"
 #include "dialogtestwindow.h"
+#include "support/englishtexts.h"
 #include "testgamesession.h"
 
 #include "appearances/appearanceinstancefactory.h"
@@ -245,6 +246,31 @@ TEST_F(ManageLootContainerDialogTest, RowsFollowTheServersLootContainers)
     EXPECT_EQ(pBag->property("typeid").toInt(), Bag);
     EXPECT_TRUE(pBag->isVisible());
     EXPECT_FALSE(pNone->isVisible());
+}
+
+// The fallback's text stays beside the buttons of its row, wrapped within its room, and the row
+// stays within the dialog.
+TEST_F(ManageLootContainerDialogTest, TheFallbackTextKeepsBesideTheButtonsOfItsRow)
+{
+    const norva::test::TEnglishTexts Texts;
+    ASSERT_TRUE(Texts.isInstalled());
+    m_Dialog.showDialog();
+    TDialogTestWindow::settle();
+    QQuickItem* pDialog = m_Dialog.getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    QQuickItem* pText = norva::test::findItem(pDialog, QStringLiteral("fallbackText"));
+    QQuickItem* pPremium = norva::test::findItem(pDialog, QStringLiteral("getPremiumButton"));
+    QQuickItem* pClose = norva::test::findItem(pDialog, QStringLiteral("closeButton"));
+    ASSERT_TRUE(pText && pPremium && pClose);
+    ASSERT_TRUE(pPremium->isVisible()) << "a character without premium is offered it";
+    const auto rectOf = [pDialog](QQuickItem* pItem)
+    { return pItem->mapRectToItem(pDialog, QRectF(0, 0, pItem->width(), pItem->height())); };
+    const QRectF Text = rectOf(pText);
+    EXPECT_LE(pText->property("paintedWidth").toReal(), pText->width() + 0.5) << "the text wraps within its room";
+    EXPECT_LE(Text.right(), rectOf(pPremium).left());
+    EXPECT_LE(rectOf(pPremium).right(), rectOf(pClose).left());
+    EXPECT_EQ(pText->property("text").toString(),
+              QStringLiteral("Use the main backpack when no loot container takes an object"));
 }
 
 TEST_F(ManageLootContainerDialogTest, ContainerChoicesReachTheServer)
