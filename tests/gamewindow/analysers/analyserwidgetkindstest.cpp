@@ -11,7 +11,8 @@
 #include "gamewindow/sidebar/sidebarwidgetsmanager.h"
 #include "input/actions/gameactionopenstore.h"
 
-#include <QSignalSpy>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -33,7 +34,12 @@ TEST_F(AnalyserWidgetKindsTest, TheManagerOpensTheImpactAndDamageInputWidgetsOnT
     pPremium->setPremiumTime(true, 0);
     Widgets.setPremiumTimeStorage(pPremium);
     Widgets.connectToGameSession(m_pSession);
-    QSignalSpy Published(&Widgets, &norva::gamewindow::TSidebarWidgetsManager::publishGameAction);
+    // Recorded by a connection: a signal spy would keep the action's type as a QMetaType::Type,
+    // which a program with many registered types exceeds.
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
+    QObject::connect(&Widgets, &norva::gamewindow::TSidebarWidgetsManager::publishGameAction,
+                     [&Published](std::shared_ptr<norva::input::IGameAction> pAction)
+                     { Published.push_back(pAction); });
 
     Widgets.onToggleImpactAnalyserWidget(0);
     auto* pImpact = dynamic_cast<norva::gamewindow::TImpactWidgetController*>(
@@ -45,10 +51,8 @@ TEST_F(AnalyserWidgetKindsTest, TheManagerOpensTheImpactAndDamageInputWidgetsOnT
     // Without premium the store prompt reaches the manager.
     pPremium->setPremiumTime(false, 0);
     pImpact->setDesiredIsDpsGaugeVisible(true);
-    ASSERT_EQ(Published.count(), 1);
-    EXPECT_NE(std::dynamic_pointer_cast<norva::input::TGameActionOpenStore>(
-                  Published.front().front().value<std::shared_ptr<norva::input::IGameAction>>()),
-              nullptr);
+    ASSERT_EQ(Published.size(), 1u);
+    EXPECT_NE(std::dynamic_pointer_cast<norva::input::TGameActionOpenStore>(Published.front()), nullptr);
 
     Widgets.onToggleDamageInputAnalyserWidget(0);
     auto* pDamageInput = dynamic_cast<norva::gamewindow::TDamageInputWidgetController*>(
