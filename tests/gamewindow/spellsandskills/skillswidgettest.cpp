@@ -257,11 +257,14 @@ TEST_F(SkillsWidgetTest, TournamentWorldsShowPlaytimeInsteadOfStamina)
 TEST_F(SkillsWidgetTest, TheBoostButtonOpensTheStore)
 {
     const auto pWidget = openWidget();
-    QSignalSpy Actions(pWidget.get(), &TSkillsWidgetController::publishGameAction);
+    // Recorded by a connection: a signal spy would keep the action's type as a QMetaType::Type,
+    // which a program with many registered types exceeds.
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Actions;
+    QObject::connect(pWidget.get(), &TSkillsWidgetController::publishGameAction,
+                     [&Actions](std::shared_ptr<norva::input::IGameAction> pAction) { Actions.push_back(pAction); });
     QMetaObject::invokeMethod(pWidget->getWidgetItem(), "openStoreWithXpBoost");
-    ASSERT_EQ(Actions.count(), 1);
-    const auto pAction = Actions[0][0].value<std::shared_ptr<norva::input::IGameAction>>();
-    const auto* pOpen = dynamic_cast<norva::input::TGameActionOpenStore*>(pAction.get());
+    ASSERT_EQ(Actions.size(), 1u);
+    const auto* pOpen = dynamic_cast<norva::input::TGameActionOpenStore*>(Actions[0].get());
     ASSERT_NE(pOpen, nullptr);
     EXPECT_EQ(pOpen->getParameters().openType, 1);
     EXPECT_EQ(pOpen->getParameters().categoryDeeplink, 1);
