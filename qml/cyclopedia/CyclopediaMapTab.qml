@@ -214,9 +214,12 @@ Item {
                     Repeater {
                         model: occurrences.commonCreatures.concat(occurrences.rareCreatures)
                                                           .concat(occurrences.dynamicCreatures)
-                        delegate: NorvaClickableText {
+                        // The whole name is the link to the monster's page.
+                        delegate: NorvaClickableLink {
+                            objectName: "creatureName"
                             text: modelData.raceName
-                            onClicked: mapTab.controller.onCreatureClicked(modelData.raceID)
+                            textFormat: Text.PlainText
+                            onLinkClicked: mapTab.controller.onCreatureClicked(modelData.raceID)
                         }
                     }
                 }
