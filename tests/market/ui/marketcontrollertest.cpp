@@ -107,7 +107,7 @@ protected:
                                                .arg(int(Message.offer_type()))
                                                .arg(Message.object_type().type_id())
                                                .arg(Message.amount())
-                                               .arg(Message.unit_price())
+                                               .arg(Message.piece_price())
                                                .arg(Message.anonymous());
                              });
         }
