@@ -1047,6 +1047,12 @@ TGameClient::createGameSessionMetaInfos(const norva::authentication::TGameserver
     auto pGameserver = std::make_shared<norva::game::TGameserverGameSessionMetaInfo>();
     pGameserver->fillConfigurationFromConfig(Config);
     pGameserver->fillMovementConfigurationFromConfig(Config);
+    // A new character login is under way: the end of the session before it no longer leads back
+    // to the character list.
+    if (m_pDisconnectReactionController)
+    {
+        m_pDisconnectReactionController->setShowCharacterSelectionAfterDisconnect(false);
+    }
     pGameserver->startData = Credentials;
     pGameserver->startData.character = Character;
     pGameserver->startData.appearancesVersion = getAssetManager()->getAppearancesVersion();

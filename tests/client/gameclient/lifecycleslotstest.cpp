@@ -277,6 +277,22 @@ TEST_F(LifecycleSlots, ALoginTakesTheMarketPricesOfTheCharactersWorld)
     }
 }
 
+// A character login is a new start: the end of the session before it no longer decides whether a
+// disconnect leads back to the character list; the new session's own course does.
+TEST_F(LifecycleSlots, ACharacterLoginClearsTheReturnToTheCharacterListOfTheSessionBefore)
+{
+    const auto pReactions = m_pClient->getDisconnectReactionController();
+    // As built, and after a logout, a disconnect leads back to the character list.
+    ASSERT_TRUE(pReactions->isShowCharacterSelectionAfterDisconnect());
+    norva::authentication::TCharacterLoginData Character;
+    Character.characterName = "Typed One";
+    Character.worldName = "Aldora";
+    const auto Descriptions =
+        m_pClient->createGameSessionMetaInfos(norva::authentication::TGameserverLoginRequestData(), Character);
+    ASSERT_EQ(Descriptions.size(), 1U);
+    EXPECT_FALSE(pReactions->isShowCharacterSelectionAfterDisconnect());
+}
+
 TEST_F(LifecycleSlots, TheUpdateTheReactionsAskForSavesAndHandsOverToThePatch)
 {
     // The launcher has just reported the files as current: the patch is marked, not started.
