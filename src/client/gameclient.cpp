@@ -564,6 +564,14 @@ std::shared_ptr<norva::gamewindow::TMapWindowController> TGameClient::getMapWind
     return m_Services.find<norva::gamewindow::TMapWindowController>();
 }
 
+void TGameClient::onFullscreenModeEntered()
+{
+    if (const auto pMapWindow = getMapWindowController())
+    {
+        pMapWindow->updateCameraAndHUDs();
+    }
+}
+
 void TGameClient::onAssetsComplete()
 {
     if (getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE)

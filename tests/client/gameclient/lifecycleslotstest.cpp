@@ -16,6 +16,7 @@
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
 #include "input/actions/gameactiontype.h"
@@ -25,6 +26,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/httpserver/httptestserver.h"
+#include "worldmap/quickitem/worldmapquickitem.h"
 
 #include <QFile>
 #include <QQuickWindow>
@@ -291,6 +293,27 @@ TEST_F(LifecycleSlots, ACharacterLoginClearsTheReturnToTheCharacterListOfTheSess
         m_pClient->createGameSessionMetaInfos(norva::authentication::TGameserverLoginRequestData(), Character);
     ASSERT_EQ(Descriptions.size(), 1U);
     EXPECT_FALSE(pReactions->isShowCharacterSelectionAfterDisconnect());
+}
+
+// Entering full screen brings the map window's zoom and the creature marks up to the window's new
+// size at once; the slot is reached by name through the meta-object.
+TEST_F(LifecycleSlots, EnteringFullScreenBringsTheMapWindowUpToItsSize)
+{
+    m_pClient->handleGameAction(replayStart(0));
+    ASSERT_NE(m_pClient->getCurrentGameSession(), nullptr);
+    const auto pMapWindow = m_pClient->getMapWindowController();
+    ASSERT_NE(pMapWindow, nullptr);
+    norva::worldmap::TWorldMapQuickItem* pMapItem = pMapWindow->getWorldMapItem();
+    ASSERT_NE(pMapItem, nullptr);
+    QQuickItem* pPane = m_pClient->getGameWindowController()->findItem("mapWindowPane");
+    ASSERT_NE(pPane, nullptr);
+    const float Scale = pPane->property("mapWindowScaleFactor").toFloat();
+    ASSERT_GT(Scale, 0.0f);
+    // The map item lags behind the pane, as it does while the window changes its state.
+    pMapItem->setRenderScaleFactor(Scale + 1.0f);
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pClient.get(), "onFullscreenModeEntered"));
+    EXPECT_FLOAT_EQ(pMapItem->getRenderScaleFactor(), Scale);
 }
 
 TEST_F(LifecycleSlots, TheUpdateTheReactionsAskForSavesAndHandsOverToThePatch)
