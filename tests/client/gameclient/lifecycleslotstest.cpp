@@ -19,6 +19,8 @@
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
+#include "news/ui/calendardialogcontroller.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "input/actions/gameactiontype.h"
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
@@ -314,6 +316,26 @@ TEST_F(LifecycleSlots, EnteringFullScreenBringsTheMapWindowUpToItsSize)
 
     ASSERT_TRUE(QMetaObject::invokeMethod(m_pClient.get(), "onFullscreenModeEntered"));
     EXPECT_FLOAT_EQ(pMapItem->getRenderScaleFactor(), Scale);
+}
+
+// The calendar shows the events as the session before saw them: every change of the current
+// session closes it, the start of a session as much as the end of one.
+TEST_F(LifecycleSlots, EveryChangeOfTheCurrentSessionClosesTheCalendar)
+{
+    // The calendar's days carry tooltips.
+    norva::qmlcomponents::registerQmlLibraryQmlTypes();
+    const auto pCalendar = m_pClient->findService<norva::news::TCalendarDialogController>();
+    ASSERT_NE(pCalendar, nullptr);
+    pCalendar->showDialog();
+    ASSERT_NE(pCalendar->getDialogItem(), nullptr);
+    m_pClient->handleGameAction(replayStart(0));
+    ASSERT_NE(m_pClient->getCurrentGameSession(), nullptr);
+    EXPECT_EQ(pCalendar->getDialogItem(), nullptr);
+
+    pCalendar->showDialog();
+    ASSERT_NE(pCalendar->getDialogItem(), nullptr);
+    m_pClient->setCurrentGameSession(nullptr);
+    EXPECT_EQ(pCalendar->getDialogItem(), nullptr);
 }
 
 TEST_F(LifecycleSlots, TheUpdateTheReactionsAskForSavesAndHandsOverToThePatch)
