@@ -14,7 +14,6 @@
 #include "client/translationholder.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
-#include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "shared/crashhandler.h"
 #include "shared/downloadpool.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -380,10 +379,7 @@ void TGameApplication::applyClientWindowOptions()
         m_pMainWindow->setWindowState(Qt::WindowFullScreen);
         if (m_pGameClient != nullptr)
         {
-            if (const auto pMapWindow = m_pGameClient->getMapWindowController())
-            {
-                pMapWindow->updateCameraAndHUDs();
-            }
+            m_pGameClient->onFullscreenModeEntered();
         }
     }
     if (m_pGameClient != nullptr)

@@ -1064,7 +1064,7 @@ TEST_F(GameserverGameSession, ReportsReachTheGameServerAndARefusedOneSendsNothin
     ASSERT_TRUE(pRuleViolations);
 
     EXPECT_THROW(pRuleViolations->sendRuleViolationReport(0, -1, "Bo", "x", "", 0, 0, 0), std::invalid_argument);
-    pBugReports->sendTypoBugReport("c", "Sam", "teh");
+    pBugReports->sendTypoReport("c", "Sam", "teh");
     pRuleViolations->sendRuleViolationReport(2, 12, "Bo", "x", "ignored", 0, 0, 0);
     const auto received = [this](uint8_t Opcode)
     {
