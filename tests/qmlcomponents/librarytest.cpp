@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -140,6 +141,56 @@ TEST_F(LibraryTest, EveryComponentLoadsByNameWithoutQmlErrors)
     }
     QTest::qWait(50);
     EXPECT_TRUE(m_Warnings.texts().isEmpty()) << m_Warnings.texts().join('\n').toStdString();
+}
+
+TEST_F(LibraryTest, MessageDialogHandsItsButtonsToWhateverControllerItIsGiven)
+{
+    QQuickItem* Scene = create(R"(
+Item {
+    width: 400; height: 300
+    QtObject {
+        id: plainController
+        objectName: 'plainController'
+        property var clicked: null
+        function onDialogButtonClicked(identifier) { clicked = identifier }
+        function onDialogReturnKeyPressed() {}
+        function onDialogEscapeKeyPressed() {}
+        function onDialogKeyPressed(key, modifiers) {}
+    }
+    NorvaMessageDialog {
+        objectName: 'dialog'
+        message: 'Hello'
+        buttons: [{label: 'Yes', identifier: 7}]
+        controller: plainController
+    }
+}
+)");
+    ASSERT_NE(Scene, nullptr);
+    QObject* Controller = Scene->findChild<QObject*>("plainController");
+    ASSERT_NE(Controller, nullptr);
+    QTest::qWait(50);
+    // The button is a repeated delegate: it hangs in the item tree, not among the scene's QObject
+    // children.
+    std::function<QQuickItem*(QQuickItem*)> findButton = [&findButton](QQuickItem* pItem) -> QQuickItem*
+    {
+        for (QQuickItem* pChild : pItem->childItems())
+        {
+            if (pChild->objectName() == QLatin1String("messageDialogButton"))
+            {
+                return pChild;
+            }
+            if (QQuickItem* pFound = findButton(pChild))
+            {
+                return pFound;
+            }
+        }
+        return nullptr;
+    };
+    QQuickItem* Button = findButton(Scene);
+    ASSERT_NE(Button, nullptr);
+    const QPointF Centre = Button->mapToScene(QPointF(Button->width() / 2, Button->height() / 2));
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+    EXPECT_EQ(Controller->property("clicked").toInt(), 7);
 }
 
 TEST_F(LibraryTest, CheckBoxFollowsOnlyAChangedWantedState)
