@@ -417,6 +417,46 @@ Item {
     }
 }
 
+TEST_F(LibraryTest, SidebarWidgetGhostLeavesItsColumnOnlyWithFreeDrag)
+{
+    QQuickItem* Scene = create(R"(
+Item {
+    width: 400; height: 300
+    NorvaSidebarWidget { objectName: 'free'; x: 0; width: 150 }
+    NorvaSidebarWidget { objectName: 'column'; x: 200; width: 150; allowFreeDrag: false }
+}
+)");
+    ASSERT_NE(Scene, nullptr);
+    for (const char* Name : {"free", "column"})
+    {
+        SCOPED_TRACE(Name);
+        auto* Widget = Scene->findChild<QQuickItem*>(Name);
+        ASSERT_NE(Widget, nullptr);
+        auto* Ghost = Widget->findChild<QQuickItem*>("dragProxy");
+        ASSERT_NE(Ghost, nullptr);
+        const QPoint Start = Widget->mapToScene(QPointF(100, 10)).toPoint();
+        QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, Start);
+        for (int Step = 1; Step <= 6; ++Step)
+        {
+            QTest::mouseMove(&m_Window, Start + QPoint(-10 * Step, 10 * Step));
+        }
+        ASSERT_TRUE(Widget->property("mouseDragActive").toBool());
+        const QPointF GhostCorner = Ghost->mapToScene(QPointF(0, 0));
+        const QPointF WidgetCorner = Widget->mapToScene(QPointF(0, 0));
+        // Both ghosts go down with the pointer; only the free one goes left with it.
+        EXPECT_GT(GhostCorner.y(), WidgetCorner.y() + 30);
+        if (std::string(Name) == "free")
+        {
+            EXPECT_LT(GhostCorner.x(), WidgetCorner.x() - 30);
+        }
+        else
+        {
+            EXPECT_EQ(GhostCorner.x(), WidgetCorner.x());
+        }
+        QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, Start + QPoint(-60, 60));
+    }
+}
+
 TEST_F(LibraryTest, SceneOfSeveralComponentsDrawsTheirColoursAndSizes)
 {
     QQuickItem* Scene = create(R"(
