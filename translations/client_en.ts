@@ -3419,6 +3419,22 @@
         <source>Character Tracking</source>
         <translation>Character Tracking</translation>
     </message>
+    <message id="chat_account_warning_caption">
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="chat_account_warning_description">
+        <source>Your message contains your account password and was not sent. Never tell anyone your password.</source>
+        <translation>Your message contains your account password and was not sent. Never tell anyone your password.</translation>
+    </message>
+    <message id="ignoring_player_log_message">
+        <source>You are now ignoring %1.</source>
+        <translation>You are now ignoring %1.</translation>
+    </message>
+    <message id="unignoring_player_log_message">
+        <source>You are no longer ignoring %1.</source>
+        <translation>You are no longer ignoring %1.</translation>
+    </message>
     <message id="chat_channel_closed_message">
         <source>The channel has been closed. You need to re-join the channel if you get invited.</source>
         <translation>The channel has been closed. You need to re-join the channel if you get invited.</translation>

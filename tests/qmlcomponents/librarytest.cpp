@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -142,6 +143,56 @@ TEST_F(LibraryTest, EveryComponentLoadsByNameWithoutQmlErrors)
     }
     QTest::qWait(50);
     EXPECT_TRUE(m_Warnings.texts().isEmpty()) << m_Warnings.texts().join('\n').toStdString();
+}
+
+TEST_F(LibraryTest, MessageDialogHandsItsButtonsToWhateverControllerItIsGiven)
+{
+    QQuickItem* Scene = create(R"(
+Item {
+    width: 400; height: 300
+    QtObject {
+        id: plainController
+        objectName: 'plainController'
+        property var clicked: null
+        function onDialogButtonClicked(identifier) { clicked = identifier }
+        function onDialogReturnKeyPressed() {}
+        function onDialogEscapeKeyPressed() {}
+        function onDialogKeyPressed(key, modifiers) {}
+    }
+    NorvaMessageDialog {
+        objectName: 'dialog'
+        message: 'Hello'
+        buttons: [{label: 'Yes', identifier: 7}]
+        controller: plainController
+    }
+}
+)");
+    ASSERT_NE(Scene, nullptr);
+    QObject* Controller = Scene->findChild<QObject*>("plainController");
+    ASSERT_NE(Controller, nullptr);
+    QTest::qWait(50);
+    // The button is a repeated delegate: it hangs in the item tree, not among the scene's QObject
+    // children.
+    std::function<QQuickItem*(QQuickItem*)> findButton = [&findButton](QQuickItem* pItem) -> QQuickItem*
+    {
+        for (QQuickItem* pChild : pItem->childItems())
+        {
+            if (pChild->objectName() == QLatin1String("messageDialogButton"))
+            {
+                return pChild;
+            }
+            if (QQuickItem* pFound = findButton(pChild))
+            {
+                return pFound;
+            }
+        }
+        return nullptr;
+    };
+    QQuickItem* Button = findButton(Scene);
+    ASSERT_NE(Button, nullptr);
+    const QPointF Centre = Button->mapToScene(QPointF(Button->width() / 2, Button->height() / 2));
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+    EXPECT_EQ(Controller->property("clicked").toInt(), 7);
 }
 
 TEST_F(LibraryTest, CheckBoxFollowsOnlyAChangedWantedState)
@@ -365,6 +416,46 @@ Item {
         EXPECT_EQ(Ghost->parentItem(), std::string(Name) == "held" ? Holder : m_Window.contentItem());
         QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, Start + QPoint(0, 60));
         EXPECT_EQ(Ghost->parentItem(), Widget);
+    }
+}
+
+TEST_F(LibraryTest, SidebarWidgetGhostLeavesItsColumnOnlyWithFreeDrag)
+{
+    QQuickItem* Scene = create(R"(
+Item {
+    width: 400; height: 300
+    NorvaSidebarWidget { objectName: 'free'; x: 0; width: 150 }
+    NorvaSidebarWidget { objectName: 'column'; x: 200; width: 150; allowFreeDrag: false }
+}
+)");
+    ASSERT_NE(Scene, nullptr);
+    for (const char* Name : {"free", "column"})
+    {
+        SCOPED_TRACE(Name);
+        auto* Widget = Scene->findChild<QQuickItem*>(Name);
+        ASSERT_NE(Widget, nullptr);
+        auto* Ghost = Widget->findChild<QQuickItem*>("dragProxy");
+        ASSERT_NE(Ghost, nullptr);
+        const QPoint Start = Widget->mapToScene(QPointF(100, 10)).toPoint();
+        QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, Start);
+        for (int Step = 1; Step <= 6; ++Step)
+        {
+            QTest::mouseMove(&m_Window, Start + QPoint(-10 * Step, 10 * Step));
+        }
+        ASSERT_TRUE(Widget->property("mouseDragActive").toBool());
+        const QPointF GhostCorner = Ghost->mapToScene(QPointF(0, 0));
+        const QPointF WidgetCorner = Widget->mapToScene(QPointF(0, 0));
+        // Both ghosts go down with the pointer; only the free one goes left with it.
+        EXPECT_GT(GhostCorner.y(), WidgetCorner.y() + 30);
+        if (std::string(Name) == "free")
+        {
+            EXPECT_LT(GhostCorner.x(), WidgetCorner.x() - 30);
+        }
+        else
+        {
+            EXPECT_EQ(GhostCorner.x(), WidgetCorner.x());
+        }
+        QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, Start + QPoint(-60, 60));
     }
 }
 

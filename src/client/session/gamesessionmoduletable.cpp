@@ -401,6 +401,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 
         {Step::WhiteBlacklist, TInputProvidersSessionModule::GenericChatWhiteBlacklist},
         {Step::WhiteBlacklist, TTeamFinderSessionModule::WhiteBlacklist},
+        {Step::WhiteBlacklist, norva::chat::TChatSessionModule::ChatProtocolMessageHandlerWhiteBlacklist},
+        {Step::WhiteBlacklist, norva::chat::TChatSessionModule::ChatGameActionHandlerWhiteBlacklist},
 
         {Step::MinimapAndCyclopediaMapStorages, TCreaturesSessionModule::CreatureProtocolMinimapTileStorage},
         {Step::MinimapAndCyclopediaMapStorages, TWorldMapSessionModule::WorldmapProtocolMinimapTileStorage},

@@ -4,6 +4,8 @@
 
 #include "appearances/effectinstance.h"
 #include "appearances/missileeffectinstance.h"
+#include "chat/chatchannel.h"
+#include "chat/chatchannelstorage.h"
 #include "chat/gameactions/chatgameactionhandler.h"
 #include "chat/gameactions/chatgameactionprovider.h"
 #include "chat/text/textstorage.h"
@@ -56,6 +58,7 @@
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/sessioninterface/sessionparts.h"
+#include "input/actions/gameactionignorename.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontakeautomaticscreenshot.h"
@@ -1000,6 +1003,50 @@ TEST_F(GameSession, TheProvidersReadTheSessionsStoragesAndTakeTheIgnoreList)
     std::vector<std::shared_ptr<norva::input::IGameAction>> After;
     pNames->getGameActionsForCharacterName(After, QStringLiteral("Ann"));
     EXPECT_EQ(typesOf(After), (std::vector<int>{44, 147, 159, 121}));
+}
+
+// The client's ignore list, once handed to the session, holds back what ignored players say, and
+// the ignore and unignore requests of the chat's menus put names on it and take them off, each
+// told in the server log.
+TEST_F(GameSession, TheIgnoreListHoldsBackIgnoredSpeakersAndTheChatsRequestsEditIt)
+{
+    const auto pSession = startedSession();
+    const auto pLists = std::make_shared<norva::chat::TWhiteBlacklist>(m_Services.pClientOptions);
+    pSession->setWhiteBlacklist(pLists);
+    QSignalSpy Filtered(pLists.get(), &norva::chat::TWhiteBlacklist::messageFiltered);
+    const auto pChannels = pSession->getChatChannelStorage();
+    ASSERT_NE(pChannels, nullptr);
+    const auto say = [&](const char* Speaker, const char* Text)
+    {
+        proto::GameserverMessageTalk Talk;
+        Talk.set_speaker_name(Speaker);
+        Talk.set_speaker_level(20);
+        Talk.set_mode(proto::CHATMESSAGE_MODE(1));
+        Talk.set_text(Text);
+        queueOf(*pSession)->enqueueGameserverMessage(envelope(Talk));
+    };
+    const auto lastText = [](const std::shared_ptr<norva::chat::TChatChannel>& pChannel)
+    {
+        return pChannel->getEntryCount() == 0 ? QString()
+                                              : pChannel->getEntry(pChannel->getAfterLastEntryId() - 1).text;
+    };
+    const auto route = [&](const std::shared_ptr<norva::input::IGameAction>& pAction)
+    { pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(pAction); };
+
+    route(std::make_shared<norva::input::TGameActionIgnoreName>(QStringLiteral("Mallory")));
+    EXPECT_TRUE(pLists->isBlacklisted(QStringLiteral("Mallory")));
+    EXPECT_EQ(lastText(pChannels->getServerLogChannel()), qtTrId("ignoring_player_log_message").arg("Mallory"));
+    say("Mallory", "hi");
+    say("Bob", "hello");
+    EXPECT_EQ(lastText(pChannels->getLocalChatChannel()), "hello");
+    EXPECT_EQ(pChannels->getLocalChatChannel()->getEntryCount(), 1u);
+    EXPECT_EQ(Filtered.count(), 1);
+
+    route(std::make_shared<norva::input::TGameActionUnignoreName>(QStringLiteral("Mallory")));
+    EXPECT_FALSE(pLists->isBlacklisted(QStringLiteral("Mallory")));
+    EXPECT_EQ(lastText(pChannels->getServerLogChannel()), qtTrId("unignoring_player_log_message").arg("Mallory"));
+    say("Mallory", "back");
+    EXPECT_EQ(lastText(pChannels->getLocalChatChannel()), "back");
 }
 
 // A malformed premium message's error leaves the queue's emission towards the packet processing;
