@@ -8087,6 +8087,38 @@ need %2</translation>
         <source>Titles</source>
         <translation>Titles</translation>
     </message>
+    <message id="charinfo_items_inventory">
+        <source>Inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message id="charinfo_items_stash">
+        <source>Stash</source>
+        <translation>Stash</translation>
+    </message>
+    <message id="charinfo_items_depot">
+        <source>Depot</source>
+        <translation>Depot</translation>
+    </message>
+    <message id="charinfo_items_inbox">
+        <source>Inbox</source>
+        <translation>Inbox</translation>
+    </message>
+    <message id="charinfo_items_store_inbox">
+        <source>Store Inbox</source>
+        <translation>Store Inbox</translation>
+    </message>
+    <message id="charinfo_outfits_outfits">
+        <source>Outfits</source>
+        <translation>Outfits</translation>
+    </message>
+    <message id="charinfo_outfits_mounts">
+        <source>Mounts</source>
+        <translation>Mounts</translation>
+    </message>
+    <message id="charinfo_outfits_summon_skins">
+        <source>Summon Skins</source>
+        <translation>Summon Skins</translation>
+    </message>
     <message id="charinfo_level_and_vocation">
         <source>Level %1 %2</source>
         <translation>Level %1 %2</translation>
