@@ -9739,6 +9739,14 @@ need %2</translation>
         <source>Piece price:</source>
         <translation>Piece price:</translation>
     </message>
+    <message id="market_offer_price">
+        <source>Price:</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="market_offer_fee">
+        <source>Fee:</source>
+        <translation>Fee:</translation>
+    </message>
     <message id="market_offer_total_pay">
         <source>You pay:</source>
         <translation>You pay:</translation>
