@@ -485,6 +485,15 @@ TEST_F(StoreDialogControllerTest, BrowsingRequestsAndViewEvents)
     m_Dialog.requestSearch(QStringLiteral("rune"));
     EXPECT_EQ(takeSent(), QStringList({"offers type 0  source 1", "offers type 2 Potions source 1",
                                        "offers type 5 rune source 1"}));
+    // A jump to an offer asks for that offer by its id.
+    uint32_t JumpedTo = 0;
+    const auto Jump = QObject::connect(m_pHandler.get(), &norva::store::TStoreProtocolMessageHandler::sendRequestStoreOffers,
+                                       [&JumpedTo](const pb::GameclientMessageRequestStoreOffers& Message)
+                                       { JumpedTo = Message.open_parameters().offer_id(); });
+    m_Dialog.requestJumpToOfferWithID(14);
+    QObject::disconnect(Jump);
+    EXPECT_EQ(takeSent(), QStringList({"offers type 4  source 1"}));
+    EXPECT_EQ(JumpedTo, 14u);
 
     // Two seconds on an offer of a category send its view events, once per quantity.
     m_Dialog.setSelectedOfferIndex(1);
