@@ -8087,6 +8087,50 @@ need %2</translation>
         <source>Titles</source>
         <translation>Titles</translation>
     </message>
+    <message id="charinfo_achievements_sort_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="charinfo_achievements_sort_unlock_date">
+        <source>Unlock Date</source>
+        <translation>Unlock Date</translation>
+    </message>
+    <message id="charinfo_achievements_sort_grade">
+        <source>Grade</source>
+        <translation>Grade</translation>
+    </message>
+    <message id="charinfo_achievements_filter_all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="charinfo_achievements_filter_locked">
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="charinfo_achievements_filter_discovered">
+        <source>Discovered</source>
+        <translation>Discovered</translation>
+    </message>
+    <message id="charinfo_titles_filter_all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="charinfo_titles_filter_permanent">
+        <source>Permanent</source>
+        <translation>Permanent</translation>
+    </message>
+    <message id="charinfo_titles_filter_temporary">
+        <source>Temporary</source>
+        <translation>Temporary</translation>
+    </message>
+    <message id="charinfo_titles_filter_unlocked">
+        <source>Unlocked</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message id="charinfo_titles_filter_locked">
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
     <message id="charinfo_items_inventory">
         <source>Inventory</source>
         <translation>Inventory</translation>

@@ -39,8 +39,29 @@ Item {
         { filter: 2, text: qsTrId("charinfo_outfits_summon_skins") }
     ]
 
-    // A new item list starts unfiltered by name.
+    readonly property var achievements: controller ? controller.achievementsController : null
+    readonly property var titlesModel: controller && controller.titlesInfo ? controller.titlesInfo.titlesModel : null
+    readonly property var achievementSortings: [
+        { value: 0, text: qsTrId("charinfo_achievements_sort_name") },
+        { value: 1, text: qsTrId("charinfo_achievements_sort_unlock_date") },
+        { value: 2, text: qsTrId("charinfo_achievements_sort_grade") }
+    ]
+    readonly property var achievementFilters: [
+        { value: 0, text: qsTrId("charinfo_achievements_filter_all") },
+        { value: 1, text: qsTrId("charinfo_achievements_filter_locked") },
+        { value: 2, text: qsTrId("charinfo_achievements_filter_discovered") }
+    ]
+    readonly property var titleFilters: [
+        { value: 0, text: qsTrId("charinfo_titles_filter_all") },
+        { value: 1, text: qsTrId("charinfo_titles_filter_permanent") },
+        { value: 2, text: qsTrId("charinfo_titles_filter_temporary") },
+        { value: 3, text: qsTrId("charinfo_titles_filter_unlocked") },
+        { value: 4, text: qsTrId("charinfo_titles_filter_locked") }
+    ]
+
+    // A new item or title list starts unfiltered by name.
     onItemSummaryChanged: itemFilter.text = ""
+    onTitlesModelChanged: titleNameFilter.text = ""
 
     implicitWidth: 640
     implicitHeight: 420
@@ -177,6 +198,80 @@ Item {
                             checked = Qt.binding(function() {
                                 return characterInfoTab.outfitMountModel
                                        ? characterInfoTab.outfitMountModel.typeFilter === modelData.filter : false
+                            })
+                        }
+                    }
+                }
+            }
+
+            // The achievements page sorts and filters its list.
+            ColumnLayout {
+                visible: characterInfoTab.dialogCategory === CharacterInfoDialogController.Achievements
+                spacing: 2
+
+                Repeater {
+                    model: [
+                        { name: "Sort", property: "sortingCriterion", choices: characterInfoTab.achievementSortings },
+                        { name: "Filter", property: "filterCriterion", choices: characterInfoTab.achievementFilters }
+                    ]
+                    delegate: RowLayout {
+                        readonly property var choiceRow: modelData
+                        spacing: NorvaStyle.marginRelated
+                        Repeater {
+                            model: choiceRow.choices
+                            delegate: NorvaButton {
+                                objectName: "characterInfoAchievements" + choiceRow.name + modelData.value
+                                text: modelData.text
+                                implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+                                checkable: true
+                                checked: characterInfoTab.achievements
+                                         ? characterInfoTab.achievements[choiceRow.property] === modelData.value : false
+                                onClicked: {
+                                    if (characterInfoTab.achievements)
+                                        characterInfoTab.achievements[choiceRow.property] = modelData.value
+                                    checked = Qt.binding(function() {
+                                        return characterInfoTab.achievements
+                                               ? characterInfoTab.achievements[choiceRow.property] === modelData.value : false
+                                    })
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The titles page filters its titles by name and kind.
+            RowLayout {
+                visible: characterInfoTab.dialogCategory === CharacterInfoDialogController.Titles
+                spacing: NorvaStyle.marginRelated
+
+                NorvaTextSearchField {
+                    id: titleNameFilter
+                    objectName: "characterInfoTitleFilter"
+                    Layout.preferredWidth: 150
+                    onSearchTextChanged: {
+                        if (characterInfoTab.titlesModel) {
+                            characterInfoTab.titlesModel.nameFilter = searchText
+                            ++characterInfoTab.listRevision
+                        }
+                    }
+                }
+                Repeater {
+                    model: characterInfoTab.titleFilters
+                    delegate: NorvaButton {
+                        objectName: "characterInfoTitleKind" + modelData.value
+                        text: modelData.text
+                        implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+                        checkable: true
+                        checked: characterInfoTab.titlesModel ? characterInfoTab.titlesModel.titleFilter === modelData.value : false
+                        onClicked: {
+                            if (characterInfoTab.titlesModel) {
+                                characterInfoTab.titlesModel.titleFilter = modelData.value
+                                ++characterInfoTab.listRevision
+                            }
+                            checked = Qt.binding(function() {
+                                return characterInfoTab.titlesModel
+                                       ? characterInfoTab.titlesModel.titleFilter === modelData.value : false
                             })
                         }
                     }

@@ -659,6 +659,8 @@ TEST_F(CharacterInfoTab, ThePageReachesTheTabsActions)
     const auto lines = [&] { return pItem->property("pageLines").toList(); };
     const auto click = [&](QQuickItem* pTarget) {
         TDialogTestWindow::settle();
+        // A rendered frame lays the page out first, as the player's screen would.
+        m_Window.window()->grabWindow();
         ASSERT_NE(pTarget, nullptr);
         ASSERT_TRUE(pTarget->isVisible()) << pTarget->objectName().toStdString();
         const QPointF Centre = pTarget->mapToScene(QPointF(pTarget->width() / 2, pTarget->height() / 2));
@@ -743,6 +745,40 @@ TEST_F(CharacterInfoTab, ThePageReachesTheTabsActions)
     const auto pData = m_pSession->getOutfitDialogStorage()->getCurrentOutfitDialogData();
     ASSERT_TRUE(pData);
     EXPECT_EQ(pData->currentMount.lookType, 368);
+
+    // Achievements page: its buttons choose the list's order and filter.
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Achievements);
+    answer(ECharacterInfoDataType::Achievements);
+    QObject* pAchievements = m_Tab.getAchievementsController();
+    ASSERT_NE(pAchievements, nullptr);
+    click(findItem(pItem, QStringLiteral("characterInfoAchievementsSort2")));
+    click(findItem(pItem, QStringLiteral("characterInfoAchievementsFilter0")));
+    EXPECT_EQ(pAchievements->property("sortingCriterion").toInt(), 2);
+    EXPECT_EQ(pAchievements->property("filterCriterion").toInt(), 0);
+
+    // Titles page: the name and the kind narrow the titles; the current title's line stays.
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Titles);
+    pbci::CharacterInfoTitles Titles;
+    for (const uint32_t Id : {3u, 4u, 5u})
+    {
+        auto* pTitle = Titles.add_titles();
+        pTitle->set_title_id(Id);
+        pTitle->set_name(QStringLiteral("Title %1").arg(Id).toStdString());
+        pTitle->set_is_permanent(Id != 5);
+    }
+    storage()->setTitles(Titles);
+    answer(ECharacterInfoDataType::Titles);
+    TDialogTestWindow::settle();
+    ASSERT_EQ(lines().size(), 4);
+    click(findItem(pItem, QStringLiteral("characterInfoTitleKind2")));
+    EXPECT_EQ(lines().size(), 2) << "the temporary title";
+    click(findItem(pItem, QStringLiteral("characterInfoTitleKind0")));
+    QQuickItem* pTitleFilter = findItem(pItem, QStringLiteral("characterInfoTitleFilter"));
+    ASSERT_NE(pTitleFilter, nullptr);
+    pTitleFilter->setProperty("text", QStringLiteral("title 4"));
+    TDialogTestWindow::settle();
+    ASSERT_EQ(lines().size(), 2);
+    EXPECT_EQ(lines().back().toMap().value("caption").toString(), "Title 4");
     EXPECT_EQ(m_Window.qmlWarnings(), QStringList());
 }
 
