@@ -9257,6 +9257,14 @@ need %2</translation>
         <source>Donated: %1 of %2 gold</source>
         <translation>Donated: %1 of %2 gold</translation>
     </message>
+    <message id="cyclopediamap_improved_respawn">
+        <source>Improved respawn unlocked: %1%</source>
+        <translation>Improved respawn unlocked: %1%</translation>
+    </message>
+    <message id="cyclopediamap_subarea_unlockable">
+        <source>This sub-area can be unlocked.</source>
+        <translation>This sub-area can be unlocked.</translation>
+    </message>
     <message id="cyclopediamap_donate">
         <source>Donate</source>
         <translation>Donate</translation>
