@@ -1783,6 +1783,34 @@
         <source>My Houses</source>
         <translation>My Houses</translation>
     </message>
+    <message id="monsters_race_kills">
+        <source>Kills: %1 (details at %2, %3 and %4 kills)</source>
+        <translation>Kills: %1 (details at %2, %3 and %4 kills)</translation>
+    </message>
+    <message id="monsters_race_attack_melee">
+        <source>Melee attacker</source>
+        <translation>Melee attacker</translation>
+    </message>
+    <message id="monsters_race_attack_ranged">
+        <source>Ranged attacker</source>
+        <translation>Ranged attacker</translation>
+    </message>
+    <message id="monsters_race_attack_spells">
+        <source>Casts spells</source>
+        <translation>Casts spells</translation>
+    </message>
+    <message id="monsters_race_attack_none">
+        <source>Does not attack</source>
+        <translation>Does not attack</translation>
+    </message>
+    <message id="monsters_race_very_rare">
+        <source>Very rare</source>
+        <translation>Very rare</translation>
+    </message>
+    <message id="monsters_race_bonus_points">
+        <source>%1 bonus points on unlock</source>
+        <translation>%1 bonus points on unlock</translation>
+    </message>
     <message id="monsters_unknown_name">
         <source>Unknown</source>
         <translation>Unknown</translation>
