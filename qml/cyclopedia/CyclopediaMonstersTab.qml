@@ -216,6 +216,48 @@ Item {
                                          singleRace.race.armorString].join("  ") : ""
                 styleType: "Dialog"
             }
+            // The kills the character has made and the kills each stage of details needs.
+            NorvaText {
+                objectName: "raceKills"
+                visible: singleRace.race !== null
+                textFormat: Text.PlainText
+                text: singleRace.race ? qsTrId("monsters_race_kills").arg(singleRace.race.totalKills)
+                                                                      .arg(singleRace.race.details1Kills)
+                                                                      .arg(singleRace.race.details2Kills)
+                                                                      .arg(singleRace.race.details3Kills) : ""
+                styleType: "Dialog"
+            }
+            // How the race fights, whether its loot is very rare and what unlocking it brings.
+            NorvaText {
+                objectName: "raceTraits"
+                readonly property var traits: {
+                    var Race = singleRace.race
+                    if (!Race)
+                        return []
+                    var Traits = []
+                    if (Race.isMeleeAttacker)
+                        Traits.push(qsTrId("monsters_race_attack_melee"))
+                    if (Race.isRangedAttacker)
+                        Traits.push(qsTrId("monsters_race_attack_ranged"))
+                    if (Race.isSpellcaster)
+                        Traits.push(qsTrId("monsters_race_attack_spells"))
+                    if (Race.doesNotAttack)
+                        Traits.push(qsTrId("monsters_race_attack_none"))
+                    if (Race.isVeryRare)
+                        Traits.push(qsTrId("monsters_race_very_rare"))
+                    // The bonus points are known with the race's combat figures, which also name
+                    // how it attacks.
+                    if (Race.isMeleeAttacker || Race.isRangedAttacker || Race.doesNotAttack)
+                        Traits.push(qsTrId("monsters_race_bonus_points").arg(Race.bonusPointsOnUnlockString))
+                    return Traits
+                }
+                visible: traits.length > 0
+                width: parent.width
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: traits.join(", ")
+                styleType: "Dialog"
+            }
             NorvaText {
                 objectName: "raceLocations"
                 width: parent.width

@@ -401,8 +401,32 @@ TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
     EXPECT_EQ(shownQuestion().toStdString(), "");
     EXPECT_EQ(m_Sent.size(), 1u);
 
+    // A sub-area that can be unlocked says so; the area shows how far its donations unlocked the
+    // improved respawn and names every area's donations in its tooltip.
+    auto* pUnlockable = norva::test::findItem(pRoot, QStringLiteral("subAreaUnlockable"));
+    ASSERT_NE(pUnlockable, nullptr);
+    EXPECT_FALSE(pUnlockable->isVisible());
+    mapStorage()->setAreaAndSubAreaData({}, {}, {11});
+    m_Tab->selectSubArea(10);
+    m_Tab->selectSubArea(11);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_TRUE(pUnlockable->isVisible());
+    mapStorage()->setAreaDonations({{1, {1, true, 1250000}}});
+    mapStorage()->setDonationThreshold(2000000);
+    m_Tab->selectArea(1);
+    norva::test::TDialogTestWindow::settle();
+    auto* pRespawn = norva::test::findItem(pRoot, QStringLiteral("improvedRespawnText"));
+    auto* pDonations = norva::test::findItem(pRoot, QStringLiteral("donationText"));
+    ASSERT_NE(pRespawn, nullptr);
+    ASSERT_NE(pDonations, nullptr);
+    EXPECT_TRUE(pRespawn->isVisible());
+    EXPECT_EQ(pRespawn->property("text").toString(), qtTrId("cyclopediamap_improved_respawn").arg(62));
+    EXPECT_FALSE(mapStorage()->getAreaDonationsTooltip().isEmpty());
+    EXPECT_EQ(pDonations->property("tooltipText").toString(), mapStorage()->getAreaDonationsTooltip());
+
     m_Tab->selectArea(2);
     norva::test::TDialogTestWindow::settle();
+    EXPECT_FALSE(pRespawn->isVisible());
     EXPECT_FALSE(norva::test::findItem(pRoot, QStringLiteral("exploreButton"))->isVisible());
     EXPECT_FALSE(norva::test::findItem(pRoot, QStringLiteral("resetViewpointsButton"))->isVisible());
     // The harbour refuses donations: no field to donate with.

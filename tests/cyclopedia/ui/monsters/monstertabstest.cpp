@@ -27,8 +27,11 @@
 #include "input/actions/gameactiontogglewidget.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/imageproviders.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -282,6 +285,56 @@ TEST_F(MonsterTabsTest, DetailsShowTheRaceAndAConfirmedAssignmentSendsTwoMessage
     EXPECT_EQ(shownMessage(Dialog), qtTrId("monsters_confirm_assign_charm").arg(QStringLiteral("Enflame")));
     emit Dialog.acceptClicked();
     EXPECT_EQ(m_Sent.lines, (std::vector<std::string>{"effect 1 5 9", "race 9"}));
+}
+
+// The page of one race shows the kills made and needed, how it attacks, whether its loot is very
+// rare and the bonus points its completion brings.
+TEST_F(MonsterTabsTest, TheRacePageShowsItsKillsAttacksAndBonusPoints)
+{
+    norva::qmlcomponents::registerQmlLibraryQmlTypes();
+    norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+    const auto pTab = makeMonsterTab();
+    pTab->showDialogTab();
+    QQmlComponent Component(m_Menu.window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaMonstersTab.qml")));
+    std::unique_ptr<QObject> pPage(Component.create());
+    ASSERT_TRUE(pPage) << Component.errorString().toStdString();
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(m_Menu.window.contentItem());
+    pItem->setSize(QSizeF(700, 500));
+    pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(pTab.get())));
+
+    TMonsterRace Race = race(9, QStringLiteral("Dragon Lord"));
+    Race.totalKills = 120;
+    Race.details1Kills = 25;
+    Race.details2Kills = 250;
+    Race.details3Kills = 500;
+    Race.combatInformation = norva::cyclopedia::TMonsterRaceCombatInformation{
+        15, norva::cyclopedia::MonsterAttackTypeRanged, true, 1900, 2100, 200, 30};
+    m_pRaces->setMonsterRaceDetails(Race);
+    TDialogTestWindow::settle();
+    QQuickItem* pKills = findItem(pItem, QStringLiteral("raceKills"));
+    QQuickItem* pTraits = findItem(pItem, QStringLiteral("raceTraits"));
+    ASSERT_NE(pKills, nullptr);
+    ASSERT_NE(pTraits, nullptr);
+    EXPECT_TRUE(pKills->isVisible());
+    EXPECT_EQ(pKills->property("text").toString(),
+              qtTrId("monsters_race_kills").arg(120).arg(25).arg(250).arg(500));
+    EXPECT_EQ(pTraits->property("text").toString(),
+              QStringList({qtTrId("monsters_race_attack_ranged"), qtTrId("monsters_race_attack_spells"),
+                           qtTrId("monsters_race_bonus_points").arg(QStringLiteral("15"))})
+                  .join(QStringLiteral(", ")));
+
+    // Without combat figures nothing is said about attacks and bonus points.
+    m_pRaces->setMonsterRaceDetails(race(9, QStringLiteral("Dragon Lord")));
+    TDialogTestWindow::settle();
+    pTraits = findItem(pItem, QStringLiteral("raceTraits"));
+    ASSERT_NE(pTraits, nullptr);
+    EXPECT_FALSE(pTraits->isVisible());
+    EXPECT_EQ(m_Menu.window.qmlWarnings(), QStringList());
+    pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(nullptr)));
+    pPage.reset();
+    TDialogTestWindow::settle();
 }
 
 TEST_F(MonsterTabsTest, AHiddenTabClosesItsConfirmationAndDropsItsAction)
