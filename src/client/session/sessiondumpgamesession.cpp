@@ -1,6 +1,7 @@
 #include "client/session/sessiondumpgamesession.h"
 
 #include "appearances/appearancesmanager.h"
+#include "chat/chatchannelstorage.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "container/containerstorage.h"
 #include "game/gameactionrouter.h"
@@ -229,6 +230,11 @@ void TSessiondumpGameSession::onRequestResetOfStorages()
     if (const auto pContainerStorage = getContainerStorage())
     {
         pContainerStorage->removeAllContainers();
+    }
+    // The messages of the old position go; the channels stay open.
+    if (const auto pChatChannelStorage = getChatChannelStorage())
+    {
+        pChatChannelStorage->clearAllChannels();
     }
 }
 

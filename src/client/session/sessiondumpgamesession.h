@@ -81,7 +81,8 @@ protected:
     virtual void processSessiondumpTick();
 
 protected slots:
-    // The player moved to a key point: what belongs to the old position goes.
+    // The player moved to a key point: what belongs to the old position goes (time-bound state,
+    // open containers, the chat channels' messages).
     virtual void onRequestResetOfStorages();
     // The plain replay stays on its last picture at the end.
     virtual void onSessiondumpFinished();
