@@ -1,9 +1,12 @@
 // The bestiary tab and the bonus effects tab of the cyclopedia on a test session's storages: the
 // paged grids and their refused page switches, searches and details, the confirmations with what
 // they send, a hidden tab dropping its confirmation, tracking, the bonus effects' order and costs,
-// the store button's tooltip and the assignable races; the bestiary's real page showing a race.
+// the store button's tooltip and the assignable races; the tabs' real pages showing a race and the
+// race picked for an assignment.
+#include "../../../appearances/instances/instancestestsupport.h"
 #include "gamewindow/analysers/analyserwidgettestsupport.h"
 
+#include "appearances/customizableoutfitappearanceinstance.h"
 #include "config/renderer.h"
 
 #include "config/clientoptions.h"
@@ -29,6 +32,8 @@
 #include "input/actions/gameactiontogglewidget.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
+#include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
+#include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/imageproviders.h"
@@ -482,6 +487,60 @@ TEST_F(MonsterTabsTest, TheRacePageShowsItsFiguresElementsLootAndBonusEffect)
     EXPECT_EQ(text("unassignCost"), QStringLiteral("<not shown>"));
     EXPECT_FALSE(findItem(pPage, QStringLiteral("bonusEffectIcon"))->isVisible());
     EXPECT_TRUE(findItems(pPage, QStringLiteral("lootGroup")).isEmpty());
+    EXPECT_EQ(m_Menu.window.qmlWarnings(), QStringList());
+    closePage();
+}
+
+// The bonus effects page shows the race picked for an assignment as it looks, with its colours and
+// add-ons; a race without a look shows nothing.
+TEST_F(MonsterTabsTest, TheBonusEffectsPageShowsThePickedRacesLook)
+{
+    const auto OutfitType = norva::test::makeType(1, {{1, norva::test::TGroupLayout(4)}}, {}, 128);
+    norva::appearances::TOutfitConfiguration Configuration;
+    Configuration.headColor = 10;
+    Configuration.torsoColor = 20;
+    Configuration.legsColor = 30;
+    Configuration.detailColor = 40;
+    Configuration.firstAddon = true;
+    const auto pLook = std::make_shared<norva::appearances::TCustomizableOutfitAppearanceInstance>(
+        OutfitType, 2, Configuration, norva::appearances::TAppearanceInstanceCreation{});
+    TMonsterRace Dressed = race(9);
+    Dressed.appearanceInstance = pLook;
+
+    const auto pTab = makeBonusTab();
+    QQuickItem* pPage = showPage("qrc:/qml/CyclopediaBonusEffectsTab.qml", pTab.get());
+    ASSERT_NE(pPage, nullptr);
+    m_pRaces->setFullyUnlockedMonsterRaces({Dressed, race(31)});
+    m_pBonus->setBonusEffects({effect(4, "Dodge", 900, true, 1000)});
+    TDialogTestWindow::settle();
+    using norva::qmlcomponents::TAppearanceInstanceRenderer;
+    const auto preview = [&]
+    { return qobject_cast<TAppearanceInstanceRenderer*>(findItem(pPage, QStringLiteral("selectedRaceOutfit"))); };
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_TRUE(findItem(pPage, QStringLiteral("assignableRaceList"))->isVisible());
+    EXPECT_FALSE(preview()->isVisible());
+
+    pTab->setTemporarySelectedMonsterRaceID(9);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(preview()->isVisible());
+    ASSERT_EQ(preview()->getAppearanceInstanceInfos().size(), 1u);
+    const auto* pOutfit = qobject_cast<const norva::qmlcomponents::TOutfitAppearanceInstanceQmlType*>(
+        preview()->getAppearanceInstanceInfos().front());
+    ASSERT_NE(pOutfit, nullptr);
+    using norva::qmlcomponents::TOutfitAppearanceInstanceQmlType;
+    EXPECT_EQ(pOutfit->getTypeID(), 128);
+    EXPECT_EQ(pOutfit->getHeadColor(), TOutfitAppearanceInstanceQmlType::getQmlHeadColor(pLook));
+    EXPECT_EQ(pOutfit->getTorsoColor(), TOutfitAppearanceInstanceQmlType::getQmlTorsoColor(pLook));
+    EXPECT_EQ(pOutfit->getLegsColor(), TOutfitAppearanceInstanceQmlType::getQmlLegsColor(pLook));
+    EXPECT_EQ(pOutfit->getDetailColor(), TOutfitAppearanceInstanceQmlType::getQmlDetailColor(pLook));
+    EXPECT_NE(pOutfit->getHeadColor(), pOutfit->getTorsoColor());
+    EXPECT_TRUE(pOutfit->getFirstAddOn());
+    EXPECT_FALSE(pOutfit->getSecondAddOn());
+
+    // A race the static data gives no look.
+    pTab->setTemporarySelectedMonsterRaceID(31);
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(preview()->isVisible());
     EXPECT_EQ(m_Menu.window.qmlWarnings(), QStringList());
     closePage();
 }
