@@ -56,7 +56,32 @@ Item {
                     styleType: "Dialog"
                 }
             }
+            // The race the effect is assigned to, as it looks.
+            AppearanceInstanceRenderer {
+                objectName: "assignedRaceOutfit"
+                anchors.right: costText.left
+                anchors.rightMargin: NorvaStyle.marginNarrow
+                anchors.verticalCenter: parent.verticalCenter
+                width: 32
+                height: 32
+                clip: true
+                center: true
+                shrinkToFit: true
+                visible: modelData.assigned && modelData.hasAppearanceInstance
+                appearanceInstances: [
+                    OutfitAppearanceInstance {
+                        typeid: modelData.creatureOutfitId
+                        headColor: modelData.creatureHeadColor
+                        torsoColor: modelData.creatureTorsoColor
+                        legsColor: modelData.creatureLegsColor
+                        detailColor: modelData.creatureDetailColor
+                        firstAddOn: modelData.creatureFirstAddOn
+                        secondAddOn: modelData.creatureSecondAddOn
+                    }
+                ]
+            }
             NorvaText {
+                id: costText
                 anchors.right: parent.right
                 anchors.rightMargin: NorvaStyle.marginNarrow
                 anchors.verticalCenter: parent.verticalCenter

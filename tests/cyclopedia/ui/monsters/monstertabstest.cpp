@@ -491,9 +491,9 @@ TEST_F(MonsterTabsTest, TheRacePageShowsItsFiguresElementsLootAndBonusEffect)
     closePage();
 }
 
-// The bonus effects page shows the race picked for an assignment as it looks, with its colours and
-// add-ons; a race without a look shows nothing.
-TEST_F(MonsterTabsTest, TheBonusEffectsPageShowsThePickedRacesLook)
+// The bonus effects page shows the race picked for an assignment and the race each effect is
+// assigned to as they look, with their colours and add-ons; a race without a look shows nothing.
+TEST_F(MonsterTabsTest, TheBonusEffectsPageShowsThePickedAndTheAssignedRacesLooks)
 {
     const auto OutfitType = norva::test::makeType(1, {{1, norva::test::TGroupLayout(4)}}, {}, 128);
     norva::appearances::TOutfitConfiguration Configuration;
@@ -511,9 +511,36 @@ TEST_F(MonsterTabsTest, TheBonusEffectsPageShowsThePickedRacesLook)
     QQuickItem* pPage = showPage("qrc:/qml/CyclopediaBonusEffectsTab.qml", pTab.get());
     ASSERT_NE(pPage, nullptr);
     m_pRaces->setFullyUnlockedMonsterRaces({Dressed, race(31)});
-    m_pBonus->setBonusEffects({effect(4, "Dodge", 900, true, 1000)});
+    m_pBonus->setBonusEffects({effect(4, "Dodge", 100, true, 1000), effect(5, "Wound", 200, true, 1000, 9),
+                               effect(6, "Zap", 300, true, 1000, 31)});
     TDialogTestWindow::settle();
     using norva::qmlcomponents::TAppearanceInstanceRenderer;
+    using norva::qmlcomponents::TOutfitAppearanceInstanceQmlType;
+    const auto outfitOf = [](QQuickItem* pItem)
+    {
+        const auto* pRenderer = qobject_cast<TAppearanceInstanceRenderer*>(pItem);
+        return pRenderer != nullptr && pRenderer->getAppearanceInstanceInfos().size() == 1
+                   ? qobject_cast<const TOutfitAppearanceInstanceQmlType*>(
+                         pRenderer->getAppearanceInstanceInfos().front())
+                   : nullptr;
+    };
+
+    // Of the three effects, the one assigned to the dressed race shows its look.
+    ASSERT_EQ(findItems(pPage, QStringLiteral("bonusEffectRow")).size(), 3);
+    std::vector<const TOutfitAppearanceInstanceQmlType*> Assigned;
+    for (QQuickItem* pItem : findItems(pPage, QStringLiteral("assignedRaceOutfit")))
+    {
+        if (pItem->isVisible())
+        {
+            Assigned.push_back(outfitOf(pItem));
+        }
+    }
+    ASSERT_EQ(Assigned.size(), 1u);
+    ASSERT_NE(Assigned[0], nullptr);
+    EXPECT_EQ(Assigned[0]->getTypeID(), 128);
+    EXPECT_EQ(Assigned[0]->getLegsColor(), TOutfitAppearanceInstanceQmlType::getQmlLegsColor(pLook));
+    EXPECT_TRUE(Assigned[0]->getFirstAddOn());
+
     const auto preview = [&]
     { return qobject_cast<TAppearanceInstanceRenderer*>(findItem(pPage, QStringLiteral("selectedRaceOutfit"))); };
     ASSERT_NE(preview(), nullptr);
@@ -523,11 +550,8 @@ TEST_F(MonsterTabsTest, TheBonusEffectsPageShowsThePickedRacesLook)
     pTab->setTemporarySelectedMonsterRaceID(9);
     TDialogTestWindow::settle();
     EXPECT_TRUE(preview()->isVisible());
-    ASSERT_EQ(preview()->getAppearanceInstanceInfos().size(), 1u);
-    const auto* pOutfit = qobject_cast<const norva::qmlcomponents::TOutfitAppearanceInstanceQmlType*>(
-        preview()->getAppearanceInstanceInfos().front());
+    const auto* pOutfit = outfitOf(preview());
     ASSERT_NE(pOutfit, nullptr);
-    using norva::qmlcomponents::TOutfitAppearanceInstanceQmlType;
     EXPECT_EQ(pOutfit->getTypeID(), 128);
     EXPECT_EQ(pOutfit->getHeadColor(), TOutfitAppearanceInstanceQmlType::getQmlHeadColor(pLook));
     EXPECT_EQ(pOutfit->getTorsoColor(), TOutfitAppearanceInstanceQmlType::getQmlTorsoColor(pLook));
