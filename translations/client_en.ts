@@ -1811,6 +1811,18 @@
         <source>%1 bonus points on unlock</source>
         <translation>%1 bonus points on unlock</translation>
     </message>
+    <message id="monsters_race_combat_figures">
+        <source>Hitpoints: %1, Experience: %2, Speed: %3, Armor: %4</source>
+        <translation>Hitpoints: %1, Experience: %2, Speed: %3, Armor: %4</translation>
+    </message>
+    <message id="monsters_race_unassign_cost">
+        <source>Removing it costs %1 gold</source>
+        <translation>Removing it costs %1 gold</translation>
+    </message>
+    <message id="monsters_loot_special_event_only">
+        <source>Dropped only during special events</source>
+        <translation>Dropped only during special events</translation>
+    </message>
     <message id="monsters_unknown_name">
         <source>Unknown</source>
         <translation>Unknown</translation>
