@@ -1507,6 +1507,30 @@ TEST_F(GameSession, TheCurrentTimeFollowsTheClockOfTheSessionKind)
     EXPECT_LT(m_Services.pClock->elapsedMilliseconds(), 3'600'000);
 }
 
+// The session's router hands every action to the session's handlers in one fixed order.
+TEST_F(GameSession, TheHandlersReceiveEveryActionInTheirOrder)
+{
+    const auto pSession = startedSession();
+    std::vector<std::string> Handlers;
+    for (const QPointer<QObject>& pHandler :
+         pSession->getGameActionRouter()->getInternalRouter()->getGameActionHandlers())
+    {
+        ASSERT_FALSE(pHandler.isNull());
+        Handlers.emplace_back(pHandler->metaObject()->className());
+    }
+    EXPECT_EQ(Handlers,
+              (std::vector<std::string>{
+                  "norva::creatures::TCreaturesGameActionHandler", "norva::game::TPlayerGameActionHandler",
+                  "norva::input::TGenericGameActionHandler", "norva::container::TContainerGameActionHandler",
+                  "norva::worldmap::TWorldMapGameActionHandler", "norva::input::TUseWithGameActionHandler",
+                  "norva::chat::TChatGameActionHandler", "norva::creatures::TVipGameActionHandler",
+                  "norva::trade::TPlayerTradeGameActionHandler", "norva::store::TStoreGameActionHandler",
+                  "norva::prey::TPreyGameActionHandler", "norva::dailyreward::TDailyRewardGameActionHandler",
+                  "norva::questlog::TQuestLogGameActionHandler", "norva::quickloot::TQuickLootGameActionHandler",
+                  "norva::traceroptions::TTracerOptionsGameActionHandler", "norva::market::TMarketGameActionHandler",
+                  "norva::exaltation::TExaltationGameActionHandler"}));
+}
+
 // A replay that has no recording to play: the session's parts alone.
 class TReplayWithoutRecording : public norva::client::TSessiondumpGameSession
 {
