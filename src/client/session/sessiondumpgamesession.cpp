@@ -56,6 +56,7 @@ TSessiondumpGameSession::TSessiondumpGameSession(
     : TGameSessionBase(pNorvaFileSystemHelper, pAppearancesManager, pAppearanceInstanceFactory, pClientOptions,
                        pNorvaClipboardHelper, pUrlTools, makeProgressClock(pClockService), pItemPriceStorage,
                        SessiondumpGameSession)
+    , m_pRealClockService(pClockService)
 {
     m_pProgressClockService =
         std::dynamic_pointer_cast<norva::sessiondump::TSessiondumpProgressClockService>(getClockService());
@@ -182,6 +183,11 @@ void TSessiondumpGameSession::scheduleReplayStep()
     {
         m_Timer.start();
     }
+}
+
+std::shared_ptr<::shared::IClockService> TSessiondumpGameSession::getRealClockService() const
+{
+    return m_pRealClockService;
 }
 
 std::shared_ptr<norva::sessiondump::TSessiondumpProgressClockService>

@@ -12,6 +12,7 @@
 #include "chat/whiteblacklist.h"
 #include "client/session/gameservergamesessionmodule.h"
 #include "client/session/gamesessionmoduletable.h"
+#include "client/session/sessiondumpgamesession.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
@@ -42,6 +43,7 @@
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/partyhuntstorage.h"
 #include "cyclopedia/progressstorage.h"
+#include "cyclopedia/staticdata.h"
 #include "effects/effectstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -91,6 +93,7 @@
 #include "renderer/nextframeupdater.h"
 #include "renderer/volume/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
+#include "sessiondump/sessiondumpprogressclockservice.h"
 #include "support/tempinstallation.h"
 #include "support/thrownmessage.h"
 #include "traceroptions/traceroptionsstorage.h"
@@ -105,6 +108,7 @@
 #include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
 
+#include <QDateTime>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
@@ -112,6 +116,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -1500,6 +1505,79 @@ TEST_F(GameSession, TheCurrentTimeFollowsTheClockOfTheSessionKind)
     pSession->start(m_pMetaInfo);
     EXPECT_GE(pSession->getCurrentTime(), 3'600'000);
     EXPECT_LT(m_Services.pClock->elapsedMilliseconds(), 3'600'000);
+}
+
+// The session's router hands every action to the session's handlers in one fixed order.
+TEST_F(GameSession, TheHandlersReceiveEveryActionInTheirOrder)
+{
+    const auto pSession = startedSession();
+    std::vector<std::string> Handlers;
+    for (const QPointer<QObject>& pHandler :
+         pSession->getGameActionRouter()->getInternalRouter()->getGameActionHandlers())
+    {
+        ASSERT_FALSE(pHandler.isNull());
+        Handlers.emplace_back(pHandler->metaObject()->className());
+    }
+    EXPECT_EQ(Handlers,
+              (std::vector<std::string>{
+                  "norva::creatures::TCreaturesGameActionHandler", "norva::game::TPlayerGameActionHandler",
+                  "norva::input::TGenericGameActionHandler", "norva::container::TContainerGameActionHandler",
+                  "norva::worldmap::TWorldMapGameActionHandler", "norva::input::TUseWithGameActionHandler",
+                  "norva::chat::TChatGameActionHandler", "norva::creatures::TVipGameActionHandler",
+                  "norva::trade::TPlayerTradeGameActionHandler", "norva::store::TStoreGameActionHandler",
+                  "norva::prey::TPreyGameActionHandler", "norva::dailyreward::TDailyRewardGameActionHandler",
+                  "norva::questlog::TQuestLogGameActionHandler", "norva::quickloot::TQuickLootGameActionHandler",
+                  "norva::traceroptions::TTracerOptionsGameActionHandler", "norva::market::TMarketGameActionHandler",
+                  "norva::exaltation::TExaltationGameActionHandler"}));
+}
+
+// A replay that has no recording to play: the session's parts alone.
+class TReplayWithoutRecording : public norva::client::TSessiondumpGameSession
+{
+public:
+    using TSessiondumpGameSession::TSessiondumpGameSession;
+
+protected:
+    void createPlayer(const std::shared_ptr<norva::game::TSessiondumpGameSessionMetaInfo>&) override {}
+};
+
+// The static tables hold the one house the test needs while it runs.
+struct TOneStaticHouse
+{
+    explicit TOneStaticHouse(uint32_t Id)
+    {
+        norva::cyclopedia::TStaticContentInformation Content;
+        norva::cyclopedia::TStaticHouse House;
+        House.Id = Id;
+        House.Name = QStringLiteral("Mill");
+        House.Town = QStringLiteral("Thais");
+        Content.Houses.push_back(House);
+        norva::cyclopedia::storeStaticContentInformation(Content);
+    }
+    ~TOneStaticHouse() { norva::cyclopedia::storeStaticContentInformation({}); }
+};
+
+// An auction ends at a moment of the real world: a replay recorded years ago still counts down to
+// it from the present, while the replay's own clock shows the recording's time.
+TEST_F(GameSession, AReplaysAuctionCountdownFollowsTheGameClientsClock)
+{
+    const TOneStaticHouse House(7);
+    const auto pSession = std::make_shared<TReplayWithoutRecording>(
+        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
+        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_Services.pClock,
+        m_Services.pItemPrices);
+    pSession->start(m_pMetaInfo);
+    const QDateTime Recorded(QDate(2001, 1, 1), QTime(12, 0), Qt::UTC);
+    pSession->progressClockService()->setDateTime(Recorded);
+    ASSERT_LT(std::abs(pSession->getClockService()->currentDateTime().secsTo(Recorded)), 60);
+
+    const int64_t Now = m_Services.pClock->currentDateTime().toSecsSinceEpoch();
+    const auto pHouses = pSession->findPart<norva::cyclopedia::THousesStorage>();
+    ASSERT_NE(pHouses, nullptr);
+    pHouses->setHouseAuctioned(7, QStringLiteral("Bidder"), false, 0, uint32_t(Now + 600), 1000, 0);
+    const int64_t Remaining = pHouses->getHouse(7).getAuctionInformation().secondsUntilAuctionEnd;
+    EXPECT_LE(Remaining, 600);
+    EXPECT_GE(Remaining, 598);
 }
 
 TEST_F(GameSession, PartsGoWithTheSessionTheRouterFirstThenTheNewestFirst)
