@@ -1815,6 +1815,14 @@
         <source>Hitpoints: %1, Experience: %2, Speed: %3, Armor: %4</source>
         <translation>Hitpoints: %1, Experience: %2, Speed: %3, Armor: %4</translation>
     </message>
+    <message id="monsters_race_locations">
+        <source>Locations: %1</source>
+        <translation>Locations: %1</translation>
+    </message>
+    <message id="monsters_race_bonus_effects">
+        <source>Bonus effects: %1</source>
+        <translation>Bonus effects: %1</translation>
+    </message>
     <message id="monsters_race_unassign_cost">
         <source>Removing it costs %1 gold</source>
         <translation>Removing it costs %1 gold</translation>

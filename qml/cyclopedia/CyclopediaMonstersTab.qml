@@ -273,7 +273,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                text: singleRace.race ? singleRace.race.monsterLocations : ""
+                text: singleRace.race ? qsTrId("monsters_race_locations").arg(singleRace.race.monsterLocations) : ""
                 styleType: "Dialog"
             }
             Repeater {
@@ -429,7 +429,8 @@ Item {
                 NorvaText {
                     objectName: "bonusEffectName"
                     textFormat: Text.PlainText
-                    text: singleRace.race ? singleRace.race.availableBonusEffects.join(", ") : ""
+                    text: singleRace.race
+                          ? qsTrId("monsters_race_bonus_effects").arg(singleRace.race.availableBonusEffects.join(", ")) : ""
                     styleType: "Dialog"
                 }
                 NorvaButton {

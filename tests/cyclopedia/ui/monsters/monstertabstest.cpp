@@ -420,6 +420,9 @@ TEST_F(MonsterTabsTest, TheRacePageShowsItsFiguresElementsLootAndBonusEffect)
     };
     EXPECT_EQ(text("raceCombatFigures"),
               qtTrId("monsters_race_combat_figures").arg("1,900").arg("2,100").arg("200").arg("30"));
+    // The places and the bonus effects say what they are, also while they are unknown ("?").
+    EXPECT_TRUE(text("raceLocations").startsWith(qtTrId("monsters_race_locations").arg(QString())));
+    EXPECT_TRUE(text("bonusEffectName").startsWith(qtTrId("monsters_race_bonus_effects").arg(QString())));
 
     QStringList Elements;
     for (QQuickItem* pElement : findItems(pPage, QStringLiteral("sensitivityElement")))
