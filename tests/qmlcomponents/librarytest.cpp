@@ -72,6 +72,19 @@ protected:
         return Item;
     }
 
+    // Presses on a sidebar widget's caption and drags it by Step six times; returns where the
+    // pointer is, for the release.
+    QPoint dragCaption(QQuickItem* Widget, const QPoint& Step)
+    {
+        const QPoint Start = Widget->mapToScene(QPointF(100, 10)).toPoint();
+        QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, Start);
+        for (int Count = 1; Count <= 6; ++Count)
+        {
+            QTest::mouseMove(&m_Window, Start + Step * Count);
+        }
+        return Start + Step * 6;
+    }
+
     // Moves the real pointer, so the window receives the motion as a user's would.
     void movePointer(const QPoint& WindowPosition)
     {
@@ -406,15 +419,10 @@ Item {
         ASSERT_NE(Widget, nullptr);
         auto* Ghost = Widget->findChild<QQuickItem*>("dragProxy");
         ASSERT_NE(Ghost, nullptr);
-        const QPoint Start = Widget->mapToScene(QPointF(100, 10)).toPoint();
-        QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, Start);
-        for (int Step = 1; Step <= 6; ++Step)
-        {
-            QTest::mouseMove(&m_Window, Start + QPoint(0, 10 * Step));
-        }
+        const QPoint End = dragCaption(Widget, QPoint(0, 10));
         EXPECT_TRUE(Widget->property("mouseDragActive").toBool());
         EXPECT_EQ(Ghost->parentItem(), std::string(Name) == "held" ? Holder : m_Window.contentItem());
-        QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, Start + QPoint(0, 60));
+        QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, End);
         EXPECT_EQ(Ghost->parentItem(), Widget);
     }
 }
@@ -436,12 +444,7 @@ Item {
         ASSERT_NE(Widget, nullptr);
         auto* Ghost = Widget->findChild<QQuickItem*>("dragProxy");
         ASSERT_NE(Ghost, nullptr);
-        const QPoint Start = Widget->mapToScene(QPointF(100, 10)).toPoint();
-        QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, Start);
-        for (int Step = 1; Step <= 6; ++Step)
-        {
-            QTest::mouseMove(&m_Window, Start + QPoint(-10 * Step, 10 * Step));
-        }
+        const QPoint End = dragCaption(Widget, QPoint(-10, 10));
         ASSERT_TRUE(Widget->property("mouseDragActive").toBool());
         const QPointF GhostCorner = Ghost->mapToScene(QPointF(0, 0));
         const QPointF WidgetCorner = Widget->mapToScene(QPointF(0, 0));
@@ -455,7 +458,7 @@ Item {
         {
             EXPECT_EQ(GhostCorner.x(), WidgetCorner.x());
         }
-        QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, Start + QPoint(-60, 60));
+        QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, End);
     }
 }
 

@@ -111,6 +111,23 @@ protected:
         m_Sent.clear();
     }
 
+    // The tab's page in QML on the placeholder, bound to the tab; null (with a failure) when it
+    // cannot be made.
+    std::unique_ptr<QObject> createPage()
+    {
+        norva::cyclopedia::registerCharacterInfoQmlTypes();
+        QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaCharacterInfoTab.qml")));
+        std::unique_ptr<QObject> pPage(Component.create());
+        auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+        if (!pItem)
+        {
+            ADD_FAILURE() << Component.errorString().toStdString();
+            return nullptr;
+        }
+        pItem->setParentItem(&m_Placeholder);
+        return pPage;
+    }
+
     static std::vector<int> kindsOf(const QList<QObject*>& Rows)
     {
         std::vector<int> Kinds;
@@ -578,13 +595,9 @@ TEST_F(CharacterInfoTab, TheOutfitsPageOpensTheOutfitDialogWithItsColours)
 // as written.
 TEST_F(CharacterInfoTab, ThePageShowsEveryCategory)
 {
-    norva::cyclopedia::registerCharacterInfoQmlTypes();
-    QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaCharacterInfoTab.qml")));
-    std::unique_ptr<QObject> pPage(Component.create());
-    ASSERT_TRUE(pPage) << Component.errorString().toStdString();
+    std::unique_ptr<QObject> pPage = createPage();
     auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
     ASSERT_NE(pItem, nullptr);
-    pItem->setParentItem(&m_Placeholder);
     pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Tab)));
     const auto lines = [&] { return pItem->property("pageLines").toList(); };
     EXPECT_TRUE(lines().isEmpty());
@@ -647,13 +660,9 @@ TEST_F(CharacterInfoTab, ThePageShowsEveryCategory)
 // item and appearance filters, and a click on an item's or an appearance's line.
 TEST_F(CharacterInfoTab, ThePageReachesTheTabsActions)
 {
-    norva::cyclopedia::registerCharacterInfoQmlTypes();
-    QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaCharacterInfoTab.qml")));
-    std::unique_ptr<QObject> pPage(Component.create());
-    ASSERT_TRUE(pPage) << Component.errorString().toStdString();
+    std::unique_ptr<QObject> pPage = createPage();
     auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
     ASSERT_NE(pItem, nullptr);
-    pItem->setParentItem(&m_Placeholder);
     pItem->setSize(QSizeF(900, 600));
     pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Tab)));
     const auto lines = [&] { return pItem->property("pageLines").toList(); };

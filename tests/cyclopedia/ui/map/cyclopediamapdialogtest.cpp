@@ -343,16 +343,9 @@ namespace
 // The tab's QML on the controller: it hands its map view over and shows the selection's panel.
 TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
 {
-    QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaMapTab.qml")));
-    ASSERT_TRUE(Component.isReady()) << Component.errorString().toStdString();
-    std::unique_ptr<QObject> pObject(Component.beginCreate(m_Window.engine()->rootContext()));
+    std::unique_ptr<QObject> pObject = createTabPage();
     auto* pRoot = qobject_cast<QQuickItem*>(pObject.get());
     ASSERT_NE(pRoot, nullptr);
-    Component.completeCreate();
-    // As the dialog's loader does: the controller arrives after the page is made.
-    pRoot->setProperty("controller", QVariant::fromValue<QObject*>(m_Tab.getTab()));
-    pRoot->setParentItem(m_Window.contentItem());
-    norva::test::TDialogTestWindow::settle();
 
     // The view item is the tab's now: a capture reads its camera.
     auto* pView = qobject_cast<norva::qmlcomponents::TMinimapRendererQuickItem*>(
@@ -439,23 +432,13 @@ TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
 // monster's page of the cyclopedia.
 TEST_F(CyclopediaMapTabTest, ClickingACreaturesNameInThePanelOpensItsPage)
 {
-    norva::cyclopedia::TStaticContentInformation Tables;
-    norva::cyclopedia::TStaticMonster Wolf;
-    Wolf.RaceId = 5;
-    Wolf.Name = QStringLiteral("grey wolf");
-    Tables.Monsters.push_back(Wolf);
-    norva::cyclopedia::storeStaticContentInformation(Tables);
+    const auto Forget = storeMonster(5, QStringLiteral("grey wolf"));
     mapStorage()->setRaceKnown(5, true);
     mapStorage()->setSubAreaMonsters(10, {{5, 0}});
 
-    QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaMapTab.qml")));
-    ASSERT_TRUE(Component.isReady()) << Component.errorString().toStdString();
-    std::unique_ptr<QObject> pObject(Component.beginCreate(m_Window.engine()->rootContext()));
+    std::unique_ptr<QObject> pObject = createTabPage();
     auto* pRoot = qobject_cast<QQuickItem*>(pObject.get());
     ASSERT_NE(pRoot, nullptr);
-    Component.completeCreate();
-    pRoot->setProperty("controller", QVariant::fromValue<QObject*>(m_Tab.getTab()));
-    pRoot->setParentItem(m_Window.contentItem());
     m_Tab->selectSubArea(10);
     norva::test::TDialogTestWindow::settle();
     m_Window.window()->grabWindow();
@@ -475,7 +458,6 @@ TEST_F(CyclopediaMapTabTest, ClickingACreaturesNameInThePanelOpensItsPage)
     EXPECT_EQ(pOpen->getMonsterRaceID(), 5);
     pObject.reset();
     norva::test::TDialogTestWindow::settle();
-    norva::cyclopedia::storeStaticContentInformation({});
 }
 
 } // namespace

@@ -105,12 +105,7 @@ TEST_F(CyclopediaMapSelectionTest, SubAreaViewpointsDependOnExploration)
 
 TEST_F(CyclopediaMapSelectionTest, CreaturesAreListedByCategoryWithUnknownRacesNamedAsSuch)
 {
-    norva::cyclopedia::TStaticContentInformation Tables;
-    norva::cyclopedia::TStaticMonster Wolf;
-    Wolf.RaceId = 5;
-    Wolf.Name = QStringLiteral("grey wolf");
-    Tables.Monsters.push_back(Wolf);
-    norva::cyclopedia::storeStaticContentInformation(Tables);
+    const auto Forget = storeMonster(5, QStringLiteral("grey wolf"));
     mapStorage()->setRaceKnown(5, true);
     mapStorage()->setSubAreaMonsters(10, {{5, 0}, {6, 1}, {5, 2}, {7, 4}});
 
@@ -133,7 +128,6 @@ TEST_F(CyclopediaMapSelectionTest, CreaturesAreListedByCategoryWithUnknownRacesN
     EXPECT_NE(pMeadow->getCreatureOccurrences(), pOld.data());
     deliverDeferredDeletes();
     EXPECT_TRUE(pOld.isNull());
-    norva::cyclopedia::storeStaticContentInformation({});
 }
 
 TEST_F(CyclopediaMapSelectionTest, APassageListsTheSubAreasItReaches)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QQmlComponent>
+
 // The map tab on a started test session whose map storage and protocol handler the session's
 // modules made, over a small generated map: area 1 "Northern Plains" with sub-areas 10 "Meadow"
 // (a 20 x 10 box on floor 7 whose mask is all white) and 11 "Cliffs", area 2 "Harbour" with
@@ -184,6 +186,35 @@ protected:
     void answer(norva::contracts::EMessageDialogButtonIdentifier Identifier)
     {
         m_Tab.getConfirmationDialog().onDialogButtonClicked(QVariant::fromValue(static_cast<int>(Identifier)));
+    }
+    // The static data names one monster race; the returned guard forgets it again.
+    static std::shared_ptr<void> storeMonster(int RaceId, const QString& Name)
+    {
+        norva::cyclopedia::TStaticContentInformation Tables;
+        norva::cyclopedia::TStaticMonster Monster;
+        Monster.RaceId = RaceId;
+        Monster.Name = Name;
+        Tables.Monsters.push_back(Monster);
+        norva::cyclopedia::storeStaticContentInformation(Tables);
+        return std::shared_ptr<void>(nullptr, [](void*) { norva::cyclopedia::storeStaticContentInformation({}); });
+    }
+    // The tab's page made as the dialog's loader makes it: the controller arrives after the page.
+    std::unique_ptr<QObject> createTabPage()
+    {
+        QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaMapTab.qml")));
+        EXPECT_TRUE(Component.isReady()) << Component.errorString().toStdString();
+        std::unique_ptr<QObject> pObject(Component.beginCreate(m_Window.engine()->rootContext()));
+        auto* pRoot = qobject_cast<QQuickItem*>(pObject.get());
+        if (!pRoot)
+        {
+            ADD_FAILURE() << "the map tab's page is no item";
+            return nullptr;
+        }
+        Component.completeCreate();
+        pRoot->setProperty("controller", QVariant::fromValue<QObject*>(m_Tab.getTab()));
+        pRoot->setParentItem(m_Window.contentItem());
+        norva::test::TDialogTestWindow::settle();
+        return pObject;
     }
     // A map view whose camera shows floor Floor at scale 1 with map pixel (0, 0) at the top left.
     TScriptedMapViewItem& attachMapView(int Floor)
