@@ -84,9 +84,9 @@ std::vector<TLoginReplySeed> loginReplySeeds()
     }
     const norva::authentication::TAuthenticationJsonDocumentHelper helper;
     std::vector<TLoginReplySeed> seeds;
-    const auto add = [&](const char* Name, const QJsonDocument& Request, const char* Signal)
+    const auto add = [&](const char* Name, const QJsonObject& Request, const char* Signal)
     {
-        const QJsonObject reply = service.answer(Request.object());
+        const QJsonObject reply = service.answer(Request);
         seeds.push_back({QString::fromLatin1(Name), QJsonDocument(reply).toJson(QJsonDocument::Compact), Signal});
     };
     const auto login = [](const char* EMail, const char* Password, const char* Token, const char* Code)
@@ -101,23 +101,25 @@ std::vector<TLoginReplySeed> loginReplySeeds()
     };
     for (const char* account : {"player@local", "novice@local", "returner@local", "debtor@local"})
     {
-        add(account, helper.createLoginRequest(login(account, "player", "", "")), "loginSuccessful");
+        add(account, helper.createLoginRequest(login(account, "player", "", "")).toObject(), "loginSuccessful");
     }
-    add("wrong-password", helper.createLoginRequest(login("player@local", "wrong", "", "")), "loginFailed");
-    add("token-missing", helper.createLoginRequest(login("token@local", "player", "", "")),
+    add("wrong-password", helper.createLoginRequest(login("player@local", "wrong", "", "")).toObject(), "loginFailed");
+    add("token-missing", helper.createLoginRequest(login("token@local", "player", "", "")).toObject(),
         "loginFailedDueToMissingTwoFactorToken");
-    add("token-given", helper.createLoginRequest(login("token@local", "player", "123456", "")), "loginSuccessful");
-    add("code-missing", helper.createLoginRequest(login("code@local", "player", "", "")),
+    add("token-given", helper.createLoginRequest(login("token@local", "player", "123456", "")).toObject(),
+        "loginSuccessful");
+    add("code-missing", helper.createLoginRequest(login("code@local", "player", "", "")).toObject(),
         "loginFailedDueToMissingEMailLoginCode");
-    add("code-given", helper.createLoginRequest(login("code@local", "player", "", "ABC123")), "loginSuccessful");
-    const QJsonDocument codeRequest =
-        helper.createEMailCodeRequest(QStringLiteral("code@local"), QStringLiteral("player"));
+    add("code-given", helper.createLoginRequest(login("code@local", "player", "", "ABC123")).toObject(),
+        "loginSuccessful");
+    const QJsonObject codeRequest =
+        helper.createEMailCodeRequest(QStringLiteral("code@local"), QStringLiteral("player")).toObject();
     add("code-request", codeRequest, "emailCodeRequestSuccessful");
     // The account's allowance is three codes; the fourth request is refused.
-    service.answer(codeRequest.object());
-    service.answer(codeRequest.object());
+    service.answer(codeRequest);
+    service.answer(codeRequest);
     add("code-request-refused", codeRequest, "tooManyEmailCodeRequests");
-    add("bad-request", QJsonDocument(QJsonObject{{QStringLiteral("type"), QStringLiteral("unknown")}}), "loginFailed");
+    add("bad-request", QJsonObject{{QStringLiteral("type"), QStringLiteral("unknown")}}, "loginFailed");
     return seeds;
 }
 

@@ -1,6 +1,5 @@
 import QtQuick 2.5
 import QtQuick.Layouts 1.1
-import com.orlwick.qmlcomponents 1.0
 import "."
 
 // A caption, a message and a row of buttons; every click and key goes to the controller, which
@@ -10,7 +9,8 @@ NorvaDialog {
 
     property string message: ""
     property var buttons: []
-    property MessageDialogController controller: null
+    // The dialog's controller: any object with the four handlers called below.
+    property var controller: null
     property bool textCentered: false
     property bool useStyledText: false
 

@@ -68,6 +68,9 @@ MouseArea {
     // much before any maximized widget grows beyond it.
     readonly property int restingHeight: Math.min(targetHeight, _limited(Math.min(wantedHeight, maximizedHeight)))
     property int identifier: 0
+    // Whether the caption's ghost follows the pointer anywhere, so the widget can be carried to
+    // another column; without it the ghost keeps to the widget's column and moves up and down only.
+    property bool allowFreeDrag: true
     property real mouseDownX: 0
     property bool mouseDragActive: dragHandle.drag.active
     property bool manualResizeActive: false
@@ -285,6 +288,7 @@ MouseArea {
 
             anchors.fill: parent
             drag.target: dragProxy
+            drag.axis: widget.allowFreeDrag ? Drag.XAndYAxis : Drag.YAxis
             drag.threshold: NorvaStyle.dragThreshold
             onDraggingChanged: dragging ? widget.beginCaptionDrag() : widget.endCaptionDrag()
             onPressed: pressPosition = Qt.point(mouse.x, mouse.y)

@@ -1783,6 +1783,46 @@
         <source>My Houses</source>
         <translation>My Houses</translation>
     </message>
+    <message id="monsters_race_kills">
+        <source>Kills: %1 (details at %2, %3 and %4 kills)</source>
+        <translation>Kills: %1 (details at %2, %3 and %4 kills)</translation>
+    </message>
+    <message id="monsters_race_attack_melee">
+        <source>Melee attacker</source>
+        <translation>Melee attacker</translation>
+    </message>
+    <message id="monsters_race_attack_ranged">
+        <source>Ranged attacker</source>
+        <translation>Ranged attacker</translation>
+    </message>
+    <message id="monsters_race_attack_spells">
+        <source>Casts spells</source>
+        <translation>Casts spells</translation>
+    </message>
+    <message id="monsters_race_attack_none">
+        <source>Does not attack</source>
+        <translation>Does not attack</translation>
+    </message>
+    <message id="monsters_race_very_rare">
+        <source>Very rare</source>
+        <translation>Very rare</translation>
+    </message>
+    <message id="monsters_race_bonus_points">
+        <source>%1 bonus points on unlock</source>
+        <translation>%1 bonus points on unlock</translation>
+    </message>
+    <message id="monsters_race_combat_figures">
+        <source>Hitpoints: %1, Experience: %2, Speed: %3, Armor: %4</source>
+        <translation>Hitpoints: %1, Experience: %2, Speed: %3, Armor: %4</translation>
+    </message>
+    <message id="monsters_race_unassign_cost">
+        <source>Removing it costs %1 gold</source>
+        <translation>Removing it costs %1 gold</translation>
+    </message>
+    <message id="monsters_loot_special_event_only">
+        <source>Dropped only during special events</source>
+        <translation>Dropped only during special events</translation>
+    </message>
     <message id="monsters_unknown_name">
         <source>Unknown</source>
         <translation>Unknown</translation>
@@ -3418,6 +3458,22 @@
     <message id="chat_channel_name_character_tracking">
         <source>Character Tracking</source>
         <translation>Character Tracking</translation>
+    </message>
+    <message id="chat_account_warning_caption">
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message id="chat_account_warning_description">
+        <source>Your message contains your account password and was not sent. Never tell anyone your password.</source>
+        <translation>Your message contains your account password and was not sent. Never tell anyone your password.</translation>
+    </message>
+    <message id="ignoring_player_log_message">
+        <source>You are now ignoring %1.</source>
+        <translation>You are now ignoring %1.</translation>
+    </message>
+    <message id="unignoring_player_log_message">
+        <source>You are no longer ignoring %1.</source>
+        <translation>You are no longer ignoring %1.</translation>
     </message>
     <message id="chat_channel_closed_message">
         <source>The channel has been closed. You need to re-join the channel if you get invited.</source>
@@ -8087,6 +8143,82 @@ need %2</translation>
         <source>Titles</source>
         <translation>Titles</translation>
     </message>
+    <message id="charinfo_achievements_sort_name">
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message id="charinfo_achievements_sort_unlock_date">
+        <source>Unlock Date</source>
+        <translation>Unlock Date</translation>
+    </message>
+    <message id="charinfo_achievements_sort_grade">
+        <source>Grade</source>
+        <translation>Grade</translation>
+    </message>
+    <message id="charinfo_achievements_filter_all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="charinfo_achievements_filter_locked">
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="charinfo_achievements_filter_discovered">
+        <source>Discovered</source>
+        <translation>Discovered</translation>
+    </message>
+    <message id="charinfo_titles_filter_all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="charinfo_titles_filter_permanent">
+        <source>Permanent</source>
+        <translation>Permanent</translation>
+    </message>
+    <message id="charinfo_titles_filter_temporary">
+        <source>Temporary</source>
+        <translation>Temporary</translation>
+    </message>
+    <message id="charinfo_titles_filter_unlocked">
+        <source>Unlocked</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message id="charinfo_titles_filter_locked">
+        <source>Locked</source>
+        <translation>Locked</translation>
+    </message>
+    <message id="charinfo_items_inventory">
+        <source>Inventory</source>
+        <translation>Inventory</translation>
+    </message>
+    <message id="charinfo_items_stash">
+        <source>Stash</source>
+        <translation>Stash</translation>
+    </message>
+    <message id="charinfo_items_depot">
+        <source>Depot</source>
+        <translation>Depot</translation>
+    </message>
+    <message id="charinfo_items_inbox">
+        <source>Inbox</source>
+        <translation>Inbox</translation>
+    </message>
+    <message id="charinfo_items_store_inbox">
+        <source>Store Inbox</source>
+        <translation>Store Inbox</translation>
+    </message>
+    <message id="charinfo_outfits_outfits">
+        <source>Outfits</source>
+        <translation>Outfits</translation>
+    </message>
+    <message id="charinfo_outfits_mounts">
+        <source>Mounts</source>
+        <translation>Mounts</translation>
+    </message>
+    <message id="charinfo_outfits_summon_skins">
+        <source>Summon Skins</source>
+        <translation>Summon Skins</translation>
+    </message>
     <message id="charinfo_level_and_vocation">
         <source>Level %1 %2</source>
         <translation>Level %1 %2</translation>
@@ -9181,6 +9313,14 @@ need %2</translation>
         <source>Donated: %1 of %2 gold</source>
         <translation>Donated: %1 of %2 gold</translation>
     </message>
+    <message id="cyclopediamap_improved_respawn">
+        <source>Improved respawn unlocked: %1%</source>
+        <translation>Improved respawn unlocked: %1%</translation>
+    </message>
+    <message id="cyclopediamap_subarea_unlockable">
+        <source>This sub-area can be unlocked.</source>
+        <translation>This sub-area can be unlocked.</translation>
+    </message>
     <message id="cyclopediamap_donate">
         <source>Donate</source>
         <translation>Donate</translation>
@@ -9706,6 +9846,14 @@ need %2</translation>
     <message id="market_offer_piece_price">
         <source>Piece price:</source>
         <translation>Piece price:</translation>
+    </message>
+    <message id="market_offer_price">
+        <source>Price:</source>
+        <translation>Price:</translation>
+    </message>
+    <message id="market_offer_fee">
+        <source>Fee:</source>
+        <translation>Fee:</translation>
     </message>
     <message id="market_offer_total_pay">
         <source>You pay:</source>

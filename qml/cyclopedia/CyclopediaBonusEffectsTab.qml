@@ -4,7 +4,8 @@ import com.orlwick.qmlcomponents 1.0
 
 // The bonus effects tab: every known bonus effect with its cost, the race it is assigned to and
 // the one action that fits its state (unlock, assign to the race picked below, clear), the races
-// that can take an effect with their name filter, and the store button with its tooltip. The
+// that can take an effect with their name filter with the look of the race picked, and the store
+// button with its tooltip. The
 // controller decides everything; the view forwards the player's choices.
 Item {
     id: bonusEffectsTab
@@ -55,7 +56,32 @@ Item {
                     styleType: "Dialog"
                 }
             }
+            // The race the effect is assigned to, as it looks.
+            AppearanceInstanceRenderer {
+                objectName: "assignedRaceOutfit"
+                anchors.right: costText.left
+                anchors.rightMargin: NorvaStyle.marginNarrow
+                anchors.verticalCenter: parent.verticalCenter
+                width: 32
+                height: 32
+                clip: true
+                center: true
+                shrinkToFit: true
+                visible: modelData.assigned && modelData.hasAppearanceInstance
+                appearanceInstances: [
+                    OutfitAppearanceInstance {
+                        typeid: modelData.creatureOutfitId
+                        headColor: modelData.creatureHeadColor
+                        torsoColor: modelData.creatureTorsoColor
+                        legsColor: modelData.creatureLegsColor
+                        detailColor: modelData.creatureDetailColor
+                        firstAddOn: modelData.creatureFirstAddOn
+                        secondAddOn: modelData.creatureSecondAddOn
+                    }
+                ]
+            }
             NorvaText {
+                id: costText
                 anchors.right: parent.right
                 anchors.rightMargin: NorvaStyle.marginNarrow
                 anchors.verticalCenter: parent.verticalCenter
@@ -122,6 +148,34 @@ Item {
                     styleType: "Dialog"
                 }
             }
+        }
+        // The race picked for the assignment, as it looks.
+        AppearanceInstanceRenderer {
+            objectName: "selectedRaceOutfit"
+            readonly property QtObject tab: bonusEffectsTab.controller
+            width: 64
+            height: 64
+            clip: true
+            center: true
+            shrinkToFit: true
+            visible: raceList.visible && tab !== null && tab.hasTemporarySelectedMonsterAppearanceInstance
+            appearanceInstances: [
+                OutfitAppearanceInstance {
+                    typeid: bonusEffectsTab.controller ? bonusEffectsTab.controller.temporarySelectedMonsterOutfitId : 0
+                    headColor: bonusEffectsTab.controller ? bonusEffectsTab.controller.temporarySelectedMonsterHeadColor
+                                                          : "black"
+                    torsoColor: bonusEffectsTab.controller ? bonusEffectsTab.controller.temporarySelectedMonsterTorsoColor
+                                                           : "black"
+                    legsColor: bonusEffectsTab.controller ? bonusEffectsTab.controller.temporarySelectedMonsterLegsColor
+                                                          : "black"
+                    detailColor: bonusEffectsTab.controller ? bonusEffectsTab.controller.temporarySelectedMonsterDetailColor
+                                                            : "black"
+                    firstAddOn: bonusEffectsTab.controller ? bonusEffectsTab.controller.temporarySelectedMonsterFirstAddOn
+                                                           : false
+                    secondAddOn: bonusEffectsTab.controller ? bonusEffectsTab.controller.temporarySelectedMonsterSecondAddOn
+                                                            : false
+                }
+            ]
         }
         NorvaButton {
             objectName: "bonusEffectActionButton"

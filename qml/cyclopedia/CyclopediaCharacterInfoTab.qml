@@ -13,6 +13,55 @@ Item {
     property CharacterInfoDialogController controller: null
     readonly property int dialogCategory: controller ? controller.dialogCategory : CharacterInfoDialogController.GeneralStats
     readonly property var baseInfo: controller ? controller.characterBaseInfo : null
+    readonly property var itemSummary: controller ? controller.itemSummary : null
+    readonly property var outfitMountModel: controller ? controller.outfitMountModel : null
+    // Raised after every filter change of a page's list, which the lists do not announce.
+    property int listRevision: 0
+    // The experience boost row of the general page asks for its button.
+    readonly property bool xpBoostButtonShown: {
+        var Rows = controller ? controller.characterStatsFirstBlock : []
+        for (var Row = 0; Row < Rows.length; ++Row) {
+            if (Rows[Row].separatorType === 4 && Rows[Row].showButton)
+                return true
+        }
+        return false
+    }
+    readonly property var itemPlaces: [
+        { flag: "showInventory", text: qsTrId("charinfo_items_inventory") },
+        { flag: "showStash", text: qsTrId("charinfo_items_stash") },
+        { flag: "showDepot", text: qsTrId("charinfo_items_depot") },
+        { flag: "showInbox", text: qsTrId("charinfo_items_inbox") },
+        { flag: "showStoreInbox", text: qsTrId("charinfo_items_store_inbox") }
+    ]
+    readonly property var outfitKinds: [
+        { filter: 0, text: qsTrId("charinfo_outfits_outfits") },
+        { filter: 1, text: qsTrId("charinfo_outfits_mounts") },
+        { filter: 2, text: qsTrId("charinfo_outfits_summon_skins") }
+    ]
+
+    readonly property var achievements: controller ? controller.achievementsController : null
+    readonly property var titlesModel: controller && controller.titlesInfo ? controller.titlesInfo.titlesModel : null
+    readonly property var achievementSortings: [
+        { value: 0, text: qsTrId("charinfo_achievements_sort_name") },
+        { value: 1, text: qsTrId("charinfo_achievements_sort_unlock_date") },
+        { value: 2, text: qsTrId("charinfo_achievements_sort_grade") }
+    ]
+    readonly property var achievementFilters: [
+        { value: 0, text: qsTrId("charinfo_achievements_filter_all") },
+        { value: 1, text: qsTrId("charinfo_achievements_filter_locked") },
+        { value: 2, text: qsTrId("charinfo_achievements_filter_discovered") }
+    ]
+    readonly property var titleFilters: [
+        { value: 0, text: qsTrId("charinfo_titles_filter_all") },
+        { value: 1, text: qsTrId("charinfo_titles_filter_permanent") },
+        { value: 2, text: qsTrId("charinfo_titles_filter_temporary") },
+        { value: 3, text: qsTrId("charinfo_titles_filter_unlocked") },
+        { value: 4, text: qsTrId("charinfo_titles_filter_locked") }
+    ]
+
+    // A new item or title list starts unfiltered by name.
+    onItemSummaryChanged: itemFilter.text = ""
+    onTitlesModelChanged: titleNameFilter.text = ""
 
     implicitWidth: 640
     implicitHeight: 420
@@ -92,6 +141,143 @@ Item {
                 styleType: "Dialog"
             }
 
+            // The item page filters its list by name and by the places the items are kept in.
+            RowLayout {
+                visible: characterInfoTab.dialogCategory === CharacterInfoDialogController.Items
+                spacing: NorvaStyle.marginRelated
+
+                NorvaTextSearchField {
+                    id: itemFilter
+                    objectName: "characterInfoItemFilter"
+                    Layout.preferredWidth: 150
+                    onSearchTextChanged: {
+                        if (characterInfoTab.itemSummary) {
+                            characterInfoTab.itemSummary.updateNameFilter(searchText)
+                            ++characterInfoTab.listRevision
+                        }
+                    }
+                }
+                Repeater {
+                    model: characterInfoTab.itemPlaces
+                    delegate: NorvaCheckBox {
+                        objectName: "characterInfoItemPlace_" + modelData.flag
+                        text: modelData.text
+                        checked: characterInfoTab.itemSummary ? characterInfoTab.itemSummary[modelData.flag] : false
+                        onClicked: {
+                            if (characterInfoTab.itemSummary) {
+                                characterInfoTab.itemSummary[modelData.flag] = checked
+                                ++characterInfoTab.listRevision
+                            }
+                            checked = Qt.binding(function() {
+                                return characterInfoTab.itemSummary ? characterInfoTab.itemSummary[modelData.flag] : false
+                            })
+                        }
+                    }
+                }
+            }
+
+            // The appearances page lists outfits, mounts or summon skins.
+            RowLayout {
+                visible: characterInfoTab.dialogCategory === CharacterInfoDialogController.OutfitsMountsSummonSkins
+                spacing: NorvaStyle.marginRelated
+
+                Repeater {
+                    model: characterInfoTab.outfitKinds
+                    delegate: NorvaButton {
+                        objectName: "characterInfoOutfitKind" + modelData.filter
+                        text: modelData.text
+                        implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+                        checkable: true
+                        checked: characterInfoTab.outfitMountModel
+                                 ? characterInfoTab.outfitMountModel.typeFilter === modelData.filter : false
+                        onClicked: {
+                            if (characterInfoTab.outfitMountModel) {
+                                characterInfoTab.outfitMountModel.typeFilter = modelData.filter
+                                ++characterInfoTab.listRevision
+                            }
+                            checked = Qt.binding(function() {
+                                return characterInfoTab.outfitMountModel
+                                       ? characterInfoTab.outfitMountModel.typeFilter === modelData.filter : false
+                            })
+                        }
+                    }
+                }
+            }
+
+            // The achievements page sorts and filters its list.
+            ColumnLayout {
+                visible: characterInfoTab.dialogCategory === CharacterInfoDialogController.Achievements
+                spacing: 2
+
+                Repeater {
+                    model: [
+                        { name: "Sort", property: "sortingCriterion", choices: characterInfoTab.achievementSortings },
+                        { name: "Filter", property: "filterCriterion", choices: characterInfoTab.achievementFilters }
+                    ]
+                    delegate: RowLayout {
+                        readonly property var choiceRow: modelData
+                        spacing: NorvaStyle.marginRelated
+                        Repeater {
+                            model: choiceRow.choices
+                            delegate: NorvaButton {
+                                objectName: "characterInfoAchievements" + choiceRow.name + modelData.value
+                                text: modelData.text
+                                implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+                                checkable: true
+                                checked: characterInfoTab.achievements
+                                         ? characterInfoTab.achievements[choiceRow.property] === modelData.value : false
+                                onClicked: {
+                                    if (characterInfoTab.achievements)
+                                        characterInfoTab.achievements[choiceRow.property] = modelData.value
+                                    checked = Qt.binding(function() {
+                                        return characterInfoTab.achievements
+                                               ? characterInfoTab.achievements[choiceRow.property] === modelData.value : false
+                                    })
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            // The titles page filters its titles by name and kind.
+            RowLayout {
+                visible: characterInfoTab.dialogCategory === CharacterInfoDialogController.Titles
+                spacing: NorvaStyle.marginRelated
+
+                NorvaTextSearchField {
+                    id: titleNameFilter
+                    objectName: "characterInfoTitleFilter"
+                    Layout.preferredWidth: 150
+                    onSearchTextChanged: {
+                        if (characterInfoTab.titlesModel) {
+                            characterInfoTab.titlesModel.nameFilter = searchText
+                            ++characterInfoTab.listRevision
+                        }
+                    }
+                }
+                Repeater {
+                    model: characterInfoTab.titleFilters
+                    delegate: NorvaButton {
+                        objectName: "characterInfoTitleKind" + modelData.value
+                        text: modelData.text
+                        implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+                        checkable: true
+                        checked: characterInfoTab.titlesModel ? characterInfoTab.titlesModel.titleFilter === modelData.value : false
+                        onClicked: {
+                            if (characterInfoTab.titlesModel) {
+                                characterInfoTab.titlesModel.titleFilter = modelData.value
+                                ++characterInfoTab.listRevision
+                            }
+                            checked = Qt.binding(function() {
+                                return characterInfoTab.titlesModel
+                                       ? characterInfoTab.titlesModel.titleFilter === modelData.value : false
+                            })
+                        }
+                    }
+                }
+            }
+
             ListView {
                 id: pageList
                 objectName: "characterInfoPageList"
@@ -110,6 +296,7 @@ Item {
                         Layout.preferredHeight: 16
                     }
                     NorvaText {
+                        objectName: "characterInfoLineCaption"
                         Layout.fillWidth: true
                         text: modelData.caption
                         textFormat: Text.PlainText
@@ -117,6 +304,21 @@ Item {
                         styleType: "Dialog"
                         font.bold: modelData.heading === true
 
+                        MouseArea {
+                            // An item's line opens the item's information, an outfit's, mount's or
+                            // summon skin's line the outfit dialog showing it.
+                            objectName: "characterInfoLineArea"
+                            anchors.fill: parent
+                            enabled: modelData.typeId !== undefined || modelData.outfitId !== undefined
+                            acceptedButtons: Qt.LeftButton
+                            onClicked: {
+                                if (modelData.typeId !== undefined)
+                                    characterInfoTab.controller.openItemInformation(modelData.typeId)
+                                else
+                                    characterInfoTab.controller.openOutfitDialog(modelData.outfitId, modelData.isOutfit,
+                                                                                 modelData.isMount, modelData.isSummonSkin)
+                            }
+                        }
                         MouseArea {
                             // A title's line opens the title's context menu on a right click.
                             objectName: "characterTitleMenuArea"
@@ -132,6 +334,22 @@ Item {
                         styleType: "Dialog"
                     }
                 }
+            }
+
+            NorvaButton {
+                objectName: "characterInfoXpBoostButton"
+                visible: characterInfoTab.dialogCategory === CharacterInfoDialogController.GeneralStats
+                         && characterInfoTab.xpBoostButtonShown
+                text: qsTrId("skills_widget_xp_boost_button")
+                implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+                onClicked: characterInfoTab.controller.openStoreWithXpBoostCategory()
+            }
+            NorvaButton {
+                objectName: "characterInfoBlessingsButton"
+                visible: characterInfoTab.dialogCategory === CharacterInfoDialogController.CombatStats
+                text: qsTrId("inventory_blessings")
+                implicitWidth: Math.max(NorvaStyle.buttonWidthDefault, textFitWidth)
+                onClicked: characterInfoTab.controller.openBlessingsDialog()
             }
 
             RowLayout {
@@ -172,6 +390,7 @@ Item {
         if (!Controller)
             return Lines
         var Category = characterInfoTab.dialogCategory
+        var Revision = characterInfoTab.listRevision
         var Index
         // Separator types: 0 a value line, 1 a wider space, 2 a separator, 3 a section's heading,
         // 4 the experience boost button (not a line). Spaces and separators carry no caption of
@@ -189,13 +408,17 @@ Item {
                     Lines.push({ caption: Rows[Row].caption, value: Rows[Row].valueString })
             }
         }
-        var addModel = function(Model, Caption, Value) {
+        // Extra names the roles that each line also carries: { line field: role }.
+        var addModel = function(Model, Caption, Value, Extra) {
             if (!Model)
                 return
             for (var Row = 0; Row < Model.rowCount(); ++Row) {
                 var ModelIndex = Model.index(Row, 0)
-                Lines.push({ caption: String(Model.data(ModelIndex, Caption)),
-                             value: Value >= 0 ? String(Model.data(ModelIndex, Value)) : "" })
+                var Line = { caption: String(Model.data(ModelIndex, Caption)),
+                             value: Value >= 0 ? String(Model.data(ModelIndex, Value)) : "" }
+                for (var Field in Extra)
+                    Line[Field] = Model.data(ModelIndex, Extra[Field])
+                Lines.push(Line)
             }
         }
         if (Category === CharacterInfoDialogController.GeneralStats) {
@@ -235,9 +458,11 @@ Item {
             for (Index = 0; Index < Achievements.length; ++Index)
                 Lines.push({ caption: Achievements[Index].name, value: Achievements[Index].unlockDateString })
         } else if (Category === CharacterInfoDialogController.Items) {
-            addModel(Controller.itemSummary, 259, 265)
+            // Roles: 257 the type id, 259 the name, 265 the total amount.
+            addModel(Controller.itemSummary, 259, 265, { typeId: 257 })
         } else if (Category === CharacterInfoDialogController.OutfitsMountsSummonSkins) {
-            addModel(Controller.outfitMountModel, 258, -1)
+            // Roles: 257 the id, 258 the name, 263 to 265 the kind.
+            addModel(Controller.outfitMountModel, 258, -1, { outfitId: 257, isOutfit: 263, isMount: 264, isSummonSkin: 265 })
         } else if (Category === CharacterInfoDialogController.StorePurchases) {
             var Store = Controller.storePurchases
             if (Store) {

@@ -135,8 +135,18 @@ Item {
                 visible: mapTab.areaShown && !mapTab.selection.rejectDonations
                 text: visible ? qsTrId("cyclopediamap_area_donations").arg(mapTab.selection.areaDonationString)
                                                                        .arg(mapTab.selection.areaDonationThreshold) : ""
+                // Every area's donations, largest first.
+                tooltipText: visible ? mapTab.selection.areaDonationsTooltip : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
+            }
+            NorvaText {
+                objectName: "improvedRespawnText"
+                Layout.fillWidth: true
+                visible: donationText.visible
+                text: visible ? qsTrId("cyclopediamap_improved_respawn")
+                                .arg(Math.floor(mapTab.selection.percentUnlockedImprovedRespawn * 100)) : ""
+                textFormat: Text.PlainText
             }
             RowLayout {
                 visible: donationText.visible
@@ -169,6 +179,14 @@ Item {
                 text: mapTab.subAreaShown ? mapTab.selection.subAreaName + " - "
                                 + qsTrId("cyclopediamap_viewpoints").arg(mapTab.selection.viewpointsFound)
                                                                     .arg(mapTab.selection.viewpointsCount) : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+            }
+            NorvaText {
+                objectName: "subAreaUnlockable"
+                Layout.fillWidth: true
+                visible: mapTab.subAreaShown && mapTab.selection.unlockable
+                text: qsTrId("cyclopediamap_subarea_unlockable")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
             }
@@ -214,9 +232,12 @@ Item {
                     Repeater {
                         model: occurrences.commonCreatures.concat(occurrences.rareCreatures)
                                                           .concat(occurrences.dynamicCreatures)
-                        delegate: NorvaClickableText {
+                        // The whole name is the link to the monster's page.
+                        delegate: NorvaClickableLink {
+                            objectName: "creatureName"
                             text: modelData.raceName
-                            onClicked: mapTab.controller.onCreatureClicked(modelData.raceID)
+                            textFormat: Text.PlainText
+                            onLinkClicked: mapTab.controller.onCreatureClicked(modelData.raceID)
                         }
                     }
                 }

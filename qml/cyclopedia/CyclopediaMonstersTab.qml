@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtGraphicalEffects 1.12
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
@@ -211,9 +212,60 @@ Item {
                 objectName: "raceFigures"
                 textFormat: Text.PlainText
                 text: singleRace.race ? [singleRace.race.unlockState, singleRace.race.monsterDifficultyString,
-                                         singleRace.race.monsterRarityString, singleRace.race.hitpointsString,
-                                         singleRace.race.experienceString, singleRace.race.speedString,
-                                         singleRace.race.armorString].join("  ") : ""
+                                         singleRace.race.monsterRarityString].join("  ") : ""
+                styleType: "Dialog"
+            }
+            // The combat figures come with the first stage of details; before it they are unknown.
+            NorvaText {
+                objectName: "raceCombatFigures"
+                visible: singleRace.race !== null && singleRace.race.hasDetails1
+                textFormat: Text.PlainText
+                text: singleRace.race ? qsTrId("monsters_race_combat_figures").arg(singleRace.race.hitpointsString)
+                                                                               .arg(singleRace.race.experienceString)
+                                                                               .arg(singleRace.race.speedString)
+                                                                               .arg(singleRace.race.armorString) : ""
+                styleType: "Dialog"
+            }
+            // The kills the character has made and the kills each stage of details needs.
+            NorvaText {
+                objectName: "raceKills"
+                visible: singleRace.race !== null
+                textFormat: Text.PlainText
+                text: singleRace.race ? qsTrId("monsters_race_kills").arg(singleRace.race.totalKills)
+                                                                      .arg(singleRace.race.details1Kills)
+                                                                      .arg(singleRace.race.details2Kills)
+                                                                      .arg(singleRace.race.details3Kills) : ""
+                styleType: "Dialog"
+            }
+            // How the race fights, whether its loot is very rare and what unlocking it brings.
+            NorvaText {
+                objectName: "raceTraits"
+                readonly property var traits: {
+                    var Race = singleRace.race
+                    if (!Race)
+                        return []
+                    var Traits = []
+                    if (Race.isMeleeAttacker)
+                        Traits.push(qsTrId("monsters_race_attack_melee"))
+                    if (Race.isRangedAttacker)
+                        Traits.push(qsTrId("monsters_race_attack_ranged"))
+                    if (Race.isSpellcaster)
+                        Traits.push(qsTrId("monsters_race_attack_spells"))
+                    if (Race.doesNotAttack)
+                        Traits.push(qsTrId("monsters_race_attack_none"))
+                    if (Race.isVeryRare)
+                        Traits.push(qsTrId("monsters_race_very_rare"))
+                    // The bonus points are known with the race's combat figures, which also name
+                    // how it attacks.
+                    if (Race.isMeleeAttacker || Race.isRangedAttacker || Race.doesNotAttack)
+                        Traits.push(qsTrId("monsters_race_bonus_points").arg(Race.bonusPointsOnUnlockString))
+                    return Traits
+                }
+                visible: traits.length > 0
+                width: parent.width
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: traits.join(", ")
                 styleType: "Dialog"
             }
             NorvaText {
@@ -227,8 +279,18 @@ Item {
             Repeater {
                 model: singleRace.race ? singleRace.race.monsterSensitivities : []
                 delegate: Row {
+                    objectName: "sensitivityRow"
                     spacing: NorvaStyle.marginNarrow
+                    // The element's name also tells which bar is meant while the value is unknown.
+                    NorvaText {
+                        objectName: "sensitivityElement"
+                        width: 70
+                        textFormat: Text.PlainText
+                        text: modelData.elementName
+                        styleType: "Dialog"
+                    }
                     Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
                         width: 100
                         height: 8
                         color: "#202020"
@@ -248,18 +310,28 @@ Item {
             Repeater {
                 model: singleRace.race ? singleRace.race.monsterLoot : []
                 delegate: Column {
+                    objectName: "lootGroup"
                     property QtObject lootGroup: modelData
                     NorvaText {
+                        objectName: "lootRarity"
                         textFormat: Text.PlainText
                         text: lootGroup.rarityString
                         styleType: "Dialog"
+                        Tooltip {
+                            objectName: "lootRarityTooltip"
+                            anchors.fill: parent
+                            text: lootGroup.rarityTooltip
+                        }
                     }
                     Grid {
+                        objectName: "lootGrid"
                         columns: lootGroup.lootColumns
+                        rows: lootGroup.lootRows
                         spacing: 1
                         Repeater {
                             model: lootGroup.lootItems
                             delegate: MouseArea {
+                                objectName: "lootCell"
                                 width: 34
                                 height: 34
                                 acceptedButtons: Qt.LeftButton | Qt.RightButton
@@ -292,9 +364,31 @@ Item {
                                     visible: source != ""
                                     source: modelData.lootvalueImageSourceOverItem
                                 }
+                                // Objects that only drop during special events carry a mark in
+                                // their corner.
+                                Rectangle {
+                                    objectName: "lootSpecialEventMark"
+                                    anchors.right: parent.right
+                                    anchors.top: parent.top
+                                    anchors.margins: 2
+                                    width: 7
+                                    height: 7
+                                    radius: 3.5
+                                    visible: modelData.isSpecialEventOnly
+                                    color: NorvaStyle.gold1
+                                    border.color: "#000000"
+                                }
                                 Tooltip {
+                                    objectName: "lootCellTooltip"
                                     anchors.fill: parent
-                                    text: modelData.isEmpty ? "" : modelData.name
+                                    text: {
+                                        if (modelData.isEmpty)
+                                            return ""
+                                        var Lines = [modelData.name, modelData.dropCountString]
+                                        if (modelData.isSpecialEventOnly)
+                                            Lines.push(qsTrId("monsters_loot_special_event_only"))
+                                        return Lines.filter(function(Line) { return Line !== "" }).join("\n")
+                                    }
                                 }
                             }
                         }
@@ -303,6 +397,35 @@ Item {
             }
             Row {
                 spacing: NorvaStyle.marginNarrow
+                // The assigned bonus effect's icon, glowing where the renderer can draw the glow.
+                Item {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: bonusEffectIcon.implicitWidth
+                    height: bonusEffectIcon.implicitHeight
+                    visible: bonusEffectIcon.source != ""
+                    Loader {
+                        objectName: "bonusEffectIconGlow"
+                        anchors.fill: parent
+                        active: singleRace.race !== null && singleRace.race.bonusEffectAssigned
+                                && singleRace.race.graphicEffectsSupported
+                        sourceComponent: Glow {
+                            source: bonusEffectIcon
+                            radius: 4
+                            samples: 9
+                            spread: 0.4
+                            color: NorvaStyle.gold1
+                        }
+                    }
+                    Image {
+                        id: bonusEffectIcon
+                        objectName: "bonusEffectIcon"
+                        source: singleRace.race ? singleRace.race.bonusEffectIcon : ""
+                        Tooltip {
+                            anchors.fill: parent
+                            text: singleRace.race ? singleRace.race.bonusEffectDescription : ""
+                        }
+                    }
+                }
                 NorvaText {
                     objectName: "bonusEffectName"
                     textFormat: Text.PlainText
@@ -328,6 +451,14 @@ Item {
                     text: qsTrId("monsters_remove_bonus_effect")
                     width: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                     onClicked: monstersTab.controller.requestUnassignBonusEffect()
+                }
+                NorvaText {
+                    objectName: "unassignCost"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: singleRace.race !== null && singleRace.race.bonusEffectAssigned
+                    textFormat: Text.PlainText
+                    text: singleRace.race ? qsTrId("monsters_race_unassign_cost").arg(singleRace.race.unassignCostString) : ""
+                    styleType: "Dialog"
                 }
             }
             Row {

@@ -342,6 +342,32 @@ NorvaDialog {
                         onAccepted: marketDialog.createOffer()
                     }
                 }
+                // What the pieces cost together and the market's fee for the offer.
+                RowLayout {
+                    enabled: marketDialog.canCreateNewOffer && marketDialog.selectedAppearanceTypeID !== 0
+                    NorvaText {
+                        text: qsTrId("market_offer_price")
+                        styleType: "Dialog"
+                    }
+                    NorvaText {
+                        objectName: "priceText"
+                        Layout.preferredWidth: 90
+                        elide: Text.ElideRight
+                        text: controller ? controller.getPriceOrProfitMultistring(parseInt(amountField.text) || 0,
+                                                                                  parseInt(priceField.text) || 0) : ""
+                    }
+                    NorvaText {
+                        text: qsTrId("market_offer_fee")
+                        styleType: "Dialog"
+                    }
+                    NorvaText {
+                        objectName: "feeText"
+                        Layout.preferredWidth: 90
+                        elide: Text.ElideRight
+                        text: controller ? controller.getMarketFeeMultistring(parseInt(amountField.text) || 0,
+                                                                              parseInt(priceField.text) || 0) : ""
+                    }
+                }
                 RowLayout {
                     enabled: marketDialog.canCreateNewOffer && marketDialog.selectedAppearanceTypeID !== 0
                     NorvaText {

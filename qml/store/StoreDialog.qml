@@ -199,6 +199,28 @@ NorvaDialog {
                         anchors.fill: parent
                         onClicked: storeDialog.controller.onFeaturedOfferClicked()
                     }
+                    // The player steps through the banners in both directions.
+                    NorvaButton {
+                        objectName: "previousFeaturedOffer"
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 24
+                        height: 24
+                        visible: storeDialog.controller ? storeDialog.controller.featuredOffers.length > 1 : false
+                        imageSource: "/images/icon-arrow-rightlarge.png"
+                        imageMirrored: true
+                        onClicked: storeDialog.controller.getPreviousFeaturedOffer()
+                    }
+                    NorvaButton {
+                        objectName: "nextFeaturedOffer"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 24
+                        height: 24
+                        visible: storeDialog.controller ? storeDialog.controller.featuredOffers.length > 1 : false
+                        imageSource: "/images/icon-arrow-rightlarge.png"
+                        onClicked: storeDialog.controller.getNextFeaturedOffer()
+                    }
                     Timer {
                         running: parent.visible && storeDialog.controller.displayTimePerFeature > 0
                         repeat: true
@@ -280,13 +302,27 @@ NorvaDialog {
 
                         Repeater {
                             model: storeDialog.selectedOffer ? storeDialog.selectedOffer.quantities : []
-                            delegate: NorvaButton {
-                                objectName: "buyButton_" + modelData.offerID
-                                text: qsTrId(modelData.currencyType === 2 ? "store_buy_quantity_for_tournament_coins"
-                                                                          : "store_buy_quantity")
-                                      .arg(modelData.quantity).arg(modelData.priceString)
-                                enabled: modelData.canBeBought
-                                onClicked: storeDialog.controller.buyOffer(modelData.offerID)
+                            delegate: ColumnLayout {
+                                spacing: 0
+                                NorvaButton {
+                                    objectName: "buyButton_" + modelData.offerID
+                                    text: qsTrId(modelData.currencyType === 2 ? "store_buy_quantity_for_tournament_coins"
+                                                                              : "store_buy_quantity")
+                                          .arg(modelData.quantity).arg(modelData.priceString)
+                                    enabled: modelData.canBeBought
+                                    onClicked: storeDialog.controller.buyOffer(modelData.offerID)
+                                }
+                                // Why the quantity cannot be bought, or the sale it is on.
+                                NorvaText {
+                                    objectName: "quantityNote_" + modelData.offerID
+                                    Layout.maximumWidth: 240
+                                    visible: text !== ""
+                                    text: !modelData.canBeBought ? modelData.disabledReasons.join("<br/>")
+                                                                 : modelData.saleStringShort
+                                    textFormat: Text.StyledText
+                                    wrapMode: Text.Wrap
+                                    styleType: "Dialog"
+                                }
                             }
                         }
                         NorvaButton {

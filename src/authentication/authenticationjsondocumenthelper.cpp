@@ -48,10 +48,10 @@ int32_t locationFromText(const QString& Text)
 
 TAuthenticationJsonDocumentHelper::~TAuthenticationJsonDocumentHelper() = default;
 
-QJsonDocument
+::shared::TOrderedJsonObject
 TAuthenticationJsonDocumentHelper::createLoginRequest(const TGameserverLoginRequestData& Credentials) const
 {
-    QJsonObject Request;
+    ::shared::TOrderedJsonObject Request;
     Request.insert(QStringLiteral("type"), QStringLiteral("login"));
     Request.insert(QStringLiteral("email"), Credentials.email);
     Request.insert(QStringLiteral("password"), Credentials.password);
@@ -60,17 +60,17 @@ TAuthenticationJsonDocumentHelper::createLoginRequest(const TGameserverLoginRequ
     if (!Credentials.emailCode.isEmpty())
         Request.insert(QStringLiteral("emailcode"), Credentials.emailCode);
     Request.insert(QStringLiteral("stayloggedin"), Credentials.stayLoggedIn);
-    return QJsonDocument(Request);
+    return Request;
 }
 
-QJsonDocument TAuthenticationJsonDocumentHelper::createEMailCodeRequest(const QString& EMail,
-                                                                        const QString& Password) const
+::shared::TOrderedJsonObject TAuthenticationJsonDocumentHelper::createEMailCodeRequest(const QString& EMail,
+                                                                                       const QString& Password) const
 {
-    QJsonObject Request;
+    ::shared::TOrderedJsonObject Request;
     Request.insert(QStringLiteral("type"), QStringLiteral("emailcoderequest"));
     Request.insert(QStringLiteral("email"), EMail);
     Request.insert(QStringLiteral("password"), Password);
-    return QJsonDocument(Request);
+    return Request;
 }
 
 bool TAuthenticationJsonDocumentHelper::readWorld(const QJsonObject& Object, TWorldData& World) const

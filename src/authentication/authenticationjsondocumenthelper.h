@@ -5,6 +5,7 @@
 #include "authentication/types/playsessiondata.h"
 #include "authentication/types/surveydata.h"
 #include "authentication/types/worlddata.h"
+#include "shared/orderedjsonobject.h"
 #include "trade/duepaymentinformation.h"
 
 #include <QJsonDocument>
@@ -23,10 +24,11 @@ class TAuthenticationJsonDocumentHelper
 public:
     virtual ~TAuthenticationJsonDocumentHelper();
 
-    // {"type":"login","email","password",["token"],["emailcode"],"stayloggedin"}; the token and the
-    // e-mail code only when not empty.
-    virtual QJsonDocument createLoginRequest(const TGameserverLoginRequestData& Credentials) const;
-    virtual QJsonDocument createEMailCodeRequest(const QString& EMail, const QString& Password) const;
+    // {"type":"login","email","password",["token"],["emailcode"],"stayloggedin"}, in this order, as
+    // the service reads them; the token and the e-mail code only when not empty.
+    virtual ::shared::TOrderedJsonObject createLoginRequest(const TGameserverLoginRequestData& Credentials) const;
+    // {"type":"emailcoderequest","email","password"}, in this order.
+    virtual ::shared::TOrderedJsonObject createEMailCodeRequest(const QString& EMail, const QString& Password) const;
     // False (and the world untouched) when a required key is missing.
     virtual bool readWorld(const QJsonObject& Object, TWorldData& World) const;
     // False when "name" or "worldid" is missing.

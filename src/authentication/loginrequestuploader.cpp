@@ -66,14 +66,14 @@ void TLoginRequestUploader::uploadLoginRequest(const TGameserverLoginRequestData
 {
     if (refuseUnusableUrl())
         return;
-    upload(m_Url, m_pJsonHelper->createLoginRequest(Credentials));
+    uploadInOrder(m_Url, m_pJsonHelper->createLoginRequest(Credentials));
 }
 
 void TLoginRequestUploader::uploadEMailCodeRequest(const QString& EMail, const QString& Password)
 {
     if (refuseUnusableUrl())
         return;
-    upload(m_Url, m_pJsonHelper->createEMailCodeRequest(EMail, Password));
+    uploadInOrder(m_Url, m_pJsonHelper->createEMailCodeRequest(EMail, Password));
 }
 
 bool TLoginRequestUploader::refuseUnusableUrl()

@@ -14,7 +14,6 @@
 #include "client/translationholder.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
-#include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "renderer/softwarescenegraph.h"
 #include "shared/crashhandler.h"
 #include "shared/downloadpool.h"
@@ -383,10 +382,7 @@ void TGameApplication::applyClientWindowOptions()
         m_pMainWindow->setWindowState(Qt::WindowFullScreen);
         if (m_pGameClient != nullptr)
         {
-            if (const auto pMapWindow = m_pGameClient->getMapWindowController())
-            {
-                pMapWindow->updateCameraAndHUDs();
-            }
+            m_pGameClient->onFullscreenModeEntered();
         }
     }
     if (m_pGameClient != nullptr)

@@ -564,6 +564,14 @@ std::shared_ptr<norva::gamewindow::TMapWindowController> TGameClient::getMapWind
     return m_Services.find<norva::gamewindow::TMapWindowController>();
 }
 
+void TGameClient::onFullscreenModeEntered()
+{
+    if (const auto pMapWindow = getMapWindowController())
+    {
+        pMapWindow->updateCameraAndHUDs();
+    }
+}
+
 void TGameClient::onAssetsComplete()
 {
     if (getAssetManager()->getState() == norva::assets::TAssetManager::COMPLETE)
@@ -1047,6 +1055,12 @@ TGameClient::createGameSessionMetaInfos(const norva::authentication::TGameserver
     auto pGameserver = std::make_shared<norva::game::TGameserverGameSessionMetaInfo>();
     pGameserver->fillConfigurationFromConfig(Config);
     pGameserver->fillMovementConfigurationFromConfig(Config);
+    // A new character login is under way: the end of the session before it no longer leads back
+    // to the character list.
+    if (m_pDisconnectReactionController)
+    {
+        m_pDisconnectReactionController->setShowCharacterSelectionAfterDisconnect(false);
+    }
     pGameserver->startData = Credentials;
     pGameserver->startData.character = Character;
     pGameserver->startData.appearancesVersion = getAssetManager()->getAppearancesVersion();

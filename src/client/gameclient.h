@@ -302,6 +302,9 @@ public slots:
     // (status line and text message), and the launcher repairs the installation at the next start.
     void onSpritesheetUncompressFailed(norva::sprites::TSpritesheetID SpritesheetID) override;
     void onBeforeRenderFrameMainThread();
+    // The window has entered full screen: the map window fits its zoom and the creature marks to
+    // the new size at once.
+    void onFullscreenModeEntered();
     // A session-dump start (type 209) replaces the queue with its replay and starts it; every
     // other action is ignored.
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);

@@ -12,6 +12,7 @@
 #include "protocol/protocolmessagequeue.h"
 
 #include <QDebug>
+#include <QPointer>
 
 #include <exception>
 
@@ -79,9 +80,14 @@ void startGameserverGameSession(TGameClient& Client,
     // not be saved is shown as the client's errors are.
     if (const auto pCharacterConfiguration = pSession->getCharacterConfigurationManager())
     {
-        QObject::connect(pCharacterConfiguration.get(),
-                         &norva::config::TCharacterConfigurationManager::characterConfigurationNotSaved, &Client,
-                         &TGameClient::showErrorAsPopupAndCriticalLog);
+        pCharacterConfiguration->setSaveFailureReporter(
+            [pClient = QPointer<TGameClient>(&Client)](const QString& Text)
+            {
+                if (pClient)
+                {
+                    emit pClient->showErrorAsPopupAndCriticalLog(Text);
+                }
+            });
     }
     pSession->startGameserverLogin();
     pSession->activate();

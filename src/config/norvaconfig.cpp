@@ -179,9 +179,9 @@ int64_t TNorvaConfig::getNumericalEffectMergeDuration() const
     return getInt64Value(GraphicsGroup, QStringLiteral("numericalEffectMergeDurationMsec"), 100);
 }
 
-uint64_t TNorvaConfig::getMaxMillisecondsToFinishCurrentMovementBeforeSendNext() const
+int64_t TNorvaConfig::getMaxMillisecondsToFinishCurrentMovementBeforeSendNext() const
 {
-    return getUInt64Value(MovementGroup, QStringLiteral("maxMillisecondsToFinishCurrentMovementBeforeSendNext"), 0);
+    return getInt64Value(MovementGroup, QStringLiteral("maxMillisecondsToFinishCurrentMovementBeforeSendNext"), 0);
 }
 
 double TNorvaConfig::getMinPercentageOfCurrentMovementBeforeSendNext() const

@@ -44,7 +44,7 @@ public:
     int64_t getTemporaryMarkDisplayDuration() const;
     int64_t getMillisecondsForAmbientLightChange() const;
     int64_t getNumericalEffectMergeDuration() const;
-    uint64_t getMaxMillisecondsToFinishCurrentMovementBeforeSendNext() const;
+    int64_t getMaxMillisecondsToFinishCurrentMovementBeforeSendNext() const;
     double getMinPercentageOfCurrentMovementBeforeSendNext() const;
     // The game server's RSA modulus (1024 bits, exponent 65537), given as hexadecimal text in
     // [NETWORK] gameserverRsaPublicKey and returned as big-endian bytes. A setting that is no such

@@ -124,9 +124,11 @@ TCyclopediaSessionModule::TCyclopediaSessionModule()
                  pHandler->setCyclopediaMapStaticDataStorage(pStaticData);
              }
          });
+    // Auctions end at a moment of the real world: their countdown follows the present also in a
+    // replay.
     part<THousesStorage>("HousesStorage", Storages,
                          [](TGameSessionModuleContext& Context)
-                         { return std::make_shared<THousesStorage>(Context.clockService()); });
+                         { return std::make_shared<THousesStorage>(Context.realClockService()); });
     partFrom<TMonsterRaceStorage>("MonsterRaceStorage", Storages);
     partFrom<TMonsterBonusEffectStorage>("MonsterBonusEffectStorage", Storages);
     partFrom<TCharacterInfoStorage>("CharacterInfoStorage", Storages);

@@ -194,7 +194,7 @@ void applyMonsterCyclopediaBonusEffectsMessage(const pbm::GameserverMessageMonst
             UnlockedRaces.push_back(std::move(Race));
         }
     }
-    for (const std::uint32_t RaceId : Message.race_ids())
+    for (const std::uint32_t RaceId : Message.fully_unlocked_race_ids())
     {
         UnlockedRaces.push_back(minimalRace(TMonsterRaceID(RaceId), Factory));
     }
@@ -202,8 +202,8 @@ void applyMonsterCyclopediaBonusEffectsMessage(const pbm::GameserverMessageMonst
     BonusEffectStorage.setBonusEffects(BonusEffects);
     BonusEffectStorage.setBonusPoints(Message.bonus_points());
     BonusEffectStorage.setRemainingNumberOfAssignableBonusEffects(
-        Message.has_remaining_assignable() ? std::uint8_t(Message.remaining_assignable())
-                                           : TMonsterBonusEffectStorage::UnlimitedAssignableBonusEffects);
+        Message.has_remaining_assignable_bonus_effects() ? std::uint8_t(Message.remaining_assignable_bonus_effects())
+                                                         : TMonsterBonusEffectStorage::UnlimitedAssignableBonusEffects);
 }
 
 void applyResourceBalanceMessage(const pbm::GameserverMessageResourceBalance& Message,

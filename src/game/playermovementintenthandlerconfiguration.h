@@ -8,7 +8,7 @@ namespace norva::game
 // How early the next step is sent while the current one is still under way.
 struct TPlayerMovementIntentHandlerConfiguration
 {
-    uint64_t maxMillisecondsToFinishCurrentMovementBeforeSendNext = 0;
+    int64_t maxMillisecondsToFinishCurrentMovementBeforeSendNext = 0;
     double minPercentageOfCurrentMovementBeforeSendNext = 1.0;
 };
 

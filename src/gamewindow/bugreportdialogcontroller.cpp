@@ -161,7 +161,7 @@ void TBugReportDialogController::requestSendBugReport(int ClassificationIndex, Q
             break;
         }
         case ClassificationTypo:
-            pHandler->sendTypoBugReport(Comment, m_ReportedSpeakerName, m_ReportedText);
+            pHandler->sendTypoReport(Comment, m_ReportedSpeakerName, m_ReportedText);
             break;
         case ClassificationTechnical:
             pHandler->sendTechnicalBugReport(Comment);

@@ -84,6 +84,8 @@ void THighscoresProtocolMessageHandler::requestHighscores(int RequestType, int P
         }
         Message.add_world_types(static_cast<pb::WORLD_TYPE>(WorldType));
     }
+    // The dialog offers no choice among the server's world groups: every group is asked for.
+    Message.set_world_group_filter(pb::WORLD_GROUP_FILTER_ANY);
     Message.set_vocation_filter(
         static_cast<pb::VOCATION_FILTER>(norva::protocol::convertVocationFilter(VocationFilter)));
     emit sendHighscoresMessage(Message);

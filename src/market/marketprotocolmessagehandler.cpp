@@ -165,7 +165,7 @@ void TMarketProtocolMessageHandler::createOffer(std::int32_t OfferKind, std::uin
     Message.set_offer_type(OfferKind != MarketBuyOffer ? pb::OFFER_TYPE_SELL : pb::OFFER_TYPE_BUY);
     setUpgradeableType(*Message.mutable_object_type(), ObjectTypeId, Tier);
     Message.set_amount(Amount);
-    Message.set_unit_price(PiecePrice);
+    Message.set_piece_price(PiecePrice);
     Message.set_anonymous(Anonymous);
     emit sendMarketCreate(Message);
 }

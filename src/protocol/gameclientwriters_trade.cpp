@@ -60,7 +60,7 @@ void TProtobufClientMessageTranslator::writeMarketCreate(const GameclientMessage
     m_pDeviceWriter->writeUInt8(static_cast<quint8>(Message.offer_type()));
     writeUpgradeableType(Message.object_type());
     m_pDeviceWriter->writeUInt16(static_cast<quint16>(Message.amount()));
-    m_pDeviceWriter->writeUInt64(Message.unit_price());
+    m_pDeviceWriter->writeUInt64(Message.piece_price());
     m_pDeviceWriter->writeBool(Message.anonymous());
 }
 

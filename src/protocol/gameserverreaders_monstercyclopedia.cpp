@@ -163,12 +163,12 @@ void TProtobufServerMessageTranslator::readMonsterCyclopediaBonusEffects(
     const uint8_t remaining = m_pStreamReader->readUInt8();
     if (remaining != NoAssignmentLimit)
     {
-        Message.set_remaining_assignable(remaining);
+        Message.set_remaining_assignable_bonus_effects(remaining);
     }
     const uint16_t raceCount = m_pStreamReader->readUInt16();
     for (uint16_t index = 0; index < raceCount; ++index)
     {
-        Message.add_race_ids(m_pStreamReader->readUInt16());
+        Message.add_fully_unlocked_race_ids(m_pStreamReader->readUInt16());
     }
 }
 

@@ -43,8 +43,8 @@ void TBugReportProtocolMessageHandler::sendMapBugReport(const QString& Comment,
     emit sendBugReport(Message);
 }
 
-void TBugReportProtocolMessageHandler::sendTypoBugReport(const QString& Comment, const QString& SpeakerName,
-                                                         const QString& Text)
+void TBugReportProtocolMessageHandler::sendTypoReport(const QString& Comment, const QString& SpeakerName,
+                                                      const QString& Text)
 {
     pb::GameclientMessageBugReport Message = makeReport(pb::BUG_REPORT_CLASSIFICATION_TYPO, Comment);
     pb::TypoReport* pTypo = Message.mutable_typo();

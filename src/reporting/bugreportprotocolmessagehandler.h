@@ -27,7 +27,7 @@ public:
     ~TBugReportProtocolMessageHandler() override;
 
     virtual void sendMapBugReport(const QString& Comment, const norva::worldmap::TWorldMapCoordinate& Position);
-    virtual void sendTypoBugReport(const QString& Comment, const QString& SpeakerName, const QString& Text);
+    virtual void sendTypoReport(const QString& Comment, const QString& SpeakerName, const QString& Text);
     virtual void sendTechnicalBugReport(const QString& Comment);
     virtual void sendOtherBugReport(const QString& Comment);
 

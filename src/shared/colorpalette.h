@@ -21,10 +21,12 @@ const std::array<QRgb, OUTFIT_PALETTE_SIZE>& outfitPalette();
 QColor outfitColorFromIndex(int Index);
 // The first palette index whose colour equals Color, or 0 when none does.
 uint8_t outfitColorIndexFromColor(const QColor& Color);
-// An outfit colour index as the server or a data file sends it: one past the palette becomes 0.
+// An outfit colour index as the server or a data file sends it: the game carries one byte, so only
+// the low byte counts, and a byte past the palette becomes 0.
 inline uint8_t outfitColorIndexOrZero(uint32_t Index)
 {
-    return Index < uint32_t(OUTFIT_PALETTE_SIZE) ? uint8_t(Index) : 0;
+    const uint8_t LowByte = uint8_t(Index & 0xFFu);
+    return LowByte < OUTFIT_PALETTE_SIZE ? LowByte : 0;
 }
 // The colour of a hit-point bar for the fraction of hit points left.
 QColor healthColor(float Fraction);

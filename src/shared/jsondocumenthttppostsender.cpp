@@ -27,11 +27,16 @@ TJsonDocumentHttpPostSender::~TJsonDocumentHttpPostSender() = default;
 
 void TJsonDocumentHttpPostSender::send(const QUrl& Url, const QJsonDocument& Document)
 {
+    sendCompactJson(Url, Document.toJson(QJsonDocument::Compact));
+}
+
+void TJsonDocumentHttpPostSender::sendCompactJson(const QUrl& Url, const QByteArray& Body)
+{
     QNetworkRequest Request(Url);
     Request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     Request.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"metadata\""));
     m_TimeLimits.applyTo(Request);
-    QNetworkReply* pReply = m_pNetworkAccessManager->post(Request, Document.toJson(QJsonDocument::Compact));
+    QNetworkReply* pReply = m_pNetworkAccessManager->post(Request, Body);
     m_TimeLimits.arm(pReply, m_pTimers);
     const qint64 MaximumReplySize = m_MaximumReplySize;
     const auto cutOffOversizedReply = [pReply, MaximumReplySize](qint64 Size)

@@ -40,6 +40,9 @@ public:
     // POST of the compact document with Content-Type "application/json" and the Content-Disposition
     // form-data; name="metadata". Returns at once.
     virtual void send(const QUrl& Url, const QJsonDocument& Document);
+    // The same with a body already written as compact JSON, for requests whose keys go out in an
+    // order of their own.
+    void sendCompactJson(const QUrl& Url, const QByteArray& Body);
 
     // For the requests sent from now on.
     void setTransferTimeoutMilliseconds(int Milliseconds) { m_TimeLimits.silenceMilliseconds = Milliseconds; }

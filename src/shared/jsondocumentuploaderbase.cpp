@@ -2,6 +2,7 @@
 
 #include "shared/jsondocumenthttppostsender.h"
 #include "shared/jsonvalidatorgetters.h"
+#include "shared/orderedjsonobject.h"
 
 #include <QJsonParseError>
 
@@ -35,6 +36,14 @@ void TJsonDocumentUploaderBase::upload(const QUrl& Url, const QJsonDocument& Doc
     if (m_pJsonDocumentHttpPostSender)
     {
         m_pJsonDocumentHttpPostSender->send(Url, Document);
+    }
+}
+
+void TJsonDocumentUploaderBase::uploadInOrder(const QUrl& Url, const TOrderedJsonObject& Document)
+{
+    if (m_pJsonDocumentHttpPostSender)
+    {
+        m_pJsonDocumentHttpPostSender->sendCompactJson(Url, Document.toJson());
     }
 }
 

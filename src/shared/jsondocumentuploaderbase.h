@@ -13,6 +13,7 @@ namespace shared
 {
 
 class TJsonDocumentHttpPostSender;
+class TOrderedJsonObject;
 
 // Turns the raw reply of a web service into success or failure by the services' convention: a
 // network failure, a body that is not JSON (code -100) or a non-zero "errorCode" with its
@@ -26,6 +27,8 @@ public:
     ~TJsonDocumentUploaderBase() override;
 
     virtual void upload(const QUrl& Url, const QJsonDocument& Document);
+    // Posts the members in their own order.
+    void uploadInOrder(const QUrl& Url, const TOrderedJsonObject& Document);
 
     // The outcome of the last evaluated reply; read them in a slot connected to finished.
     const QString& getLastErrorString() const { return m_LastErrorString; }

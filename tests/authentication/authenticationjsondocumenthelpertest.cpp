@@ -48,7 +48,7 @@ TEST(AuthenticationJsonDocumentHelper, LoginRequestCarriesTokenAndEMailCodeOnlyW
     {
         TGameserverLoginRequestData Credentials{"a@b.c",           "secret", Case.Token, Case.Code,
                                                 Case.StayLoggedIn, "key",    {},         0};
-        const QJsonObject Request = Helper.createLoginRequest(Credentials).object();
+        const QJsonObject Request = Helper.createLoginRequest(Credentials).toObject();
         EXPECT_EQ(Request.keys(), Case.Keys) << Case.Token.toStdString() << "/" << Case.Code.toStdString();
         EXPECT_EQ(Request.value("type").toString(), "login");
         EXPECT_EQ(Request.value("email").toString(), "a@b.c");
@@ -61,7 +61,7 @@ TEST(AuthenticationJsonDocumentHelper, LoginRequestCarriesTokenAndEMailCodeOnlyW
         EXPECT_FALSE(QJsonDocument(Request).toJson().contains("key\""));
     }
 
-    const QJsonObject CodeRequest = Helper.createEMailCodeRequest("a@b.c", "secret").object();
+    const QJsonObject CodeRequest = Helper.createEMailCodeRequest("a@b.c", "secret").toObject();
     EXPECT_EQ(CodeRequest, parse(R"({"type":"emailcoderequest","email":"a@b.c","password":"secret"})"));
 }
 

@@ -432,8 +432,8 @@ TEST(AuthenticationProcessController, NoticesFollowEachOtherAndHonourTheStoredCh
 }
 
 // The returner notice of the game window: the reply's flag shows it, its continue button closes it
-// with one dialogClosed, and the login moves on by one step only: the due payments wait for the
-// player before the survey and the list follow.
+// and reports the closing once more, and the login moves on by one step only: the due payments
+// wait for the player before the survey and the list follow.
 TEST(AuthenticationProcessController, TheReturnerNoticeOnItsQmlContinuesToTheNextNoticeOnly)
 {
     const TEnglishTexts Texts;
@@ -455,7 +455,7 @@ TEST(AuthenticationProcessController, TheReturnerNoticeOnItsQmlContinuesToTheNex
     QTest::mouseClick(Fixture.Window.window(), Qt::LeftButton, Qt::NoModifier,
                       pContinue->mapToScene(QPointF(pContinue->width() / 2, pContinue->height() / 2)).toPoint());
     ASSERT_TRUE(waitFor([&] { return Fixture.pDuePayment->shown == 1; }));
-    EXPECT_EQ(Closed.size(), 1);
+    EXPECT_EQ(Closed.size(), 2);
     EXPECT_EQ(Dialog.getDialogItem(), nullptr);
     // Whatever is still queued runs; the due payment notice stays the current step.
     QTest::qWait(200);
@@ -465,7 +465,7 @@ TEST(AuthenticationProcessController, TheReturnerNoticeOnItsQmlContinuesToTheNex
     ASSERT_TRUE(waitFor([&] { return Fixture.pSurvey->shown == 1; }));
     emit Fixture.pSurvey->dialogClosed();
     ASSERT_TRUE(waitFor([&] { return Fixture.pSelection->shown == 1; }));
-    EXPECT_EQ(Closed.size(), 1);
+    EXPECT_EQ(Closed.size(), 2);
 
     // An account whose reply does not ask for the notice passes over it.
     Fixture.Controller.stopLoginProcess();
@@ -473,7 +473,7 @@ TEST(AuthenticationProcessController, TheReturnerNoticeOnItsQmlContinuesToTheNex
     Fixture.loginToCharacterList("plain@local");
     EXPECT_FALSE(Fixture.pUploader->hasReturnerNotification());
     EXPECT_EQ(Dialog.getDialogItem(), nullptr);
-    EXPECT_EQ(Closed.size(), 1);
+    EXPECT_EQ(Closed.size(), 2);
 }
 
 TEST(AuthenticationProcessController, ADueBalancingNoticeIsShownBeforeTheList)

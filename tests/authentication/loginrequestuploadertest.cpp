@@ -137,6 +137,41 @@ TEST(LoginRequestUploader, AnUnusableServiceUrlFailsWithAMessageThatSaysSo)
     }
 }
 
+TEST(LoginRequestUploader, PostsTheRequestKeysInTheServicesOrder)
+{
+    struct TCase
+    {
+        TGameserverLoginRequestData Credentials;
+        QByteArray Body;
+    };
+    const TCase Cases[] = {
+        {{"a@b.c", "pw", "", "", false, "key", {}, 0},
+         R"({"type":"login","email":"a@b.c","password":"pw","stayloggedin":false})"},
+        {{"a@b.c", "pw", "123456", "ABCDEF", true, "key", {}, 0},
+         R"({"type":"login","email":"a@b.c","password":"pw","token":"123456","emailcode":"ABCDEF","stayloggedin":true})"},
+        {{"\"q\"@b.c", "p\u00e4w", "", "7", false, "", {}, 0},
+         "{\"type\":\"login\",\"email\":\"\\\"q\\\"@b.c\",\"password\":\"p\xc3\xa4w\",\"emailcode\":\"7\","
+         "\"stayloggedin\":false}"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        TUploaderFixture Fixture;
+        QSignalSpy Finished(Fixture.pUploader.get(), &::shared::TJsonDocumentUploaderBase::finished);
+        Fixture.pUploader->uploadLoginRequest(Case.Credentials);
+        ASSERT_TRUE(Finished.wait(10000));
+        ASSERT_FALSE(Fixture.Server.requests().empty());
+        EXPECT_EQ(Fixture.Server.requests().back().body.toStdString(), Case.Body.toStdString());
+    }
+
+    TUploaderFixture Fixture;
+    QSignalSpy Finished(Fixture.pUploader.get(), &::shared::TJsonDocumentUploaderBase::finished);
+    Fixture.pUploader->uploadEMailCodeRequest("a@b.c", "pw");
+    ASSERT_TRUE(Finished.wait(10000));
+    ASSERT_FALSE(Fixture.Server.requests().empty());
+    EXPECT_EQ(Fixture.Server.requests().back().body.toStdString(),
+              R"({"type":"emailcoderequest","email":"a@b.c","password":"pw"})");
+}
+
 TEST(LoginRequestUploader, ResendButtonFlagComesWithCodeEightAndStaysUntilTheNextOne)
 {
     TUploaderFixture Fixture;

@@ -5,6 +5,7 @@
 #include "chat/chatmessagemode.h"
 #include "chat/clientchatentryfactory.h"
 #include "chat/text/textstorage.h"
+#include "chat/whiteblacklist.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "effects/effectstorage.h"
@@ -75,6 +76,7 @@ struct TChatWorld
     }
 
     std::shared_ptr<TChatChannel> npcChannel() const { return Channels->findChannel(TNpcChatChannelIdentifier()); }
+    uint32_t npcChannelEntryCount() const { return npcChannel() ? npcChannel()->getEntryCount() : 0; }
 
     // The handler hears of option changes once per event-loop turn.
     void setOption(EClientOption Option, bool Value)
@@ -297,6 +299,50 @@ TEST_F(ChatProtocol, ChannelMessagesOpenCloseAndListChannels)
     Handler.handleTalkMessage(talk(EChatmessageMode::PrivateFrom, QStringLiteral("in the tab"), QStringLiteral("Ann")));
     EXPECT_EQ(texts(Channels->findChannel(TMessageToChatChannelIdentifier(QStringLiteral("Ann")))),
               QStringList{QStringLiteral("in the tab")});
+}
+
+// With the client's lists, a talk of a black-listed speaker, an ignored yell or an ignored private
+// message is held back, unless the white list lets the speaker through; non-player characters,
+// gamemasters and barks always get through.
+TEST_F(ChatProtocol, TheListsHoldBackWhatIgnoredSpeakersSay)
+{
+    const auto pLists = std::make_shared<TWhiteBlacklist>(nullptr);
+    pLists->addBlacklistEntry(QStringLiteral("Mallory"), false);
+    pLists->addWhitelistEntry(QStringLiteral("Alice"), false);
+    pLists->setIgnoreYelling(true);
+    pLists->setIgnorePrivateMessages(true);
+    Handler.setWhiteBlacklist(pLists);
+    QSignalSpy Filtered(pLists.get(), &TWhiteBlacklist::messageFiltered);
+
+    struct TCase
+    {
+        EChatmessageMode mode;
+        const char* speaker;
+        bool heard;
+    };
+    for (const TCase& Case : std::initializer_list<TCase>{
+             {EChatmessageMode::Say, "Mallory", false},
+             {EChatmessageMode::Say, "Bob", true},
+             {EChatmessageMode::Yell, "Bob", false},
+             {EChatmessageMode::Yell, "Alice", true},
+             {EChatmessageMode::PrivateFrom, "Bob", false},
+             {EChatmessageMode::PrivateFrom, "Alice", true},
+             {EChatmessageMode::NpcFrom, "Mallory", true},
+             {EChatmessageMode::BarkLogged, "Mallory", true},
+         })
+    {
+        const int Before = int(Channels->getLocalChatChannel()->getEntryCount() + npcChannelEntryCount());
+        Handler.handleTalkMessage(talk(Case.mode, QStringLiteral("line"), QString::fromLatin1(Case.speaker)));
+        const int After = int(Channels->getLocalChatChannel()->getEntryCount() + npcChannelEntryCount());
+        EXPECT_EQ(After - Before, Case.heard ? 1 : 0) << int(Case.mode) << " " << Case.speaker;
+    }
+    EXPECT_EQ(Filtered.count(), 3);
+
+    // Without the lists every line is heard.
+    Handler.setWhiteBlacklist(nullptr);
+    const auto Before = Channels->getLocalChatChannel()->getEntryCount();
+    Handler.handleTalkMessage(talk(EChatmessageMode::Say, QStringLiteral("line"), QStringLiteral("Mallory")));
+    EXPECT_EQ(Channels->getLocalChatChannel()->getEntryCount(), Before + 1);
 }
 
 } // namespace

@@ -322,8 +322,8 @@ TEST_F(MonsterCyclopediaMessages, BonusEffectsFillBothStoragesInOrderWith255ForN
     pDodge->set_name("Dodge");
     pDodge->set_bonus_type(mpb::MONSTER_BONUS_TYPE_DEFENSIVE);
     pDodge->set_is_unlocked(true);
-    Message.add_race_ids(DragonLord);
-    Message.add_race_ids(NotInStaticData);
+    Message.add_fully_unlocked_race_ids(DragonLord);
+    Message.add_fully_unlocked_race_ids(NotInStaticData);
     applyMonsterCyclopediaBonusEffectsMessage(Message, m_Races, m_BonusEffects, m_Factory);
 
     EXPECT_EQ(Order, (QStringList{"races", "effects", "points", "remaining"}));
@@ -362,8 +362,8 @@ TEST_F(MonsterCyclopediaMessages, BonusEffectsFillBothStoragesInOrderWith255ForN
     mpb::GameserverMessageMonsterCyclopediaBonusEffects Later;
     Later.set_bonus_points(1200);
     *Later.add_bonus_effects() = *pDodge;
-    Later.add_race_ids(GhostWolf);
-    Later.set_remaining_assignable(2);
+    Later.add_fully_unlocked_race_ids(GhostWolf);
+    Later.set_remaining_assignable_bonus_effects(2);
     applyMonsterCyclopediaBonusEffectsMessage(Later, m_Races, m_BonusEffects, m_Factory);
     EXPECT_EQ(Order, (QStringList{"races", "effects", "remaining"}));
     EXPECT_EQ(m_BonusEffects.getBonusEffect(0), Wound);

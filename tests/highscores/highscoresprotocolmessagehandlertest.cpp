@@ -213,6 +213,9 @@ TEST_F(HighscoresHandler, RequestsCarryEveryFieldAndTwentyEntriesPerPage)
     {
         EXPECT_TRUE(Message.has_entries_per_page());
         EXPECT_EQ(Message.entries_per_page(), 20u);
+        // Every world group, set rather than left to the field's default.
+        EXPECT_TRUE(Message.has_world_group_filter());
+        EXPECT_EQ(Message.world_group_filter(), pb::WORLD_GROUP_FILTER_ANY);
     }
 }
 

@@ -98,7 +98,7 @@ protected:
                              }
                              Line += QStringLiteral(" amount %1 price %2 anonymous %3")
                                          .arg(Message.amount())
-                                         .arg(QString::number(Message.unit_price()))
+                                         .arg(QString::number(Message.piece_price()))
                                          .arg(Message.anonymous());
                              m_Sent.append(Line);
                          });

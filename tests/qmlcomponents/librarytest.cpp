@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QImage>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -20,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -140,6 +143,56 @@ TEST_F(LibraryTest, EveryComponentLoadsByNameWithoutQmlErrors)
     }
     QTest::qWait(50);
     EXPECT_TRUE(m_Warnings.texts().isEmpty()) << m_Warnings.texts().join('\n').toStdString();
+}
+
+TEST_F(LibraryTest, MessageDialogHandsItsButtonsToWhateverControllerItIsGiven)
+{
+    QQuickItem* Scene = create(R"(
+Item {
+    width: 400; height: 300
+    QtObject {
+        id: plainController
+        objectName: 'plainController'
+        property var clicked: null
+        function onDialogButtonClicked(identifier) { clicked = identifier }
+        function onDialogReturnKeyPressed() {}
+        function onDialogEscapeKeyPressed() {}
+        function onDialogKeyPressed(key, modifiers) {}
+    }
+    NorvaMessageDialog {
+        objectName: 'dialog'
+        message: 'Hello'
+        buttons: [{label: 'Yes', identifier: 7}]
+        controller: plainController
+    }
+}
+)");
+    ASSERT_NE(Scene, nullptr);
+    QObject* Controller = Scene->findChild<QObject*>("plainController");
+    ASSERT_NE(Controller, nullptr);
+    QTest::qWait(50);
+    // The button is a repeated delegate: it hangs in the item tree, not among the scene's QObject
+    // children.
+    std::function<QQuickItem*(QQuickItem*)> findButton = [&findButton](QQuickItem* pItem) -> QQuickItem*
+    {
+        for (QQuickItem* pChild : pItem->childItems())
+        {
+            if (pChild->objectName() == QLatin1String("messageDialogButton"))
+            {
+                return pChild;
+            }
+            if (QQuickItem* pFound = findButton(pChild))
+            {
+                return pFound;
+            }
+        }
+        return nullptr;
+    };
+    QQuickItem* Button = findButton(Scene);
+    ASSERT_NE(Button, nullptr);
+    const QPointF Centre = Button->mapToScene(QPointF(Button->width() / 2, Button->height() / 2));
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+    EXPECT_EQ(Controller->property("clicked").toInt(), 7);
 }
 
 TEST_F(LibraryTest, CheckBoxFollowsOnlyAChangedWantedState)
@@ -366,6 +419,46 @@ Item {
     }
 }
 
+TEST_F(LibraryTest, SidebarWidgetGhostLeavesItsColumnOnlyWithFreeDrag)
+{
+    QQuickItem* Scene = create(R"(
+Item {
+    width: 400; height: 300
+    NorvaSidebarWidget { objectName: 'free'; x: 0; width: 150 }
+    NorvaSidebarWidget { objectName: 'column'; x: 200; width: 150; allowFreeDrag: false }
+}
+)");
+    ASSERT_NE(Scene, nullptr);
+    for (const char* Name : {"free", "column"})
+    {
+        SCOPED_TRACE(Name);
+        auto* Widget = Scene->findChild<QQuickItem*>(Name);
+        ASSERT_NE(Widget, nullptr);
+        auto* Ghost = Widget->findChild<QQuickItem*>("dragProxy");
+        ASSERT_NE(Ghost, nullptr);
+        const QPoint Start = Widget->mapToScene(QPointF(100, 10)).toPoint();
+        QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, Start);
+        for (int Step = 1; Step <= 6; ++Step)
+        {
+            QTest::mouseMove(&m_Window, Start + QPoint(-10 * Step, 10 * Step));
+        }
+        ASSERT_TRUE(Widget->property("mouseDragActive").toBool());
+        const QPointF GhostCorner = Ghost->mapToScene(QPointF(0, 0));
+        const QPointF WidgetCorner = Widget->mapToScene(QPointF(0, 0));
+        // Both ghosts go down with the pointer; only the free one goes left with it.
+        EXPECT_GT(GhostCorner.y(), WidgetCorner.y() + 30);
+        if (std::string(Name) == "free")
+        {
+            EXPECT_LT(GhostCorner.x(), WidgetCorner.x() - 30);
+        }
+        else
+        {
+            EXPECT_EQ(GhostCorner.x(), WidgetCorner.x());
+        }
+        QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, Start + QPoint(-60, 60));
+    }
+}
+
 TEST_F(LibraryTest, SceneOfSeveralComponentsDrawsTheirColoursAndSizes)
 {
     QQuickItem* Scene = create(R"(
@@ -532,6 +625,77 @@ Item {
     ASSERT_TRUE(norva::test::waitWithEvents([&Entered] { return Entered.count() >= 1; }));
     movePointer(QPoint(300, 20));
     EXPECT_TRUE(norva::test::waitWithEvents([&] { return !Area->property("tooltipVisible").toBool(); }));
+}
+
+// The client's cursor controller installs the application's cursor, which hides the shape a mouse
+// area asks for: the link components ask the controller for the pointing hand while the pointer is
+// over a link, and take the request back when the pointer leaves or the link goes.
+TEST_F(LibraryTest, LinksAskTheCursorControllerForThePointingHand)
+{
+    QQmlComponent RecorderComponent(&m_Engine);
+    RecorderComponent.setData("import QtQuick 2.5\nQtObject { property string requests: ''\n"
+                              "function setPointingHand(wanted) { requests += wanted ? 'hand ' : 'none ' } }",
+                              QUrl("qrc:/test/recorder.qml"));
+    std::unique_ptr<QObject> Recorder(RecorderComponent.create());
+    ASSERT_NE(Recorder, nullptr) << RecorderComponent.errorString().toStdString();
+    m_Engine.rootContext()->setContextProperty(QStringLiteral("norvaMouseCursorController"), Recorder.get());
+    const auto requests = [&Recorder] { return Recorder->property("requests").toString().toStdString(); };
+    const auto requested = [&requests](const std::string& Expected)
+    { return norva::test::waitWithEvents([&] { return requests() == Expected; }, 5000); };
+
+    // The whole text is the link.
+    QQuickItem* Link = create("NorvaClickableLink { x: 50; y: 50; text: 'a whole link' }");
+    ASSERT_NE(Link, nullptr);
+    movePointer(QPoint(10, 10));
+    movePointer(Link->mapToScene(QPointF(Link->width() / 2, Link->height() / 2)).toPoint());
+    EXPECT_TRUE(requested("hand ")) << requests();
+    movePointer(QPoint(10, 10));
+    EXPECT_TRUE(requested("hand none ")) << requests();
+
+    // A text with a link in it: only the link asks for the hand.
+    Recorder->setProperty("requests", QString());
+    QQuickItem* Text = create("NorvaClickableText { x: 50; y: 150; textFormat: Text.StyledText\n"
+                              "text: 'plain words <a href=\"target\">the link</a>' }");
+    ASSERT_NE(Text, nullptr);
+    const auto linkAt = [Text](qreal X)
+    {
+        QString Found;
+        QMetaObject::invokeMethod(Text, "linkAt", Q_RETURN_ARG(QString, Found), Q_ARG(qreal, X),
+                                  Q_ARG(qreal, Text->height() / 2));
+        return Found;
+    };
+    qreal PlainX = -1;
+    qreal LinkX = -1;
+    for (qreal X = 1; X < Text->width() && LinkX < 0; ++X)
+    {
+        if (linkAt(X).isEmpty())
+        {
+            PlainX = PlainX < 0 ? X : PlainX;
+        }
+        else if (linkAt(X + 4) == "target")
+        {
+            LinkX = X + 4;
+        }
+    }
+    ASSERT_GE(PlainX, 0);
+    ASSERT_GE(LinkX, 0);
+    const QPoint OnPlain = Text->mapToScene(QPointF(PlainX, Text->height() / 2)).toPoint();
+    const QPoint OnLink = Text->mapToScene(QPointF(LinkX, Text->height() / 2)).toPoint();
+    movePointer(OnPlain);
+    QTest::qWait(50);
+    EXPECT_EQ(requests(), "");
+    movePointer(OnLink);
+    EXPECT_TRUE(requested("hand ")) << requests();
+    movePointer(OnPlain);
+    EXPECT_TRUE(requested("hand none ")) << requests();
+
+    // A link that goes while the pointer is on it takes its request back.
+    movePointer(OnLink);
+    EXPECT_TRUE(requested("hand none hand ")) << requests();
+    m_Items.pop_back();
+    EXPECT_TRUE(requested("hand none hand none ")) << requests();
+    movePointer(QPoint(10, 10));
+    EXPECT_TRUE(m_Warnings.texts().isEmpty()) << m_Warnings.texts().join('\n').toStdString();
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TEST_F(Reporting, EachBugCategorySendsItsBody)
         {"map", [](auto& H) { H.sendMapBugReport("ab", norva::worldmap::TWorldMapCoordinate(32000, 31000, 7)); },
          "e6 00 02 00 61 62 00 7d 18 79 07"},
         // A typo without a comment still names the speaker and the text.
-        {"typo", [](auto& H) { H.sendTypoBugReport("", "Sam", "teh"); }, "e6 01 00 00 03 00 53 61 6d 03 00 74 65 68"},
+        {"typo", [](auto& H) { H.sendTypoReport("", "Sam", "teh"); }, "e6 01 00 00 03 00 53 61 6d 03 00 74 65 68"},
         {"technical", [](auto& H) { H.sendTechnicalBugReport("lag"); }, "e6 02 03 00 6c 61 67"},
         {"other", [](auto& H) { H.sendOtherBugReport(""); }, "e6 03 00 00"},
     };

@@ -94,7 +94,17 @@ void TLoginProtocolMessageHandler::answerLoginChallenge(const pb::GameserverMess
 
     pb::LoginRSAEncryptedBlock* block = message.mutable_encrypted_block();
     block->set_character_name(m_pAuthenticationInfo->getCharacterName().toStdString());
-    block->set_session_key(m_pAuthenticationInfo->getSessionKey().toStdString());
+    // The e-mail client type logs in with the account's address and password; every other type
+    // with the session key of the login web service.
+    if (message.client_type() == pb::CLIENT_TYPE_VARNEL)
+    {
+        block->set_email_address(m_pAuthenticationInfo->getEmail().toStdString());
+        block->set_password(m_pAuthenticationInfo->getPassword().toStdString());
+    }
+    else
+    {
+        block->set_session_key(m_pAuthenticationInfo->getSessionKey().toStdString());
+    }
     block->set_challenge_first_value(Challenge.challenge_value_1());
     block->set_challenge_second_value(Challenge.challenge_value_2());
     m_pAuthenticationInfo->generateEncryptionKey();
@@ -106,6 +116,10 @@ void TLoginProtocolMessageHandler::answerLoginChallenge(const pb::GameserverMess
 
     // The message's copies of the secrets are not needed any more.
     block->mutable_session_key()->assign(block->session_key().size(), '\0');
+    if (block->has_password())
+    {
+        block->mutable_password()->assign(block->password().size(), '\0');
+    }
     block->mutable_xtea_key()->assign(block->xtea_key().size(), '\0');
 }
 

@@ -25,6 +25,7 @@ QString TReturnerRewardDialogController::getDialogText() const
 void TReturnerRewardDialogController::onContinueClicked()
 {
     close();
+    emit dialogClosed();
 }
 
 } // namespace norva::authentication

@@ -23,8 +23,8 @@ public:
     QString getDialogText() const;
 
 public slots:
-    // Closes the dialog; dialogClosed is emitted once, by the close itself, so the login moves on
-    // by exactly one step.
+    // Closes the dialog (which reports the closing) and reports the closing once more. The login
+    // listens to this dialog only while it shows the notice, so it moves on by one step.
     void onContinueClicked();
 };
 

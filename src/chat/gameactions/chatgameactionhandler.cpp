@@ -7,6 +7,7 @@
 #include "chat/chatmessagemodecolor.h"
 #include "chat/speechvolume.h"
 #include "chat/text/textstorage.h"
+#include "chat/whiteblacklist.h"
 #include "config/clientoptions.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionchatchannel.h"
@@ -313,13 +314,34 @@ void TChatGameActionHandler::handleClearOldestMessageFromMapwindowGameAction()
     m_pTextStorage->clearOldestMessage();
 }
 
-void TChatGameActionHandler::handleIgnoreNameGameAction(const std::shared_ptr<norva::input::TGameActionIgnoreName>&)
+void TChatGameActionHandler::setWhiteBlacklist(std::shared_ptr<TWhiteBlacklist> pWhiteBlacklist)
 {
-    // The white and black lists act on these themselves.
+    m_pWhiteBlacklist = std::move(pWhiteBlacklist);
 }
 
-void TChatGameActionHandler::handleUnignoreNameGameAction(const std::shared_ptr<norva::input::TGameActionUnignoreName>&)
+// The name goes on the black list for this program run, and the server log says so.
+void TChatGameActionHandler::handleIgnoreNameGameAction(
+    const std::shared_ptr<norva::input::TGameActionIgnoreName>& pAction)
 {
+    if (!m_pWhiteBlacklist || !pAction)
+    {
+        return;
+    }
+    m_pWhiteBlacklist->addBlacklistEntry(pAction->getName(), false);
+    m_pChannelStorage->addTextToServerLogChannels(m_pClockService->currentDateTime(), getChatWhiteColor(),
+                                                  qtTrId("ignoring_player_log_message").arg(pAction->getName()));
+}
+
+void TChatGameActionHandler::handleUnignoreNameGameAction(
+    const std::shared_ptr<norva::input::TGameActionUnignoreName>& pAction)
+{
+    if (!m_pWhiteBlacklist || !pAction)
+    {
+        return;
+    }
+    m_pWhiteBlacklist->removeBlacklistEntry(pAction->getName());
+    m_pChannelStorage->addTextToServerLogChannels(m_pClockService->currentDateTime(), getChatWhiteColor(),
+                                                  qtTrId("unignoring_player_log_message").arg(pAction->getName()));
 }
 
 void TChatGameActionHandler::handleGetGuildMessage()

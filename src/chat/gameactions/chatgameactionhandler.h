@@ -41,6 +41,7 @@ namespace norva::chat
 
 class TChatChannelStorage;
 class TTextStorage;
+class TWhiteBlacklist;
 enum class EChatmessageMode : uint8_t;
 
 // Carries out the player's chat requests: each chat action becomes a client message for the game
@@ -57,6 +58,10 @@ public:
                            std::shared_ptr<norva::config::TClientOptions> pClientOptions,
                            std::shared_ptr<::shared::IClockService> pClockService);
     ~TChatGameActionHandler() override;
+
+    // The client's white and black list, on which the ignore and unignore requests put and take
+    // names; without one they change nothing.
+    void setWhiteBlacklist(std::shared_ptr<TWhiteBlacklist> pWhiteBlacklist);
 
 signals:
     void sendGetChanneList(const norva::protobuf::protocol::GameclientMessageGetChannels& GetChannelListMessage);
@@ -121,6 +126,7 @@ private:
     std::shared_ptr<TTextStorage> m_pTextStorage;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
     std::shared_ptr<::shared::IClockService> m_pClockService;
+    std::shared_ptr<TWhiteBlacklist> m_pWhiteBlacklist;
 };
 
 } // namespace norva::chat

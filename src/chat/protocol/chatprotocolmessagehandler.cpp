@@ -7,6 +7,7 @@
 #include "chat/chatmessagemodecolor.h"
 #include "chat/speechvolume.h"
 #include "chat/text/textstorage.h"
+#include "chat/whiteblacklist.h"
 #include "config/clientoptions.h"
 #include "creatures/creature.h"
 #include "cyclopedia/itempricestorage.h"
@@ -120,6 +121,34 @@ void TChatProtocolMessageHandler::onWorldTournamentTypeSet(norva::game::EWorldTo
     m_WorldTournamentType = TournamentType;
 }
 
+void TChatProtocolMessageHandler::setWhiteBlacklist(std::shared_ptr<TWhiteBlacklist> pWhiteBlacklist)
+{
+    m_pWhiteBlacklist = std::move(pWhiteBlacklist);
+}
+
+bool TChatProtocolMessageHandler::isTalkIgnored(EChatmessageMode ChatMode, const QString& Speaker) const
+{
+    // Non-player characters, gamemasters and barks always get through; each list answer that holds
+    // a line back flashes the chat window's mark once.
+    if (!m_pWhiteBlacklist || m_pWhiteBlacklist->isModeNeverIgnored(ChatMode))
+    {
+        return false;
+    }
+    if (m_pWhiteBlacklist->isNameIgnored(Speaker))
+    {
+        return true;
+    }
+    if (ChatMode == Mode::Yell)
+    {
+        return m_pWhiteBlacklist->isYellIgnored(Speaker);
+    }
+    if (ChatMode == Mode::PrivateFrom)
+    {
+        return m_pWhiteBlacklist->isPrivateMessageIgnored(Speaker);
+    }
+    return false;
+}
+
 bool TChatProtocolMessageHandler::isHiddenFromChat(EChatmessageMode ChatMode) const
 {
     switch (ChatMode)
@@ -161,6 +190,10 @@ void TChatProtocolMessageHandler::handleTalkMessage(const norva::protobuf::proto
     const worldmap::TWorldMapCoordinate Position = toCoordinate(Message.position());
     const QDateTime Now = m_pClockService->currentDateTime();
     const bool Shown = m_Options.gameWindowShowMessages;
+    if (isTalkIgnored(ChatMode, Speaker))
+    {
+        return;
+    }
 
     switch (ChatMode)
     {

@@ -42,6 +42,7 @@ namespace norva::chat
 
 class TChatChannelStorage;
 class TTextStorage;
+class TWhiteBlacklist;
 enum class EChatmessageMode : uint8_t;
 
 // Turns the server's chat messages into chat lines, texts over the map and numbers over fields.
@@ -64,6 +65,10 @@ public:
                                 std::weak_ptr<norva::creatures::TCreature> pPlayer,
                                 int64_t NumericalEffectDisplayDuration = DefaultNumericalEffectDisplayDuration);
     ~TChatProtocolMessageHandler() override;
+
+    // The client's white and black list, which holds back the talk of ignored speakers; none keeps
+    // every line.
+    void setWhiteBlacklist(std::shared_ptr<TWhiteBlacklist> pWhiteBlacklist);
 
 signals:
     void currentlyAvailableChannels(norva::chat::TChatChannelIdentifierList ChannelList);
@@ -105,6 +110,8 @@ private:
     };
 
     bool isHiddenFromChat(EChatmessageMode Mode) const;
+    // Whether the lists hold back a talk of this mode by this speaker.
+    bool isTalkIgnored(EChatmessageMode Mode, const QString& Speaker) const;
     void addNumericalEffect(int32_t Value, uint32_t ColourIndex, const norva::protobuf::protocol::Coordinate& Position);
     void handleLoot(const QString& Text);
     void openServerChannel(uint32_t ChannelId, const std::string& Name,
@@ -122,6 +129,7 @@ private:
     norva::game::EWorldTournamentType m_WorldTournamentType = norva::game::EWorldTournamentType(0);
     QString m_PlayerNameLowerCase;
     int64_t m_NumericalEffectDisplayDuration;
+    std::shared_ptr<TWhiteBlacklist> m_pWhiteBlacklist;
 };
 
 } // namespace norva::chat

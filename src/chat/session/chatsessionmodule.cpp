@@ -6,6 +6,7 @@
 #include "chat/gameactions/chatgameactionprovider.h"
 #include "chat/protocol/chatprotocolmessagehandler.h"
 #include "chat/text/textstorage.h"
+#include "chat/whiteblacklist.h"
 #include "config/clientoptions.h"
 #include "creatures/creaturestorage.h"
 #include "cyclopedia/itempricestorage.h"
@@ -119,6 +120,11 @@ TChatSessionModule::TChatSessionModule()
     connects(ChatGameActionHandlerSends, &connectChatSends);
     handles<TChatGameActionHandler>(ChatGameActionHandlerReceives);
     publishes<TChatGameActionHandler>(ChatGameActionHandlerPublishes);
+    // A session that has not made its handlers yet has nothing to hand the list to.
+    handsOver<TChatProtocolMessageHandler, TWhiteBlacklist>(ChatProtocolMessageHandlerWhiteBlacklist,
+                                                            &TChatProtocolMessageHandler::setWhiteBlacklist);
+    handsOver<TChatGameActionHandler, TWhiteBlacklist>(ChatGameActionHandlerWhiteBlacklist,
+                                                       &TChatGameActionHandler::setWhiteBlacklist);
 }
 
 } // namespace norva::chat

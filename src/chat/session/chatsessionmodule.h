@@ -7,7 +7,8 @@ namespace norva::chat
 
 // The chat's part of a game session: the channel storage and the texts over the map, the handler
 // of the server's chat messages, the handler of the player's chat requests and the provider of the
-// actions of chat tabs and lines.
+// actions of chat tabs and lines; both handlers take the client's white and black list once the
+// client hands it to the session.
 class TChatSessionModule : public norva::game::TPartsSessionModule
 {
 public:
@@ -41,6 +42,11 @@ public:
         ChatGameActionHandlerReceives,
         // The chat request handler among the router's publishers.
         ChatGameActionHandlerPublishes,
+        // The client's white and black list to the chat protocol handler, which holds back what
+        // ignored speakers say.
+        ChatProtocolMessageHandlerWhiteBlacklist,
+        // The same list to the chat request handler, whose ignore and unignore requests edit it.
+        ChatGameActionHandlerWhiteBlacklist,
     };
     // The table rows name this module through its phases.
     friend TChatSessionModule* moduleOfPhase(EPhase);

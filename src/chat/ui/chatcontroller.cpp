@@ -240,6 +240,13 @@ QString TChatController::sendChatText(const QString& Text, int Volume, bool ToLo
     {
         return QString();
     }
+    // The account's password never leaves in a chat line; the player learns why the input emptied.
+    if (m_pGameSession->textContainsAccountPassword(Text))
+    {
+        m_MessageDialog.showDialog(qtTrId("chat_account_warning_caption"), qtTrId("chat_account_warning_description"),
+                                   norva::contracts::createOkButtons());
+        return QString();
+    }
     TChatInputContext Context;
     Context.pCurrentTab = pCurrentTab;
     Context.writesToLocalChat = m_MainView.writesToLocalChat();

@@ -69,6 +69,7 @@ void TGameserverGameSession::start(const std::shared_ptr<TGameSessionMetaInfo>& 
     // The session's copy is the only one the login needs; the description keeps no secret.
     m_LoginRequestData = pGameserverMetaInfo->startData;
     pGameserverMetaInfo->startData.clearSecrets();
+    m_AccountPasswordMatcher = ::shared::TSaltedSecretMatcher(m_LoginRequestData.password);
     m_pMetaInfo = pMetaInfo;
 
     // The rows of every kind and of the live kind make the storages (the character's settings load
@@ -171,6 +172,12 @@ void TGameserverGameSession::stop()
     m_pAuthenticationInfo->clearAccountCredentials();
     m_pAuthenticationInfo->clearSessionSecrets();
     m_LoginRequestData.clearSecrets();
+    m_AccountPasswordMatcher.clear();
+}
+
+bool TGameserverGameSession::textContainsAccountPassword(const QString& Text) const
+{
+    return m_AccountPasswordMatcher.isFoundIn(Text);
 }
 
 norva::network::EConnectionsUsed TGameserverGameSession::getConnectionsUsed() const

@@ -3,6 +3,7 @@
 #include "authentication/types/gameserverloginrequestdata.h"
 #include "client/session/gamesessionbase.h"
 #include "shared/clockservice.h"
+#include "shared/saltedsecretmatcher.h"
 
 #include <cstdint>
 #include <memory>
@@ -73,6 +74,9 @@ public:
     void closeConnection() override;
     // Passes the wake-up to the session's movement intent handler.
     void wakeUpMovementIntentHandler() override;
+    // Whether the text contains the password the session started with, from start until stop;
+    // the session keeps only a salted digest of it for this.
+    bool textContainsAccountPassword(const QString& Text) const override;
     // The frame step's turn of the movement intents, once the camera and the render volume have
     // reached the frame: a held step repeats and a path's next step goes out when due.
     void prepareNextFrameHook() override;
@@ -116,6 +120,8 @@ private:
     std::shared_ptr<norva::authentication::TAuthenticationAndEncryptionInfo> m_pAuthenticationInfo;
     std::shared_ptr<norva::authentication::TGameserverLoginProcessController> m_pGameserverLoginProcessController;
     norva::authentication::TGameserverLoginRequestData m_LoginRequestData;
+    // Recognises the account's password in typed texts after the password itself has gone.
+    ::shared::TSaltedSecretMatcher m_AccountPasswordMatcher;
     // The description the session started from, without its secrets: the recorder reads it.
     std::shared_ptr<game::TGameSessionMetaInfo> m_pMetaInfo;
     // The dual connection, the packet processors and the client-message processor.

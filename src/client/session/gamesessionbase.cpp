@@ -126,7 +126,8 @@ TGameSessionBase::TGameSessionBase(
     m_Phases = declareGameSessionPhases(getGameSessionModuleTable(), m_SessionKind, m_Modules);
     norva::contracts::throwUnmetNeeds(norva::contracts::findUnmetNeeds(m_Phases, Given, m_Parts));
     m_pModuleContext = std::make_unique<TGameSessionModuleContext>(
-        m_Parts, m_HandedOverServices, [this] { return getClockService(); }, [this] { return getPlayerCreature(); });
+        m_Parts, m_HandedOverServices, [this] { return getClockService(); }, [this] { return getRealClockService(); },
+        [this] { return getPlayerCreature(); });
 
     m_Parts.publish(pNorvaFileSystemHelper);
     m_Parts.publish(pUrlTools);
@@ -281,6 +282,11 @@ std::shared_ptr<norva::appearances::TAppearanceInstanceFactory> TGameSessionBase
 }
 
 std::shared_ptr<::shared::IClockService> TGameSessionBase::getClockService() const
+{
+    return m_Parts.find<::shared::IClockService>();
+}
+
+std::shared_ptr<::shared::IClockService> TGameSessionBase::getRealClockService() const
 {
     return m_Parts.find<::shared::IClockService>();
 }

@@ -194,6 +194,10 @@ protected:
     // client options, the minimap protocol handler, ...), for the session kinds.
     const norva::contracts::TClientServiceRegistry& getParts() const override { return m_Parts; }
 
+    // The game client's own clock, which shows the present: the clock the session was made with.
+    // A kind that runs on a clock of its own answers with the clock that one runs on.
+    virtual std::shared_ptr<::shared::IClockService> getRealClockService() const;
+
 private:
     friend class TGameSessionOwnModule;
 

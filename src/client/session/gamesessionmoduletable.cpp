@@ -349,15 +349,20 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, TCreaturesSessionModule::CreaturesGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TGameSessionModule::PlayerGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TInputSessionModule::GenericGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TContainerSessionModule::ContainerGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TWorldMapSessionModule::WorldMapGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TInputSessionModule::UseWithGameActionHandlerReceives},
-        {Step::ConnectGameActionHandlers, TTradeSessionModule::PlayerTradeGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TChatSessionModule::ChatGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TCreaturesSessionModule::VipGameActionHandlerReceives},
-        {Step::ConnectGameActionHandlers, TContainerSessionModule::ContainerGameActionHandlerReceives},
-        {Step::ConnectGameActionHandlers, TQuickLootSessionModule::QuickLootGameActionHandlerReceives},
-        // The prey system's game actions.
+        {Step::ConnectGameActionHandlers, TTradeSessionModule::PlayerTradeGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TStoreSessionModule::GameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TPreySessionModule::GameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TDailyRewardSessionModule::DailyRewardGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TQuestLogSessionModule::GameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TQuickLootSessionModule::QuickLootGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TTracerOptionsSessionModule::TracerOptionsGameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TMarketSessionModule::GameActionHandlerReceives},
+        {Step::ConnectGameActionHandlers, TExaltationSessionModule::ExaltationGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TInputSessionModule::GenericGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, TInputSessionModule::UseWithGameActionHandlerPublishes},
         {Step::ConnectGameActionHandlers, TGameSessionModule::PlayerGameActionHandlerPublishes},
@@ -373,19 +378,11 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
         {Step::ConnectGameActionHandlers, TCyclopediaSessionModule::AnalyserPublishes},
         {Step::ConnectGameActionHandlers, TInputSessionModule::GenericGameActionHandlerHuntingSessionReset},
         // The exaltation forge.
-        {Step::ConnectGameActionHandlers, TExaltationSessionModule::ExaltationGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TExaltationSessionModule::ExaltationProtocolMessageHandlerPublishes},
         // The reward wall.
-        {Step::ConnectGameActionHandlers, TDailyRewardSessionModule::DailyRewardGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TDailyRewardSessionModule::DailyRewardPublishes},
         // The location-search options.
-        {Step::ConnectGameActionHandlers, TTracerOptionsSessionModule::TracerOptionsGameActionHandlerReceives},
         {Step::ConnectGameActionHandlers, TTracerOptionsSessionModule::TracerOptionsPublishes},
-        // The quest tracking actions.
-        {Step::ConnectGameActionHandlers, TQuestLogSessionModule::GameActionHandlerReceives},
-        // The market-browse action.
-        {Step::ConnectGameActionHandlers, TMarketSessionModule::GameActionHandlerReceives},
-        {Step::ConnectGameActionHandlers, TStoreSessionModule::GameActionHandlerReceives},
         // The tournament ticket's purchase state.
         {Step::ConnectGameActionHandlers, TTournamentSessionModule::Publishes},
         // A live session's action-bar buttons, after every kind's handlers and publishers.
@@ -401,6 +398,8 @@ const std::vector<TGameSessionModuleRow>& getGameSessionModuleTable()
 
         {Step::WhiteBlacklist, TInputProvidersSessionModule::GenericChatWhiteBlacklist},
         {Step::WhiteBlacklist, TTeamFinderSessionModule::WhiteBlacklist},
+        {Step::WhiteBlacklist, norva::chat::TChatSessionModule::ChatProtocolMessageHandlerWhiteBlacklist},
+        {Step::WhiteBlacklist, norva::chat::TChatSessionModule::ChatGameActionHandlerWhiteBlacklist},
 
         {Step::MinimapAndCyclopediaMapStorages, TCreaturesSessionModule::CreatureProtocolMinimapTileStorage},
         {Step::MinimapAndCyclopediaMapStorages, TWorldMapSessionModule::WorldmapProtocolMinimapTileStorage},

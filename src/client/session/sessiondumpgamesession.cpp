@@ -1,6 +1,7 @@
 #include "client/session/sessiondumpgamesession.h"
 
 #include "appearances/appearancesmanager.h"
+#include "chat/chatchannelstorage.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "container/containerstorage.h"
 #include "game/gameactionrouter.h"
@@ -55,6 +56,7 @@ TSessiondumpGameSession::TSessiondumpGameSession(
     : TGameSessionBase(pNorvaFileSystemHelper, pAppearancesManager, pAppearanceInstanceFactory, pClientOptions,
                        pNorvaClipboardHelper, pUrlTools, makeProgressClock(pClockService), pItemPriceStorage,
                        SessiondumpGameSession)
+    , m_pRealClockService(pClockService)
 {
     m_pProgressClockService =
         std::dynamic_pointer_cast<norva::sessiondump::TSessiondumpProgressClockService>(getClockService());
@@ -183,6 +185,11 @@ void TSessiondumpGameSession::scheduleReplayStep()
     }
 }
 
+std::shared_ptr<::shared::IClockService> TSessiondumpGameSession::getRealClockService() const
+{
+    return m_pRealClockService;
+}
+
 std::shared_ptr<norva::sessiondump::TSessiondumpProgressClockService>
 TSessiondumpGameSession::progressClockService() const
 {
@@ -229,6 +236,11 @@ void TSessiondumpGameSession::onRequestResetOfStorages()
     if (const auto pContainerStorage = getContainerStorage())
     {
         pContainerStorage->removeAllContainers();
+    }
+    // The messages of the old position go; the channels stay open.
+    if (const auto pChatChannelStorage = getChatChannelStorage())
+    {
+        pChatChannelStorage->clearAllChannels();
     }
 }
 

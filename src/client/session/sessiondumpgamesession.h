@@ -30,7 +30,8 @@ namespace norva::client
 // kind has, so the whole client shows the replay as it would a live game, and in place of a network
 // pipeline it owns a player, whose decoded messages enter the message queue where a live
 // connection's would. Its clock is the replay's progress clock, so frames, animations and shown
-// times follow the recording. The game client drives it: start with a
+// times follow the recording; the houses' auction countdowns alone follow the game client's own
+// clock, as they count to a moment of the real world. The game client drives it: start with a
 // game::TSessiondumpGameSessionMetaInfo, activate (the download begins), tick every 50 ms, stop.
 // A damaged dump ends the replay with connectionError. GUI thread only; always owned by a shared
 // pointer.
@@ -81,15 +82,20 @@ protected:
     virtual void processSessiondumpTick();
 
 protected slots:
-    // The player moved to a key point: what belongs to the old position goes.
+    // The player moved to a key point: what belongs to the old position goes (time-bound state,
+    // open containers, the chat channels' messages).
     virtual void onRequestResetOfStorages();
     // The plain replay stays on its last picture at the end.
     virtual void onSessiondumpFinished();
+
+    // The game client's clock that the replay's clock runs on.
+    std::shared_ptr<::shared::IClockService> getRealClockService() const override;
 
 private:
     void scheduleReplayStep();
 
     std::shared_ptr<norva::sessiondump::TSessiondumpProgressClockService> m_pProgressClockService;
+    std::shared_ptr<::shared::IClockService> m_pRealClockService;
     std::shared_ptr<norva::sessiondump::TSessiondumpPlayer> m_pPlayer;
     std::shared_ptr<game::TSessiondumpGameSessionMetaInfo> m_pMetaInfo;
     int32_t m_CharacterNumber = 0;

@@ -277,12 +277,12 @@ void TCharacterConfigurationManager::saveCharacterConfiguration()
     // What could not be written stays unsaved, so the next save tries again. Each file is written
     // whole or not at all, so the files of the last save stay where a write failed.
     m_ConfigurationDirty = !AllWritten;
-    if (!FirstFailure.isEmpty())
+    if (!FirstFailure.isEmpty() && m_SaveFailureReporter)
     {
         // Most saves happen as the session ends, when the console is gone: the player reads it
         // from whoever shows the client's errors.
-        emit characterConfigurationNotSaved(qtTrId("character_configuration_not_saved")
-                                                .arg(QDir::toNativeSeparators(characterDataPath()), FirstFailure));
+        m_SaveFailureReporter(qtTrId("character_configuration_not_saved")
+                                  .arg(QDir::toNativeSeparators(characterDataPath()), FirstFailure));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -52,7 +53,7 @@ class TActionBarOptions;
 // save. A block whose file exists but cannot be loaded keeps its state; its file is copied to
 // "<key>.json.bad", the player is told in the console, and the file is not written while the
 // character stays bound, so the player can still repair it. An empty file is told in the console
-// too, and a save that cannot write a file is reported through characterConfigurationNotSaved.
+// too, and a save that cannot write a file is reported to the save-failure reporter.
 // GUI thread only.
 class TCharacterConfigurationManager : public QObject
 {
@@ -114,6 +115,12 @@ public:
     quint32 getCharacterId() const { return m_CharacterId; }
     bool isConfigurationDirty() const { return m_ConfigurationDirty; }
 
+    // Told when a save left files unwritten (a read-only folder, a full disk): the player's text,
+    // naming the character's folder and the first reason. The files of the last save stay as they
+    // were. A plain callback rather than a signal, so the meta-object interface stays as it is.
+    using TSaveFailureReporter = std::function<void(const QString& Text)>;
+    void setSaveFailureReporter(TSaveFailureReporter Reporter) { m_SaveFailureReporter = std::move(Reporter); }
+
 public slots:
     // The player's creature has appeared: as onPlayerCharacterLoaded for the creature's id. A
     // creature that is already gone only saves.
@@ -123,9 +130,6 @@ signals:
     void configurationLoadedForCharacter();
     void configurationChangedFromUserInput();
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
-    // A save left files unwritten (a read-only folder, a full disk): the player's text, naming the
-    // character's folder and the first reason. The files of the last save stay as they were.
-    void characterConfigurationNotSaved(QString Text);
 
 private slots:
     void onConfigurationChanged();
@@ -159,6 +163,7 @@ private:
     bool m_ConfigurationDirty = false;
     // The blocks of the bound character whose file failed to load and which are not written.
     std::set<const ICharacterConfigurationBase*> m_UnloadableBlocks;
+    TSaveFailureReporter m_SaveFailureReporter;
 };
 
 } // namespace norva::config

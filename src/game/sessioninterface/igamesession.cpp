@@ -11,6 +11,11 @@ void IGameSession::closeConnection() {}
 
 void IGameSession::wakeUpMovementIntentHandler() {}
 
+bool IGameSession::textContainsAccountPassword(const QString&) const
+{
+    return false;
+}
+
 } // namespace norva::game
 
 #include "moc_igamesession.cpp"

@@ -203,6 +203,9 @@ public:
     // The client's frames and frame swaps wake the live session's walk, which then sends a step
     // that has become due. A replay has no walk: nothing happens.
     virtual void wakeUpMovementIntentHandler();
+    // Whether the text contains the password of the account the session logged in with
+    // (case-sensitive), so the chat can refuse to send it. Only a live session knows one.
+    virtual bool textContainsAccountPassword(const QString& Text) const;
     virtual bool isLoginRampUpFinished() const = 0;
     virtual bool getCanChangePvPFrameSetting() const = 0;
     virtual std::shared_ptr<norva::config::TCharacterConfigurationManager> getCharacterConfigurationManager() const = 0;

@@ -38,8 +38,8 @@ struct TGameSessionSettings
 
 // What a session module works with while the session runs its rows: the session's parts (one
 // per type, with the session's own services and its message queue among them), the client's
-// services the session is being handed, the session's clock and player creature, and the
-// session's game-action routing.
+// services the session is being handed, the session's clock, the game client's real clock and
+// the session's player creature, and the session's game-action routing.
 //
 // Parts: a part that has not been made is an empty pointer to find and makes require throw
 // "<name> was not initialized yet".
@@ -60,7 +60,8 @@ public:
 
     TGameSessionModuleContext(norva::contracts::TClientServiceRegistry& Parts,
                               norva::contracts::TClientServiceRegistry& HandedOverServices,
-                              TClockServiceSource ClockService, TPlayerCreatureSource PlayerCreature);
+                              TClockServiceSource ClockService, TClockServiceSource RealClockService,
+                              TPlayerCreatureSource PlayerCreature);
     TGameSessionModuleContext(const TGameSessionModuleContext&) = delete;
     TGameSessionModuleContext& operator=(const TGameSessionModuleContext&) = delete;
 
@@ -99,6 +100,10 @@ public:
     // The session's clock, asked anew on every call: a session kind that runs on a clock of its
     // own answers with that one.
     std::shared_ptr<::shared::IClockService> clockService() const;
+    // The game client's own clock, asked anew on every call: it shows the present whatever the
+    // session kind, for what counts down to a moment of the real world (a replay's own clock
+    // shows the recording's time). In a live session the same clock as clockService.
+    std::shared_ptr<::shared::IClockService> realClockService() const;
     // The session's player creature as it stands now; expired before the player appears.
     std::weak_ptr<norva::creatures::TCreature> playerCreature() const;
 
@@ -127,6 +132,7 @@ private:
     norva::contracts::TClientServiceRegistry& m_Parts;
     norva::contracts::TClientServiceRegistry& m_HandedOverServices;
     TClockServiceSource m_ClockService;
+    TClockServiceSource m_RealClockService;
     TPlayerCreatureSource m_PlayerCreature;
     TGameSessionSettings m_Settings;
     // The client's module context on the parts: the routing with the session's own router, and

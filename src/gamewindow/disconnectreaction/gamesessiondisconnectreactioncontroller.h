@@ -72,6 +72,9 @@ public:
     bool isLoginSuccessful() const { return m_LoginSuccessful; }
     bool isDisconnectExpected() const { return m_DisconnectExpected; }
     bool isShowCharacterSelectionAfterDisconnect() const { return m_ShowCharacterSelectionAfterDisconnect; }
+    // A new character login clears it: whether a disconnect leads back to the character list is
+    // then decided by the new session's own course, not by how the session before it ended.
+    void setShowCharacterSelectionAfterDisconnect(bool Show) { m_ShowCharacterSelectionAfterDisconnect = Show; }
     // Set by a quit that was not a plain logout: the game client connects again after the
     // disconnect instead of leaving the player at the character list.
     bool isQuitWithoutCharacterSelection() const { return m_QuitWithoutCharacterSelection; }

@@ -391,8 +391,8 @@ void TOptionsMenuDialogController::applyButtonClicked()
                 pHotkeys->removeHotkeysOfActionBar(getActionBarBoolOption(ClearableActionBars[Index]));
             }
         }
+        // Clearing the marks tells the page's QML once.
         pActionBars->resetClearFlags();
-        emit pActionBars->changed();
     }
     for (const EPage Page : LoadOrder)
     {

@@ -607,8 +607,7 @@ void TPlayerMovementIntentHandler::stepObserved(int32_t Dx, int32_t Dy, uint16_t
     const auto Share = static_cast<::shared::TMilliseconds>(
         std::round(double(Duration) * m_pConfiguration->minPercentageOfCurrentMovementBeforeSendNext));
     const ::shared::TMilliseconds Early =
-        Duration -
-        static_cast<::shared::TMilliseconds>(m_pConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext);
+        Duration - m_pConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext;
     return std::max(Share, Early);
 }
 

@@ -112,6 +112,11 @@ void TNewsWindowClientModule::changeGameSession(norva::contracts::TClientModuleC
     {
         pButton->connectToGameSession(Change.pNewSession);
     }
+    // The calendar shows what the session before saw: every change of session closes it.
+    if (const auto pCalendar = Context.find<TCalendarDialogController>())
+    {
+        pCalendar->close();
+    }
 }
 
 } // namespace norva::news

@@ -87,9 +87,9 @@ int64_t TQuestTrackerWidgetController::now() const
 
 bool TQuestTrackerWidgetController::isUpdated(int64_t LastUpdate, int64_t Now)
 {
-    // Entries of a full list carry no update time: the list sent at login is not highlighted,
-    // however early on the session clock it comes.
-    return LastUpdate != 0 && Now - LastUpdate <= HighlightMilliseconds;
+    // Entries of a full list carry the update time 0: the list sent at login is highlighted only
+    // while the session clock is within its first 5,000 ms. A negative difference counts too.
+    return Now - LastUpdate <= HighlightMilliseconds;
 }
 
 void TQuestTrackerWidgetController::onTrackedQuestFlagsChanged()

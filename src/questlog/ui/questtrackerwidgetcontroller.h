@@ -27,8 +27,8 @@ namespace norva::questlog
 // The quest tracker sidebar widget: the descriptions of the tracked quest flags sorted by quest
 // line and quest flag name, an entry highlighted for 5,000 ms after the server updated it, and
 // menus to stop tracking one or all entries or to open the quest log. Entries of a full list
-// (those without an update time) are never highlighted, so the list sent at login does not light
-// up. GUI thread only.
+// carry the update time 0, so the list sent at login lights up only while the session clock is
+// within its first 5,000 ms. GUI thread only.
 class TQuestTrackerWidgetController : public contracts::TSidebarWidgetControllerBase
 {
     Q_OBJECT

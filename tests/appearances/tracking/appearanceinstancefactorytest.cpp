@@ -334,7 +334,7 @@ TEST_F(AppearanceInstanceFactoryTest, OutfitMessagesChooseCustomizablePlainOrObj
     protocol::Outfit Customizable;
     Customizable.set_outfit_type_id(400);
     Customizable.mutable_colors()->set_head(200); // outside the palette
-    Customizable.mutable_colors()->set_torso(5);
+    Customizable.mutable_colors()->set_torso(256 + 5); // the low byte counts
     Customizable.mutable_colors()->set_legs(133);
     Customizable.mutable_colors()->set_detail(134);
     Customizable.set_addons(2);

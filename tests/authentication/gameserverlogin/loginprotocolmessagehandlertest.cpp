@@ -96,6 +96,48 @@ TEST_F(LoginProtocolMessageHandler, AnswersAChallengeWithTheLoginAndAFreshKey)
     EXPECT_EQ(info->getXteaHelper()->encrypt(plain), reference.encrypt(plain));
 }
 
+// The client type that logs in with the account's e-mail address and password.
+class LoginProtocolMessageHandlerEmailClient : public LoginProtocolMessageHandler
+{
+protected:
+    LoginProtocolMessageHandlerEmailClient()
+        : LoginProtocolMessageHandler(static_cast<uint8_t>(pb::CLIENT_TYPE_VARNEL))
+    {
+        info->setEmail(QStringLiteral("mira@example.org"));
+        info->setPassword(QStringLiteral("secret-words"));
+    }
+};
+
+TEST_F(LoginProtocolMessageHandlerEmailClient, LogsInWithTheAddressAndPasswordInPlaceOfTheSessionKey)
+{
+    handler.handleAnyMessage(challengeEnvelope(7, 8, 0));
+
+    ASSERT_EQ(logins.size(), 1u);
+    const pb::GameclientMessageLogin& login = logins.front();
+    EXPECT_EQ(login.client_type(), pb::CLIENT_TYPE_VARNEL);
+    const pb::LoginRSAEncryptedBlock& block = login.encrypted_block();
+    EXPECT_EQ(block.character_name(), "Mira Stonehand");
+    EXPECT_EQ(block.email_address(), "mira@example.org");
+    EXPECT_EQ(block.password(), "secret-words");
+    EXPECT_FALSE(block.has_session_key());
+    EXPECT_EQ(block.challenge_first_value(), 7u);
+    EXPECT_EQ(block.challenge_second_value(), 8u);
+    EXPECT_EQ(QByteArray::fromStdString(block.xtea_key()), info->getEncryptionKey());
+}
+
+TEST_F(LoginProtocolMessageHandler, AnAddressAndPasswordInTheStoreStayOutOfASessionKeyLogin)
+{
+    info->setEmail(QStringLiteral("mira@example.org"));
+    info->setPassword(QStringLiteral("secret-words"));
+    handler.handleAnyMessage(challengeEnvelope(1, 2, 0));
+
+    ASSERT_EQ(logins.size(), 1u);
+    const pb::LoginRSAEncryptedBlock& block = logins.front().encrypted_block();
+    EXPECT_EQ(block.session_key(), "session-key-1234");
+    EXPECT_FALSE(block.has_email_address());
+    EXPECT_FALSE(block.has_password());
+}
+
 TEST_F(LoginProtocolMessageHandler, EveryChallengeGetsANewKeyThatReplacesTheLastOne)
 {
     handler.handleAnyMessage(challengeEnvelope(1, 2, 0));

@@ -1,17 +1,23 @@
-// The open-channel dialog and the white and black list dialog on their real QML in a shown window.
+// The open-channel dialog, the white and black list dialog and the chat window's message dialog on
+// their real QML in a shown window.
+#include "../../client/session/testgamesession.h"
 #include "dialogtestwindow.h"
+#include "support/englishtexts.h"
 
 #include "chat/chatchannelidentifier.h"
+#include "chat/ui/chatcontroller.h"
 #include "chat/ui/chatwindowqmltypes.h"
 #include "chat/ui/openchatchanneldialogcontroller.h"
 #include "chat/ui/whiteblacklistdialogcontroller.h"
 #include "chat/ui/whiteblacklistqmlentry.h"
 #include "chat/whiteblacklist.h"
+#include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionsimple.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -182,6 +188,58 @@ TEST_F(ChatDialogsTest, EditingOneListLeavesTheOtherListsRowsInPlace)
     EXPECT_EQ(pItem->property("whitelistSource").toList().size(), 1);
     EXPECT_EQ(pItem->property("blacklistSource").toList().size(), 1);
     Dialog.onCancelClicked();
+}
+
+// A session that knows its account's password, as a live session does from its start.
+class TPasswordKnowingSession : public norva::test::TTestGameSession
+{
+public:
+    using TTestGameSession::TTestGameSession;
+
+    bool textContainsAccountPassword(const QString& Text) const override
+    {
+        return Text.contains(QStringLiteral("hunter2"));
+    }
+};
+
+TEST_F(ChatDialogsTest, ALineHoldingTheAccountPasswordIsKeptBackAndThePlayerWarned)
+{
+    norva::test::TEnglishTexts Texts;
+    QTemporaryDir Folder;
+    norva::test::TGameSessionServices Services(QDir(Folder.path()));
+    const auto pSession = std::make_shared<TPasswordKnowingSession>(
+        Services.pFileSystemHelper, Services.pAppearancesManager, Services.pInstanceFactory, Services.pClientOptions,
+        Services.pClipboardHelper, Services.pUrlTools, Services.pClock, Services.pItemPrices);
+    pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+    QQuickItem ChatItem;
+    TChatControllerServices ChatServices;
+    ChatServices.pClientOptions = Services.pClientOptions;
+    ChatServices.pUrlTools = Services.pUrlTools;
+    TChatController Controller(3, m_Window.engine(), &ChatItem, m_Window.contentItem(), ChatServices);
+    std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
+    QObject::connect(&Controller, &TChatController::publishGameAction,
+                     [&](const std::shared_ptr<norva::input::IGameAction>& pAction) { Published.push_back(pAction); });
+    Controller.setGameSession(pSession);
+
+    // The line is not sent, the input empties, the history keeps it and the dialog says why.
+    EXPECT_EQ(Controller.sendChatMessage("my pw is hunter2 ok", 0), QString());
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(Published.empty());
+    EXPECT_EQ(Controller.getHistory().entries.front(), "my pw is hunter2 ok");
+    QQuickItem* pMessage = findItem(m_Window.contentItem(), "messageText");
+    ASSERT_NE(pMessage, nullptr);
+    EXPECT_TRUE(pMessage->isVisible());
+    EXPECT_EQ(pMessage->property("text").toString(), qtTrId("chat_account_warning_description"));
+    EXPECT_NE(qtTrId("chat_account_warning_description"), "chat_account_warning_description");
+    const QList<QQuickItem*> Buttons = findItems(m_Window.contentItem(), "messageDialogButton");
+    ASSERT_EQ(Buttons.size(), 1);
+    EXPECT_EQ(Buttons[0]->property("text").toString(), qtTrId("ok"));
+
+    // A line without it goes out as ever.
+    EXPECT_EQ(Controller.sendChatMessage("hunter 2", 0), QString());
+    ASSERT_EQ(Published.size(), 1u);
+    EXPECT_EQ(Published[0]->getType(), 197);
+    Controller.setGameSession(nullptr);
 }
 
 } // namespace

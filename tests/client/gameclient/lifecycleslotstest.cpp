@@ -16,8 +16,11 @@
 #include "gamewindow/disconnectreaction/gamesessiondisconnectreactioncontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
+#include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
+#include "news/ui/calendardialogcontroller.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "input/actions/gameactiontype.h"
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
@@ -25,6 +28,7 @@
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/httpserver/httptestserver.h"
+#include "worldmap/quickitem/worldmapquickitem.h"
 
 #include <QFile>
 #include <QQuickWindow>
@@ -275,6 +279,63 @@ TEST_F(LifecycleSlots, ALoginTakesTheMarketPricesOfTheCharactersWorld)
         EXPECT_EQ(pPrices->hasMarketPrices(), HasPrices);
         EXPECT_EQ(Available.count(), Signals);
     }
+}
+
+// A character login is a new start: the end of the session before it no longer decides whether a
+// disconnect leads back to the character list; the new session's own course does.
+TEST_F(LifecycleSlots, ACharacterLoginClearsTheReturnToTheCharacterListOfTheSessionBefore)
+{
+    const auto pReactions = m_pClient->getDisconnectReactionController();
+    // As built, and after a logout, a disconnect leads back to the character list.
+    ASSERT_TRUE(pReactions->isShowCharacterSelectionAfterDisconnect());
+    norva::authentication::TCharacterLoginData Character;
+    Character.characterName = "Typed One";
+    Character.worldName = "Aldora";
+    const auto Descriptions =
+        m_pClient->createGameSessionMetaInfos(norva::authentication::TGameserverLoginRequestData(), Character);
+    ASSERT_EQ(Descriptions.size(), 1U);
+    EXPECT_FALSE(pReactions->isShowCharacterSelectionAfterDisconnect());
+}
+
+// Entering full screen brings the map window's zoom and the creature marks up to the window's new
+// size at once; the slot is reached by name through the meta-object.
+TEST_F(LifecycleSlots, EnteringFullScreenBringsTheMapWindowUpToItsSize)
+{
+    m_pClient->handleGameAction(replayStart(0));
+    ASSERT_NE(m_pClient->getCurrentGameSession(), nullptr);
+    const auto pMapWindow = m_pClient->getMapWindowController();
+    ASSERT_NE(pMapWindow, nullptr);
+    norva::worldmap::TWorldMapQuickItem* pMapItem = pMapWindow->getWorldMapItem();
+    ASSERT_NE(pMapItem, nullptr);
+    QQuickItem* pPane = m_pClient->getGameWindowController()->findItem("mapWindowPane");
+    ASSERT_NE(pPane, nullptr);
+    const float Scale = pPane->property("mapWindowScaleFactor").toFloat();
+    ASSERT_GT(Scale, 0.0f);
+    // The map item lags behind the pane, as it does while the window changes its state.
+    pMapItem->setRenderScaleFactor(Scale + 1.0f);
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(m_pClient.get(), "onFullscreenModeEntered"));
+    EXPECT_FLOAT_EQ(pMapItem->getRenderScaleFactor(), Scale);
+}
+
+// The calendar shows the events as the session before saw them: every change of the current
+// session closes it, the start of a session as much as the end of one.
+TEST_F(LifecycleSlots, EveryChangeOfTheCurrentSessionClosesTheCalendar)
+{
+    // The calendar's days carry tooltips.
+    norva::qmlcomponents::registerQmlLibraryQmlTypes();
+    const auto pCalendar = m_pClient->findService<norva::news::TCalendarDialogController>();
+    ASSERT_NE(pCalendar, nullptr);
+    pCalendar->showDialog();
+    ASSERT_NE(pCalendar->getDialogItem(), nullptr);
+    m_pClient->handleGameAction(replayStart(0));
+    ASSERT_NE(m_pClient->getCurrentGameSession(), nullptr);
+    EXPECT_EQ(pCalendar->getDialogItem(), nullptr);
+
+    pCalendar->showDialog();
+    ASSERT_NE(pCalendar->getDialogItem(), nullptr);
+    m_pClient->setCurrentGameSession(nullptr);
+    EXPECT_EQ(pCalendar->getDialogItem(), nullptr);
 }
 
 TEST_F(LifecycleSlots, TheUpdateTheReactionsAskForSavesAndHandsOverToThePatch)

@@ -122,7 +122,7 @@ TEST_F(SessionDescriptions, CharacterWithoutTutorialGetsTheLiveSessionWithTheCon
     EXPECT_EQ(Live.pProtocolMessageQueueConfiguration->simulatedGameserverLag, 300);
     EXPECT_EQ(Live.pProtocolMessageQueueConfiguration->simulatedGameclientLag, 50);
     EXPECT_EQ(Live.pPlayerMovementIntentHandlerConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext,
-              120u);
+              120);
     EXPECT_DOUBLE_EQ(Live.pPlayerMovementIntentHandlerConfiguration->minPercentageOfCurrentMovementBeforeSendNext,
                      0.75);
     EXPECT_EQ(Live.startData.email, "player@example.org");
@@ -164,7 +164,7 @@ TEST_F(SessionDescriptions, TutorialCharacterReplaysTheFirstRecordingBeforeTheLi
     EXPECT_EQ(Tutorial.maxChatBacklogLength, 5u);
     // A replay keeps the default movement pacing; each description has its own lag record.
     EXPECT_EQ(Tutorial.pPlayerMovementIntentHandlerConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext,
-              0u);
+              0);
     ASSERT_NE(Tutorial.pProtocolMessageQueueConfiguration, nullptr);
     EXPECT_EQ(Tutorial.pProtocolMessageQueueConfiguration->simulatedGameserverLag, 300);
     EXPECT_EQ(Tutorial.pProtocolMessageQueueConfiguration->simulatedGameclientLag, 50);

@@ -536,6 +536,22 @@ TEST_F(GameserverGameSession, TheLoginLetsGoOfTheSecretsItNoLongerNeedsAndLogsNo
     }
 }
 
+// The chat asks the session whether a typed line holds the account's password; the session still
+// knows after the login has let go of the password itself, and forgets it when it stops.
+TEST_F(GameserverGameSession, RecognisesTheAccountPasswordInATextFromStartUntilStop)
+{
+    EXPECT_FALSE(m_pSession->textContainsAccountPassword(QStringLiteral("my secret password")));
+    m_pSession->start(metaInfo());
+    EXPECT_TRUE(m_pSession->textContainsAccountPassword(QStringLiteral("my secret password!")));
+    ASSERT_TRUE(logInAndEnterWorld());
+    EXPECT_TRUE(m_pSession->getAuthenticationInfo()->getPassword().isEmpty());
+    EXPECT_TRUE(m_pSession->textContainsAccountPassword(QStringLiteral("secret password")));
+    EXPECT_FALSE(m_pSession->textContainsAccountPassword(QStringLiteral("Secret password")));
+    EXPECT_FALSE(m_pSession->textContainsAccountPassword(QStringLiteral("secret")));
+    m_pSession->stop();
+    EXPECT_FALSE(m_pSession->textContainsAccountPassword(QStringLiteral("secret password")));
+}
+
 // The session records every message it receives, stamped before any receiver sees it, and hands
 // the recording to the crash handler until it ends; the login's credentials never enter it.
 TEST_F(GameserverGameSession, RecordsWhatItReceivesForTheCrashReportWithoutCredentials)
@@ -1064,7 +1080,7 @@ TEST_F(GameserverGameSession, ReportsReachTheGameServerAndARefusedOneSendsNothin
     ASSERT_TRUE(pRuleViolations);
 
     EXPECT_THROW(pRuleViolations->sendRuleViolationReport(0, -1, "Bo", "x", "", 0, 0, 0), std::invalid_argument);
-    pBugReports->sendTypoBugReport("c", "Sam", "teh");
+    pBugReports->sendTypoReport("c", "Sam", "teh");
     pRuleViolations->sendRuleViolationReport(2, 12, "Bo", "x", "ignored", 0, 0, 0);
     const auto received = [this](uint8_t Opcode)
     {

@@ -4,12 +4,15 @@
 
 #include "appearances/effectinstance.h"
 #include "appearances/missileeffectinstance.h"
+#include "chat/chatchannel.h"
+#include "chat/chatchannelstorage.h"
 #include "chat/gameactions/chatgameactionhandler.h"
 #include "chat/gameactions/chatgameactionprovider.h"
 #include "chat/text/textstorage.h"
 #include "chat/whiteblacklist.h"
 #include "client/session/gameservergamesessionmodule.h"
 #include "client/session/gamesessionmoduletable.h"
+#include "client/session/sessiondumpgamesession.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
@@ -40,6 +43,7 @@
 #include "cyclopedia/monsterracestorage.h"
 #include "cyclopedia/partyhuntstorage.h"
 #include "cyclopedia/progressstorage.h"
+#include "cyclopedia/staticdata.h"
 #include "effects/effectstorage.h"
 #include "game/blessingsprotocolmessagehandler.h"
 #include "game/edittextprotocolmessagehandler.h"
@@ -56,6 +60,7 @@
 #include "game/servermodaldialogprotocolmessagehandler.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "game/sessioninterface/sessionparts.h"
+#include "input/actions/gameactionignorename.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontakeautomaticscreenshot.h"
@@ -88,6 +93,7 @@
 #include "renderer/nextframeupdater.h"
 #include "renderer/volume/rendervolumeprovider.h"
 #include "renderer/worldmapcamera.h"
+#include "sessiondump/sessiondumpprogressclockservice.h"
 #include "support/tempinstallation.h"
 #include "support/thrownmessage.h"
 #include "traceroptions/traceroptionsstorage.h"
@@ -102,6 +108,7 @@
 #include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
 
+#include <QDateTime>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
@@ -109,6 +116,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -1002,6 +1010,50 @@ TEST_F(GameSession, TheProvidersReadTheSessionsStoragesAndTakeTheIgnoreList)
     EXPECT_EQ(typesOf(After), (std::vector<int>{44, 147, 159, 121}));
 }
 
+// The client's ignore list, once handed to the session, holds back what ignored players say, and
+// the ignore and unignore requests of the chat's menus put names on it and take them off, each
+// told in the server log.
+TEST_F(GameSession, TheIgnoreListHoldsBackIgnoredSpeakersAndTheChatsRequestsEditIt)
+{
+    const auto pSession = startedSession();
+    const auto pLists = std::make_shared<norva::chat::TWhiteBlacklist>(m_Services.pClientOptions);
+    pSession->setWhiteBlacklist(pLists);
+    QSignalSpy Filtered(pLists.get(), &norva::chat::TWhiteBlacklist::messageFiltered);
+    const auto pChannels = pSession->getChatChannelStorage();
+    ASSERT_NE(pChannels, nullptr);
+    const auto say = [&](const char* Speaker, const char* Text)
+    {
+        proto::GameserverMessageTalk Talk;
+        Talk.set_speaker_name(Speaker);
+        Talk.set_speaker_level(20);
+        Talk.set_mode(proto::CHATMESSAGE_MODE(1));
+        Talk.set_text(Text);
+        queueOf(*pSession)->enqueueGameserverMessage(envelope(Talk));
+    };
+    const auto lastText = [](const std::shared_ptr<norva::chat::TChatChannel>& pChannel)
+    {
+        return pChannel->getEntryCount() == 0 ? QString()
+                                              : pChannel->getEntry(pChannel->getAfterLastEntryId() - 1).text;
+    };
+    const auto route = [&](const std::shared_ptr<norva::input::IGameAction>& pAction)
+    { pSession->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(pAction); };
+
+    route(std::make_shared<norva::input::TGameActionIgnoreName>(QStringLiteral("Mallory")));
+    EXPECT_TRUE(pLists->isBlacklisted(QStringLiteral("Mallory")));
+    EXPECT_EQ(lastText(pChannels->getServerLogChannel()), qtTrId("ignoring_player_log_message").arg("Mallory"));
+    say("Mallory", "hi");
+    say("Bob", "hello");
+    EXPECT_EQ(lastText(pChannels->getLocalChatChannel()), "hello");
+    EXPECT_EQ(pChannels->getLocalChatChannel()->getEntryCount(), 1u);
+    EXPECT_EQ(Filtered.count(), 1);
+
+    route(std::make_shared<norva::input::TGameActionUnignoreName>(QStringLiteral("Mallory")));
+    EXPECT_FALSE(pLists->isBlacklisted(QStringLiteral("Mallory")));
+    EXPECT_EQ(lastText(pChannels->getServerLogChannel()), qtTrId("unignoring_player_log_message").arg("Mallory"));
+    say("Mallory", "back");
+    EXPECT_EQ(lastText(pChannels->getLocalChatChannel()), "back");
+}
+
 // A malformed premium message's error leaves the queue's emission towards the packet processing;
 // the queue goes on with the next message.
 TEST_F(GameSession, PremiumMessagesReachTheHandlerAndAMalformedOneLeavesTheQueuesEmission)
@@ -1453,6 +1505,79 @@ TEST_F(GameSession, TheCurrentTimeFollowsTheClockOfTheSessionKind)
     pSession->start(m_pMetaInfo);
     EXPECT_GE(pSession->getCurrentTime(), 3'600'000);
     EXPECT_LT(m_Services.pClock->elapsedMilliseconds(), 3'600'000);
+}
+
+// The session's router hands every action to the session's handlers in one fixed order.
+TEST_F(GameSession, TheHandlersReceiveEveryActionInTheirOrder)
+{
+    const auto pSession = startedSession();
+    std::vector<std::string> Handlers;
+    for (const QPointer<QObject>& pHandler :
+         pSession->getGameActionRouter()->getInternalRouter()->getGameActionHandlers())
+    {
+        ASSERT_FALSE(pHandler.isNull());
+        Handlers.emplace_back(pHandler->metaObject()->className());
+    }
+    EXPECT_EQ(Handlers,
+              (std::vector<std::string>{
+                  "norva::creatures::TCreaturesGameActionHandler", "norva::game::TPlayerGameActionHandler",
+                  "norva::input::TGenericGameActionHandler", "norva::container::TContainerGameActionHandler",
+                  "norva::worldmap::TWorldMapGameActionHandler", "norva::input::TUseWithGameActionHandler",
+                  "norva::chat::TChatGameActionHandler", "norva::creatures::TVipGameActionHandler",
+                  "norva::trade::TPlayerTradeGameActionHandler", "norva::store::TStoreGameActionHandler",
+                  "norva::prey::TPreyGameActionHandler", "norva::dailyreward::TDailyRewardGameActionHandler",
+                  "norva::questlog::TQuestLogGameActionHandler", "norva::quickloot::TQuickLootGameActionHandler",
+                  "norva::traceroptions::TTracerOptionsGameActionHandler", "norva::market::TMarketGameActionHandler",
+                  "norva::exaltation::TExaltationGameActionHandler"}));
+}
+
+// A replay that has no recording to play: the session's parts alone.
+class TReplayWithoutRecording : public norva::client::TSessiondumpGameSession
+{
+public:
+    using TSessiondumpGameSession::TSessiondumpGameSession;
+
+protected:
+    void createPlayer(const std::shared_ptr<norva::game::TSessiondumpGameSessionMetaInfo>&) override {}
+};
+
+// The static tables hold the one house the test needs while it runs.
+struct TOneStaticHouse
+{
+    explicit TOneStaticHouse(uint32_t Id)
+    {
+        norva::cyclopedia::TStaticContentInformation Content;
+        norva::cyclopedia::TStaticHouse House;
+        House.Id = Id;
+        House.Name = QStringLiteral("Mill");
+        House.Town = QStringLiteral("Thais");
+        Content.Houses.push_back(House);
+        norva::cyclopedia::storeStaticContentInformation(Content);
+    }
+    ~TOneStaticHouse() { norva::cyclopedia::storeStaticContentInformation({}); }
+};
+
+// An auction ends at a moment of the real world: a replay recorded years ago still counts down to
+// it from the present, while the replay's own clock shows the recording's time.
+TEST_F(GameSession, AReplaysAuctionCountdownFollowsTheGameClientsClock)
+{
+    const TOneStaticHouse House(7);
+    const auto pSession = std::make_shared<TReplayWithoutRecording>(
+        m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
+        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_Services.pClock,
+        m_Services.pItemPrices);
+    pSession->start(m_pMetaInfo);
+    const QDateTime Recorded(QDate(2001, 1, 1), QTime(12, 0), Qt::UTC);
+    pSession->progressClockService()->setDateTime(Recorded);
+    ASSERT_LT(std::abs(pSession->getClockService()->currentDateTime().secsTo(Recorded)), 60);
+
+    const int64_t Now = m_Services.pClock->currentDateTime().toSecsSinceEpoch();
+    const auto pHouses = pSession->findPart<norva::cyclopedia::THousesStorage>();
+    ASSERT_NE(pHouses, nullptr);
+    pHouses->setHouseAuctioned(7, QStringLiteral("Bidder"), false, 0, uint32_t(Now + 600), 1000, 0);
+    const int64_t Remaining = pHouses->getHouse(7).getAuctionInformation().secondsUntilAuctionEnd;
+    EXPECT_LE(Remaining, 600);
+    EXPECT_GE(Remaining, 598);
 }
 
 TEST_F(GameSession, PartsGoWithTheSessionTheRouterFirstThenTheNewestFirst)

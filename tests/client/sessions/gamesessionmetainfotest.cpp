@@ -42,7 +42,7 @@ TEST_F(GameSessionMetaInfoTest, StartsEmpty)
     EXPECT_EQ(tutorial->maxChatBacklogLength, 0u);
     ASSERT_TRUE(tutorial->pPlayerMovementIntentHandlerConfiguration);
     EXPECT_EQ(tutorial->pPlayerMovementIntentHandlerConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext,
-              0u);
+              0);
     EXPECT_DOUBLE_EQ(tutorial->pPlayerMovementIntentHandlerConfiguration->minPercentageOfCurrentMovementBeforeSendNext,
                      1.0);
     EXPECT_TRUE(tutorial->sessiondumpUrl.isEmpty());
@@ -85,7 +85,7 @@ TEST_F(GameSessionMetaInfoTest, FillsFromTheEmbeddedDefaultConfiguration)
     EXPECT_EQ(description->pProtocolMessageQueueConfiguration->simulatedGameclientLag, 0);
     EXPECT_EQ(
         description->pPlayerMovementIntentHandlerConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext,
-        0u);
+        0);
     EXPECT_DOUBLE_EQ(
         description->pPlayerMovementIntentHandlerConfiguration->minPercentageOfCurrentMovementBeforeSendNext, 1.0);
 }
@@ -112,7 +112,7 @@ TEST_F(GameSessionMetaInfoTest, FillsFromAStoredConfigurationWithItsBounds)
         EXPECT_EQ(description.pProtocolMessageQueueConfiguration->simulatedGameclientLag, 25);
         EXPECT_EQ(
             description.pPlayerMovementIntentHandlerConfiguration->maxMillisecondsToFinishCurrentMovementBeforeSendNext,
-            120u);
+            120);
         EXPECT_DOUBLE_EQ(
             description.pPlayerMovementIntentHandlerConfiguration->minPercentageOfCurrentMovementBeforeSendNext, 0.75);
 

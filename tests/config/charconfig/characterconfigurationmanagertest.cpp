@@ -340,8 +340,7 @@ TEST_F(CharacterConfigurationManagerTest, AFailedSaveIsToldAndTheNextSaveWritesT
 {
     TEnglishTexts Texts;
     QStringList Told;
-    QObject::connect(m_pManager.get(), &norva::config::TCharacterConfigurationManager::characterConfigurationNotSaved,
-                     [&Told](const QString& Text) { Told << Text; });
+    m_pManager->setSaveFailureReporter([&Told](const QString& Text) { Told << Text; });
     m_pManager->onPlayerCharacterLoaded(3);
     m_Blocks.actionBars->setFirstVisibleButton(2, 7);
     ASSERT_TRUE(QDir().mkpath(m_Installation.path(QStringLiteral("characterdata/3/sidebars.json"))));
@@ -539,6 +538,14 @@ TEST(CharacterConfigurationMetaObjectTest, SignalsAndCastsByName)
     EXPECT_EQ(Manager.indexOfSignal("configurationChangedFromUserInput()") - Offset, 1);
     EXPECT_EQ(QMetaObject::normalizedSignature("publishGameAction(std::shared_ptr<norva::input::IGameAction>)"),
               Manager.method(Offset + 2).methodSignature());
+    // The two slots follow the three signals, and nothing else is declared: string-based and
+    // pointer-based connections find the same members by index.
+    EXPECT_EQ(Manager.methodCount() - Offset, 5);
+    EXPECT_EQ(QMetaObject::normalizedSignature("onPlayerCreatureLoaded(std::weak_ptr<norva::creatures::TCreature>)"),
+              Manager.method(Offset + 3).methodSignature());
+    EXPECT_EQ(Manager.method(Offset + 3).access(), QMetaMethod::Public);
+    EXPECT_EQ(Manager.method(Offset + 4).methodSignature(), QByteArray("onConfigurationChanged()"));
+    EXPECT_EQ(Manager.method(Offset + 4).access(), QMetaMethod::Private);
     EXPECT_STREQ(Manager.className(), "norva::config::TCharacterConfigurationManager");
 
     const QMetaObject& Block = norva::config::ICharacterConfigurationBase::staticMetaObject;

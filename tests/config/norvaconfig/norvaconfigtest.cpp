@@ -47,7 +47,7 @@ TEST_F(NorvaConfigTest, EmbeddedDefaultsWithoutConfCopy)
     EXPECT_EQ(Config->getStringValue("GRAPHICS", "renderLoopType", "x"), QString("basic"));
     EXPECT_EQ(Config->getUIntValueAtLeast("NETWORK", "maxConcurrentDownloads", 5, 1), 5u);
     EXPECT_DOUBLE_EQ(Config->getMinPercentageOfCurrentMovementBeforeSendNext(), 1.0);
-    EXPECT_EQ(Config->getMaxMillisecondsToFinishCurrentMovementBeforeSendNext(), 0u);
+    EXPECT_EQ(Config->getMaxMillisecondsToFinishCurrentMovementBeforeSendNext(), 0);
     EXPECT_EQ(Config->getUIntValueAtLeast("CHAT", "maxChatBacklogLength", 1000, 5), 1000u);
     EXPECT_TRUE(Config->getClientWebServiceUrl().isValid());
     // Keys the embedded copy does not have take the code's defaults.
@@ -111,6 +111,20 @@ TEST_F(NorvaConfigTest, BoundsAreWrittenBackIntoTheConfCopy)
     EXPECT_EQ(storedValue("NETWORK/maxConcurrentDownloads").toLongLong(), 1);
     // Keys that were not read stay absent.
     EXPECT_FALSE(storedValue("CHAT/maxChatBacklogLength").isValid());
+}
+
+// The movement pacing is read as it stands, without bounds: a negative lead lengthens the wait
+// before each next step instead of reading as no lead at all.
+TEST_F(NorvaConfigTest, MovementPacingIsReadAsWritten)
+{
+    m_Installation.writeFile("conf/config.ini", "[MOVEMENT]\n"
+                                                "maxMillisecondsToFinishCurrentMovementBeforeSendNext=-40\n"
+                                                "minPercentageOfCurrentMovementBeforeSendNext=0.5\n");
+    const auto Config = makeConfig();
+    EXPECT_EQ(static_cast<int64_t>(Config->getMaxMillisecondsToFinishCurrentMovementBeforeSendNext()), -40);
+    EXPECT_DOUBLE_EQ(Config->getMinPercentageOfCurrentMovementBeforeSendNext(), 0.5);
+    m_Installation.writeFile("conf/config.ini", "[MOVEMENT]\nmaxMillisecondsToFinishCurrentMovementBeforeSendNext=120\n");
+    EXPECT_EQ(static_cast<int64_t>(makeConfig()->getMaxMillisecondsToFinishCurrentMovementBeforeSendNext()), 120);
 }
 
 TEST_F(NorvaConfigTest, GameserverRsaPublicKeyIsA1024BitModulusAndCanBeConfigured)

@@ -71,16 +71,22 @@ TEST(DialogControllerBase, CreatesShieldAndDialogOnceWithTheControllerSet)
     EXPECT_EQ(Dialog.getMouseShieldItem(), Shield);
 }
 
-// The message dialog declares its controller as a MessageDialogController, so another controller
-// is not bound to it; its message dialog controller is.
+// A dialog that declares its controller as a MessageDialogController is not bound to another
+// controller; one that declares it as any object is (the message dialog itself takes any).
 TEST(DialogControllerBase, ADialogTakesOnlyTheControllerTypeItDeclares)
 {
     TDialogTestWindow Window;
     TTestDialogController Other(Window.engine(), Window.contentItem(),
-                                QStringLiteral("qrc:/qmlcomponents/NorvaMessageDialog.qml"));
+                                QStringLiteral("qrc:/test/TypedControllerTestDialog.qml"));
     Other.createQml();
     ASSERT_NE(Other.getDialogItem(), nullptr);
     EXPECT_EQ(Other.getDialogItem()->property("controller").value<QObject*>(), nullptr);
+
+    TTestDialogController Message(Window.engine(), Window.contentItem(),
+                                  QStringLiteral("qrc:/qmlcomponents/NorvaMessageDialog.qml"));
+    Message.createQml();
+    ASSERT_NE(Message.getDialogItem(), nullptr);
+    EXPECT_EQ(Message.getDialogItem()->property("controller").value<QObject*>(), &Message);
 
     TMessageDialogController Own(Window.engine(), Window.contentItem(), nullptr);
     Own.createQml();

@@ -398,7 +398,9 @@ TEST_F(OptionsMenuPages, ClearButtonsRemoveTheMarkedBarsActionsOnApply)
     EXPECT_FALSE(pClearBottom1->property("checked").toBool());
     EXPECT_EQ(options->getHotkeyOptions(), Hotkeys) << "nothing is removed before Apply";
 
+    QSignalSpy PageChanges(pActionBars, &norva::config::TActionBarsQMLOptionsPage::changed);
     menu->applyButtonClicked();
+    EXPECT_EQ(PageChanges.count(), 1) << "clearing the marks tells the page once";
     const auto Applied = options->getHotkeyOptions().actionBarMappings(Hotkeys.currentHotkeySetName);
     EXPECT_EQ(Applied.count(Left2), 0u);
     EXPECT_EQ(Applied.count(Bottom1), 1u);

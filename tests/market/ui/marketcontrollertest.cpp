@@ -107,7 +107,7 @@ protected:
                                                .arg(int(Message.offer_type()))
                                                .arg(Message.object_type().type_id())
                                                .arg(Message.amount())
-                                               .arg(Message.unit_price())
+                                               .arg(Message.piece_price())
                                                .arg(Message.anonymous());
                              });
         }
@@ -434,6 +434,31 @@ TEST_F(MarketDialog, priceTextsAddOrTakeTheFeeOfAtLeastOnePiece)
     EXPECT_TRUE(m_Dialog.getTotalPriceOrProfitMultistring(QStringLiteral("buy"), 100, 1000)
                     .startsWith(QStringLiteral("101,000")));
     EXPECT_THROW(m_Dialog.getTotalPriceOrProfitMultistring(QStringLiteral("Sell"), 1, 1), std::invalid_argument);
+}
+
+// The offer form shows what the pieces cost together and the fee the market takes for them.
+TEST_F(MarketDialog, theOfferFormShowsThePriceAndTheFee)
+{
+    ASSERT_TRUE(m_Texts.isInstalled());
+    enterMarket(0);
+    m_Dialog.onMarketCategoryItemSelected(3031, 0);
+    TDialogTestWindow::settle();
+    QQuickItem* pRoot = m_Dialog.getDialogItem();
+    ASSERT_NE(pRoot, nullptr);
+    QQuickItem* pAmount = norva::test::findItem(pRoot, QStringLiteral("amountField"));
+    QQuickItem* pPrice = norva::test::findItem(pRoot, QStringLiteral("priceField"));
+    QQuickItem* pPriceText = norva::test::findItem(pRoot, QStringLiteral("priceText"));
+    QQuickItem* pFeeText = norva::test::findItem(pRoot, QStringLiteral("feeText"));
+    ASSERT_TRUE(pAmount && pPrice);
+    ASSERT_NE(pPriceText, nullptr);
+    ASSERT_NE(pFeeText, nullptr);
+    pAmount->setProperty("text", QStringLiteral("3"));
+    pPrice->setProperty("text", QStringLiteral("25000"));
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pPriceText->isVisible());
+    EXPECT_TRUE(pPriceText->property("text").toString().startsWith(QStringLiteral("75,000")));
+    EXPECT_EQ(pFeeText->property("text").toString(), m_Dialog.getMarketFeeMultistring(3, 25000));
+    EXPECT_FALSE(pFeeText->property("text").toString().isEmpty());
 }
 
 TEST_F(MarketDialog, potionsAndRunesLinkIntoTheStoreAndOtherCategoriesDoNot)

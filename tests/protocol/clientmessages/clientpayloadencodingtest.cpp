@@ -559,7 +559,7 @@ std::vector<TEncodingCase> encodingCases()
                  m.set_offer_type(pb::OFFER_TYPE_SELL);
                  m.mutable_object_type()->set_type_id(3031);
                  m.set_amount(1);
-                 m.set_unit_price(5000000000ULL);
+                 m.set_piece_price(5000000000ULL);
                  m.set_anonymous(false);
              }),
          TWireBytes()

@@ -259,7 +259,7 @@ TEST_F(ClientWriterTest, TradeMarketAndStore)
     create.set_offer_type(OFFER_TYPE_SELL);
     create.mutable_object_type()->set_type_id(0x0102);
     create.set_amount(3);
-    create.set_unit_price(0x0102030405);
+    create.set_piece_price(0x0102030405);
     EXPECT_EQ(hexOf(bytesOf(create)), "f6 01 02 01 03 00 05 04 03 02 01 00 00 00 00");
     create.mutable_object_type()->set_tier(2);
     EXPECT_EQ(hexOf(bytesOf(create)), "f6 01 02 01 02 03 00 05 04 03 02 01 00 00 00 00");

@@ -630,13 +630,13 @@ std::vector<TRoundTripCase> roundTripCases()
             [](auto& m)
             {
                 m.set_bonus_points(-1);
-                m.set_remaining_assignable(0);
-                m.add_race_ids(5);
-                m.add_race_ids(7);
-                m.add_race_ids(9);
+                m.set_remaining_assignable_bonus_effects(0);
+                m.add_fully_unlocked_race_ids(5);
+                m.add_fully_unlocked_race_ids(7);
+                m.add_fully_unlocked_race_ids(9);
             },
             TWireBytes().varint(1, kMinusOne).varint(3, 0).varint(4, 5).varint(4, 7).varint(4, 9),
-            [](const auto& m) { EXPECT_TRUE(m.has_remaining_assignable()); }),
+            [](const auto& m) { EXPECT_TRUE(m.has_remaining_assignable_bonus_effects()); }),
         sample<pb::GameserverMessageMonsterCyclopediaRace>(
             "MonsterCyclopediaRace with two-byte tags",
             [](auto& m)

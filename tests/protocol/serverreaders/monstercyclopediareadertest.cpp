@@ -223,16 +223,16 @@ TEST(MonsterCyclopediaReaders, bonusEffectsWithAssignmentsAndTheUnlimitedMarker)
     pEffect->set_is_unlocked(true);
     pEffect->mutable_assignment()->set_race_id(0x23);
     pEffect->mutable_assignment()->set_removal_cost(500);
-    expected.add_race_ids(0x23);
-    expected.add_race_ids(0xFFFF);
+    expected.add_fully_unlocked_race_ids(0x23);
+    expected.add_fully_unlocked_race_ids(0xFFFF);
     const char* const effectsHex =
         "FBFFFFFF 02 00 0100 57 0100 44 00 5802 00 00 09 0000 0000 02 FFFF 01 01 2300 F4010000";
     // 255: no limit, the field stays unset.
     expectReads((std::string("D8 ") + effectsHex + " FF 0200 2300 FFFF").c_str(), BonusEffectsType, expected);
     // Any other value, also 0, is the limit.
-    expected.set_remaining_assignable(0);
+    expected.set_remaining_assignable_bonus_effects(0);
     expectReads((std::string("D8 ") + effectsHex + " 00 0200 2300 FFFF").c_str(), BonusEffectsType, expected);
-    expected.set_remaining_assignable(254);
+    expected.set_remaining_assignable_bonus_effects(254);
     expectReads((std::string("D8 ") + effectsHex + " FE 0200 2300 FFFF").c_str(), BonusEffectsType, expected);
 
     pb::GameserverMessageMonsterCyclopediaBonusEffects empty;

@@ -1,7 +1,7 @@
 // The quest tracker sidebar widget on its real QML and a test session on a clock the test sets:
 // entries sorted by quest line and quest flag name showing their descriptions, the highlight of an
-// updated entry for 5,000 ms, no highlight for the list sent at login, and the menus that stop
-// tracking through the server.
+// updated entry for 5,000 ms, the list sent at login highlighted only within the session clock's
+// first 5,000 ms, and the menus that stop tracking through the server.
 #include "gamewindow/analysers/analyserwidgettestsupport.h"
 
 #include "contracts/contextmenu/contextmenuentryitem.h"
@@ -131,11 +131,32 @@ TEST_F(QuestTrackerWidget, EntriesAreSortedByLineThenFlagAndShowTheirDescription
     EXPECT_TRUE(Separators[2]->isVisible());
 }
 
-TEST_F(QuestTrackerWidget, AnUpdatedEntryIsHighlightedFor5000MillisecondsAndTheLoginListIsNot)
+TEST_F(QuestTrackerWidget, AnUpdatedEntryIsHighlightedFor5000MillisecondsAsIsTheLoginListEarlyInTheSession)
 {
-    // The list of the login comes while the session clock is still young.
+    // The list of the login carries no update time: while the session clock is still within its
+    // first 5,000 ms its entries count as just updated, and the first frame after that ends it.
     m_pClock->m_Milliseconds = 1000;
     const auto pWidget = openWidget();
+    receive(true, {{4, "Line", "Old", "old text"}, {5, "Line", "Other", "other text"}});
+    ASSERT_EQ(pWidget->getQuestTrackerList().size(), 2);
+    EXPECT_TRUE(entry(*pWidget, 0).isUpdated());
+    EXPECT_TRUE(entry(*pWidget, 1).isUpdated());
+    EXPECT_TRUE(pWidget->isHighlightActive());
+    TDialogTestWindow::settle();
+    const auto Texts = findItems(pWidget->getWidgetItem(), QStringLiteral("nameText"));
+    ASSERT_EQ(Texts.size(), 2);
+    EXPECT_EQ(Texts[0]->property("styleType").toString(), QStringLiteral("TrackedQuestHighlight"));
+    m_pClock->m_Milliseconds = 5000;
+    pWidget->triggerUpdate();
+    EXPECT_TRUE(entry(*pWidget, 0).isUpdated());
+    m_pClock->m_Milliseconds = 5001;
+    pWidget->triggerUpdate();
+    EXPECT_FALSE(entry(*pWidget, 0).isUpdated());
+    EXPECT_FALSE(entry(*pWidget, 1).isUpdated());
+    EXPECT_FALSE(pWidget->isHighlightActive());
+
+    // A full list later in the session is not highlighted.
+    m_pClock->m_Milliseconds = 6000;
     receive(true, {{4, "Line", "Old", "old text"}, {5, "Line", "Other", "other text"}});
     ASSERT_EQ(pWidget->getQuestTrackerList().size(), 2);
     EXPECT_FALSE(entry(*pWidget, 0).isUpdated());

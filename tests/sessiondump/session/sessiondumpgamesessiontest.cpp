@@ -9,6 +9,8 @@
 #include "assets/assetmanager.h"
 #include "authentication/types/characterlogindata.h"
 #include "authentication/types/gameserverloginrequestdata.h"
+#include "chat/chatchannel.h"
+#include "chat/chatchannelstorage.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
 #include "creatures/creature.h"
@@ -275,8 +277,9 @@ TEST_F(ReplayedSession, ADamagedDumpEndsTheReplayWithAConnectionError)
     }
 }
 
-// Moving to a key point closes every open container of the old position.
-TEST_F(ReplayedSession, AKeyPointResetClosesTheContainers)
+// Moving to a key point closes every open container of the old position and empties every chat
+// channel of its messages.
+TEST_F(ReplayedSession, AKeyPointResetClosesTheContainersAndEmptiesTheChatChannels)
 {
     startClient();
     frames.stop();
@@ -295,7 +298,19 @@ TEST_F(ReplayedSession, AKeyPointResetClosesTheContainers)
         pContainers->addContainer(std::make_shared<norva::container::TContainer>(Description));
     }
     ASSERT_NE(pContainers->getContainer(3), nullptr);
+    const auto pChat = session.getChatChannelStorage();
+    ASSERT_NE(pChat, nullptr);
+    pChat->addLocalChatTalk(QDateTime::currentDateTime(), Qt::yellow, QStringLiteral("old position"),
+                            QStringLiteral("Speaker"), 8, false, 1);
+    pChat->addTextToServerLogChannels(QDateTime::currentDateTime(), Qt::white, QStringLiteral("old log"));
+    ASSERT_EQ(pChat->getLocalChatChannel()->getEntryCount(), 1u);
+    ASSERT_EQ(pChat->getServerLogChannel()->getEntryCount(), 1u);
+    const int Channels = pChat->getChannelCount();
     emit session.player()->requestResetOfStorages();
     EXPECT_EQ(pContainers->getContainer(0), nullptr);
     EXPECT_EQ(pContainers->getContainer(3), nullptr);
+    EXPECT_EQ(pChat->getLocalChatChannel()->getEntryCount(), 0u);
+    EXPECT_EQ(pChat->getServerLogChannel()->getEntryCount(), 0u);
+    // The channels themselves stay open.
+    EXPECT_EQ(pChat->getChannelCount(), Channels);
 }

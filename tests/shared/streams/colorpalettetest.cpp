@@ -48,6 +48,19 @@ TEST(ColorPalette, MapsEveryOutfitColourBackToItsIndex)
     EXPECT_EQ(shared::outfitColorIndexFromColor(QColor(1, 2, 3)), 0);
 }
 
+TEST(ColorPalette, TakesTheLowByteOfAnOutfitColourBeforeThePaletteRange)
+{
+    // The game carries one byte per colour; a wider value keeps its low byte, and a byte past the
+    // palette becomes entry 0.
+    const std::pair<uint32_t, int> cases[] = {
+        {0, 0}, {133, 133}, {134, 0}, {255, 0}, {256, 0}, {261, 5}, {300, 44}, {389, 133}, {390, 0}, {0xFFFFFF05u, 5},
+    };
+    for (const auto& [value, expected] : cases)
+    {
+        EXPECT_EQ(shared::outfitColorIndexOrZero(value), expected) << value;
+    }
+}
+
 TEST(ColorPalette, ColoursHitPointBars)
 {
     const std::pair<float, QColor> cases[] = {

@@ -11,6 +11,7 @@
 #include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "cyclopedia/ui/characterinfo/characterinfoqmltypes.h"
 #include "friends/friendsprotocolmessagehandler.h"
+#include "game/blessingsprotocolmessagehandler.h"
 #include "game/outfitdialogstorage.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "game/playerprotocolmessagehandler.h"
@@ -22,10 +23,12 @@
 #include "protobuf/protocol/characterinforecords.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_friends.pb.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,8 @@ class CharacterInfoTab : public testing::Test
 protected:
     CharacterInfoTab()
     {
+        // The page's controls (check boxes with their tooltips) are the QML library's types.
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(1000, 700));
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
@@ -636,6 +641,145 @@ TEST_F(CharacterInfoTab, ThePageShowsEveryCategory)
     m_Tab.setDialogCategory(TCharacterInfoDialogController::Deaths);
     ASSERT_FALSE(lines().isEmpty());
     EXPECT_EQ(lines().front().toMap().value("caption").toString(), "<i>x</i>");
+}
+
+// What the tab can do is reached through its page: the boost button, the blessings button, the
+// item and appearance filters, and a click on an item's or an appearance's line.
+TEST_F(CharacterInfoTab, ThePageReachesTheTabsActions)
+{
+    norva::cyclopedia::registerCharacterInfoQmlTypes();
+    QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaCharacterInfoTab.qml")));
+    std::unique_ptr<QObject> pPage(Component.create());
+    ASSERT_TRUE(pPage) << Component.errorString().toStdString();
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(&m_Placeholder);
+    pItem->setSize(QSizeF(900, 600));
+    pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Tab)));
+    const auto lines = [&] { return pItem->property("pageLines").toList(); };
+    const auto click = [&](QQuickItem* pTarget) {
+        TDialogTestWindow::settle();
+        // A rendered frame lays the page out first, as the player's screen would.
+        m_Window.window()->grabWindow();
+        ASSERT_NE(pTarget, nullptr);
+        ASSERT_TRUE(pTarget->isVisible()) << pTarget->objectName().toStdString();
+        const QPointF Centre = pTarget->mapToScene(QPointF(pTarget->width() / 2, pTarget->height() / 2));
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+        TDialogTestWindow::settle();
+    };
+
+    // General page: the server offers a boost, the button opens the store on the boosts.
+    showOn(ECharacterInfoDataType::GeneralStats);
+    pbci::CharacterInfoGeneralStatistics General;
+    General.set_can_buy_xp_boost(true);
+    storage()->setGeneralStatistics(General);
+    answer(ECharacterInfoDataType::GeneralStats);
+    click(findItem(pItem, QStringLiteral("characterInfoXpBoostButton")));
+    ASSERT_EQ(m_Published.size(), 2u);
+    const auto pStore = std::dynamic_pointer_cast<norva::input::TGameActionOpenStore>(m_Published[0]);
+    ASSERT_NE(pStore, nullptr);
+    EXPECT_EQ(pStore->getParameters().openType, 1);
+    EXPECT_EQ(pStore->getParameters().categoryDeeplink, 1);
+    EXPECT_EQ(m_Published[1]->getType(), 245) << "the cyclopedia closes";
+    m_Published.clear();
+
+    // Combat page: the blessings button asks the server for the blessings dialog.
+    QSignalSpy Blessings(m_pSession->getBlessingsProtocolMessageHandler().get(),
+                         &norva::game::TBlessingsProtocolMessageHandler::sendBlessingsDialog);
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::CombatStats);
+    storage()->setCombatStatistics(pbci::CharacterInfoCombatStatistics());
+    answer(ECharacterInfoDataType::CombatStats);
+    click(findItem(pItem, QStringLiteral("characterInfoBlessingsButton")));
+    EXPECT_EQ(Blessings.count(), 1);
+
+    // Items page: the inventory's items first; the depot's join them; the name narrows them; a
+    // click on a line opens the item's information.
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Items);
+    norva::cyclopedia::TItemInformation Sword;
+    Sword.appearanceTypeId = 3264;
+    Sword.name = QStringLiteral("sword");
+    Sword.inventoryAmount = 1;
+    norva::cyclopedia::TItemInformation Shield;
+    Shield.appearanceTypeId = 3409;
+    Shield.name = QStringLiteral("steel shield");
+    Shield.depotAmount = 2;
+    storage()->setItemSummary({Sword, Shield});
+    answer(ECharacterInfoDataType::ItemSummary);
+    TDialogTestWindow::settle();
+    ASSERT_EQ(lines().size(), 1);
+    click(findItem(pItem, QStringLiteral("characterInfoItemPlace_showDepot")));
+    EXPECT_EQ(lines().size(), 2);
+    QQuickItem* pFilter = findItem(pItem, QStringLiteral("characterInfoItemFilter"));
+    ASSERT_NE(pFilter, nullptr);
+    pFilter->setProperty("text", QStringLiteral("SHIELD"));
+    TDialogTestWindow::settle();
+    ASSERT_EQ(lines().size(), 1);
+    EXPECT_EQ(lines().front().toMap().value("caption").toString(), "steel shield");
+    click(findItem(pItem, QStringLiteral("characterInfoLineArea")));
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto pOpen = std::dynamic_pointer_cast<norva::input::TGameActionOpenCyclopedia>(m_Published[0]);
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getTab(), 0);
+    EXPECT_EQ(pOpen->getObjectTypeID(), 3409);
+
+    // Appearances page: the mounts have a button of their own; a click on a mount shows it in the
+    // outfit dialog.
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::OutfitsMountsSummonSkins);
+    pbci::CharacterInfoOutfitsMountsSummonSkins Appearances;
+    Appearances.add_outfits()->set_outfit_id(128);
+    auto* pMount = Appearances.add_mounts();
+    pMount->set_outfit_id(368);
+    pMount->set_name("Widow Queen");
+    storage()->setOutfitsMountsSummonSkins(Appearances);
+    answer(ECharacterInfoDataType::OutfitsMountsSummonSkins);
+    TDialogTestWindow::settle();
+    ASSERT_EQ(lines().size(), 1) << "the outfits first";
+    click(findItem(pItem, QStringLiteral("characterInfoOutfitKind1")));
+    ASSERT_EQ(lines().size(), 1);
+    EXPECT_EQ(lines().front().toMap().value("caption").toString(), "Widow Queen");
+    const auto pHandler = m_pSession->getPlayerProtocolMessageHandler();
+    ASSERT_TRUE(pHandler);
+    QSignalSpy Shown(pHandler.get(), &norva::game::TPlayerProtocolMessageHandler::showSelectOutfitDialog);
+    click(findItem(pItem, QStringLiteral("characterInfoLineArea")));
+    ASSERT_EQ(Shown.count(), 1);
+    const auto pData = m_pSession->getOutfitDialogStorage()->getCurrentOutfitDialogData();
+    ASSERT_TRUE(pData);
+    EXPECT_EQ(pData->currentMount.lookType, 368);
+
+    // Achievements page: its buttons choose the list's order and filter.
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Achievements);
+    answer(ECharacterInfoDataType::Achievements);
+    QObject* pAchievements = m_Tab.getAchievementsController();
+    ASSERT_NE(pAchievements, nullptr);
+    click(findItem(pItem, QStringLiteral("characterInfoAchievementsSort2")));
+    click(findItem(pItem, QStringLiteral("characterInfoAchievementsFilter0")));
+    EXPECT_EQ(pAchievements->property("sortingCriterion").toInt(), 2);
+    EXPECT_EQ(pAchievements->property("filterCriterion").toInt(), 0);
+
+    // Titles page: the name and the kind narrow the titles; the current title's line stays.
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Titles);
+    pbci::CharacterInfoTitles Titles;
+    for (const uint32_t Id : {3u, 4u, 5u})
+    {
+        auto* pTitle = Titles.add_titles();
+        pTitle->set_title_id(Id);
+        pTitle->set_name(QStringLiteral("Title %1").arg(Id).toStdString());
+        pTitle->set_is_permanent(Id != 5);
+    }
+    storage()->setTitles(Titles);
+    answer(ECharacterInfoDataType::Titles);
+    TDialogTestWindow::settle();
+    ASSERT_EQ(lines().size(), 4);
+    click(findItem(pItem, QStringLiteral("characterInfoTitleKind2")));
+    EXPECT_EQ(lines().size(), 2) << "the temporary title";
+    click(findItem(pItem, QStringLiteral("characterInfoTitleKind0")));
+    QQuickItem* pTitleFilter = findItem(pItem, QStringLiteral("characterInfoTitleFilter"));
+    ASSERT_NE(pTitleFilter, nullptr);
+    pTitleFilter->setProperty("text", QStringLiteral("title 4"));
+    TDialogTestWindow::settle();
+    ASSERT_EQ(lines().size(), 2);
+    EXPECT_EQ(lines().back().toMap().value("caption").toString(), "Title 4");
+    EXPECT_EQ(m_Window.qmlWarnings(), QStringList());
 }
 
 } // namespace

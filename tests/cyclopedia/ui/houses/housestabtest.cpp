@@ -219,6 +219,13 @@ TEST_F(HousesTabTest, TownsListTheOwnHousesFirstAndFilterChangesInOneTurnRequest
     EXPECT_EQ(m_Tab.getProxy().rowCount(), 1);
     m_Tab.setHouseTypeFilter(0);
     EXPECT_EQ(m_Tab.getProxy().rowCount(), 2);
+
+    // Asking again for the shown town, twice in one turn, sends one request for it.
+    m_Tab.requestDynamicDataForTown();
+    m_Tab.requestDynamicDataForTown();
+    waitForRequests();
+    ASSERT_EQ(m_Sent.size(), 3u);
+    EXPECT_EQ(m_Sent[2].town_name(), "");
 }
 
 TEST_F(HousesTabTest, ABidIsConfirmedWithEscapedNamesThenSentOnce)

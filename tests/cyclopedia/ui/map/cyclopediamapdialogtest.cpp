@@ -401,14 +401,81 @@ TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
     EXPECT_EQ(shownQuestion().toStdString(), "");
     EXPECT_EQ(m_Sent.size(), 1u);
 
+    // A sub-area that can be unlocked says so; the area shows how far its donations unlocked the
+    // improved respawn and names every area's donations in its tooltip.
+    auto* pUnlockable = norva::test::findItem(pRoot, QStringLiteral("subAreaUnlockable"));
+    ASSERT_NE(pUnlockable, nullptr);
+    EXPECT_FALSE(pUnlockable->isVisible());
+    mapStorage()->setAreaAndSubAreaData({}, {}, {11});
+    m_Tab->selectSubArea(10);
+    m_Tab->selectSubArea(11);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_TRUE(pUnlockable->isVisible());
+    mapStorage()->setAreaDonations({{1, {1, true, 1250000}}});
+    mapStorage()->setDonationThreshold(2000000);
+    m_Tab->selectArea(1);
+    norva::test::TDialogTestWindow::settle();
+    auto* pRespawn = norva::test::findItem(pRoot, QStringLiteral("improvedRespawnText"));
+    auto* pDonations = norva::test::findItem(pRoot, QStringLiteral("donationText"));
+    ASSERT_NE(pRespawn, nullptr);
+    ASSERT_NE(pDonations, nullptr);
+    EXPECT_TRUE(pRespawn->isVisible());
+    EXPECT_EQ(pRespawn->property("text").toString(), qtTrId("cyclopediamap_improved_respawn").arg(62));
+    EXPECT_FALSE(mapStorage()->getAreaDonationsTooltip().isEmpty());
+    EXPECT_EQ(pDonations->property("tooltipText").toString(), mapStorage()->getAreaDonationsTooltip());
+
     m_Tab->selectArea(2);
     norva::test::TDialogTestWindow::settle();
+    EXPECT_FALSE(pRespawn->isVisible());
     EXPECT_FALSE(norva::test::findItem(pRoot, QStringLiteral("exploreButton"))->isVisible());
     EXPECT_FALSE(norva::test::findItem(pRoot, QStringLiteral("resetViewpointsButton"))->isVisible());
     // The harbour refuses donations: no field to donate with.
     EXPECT_FALSE(norva::test::findItem(pRoot, QStringLiteral("donateButton"))->isVisible());
     pObject.reset();
     norva::test::TDialogTestWindow::settle();
+}
+
+// The creatures of the shown sub-area are named in the panel; clicking a name opens that
+// monster's page of the cyclopedia.
+TEST_F(CyclopediaMapTabTest, ClickingACreaturesNameInThePanelOpensItsPage)
+{
+    norva::cyclopedia::TStaticContentInformation Tables;
+    norva::cyclopedia::TStaticMonster Wolf;
+    Wolf.RaceId = 5;
+    Wolf.Name = QStringLiteral("grey wolf");
+    Tables.Monsters.push_back(Wolf);
+    norva::cyclopedia::storeStaticContentInformation(Tables);
+    mapStorage()->setRaceKnown(5, true);
+    mapStorage()->setSubAreaMonsters(10, {{5, 0}});
+
+    QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaMapTab.qml")));
+    ASSERT_TRUE(Component.isReady()) << Component.errorString().toStdString();
+    std::unique_ptr<QObject> pObject(Component.beginCreate(m_Window.engine()->rootContext()));
+    auto* pRoot = qobject_cast<QQuickItem*>(pObject.get());
+    ASSERT_NE(pRoot, nullptr);
+    Component.completeCreate();
+    pRoot->setProperty("controller", QVariant::fromValue<QObject*>(m_Tab.getTab()));
+    pRoot->setParentItem(m_Window.contentItem());
+    m_Tab->selectSubArea(10);
+    norva::test::TDialogTestWindow::settle();
+    m_Window.window()->grabWindow();
+
+    QQuickItem* pName = norva::test::findItem(pRoot, QStringLiteral("creatureName"));
+    ASSERT_NE(pName, nullptr);
+    ASSERT_TRUE(pName->isVisible());
+    EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Grey Wolf"));
+    const QPointF Centre = pName->mapToScene(QPointF(pName->width() / 2, pName->height() / 2));
+    QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+    norva::test::TDialogTestWindow::settle();
+
+    ASSERT_EQ(m_Published.size(), 1u);
+    const auto* pOpen = dynamic_cast<norva::input::TGameActionOpenCyclopedia*>(m_Published[0].get());
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->getTab(), 1);
+    EXPECT_EQ(pOpen->getMonsterRaceID(), 5);
+    pObject.reset();
+    norva::test::TDialogTestWindow::settle();
+    norva::cyclopedia::storeStaticContentInformation({});
 }
 
 } // namespace

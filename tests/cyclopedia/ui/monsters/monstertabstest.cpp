@@ -1,8 +1,13 @@
 // The bestiary tab and the bonus effects tab of the cyclopedia on a test session's storages: the
 // paged grids and their refused page switches, searches and details, the confirmations with what
 // they send, a hidden tab dropping its confirmation, tracking, the bonus effects' order and costs,
-// the store button's tooltip and the assignable races.
+// the store button's tooltip and the assignable races; the tabs' real pages showing a race and the
+// race picked for an assignment.
+#include "../../../appearances/instances/instancestestsupport.h"
 #include "gamewindow/analysers/analyserwidgettestsupport.h"
+
+#include "appearances/customizableoutfitappearanceinstance.h"
+#include "config/renderer.h"
 
 #include "config/clientoptions.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
@@ -27,8 +32,14 @@
 #include "input/actions/gameactiontogglewidget.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
+#include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
+#include "qmlcomponents/appearanceinstancerenderer.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/imageproviders.h"
+#include "shared/textformatting.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -174,6 +185,36 @@ protected:
         m_pRaces->setMonsterClassifications(Classifications);
     }
 
+    // A tab's real page in the test window, bound to the tab's controller.
+    QQuickItem* showPage(const char* Url, QObject* pController)
+    {
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        QQmlComponent Component(m_Menu.window.engine(), QUrl(QString::fromLatin1(Url)));
+        m_pPage.reset(Component.create());
+        auto* pItem = qobject_cast<QQuickItem*>(m_pPage.get());
+        if (pItem == nullptr)
+        {
+            ADD_FAILURE() << Component.errorString().toStdString();
+            return nullptr;
+        }
+        pItem->setParentItem(m_Menu.window.contentItem());
+        pItem->setSize(QSizeF(700, 500));
+        pItem->setProperty("controller", QVariant::fromValue(pController));
+        return pItem;
+    }
+
+    void closePage()
+    {
+        if (m_pPage)
+        {
+            m_pPage->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(nullptr)));
+            m_pPage.reset();
+        }
+        TDialogTestWindow::settle();
+    }
+
+    std::unique_ptr<QObject> m_pPage;
     TStaticContentInformation m_SavedStatic;
     std::shared_ptr<TMonsterRaceStorage> m_pRaces = m_pSession->findPart<TMonsterRaceStorage>();
     std::shared_ptr<TMonsterBonusEffectStorage> m_pBonus = m_pSession->findPart<TMonsterBonusEffectStorage>();
@@ -282,6 +323,250 @@ TEST_F(MonsterTabsTest, DetailsShowTheRaceAndAConfirmedAssignmentSendsTwoMessage
     EXPECT_EQ(shownMessage(Dialog), qtTrId("monsters_confirm_assign_charm").arg(QStringLiteral("Enflame")));
     emit Dialog.acceptClicked();
     EXPECT_EQ(m_Sent.lines, (std::vector<std::string>{"effect 1 5 9", "race 9"}));
+}
+
+// The page of one race shows the kills made and needed, how it attacks, whether its loot is very
+// rare and the bonus points its completion brings.
+TEST_F(MonsterTabsTest, TheRacePageShowsItsKillsAttacksAndBonusPoints)
+{
+    norva::qmlcomponents::registerQmlLibraryQmlTypes();
+    norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+    const auto pTab = makeMonsterTab();
+    pTab->showDialogTab();
+    QQmlComponent Component(m_Menu.window.engine(), QUrl(QStringLiteral("qrc:/qml/CyclopediaMonstersTab.qml")));
+    std::unique_ptr<QObject> pPage(Component.create());
+    ASSERT_TRUE(pPage) << Component.errorString().toStdString();
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(m_Menu.window.contentItem());
+    pItem->setSize(QSizeF(700, 500));
+    pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(pTab.get())));
+
+    TMonsterRace Race = race(9, QStringLiteral("Dragon Lord"));
+    Race.totalKills = 120;
+    Race.details1Kills = 25;
+    Race.details2Kills = 250;
+    Race.details3Kills = 500;
+    Race.combatInformation = norva::cyclopedia::TMonsterRaceCombatInformation{
+        15, norva::cyclopedia::MonsterAttackTypeRanged, true, 1900, 2100, 200, 30};
+    m_pRaces->setMonsterRaceDetails(Race);
+    TDialogTestWindow::settle();
+    QQuickItem* pKills = findItem(pItem, QStringLiteral("raceKills"));
+    QQuickItem* pTraits = findItem(pItem, QStringLiteral("raceTraits"));
+    ASSERT_NE(pKills, nullptr);
+    ASSERT_NE(pTraits, nullptr);
+    EXPECT_TRUE(pKills->isVisible());
+    EXPECT_EQ(pKills->property("text").toString(),
+              qtTrId("monsters_race_kills").arg(120).arg(25).arg(250).arg(500));
+    EXPECT_EQ(pTraits->property("text").toString(),
+              QStringList({qtTrId("monsters_race_attack_ranged"), qtTrId("monsters_race_attack_spells"),
+                           qtTrId("monsters_race_bonus_points").arg(QStringLiteral("15"))})
+                  .join(QStringLiteral(", ")));
+
+    // Without combat figures nothing is said about attacks and bonus points.
+    m_pRaces->setMonsterRaceDetails(race(9, QStringLiteral("Dragon Lord")));
+    TDialogTestWindow::settle();
+    pTraits = findItem(pItem, QStringLiteral("raceTraits"));
+    ASSERT_NE(pTraits, nullptr);
+    EXPECT_FALSE(pTraits->isVisible());
+    EXPECT_EQ(m_Menu.window.qmlWarnings(), QStringList());
+    pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(nullptr)));
+    pPage.reset();
+    TDialogTestWindow::settle();
+}
+
+// The page of a completed race shows its combat figures, the element of each bar, each loot group's
+// rows and rarity tooltip, the special-event objects, and the assigned bonus effect's icon (glowing
+// unless the renderer cannot draw the glow) with the gold its removal costs.
+TEST_F(MonsterTabsTest, TheRacePageShowsItsFiguresElementsLootAndBonusEffect)
+{
+    const auto pTab = makeMonsterTab();
+    pTab->showDialogTab();
+    QQuickItem* pPage = showPage("qrc:/qml/CyclopediaMonstersTab.qml", pTab.get());
+    ASSERT_NE(pPage, nullptr);
+
+    TMonsterRace Race = race(9, QStringLiteral("Dragon Lord"));
+    Race.combatInformation = norva::cyclopedia::TMonsterRaceCombatInformation{
+        15, norva::cyclopedia::MonsterAttackTypeMelee, false, 1900, 2100, 200, 30};
+    Race.lootInformation = TMonsterRaceLootInformation{};
+    // Sixteen common objects (two rows), the fourth only in special events and dropped several at a
+    // time, and one rare object.
+    for (std::uint16_t Index = 0; Index < 16; ++Index)
+    {
+        TMonsterLoot Loot;
+        Loot.appearanceTypeId = 3000 + Index;
+        Loot.name = QStringLiteral("common %1").arg(Index);
+        Loot.dropCount = Index == 3 ? MonsterLootDropCountSeveral : MonsterLootDropCountOne;
+        Loot.isSpecialEventOnly = Index == 3;
+        Race.lootInformation->loot.push_back(Loot);
+    }
+    TMonsterLoot Rare;
+    Rare.appearanceTypeId = 3100;
+    Rare.name = QStringLiteral("rare gem");
+    Rare.rarity = MonsterLootRarityRare;
+    Race.lootInformation->loot.push_back(Rare);
+    Race.sensitivityInformation = TMonsterRaceSensitivityInformation{{{1, 150}}, {}};
+    TMonsterBonusEffect Wound = effect(2, "Wound", 100, true, 5000, 9);
+    Wound.description = QStringLiteral("Wounds the creature.");
+    Race.bonusEffectInformation = TMonsterRaceBonusEffectInformation{true, false, Wound};
+    m_pRaces->setMonsterRaceDetails(Race);
+    TDialogTestWindow::settle();
+
+    const auto text = [&](const char* Name)
+    {
+        QQuickItem* pItem = findItem(pPage, QString::fromLatin1(Name));
+        return pItem != nullptr && pItem->isVisible() ? pItem->property("text").toString()
+                                                      : QStringLiteral("<not shown>");
+    };
+    EXPECT_EQ(text("raceCombatFigures"),
+              qtTrId("monsters_race_combat_figures").arg("1,900").arg("2,100").arg("200").arg("30"));
+
+    QStringList Elements;
+    for (QQuickItem* pElement : findItems(pPage, QStringLiteral("sensitivityElement")))
+    {
+        Elements.append(pElement->property("text").toString());
+    }
+    QStringList Expected;
+    for (const unsigned Element : {0u, 2u, 1u, 6u, 3u, 5u, 4u, 7u})
+    {
+        Expected.append(::shared::damageTypeText(Element));
+    }
+    EXPECT_EQ(Elements, Expected);
+
+    const QList<QQuickItem*> Groups = findItems(pPage, QStringLiteral("lootGroup"));
+    ASSERT_EQ(Groups.size(), 2);
+    QQuickItem* pCommonGrid = findItem(Groups[0], QStringLiteral("lootGrid"));
+    ASSERT_NE(pCommonGrid, nullptr);
+    EXPECT_EQ(pCommonGrid->property("rows").toInt(), 2);
+    EXPECT_EQ(pCommonGrid->height(), 2 * 34 + 1);
+    EXPECT_EQ(findItem(Groups[0], QStringLiteral("lootRarityTooltip"))->property("text").toString(),
+              qtTrId("monsters_object_rarity_common_tooltip"));
+    EXPECT_EQ(findItem(Groups[1], QStringLiteral("lootRarityTooltip"))->property("text").toString(),
+              qtTrId("monsters_object_rarity_rare_tooltip"));
+    const QList<QQuickItem*> Cells = findItems(pCommonGrid, QStringLiteral("lootCell"));
+    ASSERT_EQ(Cells.size(), 30);
+    for (int Index = 0; Index < Cells.size(); ++Index)
+    {
+        SCOPED_TRACE(Index);
+        EXPECT_EQ(findItem(Cells[Index], QStringLiteral("lootSpecialEventMark"))->isVisible(), Index == 3);
+    }
+    EXPECT_EQ(findItem(Cells[3], QStringLiteral("lootCellTooltip"))->property("text").toString(),
+              QStringList({QStringLiteral("common 3"), qtTrId("monsters_dropcount_several"),
+                           qtTrId("monsters_loot_special_event_only")})
+                  .join('\n'));
+    EXPECT_EQ(findItem(Cells[4], QStringLiteral("lootCellTooltip"))->property("text").toString(),
+              QStringLiteral("common 4\n") + qtTrId("monsters_dropcount_one"));
+    EXPECT_EQ(findItem(Cells[20], QStringLiteral("lootCellTooltip"))->property("text").toString(), QString());
+
+    // The assigned effect: its icon (a picture of the interface's strip) and its removal cost.
+    QQuickItem* pIcon = findItem(pPage, QStringLiteral("bonusEffectIcon"));
+    ASSERT_NE(pIcon, nullptr);
+    EXPECT_TRUE(pIcon->isVisible());
+    EXPECT_EQ(pIcon->property("source").toUrl(), QUrl(QStringLiteral("image://monster-bonus-effects/2")));
+    EXPECT_EQ(pIcon->property("status").toInt(), 1) << "the icon's picture did not load";
+    EXPECT_GT(pIcon->property("implicitWidth").toReal(), 0.0);
+    EXPECT_EQ(text("unassignCost"), qtTrId("monsters_race_unassign_cost").arg(QStringLiteral("5,000")));
+    EXPECT_TRUE(findItem(pPage, QStringLiteral("bonusEffectIconGlow"))->property("active").toBool());
+
+    // The software renderer draws no glow; the icon stays.
+    const norva::config::EQtRenderer Active = norva::config::getActiveQtRenderer();
+    norva::config::setActiveQtRenderer(norva::config::EQtRenderer::Software);
+    m_pRaces->setMonsterRaceDetails(Race);
+    TDialogTestWindow::settle();
+    norva::config::setActiveQtRenderer(Active);
+    EXPECT_FALSE(findItem(pPage, QStringLiteral("bonusEffectIconGlow"))->property("active").toBool());
+    EXPECT_TRUE(findItem(pPage, QStringLiteral("bonusEffectIcon"))->isVisible());
+
+    // Before the first stage of details: no combat figures, no effect, no removal cost.
+    TMonsterRace Seen = race(9, QStringLiteral("Dragon Lord"));
+    Seen.unlockState = MonsterUnlockStateBasic;
+    Seen.lootInformation = TMonsterRaceLootInformation{};
+    m_pRaces->setMonsterRaceDetails(Seen);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(text("raceCombatFigures"), QStringLiteral("<not shown>"));
+    EXPECT_EQ(text("unassignCost"), QStringLiteral("<not shown>"));
+    EXPECT_FALSE(findItem(pPage, QStringLiteral("bonusEffectIcon"))->isVisible());
+    EXPECT_TRUE(findItems(pPage, QStringLiteral("lootGroup")).isEmpty());
+    EXPECT_EQ(m_Menu.window.qmlWarnings(), QStringList());
+    closePage();
+}
+
+// The bonus effects page shows the race picked for an assignment and the race each effect is
+// assigned to as they look, with their colours and add-ons; a race without a look shows nothing.
+TEST_F(MonsterTabsTest, TheBonusEffectsPageShowsThePickedAndTheAssignedRacesLooks)
+{
+    const auto OutfitType = norva::test::makeType(1, {{1, norva::test::TGroupLayout(4)}}, {}, 128);
+    norva::appearances::TOutfitConfiguration Configuration;
+    Configuration.headColor = 10;
+    Configuration.torsoColor = 20;
+    Configuration.legsColor = 30;
+    Configuration.detailColor = 40;
+    Configuration.firstAddon = true;
+    const auto pLook = std::make_shared<norva::appearances::TCustomizableOutfitAppearanceInstance>(
+        OutfitType, 2, Configuration, norva::appearances::TAppearanceInstanceCreation{});
+    TMonsterRace Dressed = race(9);
+    Dressed.appearanceInstance = pLook;
+
+    const auto pTab = makeBonusTab();
+    QQuickItem* pPage = showPage("qrc:/qml/CyclopediaBonusEffectsTab.qml", pTab.get());
+    ASSERT_NE(pPage, nullptr);
+    m_pRaces->setFullyUnlockedMonsterRaces({Dressed, race(31)});
+    m_pBonus->setBonusEffects({effect(4, "Dodge", 100, true, 1000), effect(5, "Wound", 200, true, 1000, 9),
+                               effect(6, "Zap", 300, true, 1000, 31)});
+    TDialogTestWindow::settle();
+    using norva::qmlcomponents::TAppearanceInstanceRenderer;
+    using norva::qmlcomponents::TOutfitAppearanceInstanceQmlType;
+    const auto outfitOf = [](QQuickItem* pItem)
+    {
+        const auto* pRenderer = qobject_cast<TAppearanceInstanceRenderer*>(pItem);
+        return pRenderer != nullptr && pRenderer->getAppearanceInstanceInfos().size() == 1
+                   ? qobject_cast<const TOutfitAppearanceInstanceQmlType*>(
+                         pRenderer->getAppearanceInstanceInfos().front())
+                   : nullptr;
+    };
+
+    // Of the three effects, the one assigned to the dressed race shows its look.
+    ASSERT_EQ(findItems(pPage, QStringLiteral("bonusEffectRow")).size(), 3);
+    std::vector<const TOutfitAppearanceInstanceQmlType*> Assigned;
+    for (QQuickItem* pItem : findItems(pPage, QStringLiteral("assignedRaceOutfit")))
+    {
+        if (pItem->isVisible())
+        {
+            Assigned.push_back(outfitOf(pItem));
+        }
+    }
+    ASSERT_EQ(Assigned.size(), 1u);
+    ASSERT_NE(Assigned[0], nullptr);
+    EXPECT_EQ(Assigned[0]->getTypeID(), 128);
+    EXPECT_EQ(Assigned[0]->getLegsColor(), TOutfitAppearanceInstanceQmlType::getQmlLegsColor(pLook));
+    EXPECT_TRUE(Assigned[0]->getFirstAddOn());
+
+    const auto preview = [&]
+    { return qobject_cast<TAppearanceInstanceRenderer*>(findItem(pPage, QStringLiteral("selectedRaceOutfit"))); };
+    ASSERT_NE(preview(), nullptr);
+    EXPECT_TRUE(findItem(pPage, QStringLiteral("assignableRaceList"))->isVisible());
+    EXPECT_FALSE(preview()->isVisible());
+
+    pTab->setTemporarySelectedMonsterRaceID(9);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(preview()->isVisible());
+    const auto* pOutfit = outfitOf(preview());
+    ASSERT_NE(pOutfit, nullptr);
+    EXPECT_EQ(pOutfit->getTypeID(), 128);
+    EXPECT_EQ(pOutfit->getHeadColor(), TOutfitAppearanceInstanceQmlType::getQmlHeadColor(pLook));
+    EXPECT_EQ(pOutfit->getTorsoColor(), TOutfitAppearanceInstanceQmlType::getQmlTorsoColor(pLook));
+    EXPECT_EQ(pOutfit->getLegsColor(), TOutfitAppearanceInstanceQmlType::getQmlLegsColor(pLook));
+    EXPECT_EQ(pOutfit->getDetailColor(), TOutfitAppearanceInstanceQmlType::getQmlDetailColor(pLook));
+    EXPECT_NE(pOutfit->getHeadColor(), pOutfit->getTorsoColor());
+    EXPECT_TRUE(pOutfit->getFirstAddOn());
+    EXPECT_FALSE(pOutfit->getSecondAddOn());
+
+    // A race the static data gives no look.
+    pTab->setTemporarySelectedMonsterRaceID(31);
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(preview()->isVisible());
+    EXPECT_EQ(m_Menu.window.qmlWarnings(), QStringList());
+    closePage();
 }
 
 TEST_F(MonsterTabsTest, AHiddenTabClosesItsConfirmationAndDropsItsAction)

@@ -29,10 +29,15 @@
 #include "store/ui/dialogs/storepurchaseconfirmationdialogcontroller.h"
 #include "store/ui/dialogs/storepurchasesuccessdialogcontroller.h"
 #include "store/ui/dialogs/transfercreditsdialogcontroller.h"
+#include "support/httpserver/httptestserver.h"
 #include "support/tempinstallation.h"
 
 #include <QQuickItem>
+#include <QBuffer>
+#include <QDateTime>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -480,6 +485,15 @@ TEST_F(StoreDialogControllerTest, BrowsingRequestsAndViewEvents)
     m_Dialog.requestSearch(QStringLiteral("rune"));
     EXPECT_EQ(takeSent(), QStringList({"offers type 0  source 1", "offers type 2 Potions source 1",
                                        "offers type 5 rune source 1"}));
+    // A jump to an offer asks for that offer by its id.
+    uint32_t JumpedTo = 0;
+    const auto Jump = QObject::connect(m_pHandler.get(), &norva::store::TStoreProtocolMessageHandler::sendRequestStoreOffers,
+                                       [&JumpedTo](const pb::GameclientMessageRequestStoreOffers& Message)
+                                       { JumpedTo = Message.open_parameters().offer_id(); });
+    m_Dialog.requestJumpToOfferWithID(14);
+    QObject::disconnect(Jump);
+    EXPECT_EQ(takeSent(), QStringList({"offers type 4  source 1"}));
+    EXPECT_EQ(JumpedTo, 14u);
 
     // Two seconds on an offer of a category send its view events, once per quantity.
     m_Dialog.setSelectedOfferIndex(1);
@@ -611,6 +625,80 @@ TEST_F(StoreDialogControllerTest, FeaturedOffersWrapAround)
     m_Dialog.setSelectedOfferIndex(0);
     QTest::qWait(TStoreDialogController::ViewEventDelayMilliseconds + 300);
     EXPECT_TRUE(takeSent().isEmpty());
+}
+
+// The banner's buttons step through the featured offers in both directions.
+TEST_F(StoreDialogControllerTest, TheBannersButtonsStepThroughTheFeaturedOffers)
+{
+    ASSERT_TRUE(m_pStorage && m_pHandler);
+    // A store with its picture manager, whose banners come from a loopback image server.
+    QImage Banner(64, 16, QImage::Format_RGB32);
+    Banner.fill(Qt::darkBlue);
+    QByteArray Png;
+    QBuffer Buffer(&Png);
+    Buffer.open(QIODevice::WriteOnly);
+    Banner.save(&Buffer, "PNG");
+    norva::test::THttpResponse Picture;
+    Picture.body = Png;
+    Picture.contentType = "image/png";
+    norva::test::THttpTestServer Images;
+    std::vector<norva::store::TStoreFeaturedOffer> Featured(3);
+    for (int Index = 0; Index < 3; ++Index)
+    {
+        Featured[static_cast<size_t>(Index)].imageIdentifier = QStringLiteral("banner%1.png").arg(Index);
+        Images.setRoute(QStringLiteral("/store/banner%1.png").arg(Index), Picture);
+    }
+    TStoreDialogController Store(norva::store::TDynamicallyLoadedImageManager::create(), m_Services.pClientOptions,
+                                 m_Window.engine(), &m_Placeholder);
+    Store.setGameSession(m_pSession);
+    emit m_pHandler->storeImageBaseUrlChanged(Images.url(QStringLiteral("/store/")));
+    Store.showDialog();
+    m_pStorage->setHomePage(Featured, 5, {storeOffer("Potion", {12})}, 0);
+    TDialogTestWindow::settle();
+    ASSERT_NE(Store.getDialogItem(), nullptr);
+    const auto click = [this, &Store](const char* Name)
+    {
+        QQuickItem* pButton = norva::test::findItem(Store.getDialogItem(), QString::fromLatin1(Name));
+        ASSERT_NE(pButton, nullptr) << Name;
+        ASSERT_TRUE(pButton->isVisible()) << Name;
+        const QPointF Centre = pButton->mapToScene(QPointF(pButton->width() / 2, pButton->height() / 2));
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
+        TDialogTestWindow::settle();
+    };
+    const int First = Store.getFeaturedOfferIndex();
+    ASSERT_GE(First, 0);
+    click("nextFeaturedOffer");
+    EXPECT_EQ(Store.getFeaturedOfferIndex(), (First + 1) % 3);
+    click("previousFeaturedOffer");
+    click("previousFeaturedOffer");
+    EXPECT_EQ(Store.getFeaturedOfferIndex(), (First + 2) % 3);
+    Store.setGameSession(nullptr);
+    TDialogTestWindow::settle();
+}
+
+// A quantity that cannot be bought says why beside its button; one on sale shows the sale.
+TEST_F(StoreDialogControllerTest, AQuantityShowsWhyItCannotBeBoughtOrItsSale)
+{
+    ASSERT_TRUE(m_pStorage && m_pHandler);
+    TStoreOffer Offer = storeOffer("Potion", {12, 13});
+    Offer.quantities[0].canBeBought = false;
+    Offer.quantities[0].disabledReasons = {QStringLiteral("Not <b>now</b>")};
+    Offer.quantities[1].highlightState = 2;
+    Offer.quantities[1].price = 200;
+    Offer.quantities[1].saleEndTime = static_cast<int32_t>(QDateTime::currentSecsSinceEpoch() + 2 * 86400 + 600);
+    showCategory({Offer});
+    m_Dialog.setSelectedOfferIndex(0);
+    TDialogTestWindow::settle();
+    QQuickItem* pReason = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("quantityNote_12"));
+    QQuickItem* pSale = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("quantityNote_13"));
+    ASSERT_NE(pReason, nullptr);
+    ASSERT_NE(pSale, nullptr);
+    EXPECT_TRUE(pReason->isVisible());
+    EXPECT_EQ(pReason->property("text").toString(), QStringLiteral("Not &lt;b&gt;now&lt;/b&gt;"));
+    EXPECT_TRUE(pSale->isVisible());
+    EXPECT_TRUE(pSale->property("text").toString().startsWith(QStringLiteral("-20%")))
+        << pSale->property("text").toString().toStdString();
+    m_Dialog.close();
 }
 
 // The image server named at login reaches the picture manager also when the session reaches the
