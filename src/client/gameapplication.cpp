@@ -14,6 +14,7 @@
 #include "client/translationholder.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
+#include "renderer/softwarescenegraph.h"
 #include "shared/crashhandler.h"
 #include "shared/downloadpool.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -196,6 +197,8 @@ void TGameApplication::start()
                                                     m_pMainWindow->contentItem());
     m_pMainWindow->setColor(QColor(QStringLiteral("#041020")));
     logSceneGraphOnInitialisation(m_pMainWindow);
+    // The main window is the only window: its scene graph ends with it.
+    norva::renderer::freeImageTexturesWithTheSceneGraph(m_pMainWindow);
     setUpMainWindow();
 }
 
