@@ -83,8 +83,11 @@ Item {
         anchors.fill: parent
         spacing: NorvaStyle.marginRelated
 
+        // The page buttons keep one width on every page, however wide the page's controls.
         ColumnLayout {
             Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: false
+            Layout.minimumWidth: implicitWidth
             spacing: 2
 
             NorvaText {

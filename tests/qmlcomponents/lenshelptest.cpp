@@ -164,8 +164,10 @@ TEST_F(LenshelpTest, HoveredItemShowsItsTextsBesideItsOwnBounds)
     EXPECT_EQ(box()->x(), 150);
     EXPECT_EQ(box()->y(), 50);
 
+    // The pointer's leave arrives from the X server whenever it is sent: wait for it, as for the
+    // enter above.
     movePointer(QPoint(300, 250));
-    EXPECT_FALSE(Controller.isLenshelpVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Controller.isLenshelpVisible(); }, 20000));
     EXPECT_TRUE(Controller.getCaption().isEmpty());
     EXPECT_TRUE(m_Manager->getController().getLenshelpItem() != nullptr);
     m_Manager->disableLenshelp();

@@ -656,6 +656,32 @@ TEST_F(CharacterInfoTab, ThePageShowsEveryCategory)
     EXPECT_EQ(lines().front().toMap().value("caption").toString(), "<i>x</i>");
 }
 
+// The page buttons keep their width whatever page is shown, also on a page whose controls are
+// wide (the items' filters) in a dialog of the smallest window's width.
+TEST_F(CharacterInfoTab, ThePageButtonsKeepTheirWidthFromPageToPage)
+{
+    std::unique_ptr<QObject> pPage = createPage();
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setSize(QSizeF(740, 440));
+    pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Tab)));
+    const QString ButtonName =
+        QStringLiteral("characterInfoPageButton%1").arg(int(TCharacterInfoDialogController::CombatStats));
+    const auto buttonWidth = [&]
+    {
+        TDialogTestWindow::settle();
+        m_Window.window()->grabWindow();
+        QQuickItem* pButton = findItem(pItem, ButtonName);
+        return pButton != nullptr ? pButton->width() : -1.0;
+    };
+    showOn(ECharacterInfoDataType::GeneralStats);
+    const qreal GeneralWidth = buttonWidth();
+    ASSERT_GT(GeneralWidth, 0.0);
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Items);
+    answer(ECharacterInfoDataType::ItemSummary);
+    EXPECT_EQ(buttonWidth(), GeneralWidth);
+}
+
 // What the tab can do is reached through its page: the boost button, the blessings button, the
 // item and appearance filters, and a click on an item's or an appearance's line.
 TEST_F(CharacterInfoTab, ThePageReachesTheTabsActions)
