@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <private/qquickwindow_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -29,20 +30,6 @@ QColor blended(const QColor& Text, double Opacity, const QColor& Background)
                             mix(Text.blueF(), Background.blueF()));
 }
 
-// Where the item's box lies in the window once its clipping ancestors and the window cut it.
-QRect shownRect(QQuickItem* pItem, const QRect& WindowRect)
-{
-    QRectF Rect = pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
-    for (QQuickItem* pAncestor = pItem->parentItem(); pAncestor != nullptr; pAncestor = pAncestor->parentItem())
-    {
-        if (pAncestor->clip())
-        {
-            Rect &= pAncestor->mapRectToScene(QRectF(0, 0, pAncestor->width(), pAncestor->height()));
-        }
-    }
-    return Rect.toAlignedRect() & WindowRect;
-}
-
 double effectiveOpacity(const QQuickItem* pItem)
 {
     double Opacity = 1.0;
@@ -67,6 +54,47 @@ QString pathOf(const QQuickItem* pItem, const QQuickItem* pRoot)
     return Names.join(QLatin1Char('/'));
 }
 
+// The alignment flags as a text item reports them (Qt::AlignRight, ...).
+constexpr int TextAlignRightFlag = 0x2;
+constexpr int TextAlignHCenterFlag = 0x4;
+constexpr int TextAlignBottomFlag = 0x40;
+constexpr int TextAlignVCenterFlag = 0x80;
+constexpr int TextElideNone = 3; // Text.ElideNone
+
+// The part of the scene, in scene coordinates, that the item's drawn text fills, cut by its
+// clipping ancestors; empty when nothing of it shows.
+QRectF drawnTextRect(QQuickItem* pText)
+{
+    // A text that neither elides nor clips draws all of its text, past its box if need be.
+    const bool Cut = pText->clip() || pText->property("elide").toInt() != TextElideNone;
+    const double ContentWidth = pText->property("contentWidth").toDouble();
+    const double ContentHeight = pText->property("contentHeight").toDouble();
+    // The text lies inside its padding, as a control's label beside its indicator does.
+    const double Left = pText->property("leftPadding").toDouble();
+    const double Top = pText->property("topPadding").toDouble();
+    const double InnerWidth = std::max(0.0, pText->width() - Left - pText->property("rightPadding").toDouble());
+    const double InnerHeight = std::max(0.0, pText->height() - Top - pText->property("bottomPadding").toDouble());
+    const double Width = Cut ? std::min(InnerWidth, ContentWidth) : ContentWidth;
+    const double Height = Cut ? std::min(InnerHeight, ContentHeight) : ContentHeight;
+    const int Horizontal = pText->property("effectiveHorizontalAlignment").toInt();
+    const int Vertical = pText->property("verticalAlignment").toInt();
+    const double X = Left + ((Horizontal & TextAlignRightFlag) != 0     ? InnerWidth - Width
+                             : (Horizontal & TextAlignHCenterFlag) != 0 ? (InnerWidth - Width) / 2
+                                                                        : 0.0);
+    const double Y = Top + ((Vertical & TextAlignBottomFlag) != 0    ? InnerHeight - Height
+                            : (Vertical & TextAlignVCenterFlag) != 0 ? (InnerHeight - Height) / 2
+                                                                     : 0.0);
+    QRectF Rect = pText->mapRectToScene(QRectF(X, Y, Width, Height));
+    for (QQuickItem* pAncestor = pText->parentItem(); pAncestor != nullptr; pAncestor = pAncestor->parentItem())
+    {
+        if (pAncestor->clip())
+        {
+            Rect &= pAncestor->mapRectToScene(QRectF(0, 0, pAncestor->width(), pAncestor->height()));
+        }
+    }
+    return Rect;
+}
+
 constexpr int OutlineStyle = 1; // Text.Outline
 
 // The contrast limits of a text: the lesser applies to a disabled control's text.
@@ -84,7 +112,9 @@ QString textWhere(QQuickItem* pText, const QQuickItem* pRoot)
 void checkContrast(QQuickItem* pText, const QImage& Picture, const QQuickItem* pRoot, const TContrastLimits& Limits,
                    QStringList& Faults)
 {
-    const QRect Area = shownRect(pText, Picture.rect());
+    // What stands behind the letters: a frame or a tint at the edge of a wide text box is not
+    // what the player reads the text against.
+    const QRect Area = drawnTextRect(pText).toAlignedRect() & Picture.rect();
     const double Opacity = effectiveOpacity(pText);
     const QColor Colour = pText->property("color").value<QColor>();
     if (Area.width() < 2 || Area.height() < 2 || Opacity * Colour.alphaF() < 0.05 ||
@@ -161,45 +191,10 @@ std::vector<QQuickItem*> shownTextItems(QQuickItem* pRoot)
     std::vector<QQuickItem*> Texts;
     if (pRoot != nullptr)
     {
+        layOutAsTheNextFrame(pRoot);
         collectShownTextItems(pRoot, Texts);
     }
     return Texts;
-}
-
-// The alignment flags as a text item reports them (Qt::AlignRight, ...).
-constexpr int TextAlignRightFlag = 0x2;
-constexpr int TextAlignHCenterFlag = 0x4;
-constexpr int TextAlignBottomFlag = 0x40;
-constexpr int TextAlignVCenterFlag = 0x80;
-constexpr int TextElideNone = 3; // Text.ElideNone
-
-// The part of the scene, in scene coordinates, that the item's drawn text fills, cut by its
-// clipping ancestors; empty when nothing of it shows.
-QRectF drawnTextRect(QQuickItem* pText)
-{
-    // A text that neither elides nor clips draws all of its text, past its box if need be.
-    const bool Cut = pText->clip() || pText->property("elide").toInt() != TextElideNone;
-    const double ContentWidth = pText->property("contentWidth").toDouble();
-    const double ContentHeight = pText->property("contentHeight").toDouble();
-    const double Width = Cut ? std::min(pText->width(), ContentWidth) : ContentWidth;
-    const double Height = Cut ? std::min(pText->height(), ContentHeight) : ContentHeight;
-    const int Horizontal = pText->property("effectiveHorizontalAlignment").toInt();
-    const int Vertical = pText->property("verticalAlignment").toInt();
-    const double X = (Horizontal & TextAlignRightFlag) != 0     ? pText->width() - Width
-                     : (Horizontal & TextAlignHCenterFlag) != 0 ? (pText->width() - Width) / 2
-                                                                : 0.0;
-    const double Y = (Vertical & TextAlignBottomFlag) != 0    ? pText->height() - Height
-                     : (Vertical & TextAlignVCenterFlag) != 0 ? (pText->height() - Height) / 2
-                                                              : 0.0;
-    QRectF Rect = pText->mapRectToScene(QRectF(X, Y, Width, Height));
-    for (QQuickItem* pAncestor = pText->parentItem(); pAncestor != nullptr; pAncestor = pAncestor->parentItem())
-    {
-        if (pAncestor->clip())
-        {
-            Rect &= pAncestor->mapRectToScene(QRectF(0, 0, pAncestor->width(), pAncestor->height()));
-        }
-    }
-    return Rect;
 }
 
 QString legibleRectText(const QRectF& Rect)
@@ -220,6 +215,14 @@ bool isTextAncestorOf(const QQuickItem* pAncestor, const QQuickItem* pItem)
 }
 
 } // namespace
+
+void layOutAsTheNextFrame(QQuickItem* pRoot)
+{
+    if (QQuickWindow* pWindow = pRoot != nullptr ? pRoot->window() : nullptr)
+    {
+        QQuickWindowPrivate::get(pWindow)->polishItems();
+    }
+}
 
 double contrastRatio(const QColor& First, const QColor& Second)
 {

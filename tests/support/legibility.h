@@ -20,6 +20,11 @@ namespace norva::test
 constexpr double MinimumTextContrast = 4.5;
 constexpr double MinimumDisabledTextContrast = 3.0;
 
+// Lays out what Root's window lays out before it draws its next frame: a text changed since the
+// last frame (a countdown's tick) takes its new size and place, as the player sees it. The checks
+// of texts' boxes below do so before they read them.
+void layOutAsTheNextFrame(QQuickItem* pRoot);
+
 // The WCAG 2 contrast ratio of two opaque colours: 1 for equal colours, 21 for black on white.
 double contrastRatio(const QColor& First, const QColor& Second);
 
@@ -29,14 +34,16 @@ QColor dominantColour(const QImage& Picture, const QRect& Area);
 
 // Walks the shown items under Root in Window's current picture and returns one line per fault: a
 // text item whose text is elided ("truncated"), and a text whose colour has less than the least
-// contrast against the colour that dominates its box in the picture (the lesser limit for a
-// disabled control). Texts drawn with an outline carry their own contrast and are not measured;
-// nor are those that their clipping ancestors or the window hide. Empty when all is legible.
+// contrast against the colour that dominates its drawn text box (see below) in the picture, what
+// the player reads its letters against (the lesser limit for a disabled control). Texts drawn with
+// an outline carry their own contrast and are not measured; nor are those that their clipping
+// ancestors or the window hide. Empty when all is legible.
 QStringList findLegibilityFaults(QQuickWindow& Window, QQuickItem* pRoot);
 
-// The texts under Root whose contrast against the colour that dominates their box in Picture (a
-// picture of Root's window) is below MinimumRatio, one line each, measured as above: a walk over
-// a screen whose backgrounds differ from the dialogs' plain frames sets a limit of its own.
+// The texts under Root whose contrast against the colour that dominates their drawn box in
+// Picture (a picture of Root's window) is below MinimumRatio, one line each, measured as above: a
+// walk over a screen whose backgrounds differ from the dialogs' plain frames sets a limit of its
+// own.
 QStringList findLowContrastTexts(const QImage& Picture, QQuickItem* pRoot, double MinimumRatio);
 
 // The checks below walk the shown text items under Root (as above: hidden and fully transparent
@@ -51,7 +58,8 @@ QStringList findUntranslatedTexts(QQuickItem* pRoot, const QSet<QString>& RawIde
 
 // Pairs of texts whose drawn text boxes cover each other by more than a pixel each way: two
 // columns run into each other, or a label lies over another. A text's drawn box is the part of
-// its item that its text fills (by its alignment), cut by its clipping ancestors.
+// its item that its text fills (inside its padding, by its alignment), cut by its clipping
+// ancestors.
 QStringList findOverlappingTexts(QQuickItem* pRoot);
 
 // Texts whose drawn box reaches out of Root's box: a page wider than its dialog draws its texts

@@ -167,8 +167,8 @@ TEST_F(LegibleScreensInTheLocalWorld, TheStartScreenTheCharacterListAndEveryDial
 
     // The character list of an account with characters on three worlds, over the start screen.
     norva::test::TAccountFixture Account;
-    norva::authentication::TCharacterSelectionController CharacterList(&parts.engine, item("dialogPlaceholder"), nullptr,
-                                                                   parts.pOptions);
+    norva::authentication::TCharacterSelectionController CharacterList(&parts.engine, item("dialogPlaceholder"),
+                                                                       nullptr, parts.pOptions);
     CharacterList.setLoginData(Account.characters, Account.worlds, Account.session);
     CharacterList.setAccountPremiumStatus(0, 0);
     CharacterList.showCharacterList();
@@ -191,6 +191,56 @@ TEST_F(LegibleScreensInTheLocalWorld, TheStartScreenTheCharacterListAndEveryDial
         pDialog->setVisible(true);
         EXPECT_EQ(faultsAtEachSize([&] { return pDialog; }), "") << Dialog.toStdString();
     }
+}
+
+// A lit button (the breathing frame at its brightest) reads as well as an unlit one: its text is
+// read against the button's face, never against the frame around it.
+TEST_F(LegibleScreensInTheLocalWorld, ALitButtonsTextIsReadAgainstItsFaceNotItsFrame)
+{
+    QQmlComponent Component(&parts.engine);
+    Component.setData(R"(import QtQuick 2.12
+import Norva.Components 1.0
+NorvaButton {
+    width: textFitWidth
+    height: 20
+    textFont: NorvaStyle.buttonFont
+    text: "Reward wall"
+    NorvaBreathingHighlight { anchors.fill: parent; running: false; opacity: 1 }
+})",
+                      QUrl());
+    std::unique_ptr<QObject> pObject(Component.create());
+    auto* pButton = qobject_cast<QQuickItem*>(pObject.get());
+    ASSERT_NE(pButton, nullptr) << Component.errorString().toStdString();
+    pButton->setParentItem(item("dialogPlaceholder"));
+    EXPECT_EQ(faultsAtEachSize([&] { return pButton; }), "");
+}
+
+// A text that changes between two frames (a countdown's tick) is checked where the next frame lays
+// it out, not where the last one left its narrower box.
+TEST_F(LegibleScreensInTheLocalWorld, ATextChangedSinceTheLastFrameIsCheckedWhereTheNextFrameLaysItOut)
+{
+    QQmlComponent Component(&parts.engine);
+    Component.setData(R"(import QtQuick 2.12
+import QtQuick.Layouts 1.1
+Item {
+    width: 300
+    height: 40
+    RowLayout {
+        anchors.fill: parent
+        Rectangle { Layout.fillWidth: true; height: 10 }
+        Text { objectName: "countdown"; text: "0s" }
+    }
+})",
+                      QUrl());
+    std::unique_ptr<QObject> pObject(Component.create());
+    auto* pRow = qobject_cast<QQuickItem*>(pObject.get());
+    ASSERT_NE(pRow, nullptr) << Component.errorString().toStdString();
+    pRow->setParentItem(item("dialogPlaceholder"));
+    norva::test::TDialogTestWindow::settle();
+    ASSERT_TRUE(resizeTo({800, 600}));
+
+    findItem(pRow, QStringLiteral("countdown"))->setProperty("text", QStringLiteral("Next update in 10m 0s"));
+    EXPECT_EQ(norva::test::findTextsOutside(pRow).join('\n').toStdString(), "");
 }
 
 TEST_F(LegibleScreensInTheLocalWorld, TheGameScreenShowsWholeLegibleTexts)

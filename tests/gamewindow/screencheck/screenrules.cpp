@@ -438,6 +438,7 @@ QStringList findScreenFaults(QQuickItem* pRoot)
     {
         return {QStringLiteral("no item to check")};
     }
+    layOutAsTheNextFrame(pRoot);
     QStringList Faults = findUntranslatedTexts(pRoot);
     Faults << findOverlappingTexts(pRoot) << findTextsOutside(pRoot);
     collectObjectNumbers(pRoot, pRoot, Faults);
