@@ -117,6 +117,19 @@ QDir installationBaseDirectory(const norva::shared::TNorvaFileSystemHelper& File
     return QDir(FileSystemHelper.getDirectoryBasePath(norva::shared::EDirectory::Assets));
 }
 
+// Runs Step on each column of the sidebar manager the registry holds; none before the game window exists.
+template <typename TStep>
+void forEachSidebar(const contracts::TClientServiceRegistry& Services, TStep&& Step)
+{
+    if (const auto pSidebars = Services.find<norva::gamewindow::TSidebarManager>())
+    {
+        for (const auto& [SidebarId, pSidebar] : pSidebars->getSidebars())
+        {
+            Step(*pSidebar);
+        }
+    }
+}
+
 } // namespace
 
 TGameClient::TGameClient(QQmlEngine* pQmlEngine, QQuickItem* pPlaceholderItem,
@@ -635,18 +648,14 @@ bool TGameClient::patchClient()
 
 void TGameClient::setSidebarsTriggerCheckBoundsEnabled(bool Enabled)
 {
-    const auto pSidebars = m_Services.find<norva::gamewindow::TSidebarManager>();
-    if (!pSidebars)
-    {
-        return;
-    }
-    for (const auto& [SidebarId, pSidebar] : pSidebars->getSidebars())
-    {
-        if (QQuickItem* pItem = pSidebar->getSidebarItem())
-        {
-            pItem->setProperty("triggerCheckBoundsEnabled", Enabled);
-        }
-    }
+    forEachSidebar(m_Services,
+                   [Enabled](norva::gamewindow::TSidebarController& Sidebar)
+                   {
+                       if (QQuickItem* pItem = Sidebar.getSidebarItem())
+                       {
+                           pItem->setProperty("triggerCheckBoundsEnabled", Enabled);
+                       }
+                   });
 }
 
 void TGameClient::showLauncherStartFailed()
@@ -671,19 +680,23 @@ void TGameClient::onExitClientRequested()
         // The tutorial has no character list to return to.
         m_pExitConfirmationDialog->showDialog(
             qtTrId("warning"), qtTrId("quit_game_end_tutorial_warning"),
-            {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Ok, qtTrId("quit_game_exit_button"), 0),
-             norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
-                                  norva::contracts::TMessageDialogButton::EscapeKey)});
+            {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Ok,
+                                                    qtTrId("quit_game_exit_button"), 0),
+             norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Cancel,
+                                                    qtTrId("cancel"),
+                                                    norva::contracts::TMessageDialogButton::EscapeKey)});
         return;
     }
     const QString ExitLabel = qtTrId("quit_game_exit_button");
     m_pExitConfirmationDialog->showDialog(
         qtTrId("warning"), qtTrId("quit_game_logout_warning"),
-        {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Ok, ExitLabel, 0, QKeySequence(QStringLiteral("E"))),
-         norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Custom, qtTrId("quit_game_logout_button"),
-                              norva::contracts::TMessageDialogButton::ReturnAndEnterKeys),
-         norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
-                              norva::contracts::TMessageDialogButton::EscapeKey)});
+        {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Ok, ExitLabel, 0,
+                                                QKeySequence(QStringLiteral("E"))),
+         norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Custom,
+                                                qtTrId("quit_game_logout_button"),
+                                                norva::contracts::TMessageDialogButton::ReturnAndEnterKeys),
+         norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Cancel,
+                                                qtTrId("cancel"), norva::contracts::TMessageDialogButton::EscapeKey)});
 }
 
 void TGameClient::onTryToPatchClient()
@@ -924,13 +937,7 @@ void TGameClient::setCurrentGameSession(std::shared_ptr<norva::game::IGameSessio
 void TGameClient::onPlayerCreatureAddedToCreatureStorage(std::weak_ptr<norva::creatures::TCreature> pPlayer)
 {
     // Every column fits its widgets into the window again before play starts.
-    if (const auto pSidebars = m_Services.find<norva::gamewindow::TSidebarManager>())
-    {
-        for (const auto& [SidebarId, pSidebar] : pSidebars->getSidebars())
-        {
-            emit pSidebar->checkBounds();
-        }
-    }
+    forEachSidebar(m_Services, [](norva::gamewindow::TSidebarController& Sidebar) { emit Sidebar.checkBounds(); });
     // The character stands in the world: connecting is over, and on the next turn the game
     // screen replaces the start screen.
     QTimer::singleShot(0, this,
