@@ -78,6 +78,22 @@ protected:
 
     QQuickItem* item(const QString& ObjectName) { return findItem(window.contentItem(), ObjectName); }
 
+    // The item Qml makes, in the dialog placeholder for the rest of the test; null when Qml fails.
+    QQuickItem* placeInDialogPlaceholder(const QByteArray& Qml)
+    {
+        QQmlComponent Component(&parts.engine);
+        Component.setData(Qml, QUrl());
+        placed.reset(Component.create());
+        auto* pItem = qobject_cast<QQuickItem*>(placed.get());
+        if (pItem == nullptr)
+        {
+            ADD_FAILURE() << Component.errorString().toStdString();
+            return nullptr;
+        }
+        pItem->setParentItem(item("dialogPlaceholder"));
+        return pItem;
+    }
+
     // The window at Size, laid out and drawn. The map follows a new size in the client's frame step,
     // so the window counts as laid out once two pictures a few frames apart show the same screen.
     bool resizeTo(const QSize& Size)
@@ -158,6 +174,7 @@ protected:
     std::unique_ptr<norva::test::TSteppedClockClient<>> client;
     QTimer frames;
     int frameCount = 0;
+    std::unique_ptr<QObject> placed;
 };
 
 TEST_F(LegibleScreensInTheLocalWorld, TheStartScreenTheCharacterListAndEveryDialogShowWholeLegibleTexts)
@@ -197,8 +214,7 @@ TEST_F(LegibleScreensInTheLocalWorld, TheStartScreenTheCharacterListAndEveryDial
 // read against the button's face, never against the frame around it.
 TEST_F(LegibleScreensInTheLocalWorld, ALitButtonsTextIsReadAgainstItsFaceNotItsFrame)
 {
-    QQmlComponent Component(&parts.engine);
-    Component.setData(R"(import QtQuick 2.12
+    QQuickItem* pButton = placeInDialogPlaceholder(R"(import QtQuick 2.12
 import Norva.Components 1.0
 NorvaButton {
     width: textFitWidth
@@ -206,12 +222,8 @@ NorvaButton {
     textFont: NorvaStyle.buttonFont
     text: "Reward wall"
     NorvaBreathingHighlight { anchors.fill: parent; running: false; opacity: 1 }
-})",
-                      QUrl());
-    std::unique_ptr<QObject> pObject(Component.create());
-    auto* pButton = qobject_cast<QQuickItem*>(pObject.get());
-    ASSERT_NE(pButton, nullptr) << Component.errorString().toStdString();
-    pButton->setParentItem(item("dialogPlaceholder"));
+})");
+    ASSERT_NE(pButton, nullptr);
     EXPECT_EQ(faultsAtEachSize([&] { return pButton; }), "");
 }
 
@@ -219,8 +231,7 @@ NorvaButton {
 // it out, not where the last one left its narrower box.
 TEST_F(LegibleScreensInTheLocalWorld, ATextChangedSinceTheLastFrameIsCheckedWhereTheNextFrameLaysItOut)
 {
-    QQmlComponent Component(&parts.engine);
-    Component.setData(R"(import QtQuick 2.12
+    QQuickItem* pRow = placeInDialogPlaceholder(R"(import QtQuick 2.12
 import QtQuick.Layouts 1.1
 Item {
     width: 300
@@ -230,12 +241,8 @@ Item {
         Rectangle { Layout.fillWidth: true; height: 10 }
         Text { objectName: "countdown"; text: "0s" }
     }
-})",
-                      QUrl());
-    std::unique_ptr<QObject> pObject(Component.create());
-    auto* pRow = qobject_cast<QQuickItem*>(pObject.get());
-    ASSERT_NE(pRow, nullptr) << Component.errorString().toStdString();
-    pRow->setParentItem(item("dialogPlaceholder"));
+})");
+    ASSERT_NE(pRow, nullptr);
     norva::test::TDialogTestWindow::settle();
     ASSERT_TRUE(resizeTo({800, 600}));
 
