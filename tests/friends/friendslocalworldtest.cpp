@@ -29,7 +29,8 @@ protected:
     void SetUp() override
     {
         norva::test::TLocalWorldDescription description;
-        description.worldName = norva::test::LocalWorldName;
+        // A world of another name than the local world's default: the lists name the world played.
+        description.worldName = QStringLiteral("Brightwater");
         pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(description);
         QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
                          [this](const QString& Line) { worldLines.append(Line); });
@@ -64,6 +65,7 @@ TEST_F(FriendsLocalWorldTest, ListsArriveAndAnAcceptedInviteBecomesAFriend)
     EXPECT_EQ(Friends[0].friendGroup, 3);
     EXPECT_EQ(Friends[0].character.vocation, "Druid");
     EXPECT_EQ(Friends[0].character.level, 54);
+    EXPECT_EQ(Friends[0].character.world, "Brightwater");
 
     const auto pInvites = pStorage->inviteStorage();
     handler.sendRequestInviteList();
@@ -101,6 +103,7 @@ TEST_F(FriendsLocalWorldTest, SearchBadgesAndSettingsComeBackAndAnUnknownNameFin
     ASSERT_EQ(Result.characters.size(), 1u);
     EXPECT_EQ(Result.characters.front().characterName, "Odo Frey");
     EXPECT_TRUE(Result.characters.front().isOnline);
+    EXPECT_EQ(Result.characters.front().world, "Brightwater");
 
     QSignalSpy Badges(pStorage.get(), &TFriendsStorage::accountBadgesChanged);
     handler.sendSetBadgeVisibility(2, true);

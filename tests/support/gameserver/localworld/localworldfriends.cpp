@@ -128,6 +128,8 @@ struct TWorldFriends
     };
     // Group, show character info, show account info, allow inspect.
     std::vector<std::array<uint8_t, 4>> settings = {{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 1, 1, 0}, {3, 1, 1, 1}};
+    // The world every listed character plays on: the world the session plays.
+    QString world = LocalWorldName;
 };
 
 TWorldFriendAction readFriendAction(const QByteArray& Message)
@@ -217,10 +219,10 @@ void writeOutfit(TWireBuilder& Wire, uint16_t Outfit)
 }
 
 // The full character form of friend list entries and search results, after the account id.
-void writeMainCharacter(TWireBuilder& Wire, const TWorldAccount& Account)
+void writeMainCharacter(TWireBuilder& Wire, const TWorldAccount& Account, const QString& World)
 {
     Wire.u32(Account.id * 10).str16(Account.name).boolean(false).str16(Account.title);
-    Wire.str16(QStringLiteral("Localia")).str16(Account.vocation).u16(Account.level);
+    Wire.str16(World).str16(Account.vocation).u16(Account.level);
     writeOutfit(Wire, Account.outfit);
 }
 
@@ -232,7 +234,7 @@ QByteArray friendListMessage(const TWorldFriends& State)
     {
         const TWorldAccount* pAccount = findAccount(Friend.account);
         Wire.u32(Friend.account);
-        writeMainCharacter(Wire, *pAccount);
+        writeMainCharacter(Wire, *pAccount, State.world);
         Wire.u8(Friend.group).u32(1680000000);
     }
     return Wire.data();
@@ -287,7 +289,7 @@ QByteArray searchMessage(const TWorldFriends& State, const QString& Text)
         .u32(1)
         .str16(QStringLiteral("Veteran"));
     Wire.boolean(false).u8(1);
-    Wire.u32(It->id * 10).str16(It->name).boolean(true).str16(It->title).str16(QStringLiteral("Localia"));
+    Wire.u32(It->id * 10).str16(It->name).boolean(true).str16(It->title).str16(State.world);
     Wire.str16(It->vocation).u16(It->level).boolean(true);
     writeOutfit(Wire, It->outfit);
     return Wire.data();
@@ -456,7 +458,9 @@ bool TLocalWorldFriends::readClientMessage(TLocalWorldServer& Server, TLocalWorl
         return false;
     const TWorldFriendAction Action = readFriendAction(Message);
     std::vector<QByteArray> Messages;
-    for (const auto& [Answer, Line] : answerFriendAction(Session.state<TWorldFriends>(), Action))
+    TWorldFriends& State = Session.state<TWorldFriends>();
+    State.world = Server.getWorld().worldName;
+    for (const auto& [Answer, Line] : answerFriendAction(State, Action))
     {
         log(Server).write(QStringLiteral("sent ") + Line);
         Messages.push_back(Answer);
