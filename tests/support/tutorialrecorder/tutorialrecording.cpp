@@ -15,11 +15,13 @@
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -87,6 +89,7 @@ public:
         auto pRecorder = std::make_shared<norva::sessiondump::TClientSessiondumpRecorder>(
             std::weak_ptr<norva::game::IGameSession>());
         pRecorder->start(pDescription);
+        const QDateTime Began = QDateTime::currentDateTimeUtc();
         // The recording's times count from here.
         QElapsedTimer Clock;
         Clock.start();
@@ -150,10 +153,24 @@ public:
             return {};
         }
         QTest::qWait(200);
-        return pRecorder->recording();
+        return stampStartTime(pRecorder->recording(), Began);
     }
 
 private:
+    // The tutorial is shorter than the recorder's key-point interval, so the recorder leaves the
+    // recording's start time open (0, the Unix epoch). A recording of a real session names the
+    // wall-clock time it began; the tutorial names the time its recording began.
+    static QByteArray stampStartTime(QByteArray Dump, const QDateTime& Began)
+    {
+        // "dmp", the metadata length (2), version (2), client version (4), encoding (1), asset
+        // version (4), then the start time in whole seconds, little-endian.
+        constexpr int StartTimeOffset = 16;
+        if (Dump.size() < StartTimeOffset + 4 || qFromLittleEndian<quint32>(Dump.constData() + StartTimeOffset) != 0)
+            return Dump;
+        qToLittleEndian<quint32>(static_cast<quint32>(Began.toSecsSinceEpoch()), Dump.data() + StartTimeOffset);
+        return Dump;
+    }
+
     // The recording time of the latest server message.
     std::int64_t LastMessage = 0;
     // The character's skills arrived: it stands in the world.

@@ -21,7 +21,9 @@
 #include "input/actions/gameactionsessiondumpskipto.h"
 #include "input/actions/gameactiontutorialhints.h"
 #include "input/actions/gameactiontype.h"
+#include "sessiondump/sessiondumpmetadatareader.h"
 #include "sessiondump/sessiondumpplayer.h"
+#include "shared/iodevicereader.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
@@ -33,6 +35,8 @@
 #include "tutorial/sessiondumphints.h"
 #include "tutorial/sessiondumphintsprocessor.h"
 
+#include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -328,8 +332,22 @@ TEST_F(TutorialSession, TheEndWaitsForTheLastProgressReport)
 // the level, hit points and mana that a tutorial character of the accounts file has in the world.
 TEST_F(TutorialSession, TheRecordedCharacterBecomesThePlayersCharacter)
 {
+    const qint64 Before = QDateTime::currentSecsSinceEpoch();
     const norva::test::TLocalWorldTutorial Recorded = norva::test::recordLocalWorldTutorial();
     ASSERT_TRUE(Recorded.error.isEmpty()) << Recorded.error.toStdString();
+    {
+        // The recording names when it was made (the loader logs it), not the Unix epoch.
+        auto pBuffer = std::make_shared<QBuffer>();
+        pBuffer->setData(Recorded.dump);
+        pBuffer->open(QIODevice::ReadOnly);
+        norva::sessiondump::TSessiondumpMetadataReader Reader(
+            std::make_shared<norva::shared::TIODeviceReader>(QDataStream::LittleEndian, pBuffer));
+        Reader.read();
+        ASSERT_TRUE(Reader.isRead());
+        const qint64 Started = Reader.metadata().startTime.toSecsSinceEpoch();
+        EXPECT_GE(Started, Before);
+        EXPECT_LE(Started, QDateTime::currentSecsSinceEpoch());
+    }
     norva::test::THttpResponse Dump;
     Dump.body = Recorded.dump;
     Dump.contentType = "application/octet-stream";
