@@ -3830,8 +3830,8 @@
         <translation>Character</translation>
     </message>
     <message id="charactertrade_due_payment_column_amount">
-        <source>Amount</source>
-        <translation>Amount</translation>
+        <source>Coins Due</source>
+        <translation>Coins Due</translation>
     </message>
     <message id="charactertrade_due_payment_column_date">
         <source>Due Date</source>
@@ -5036,8 +5036,8 @@ Reason: %1</translation>
         <translation>Alternative Controls</translation>
     </message>
     <message id="tutorialhintdialog_caption_welcome_to_zuvuredu">
-        <source>Welcome to Zuvuredu</source>
-        <translation>Welcome to Zuvuredu</translation>
+        <source>Welcome to Norva</source>
+        <translation>Welcome to Norva</translation>
     </message>
     <message id="tutorialhintdialog_caption_vocation_change">
         <source>Your New Vocation</source>
@@ -9593,6 +9593,10 @@ need %2</translation>
     <message id="teamfinder_team_size">
         <source>Team size</source>
         <translation>Team size</translation>
+    </message>
+    <message id="teamfinder_team_size_to">
+        <source>to</source>
+        <translation>to</translation>
     </message>
     <message id="teamfinder_free_slots">
         <source>Free slots</source>

@@ -40,6 +40,7 @@ ColumnLayout {
             text: joinPage.teams ? joinPage.teams.minTeamSize : ""
             onEditingFinished: joinPage.teams.minTeamSize = text
         }
+        NorvaText { text: qsTrId("teamfinder_team_size_to"); styleType: "Dialog" }
         NorvaTextField {
             objectName: "maxTeamSizeField"
             Layout.preferredWidth: 40

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -241,18 +243,54 @@ QImage drawInventorySlot(int Number)
     return Image;
 }
 
-// The picture of a tutorial hint dialog: a sky-to-ground gradient with the hint's own symbol in
-// the middle, so the six hints look different.
+// What each tutorial hint teaches, drawn into its picture below the hint's symbol: the dialog
+// shows nothing but the picture and its caption.
+const char* const TutorialHintTexts[6][4] = {
+    {"Switch the chat off with the button", "at the end of the chat line: then W A S D", "walk, Q E Z C walk diagonally, and Return",
+     "opens the chat line for one message."},
+    {"Walk with the arrow keys, or click", "where you want to go. Right-click an", "object or a creature to see what it offers.",
+     "Walk up to each marked place to go on."},
+    {"You are a Knight now:", "you fight close up with sword,", "axe or club, and you can take", "more hits than anyone."},
+    {"You are a Paladin now:", "you fight from afar with bows", "and spears, and you wield", "holy magic."},
+    {"You are a Sorcerer now:", "you strike your foes from afar", "with fire, energy and", "death magic."},
+    {"You are a Druid now:", "you heal yourself and your friends,", "and you strike with ice", "and earth magic."},
+};
+
+// The picture of a tutorial hint dialog: a sky-to-ground gradient with the hint's own symbol at
+// the top, so the six hints look different, and the hint's text on a dark band below it.
 QImage drawTutorialHintPicture(int Index)
 {
     QImage Picture(320, 180, QImage::Format_ARGB32_Premultiplied);
     QPainter Painter(&Picture);
     Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setRenderHint(QPainter::TextAntialiasing);
     QLinearGradient Ground(0, 0, 0, Picture.height());
     Ground.setColorAt(0.0, QColor::fromHsv((Index * 53 + 200) % 360, 90, 200));
     Ground.setColorAt(1.0, QColor::fromHsv((Index * 53 + 80) % 360, 140, 90));
     Painter.fillRect(Picture.rect(), Ground);
-    drawSymbol(Painter, QRectF(110, 40, 100, 100), Index, cellColor(Index, Index));
+    drawSymbol(Painter, QRectF(125, 8, 70, 70), Index, cellColor(Index, Index));
+    const QRectF Band(8, 88, Picture.width() - 16, Picture.height() - 96);
+    Painter.fillRect(Band, QColor(0x10, 0x10, 0x10, 0xD8));
+    // The largest size at which every line fits the band.
+    QFont Font(QStringLiteral("DejaVu Sans"));
+    const qreal LineHeight = Band.height() / 4;
+    for (int Size = 13; Size > 6; --Size)
+    {
+        Font.setPixelSize(Size);
+        const QFontMetricsF Metrics(Font);
+        bool Fits = Metrics.height() <= LineHeight;
+        for (const char* Line : TutorialHintTexts[Index])
+            Fits = Fits && Metrics.horizontalAdvance(QString::fromUtf8(Line)) <= Band.width() - 12;
+        if (Fits)
+            break;
+    }
+    Painter.setFont(Font);
+    Painter.setPen(QColor(0xF0, 0xF0, 0xF0));
+    for (int Line = 0; Line < 4; ++Line)
+    {
+        Painter.drawText(QRectF(Band.left() + 6, Band.top() + Line * LineHeight, Band.width() - 12, LineHeight),
+                         Qt::AlignCenter, QString::fromUtf8(TutorialHintTexts[Index][Line]));
+    }
     return Picture;
 }
 

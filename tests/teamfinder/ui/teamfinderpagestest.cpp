@@ -34,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <vector>
 
@@ -503,6 +505,19 @@ TEST_F(TeamFinderPages, BothPagesLoadTheirQmlAndOfferPremium)
         pItem->setParentItem(m_Window.contentItem());
         pItem->setSize(QSizeF(900, 600));
         norva::test::TDialogTestWindow::settle();
+        // The team size filter's two fields read as a range: a word stands between them.
+        if (auto* pMinimum = pItem->findChild<QQuickItem*>(QStringLiteral("minTeamSizeField")))
+        {
+            auto* pMaximum = pItem->findChild<QQuickItem*>(QStringLiteral("maxTeamSizeField"));
+            ASSERT_NE(pMaximum, nullptr);
+            ASSERT_EQ(pMinimum->parentItem(), pMaximum->parentItem());
+            const auto Children = pMinimum->parentItem()->childItems();
+            const bool Worded = std::any_of(Children.cbegin(), Children.cend(), [&](const QQuickItem* pChild) {
+                return pChild->isVisible() && !pChild->property("text").toString().isEmpty() &&
+                       pChild->x() >= pMinimum->x() + pMinimum->width() && pChild->x() < pMaximum->x();
+            });
+            EXPECT_TRUE(Worded) << "nothing says what the second team size field is";
+        }
         pItem->setParentItem(nullptr);
     }
 

@@ -6,6 +6,8 @@
 #include "tutorial/ui/tutorialhintdialogcontroller.h"
 #include "tutorial/ui/tutorialwindowqmltypes.h"
 
+#include <QColor>
+#include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -64,6 +66,15 @@ TEST_F(TutorialHintDialog, EachHintShowsItsPictureAndCaption)
         EXPECT_EQ(pPicture->property("status").toInt(), 1) << Hint.picture;
         EXPECT_GT(pPicture->width(), 0) << Hint.index;
         EXPECT_GE(controller.getDialogItem()->width(), pPicture->width()) << Hint.index;
+        // The dialog has no text of its own beside its caption: the picture carries what the hint
+        // teaches, light letters on a dark band below the hint's symbol.
+        const QImage Picture(QStringLiteral(":") + QString::fromLatin1(Hint.picture));
+        ASSERT_FALSE(Picture.isNull()) << Hint.picture;
+        int Letters = 0;
+        for (int Y = Picture.height() / 2; Y < Picture.height(); ++Y)
+            for (int X = 0; X < Picture.width(); ++X)
+                Letters += QColor(Picture.pixel(X, Y)).lightness() > 220 ? 1 : 0;
+        EXPECT_GT(Letters, 150) << Hint.picture;
     }
     EXPECT_TRUE(window.qmlWarnings().isEmpty()) << window.qmlWarnings().join('\n').toStdString();
 }
