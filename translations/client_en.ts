@@ -5997,8 +5997,8 @@ Stamina malus: x%1</translation>
         <translation>Brightness of lower floors</translation>
     </message>
     <message id="optionsmenu_effects_light_attenuation_clouds_indoor">
-        <source>Light through clouds indoors</source>
-        <translation>Light through clouds indoors</translation>
+        <source>Darkening by dense clouds, twice indoors</source>
+        <translation>Darkening by dense clouds, twice indoors</translation>
     </message>
     <message id="optionsmenu_controls_control_scheme">
         <source>Mouse controls</source>
