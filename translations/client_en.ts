@@ -6396,6 +6396,10 @@ Stamina malus: x%1</translation>
         <source>Optimise the connection's stability</source>
         <translation>Optimise the connection's stability</translation>
     </message>
+    <message id="fpslatencyindicator_connection_stability_optimized">
+        <source>Connection stability optimised</source>
+        <translation>Connection stability optimised</translation>
+    </message>
     <message id="optionsmenu_misc_quick_login">
         <source>Log in with the last character directly</source>
         <translation>Log in with the last character directly</translation>
