@@ -9,6 +9,9 @@ Item {
     property bool withFrame: false
     property string text: ""
     property string unitSymbol: ""
+    // The shown number is the slider's value times this, for a value kept in finer steps than
+    // its unit (0.5 shows the value 51 as 25.5).
+    property real valueScale: 1
     property int sliderPreferredWidth: 150
     property alias styleType: caption.styleType
     property alias minimumValue: slider.minimumValue
@@ -40,7 +43,7 @@ Item {
             Layout.preferredWidth: menuSlider.sliderPreferredWidth
         }
         NorvaText {
-            text: Math.round(slider.value) + menuSlider.unitSymbol
+            text: String(Math.round(slider.value) * menuSlider.valueScale) + menuSlider.unitSymbol
             styleType: "Dialog"
         }
     }

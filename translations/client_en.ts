@@ -5997,8 +5997,8 @@ Stamina malus: x%1</translation>
         <translation>Brightness of lower floors</translation>
     </message>
     <message id="optionsmenu_effects_light_attenuation_clouds_indoor">
-        <source>Light through clouds indoors</source>
-        <translation>Light through clouds indoors</translation>
+        <source>Darkening by dense clouds, twice indoors</source>
+        <translation>Darkening by dense clouds, twice indoors</translation>
     </message>
     <message id="optionsmenu_controls_control_scheme">
         <source>Mouse controls</source>
@@ -6395,6 +6395,10 @@ Stamina malus: x%1</translation>
     <message id="optionsmenu_misc_optimize_connection_stability">
         <source>Optimise the connection's stability</source>
         <translation>Optimise the connection's stability</translation>
+    </message>
+    <message id="fpslatencyindicator_connection_stability_optimized">
+        <source>Connection stability optimised</source>
+        <translation>Connection stability optimised</translation>
     </message>
     <message id="optionsmenu_misc_quick_login">
         <source>Log in with the last character directly</source>

@@ -944,12 +944,18 @@ Item {
                                 objectName: "latencyText"
                                 text: fpsLatencyIndicator.controller
                                       ? "Ping: " + fpsLatencyIndicator.controller.currentLatency + " ms"
-                                        + (fpsLatencyIndicator.controller.optimizedConnectionStability ? " *" : "")
                                       : ""
                                 styleType: "WhiteCaption"
                                 color: fpsLatencyIndicator.controller
                                        ? fpsLatencyIndicator.latencyColors[fpsLatencyIndicator.controller.currentLatencyState]
                                        : "white"
+                            }
+                            NorvaText {
+                                objectName: "connectionStabilityText"
+                                visible: fpsLatencyIndicator.controller !== null
+                                         && fpsLatencyIndicator.controller.optimizedConnectionStability
+                                text: qsTrId("fpslatencyindicator_connection_stability_optimized")
+                                styleType: "WhiteCaption"
                             }
                         }
                     }

@@ -30,16 +30,18 @@ NorvaOptionsPage {
         }
 
         Repeater {
-            // Each level with its range: percent, or steps of attenuation.
+            // Each level with its range in percent. The clouds' darkening is kept in half percent
+            // steps (200 takes all light away) and shown in percent.
             model: [
-                { property: "ambientLightLevel", text: qsTrId("optionsmenu_effects_ambient_light_level"), maximum: 100, unit: "%" },
-                { property: "levelSeparatorLevel", text: qsTrId("optionsmenu_effects_level_separator_level"), maximum: 100, unit: "%" },
-                { property: "lightAttenuationCloudsIndoor", text: qsTrId("optionsmenu_effects_light_attenuation_clouds_indoor"), maximum: 200, unit: "" }
+                { property: "ambientLightLevel", text: qsTrId("optionsmenu_effects_ambient_light_level"), maximum: 100, scale: 1 },
+                { property: "levelSeparatorLevel", text: qsTrId("optionsmenu_effects_level_separator_level"), maximum: 100, scale: 1 },
+                { property: "lightAttenuationCloudsIndoor", text: qsTrId("optionsmenu_effects_light_attenuation_clouds_indoor"), maximum: 200, scale: 0.5 }
             ]
             NorvaMenuSlider {
                 objectName: modelData.property
                 text: modelData.text
-                unitSymbol: modelData.unit
+                unitSymbol: "%"
+                valueScale: modelData.scale
                 sliderPreferredWidth: 200
                 minimumValue: 0
                 maximumValue: modelData.maximum

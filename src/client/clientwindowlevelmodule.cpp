@@ -14,6 +14,7 @@
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "contracts/module/clientmodulecontext.h"
 #include "contracts/module/phaseservices.h"
+#include "creatures/creature.h"
 #include "effects/numericaleffect.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
@@ -438,32 +439,37 @@ void TClientWindowLevelModule::createSharedHelpers(TClientModuleContext& Context
 
 void TClientWindowLevelModule::followOptionValues(TClientModuleContext& Context)
 {
-    // Settings that creature drawing reads every frame follow the options at once.
+    // The creatures keep the switches of their marks themselves, which their drawing reads every
+    // frame; they follow the options at once.
     const auto readFrameOptions = [](const norva::config::TClientOptions& Options)
     {
-        TProcessWideValues::combatShowPvpFrames =
-            Options.getBoolOption(norva::config::EClientOption::combatShowPvpFrames);
-        TProcessWideValues::combatShowFrames = Options.getBoolOption(norva::config::EClientOption::combatShowFrames);
-        TProcessWideValues::gameWindowShowTargetFrame =
-            Options.getBoolOption(norva::config::EClientOption::gameWindowShowTragetFrame);
+        norva::creatures::TCreature::setServerMarkShown(
+            Options.getBoolOption(norva::config::EClientOption::combatShowPvpFrames));
+        norva::creatures::TCreature::setFlashMarkShown(
+            Options.getBoolOption(norva::config::EClientOption::combatShowFrames));
+        norva::creatures::TCreature::setTargetMarkShown(
+            Options.getBoolOption(norva::config::EClientOption::gameWindowShowTragetFrame));
+    };
+    const auto readHighlightOption = [](const norva::config::TClientOptions& Options)
+    {
+        norva::creatures::TCreature::setHighlightFiltered(
+            !Options.getBoolOption(norva::config::EClientOption::mouseHighlightTarget));
     };
     norva::config::TClientOptions* pOptions = Context.require<norva::config::TClientOptions>().get();
     readFrameOptions(*pOptions);
     QObject::connect(
         pOptions, &norva::config::TClientOptions::creatureMarksOptionsChanged, pOptions,
         [pOptions, readFrameOptions]() { readFrameOptions(*pOptions); }, Qt::DirectConnection);
-    TProcessWideValues::targetHighlightDisabled =
-        !pOptions->getBoolOption(norva::config::EClientOption::mouseHighlightTarget);
+    readHighlightOption(*pOptions);
     Context.setContextProperty(QStringLiteral("UICachingEnabled"),
                                getQtRendererInUse() != norva::config::EQtRenderer::Software);
     QObject::connect(
         pOptions, &norva::config::TClientOptions::optionChanged, pOptions,
-        [pOptions](norva::config::EClientOption Option)
+        [pOptions, readHighlightOption](norva::config::EClientOption Option)
         {
             if (Option == norva::config::EClientOption::mouseHighlightTarget)
             {
-                TProcessWideValues::targetHighlightDisabled =
-                    !pOptions->getBoolOption(norva::config::EClientOption::mouseHighlightTarget);
+                readHighlightOption(*pOptions);
             }
         },
         Qt::DirectConnection);
@@ -489,7 +495,8 @@ void TClientWindowLevelModule::readConfigurationValues(TClientModuleContext& Con
         pConfig->getBoolValue(QStringLiteral("DEBUG"), QStringLiteral("showSpeechBubbleBoundingRect"), false);
     // The speech bubbles keep their debug flag themselves.
     norva::worldmap::TSpeechBubbleController::setShowBoundingRect(TProcessWideValues::showSpeechBubbleBoundingRect);
-    TProcessWideValues::temporaryMarkDisplayDuration = pConfig->getTemporaryMarkDisplayDuration();
+    // The creatures keep how long a flashed mark shows themselves.
+    norva::creatures::TCreature::setFlashMarkDuration(pConfig->getTemporaryMarkDisplayDuration());
 }
 
 } // namespace norva::client

@@ -17,11 +17,6 @@ std::shared_ptr<::shared::TClockService>& clockServiceInstance()
 std::atomic<float> TProcessWideValues::highlightPulse{0.0f};
 std::atomic<int64_t> TProcessWideValues::numericalEffectDisplayDuration{1000};
 std::atomic<bool> TProcessWideValues::showSpeechBubbleBoundingRect{false};
-std::atomic<int64_t> TProcessWideValues::temporaryMarkDisplayDuration{1000};
-std::atomic<bool> TProcessWideValues::combatShowPvpFrames{false};
-std::atomic<bool> TProcessWideValues::combatShowFrames{false};
-std::atomic<bool> TProcessWideValues::gameWindowShowTargetFrame{false};
-std::atomic<bool> TProcessWideValues::targetHighlightDisabled{false};
 
 std::shared_ptr<::shared::TClockService> TProcessWideValues::getClockService()
 {

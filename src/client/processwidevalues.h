@@ -18,12 +18,6 @@ struct TProcessWideValues
 
     static std::atomic<int64_t> numericalEffectDisplayDuration;
     static std::atomic<bool> showSpeechBubbleBoundingRect;
-    static std::atomic<int64_t> temporaryMarkDisplayDuration;
-
-    static std::atomic<bool> combatShowPvpFrames;
-    static std::atomic<bool> combatShowFrames;
-    static std::atomic<bool> gameWindowShowTargetFrame;
-    static std::atomic<bool> targetHighlightDisabled;
 
     // The client's clock; replaced by the step that creates it. Set and read on the GUI thread.
     static std::shared_ptr<::shared::TClockService> getClockService();

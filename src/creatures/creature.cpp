@@ -16,7 +16,6 @@ namespace
 {
 
 constexpr std::uint8_t CreatureTypePlayer = 0;
-constexpr std::int64_t FlashMarkDuration = 1000;
 // A step that starts more than this after the previous one ended restarts the walking animation.
 constexpr std::int64_t WalkAnimationRestartPause = 1000;
 
@@ -43,6 +42,7 @@ std::atomic<bool> TargetMarkShown{true};
 std::atomic<bool> ServerMarkShown{true};
 std::atomic<bool> FlashMarkShown{true};
 std::atomic<bool> HighlightFiltered{false};
+std::atomic<std::int64_t> FlashMarkDuration{1000};
 
 QColor withoutAlpha(QColor Color)
 {
@@ -493,7 +493,7 @@ void TCreature::clearServerMark()
 void TCreature::flashMark(const QColor& Color, const std::int64_t& Now)
 {
     m_FlashMarkColor = Color;
-    m_FlashMarkEndTime = Now + FlashMarkDuration;
+    m_FlashMarkEndTime = Now + FlashMarkDuration.load();
     m_FlashMarkActive = true;
 }
 
@@ -686,6 +686,16 @@ void TCreature::setFlashMarkShown(bool Shown)
 void TCreature::setHighlightFiltered(bool Filtered)
 {
     HighlightFiltered = Filtered;
+}
+
+void TCreature::setFlashMarkDuration(std::int64_t Milliseconds)
+{
+    FlashMarkDuration = Milliseconds;
+}
+
+std::int64_t TCreature::getFlashMarkDuration()
+{
+    return FlashMarkDuration;
 }
 
 bool TCreature::isTargetMarkShown()

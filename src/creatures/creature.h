@@ -162,6 +162,10 @@ public:
     static bool isServerMarkShown();
     static bool isFlashMarkShown();
     static bool isHighlightFiltered();
+    // How long a flashed mark shows, in milliseconds; the game client sets it from config.ini at its
+    // start (1000 until then).
+    static void setFlashMarkDuration(std::int64_t Milliseconds);
+    static std::int64_t getFlashMarkDuration();
 
 signals:
     void positionWasUpdated(norva::worldmap::TWorldMapCoordinate Coordinate);

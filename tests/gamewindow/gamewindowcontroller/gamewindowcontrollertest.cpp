@@ -469,6 +469,9 @@ TEST_F(GameWindowController, KeepingTheRendererIsStoredOnlyOnYes)
 
 TEST_F(GameWindowController, TheFrameRateAndLatencyOverlayShowsItsControllersValues)
 {
+    QTranslator English;
+    ASSERT_TRUE(English.load(QStringLiteral(NORVA_INSTALL_BIN_DIR "/client.en")));
+    QCoreApplication::installTranslator(&English);
     TGameWindowController& Controller = makeController();
     Controller.showGameScreen();
     TDialogTestWindow::settle();
@@ -487,10 +490,14 @@ TEST_F(GameWindowController, TheFrameRateAndLatencyOverlayShowsItsControllersVal
     EXPECT_EQ(item("fpsText")->property("text").toString(), "FPS: 60.00 (4321 frames)");
     EXPECT_EQ(item("latencyText")->property("text").toString(), "Ping: 620 ms");
     EXPECT_EQ(item("latencyText")->property("color").value<QColor>(), QColor("#ff4444"));
+    EXPECT_FALSE(item("connectionStabilityText")->isVisible());
 
     m_pOptions->setBoolOption(EClientOption::connectionStabilityOptimizationEnabled, true);
     pIndicatorController->updateIndicator(30, 4400, 0, false);
-    EXPECT_EQ(item("latencyText")->property("text").toString(), "Ping: 0 ms *");
+    // The optimised connection is said in words on a line of its own.
+    EXPECT_EQ(item("latencyText")->property("text").toString(), "Ping: 0 ms");
+    EXPECT_TRUE(item("connectionStabilityText")->isVisible());
+    EXPECT_EQ(item("connectionStabilityText")->property("text").toString(), "Connection stability optimised");
     EXPECT_EQ(item("latencyText")->property("color").value<QColor>(), QColor("#bbbbbb"));
 
     // Detached, the overlay hides and shows nothing, without a warning.
@@ -499,6 +506,8 @@ TEST_F(GameWindowController, TheFrameRateAndLatencyOverlayShowsItsControllersVal
     EXPECT_FALSE(pIndicator->isVisible());
     EXPECT_EQ(item("fpsText")->property("text").toString(), "");
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+    m_pController.reset();
+    QCoreApplication::removeTranslator(&English);
 }
 
 } // namespace

@@ -1,15 +1,20 @@
 // The options menu of the real game client signed in to the local world over loopback: Apply
 // tells the game server the changed inspect permission, once per change, through the player's
-// game-action handler; in the smallest window the hotkey pages fit the menu, their rows read as
+// game-action handler; the frame options of the game window page take the creatures' marks off
+// the map and put them back; in the smallest window the hotkey pages fit the menu, their rows read as
 // words, and only the category the player clicked last stays highlighted.
 #include "gamewindow/localworlddialogs.h"
 
+#include "appearances/types/creaturemarkappearanceinstancespriteinfo.h"
+#include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
 #include "gamewindow/optionsmenu/optionsmenudialogcontroller.h"
 #include "input/actions/gameactionopenoptionsmenudialog.h"
 #include "input/globalshortcutactions.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "worldmap/render/worldmaprenderprovider.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -91,6 +96,56 @@ TEST_F(OptionsMenuInTheLocalWorld, ApplySendsTheChangedInspectPermissionOncePerC
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Count(7) == UnsetBefore + 1; }, 10000));
     EXPECT_EQ(Count(6), 1);
     EXPECT_EQ(SentSinceOpening().back(), 7);
+}
+
+// The player's attack target wears a red frame and the server has framed it blue; unticking
+// "target frame" and then "PvP frames" on the game window page and applying takes each frame off
+// the map's next frames, ticking them again puts them back.
+TEST_F(OptionsMenuInTheLocalWorld, TheFrameOptionsTakeTheCreatureMarksOffTheMap)
+{
+    const auto pCreatures = session->getCreatureStorage();
+    const norva::test::TLocalWorldCreature& Monster = localWorld.world.map.creatures.front();
+    ASSERT_EQ(Monster.type, 1);
+    const auto pMonster = pCreatures->getCreature(Monster.id);
+    ASSERT_NE(pMonster, nullptr);
+    pCreatures->setAttackTarget(Monster.id);
+    pMonster->setServerMark(Qt::blue);
+
+    // The colours of every creature mark among the map's sorted entries of the latest frame.
+    const auto pRenderProvider = session->getWorldMapRenderProvider();
+    const auto marksOnTheMap = [&]
+    {
+        std::vector<QColor> Colors;
+        for (const auto& Entry : *pRenderProvider->getRenderEntries())
+        {
+            if (const auto* pMarks = dynamic_cast<const norva::appearances::TCreatureMarkAppearanceInstanceSpriteInfo*>(
+                    Entry.spriteInfo.get()))
+            {
+                const std::vector<QColor> Own = pMarks->getColors();
+                Colors.insert(Colors.end(), Own.begin(), Own.end());
+            }
+        }
+        return Colors;
+    };
+    const QColor Red(Qt::red);
+    const QColor Blue(Qt::blue);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return marksOnTheMap() == std::vector<QColor>{Red, Blue}; }, 10000));
+
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    QObject* pGameWindow = menu->gameWindowOptions();
+    ASSERT_NE(pGameWindow, nullptr);
+    pGameWindow->setProperty("showTargetFrame", false);
+    menu->applyButtonClicked();
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return marksOnTheMap() == std::vector<QColor>{Blue}; }, 10000));
+    pGameWindow->setProperty("showFramesPvp", false);
+    menu->applyButtonClicked();
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return marksOnTheMap().empty(); }, 10000));
+
+    pGameWindow->setProperty("showTargetFrame", true);
+    pGameWindow->setProperty("showFramesPvp", true);
+    menu->okButtonClicked();
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return marksOnTheMap() == std::vector<QColor>{Red, Blue}; }, 10000));
+    EXPECT_TRUE(client->getClientOptions()->getBoolOption(EClientOption::gameWindowShowTragetFrame));
 }
 
 using OptionsMenuPagesInTheLocalWorld = norva::test::TDialogsInTheLocalWorld;

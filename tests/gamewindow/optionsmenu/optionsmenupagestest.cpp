@@ -1,6 +1,7 @@
-// The interface, game window, HUD, action bar and control button pages of the options menu on their
-// real QML in a real game client: every value of a page object has its control, a control edits
-// only the page until Apply, Cancel leaves the options, and no text of a page is cut or outside it.
+// The interface, game window, HUD, effects, action bar and control button pages of the options menu
+// on their real QML in a real game client: every value of a page object has its control, a control
+// edits only the page until Apply, Cancel leaves the options, no text of a page is cut or outside
+// it, and every number says its unit.
 #include "optionsmenutestsupport.h"
 
 #include "support/clientprocess.h"
@@ -325,6 +326,52 @@ TEST_F(OptionsMenuPages, CheckBoxesEditThePageAndApplyWritesEachOnce)
         menu->cancelButtonClicked();
     }
     EXPECT_TRUE(Warnings.texts().isEmpty()) << Warnings.texts().join('\n').toStdString();
+}
+
+// The texts of the visible text items under Root, in tree order.
+QStringList shownTexts(QQuickItem* pRoot)
+{
+    QStringList Texts;
+    std::vector<QQuickItem*> Items;
+    collectItems(pRoot, Items);
+    for (QQuickItem* pItem : Items)
+    {
+        if (pItem->inherits("QQuickText") && pItem->isVisible())
+        {
+            Texts.append(pItem->property("text").toString());
+        }
+    }
+    return Texts;
+}
+
+// Every light level on the effects page says what it is and shows its number in percent: the
+// darkening by clouds, kept in half percent steps, in whole and half percents.
+TEST_F(OptionsMenuPages, TheLightLevelsShowTheirNumbersInPercent)
+{
+    openMenu();
+    QObject* pEffects = menu->effectsOptions();
+    ASSERT_NE(pEffects, nullptr);
+    ASSERT_NE(showPage(PageCategory::Effects), nullptr);
+    struct TCase
+    {
+        const char* property;
+        const char* caption;
+        const char* shown;
+    };
+    const TCase Fresh[] = {
+        {"ambientLightLevel", "optionsmenu_effects_ambient_light_level", "25%"},
+        {"levelSeparatorLevel", "optionsmenu_effects_level_separator_level", "80%"},
+        {"lightAttenuationCloudsIndoor", "optionsmenu_effects_light_attenuation_clouds_indoor", "25%"},
+    };
+    for (const TCase& Case : Fresh)
+    {
+        SCOPED_TRACE(Case.property);
+        QQuickItem* pSlider = named(QString::fromLatin1(Case.property));
+        ASSERT_NE(pSlider, nullptr);
+        EXPECT_EQ(shownTexts(pSlider), (QStringList{qtTrId(Case.caption), QString::fromLatin1(Case.shown)}));
+    }
+    pEffects->setProperty("lightAttenuationCloudsIndoor", 51);
+    EXPECT_EQ(shownTexts(named(QStringLiteral("lightAttenuationCloudsIndoor"))).value(1), QStringLiteral("25.5%"));
 }
 
 // The loot colour list offers the styles by their English names; a key press in it picks the next
