@@ -9345,6 +9345,18 @@ need %2</translation>
         <source>Reset Viewpoints</source>
         <translation>Reset Viewpoints</translation>
     </message>
+    <message id="cyclopediamap_show_houses">
+        <source>Houses</source>
+        <translation>Houses</translation>
+    </message>
+    <message id="cyclopediamap_show_npcs">
+        <source>NPCs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="cyclopediamap_show_passages">
+        <source>Passages</source>
+        <translation>Passages</translation>
+    </message>
     <!-- The cyclopedia dialog and its frame. -->
     <message id="cyclopedia_dialog_caption">
         <source>Cyclopedia</source>

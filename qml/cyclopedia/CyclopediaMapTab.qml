@@ -36,7 +36,8 @@ Item {
         anchors.right: infoPanel.visible ? infoPanel.left : parent.right
         anchors.rightMargin: infoPanel.visible ? NorvaStyle.marginRelated : 0
         clip: true
-
+        // The selected area's or sub-area's fields pulse.
+        showZones: true
 
         MouseArea {
             objectName: "cyclopediaMapMouseArea"
@@ -68,6 +69,47 @@ Item {
                 y: NorvaStyle.marginRelated
                 text: mapTab.controller ? mapTab.controller.currentTooltip : ""
                 textFormat: Text.PlainText
+            }
+        }
+
+        // Which markers the map shows, kept with the character's settings.
+        Rectangle {
+            objectName: "cyclopediaMapMarkerPanel"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: NorvaStyle.marginRelated
+            visible: mapTab.controller ? mapTab.controller.showMapMarkerPanel : false
+            color: "#e0202020"
+            border.color: "#808080"
+            width: markerToggles.implicitWidth + 2 * NorvaStyle.marginRelated
+            height: markerToggles.implicitHeight + 2 * NorvaStyle.marginRelated
+
+            Column {
+                id: markerToggles
+                x: NorvaStyle.marginRelated
+                y: NorvaStyle.marginRelated
+                spacing: NorvaStyle.marginRelated
+                NorvaCheckBox {
+                    objectName: "showNPCMarkersBox"
+                    text: qsTrId("cyclopediamap_show_npcs")
+                    checked: mapView.showNPCMarkers
+                    shouldBeChecked: mapView.showNPCMarkers
+                    onClicked: mapView.showNPCMarkers = checked
+                }
+                NorvaCheckBox {
+                    objectName: "showPassagesBox"
+                    text: qsTrId("cyclopediamap_show_passages")
+                    checked: mapView.showPassages
+                    shouldBeChecked: mapView.showPassages
+                    onClicked: mapView.showPassages = checked
+                }
+                NorvaCheckBox {
+                    objectName: "showHousesBox"
+                    text: qsTrId("cyclopediamap_show_houses")
+                    checked: mapView.showHouses
+                    shouldBeChecked: mapView.showHouses
+                    onClicked: mapView.showHouses = checked
+                }
             }
         }
 
