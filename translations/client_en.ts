@@ -9217,8 +9217,16 @@ need %2</translation>
         <translation>No house matches these filters.</translation>
     </message>
     <message id="houses_details">
-        <source>%1 in %2: %3 fields, %4 beds, rent %5 gold per month</source>
-        <translation>%1 in %2: %3 fields, %4 beds, rent %5 gold per month</translation>
+        <source>%1 in %2: %3 fields, %4, rent %5 gold per month</source>
+        <translation>%1 in %2: %3 fields, %4, rent %5 gold per month</translation>
+    </message>
+    <message id="houses_details_beds">
+        <source>%1 beds</source>
+        <translation>%1 beds</translation>
+    </message>
+    <message id="houses_details_one_bed">
+        <source>1 bed</source>
+        <translation>1 bed</translation>
     </message>
     <message id="houses_action_bid">
         <source>Bid</source>
