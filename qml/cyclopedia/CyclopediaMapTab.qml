@@ -39,13 +39,34 @@ Item {
         // The selected area's or sub-area's fields pulse.
         showZones: true
 
+        // The wheel zooms at the pointer; dragging with a button held pans the map, and a click
+        // that did not drag goes to the controller.
         MouseArea {
             objectName: "cyclopediaMapMouseArea"
             anchors.fill: parent
             hoverEnabled: true
             acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-            onPositionChanged: if (mapTab.controller) mapTab.controller.hoverAtPixelCoordinate(mouse.x, mouse.y)
-            onClicked: if (mapTab.controller) mapTab.controller.onClickAtPixelCoordinate(mouse.x, mouse.y, mouse.button, mouse.modifiers)
+            property point pressedAt: Qt.point(0, 0)
+            property bool dragged: false
+            onPressed: {
+                pressedAt = Qt.point(mouse.x, mouse.y)
+                dragged = false
+                mapView.camera.referencePoint = pressedAt
+            }
+            onPositionChanged: {
+                if (pressed && (dragged || Math.abs(mouse.x - pressedAt.x) + Math.abs(mouse.y - pressedAt.y) > 4)) {
+                    dragged = true
+                    mapView.camera.moveDistanceRelativeToReferencePoint(Qt.point(pressedAt.x - mouse.x,
+                                                                                 pressedAt.y - mouse.y))
+                }
+                if (mapTab.controller) mapTab.controller.hoverAtPixelCoordinate(mouse.x, mouse.y)
+            }
+            onWheel: {
+                var Scale = mapView.camera.scaleFactor * (wheel.angleDelta.y > 0 ? 2 : 0.5)
+                mapView.camera.referencePoint = Qt.point(wheel.x, wheel.y)
+                mapView.camera.scaleFactor = Math.max(0.03125, Math.min(2, Scale))
+            }
+            onClicked: if (mapTab.controller && !dragged) mapTab.controller.onClickAtPixelCoordinate(mouse.x, mouse.y, mouse.button, mouse.modifiers)
             onExited: {
                 tooltip.visible = false
                 if (mapTab.controller) mapTab.controller.onMouseExited()
