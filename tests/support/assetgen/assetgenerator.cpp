@@ -601,8 +601,8 @@ TGeneratedMapTile makeRoomSatelliteTile(const TRoomLayout& Room)
 const std::vector<TGeneratedSubArea>& generatedSubAreas()
 {
     // West of the inner wall (x 104) and from it eastwards, the walls included.
-    static const std::vector<TGeneratedSubArea> SubAreas = {{31, "Mill Meadow", 96, 96, 8, 12, 99, 99},
-                                                            {32, "Mill Yard", 104, 96, 8, 12, 108, 99}};
+    static const std::vector<TGeneratedSubArea> SubAreas = {{31, "Mill Meadow", 96, 96, 8, 12, 99, 97},
+                                                            {32, "Mill Yard", 104, 96, 8, 12, 108, 106}};
     return SubAreas;
 }
 

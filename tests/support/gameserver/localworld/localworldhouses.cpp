@@ -217,7 +217,7 @@ std::vector<QByteArray> TLocalWorldHouses::mapDataMessages()
                 .u16(31)
                 .u16(32)
                 .data(),
-            // The meadow is being explored: of its three viewpoints the one at (98, 97) is found,
+            // The meadow is being explored: of its three viewpoints the one at (98, 100) is found,
             // the one at (101, 105) is close.
             TWireBuilder()
                 .u8(serveropcodes::CyclopediaMapData)
@@ -225,7 +225,7 @@ std::vector<QByteArray> TLocalWorldHouses::mapDataMessages()
                 .u16(31)
                 .u8(3)
                 .u8(2)
-                .coordinate(98, 97, 7)
+                .coordinate(98, 100, 7)
                 .u8(1)
                 .coordinate(101, 105, 7)
                 .u8(0)
