@@ -99,6 +99,20 @@ TEST_F(MinimapRendererSessionTest, TheSessionsMapStateIsWhatTheMarkersAreDrawnFr
     EXPECT_EQ(pStorage->getCyclopediaMapStorage(), nullptr);
 }
 
+TEST_F(MinimapRendererSessionTest, ANewSessionOrALoadedCharacterAnnouncesItsChoices)
+{
+    ASSERT_NE(m_pConfiguration, nullptr);
+    QSignalSpy Changed(&m_Item, &TMinimapRendererQuickItem::propertyChanged);
+    m_Item.setGameSession(m_pSession);
+    EXPECT_EQ(Changed.count(), 1);
+
+    m_pConfiguration->showNPCMarker = true;
+    emit m_pSession->getCharacterConfigurationManager()->configurationLoadedForCharacter();
+    EXPECT_EQ(Changed.count(), 2);
+    EXPECT_TRUE(m_Item.getShowNPCMarkers());
+    EXPECT_TRUE(m_Item.getRenderInfoStorage()->getShowNPCMarkers());
+}
+
 TEST_F(MinimapRendererSessionTest, UserSelectedTileTypeStoresTheSurfaceViewOnlyWhenItDiffers)
 {
     ASSERT_NE(m_pConfiguration, nullptr);

@@ -293,13 +293,19 @@ void TMinimapRendererQuickItem::setGameSession(std::shared_ptr<norva::game::IGam
                             &cyclopedia::TCyclopediaMapCharacterConfigurationStorage::configurationChangedFromUserInput,
                             this, &TMinimapRendererQuickItem::applyCharacterConfiguration));
             }
-            m_SessionConnections.add(connect(pManager.get(),
-                                             &config::TCharacterConfigurationManager::configurationLoadedForCharacter,
-                                             this, &TMinimapRendererQuickItem::applyCharacterConfiguration));
+            // A loaded character's choices are new values of the properties QML shows.
+            m_SessionConnections.add(
+                connect(pManager.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+                        [this]()
+                        {
+                            applyCharacterConfiguration();
+                            emit propertyChanged();
+                        }));
         }
     }
     applyCharacterConfiguration();
     markDirty();
+    emit propertyChanged();
 }
 
 void TMinimapRendererQuickItem::applyCharacterConfiguration()

@@ -343,9 +343,16 @@ namespace
 // The tab's QML on the controller: it hands its map view over and shows the selection's panel.
 TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
 {
+    // The character shows passages: the panel's box says so once the view has the session.
+    m_pSession->getCharacterConfigurationManager()->getCyclopediaMapCharacterConfigurationStorage()->showPassageMarker =
+        true;
     std::unique_ptr<QObject> pObject = createTabPage();
     auto* pRoot = qobject_cast<QQuickItem*>(pObject.get());
     ASSERT_NE(pRoot, nullptr);
+    norva::test::TDialogTestWindow::settle();
+    QQuickItem* pPassagesBox = norva::test::findItem(pRoot, QStringLiteral("showPassagesBox"));
+    ASSERT_NE(pPassagesBox, nullptr);
+    EXPECT_TRUE(pPassagesBox->property("checked").toBool());
 
     // The view item is the tab's now: a capture reads its camera.
     auto* pView = qobject_cast<norva::qmlcomponents::TMinimapRendererQuickItem*>(
