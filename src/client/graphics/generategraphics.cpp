@@ -155,6 +155,29 @@ QImage drawStrip(int StripNumber, const TStrip& Strip)
     return Image;
 }
 
+// The map's marker icons: each cell a disc of its own colour ringed in white over a dark edge, so
+// that the marker stands out on every map colour at any zoom.
+QImage drawMapIconStrip(int StripNumber, const TStrip& Strip)
+{
+    QImage Image(Strip.CellWidth * Strip.CellCount, Strip.CellHeight, QImage::Format_ARGB32_Premultiplied);
+    Image.fill(Qt::transparent);
+    QPainter Painter(&Image);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    for (int Cell = 0; Cell < Strip.CellCount; ++Cell)
+    {
+        const QRectF Rect =
+            QRectF(Cell * Strip.CellWidth, 0, Strip.CellWidth, Strip.CellHeight).adjusted(0.5, 0.5, -0.5, -0.5);
+        Painter.setPen(QPen(QColor(0x10, 0x10, 0x10), 1.0));
+        Painter.setBrush(Qt::white);
+        Painter.drawEllipse(Rect);
+        const qreal Ring = std::max(1.5, Rect.width() / 6.0);
+        Painter.setPen(Qt::NoPen);
+        Painter.setBrush(cellColor(StripNumber, Cell).darker(130));
+        Painter.drawEllipse(Rect.adjusted(Ring, Ring, -Ring, -Ring));
+    }
+    return Image;
+}
+
 // The cooldown overlay of an action-bar slot: a dark sector that shrinks frame by frame.
 QImage drawCooldownStrip()
 {
@@ -1054,7 +1077,9 @@ int main(int argc, char** argv)
     {
         for (const TStrip& Strip : *pList)
         {
-            Pictures.emplace_back(Strip.Path, drawStrip(Number++, Strip));
+            Pictures.emplace_back(Strip.Path,
+                                  pList == &MapIcons ? drawMapIconStrip(Number, Strip) : drawStrip(Number, Strip));
+            ++Number;
         }
     }
     Pictures.emplace_back("images/spells/action-bar-cooldown.png", drawCooldownStrip());
