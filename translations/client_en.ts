@@ -9221,8 +9221,16 @@ need %2</translation>
         <translation>No house matches these filters.</translation>
     </message>
     <message id="houses_details">
-        <source>%1 in %2: %3 fields, %4 beds, rent %5 gold per month</source>
-        <translation>%1 in %2: %3 fields, %4 beds, rent %5 gold per month</translation>
+        <source>%1 in %2: %3 fields, %4, rent %5 gold per month</source>
+        <translation>%1 in %2: %3 fields, %4, rent %5 gold per month</translation>
+    </message>
+    <message id="houses_details_beds">
+        <source>%1 beds</source>
+        <translation>%1 beds</translation>
+    </message>
+    <message id="houses_details_one_bed">
+        <source>1 bed</source>
+        <translation>1 bed</translation>
     </message>
     <message id="houses_action_bid">
         <source>Bid</source>
@@ -9348,6 +9356,18 @@ need %2</translation>
     <message id="cyclopediamap_reset_viewpoints">
         <source>Reset Viewpoints</source>
         <translation>Reset Viewpoints</translation>
+    </message>
+    <message id="cyclopediamap_show_houses">
+        <source>Houses</source>
+        <translation>Houses</translation>
+    </message>
+    <message id="cyclopediamap_show_npcs">
+        <source>NPCs</source>
+        <translation>NPCs</translation>
+    </message>
+    <message id="cyclopediamap_show_passages">
+        <source>Passages</source>
+        <translation>Passages</translation>
     </message>
     <!-- The cyclopedia dialog and its frame. -->
     <message id="cyclopedia_dialog_caption">

@@ -62,8 +62,12 @@ RowLayout {
         function onCurrentHouseIdChanged() { housesTab.updateSelectedHouse() }
     }
 
+    // The list keeps its width whatever the details beside it say.
     ColumnLayout {
+        objectName: "housesListColumn"
         Layout.preferredWidth: 300
+        Layout.minimumWidth: 300
+        Layout.maximumWidth: 300
         Layout.fillHeight: true
         spacing: NorvaStyle.marginRelated
 
@@ -177,6 +181,8 @@ RowLayout {
 
     ColumnLayout {
         Layout.fillWidth: true
+        // Long texts wrap in the room the list leaves.
+        Layout.preferredWidth: 0
         Layout.fillHeight: true
         spacing: NorvaStyle.marginRelated
 
@@ -189,11 +195,13 @@ RowLayout {
                 id: previewViewport
                 size: Qt.size(previewMap.width, previewMap.height)
             }
+            // Only the house the list shows selected is drawn: another town's list hides it.
             WorldMap {
                 id: previewMap
                 objectName: "housePreview"
                 anchors.fill: parent
                 anchors.margins: 2
+                visible: housesTab.house !== null
             }
         }
         RowLayout {
@@ -221,7 +229,10 @@ RowLayout {
             styleType: "Dialog"
             wrapMode: Text.Wrap
             text: housesTab.house ? qsTrId("houses_details").arg(housesTab.house.name).arg(housesTab.house.town)
-                                                            .arg(housesTab.house.size).arg(housesTab.house.maxBeds)
+                                                            .arg(housesTab.house.size)
+                                                            .arg(housesTab.house.maxBeds === 1
+                                                                 ? qsTrId("houses_details_one_bed")
+                                                                 : qsTrId("houses_details_beds").arg(housesTab.house.maxBeds))
                                                             .arg(TextHelper.formatNumberWithThousandSeparators(housesTab.house.rent))
                                   : ""
         }

@@ -36,15 +36,37 @@ Item {
         anchors.right: infoPanel.visible ? infoPanel.left : parent.right
         anchors.rightMargin: infoPanel.visible ? NorvaStyle.marginRelated : 0
         clip: true
+        // The selected area's or sub-area's fields pulse.
+        showZones: true
 
-
+        // The wheel zooms at the pointer; dragging with a button held pans the map, and a click
+        // that did not drag goes to the controller.
         MouseArea {
             objectName: "cyclopediaMapMouseArea"
             anchors.fill: parent
             hoverEnabled: true
             acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-            onPositionChanged: if (mapTab.controller) mapTab.controller.hoverAtPixelCoordinate(mouse.x, mouse.y)
-            onClicked: if (mapTab.controller) mapTab.controller.onClickAtPixelCoordinate(mouse.x, mouse.y, mouse.button, mouse.modifiers)
+            property point pressedAt: Qt.point(0, 0)
+            property bool dragged: false
+            onPressed: {
+                pressedAt = Qt.point(mouse.x, mouse.y)
+                dragged = false
+                mapView.camera.referencePoint = pressedAt
+            }
+            onPositionChanged: {
+                if (pressed && (dragged || Math.abs(mouse.x - pressedAt.x) + Math.abs(mouse.y - pressedAt.y) > 4)) {
+                    dragged = true
+                    mapView.camera.moveDistanceRelativeToReferencePoint(Qt.point(pressedAt.x - mouse.x,
+                                                                                 pressedAt.y - mouse.y))
+                }
+                if (mapTab.controller) mapTab.controller.hoverAtPixelCoordinate(mouse.x, mouse.y)
+            }
+            onWheel: {
+                var Scale = mapView.camera.scaleFactor * (wheel.angleDelta.y > 0 ? 2 : 0.5)
+                mapView.camera.referencePoint = Qt.point(wheel.x, wheel.y)
+                mapView.camera.scaleFactor = Math.max(0.03125, Math.min(2, Scale))
+            }
+            onClicked: if (mapTab.controller && !dragged) mapTab.controller.onClickAtPixelCoordinate(mouse.x, mouse.y, mouse.button, mouse.modifiers)
             onExited: {
                 tooltip.visible = false
                 if (mapTab.controller) mapTab.controller.onMouseExited()
@@ -68,6 +90,47 @@ Item {
                 y: NorvaStyle.marginRelated
                 text: mapTab.controller ? mapTab.controller.currentTooltip : ""
                 textFormat: Text.PlainText
+            }
+        }
+
+        // Which markers the map shows, kept with the character's settings.
+        Rectangle {
+            objectName: "cyclopediaMapMarkerPanel"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: NorvaStyle.marginRelated
+            visible: mapTab.controller ? mapTab.controller.showMapMarkerPanel : false
+            color: "#e0202020"
+            border.color: "#808080"
+            width: markerToggles.implicitWidth + 2 * NorvaStyle.marginRelated
+            height: markerToggles.implicitHeight + 2 * NorvaStyle.marginRelated
+
+            Column {
+                id: markerToggles
+                x: NorvaStyle.marginRelated
+                y: NorvaStyle.marginRelated
+                spacing: NorvaStyle.marginRelated
+                NorvaCheckBox {
+                    objectName: "showNPCMarkersBox"
+                    text: qsTrId("cyclopediamap_show_npcs")
+                    checked: mapView.showNPCMarkers
+                    shouldBeChecked: mapView.showNPCMarkers
+                    onClicked: mapView.showNPCMarkers = checked
+                }
+                NorvaCheckBox {
+                    objectName: "showPassagesBox"
+                    text: qsTrId("cyclopediamap_show_passages")
+                    checked: mapView.showPassages
+                    shouldBeChecked: mapView.showPassages
+                    onClicked: mapView.showPassages = checked
+                }
+                NorvaCheckBox {
+                    objectName: "showHousesBox"
+                    text: qsTrId("cyclopediamap_show_houses")
+                    checked: mapView.showHouses
+                    shouldBeChecked: mapView.showHouses
+                    onClicked: mapView.showHouses = checked
+                }
             }
         }
 

@@ -10,8 +10,6 @@
 #include "sprites/assetspritesheetidentifier.h"
 #include "sprites/sprite.h"
 
-#include <google/protobuf/unknown_field_set.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -69,22 +67,6 @@ int scaledLength(uint32_t Fields, double ScaleFactor)
         return std::numeric_limits<int>::max();
     }
     return int(scaled);
-}
-
-// A value of an enumeration field that the schema does not know is kept among the unknown
-// fields, and the field then reads as its first value; such entries are skipped, not taken for
-// that first kind.
-bool hasUndeclaredValue(const google::protobuf::Message& Message, int FieldNumber)
-{
-    const google::protobuf::UnknownFieldSet& Unknown = Message.GetReflection()->GetUnknownFields(Message);
-    for (int i = 0; i < Unknown.field_count(); ++i)
-    {
-        if (Unknown.field(i).number() == FieldNumber)
-        {
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -170,13 +152,10 @@ void TCyclopediaMapStaticDataStorage::loadMap(const QByteArray& Data)
 
     for (const auto& File : Map.resource_files())
     {
-        if (!File.has_file_type() && hasUndeclaredValue(File, norva::protobuf::map::MapFile::kFileTypeFieldNumber))
-        {
-            continue;
-        }
         const TWorldMapArea fileArea(toCoordinate(File.top_left_coordinate()),
                                      TWorldMapExtent(int32_t(File.fields_width()), int32_t(File.fields_height()), 1));
         const QString fileName = QString::fromStdString(File.file_name());
+        // A type the schema does not know leaves the field unset: the file reads as a sub-area image.
         switch (File.file_type())
         {
         case norva::protobuf::map::MAP_FILE_TYPE_SUBAREA:
@@ -328,7 +307,8 @@ TCyclopediaMapStaticDataStorage::clientMinimapTilesInArea(const TWorldMapArea& A
         {
             return GridStart;
         }
-        return GridStart + (Lowest - GridStart + ClientMinimapTileSize - 1) / ClientMinimapTileSize * ClientMinimapTileSize;
+        return GridStart +
+               (Lowest - GridStart + ClientMinimapTileSize - 1) / ClientMinimapTileSize * ClientMinimapTileSize;
     };
     for (const TClientTileGrid& Grid : m_ClientTileGrids)
     {
@@ -345,7 +325,8 @@ TCyclopediaMapStaticDataStorage::clientMinimapTilesInArea(const TWorldMapArea& A
                     Tile.position = Position;
                     Tile.scaleFactor = ClientMinimapTileScaleFactor;
                     Tile.imageSize = QSize(ClientMinimapTileSize, ClientMinimapTileSize);
-                    const TWorldMapArea TileArea(Position, TWorldMapExtent(ClientMinimapTileSize, ClientMinimapTileSize, 1));
+                    const TWorldMapArea TileArea(Position,
+                                                 TWorldMapExtent(ClientMinimapTileSize, ClientMinimapTileSize, 1));
                     Result.emplace_back(TileArea, Tile);
                 }
             }

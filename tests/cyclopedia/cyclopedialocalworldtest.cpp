@@ -4,12 +4,14 @@
 // server, which reads it with its own wire code.
 #include "../client/gameclient/localworldsessiontest.h"
 
+#include "client/session/gameservergamesession.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "cyclopedia/cyclopediamapstorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/housesstorage.h"
-#include "client/session/gameservergamesession.h"
+#include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldhouses.h"
+#include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
@@ -75,6 +77,60 @@ TEST_F(CyclopediaInTheLocalWorld, TheSessionHoldsTheTownsHousesTheRentFactorAndT
         ASSERT_EQ(Markers.size(), 1u) << Field.getZ();
         EXPECT_EQ(std::get<norva::worldmap::THouseMarkerWorldMapAreaData>(Markers[0].second.payload).houseId, 40u);
     }
+
+    // The world's passage, viewpoints and raid lie in the sub-areas of the asset set's map, and the
+    // map's NPC stands where the world places her.
+    const TWorldMapArea Room(TWorldMapCoordinate(96, 96, 7), TWorldMapExtent(16, 12, 1));
+    ASSERT_TRUE(waitFor([&] { return !pMap->getActiveRaidsInArea(Room).empty(); }));
+    const auto subAreaAt = [&](const TWorldMapCoordinate& Field)
+    {
+        for (const auto& SubArea : norva::test::assetgen::generatedSubAreas())
+        {
+            const auto* pStatic = pMapStaticData->findSubArea(SubArea.Id);
+            if (pStatic == nullptr)
+            {
+                continue;
+            }
+            const TWorldMapCoordinate& First = pStatic->area.getHighestTopLeftCoordinate();
+            const TWorldMapExtent& Extent = pStatic->area.getExtent();
+            if (Field.getZ() == First.getZ() && Field.getX() >= First.getX() &&
+                Field.getX() < First.getX() + Extent.getX() && Field.getY() >= First.getY() &&
+                Field.getY() < First.getY() + Extent.getY())
+            {
+                return int(SubArea.Id);
+            }
+        }
+        return 0;
+    };
+    const auto Passages = pMap->getPassagesInArea(Room);
+    ASSERT_EQ(Passages.size(), 1u);
+    const auto& Passage = std::get<norva::worldmap::TPassageMapAreaData>(Passages[0].payload);
+    EXPECT_EQ(Passage.subAreaIds, (std::vector<uint16_t>{31, 32}));
+    EXPECT_NE(subAreaAt(Passage.position), 0);
+    EXPECT_EQ(pMap->getExploringSubAreaId(), 31);
+    const auto Viewpoints = pMap->getViewpointsInArea(Room);
+    ASSERT_EQ(Viewpoints.size(), 2u);
+    for (const auto& Viewpoint : Viewpoints)
+    {
+        EXPECT_EQ(subAreaAt(Viewpoint.area.getHighestTopLeftCoordinate()), 31);
+    }
+    EXPECT_EQ(subAreaAt(pMap->getActiveRaidsInArea(Room).at(0).area.getHighestTopLeftCoordinate()), 32);
+    std::vector<QString> Npcs;
+    for (const auto& [Area, Data] : pMapStaticData->getMarkersInArea(Room))
+    {
+        if (const auto* pNpc = std::get_if<norva::worldmap::TNPCMarkerWorldMapAreaData>(&Data.payload))
+        {
+            Npcs.push_back(pNpc->name);
+            const auto World = norva::test::TLocalWorldMapDescription::makeDefault();
+            const auto Found = std::find_if(World.creatures.begin(), World.creatures.end(),
+                                            [&](const auto& Creature) { return Creature.name == pNpc->name; });
+            ASSERT_NE(Found, World.creatures.end());
+            EXPECT_EQ(TWorldMapCoordinate(Found->position.x, Found->position.y, Found->position.z),
+                      Area.getHighestTopLeftCoordinate());
+            EXPECT_EQ(subAreaAt(Area.getHighestTopLeftCoordinate()), pNpc->subAreaId);
+        }
+    }
+    EXPECT_EQ(Npcs, std::vector<QString>{QStringLiteral("Ilka")});
 
     // A request for the other town's houses reaches the server as the wire gives it.
     const auto pHandler = session->findPart<norva::cyclopedia::TCyclopediaProtocolMessageHandler>();

@@ -206,10 +206,10 @@ TEST(CyclopediaMapStaticDataStorageTest, ImageFilesAreRequestedAndTilesCatalogue
     // A second image of sub-area 10 replaces the first one's box, name and size.
     addFile(Map, mapproto::MAP_FILE_TYPE_SUBAREA, "meadow-2.png", TWorldMapCoordinate(90, 190, 7), 4, 3)
         ->set_area_id(10);
-    // A file type the schema does not know is skipped, not taken for a sub-area image.
+    // A file type the schema does not know leaves the type unset: the file is sub-area 12's image.
     mapproto::MapFile* pUnknown =
-        addFile(Map, mapproto::MAP_FILE_TYPE_SUBAREA, "unknown.png", TWorldMapCoordinate(0, 0, 7), 5, 5);
-    pUnknown->set_area_id(10);
+        addFile(Map, mapproto::MAP_FILE_TYPE_SUBAREA, "unknown.png", TWorldMapCoordinate(40, 50, 7), 5, 6);
+    pUnknown->set_area_id(12);
     pUnknown->mutable_unknown_fields()->AddVarint(mapproto::MapFile::kFileTypeFieldNumber, 9);
     pUnknown->clear_file_type();
 
@@ -224,11 +224,14 @@ TEST(CyclopediaMapStaticDataStorageTest, ImageFilesAreRequestedAndTilesCatalogue
         TAsset(norva::assets::ASSET_TYPE_CYCLOPEDIA_MAP_IMAGE, "satellite-b.bmp", true, false),
         TAsset(norva::assets::ASSET_TYPE_CYCLOPEDIA_MAP_IMAGE, "minimap-a.bmp", true, false),
         TAsset(norva::assets::ASSET_TYPE_CYCLOPEDIA_MAP_IMAGE, "meadow-2.png", true, true),
+        TAsset(norva::assets::ASSET_TYPE_CYCLOPEDIA_MAP_IMAGE, "unknown.png", true, true),
     };
     EXPECT_EQ(requestedAssets(Requests), Expected);
     EXPECT_EQ(Storage.findSubArea(10)->imageFileName, "meadow-2.png");
     EXPECT_EQ(Storage.findSubArea(10)->area, TWorldMapArea(TWorldMapCoordinate(90, 190, 7), TWorldMapExtent(4, 3, 1)));
     EXPECT_EQ(Storage.findSubArea(10)->imageSize, QSize(4, 3));
+    EXPECT_EQ(Storage.findSubArea(12)->imageFileName, "unknown.png");
+    EXPECT_EQ(Storage.findSubArea(12)->area, TWorldMapArea(TWorldMapCoordinate(40, 50, 7), TWorldMapExtent(5, 6, 1)));
 
     EXPECT_EQ(Storage.getAvailableScaleFactors(EMapTileKind::SatelliteImage), (std::set<float>{0.1f, 0.3f}));
     EXPECT_EQ(Storage.getAvailableScaleFactors(EMapTileKind::MinimapImage), (std::set<float>{0.25f}));

@@ -1,11 +1,17 @@
-// The minimap's draw-command tree: floors, tiles, shading, zones and markers, over a render info
-// storage whose entries the test gives.
+// The minimap's draw-command tree: floors, tiles, shading, zones and markers. The tiles come from
+// a storage whose tiles the test gives; the zones and markers from the render info storage's own
+// lists over real map data and live map state.
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
+#include "minimap/minimapmarkerstorage.h"
 #include "minimap/renderer/minimaprendererscenegraphdrawcommandprovider.h"
 #include "minimap/renderer/minimaprenderinfostorage.h"
+#include "protobuf/assets/map.pb.h"
 #include "renderer/commands/camerascenegraphdrawcommand.h"
 #include "renderer/commands/coloredrectanglescenegraphdrawcommand.h"
 #include "renderer/commands/opacityscenegraphdrawcommand.h"
 #include "renderer/commands/scenegraphdrawcommandwithchilds.h"
+#include "sprites/assetspritesheetidentifier.h"
 #include "sprites/effectwrapperspritesheetidentifier.h"
 #include "sprites/imageresourcespriteidentifier.h"
 #include "sprites/resourcespritesmanager.h"
@@ -35,7 +41,7 @@ using norva::worldmap::TWorldMapCoordinate;
 using norva::worldmap::TWorldMapExtent;
 using norva::worldmap::TWorldMapSubfieldCoordinate;
 
-// A storage whose entries the test sets; it notes how many floors of tiles were asked for.
+// A storage whose tiles the test sets; it notes how many floors of tiles were asked for.
 class TFixedRenderInfoStorage : public TMinimapRenderInfoStorage
 {
 public:
@@ -44,12 +50,8 @@ public:
         m_FloorsAsked = FloorCount;
         return m_Tiles;
     }
-    std::vector<TGenericWorldMapAreaData> collectZoneEntries() override { return m_Zones; }
-    std::vector<TGenericWorldMapAreaData> collectMarkerEntries() override { return m_Markers; }
 
     std::vector<TGenericWorldMapAreaData> m_Tiles;
-    std::vector<TGenericWorldMapAreaData> m_Zones;
-    std::vector<TGenericWorldMapAreaData> m_Markers;
     int m_FloorsAsked = -1;
 };
 
@@ -107,10 +109,7 @@ struct TTree
 class MinimapRendererProviderTest : public testing::Test
 {
 protected:
-    MinimapRendererProviderTest()
-    {
-        m_pCamera->setViewSize(200, 100);
-    }
+    MinimapRendererProviderTest() { m_pCamera->setViewSize(200, 100); }
 
     void placeCamera(int Floor, int TileType)
     {
@@ -217,34 +216,57 @@ TEST_F(MinimapRendererProviderTest, TileTypeOutOfRangeThrowsAndLeavesAnEmptyRoot
     EXPECT_EQ(childCount(*m_Provider.getDrawCommand()), 0u);
 }
 
-TEST_F(MinimapRendererProviderTest, ZonesPulseOnlyWhileThereAreZones)
+TEST_F(MinimapRendererProviderTest, TheSelectedSubAreasPulseAsZones)
 {
+    // Sub-area 3 covers the fields (101, 201) to (105, 204) of floor 7, sub-area 4 lies beside it.
+    norva::protobuf::map::Map Map;
+    for (const auto& [Id, X] : {std::pair<int, int>{3, 101}, {4, 106}})
+    {
+        norva::protobuf::map::Area* pArea = Map.add_areas();
+        pArea->set_area_id(Id);
+        pArea->set_area_type(norva::protobuf::map::AREA_TYPE_SUBAREA);
+        norva::protobuf::map::MapFile* pShape = Map.add_resource_files();
+        pShape->set_file_type(norva::protobuf::map::MAP_FILE_TYPE_SUBAREA);
+        pShape->set_file_name("zone-" + std::to_string(Id) + ".png");
+        pShape->mutable_top_left_coordinate()->set_x(X);
+        pShape->mutable_top_left_coordinate()->set_y(201);
+        pShape->mutable_top_left_coordinate()->set_z(7);
+        pShape->set_fields_width(5);
+        pShape->set_fields_height(4);
+        pShape->set_area_id(Id);
+    }
+    auto pStaticData = std::make_shared<norva::cyclopedia::TCyclopediaMapStaticDataStorage>(nullptr);
+    const std::string Bytes = Map.SerializePartialAsString();
+    pStaticData->loadMap(QByteArray(Bytes.data(), int(Bytes.size())));
+    m_pStorage->setCyclopediaMapStaticDataStorage(pStaticData);
     placeCamera(7, TMinimapRenderInfoStorage::Minimap);
+    m_pCamera->setScaleFactor(0.25f);
+    m_pStorage->setSelectedAreaIds({3});
     {
         const TTree Tree(build());
         EXPECT_EQ(childCount(Tree.Zones), 0u) << "zones off";
     }
     m_Provider.setShowZones(true);
-    {
-        const TTree Tree(build());
-        ASSERT_EQ(childCount(Tree.Zones), 1u);
-        EXPECT_EQ(childCount(child(Tree.Zones, 0)), 0u);
-        EXPECT_FALSE(Tree.Zones.needsNextFrame());
-    }
-    norva::worldmap::TSubAreaWorldMapAreaData SubArea;
-    SubArea.imageFileName = "zone-shape.png";
-    SubArea.area = TWorldMapArea(TWorldMapCoordinate(10, 20, 7), TWorldMapExtent(5, 4, 1));
-    m_pStorage->m_Zones = {TGenericWorldMapAreaData(SubArea.area, SubArea)};
     const TTree Tree(build());
     EXPECT_TRUE(Tree.Zones.needsNextFrame());
+    ASSERT_EQ(childCount(Tree.Zones), 1u);
+    ASSERT_EQ(childCount(child(Tree.Zones, 0)), 1u) << "only the selected sub-area";
     const auto& Zone = dynamic_cast<const TSpriteScenegraphDrawCommand&>(child(child(Tree.Zones, 0), 0));
-    EXPECT_EQ(Zone.getTargetRectangle(), QRect(17 * 32, 27 * 32, 5 * 32, 4 * 32));
+    EXPECT_EQ(Zone.getTargetRectangle(), QRect(108 * 32, 208 * 32, 5 * 32, 4 * 32));
     EXPECT_TRUE(Zone.isSmooth());
-    const auto& Wrapper = dynamic_cast<const norva::sprites::TEffectWrapperSpritesheetIdentifier&>(Zone.getSpriteIdentifier());
-    EXPECT_EQ(Wrapper.getWrapped().getIdentifierKind(), norva::sprites::ISpriteIdentifier::AssetSpritesheet);
+    const auto& Wrapper =
+        dynamic_cast<const norva::sprites::TEffectWrapperSpritesheetIdentifier&>(Zone.getSpriteIdentifier());
+    EXPECT_TRUE(Wrapper.getWrapped().equals(norva::sprites::TAssetSpritesheetIdentifier("zone-3.png", 0.03125f)));
+
+    // Nothing selected: the zones group is empty and does not keep the item drawing.
+    m_pStorage->setSelectedAreaIds({});
+    const TTree Calm(build());
+    ASSERT_EQ(childCount(Calm.Zones), 1u);
+    EXPECT_EQ(childCount(child(Calm.Zones, 0)), 0u);
+    EXPECT_FALSE(Calm.Zones.needsNextFrame());
 }
 
-TEST_F(MinimapRendererProviderTest, MarkersKeepTheirSizeAndFadeOnOtherFloors)
+TEST_F(MinimapRendererProviderTest, TheMapStatesMarkersKeepTheirSizeAndFadeOnOtherFloors)
 {
     QTemporaryDir Folder;
     ASSERT_TRUE(Folder.isValid());
@@ -257,42 +279,67 @@ TEST_F(MinimapRendererProviderTest, MarkersKeepTheirSizeAndFadeOnOtherFloors)
         return Path;
     };
     auto pResources = std::make_shared<norva::sprites::TResourceSpritesManager>();
-    pResources->addResourceImage(writeImage("npc.png", 9, 7), norva::minimap::NPCMarkerIcon);
     pResources->addResourceImage(writeImage("markers.png", 11, 11), norva::minimap::UserMarkerIconStrip);
+    pResources->addResourceImage(writeImage("passage.png", 5, 5), norva::minimap::PassageIcon);
+    pResources->addResourceImage(writeImage("selected.png", 6, 6), norva::minimap::SelectedPassageIcon);
+    pResources->addResourceImage(writeImage("viewpoint.png", 7, 7), norva::minimap::PointOfInterestIcon);
+    pResources->addResourceImage(writeImage("raid.png", 9, 7), norva::minimap::RaidIcon);
+    pResources->addResourceImage(writeImage("player.png", 8, 8), norva::minimap::PlayerIcon);
     m_pStorage->setResourceSpritesManager(pResources);
 
+    // The player's marker of symbol 3 on the camera's floor, from the map's static data.
+    auto pMarkers = std::make_shared<norva::minimap::TMinimapMarkerStorage>();
+    norva::minimap::TMinimapMarker Marker;
+    Marker.coordinate = TWorldMapCoordinate(101, 201, 6);
+    Marker.symbol = 3;
+    pMarkers->setMarker(Marker);
+    m_pStorage->setCyclopediaMapStaticDataStorage(
+        std::make_shared<norva::cyclopedia::TCyclopediaMapStaticDataStorage>(pMarkers));
+    QList<bool> Symbols = m_pStorage->getMinimapMarkersFilter();
+    Symbols[3] = true;
+    m_pStorage->setMinimapMarkersFilter(Symbols);
+
+    // The live state on the camera's floor: the selected passage, a found viewpoint and a raid;
+    // the player one floor up.
+    auto pMapState = std::make_shared<norva::cyclopedia::TCyclopediaMapStorage>();
+    pMapState->addPassage(TWorldMapCoordinate(102, 201, 6), {10});
+    pMapState->setViewpoints(10, 1, {{TWorldMapCoordinate(104, 201, 6), 1}});
+    pMapState->addActiveRaid(TWorldMapCoordinate(103, 202, 6));
+    pMapState->onPlayerPositionWasUpdated(TWorldMapCoordinate(104, 202, 5));
+    m_pStorage->setCyclopediaMapStorage(pMapState);
+    m_pStorage->setShowPassages(true);
+    m_pStorage->setSelectedPassage(TWorldMapCoordinate(102, 201, 6));
+
+    // The view shows the fields (100, 200) to (114, 209) of floor 6.
+    m_pCamera->setViewSize(640, 480);
     placeCamera(6, TMinimapRenderInfoStorage::Minimap);
-    m_pCamera->setScaleFactor(2.0f);
-    const auto entry = [](int X, int Y, int Z, norva::worldmap::TWorldMapAreaPayload Payload)
-    { return TGenericWorldMapAreaData(TWorldMapArea(TWorldMapCoordinate(X, Y, Z)), std::move(Payload)); };
-    norva::worldmap::TMinimapMarkerWorldMapAreaData UserMarker;
-    UserMarker.icon = 3;
-    m_pStorage->m_Markers = {
-        entry(110, 210, 6, norva::worldmap::TNPCMarkerWorldMapAreaData()),
-        entry(111, 211, 5, norva::worldmap::TNPCMarkerWorldMapAreaData()),
-        entry(112, 212, 9, norva::worldmap::TNPCMarkerWorldMapAreaData()),
-        entry(113, 213, 6, UserMarker),
-        entry(114, 214, 6, norva::worldmap::TAreaWorldMapAreaData()),
-    };
     const TTree Tree(build());
-    ASSERT_EQ(childCount(Tree.Markers), 3u);
-
-    // Centred on the field's centre mapped into the view, at the picture's own size.
-    const QPoint Centre = m_pCamera->getScaledViewMatrix().map(QPoint(110 * 32 + 16 + 192, 210 * 32 + 16 + 192));
-    const auto& Npc = dynamic_cast<const TSpriteScenegraphDrawCommand&>(child(Tree.Markers, 0));
-    EXPECT_EQ(Npc.getTargetRectangle().size(), QSize(9, 7));
-    EXPECT_EQ(Npc.getTargetRectangle().center(), Centre);
-
-    // One floor above the camera's floor: the same icon at 40 % opacity.
-    const auto& Faded = dynamic_cast<const TOpacityScenegraphDrawCommand&>(child(Tree.Markers, 1));
-    EXPECT_FLOAT_EQ(Faded.getOpacity(), 0.4f);
-    ASSERT_EQ(childCount(Faded), 1u);
-    EXPECT_EQ(child(Faded, 0).getType(), TScenegraphDrawCommandBase::SpriteCommand);
+    const auto sprite = [](const IScenegraphDrawCommand& Command) -> const TSpriteScenegraphDrawCommand&
+    { return dynamic_cast<const TSpriteScenegraphDrawCommand&>(Command); };
+    ASSERT_EQ(childCount(Tree.Markers), 5u);
 
     // The user marker is cell 3 of its strip.
-    const auto& User = dynamic_cast<const TSpriteScenegraphDrawCommand&>(child(Tree.Markers, 2));
-    const auto& Cell = dynamic_cast<const norva::sprites::TImageResourceSpriteIdentifier&>(User.getSpriteIdentifier());
+    const auto& Cell = dynamic_cast<const norva::sprites::TImageResourceSpriteIdentifier&>(
+        sprite(child(Tree.Markers, 0)).getSpriteIdentifier());
     EXPECT_EQ(Cell.getSourceRectangle(), QRect(QPoint(33, 0), QPoint(43, 10)));
+    // The selected passage's icon, the viewpoint's, then the raid's, each at the picture's own size
+    // centred on the field's centre mapped into the view.
+    EXPECT_EQ(sprite(child(Tree.Markers, 1)).getTargetRectangle().size(), QSize(6, 6));
+    EXPECT_EQ(sprite(child(Tree.Markers, 2)).getTargetRectangle().size(), QSize(7, 7));
+    const QPoint Centre = m_pCamera->getScaledViewMatrix().map(QPoint(103 * 32 + 16 + 192, 202 * 32 + 16 + 192));
+    EXPECT_EQ(sprite(child(Tree.Markers, 3)).getTargetRectangle().size(), QSize(9, 7));
+    EXPECT_EQ(sprite(child(Tree.Markers, 3)).getTargetRectangle().center(), Centre);
+
+    // The player one floor above the camera's floor: its icon at 40 % opacity.
+    const auto& Faded = dynamic_cast<const TOpacityScenegraphDrawCommand&>(child(Tree.Markers, 4));
+    EXPECT_FLOAT_EQ(Faded.getOpacity(), 0.4f);
+    ASSERT_EQ(childCount(Faded), 1u);
+    EXPECT_EQ(sprite(child(Faded, 0)).getTargetRectangle().size(), QSize(8, 8));
+
+    // Below ground the player is not drawn from above.
+    pMapState->onPlayerPositionWasUpdated(TWorldMapCoordinate(104, 202, 9));
+    const TTree Moved(build());
+    EXPECT_EQ(childCount(Moved.Markers), 4u);
 }
 
 } // namespace

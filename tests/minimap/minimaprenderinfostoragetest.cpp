@@ -269,6 +269,7 @@ TEST(MinimapRenderInfoStorageTest, WithoutStoragesEveryListIsEmptyAndNothingIsHi
     EXPECT_TRUE(Storage.getAreaRenderInfos().empty());
     EXPECT_TRUE(Storage.getMapTileRenderInfos().empty());
     EXPECT_TRUE(Storage.getRenderInfosAt(TWorldMapCoordinate(103, 103, 7)).empty());
+    EXPECT_EQ(Storage.getMinimapMarkersFilter(), QVector<bool>(20, false).toList()) << "one entry per symbol";
 }
 
 TEST_F(MinimapRenderInfoMapTest, MarkersPassTheFilterOfTheirKind)
@@ -442,10 +443,9 @@ TEST_F(MinimapRenderInfoMapTest, TheSatelliteViewDrawsTheMapsPicturesOfTheChosen
             for (const auto& pCommand : dynamic_cast<const TScenegraphDrawCommandWithChilds&>(*pFloor).getChildren())
             {
                 const auto* pSprite = dynamic_cast<const TSpriteScenegraphDrawCommand*>(pCommand.get());
-                const auto* pIdentifier =
-                    pSprite ? dynamic_cast<const norva::sprites::TAssetSpritesheetIdentifier*>(
-                                  &pSprite->getSpriteIdentifier())
-                            : nullptr;
+                const auto* pIdentifier = pSprite ? dynamic_cast<const norva::sprites::TAssetSpritesheetIdentifier*>(
+                                                        &pSprite->getSpriteIdentifier())
+                                                  : nullptr;
                 if (pIdentifier != nullptr)
                 {
                     Pictures.back().emplace_back(pIdentifier->getSpritesheetFileName(), pSprite->getTargetRectangle());

@@ -4,6 +4,7 @@
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "qmlcomponents/minimap/minimaprendererquickitem.h"
 #include "support/tempinstallation.h"
@@ -39,8 +40,9 @@ TEST_F(MinimapRendererSessionTest, LevelSeparatorIsTheShadingInPercent)
 {
     ASSERT_NE(m_pConfiguration, nullptr);
     QSignalSpy Changed(&m_Item, &TMinimapRendererQuickItem::propertyChanged);
-    QSignalSpy UserInput(m_pConfiguration.get(),
-                         &norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage::configurationChangedFromUserInput);
+    QSignalSpy UserInput(
+        m_pConfiguration.get(),
+        &norva::cyclopedia::TCyclopediaMapCharacterConfigurationStorage::configurationChangedFromUserInput);
     m_Item.setLevelSeparator(50);
     EXPECT_FLOAT_EQ(m_pConfiguration->shadingValue, 0.5f);
     EXPECT_EQ(m_Item.getLevelSeparator(), 50);
@@ -71,6 +73,44 @@ TEST_F(MinimapRendererSessionTest, MarkerTogglesAndFilterReachTheConfigurationAn
     ASSERT_EQ(Filter.size(), TMinimapRendererQuickItem::MarkerFilterSize);
     EXPECT_TRUE(Filter[0] && !Filter[1] && Filter[2] && Filter[5] && !Filter[19]);
     EXPECT_EQ(m_Item.getRenderInfoStorage()->getMinimapMarkersFilter(), Filter);
+}
+
+TEST_F(MinimapRendererSessionTest, TheSessionsMapStateIsWhatTheMarkersAreDrawnFrom)
+{
+    const auto pMapState = m_pSession->getCyclopediaMapStorage();
+    ASSERT_NE(pMapState, nullptr);
+    const auto pStorage = m_Item.getRenderInfoStorage();
+    EXPECT_EQ(pStorage->getCyclopediaMapStorage(), pMapState);
+
+    // A raid the session reports in view reaches the entries the draw commands are made from.
+    pStorage->getCamera()->setViewSize(320, 240);
+    pStorage->getCamera()->setPosition(norva::worldmap::TWorldMapSubfieldCoordinate(95 * 32, 95 * 32, 7));
+    pMapState->addActiveRaid(norva::worldmap::TWorldMapCoordinate(100, 100, 7));
+    std::vector<int> Kinds;
+    for (const auto& Entry : pStorage->collectMarkerEntries())
+    {
+        Kinds.push_back(Entry.getKind());
+    }
+    using K = norva::worldmap::TGenericWorldMapAreaData;
+    EXPECT_EQ(Kinds, (std::vector<int>{K::ActiveRaid, K::PlayerPosition}));
+
+    // An ended session's state is not drawn on.
+    m_Item.setGameSession(nullptr);
+    EXPECT_EQ(pStorage->getCyclopediaMapStorage(), nullptr);
+}
+
+TEST_F(MinimapRendererSessionTest, ANewSessionOrALoadedCharacterAnnouncesItsChoices)
+{
+    ASSERT_NE(m_pConfiguration, nullptr);
+    QSignalSpy Changed(&m_Item, &TMinimapRendererQuickItem::propertyChanged);
+    m_Item.setGameSession(m_pSession);
+    EXPECT_EQ(Changed.count(), 1);
+
+    m_pConfiguration->showNPCMarker = true;
+    emit m_pSession->getCharacterConfigurationManager()->configurationLoadedForCharacter();
+    EXPECT_EQ(Changed.count(), 2);
+    EXPECT_TRUE(m_Item.getShowNPCMarkers());
+    EXPECT_TRUE(m_Item.getRenderInfoStorage()->getShowNPCMarkers());
 }
 
 TEST_F(MinimapRendererSessionTest, UserSelectedTileTypeStoresTheSurfaceViewOnlyWhenItDiffers)

@@ -1,9 +1,11 @@
 // The minimap renderer item in a real window, drawing the tiles of a minimap tile storage that
 // the test fills with its own fields.
+#include "cyclopedia/cyclopediamapstaticdatastorage.h"
 #include "minimap/minimapdiskio.h"
 #include "minimap/minimaptilemanager.h"
 #include "minimap/minimaptilestorage.h"
 #include "minimap/renderer/minimaprenderinfostorage.h"
+#include "protobuf/assets/map.pb.h"
 #include "qmlcomponents/mapqmltypes.h"
 #include "qmlcomponents/minimap/minimaprendererqmltypes.h"
 #include "qmlcomponents/minimap/minimaprendererquickitem.h"
@@ -56,7 +58,8 @@ const QColor Sand(255, 204, 102);
 bool nearAt(const QImage& Image, int X, int Y, const QColor& Expected)
 {
     const QColor Actual = Image.pixelColor(X, Y);
-    const bool Near = std::abs(Actual.red() - Expected.red()) <= 8 && std::abs(Actual.green() - Expected.green()) <= 8 &&
+    const bool Near = std::abs(Actual.red() - Expected.red()) <= 8 &&
+                      std::abs(Actual.green() - Expected.green()) <= 8 &&
                       std::abs(Actual.blue() - Expected.blue()) <= 8;
     if (!Near)
     {
@@ -158,8 +161,7 @@ TEST_F(MinimapRendererWindowTest, DrawsTheStoredTilesThroughTheCamera)
     // Moving the camera through its QML wrapper, from the point it was told to hold, shows other
     // fields on the next frame.
     pItem->getCamera()->setProperty("referencePoint", QPoint(80, 60));
-    QMetaObject::invokeMethod(pItem->getCamera(), "moveDistanceRelativeToReferencePoint",
-                              Q_ARG(QPoint, QPoint(40, 0)));
+    QMetaObject::invokeMethod(pItem->getCamera(), "moveDistanceRelativeToReferencePoint", Q_ARG(QPoint, QPoint(40, 0)));
     const QImage Moved = showAndGrab();
     if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
     {
@@ -172,7 +174,8 @@ TEST_F(MinimapRendererWindowTest, DrawsTheStoredTilesThroughTheCamera)
 
 TEST_F(MinimapRendererWindowTest, OtherTileTypesDrawTheirBackgroundAndResizeReachesTheCamera)
 {
-    TMinimapRendererQuickItem* pItem = createItem("MinimapRenderer { width: 100; height: 80; tileType: MinimapRenderer.Minimap }");
+    TMinimapRendererQuickItem* pItem =
+        createItem("MinimapRenderer { width: 100; height: 80; tileType: MinimapRenderer.Minimap }");
     ASSERT_NE(pItem, nullptr);
     QSignalSpy Initialised(pItem->getRenderInfoStorage()->getCamera().get(),
                            &norva::renderer::TWorldMapCamera::geometryIntialized);
@@ -234,14 +237,15 @@ TEST_F(MinimapRendererWindowTest, AreaCaptionsFollowTheZoomAndReportClicks)
         float Scale;
         double Area;
         double SubArea;
-    } Cases[] = {{0.03125f, 1.0, -1.0}, {0.02f, 1.0, -1.0}, {0.0625f, -1.0, 1.0}, {0.1f, -1.0, 1.0},
-                 {0.046875f, 0.5, 0.5}};
+    } Cases[] = {
+        {0.03125f, 1.0, -1.0}, {0.02f, 1.0, -1.0}, {0.0625f, -1.0, 1.0}, {0.1f, -1.0, 1.0}, {0.046875f, 0.5, 0.5}};
     for (const auto& Case : Cases)
     {
         SCOPED_TRACE(Case.Scale);
         pCamera->setScaleFactor(Case.Scale);
         // The area's first field at view point (8, 8).
-        pCamera->setPosition(TWorldMapSubfieldCoordinate(1000 * 32 - qRound(8 / Case.Scale), 1000 * 32 - qRound(8 / Case.Scale), 7));
+        pCamera->setPosition(
+            TWorldMapSubfieldCoordinate(1000 * 32 - qRound(8 / Case.Scale), 1000 * 32 - qRound(8 / Case.Scale), 7));
         showAndGrab();
         const auto& Captions = pItem->getAreaCaptions();
         const auto opacityOf = [&Captions](std::uint16_t Id)
@@ -286,43 +290,30 @@ TEST_F(MinimapRendererWindowTest, AreaCaptionsFollowTheZoomAndReportClicks)
     EXPECT_NE(pItem->getAreaCaptions().at(11), pCaption);
 }
 
-// A storage with one zone (sub-area) to highlight.
-class TZoneStorage : public norva::minimap::TMinimapRenderInfoStorage
-{
-public:
-    std::vector<norva::worldmap::TGenericWorldMapAreaData> collectZoneEntries() override
-    {
-        if (!m_HasZone)
-        {
-            return {};
-        }
-        norva::worldmap::TSubAreaWorldMapAreaData SubArea;
-        SubArea.subAreaId = 3;
-        SubArea.imageFileName = QStringLiteral("zone.png");
-        SubArea.area = norva::worldmap::TWorldMapArea(TWorldMapCoordinate(0, 0, 7), norva::worldmap::TWorldMapExtent(4, 4, 1));
-        return {{SubArea.area, SubArea}};
-    }
-    bool m_HasZone = true;
-};
-
-class TZoneMinimapItem : public TMinimapRendererQuickItem
-{
-public:
-    explicit TZoneMinimapItem(std::shared_ptr<TZoneStorage> pStorage)
-        : TMinimapRendererQuickItem(std::move(pStorage), nullptr)
-    {
-    }
-};
-
 TEST_F(MinimapRendererWindowTest, ShownZonesKeepTheTreeRebuildingEveryFrame)
 {
-    auto pStorage = std::make_shared<TZoneStorage>();
-    auto* pItem = new TZoneMinimapItem(pStorage);
-    QQmlEngine::setContextForObject(pItem, m_View.engine()->rootContext());
-    pItem->setParent(m_View.contentItem());
-    pItem->setParentItem(m_View.contentItem());
-    pItem->setSize(QSizeF(100, 100));
-    pItem->setShowZones(true);
+    // Sub-area 3 of the map covers the fields (0, 0) to (3, 3) of floor 7, where the camera looks.
+    norva::protobuf::map::Map Map;
+    norva::protobuf::map::Area* pArea = Map.add_areas();
+    pArea->set_area_id(3);
+    pArea->set_area_type(norva::protobuf::map::AREA_TYPE_SUBAREA);
+    norva::protobuf::map::MapFile* pShape = Map.add_resource_files();
+    pShape->set_file_type(norva::protobuf::map::MAP_FILE_TYPE_SUBAREA);
+    pShape->set_file_name("zone.png");
+    pShape->mutable_top_left_coordinate()->set_z(7);
+    pShape->set_fields_width(4);
+    pShape->set_fields_height(4);
+    pShape->set_area_id(3);
+    auto pStaticData = std::make_shared<norva::cyclopedia::TCyclopediaMapStaticDataStorage>(nullptr);
+    const std::string Bytes = Map.SerializePartialAsString();
+    pStaticData->loadMap(QByteArray(Bytes.data(), int(Bytes.size())));
+
+    TMinimapRendererQuickItem* pItem = createItem("MinimapRenderer { width: 100; height: 100; showZones: true }");
+    ASSERT_NE(pItem, nullptr);
+    const auto pStorage = pItem->getRenderInfoStorage();
+    pStorage->setCyclopediaMapStaticDataStorage(pStaticData);
+    pStorage->getCamera()->setPosition(TWorldMapSubfieldCoordinate(0, 0, 7));
+    pStorage->setSelectedAreaIds({3});
     showAndGrab();
     ASSERT_TRUE(pItem->getProvider()->isPulsing());
 
@@ -332,17 +323,19 @@ TEST_F(MinimapRendererWindowTest, ShownZonesKeepTheTreeRebuildingEveryFrame)
         norva::renderer::setFramePulseValue(Pulse);
         showAndGrab();
         QCoreApplication::processEvents();
-        const auto& Root = dynamic_cast<const norva::renderer::TScenegraphDrawCommandWithChilds&>(*pItem->getDrawCommand());
-        const auto& Camera = dynamic_cast<const norva::renderer::TScenegraphDrawCommandWithChilds&>(*Root.getChildren().at(1));
-        return dynamic_cast<const norva::renderer::TOpacityScenegraphDrawCommand&>(*Camera.getChildren().at(1)).getOpacity();
+        const auto& Root =
+            dynamic_cast<const norva::renderer::TScenegraphDrawCommandWithChilds&>(*pItem->getDrawCommand());
+        const auto& Camera =
+            dynamic_cast<const norva::renderer::TScenegraphDrawCommandWithChilds&>(*Root.getChildren().at(1));
+        return dynamic_cast<const norva::renderer::TOpacityScenegraphDrawCommand&>(*Camera.getChildren().at(1))
+            .getOpacity();
     };
     zonesOpacityAfterFrame(0.3f);
     EXPECT_FLOAT_EQ(zonesOpacityAfterFrame(0.45f), 0.45f) << "the pulsing zones were not rebuilt";
     EXPECT_FLOAT_EQ(zonesOpacityAfterFrame(0.5f), 0.5f);
 
     // Without zones nothing pulses, and frames without a change keep the tree.
-    pStorage->m_HasZone = false;
-    emit pStorage->renderInfosChanged();
+    pStorage->setSelectedAreaIds({});
     const float Calm = zonesOpacityAfterFrame(0.4f);
     EXPECT_FALSE(pItem->getProvider()->isPulsing());
     EXPECT_FLOAT_EQ(zonesOpacityAfterFrame(0.2f), Calm) << "the tree was rebuilt without a change";
@@ -364,7 +357,8 @@ TEST_F(MinimapRendererWindowTest, WithoutASessionTheMapChoicesReadDefaultsAndIgn
     EXPECT_FALSE(pItem->getShowPassages());
     EXPECT_FALSE(pItem->getShowHouses());
     EXPECT_EQ(pItem->getLevelSeparator(), 0);
-    EXPECT_EQ(pItem->getMinimapMarkersFilter(), QVector<bool>(TMinimapRendererQuickItem::MarkerFilterSize, false).toList());
+    EXPECT_EQ(pItem->getMinimapMarkersFilter(),
+              QVector<bool>(TMinimapRendererQuickItem::MarkerFilterSize, false).toList());
     EXPECT_EQ(pItem->getUserSelectedTileType(), TMinimapRendererQuickItem::Satellite);
 
     // Item-held flags announce real changes only.

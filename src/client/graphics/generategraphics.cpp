@@ -136,7 +136,9 @@ void drawSymbol(QPainter& Painter, const QRectF& Cell, int Shape, const QColor& 
     }
 }
 
-QImage drawStrip(int StripNumber, const TStrip& Strip)
+// A transparent strip with each cell painted by DrawCell(painter, cell rectangle, cell index).
+template <typename TDrawCell>
+QImage paintStrip(const TStrip& Strip, TDrawCell DrawCell)
 {
     QImage Image(Strip.CellWidth * Strip.CellCount, Strip.CellHeight, QImage::Format_ARGB32_Premultiplied);
     Image.fill(Qt::transparent);
@@ -144,17 +146,42 @@ QImage drawStrip(int StripNumber, const TStrip& Strip)
     Painter.setRenderHint(QPainter::Antialiasing);
     for (int Cell = 0; Cell < Strip.CellCount; ++Cell)
     {
-        const QRectF Rect(Cell * Strip.CellWidth, 0, Strip.CellWidth, Strip.CellHeight);
-        const QColor Color = cellColor(StripNumber, Cell);
-        if (Strip.CellWidth >= 16)
-        {
-            Painter.setPen(QColor(0x1A, 0x1A, 0x1A));
-            Painter.setBrush(QColor(0x36, 0x36, 0x36));
-            Painter.drawRoundedRect(Rect.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-        }
-        drawSymbol(Painter, Rect, Cell, Color);
+        DrawCell(Painter, QRectF(Cell * Strip.CellWidth, 0, Strip.CellWidth, Strip.CellHeight), Cell);
     }
     return Image;
+}
+
+QImage drawStrip(int StripNumber, const TStrip& Strip)
+{
+    return paintStrip(Strip,
+                      [&](QPainter& Painter, const QRectF& Rect, int Cell)
+                      {
+                          if (Strip.CellWidth >= 16)
+                          {
+                              Painter.setPen(QColor(0x1A, 0x1A, 0x1A));
+                              Painter.setBrush(QColor(0x36, 0x36, 0x36));
+                              Painter.drawRoundedRect(Rect.adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+                          }
+                          drawSymbol(Painter, Rect, Cell, cellColor(StripNumber, Cell));
+                      });
+}
+
+// The map's marker icons: each cell a disc of its own colour ringed in white over a dark edge, so
+// that the marker stands out on every map colour at any zoom.
+QImage drawMapIconStrip(int StripNumber, const TStrip& Strip)
+{
+    return paintStrip(Strip,
+                      [&](QPainter& Painter, const QRectF& Cell, int Index)
+                      {
+                          const QRectF Rect = Cell.adjusted(0.5, 0.5, -0.5, -0.5);
+                          Painter.setPen(QPen(QColor(0x10, 0x10, 0x10), 1.0));
+                          Painter.setBrush(Qt::white);
+                          Painter.drawEllipse(Rect);
+                          const qreal Ring = std::max(1.5, Rect.width() / 6.0);
+                          Painter.setPen(Qt::NoPen);
+                          Painter.setBrush(cellColor(StripNumber, Index).darker(130));
+                          Painter.drawEllipse(Rect.adjusted(Ring, Ring, -Ring, -Ring));
+                      });
 }
 
 // The cooldown overlay of an action-bar slot: a dark sector that shrinks frame by frame.
@@ -1092,7 +1119,9 @@ int main(int argc, char** argv)
     {
         for (const TStrip& Strip : *pList)
         {
-            Pictures.emplace_back(Strip.Path, drawStrip(Number++, Strip));
+            Pictures.emplace_back(Strip.Path,
+                                  pList == &MapIcons ? drawMapIconStrip(Number, Strip) : drawStrip(Number, Strip));
+            ++Number;
         }
     }
     Pictures.emplace_back("images/spells/action-bar-cooldown.png", drawCooldownStrip());

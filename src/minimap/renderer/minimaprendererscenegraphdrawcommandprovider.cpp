@@ -54,18 +54,19 @@ QColor backgroundColor(int TileType)
 QString resourcePath(sprites::TResourceSpritesManager& Manager, std::uint32_t Id)
 {
     const auto pWhole = Manager.createDrawCommandCenteredAt(Id, 0.0, 0.0);
-    const auto* pIdentifier = dynamic_cast<const sprites::TImageResourceSpriteIdentifier*>(&pWhole->getSpriteIdentifier());
+    const auto* pIdentifier =
+        dynamic_cast<const sprites::TImageResourceSpriteIdentifier*>(&pWhole->getSpriteIdentifier());
     return pIdentifier != nullptr ? pIdentifier->getResourceName() : QString();
 }
 
 // Cell Index of a strip of cells of the registered size, centred on the view point.
-std::unique_ptr<renderer::TSpriteScenegraphDrawCommand> createStripCellCommand(sprites::TResourceSpritesManager& Manager,
-                                                                               std::uint32_t Id, int Index,
-                                                                               const QPoint& ViewPoint)
+std::unique_ptr<renderer::TSpriteScenegraphDrawCommand>
+createStripCellCommand(sprites::TResourceSpritesManager& Manager, std::uint32_t Id, int Index, const QPoint& ViewPoint)
 {
     const QString Path = resourcePath(Manager, Id);
     const QSize Size = Manager.getImageSize(Id);
-    const QRect Cell(QPoint(Index * Size.width(), 0), QPoint(Index * Size.width() + Size.width() - 1, Size.height() - 1));
+    const QRect Cell(QPoint(Index * Size.width(), 0),
+                     QPoint(Index * Size.width() + Size.width() - 1, Size.height() - 1));
     return sprites::createImageResourceSpriteDrawCommand(Path, Cell, ViewPoint.x(), ViewPoint.y());
 }
 
@@ -117,8 +118,7 @@ createMinimapZoneDrawCommand(const worldmap::TGenericWorldMapAreaData& Data)
 
 std::unique_ptr<renderer::TSpriteScenegraphDrawCommand>
 createMinimapMarkerDrawCommand(const worldmap::TGenericWorldMapAreaData& Data,
-                               sprites::TResourceSpritesManager& ResourceSpritesManager, const QPoint& ViewPoint,
-                               bool PassageSelected)
+                               sprites::TResourceSpritesManager& ResourceSpritesManager, const QPoint& ViewPoint)
 {
     const auto centred = [&](std::uint32_t Id)
     { return ResourceSpritesManager.createDrawCommandCenteredAt(Id, ViewPoint.x(), ViewPoint.y()); };
@@ -128,10 +128,10 @@ createMinimapMarkerDrawCommand(const worldmap::TGenericWorldMapAreaData& Data,
         return centred(NPCMarkerIcon);
     case worldmap::TGenericWorldMapAreaData::MinimapMarker:
         return createStripCellCommand(ResourceSpritesManager, UserMarkerIconStrip,
-                                      std::get<worldmap::TMinimapMarkerWorldMapAreaData>(Data.payload).icon,
-                                      ViewPoint);
+                                      std::get<worldmap::TMinimapMarkerWorldMapAreaData>(Data.payload).icon, ViewPoint);
     case worldmap::TGenericWorldMapAreaData::Passage:
-        return centred(PassageSelected ? SelectedPassageIcon : PassageIcon);
+        return centred(std::get<worldmap::TPassageMapAreaData>(Data.payload).selected ? SelectedPassageIcon
+                                                                                      : PassageIcon);
     case worldmap::TGenericWorldMapAreaData::Viewpoint:
         return centred(PointOfInterestIcon);
     case worldmap::TGenericWorldMapAreaData::ActiveRaid:
@@ -271,9 +271,7 @@ void TMinimapRendererScenegraphDrawCommandProvider::updateSpriteDrawCommands()
             const QPoint MapPoint(Subfield.getX() + worldmap::TWorldMapSubfieldCoordinate::PixelsPerField * Floor,
                                   Subfield.getY() + worldmap::TWorldMapSubfieldCoordinate::PixelsPerField * Floor);
             const QPoint ViewPoint = ViewMatrix.map(MapPoint);
-            const bool Selected = Entry.getKind() == worldmap::TGenericWorldMapAreaData::Passage &&
-                                  m_pRenderInfoStorage->isSelectedPassage(Field);
-            const auto pCommand = createMinimapMarkerDrawCommand(Entry, *pResources, ViewPoint, Selected);
+            const auto pCommand = createMinimapMarkerDrawCommand(Entry, *pResources, ViewPoint);
             if (!pCommand)
             {
                 continue;

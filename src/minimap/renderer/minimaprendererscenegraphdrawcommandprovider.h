@@ -81,11 +81,10 @@ createMinimapTileDrawCommand(const worldmap::TGenericWorldMapAreaData& Data);
 // A sub-area's shape, recoloured yellow, over its fields; empty for other kinds.
 std::unique_ptr<renderer::TSpriteScenegraphDrawCommand>
 createMinimapZoneDrawCommand(const worldmap::TGenericWorldMapAreaData& Data);
-// A marker icon centred on the view point; empty for kinds without icon. A passage shows its
-// selected icon when PassageSelected is set.
+// A marker icon centred on the view point; empty for kinds without icon. A passage whose selected
+// flag is set shows its selected icon.
 std::unique_ptr<renderer::TSpriteScenegraphDrawCommand>
 createMinimapMarkerDrawCommand(const worldmap::TGenericWorldMapAreaData& Data,
-                               sprites::TResourceSpritesManager& ResourceSpritesManager, const QPoint& ViewPoint,
-                               bool PassageSelected = false);
+                               sprites::TResourceSpritesManager& ResourceSpritesManager, const QPoint& ViewPoint);
 
 } // namespace norva::minimap

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QRect>
+#include <QVector>
 
 #include <boost/geometry/geometries/box.hpp>
 #include <boost/geometry/geometries/point.hpp>
@@ -98,6 +99,7 @@ struct TMinimapRenderInfoStorage::THitIndex
 
 TMinimapRenderInfoStorage::TMinimapRenderInfoStorage()
     : m_pCamera(std::make_shared<renderer::TWorldMapCamera>())
+    , m_MinimapMarkersFilter(QVector<bool>(MarkerSymbolCount, false).toList())
 {
     connect(m_pCamera.get(), &renderer::TWorldMapCamera::cameraViewportChanged, this,
             &TMinimapRenderInfoStorage::onCameraViewportChanged);
@@ -263,7 +265,8 @@ std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::colle
     return Entries;
 }
 
-std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::collectLocalMinimapTiles(int FloorCount) const
+std::vector<worldmap::TGenericWorldMapAreaData>
+TMinimapRenderInfoStorage::collectLocalMinimapTiles(int FloorCount) const
 {
     std::vector<worldmap::TGenericWorldMapAreaData> Entries;
     if (!m_pTileStorage)
@@ -303,39 +306,30 @@ bool TMinimapRenderInfoStorage::isSelectedPassage(const worldmap::TWorldMapCoord
     return m_SelectedPassage.has_value() && *m_SelectedPassage == Position;
 }
 
+namespace
+{
+
+std::vector<worldmap::TGenericWorldMapAreaData> dataOf(const TMinimapRenderInfoStorage::TRenderInfos& Infos)
+{
+    std::vector<worldmap::TGenericWorldMapAreaData> Entries;
+    Entries.reserve(Infos.size());
+    for (const TMinimapRenderInfoStorage::TRenderInfo& Info : Infos)
+    {
+        Entries.push_back(Info.second);
+    }
+    return Entries;
+}
+
+} // namespace
+
 std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::collectZoneEntries()
 {
-    return {};
+    return dataOf(getSelectedSubAreaRenderInfos());
 }
 
 std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::collectMarkerEntries()
 {
-    std::vector<worldmap::TGenericWorldMapAreaData> Entries;
-    if (!m_pStaticDataStorage)
-    {
-        return Entries;
-    }
-    for (const auto& [Area, Data] : m_pStaticDataStorage->getMarkersInArea(m_pCamera->getVisibleArea()))
-    {
-        bool Shown = false;
-        switch (Data.getKind())
-        {
-        case worldmap::TGenericWorldMapAreaData::MinimapMarker:
-            Shown = m_EnabledMinimapMarkerSymbols.count(
-                        std::get<worldmap::TMinimapMarkerWorldMapAreaData>(Data.payload).icon) != 0;
-            break;
-        case worldmap::TGenericWorldMapAreaData::HouseMarker:
-            Shown = m_ShowHouses;
-            break;
-        default:
-            break;
-        }
-        if (Shown)
-        {
-            Entries.push_back(Data);
-        }
-    }
-    return Entries;
+    return dataOf(getMarkerRenderInfos());
 }
 
 std::vector<worldmap::TGenericWorldMapAreaData> TMinimapRenderInfoStorage::collectAreaCaptionEntries()

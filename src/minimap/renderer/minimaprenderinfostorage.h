@@ -48,6 +48,9 @@ public:
         TileTypeAfterLast = 3,
     };
 
+    // The player's marker symbols, one filter entry each.
+    static constexpr int MarkerSymbolCount = 20;
+
     // One map element: the box of fields it covers and what it is.
     using TRenderInfo = std::pair<worldmap::TWorldMapArea, worldmap::TGenericWorldMapAreaData>;
     using TRenderInfos = std::vector<TRenderInfo>;
@@ -140,11 +143,9 @@ public:
     // and the minimap view, the static data's pictures of that layer at the scale that
     // getMapTileRenderInfos chooses.
     virtual std::vector<worldmap::TGenericWorldMapAreaData> collectTileEntries(int FloorCount);
-    // The highlighted zones (sub-areas).
+    // The zones to highlight: the selected sub-areas of getSelectedSubAreaRenderInfos.
     virtual std::vector<worldmap::TGenericWorldMapAreaData> collectZoneEntries();
-    // The marker icons of the static data in the camera's view, in its order (NPCs, the player's
-    // markers, houses): the player's markers of enabled symbols, houses while shown. NPC markers
-    // need the areas the player has discovered, which this storage does not keep: none is shown.
+    // The marker icons in the camera's view: the list of getMarkerRenderInfos, in its order.
     virtual std::vector<worldmap::TGenericWorldMapAreaData> collectMarkerEntries();
     // Whether the passage at the field is the one the player selected on the map.
     virtual bool isSelectedPassage(const worldmap::TWorldMapCoordinate& Position) const;

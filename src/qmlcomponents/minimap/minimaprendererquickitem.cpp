@@ -8,8 +8,8 @@
 #include "sprites/resourcespritesmanager.h"
 
 #include <QQmlContext>
-#include <QQmlIncubator>
 #include <QQmlEngine>
+#include <QQmlIncubator>
 
 #include <algorithm>
 #include <stdexcept>
@@ -278,6 +278,9 @@ void TMinimapRendererQuickItem::setGameSession(std::shared_ptr<norva::game::IGam
 {
     m_pGameSession = std::move(pGameSession);
     m_SessionConnections.disconnectAll();
+    // The session's live map state: passages, viewpoints, raids and the player's position; an
+    // ended session's state is not drawn on.
+    m_pRenderInfoStorage->setCyclopediaMapStorage(m_pGameSession ? m_pGameSession->getCyclopediaMapStorage() : nullptr);
     if (m_pGameSession)
     {
         const auto pManager = m_pGameSession->getCharacterConfigurationManager();
@@ -285,17 +288,24 @@ void TMinimapRendererQuickItem::setGameSession(std::shared_ptr<norva::game::IGam
         {
             if (const auto pConfiguration = pManager->getCyclopediaMapCharacterConfigurationStorage())
             {
-                m_SessionConnections.add(connect(pConfiguration.get(),
-                                                 &cyclopedia::TCyclopediaMapCharacterConfigurationStorage::
-                                                     configurationChangedFromUserInput,
-                                                 this, &TMinimapRendererQuickItem::applyCharacterConfiguration));
+                m_SessionConnections.add(
+                    connect(pConfiguration.get(),
+                            &cyclopedia::TCyclopediaMapCharacterConfigurationStorage::configurationChangedFromUserInput,
+                            this, &TMinimapRendererQuickItem::applyCharacterConfiguration));
             }
-            m_SessionConnections.add(connect(pManager.get(), &config::TCharacterConfigurationManager::
-                                                                 configurationLoadedForCharacter,
-                                             this, &TMinimapRendererQuickItem::applyCharacterConfiguration));
+            // A loaded character's choices are new values of the properties QML shows.
+            m_SessionConnections.add(
+                connect(pManager.get(), &config::TCharacterConfigurationManager::configurationLoadedForCharacter, this,
+                        [this]()
+                        {
+                            applyCharacterConfiguration();
+                            emit propertyChanged();
+                        }));
         }
     }
     applyCharacterConfiguration();
+    markDirty();
+    emit propertyChanged();
 }
 
 void TMinimapRendererQuickItem::applyCharacterConfiguration()
@@ -391,13 +401,13 @@ void TMinimapRendererQuickItem::updateAreaCaptions()
             cyclopedia::TAreaData AreaData;
             if (const auto* pArea = std::get_if<worldmap::TAreaWorldMapAreaData>(&Entry.payload))
             {
-                AreaData = {true, pArea->areaId, pArea->name, pArea->imminentRaidLevel, pArea->color,
-                            pArea->donationFlag};
+                AreaData = {true,         pArea->areaId,      pArea->name, pArea->imminentRaidLevel,
+                            pArea->color, pArea->donationFlag};
             }
             else if (const auto* pSubArea = std::get_if<worldmap::TSubAreaWorldMapAreaData>(&Entry.payload))
             {
-                AreaData = {false, pSubArea->subAreaId, pSubArea->name, pSubArea->imminentRaidLevel, pSubArea->color,
-                            pSubArea->donationFlag};
+                AreaData = {false,           pSubArea->subAreaId,   pSubArea->name, pSubArea->imminentRaidLevel,
+                            pSubArea->color, pSubArea->donationFlag};
             }
             const float Opacity = AreaData.isArea ? 1.0f - SubAreaOpacity : SubAreaOpacity;
             if (!(Opacity > 0.0f))
@@ -452,7 +462,8 @@ QSGNode* TMinimapRendererQuickItem::updatePaintNode(QSGNode* pOldNode, UpdatePai
     // runs on the scene graph's thread, so the request goes to the item's thread.
     if (pNode != nullptr && m_pProvider && m_pProvider->isPulsing())
     {
-        QMetaObject::invokeMethod(this, [this]() { markDirty(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this]() { markDirty(); }, Qt::QueuedConnection);
     }
     return pNode;
 }
@@ -469,15 +480,8 @@ void TMinimapRendererQuickItem::componentComplete()
             auto pStaticData = pManager->getCyclopediaMapStaticDataStorage();
             if (pStaticData)
             {
+                // The render info storage connects the static data's marker changes itself.
                 m_pRenderInfoStorage->setCyclopediaMapStaticDataStorage(pStaticData);
-                // The render info storage keeps the connection: it goes with the storage.
-                QObject::connect(pStaticData.get(), &cyclopedia::TCyclopediaMapStaticDataStorage::minimapMarkersChanged,
-                                 m_pRenderInfoStorage.get(),
-                                 [pStorage = m_pRenderInfoStorage.get()]()
-                                 {
-                                     pStorage->markRenderInfosDirty();
-                                     emit pStorage->renderInfosChanged();
-                                 });
             }
         }
         if (auto pResources = sprites::TResourceSpritesManager::fromQmlContext(pEngine->rootContext()))

@@ -598,18 +598,66 @@ TGeneratedMapTile makeRoomSatelliteTile(const TRoomLayout& Room)
     return Tile;
 }
 
+const std::vector<TGeneratedSubArea>& generatedSubAreas()
+{
+    // West of the inner wall (x 104) and from it eastwards, the walls included.
+    static const std::vector<TGeneratedSubArea> SubAreas = {{31, "Mill Meadow", 96, 96, 8, 12, 99, 97},
+                                                            {32, "Mill Yard", 104, 96, 8, 12, 108, 106}};
+    return SubAreas;
+}
+
+namespace
+{
+
+QImage subAreaMask(const TGeneratedSubArea& SubArea)
+{
+    QImage Mask(SubArea.Width, SubArea.Height, QImage::Format_ARGB32);
+    Mask.fill(Qt::white);
+    return Mask;
+}
+
+void setCoordinate(norva::protobuf::shared::Coordinate& Coordinate, int X, int Y, int Z)
+{
+    Coordinate.set_x(std::uint32_t(X));
+    Coordinate.set_y(std::uint32_t(Y));
+    Coordinate.set_z(std::uint32_t(Z));
+}
+
+} // namespace
+
 QByteArray makeCyclopediaMap()
 {
+    const TRoomLayout Room;
     norva::protobuf::map::Map Message;
     auto* pArea = Message.add_areas();
-    pArea->set_area_id(3);
+    pArea->set_area_id(GeneratedAreaId);
     pArea->set_area_type(norva::protobuf::map::AREA_TYPE_AREA);
     pArea->set_name("Norhaven Outskirts");
-    pArea->add_subarea_ids(31);
-    auto* pSubArea = Message.add_areas();
-    pSubArea->set_area_id(31);
-    pSubArea->set_area_type(norva::protobuf::map::AREA_TYPE_SUBAREA);
-    pSubArea->set_name("Mill Meadow");
+    setCoordinate(*pArea->mutable_label_coordinate(), 104, 104, Room.floor);
+    for (const TGeneratedSubArea& SubArea : generatedSubAreas())
+    {
+        pArea->add_subarea_ids(SubArea.Id);
+        auto* pSubArea = Message.add_areas();
+        pSubArea->set_area_id(SubArea.Id);
+        pSubArea->set_area_type(norva::protobuf::map::AREA_TYPE_SUBAREA);
+        pSubArea->set_name(SubArea.Name);
+        setCoordinate(*pSubArea->mutable_label_coordinate(), SubArea.LabelX, SubArea.LabelY, Room.floor);
+    }
+    // The local world's trader, where it places her.
+    auto* pNpc = Message.add_npcs();
+    pNpc->set_name("Ilka");
+    setCoordinate(*pNpc->mutable_tile_coordinate(), 98, 104, Room.floor);
+    pNpc->set_subarea_id(31);
+    for (const TGeneratedSubArea& SubArea : generatedSubAreas())
+    {
+        auto* pMask = Message.add_resource_files();
+        pMask->set_file_type(norva::protobuf::map::MAP_FILE_TYPE_SUBAREA);
+        setCoordinate(*pMask->mutable_top_left_coordinate(), SubArea.Left, SubArea.Top, Room.floor);
+        pMask->set_file_name(SubArea.maskFileName().toStdString());
+        pMask->set_fields_width(std::uint32_t(SubArea.Width));
+        pMask->set_fields_height(std::uint32_t(SubArea.Height));
+        pMask->set_area_id(SubArea.Id);
+    }
     const TGeneratedMapTile Tile = makeRoomSatelliteTile();
     auto* pFile = Message.add_resource_files();
     pFile->set_file_type(norva::protobuf::map::MAP_FILE_TYPE_SATELLITE);
@@ -673,6 +721,10 @@ TGeneratedAssets describeAssets(const QDir& Assets)
     Result.CyclopediaMapFileName = QStringLiteral("cyclopediamap.dat");
     // The map names its pictures itself; the catalog does not list them.
     Result.CyclopediaMapImageFileNames.push_back(makeRoomSatelliteTile().FileName);
+    for (const TGeneratedSubArea& SubArea : generatedSubAreas())
+    {
+        Result.CyclopediaMapImageFileNames.push_back(SubArea.maskFileName());
+    }
 
     // The static data is listed without its ".lzma" suffix, as installations may do.
     Result.CatalogFiles.push_back(QStringLiteral("staticdata.dat"));
@@ -701,6 +753,10 @@ TGeneratedAssets generateAssets(const QDir& InstallationBase)
     writeFile(Assets.filePath(Result.CyclopediaMapFileName), makeCyclopediaMap());
     const TGeneratedMapTile Satellite = makeRoomSatelliteTile();
     writeFile(Assets.filePath(Satellite.FileName), packLzma(encodeBitmap(Satellite.Image)));
+    for (const TGeneratedSubArea& SubArea : generatedSubAreas())
+    {
+        writeFile(Assets.filePath(SubArea.maskFileName()), packLzma(encodeBitmap(subAreaMask(SubArea))));
+    }
 
     QJsonArray Catalog;
     for (const TGeneratedSpritesheet& Sheet : Result.Spritesheets)
@@ -715,7 +771,8 @@ TGeneratedAssets generateAssets(const QDir& InstallationBase)
     Catalog.append(QJsonObject{{"type", "staticdata"}, {"file", Result.CatalogFiles.at(Sheets)}});
     Catalog.append(QJsonObject{{"type", "staticmapdata"}, {"file", Result.CatalogFiles.at(Sheets + 1)}});
     Catalog.append(QJsonObject{{"type", "map"}, {"file", Result.CatalogFiles.at(Sheets + 2)}});
-    Catalog.append(QJsonObject{{"type", "appearances"}, {"file", Result.CatalogFiles.at(Sheets + 3)}, {"version", Version}});
+    Catalog.append(
+        QJsonObject{{"type", "appearances"}, {"file", Result.CatalogFiles.at(Sheets + 3)}, {"version", Version}});
     // Written last: a folder with a catalog holds the whole set.
     writeFile(Assets.filePath(QStringLiteral("catalog-content.json")), QJsonDocument(Catalog).toJson());
     return Result;

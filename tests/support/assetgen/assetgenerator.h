@@ -109,6 +109,27 @@ struct TGeneratedMapTile
 // where the world has no field.
 TGeneratedMapTile makeRoomSatelliteTile(const TRoomLayout& Room = TRoomLayout());
 
+// A sub-area of the cyclopedia map over the room: its id, name and rectangle of fields on the
+// room's floor, whose every field belongs to it, and the label position of its name.
+struct TGeneratedSubArea
+{
+    std::uint16_t Id;
+    const char* Name;
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+    int LabelX;
+    int LabelY;
+
+    // The file of its shape: one opaque pixel per field of the rectangle.
+    QString maskFileName() const { return QStringLiteral("subarea-%1.bmp.lzma").arg(Id); }
+    bool contains(int X, int Y) const { return X >= Left && X < Left + Width && Y >= Top && Y < Top + Height; }
+};
+// The cyclopedia map's area 3 over the room; its sub-areas split the room at its inner wall.
+inline constexpr std::uint16_t GeneratedAreaId = 3;
+const std::vector<TGeneratedSubArea>& generatedSubAreas();
+
 // The name the generated appearances give an object of the ids above; empty for any other id.
 QString objectName(std::uint32_t Id);
 
@@ -142,8 +163,9 @@ const std::vector<TGeneratedHouse>& generatedHouses();
 QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheets);
 QByteArray makeStaticData();
 QByteArray makeStaticMapData();
-// The cyclopedia map: the local world's area 3 "Norhaven Outskirts" with its sub-area 31
-// "Mill Meadow", the room's satellite picture and the map's extent over it.
+// The cyclopedia map: the local world's area 3 "Norhaven Outskirts" with its sub-areas and their
+// shapes, the NPC Ilka where the local world places her, the room's satellite picture and the
+// map's extent over it.
 QByteArray makeCyclopediaMap();
 
 // Writes the whole set below <InstallationBase>/assets, creating the folder.

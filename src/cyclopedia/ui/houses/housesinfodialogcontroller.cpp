@@ -2,8 +2,6 @@
 
 #include "config/clientoptions.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
-#include "contracts/dialogs/messagedialogbuttons.h"
-#include "contracts/formatting/amountformatters.h"
 #include "contracts/formatting/amountformatters.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
 #include "cyclopedia/housesstorage.h"
@@ -247,8 +245,6 @@ void THousesInfoDialogController::hideDialogTab()
     {
         m_pHousesStorage->resetHouseStates();
     }
-    // A confirmation left open would act on a tab the player no longer sees.
-    dropPendingConfirmation();
     m_CurrentHouseId = 0;
     emit currentHouseIdChanged();
 }
@@ -608,7 +604,8 @@ const THouseInformation* THousesInfoDialogController::beginConfirmation(EHouseAc
 
 void THousesInfoDialogController::showConfirmation(const QString& Message)
 {
-    m_ConfirmationDialog.showDialog(qtTrId("houses_action_confirm_caption"), Message, norva::contracts::createYesNoButtons());
+    m_ConfirmationDialog.showDialog(qtTrId("houses_action_confirm_caption"), Message,
+                                    norva::contracts::createYesNoButtons());
 }
 
 void THousesInfoDialogController::onActionBidClicked(qulonglong Limit)

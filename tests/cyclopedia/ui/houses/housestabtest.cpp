@@ -37,9 +37,9 @@ namespace
 {
 
 using namespace norva::cyclopedia;
+using norva::contracts::TMessageDialogController;
 using norva::cyclopedia::THousesInfoCyclopediaContext;
 using norva::cyclopedia::THousesInfoDialogController;
-using norva::contracts::TMessageDialogController;
 using norva::test::TDialogTestWindow;
 using TSentAction = norva::protobuf::protocol::GameclientMessageCyclopediaHouseAction;
 
@@ -53,13 +53,15 @@ QString boxText(const norva::contracts::TMessageDialogController& Box)
     return isBoxShown(Box) ? Box.getDialogItem()->property("message").toString() : QString();
 }
 
-void clickBoxButton(norva::contracts::TMessageDialogController& Box, norva::contracts::EMessageDialogButtonIdentifier Identifier)
+void clickBoxButton(norva::contracts::TMessageDialogController& Box,
+                    norva::contracts::EMessageDialogButtonIdentifier Identifier)
 {
     Box.onDialogButtonClicked(QVariant::fromValue(static_cast<int>(Identifier)));
 }
 
-// Static data of four houses: 1 "<b>Mill</b>" and 2 "Quay" in "alpha", 3 the guild hall "Hall"
-// in "Beta", 4 "Hut" in "alpha" without a map area. The map areas of 1 to 3 span floors 6 and 7.
+// Static data of four houses: 1 "<b>Mill</b>" and 2 "Quay" (one bed) in "alpha", 3 the guild hall
+// "Hall" in "Beta", 4 "Hut" in "alpha" without a map area. The map areas of 1 to 3 span floors 6
+// and 7.
 void storeHouseTables()
 {
     TStaticContentInformation Content;
@@ -71,10 +73,11 @@ void storeHouseTables()
         const char* Town;
         bool GuildHall;
         int32_t Rent;
-    } Houses[] = {{1, "<b>Mill</b>", "alpha", false, 1500000},
-                  {2, "Quay", "alpha", false, 25000},
-                  {3, "Hall", "Beta", true, 9999},
-                  {4, "Hut", "alpha", false, 10}};
+        uint8_t Beds;
+    } Houses[] = {{1, "<b>Mill</b>", "alpha", false, 1500000, 3},
+                  {2, "Quay", "alpha", false, 25000, 1},
+                  {3, "Hall", "Beta", true, 9999, 12},
+                  {4, "Hut", "alpha", false, 10, 2}};
     for (const auto& House : Houses)
     {
         TStaticHouse Static;
@@ -83,6 +86,8 @@ void storeHouseTables()
         Static.Town = House.Town;
         Static.GuildHall = House.GuildHall;
         Static.Rent = House.Rent;
+        Static.MaximumBeds = House.Beds;
+        Static.Size = 20;
         Static.Entrance = ::shared::TCoordinate(100 + int32_t(House.Id), 200, 7);
         Content.Houses.push_back(Static);
         if (House.Id != 4)
@@ -294,19 +299,17 @@ TEST_F(HousesTabTest, TransfersAndMoveOutsSendTheServerSaveOfTheChosenDay)
     EXPECT_EQ(m_Sent[2].house_id(), 3u);
 }
 
-TEST_F(HousesTabTest, HidingClosesTheConfirmationDropsItsActionAndResetsTheFilters)
+TEST_F(HousesTabTest, HidingResetsTheFiltersAndKeepsAnOpenConfirmation)
 {
     reportHouses();
     m_Tab.setTownFilter("alpha");
     m_Tab.setStateFilter(2);
     m_Tab.setSortOrder(3);
-    m_Tab.selectHouse(1);
+    m_Tab.selectHouse(2);
     m_Tab.onActionBidClicked(100);
     ASSERT_TRUE(isBoxShown(m_Tab.getConfirmationDialog()));
 
     m_Tab.hideDialogTab();
-    EXPECT_FALSE(isBoxShown(m_Tab.getConfirmationDialog()));
-    EXPECT_EQ(m_Tab.getPendingAction(), HouseActionNone);
     EXPECT_EQ(m_Tab.getProxy().getTownFilter(), "");
     EXPECT_EQ(m_Tab.getProxy().getSortOrder(), 0);
     EXPECT_EQ(m_Tab.getProxy().getStateFilter(), 2);
@@ -316,9 +319,15 @@ TEST_F(HousesTabTest, HidingClosesTheConfirmationDropsItsActionAndResetsTheFilte
         EXPECT_EQ(House.state, HouseStateUnknown);
     }
     waitForRequests();
-    // Only the town request of before; the dropped bid never goes out.
+    // The question stays open with its action; "yes" still bids on the house it names.
+    EXPECT_TRUE(isBoxShown(m_Tab.getConfirmationDialog()));
+    EXPECT_EQ(m_Tab.getPendingAction(), HouseActionBid);
     ASSERT_EQ(m_Sent.size(), 1u);
     EXPECT_EQ(m_Sent[0].action(), norva::protobuf::protocol::HOUSE_ACTION_REQUESTHOUSEDATA);
+    m_Tab.getConfirmationDialog().onDialogButtonClicked(QVariant::fromValue(int(norva::contracts::Yes)));
+    ASSERT_EQ(m_Sent.size(), 2u);
+    EXPECT_EQ(m_Sent[1].action(), norva::protobuf::protocol::HOUSE_ACTION_BID);
+    EXPECT_EQ(m_Sent[1].house_id(), 2u);
 }
 
 TEST_F(HousesTabTest, ResultBoxNamesSuccessOrTheReasonWithCountsAndLimits)
@@ -476,8 +485,17 @@ TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
     QQuickItem* pList = norva::test::findItem(pPage, "housesList");
     ASSERT_NE(pList, nullptr);
     EXPECT_EQ(pList->property("count").toInt(), 3);
+    const qreal ListWidth = pList->width();
     m_Tab.selectHouse(2);
     TDialogTestWindow::settle();
+    // The details count the one bed in words; their length leaves the list's width as it was.
+    QQuickItem* pDetails = norva::test::findItem(pPage, "houseDetails");
+    ASSERT_NE(pDetails, nullptr);
+    EXPECT_EQ(pDetails->property("text").toString(), "Quay in alpha: 20 fields, 1 bed, rent 25,000 gold per month");
+    EXPECT_EQ(pList->width(), ListWidth);
+    QQuickItem* pPreview = norva::test::findItem(pPage, "housePreview");
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_TRUE(pPreview->isVisible());
     QQuickItem* pBidButton = norva::test::findItem(pPage, "bidButton");
     ASSERT_NE(pBidButton, nullptr);
     EXPECT_TRUE(pBidButton->isVisible());
@@ -486,11 +504,24 @@ TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
     pLimit->setProperty("text", "7000");
     if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
     {
-        norva::test::grabStillPicture(*m_Window.window()).save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/houses-tab.png");
+        norva::test::grabStillPicture(*m_Window.window())
+            .save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/houses-tab.png");
     }
     QMetaObject::invokeMethod(pBidButton, "clicked");
     EXPECT_EQ(m_Tab.getPendingAction(), HouseActionBid);
     EXPECT_TRUE(boxText(m_Tab.getConfirmationDialog()).startsWith("Do you want to bid up to 7,000 gold on Quay?"));
+    m_Tab.getConfirmationDialog().close();
+
+    // Another town's list does not show the house: neither its details nor its preview stay.
+    m_Tab.setHouseTypeFilter(1);
+    m_Tab.setTownFilter("Beta");
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(pPreview->isVisible());
+    EXPECT_FALSE(pDetails->isVisible());
+    m_Tab.selectHouse(3);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pPreview->isVisible());
+    EXPECT_EQ(pDetails->property("text").toString(), "Hall in Beta: 20 fields, 12 beds, rent 9,999 gold per month");
     pObject.reset();
     TDialogTestWindow::settle();
 }

@@ -343,9 +343,16 @@ namespace
 // The tab's QML on the controller: it hands its map view over and shows the selection's panel.
 TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
 {
+    // The character shows passages: the panel's box says so once the view has the session.
+    m_pSession->getCharacterConfigurationManager()->getCyclopediaMapCharacterConfigurationStorage()->showPassageMarker =
+        true;
     std::unique_ptr<QObject> pObject = createTabPage();
     auto* pRoot = qobject_cast<QQuickItem*>(pObject.get());
     ASSERT_NE(pRoot, nullptr);
+    norva::test::TDialogTestWindow::settle();
+    QQuickItem* pPassagesBox = norva::test::findItem(pRoot, QStringLiteral("showPassagesBox"));
+    ASSERT_NE(pPassagesBox, nullptr);
+    EXPECT_TRUE(pPassagesBox->property("checked").toBool());
 
     // The view item is the tab's now: a capture reads its camera.
     auto* pView = qobject_cast<norva::qmlcomponents::TMinimapRendererQuickItem*>(
@@ -353,6 +360,32 @@ TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
     ASSERT_NE(pView, nullptr);
     pView->getCamera()->getCamera()->setScaleFactor(0.25f);
     EXPECT_EQ(std::get<norva::cyclopedia::TMapInfoCyclopediaContext>(m_Tab->captureContext()).scaleFactor, 0.25f);
+    EXPECT_TRUE(pView->getShowZones()) << "the selection's sub-areas are highlighted";
+
+    // The wheel zooms at the pointer, a drag pans, and the panel's boxes switch the markers.
+    m_Window.window()->grabWindow();
+    const QPoint Inside = pView->mapToScene(QPointF(100, 100)).toPoint();
+    QWheelEvent Wheel(QPointF(Inside), QPointF(m_Window.window()->mapToGlobal(Inside)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_Window.window(), &Wheel);
+    EXPECT_FLOAT_EQ(pView->getCamera()->getCamera()->getScaleFactor(), 0.5f);
+    const auto FieldAtInside = [&]
+    { return pView->getCamera()->getCamera()->mapViewPointToSubfieldCoordinate(QPoint(100, 100)); };
+    const auto Before = FieldAtInside();
+    QTest::mousePress(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Inside);
+    QTest::mouseMove(m_Window.window(), Inside + QPoint(20, 0));
+    QTest::mouseMove(m_Window.window(), Inside + QPoint(40, 0));
+    QTest::mouseRelease(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Inside + QPoint(40, 0));
+    // The map moved with the pointer: 40 view pixels are 80 map pixels at half size.
+    EXPECT_EQ(FieldAtInside().getX(), Before.getX() - 80);
+    EXPECT_TRUE(m_Published.empty()) << "a drag is no click";
+    QQuickItem* pNpcBox = norva::test::findItem(pRoot, QStringLiteral("showNPCMarkersBox"));
+    ASSERT_NE(pNpcBox, nullptr);
+    m_Window.window()->grabWindow();
+    QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier,
+                      pNpcBox->mapToScene(QPointF(6, pNpcBox->height() / 2)).toPoint());
+    EXPECT_TRUE(pView->getShowNPCMarkers());
+    EXPECT_TRUE(pView->getRenderInfoStorage()->getShowNPCMarkers());
 
     m_Tab->selectSubArea(10);
     norva::test::TDialogTestWindow::settle();

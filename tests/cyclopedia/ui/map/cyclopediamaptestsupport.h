@@ -29,6 +29,7 @@
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "qmlcomponents/minimap/minimaprendererquickitem.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
 #include "input/actions/gameactionspriteresolved.h"
@@ -135,6 +136,7 @@ protected:
     CyclopediaMapFixture()
     {
         norva::cyclopedia::registerCyclopediaMapQmlTypes();
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
         // The program registers the enumerations QML compares with for every QML file.
         qmlRegisterUncreatableType<norva::qmlcomponents::TNorvaEnumsQmlType>(
             norva::qmlcomponents::QmlTypesModuleUri, norva::qmlcomponents::QmlTypesModuleMajorVersion,

@@ -28,6 +28,9 @@ constexpr uint8_t ActionTransfer = 3;
 
 // The kinds of cyclopedia map data.
 constexpr uint8_t MapDataAreaUnlock = 1;
+constexpr uint8_t MapDataRaid = 2;
+constexpr uint8_t MapDataViewpoints = 5;
+constexpr uint8_t MapDataPassage = 6;
 constexpr uint8_t MapDataDonations = 9;
 constexpr uint8_t MapDataPlayerArea = 10;
 
@@ -190,7 +193,8 @@ QByteArray TLocalWorldHouses::donationsMessage(uint64_t Donated)
 std::vector<QByteArray> TLocalWorldHouses::mapDataMessages()
 {
     // Area 3 explored to 40 % at grade 1 with its sub-area 31 unlockable; a donation to it; the
-    // player stands in it.
+    // player stands in it; a passage, viewpoints and a raid in its sub-areas (the asset set's
+    // cyclopedia map).
     return {TWireBuilder()
                 .u8(serveropcodes::CyclopediaMapData)
                 .u8(MapDataAreaUnlock)
@@ -203,7 +207,31 @@ std::vector<QByteArray> TLocalWorldHouses::mapDataMessages()
                 .u16(31)
                 .data(),
             donationsMessage(DonatedAmount),
-            TWireBuilder().u8(serveropcodes::CyclopediaMapData).u8(MapDataPlayerArea).u16(PlayerAreaId).data()};
+            TWireBuilder().u8(serveropcodes::CyclopediaMapData).u8(MapDataPlayerArea).u16(PlayerAreaId).data(),
+            // The gap in the room's inner wall leads from the meadow (31) to the yard (32).
+            TWireBuilder()
+                .u8(serveropcodes::CyclopediaMapData)
+                .u8(MapDataPassage)
+                .coordinate(104, 103, 7)
+                .u8(2)
+                .u16(31)
+                .u16(32)
+                .data(),
+            // The meadow is being explored: of its three viewpoints the one at (98, 100) is found,
+            // the one at (101, 105) is close.
+            TWireBuilder()
+                .u8(serveropcodes::CyclopediaMapData)
+                .u8(MapDataViewpoints)
+                .u16(31)
+                .u8(3)
+                .u8(2)
+                .coordinate(98, 100, 7)
+                .u8(1)
+                .coordinate(101, 105, 7)
+                .u8(0)
+                .data(),
+            // A raid under way in the yard.
+            TWireBuilder().u8(serveropcodes::CyclopediaMapData).u8(MapDataRaid).coordinate(108, 105, 7).u8(0).data()};
 }
 
 QString TLocalWorldHouses::describeClientMessage(const QByteArray& Message)
