@@ -120,8 +120,12 @@ QJsonObject TLoginWebServicePeer::login(const QJsonObject& Request)
     if (!pAccount)
         return error(3, QStringLiteral("Invalid e-mail address or password."));
     const QString Token = pAccount->value(QLatin1String("token")).toString();
-    if (!Token.isEmpty() && Request.value(QLatin1String("token")).toString() != Token)
+    const QString SentToken = Request.value(QLatin1String("token")).toString();
+    if (!Token.isEmpty() && SentToken.isEmpty())
         return error(6, QStringLiteral("Two-factor token required for authentication."));
+    // A wrong token is refused with words of its own: asking for it again would say nothing.
+    if (!Token.isEmpty() && SentToken != Token)
+        return error(7, QStringLiteral("The two-factor token is not correct."));
     const QString Code = pAccount->value(QLatin1String("emailcode")).toString();
     if (!Code.isEmpty() && Request.value(QLatin1String("emailcode")).toString() != Code)
     {
