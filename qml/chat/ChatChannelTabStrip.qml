@@ -72,6 +72,12 @@ Item {
             strip.scrollTo(tab.x + tab.width - tabView.width)
     }
 
+    // The current tab, once the row has laid it out (a new tab has no place before that).
+    function showCurrentTab() {
+        if (strip.tabModel !== null && !strip.dragging)
+            strip.showTab(strip.tabModel.currentRowId)
+    }
+
     function scrollLeft() {
         let index = -1
         for (let i = 0; i < tabRepeater.count; ++i) {
@@ -106,12 +112,7 @@ Item {
 
     Connections {
         target: strip.tabModel
-        function onCurrentRowIdChanged() {
-            if (strip.dragging)
-                return
-            const row = strip.tabModel.currentRowId
-            Qt.callLater(function() { strip.showTab(row) })
-        }
+        function onCurrentRowIdChanged() { Qt.callLater(strip.showCurrentTab) }
     }
 
     Rectangle {
@@ -162,7 +163,10 @@ Item {
 
             height: tabView.height
             spacing: 2
-            onWidthChanged: strip.hiddenTabsChanged()
+            onWidthChanged: {
+                strip.hiddenTabsChanged()
+                Qt.callLater(strip.showCurrentTab)
+            }
 
             Repeater {
                 id: tabRepeater

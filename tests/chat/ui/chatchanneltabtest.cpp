@@ -389,6 +389,23 @@ TEST_F(ChatChannelTabStripTest, TheButtonsAtTheEndsShowTheHighlightOfTheTabsThey
     EXPECT_EQ(Current.count(), 0);
 }
 
+TEST_F(ChatChannelTabStripTest, AChannelOpenedAtTheEndIsScrolledIntoSightAsItBecomesCurrent)
+{
+    ASSERT_NE(m_pStrip, nullptr);
+    open(30, QStringLiteral("Latest"));
+    settle();
+    const int Row = m_Tabs.rowCount() - 1;
+    ASSERT_EQ(m_Tabs.getCurrentRowId(), Row);
+    QQuickItem* pLatest = tab(Row);
+    ASSERT_NE(pLatest, nullptr);
+    QQuickItem* pView = norva::test::findItem(m_pStrip.get(), QStringLiteral("chatTabsView"));
+    ASSERT_NE(pView, nullptr);
+    const QRectF InView = pLatest->mapRectToItem(pView, QRectF(0, 0, pLatest->width(), pLatest->height()));
+    EXPECT_GE(InView.left(), 0.0);
+    EXPECT_LE(InView.right(), pView->width());
+    EXPECT_EQ(m_Tabs.getRightButtonHighlight(), static_cast<uint>(TabHighlightNone));
+}
+
 TEST_F(ChatChannelTabStripTest, ATabDraggedAlongTheRowMovesThereAndBecomesCurrent)
 {
     ASSERT_NE(m_pStrip, nullptr);
