@@ -232,6 +232,8 @@ TEST_F(ChatInTheLocalWorld, ChannelsAreListedJoinedAndSharedByTheirMembers)
     // Leaving closes Bren's tab and ends what reaches him.
     bren->act(std::make_shared<TGameActionChatChannel>(Type::CloseChatChannel, pTavern));
     EXPECT_EQ(bren->channels()->findOpenChannelById(20), nullptr);
+    ASSERT_TRUE(
+        waitFor([&WorldLines] { return WorldLines.contains(QStringLiteral("chat: client leaves channel 20")); }));
     aria->act(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("Last call."), 20, false));
     ASSERT_TRUE(waitFor([this] { return aria->channels()->findOpenChannelById(20)->getEntryCount() == 3; }));
     EXPECT_EQ(bren->channels()->getLocalChatChannel()->getEntryCount(), 0u);

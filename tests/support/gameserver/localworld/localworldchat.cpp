@@ -61,9 +61,16 @@ bool TLocalWorldChat::logClientMessage(TLocalWorldServer& Server, const QByteArr
         log(Server).write(QStringLiteral("client asks for the channel list"));
         return true;
     }
-    if (Opcode == clientopcodes::JoinChannel && Message.size() >= 3)
+    if ((Opcode == clientopcodes::JoinChannel || Opcode == clientopcodes::LeaveChannel) && Message.size() >= 3)
     {
-        log(Server).write(QStringLiteral("client joins channel %1").arg(Cursor.u16()));
+        const QString Line = Opcode == clientopcodes::JoinChannel ? QStringLiteral("client joins channel %1")
+                                                                  : QStringLiteral("client leaves channel %1");
+        log(Server).write(Line.arg(Cursor.u16()));
+        return true;
+    }
+    if (Opcode == clientopcodes::OpenOwnChannel)
+    {
+        log(Server).write(QStringLiteral("client opens its own channel"));
         return true;
     }
     return false;

@@ -41,7 +41,7 @@ public:
 
     QString getName() const override { return QStringLiteral("chat"); }
     std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
-    // Names the channel list request and the join, which the answers below report on.
+    // Names the channel list request, the join, the leave and the own channel's opening.
     bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
