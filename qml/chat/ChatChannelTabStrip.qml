@@ -120,9 +120,9 @@ Item {
         objectName: "chatTabsLeftButton"
 
         visible: strip.scrolls
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        anchors.left: strip.left
+        anchors.top: strip.top
+        anchors.bottom: strip.bottom
         width: visible ? 16 : 0
         color: strip.highlightColor(strip.tabModel !== null ? strip.tabModel.leftButtonHighlight : 0)
         border.color: NorvaStyle.grey2
@@ -146,8 +146,8 @@ Item {
 
         anchors.left: leftButton.right
         anchors.right: rightButton.left
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        anchors.top: strip.top
+        anchors.bottom: strip.bottom
         anchors.leftMargin: strip.scrolls ? 2 : 0
         anchors.rightMargin: strip.scrolls ? 2 : 0
         clip: true
@@ -254,9 +254,9 @@ Item {
         objectName: "chatTabsRightButton"
 
         visible: strip.scrolls
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
+        anchors.right: strip.right
+        anchors.top: strip.top
+        anchors.bottom: strip.bottom
         width: visible ? 16 : 0
         color: strip.highlightColor(strip.tabModel !== null ? strip.tabModel.rightButtonHighlight : 0)
         border.color: NorvaStyle.grey2
