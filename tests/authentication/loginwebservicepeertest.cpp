@@ -126,6 +126,11 @@ TEST(LoginWebServicePeer, TokenAndEMailCodeAccountsAskForTheirStep)
     EXPECT_EQ(Fixture.Peer.receivedRequests().back(),
               QJsonObject({{"type", "emailcoderequest"}, {"email", "code@local"}, {"password", "pw"}}));
 
+    // A wrong code is refused in words too.
+    Fixture.login("code@local", "pw", "", "ZZZ999");
+    EXPECT_EQ(Code.count(), 1);
+    ASSERT_EQ(Failed.count(), 1);
+    EXPECT_EQ(Failed.takeFirst().at(0).toString(), "The e-mail login code is not correct.");
     Fixture.login("code@local", "pw", "", "ABCDEF");
     EXPECT_EQ(Successful.count(), 2);
     ASSERT_EQ(Fixture.pUploader->getCharacters().size(), 1u);

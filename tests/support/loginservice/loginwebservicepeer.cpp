@@ -127,7 +127,10 @@ QJsonObject TLoginWebServicePeer::login(const QJsonObject& Request)
     if (!Token.isEmpty() && SentToken != Token)
         return error(7, QStringLiteral("The two-factor token is not correct."));
     const QString Code = pAccount->value(QLatin1String("emailcode")).toString();
-    if (!Code.isEmpty() && Request.value(QLatin1String("emailcode")).toString() != Code)
+    const QString SentCode = Request.value(QLatin1String("emailcode")).toString();
+    if (!Code.isEmpty() && !SentCode.isEmpty() && SentCode != Code)
+        return error(7, QStringLiteral("The e-mail login code is not correct."));
+    if (!Code.isEmpty() && SentCode != Code)
     {
         QJsonObject Reply = error(8, QStringLiteral("E-mail login code required."));
         Reply.insert(QStringLiteral("showresendbutton"),
