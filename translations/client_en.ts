@@ -1879,6 +1879,10 @@
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
+    <message id="optionsmenu_hotkeys_custom_empty">
+        <source>No hotkeys of your own in this preset and chat mode yet. Make one that says a text or uses an object with the button below.</source>
+        <translation>No hotkeys of your own in this preset and chat mode yet. Make one that says a text or uses an object with the button below.</translation>
+    </message>
     <message id="optionsmenu_hotkeys_preset">
         <source>Preset:</source>
         <translation>Preset:</translation>

@@ -44,6 +44,12 @@ NorvaSidebarWidget {
     Connections {
         target: depotSearchWidget.controller
         function onSetFocusToSearchField() { searchField.forceActiveFocus() }
+        // The widget gave the keyboard up (a click beside it, a menu): the field lets go of it too,
+        // so that the keys play again and the next click into the field takes it back.
+        function onFocusChanged() {
+            if (!depotSearchWidget.controller.hasFocus && searchField.activeFocus)
+                searchField.focus = false
+        }
     }
 
     content: Item {
@@ -63,6 +69,11 @@ NorvaSidebarWidget {
                     id: searchField
                     objectName: "searchField"
                     Layout.fillWidth: true
+                    // Typing into the field keeps the keys from walking and from the hotkeys.
+                    onActiveFocusChanged: {
+                        if (activeFocus && depotSearchWidget.controller)
+                            depotSearchWidget.controller.takeFocus()
+                    }
                     onSearchTextChanged: {
                         if (searchText !== "")
                             depotSearchWidget.searchByName(searchText)

@@ -1098,7 +1098,7 @@ Item {
                     Layout.preferredHeight: gamewindowColumn.shownConsoleHeight
                     color: NorvaStyle.black1
 
-                    ListView {
+                    ChatChannelTabStrip {
                         id: chatTabs
                         objectName: "chatTabs"
 
@@ -1106,40 +1106,7 @@ Item {
                         anchors.right: parent ? parent.right : undefined
                         anchors.top: parent ? parent.top : undefined
                         height: 20
-                        orientation: ListView.Horizontal
-                        clip: true
-                        spacing: 2
-                        model: chat.chatChannelTabModel
-                        delegate: Rectangle {
-                            objectName: "chatTab"
-                            width: tabText.implicitWidth + 16
-                            height: chatTabs.height
-                            // Current, flashing new entries, unread, or plain.
-                            // Dark enough for the tab's light text.
-                            color: tabHighlight === 1 ? "#505050"
-                                 : tabHighlight === 2 ? "#604818"
-                                 : tabHighlight === 3 ? "#603010" : NorvaStyle.black1
-                            border.color: NorvaStyle.grey2
-
-                            NorvaText {
-                                id: tabText
-                                anchors.centerIn: parent
-                                text: channelName
-                                textFormat: Text.PlainText
-                                color: NorvaStyle.white1
-                            }
-
-                            MouseArea {
-                                anchors.fill: parent
-                                acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-                                onClicked: {
-                                    if (mouse.button === Qt.LeftButton && mouse.modifiers === Qt.NoModifier)
-                                        chat.chatChannelTabModel.onMakeChannelWithRowIdCurrent(index)
-                                    else
-                                        chat.chatChannelTabModel.onChannelTabClicked(index, mouse.button, mouse.modifiers)
-                                }
-                            }
-                        }
+                        tabModel: chat.chatChannelTabModel
                     }
 
                     // One chat view: rows from the bottom up, newest at the bottom. Links in the rich
@@ -1284,13 +1251,30 @@ Item {
                         }
                         Keys.onReturnPressed: chat.sendInput()
                         Keys.onEnterPressed: chat.sendInput()
+                        // Up and Down leaf through the lines sent before. The line being typed when
+                        // leafing starts is kept: Down past the newest sent line brings it back, and
+                        // Down while no sent line is shown leaves the line as it is. A shown line that
+                        // was edited, sent or replaced ends the leafing.
+                        property string draftText: ""
+                        property string recalledText: ""
+                        readonly property bool showsRecalledLine: recalledText !== "" && text === recalledText
                         Keys.onUpPressed: {
-                            if (chat.chatController !== null)
-                                chatInput.text = chat.chatController.getOlderChatInputHistoryEntry()
+                            if (chat.chatController === null)
+                                return
+                            if (!chatInput.showsRecalledLine)
+                                chatInput.draftText = chatInput.text
+                            const older = chat.chatController.getOlderChatInputHistoryEntry()
+                            if (older === "")
+                                return
+                            chatInput.recalledText = older
+                            chatInput.text = older
                         }
                         Keys.onDownPressed: {
-                            if (chat.chatController !== null)
-                                chatInput.text = chat.chatController.getNewerChatInputHistoryEntry()
+                            if (chat.chatController === null || !chatInput.showsRecalledLine)
+                                return
+                            const newer = chat.chatController.getNewerChatInputHistoryEntry()
+                            chatInput.recalledText = newer
+                            chatInput.text = newer === "" ? chatInput.draftText : newer
                         }
                         onPressed: if (chat.chatController !== null) chat.chatController.onChatInputClicked()
                     }

@@ -20,6 +20,7 @@
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
 #include "game/playerprotocolmessagehandler.h"
+#include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
@@ -108,6 +109,17 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
         QObject::connect(queue.get(), &Queue::receivedBlessingsMessage, &handler, &Handler::handleBlessingsMessage);
         QObject::connect(queue.get(), &Queue::receivedResourceBalanceMessage, &handler,
                          &Handler::handleResourceBalanceMessage);
+        QObject::connect(queue.get(), &Queue::receivedSwitchPresetMessage, &handler,
+                         &Handler::handleSwitchPresetMessage);
+        QObject::connect(&handler, &Handler::publishGameAction,
+                         [this](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                         {
+                             if (const auto pSwitch =
+                                     std::dynamic_pointer_cast<norva::input::TGameActionTryToSwitchHotkeySet>(pAction))
+                             {
+                                 presets << pSwitch->getPresetName();
+                             }
+                         });
         QObject::connect(
             queue.get(), &Queue::receivedMessage,
             [this](const std::shared_ptr<pbchar::GameserverMessage>& Message)
@@ -154,6 +166,8 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
     norva::cyclopedia::TCharacterInfoStorage info;
     uint32_t playerId = 0;
     int infoAnswers = 0;
+    // The hotkey presets the player handler asked to switch to.
+    QStringList presets;
     std::vector<pbchar::GameserverMessageHighscores> highscores;
     std::vector<pbchar::GameserverMessageBlessingsDialog> blessingsDialogs;
 };
@@ -169,6 +183,7 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
     struct TExpected
     {
         const char* name;
+        const char* preset;
         uint32_t id;
         uint16_t level;
         int vocation;
@@ -179,8 +194,8 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
     };
     // The default blessings are turn of fortune and calm of the hermit: 2 of 8; all nine bits are
     // the eight countable ones and the adventurer's.
-    const TExpected Cases[] = {{"Local Knight", FirstCharacterId, 12, 1, 2, 2, 1000, 250},
-                               {"Local Sorcerer", FirstCharacterId + 1, 31, 13, 8, 9, 98765, 4321}};
+    const TExpected Cases[] = {{"Local Knight", "Knight", FirstCharacterId, 12, 1, 2, 2, 1000, 250},
+                               {"Local Sorcerer", "Sorcerer", FirstCharacterId + 1, 31, 13, 8, 9, 98765, 4321}};
     std::vector<std::unique_ptr<TCharacterClient>> Clients;
     for (const TExpected& Case : Cases)
     {
@@ -191,6 +206,9 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
             << Client.connectionErrors.join('\n').toStdString();
 
         EXPECT_EQ(Client.playerId, Case.id);
+        // Each character's action bars are those of its vocation's hotkey preset, a promoted
+        // vocation's too.
+        EXPECT_EQ(Client.presets, QStringList{QString::fromLatin1(Case.preset)});
         const auto& Player = *Client.playerData;
         const auto& General = *Client.info.getGeneralStatistics();
         const auto pCombat = Client.info.getCombatStatistics();

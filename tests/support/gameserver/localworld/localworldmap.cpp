@@ -541,7 +541,15 @@ std::vector<QByteArray> TLocalWorldGame::enterWorld()
         TWireBuilder().u8(serveropcodes::FullMap).coordinate(p.x, p.y, p.z).raw(mapArea(fullBlock(p), p.z)).data();
     // Daylight, white.
     const QByteArray light = TWireBuilder().u8(serveropcodes::AmbientLight).u8(250).u8(215).data();
-    return {fullMap, light, playerDataBasic(), playerDataCurrent(), playerSkills()};
+    std::vector<QByteArray> Messages{fullMap, light, playerDataBasic(), playerDataCurrent(), playerSkills()};
+    // The vocation's hotkey preset, which holds the character's action bars: a promoted vocation
+    // (11 to 14) uses the preset of its vocation.
+    const uint32_t PresetVocation = m_pCharacter->vocation > 10 ? m_pCharacter->vocation - 10u : m_pCharacter->vocation;
+    if (PresetVocation >= 1 && PresetVocation <= 4)
+    {
+        Messages.push_back(TWireBuilder().u8(serveropcodes::SwitchPreset).u32(PresetVocation).data());
+    }
+    return Messages;
 }
 
 QByteArray TLocalWorldGame::playerDataBasic() const

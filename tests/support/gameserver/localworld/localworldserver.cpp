@@ -473,7 +473,11 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
     }
     Session.clientMessages.push_back(Message);
     emit clientMessageReceived(Message);
-    const bool Named = logClientMessage(Message);
+    answerClientMessage(Session, Message, logClientMessage(Message));
+}
+
+void TLocalWorldServer::answerClientMessage(TSession& Session, const QByteArray& Message, bool Named)
+{
     const auto opcode = static_cast<uint8_t>(Message.at(0));
     // Who answered the message: the server itself, the world's own game or a feature.
     QString AnsweredBy;
@@ -498,6 +502,12 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
         }
         sendMessages(Session, messages);
         emit worldEntered();
+        std::vector<QByteArray> Held;
+        Held.swap(Session.heldUntilWorldEntry);
+        for (const QByteArray& HeldMessage : Held)
+        {
+            answerClientMessage(Session, HeldMessage, true);
+        }
         scheduleDeath(Session);
     }
     else if (opcode == clientopcodes::Ping)
@@ -534,7 +544,13 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
     }
     else if (!Session.enteredWorld)
     {
-        // Before the world entry nothing of the world answers.
+        // Before the world entry nothing of the world answers; what a feature reads waits for it.
+        if (Session.loggedIn && !m_Dispatch.getReaders(opcode).empty())
+        {
+            Session.heldUntilWorldEntry.push_back(Message);
+            writeLog(QStringLiteral("client message %1 waits for the world entry").arg(opcode));
+            return;
+        }
     }
     else if (!describeWalking(Message).isEmpty())
     {

@@ -156,6 +156,9 @@ struct TLocalWorldSession
     uint32_t nextSequenceNumber = 1;
     // Client messages after the login, decrypted: opcode and fields.
     std::vector<QByteArray> clientMessages;
+    // Messages for the features that came after the login but before the world entry (the
+    // channels a client reopens as soon as it is logged in): answered right after the entry.
+    std::vector<QByteArray> heldUntilWorldEntry;
     // The answers to the server's dialogs, in the order they came.
     std::vector<TLocalWorldModalDialogAnswer> modalDialogAnswers;
     // Client frames as they came, the login's included.
@@ -266,6 +269,8 @@ private:
     void readLogin(TSession& Session, const QByteArray& Payload);
     void readSecondaryLogin(TSession& Session, const QByteArray& Payload);
     void readClientMessage(TSession& Session, const QByteArray& Message);
+    // Answers a client message that readClientMessage recorded and named (Named: a line names it).
+    void answerClientMessage(TSession& Session, const QByteArray& Message, bool Named);
     void closeSession(TSession& Session, const QString& Reason);
     // Hands a client message to the features that claim its opcode in their turns; the feature
     // that took it, nullptr when none did.
