@@ -176,7 +176,7 @@ TEST_F(LocalWorldPrey, EnteringBringsThreePreySlotsTheBalancesAndThreeHuntingTas
     EXPECT_EQ(preyStorage->getPreyWildcardAmount(), int(TLocalWorldPrey::StartWildcards));
     EXPECT_EQ(taskStorage->getTokensAmount(), int(TLocalWorldPrey::StartTokens));
     EXPECT_TRUE(preyStorage->isBonusRerollPossible());
-    EXPECT_FALSE(preyStorage->isChoosePreyPossible());
+    EXPECT_TRUE(preyStorage->isChoosePreyPossible());
 
     // The races to choose from, named from the static data; the active prey's race is marked.
     const auto Offered = task(0).getRaces();
@@ -214,10 +214,13 @@ TEST_F(LocalWorldPrey, PreyAndHuntingTaskRequestsAreAnsweredAndLogged)
     EXPECT_EQ(prey(1).getMonsterInformation().name, QStringLiteral("Cave Troll"));
     EXPECT_EQ(prey(1).getTimeLeft(), TLocalWorldPrey::PreyDuration);
 
-    // A bonus reroll costs a wildcard; the bestiary's five are then out of reach.
+    // A bonus reroll costs a wildcard; after two the bestiary's five are out of reach.
     handler->sendBonusReroll(0);
-    ASSERT_TRUE(wait([this] { return preyStorage->getPreyWildcardAmount() == 2; })) << output();
+    ASSERT_TRUE(wait([this] { return preyStorage->getPreyWildcardAmount() == 5; })) << output();
     EXPECT_EQ(prey(0).getBonusType(), norva::prey::PREY_BONUS_IMPROVED_LOOT);
+    handler->sendBonusReroll(0);
+    ASSERT_TRUE(wait([this] { return preyStorage->getPreyWildcardAmount() == 4; })) << output();
+    EXPECT_EQ(prey(0).getBonusType(), norva::prey::PREY_BONUS_DAMAGE_BOOST);
     handler->sendFreezeAndShowBestiaryMonsters(0);
     ASSERT_TRUE(wait([this] { return !serverTexts.isEmpty(); })) << output();
     EXPECT_EQ(serverTexts, QStringList({"You do not have enough prey wildcards."}));
@@ -245,7 +248,7 @@ TEST_F(LocalWorldPrey, PreyAndHuntingTaskRequestsAreAnsweredAndLogged)
           "prey: received prey action slot 0 action 1", "prey: received prey action slot 0 action 3",
           "prey: received prey action slot 0 action 5 extend 2",
           "prey: received hunting task action slot 0 action 3 big 1 race 45",
-          "prey: received hunting task action slot 1 action 5", "prey: sent resource balance 10: 2",
+          "prey: received hunting task action slot 1 action 5", "prey: sent resource balance 10: 4",
           "prey: sent message dialog 21: The hunting task is not finished yet."})
     {
         EXPECT_TRUE(worldLines.contains(QString::fromLatin1(Line))) << Line << "\n" << output();

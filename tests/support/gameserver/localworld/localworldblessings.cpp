@@ -18,6 +18,8 @@ constexpr uint16_t BlessingBits[] = {2, 4, 8, 16, 32, 64, 128, 256};
 // What a death without blessings costs, in per cent.
 constexpr uint8_t UnblessedDeathLossPercent = 10;
 constexpr uint8_t UnblessedContainerLossPercent = 100;
+// How much less a promoted character loses at death (with premium time).
+constexpr uint8_t PromotionLossReductionPercent = 30;
 
 } // namespace
 
@@ -47,8 +49,8 @@ bool TLocalWorldBlessings::readClientMessage(TLocalWorldServer& Server, TLocalWo
         Wire.u16(Bit).u8(Holds ? 1 : 0).u8(0);
     }
     Wire.boolean(Session.character->vocation >= 10);
-    // No loss reduction; the losses of a death by players (least, most) and by monsters.
-    Wire.u8(0).u8(UnblessedDeathLossPercent).u8(UnblessedDeathLossPercent).u8(UnblessedDeathLossPercent);
+    // The promotion's loss reduction; the losses of a death by players (least, most) and by monsters.
+    Wire.u8(PromotionLossReductionPercent).u8(UnblessedDeathLossPercent).u8(UnblessedDeathLossPercent).u8(UnblessedDeathLossPercent);
     Wire.u8(UnblessedContainerLossPercent).u8(UnblessedContainerLossPercent);
     // No skull, no amulet of loss, no history.
     Wire.boolean(false).boolean(false).u8(0);

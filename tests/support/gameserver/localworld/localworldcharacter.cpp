@@ -56,6 +56,7 @@ bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, u
             const QJsonObject Object = Value.toObject();
             TLocalWorldCharacterDefinition Definition;
             Definition.name = Object.value(QLatin1String("name")).toString();
+            Definition.account = Account.toObject().value(QLatin1String("email")).toString();
             const double Id = Object.value(QLatin1String("id")).toDouble(double(FirstId) + double(Read.size()));
             const int Level = Object.value(QLatin1String("level")).toInt(Definition.level);
             const int Blessings = Object.value(QLatin1String("blessings")).toInt(Definition.blessings);
@@ -139,6 +140,7 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWor
     TLocalWorldCharacter& Character = *pCharacter;
     Character.creature.id = Definition.id;
     Character.creature.name = Definition.name;
+    Character.account = Definition.account;
     Character.creature.type = 0;
     Character.creature.outfit = Map.playerOutfit;
     Character.creature.position = Map.start;

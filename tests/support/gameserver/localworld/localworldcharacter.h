@@ -24,6 +24,8 @@ namespace norva::test
 struct TLocalWorldCharacterDefinition
 {
     QString name;
+    // The e-mail of the account the character belongs to (empty for a character of no account).
+    QString account;
     // The creature id; the client keeps the character's settings under it.
     uint32_t id = 0;
     uint16_t level = 8;
@@ -63,6 +65,8 @@ struct TLocalWorldCharacter
 
     // The character's creature on the map: id, name, outfit, position and direction.
     TLocalWorldCreature creature;
+    // The e-mail of its account; empty for a character that belongs to no account.
+    QString account;
     uint16_t level = 8;
     // 1 knight, 2 paladin, 3 sorcerer, 4 druid; plus 10 when promoted.
     uint8_t vocation = 1;

@@ -756,6 +756,16 @@ QString TLocalWorldPrey::describeClientMessage(const QByteArray& Message)
     }
 }
 
+void TLocalWorldPrey::grantWildcards(TLocalWorldServer& Server, TLocalWorldSession& Session, uint32_t Amount)
+{
+    TPreyState& State = Session.state<TPreyState>();
+    State.start();
+    State.wildcards += Amount;
+    TPreyAnswers Answers(Server, TLocalWorldLog(Server, TLocalWorldPrey().getLogPrefix()));
+    Answers.wildcards(State);
+    Answers.send(Session);
+}
+
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldPrey::getClientOpcodes() const
 {
     return {{PreyActionOpcode, 0}, {HuntingTaskActionOpcode, 0}};
