@@ -98,14 +98,40 @@ NorvaSidebarWidget {
                             tooltipText: preySlot.slotView && preySlot.slotView.isActive
                                          ? preySlot.slotView.preyDescription : ""
                         }
-                        NorvaText {
-                            objectName: "preySlotGrade"
+                        // The grade's stars beside the time left, which says it is a time: a
+                        // clock text reads as hours and minutes.
+                        Item {
+                            width: parent.width
+                            height: preySlotGrade.height
                             visible: preySlot.slotView ? preySlot.slotView.isActive : false
-                            font.pixelSize: 9
-                            color: "#f0d060"
-                            text: preySlot.slotView ? preySlot.slotView.bonusGradeText : ""
-                            tooltipText: preySlot.slotView ? preySlot.slotView.bonusTypeText + " "
-                                                             + preySlot.slotView.bonusValueText : ""
+
+                            NorvaText {
+                                id: preySlotGrade
+                                objectName: "preySlotGrade"
+                                font.pixelSize: 9
+                                color: "#f0d060"
+                                text: preySlot.slotView ? preySlot.slotView.bonusGradeText : ""
+                                tooltipText: preySlot.slotView ? preySlot.slotView.bonusTypeText + " "
+                                                                 + preySlot.slotView.bonusValueText : ""
+                            }
+                            NorvaText {
+                                id: preySlotTimeLeftText
+                                objectName: "preySlotTimeLeftText"
+                                readonly property string timeLeft: preySlot.slotView ? preySlot.slotView.timeLeft : ""
+                                readonly property bool isClock: timeLeft.indexOf(":") >= 0
+                                anchors.right: parent.right
+                                anchors.left: preySlotGrade.right
+                                anchors.leftMargin: 3
+                                horizontalAlignment: Text.AlignRight
+                                elide: Text.ElideRight
+                                font.pixelSize: 9
+                                text: timeLeft === "" ? ""
+                                      : isClock ? qsTrId("prey_widget_time_left_clock").arg(timeLeft)
+                                      : qsTrId("prey_widget_time_left").arg(timeLeft)
+                                tooltipText: timeLeft === "" ? ""
+                                             : isClock ? qsTrId("prey_widget_time_left_clock_tooltip").arg(timeLeft)
+                                             : qsTrId("prey_widget_time_left_tooltip").arg(timeLeft)
+                            }
                         }
                         SlimProgressbar {
                             objectName: "preySlotTimeLeft"
@@ -119,7 +145,7 @@ NorvaSidebarWidget {
 
                             NorvaText {
                                 anchors.fill: parent
-                                tooltipText: preySlot.slotView ? preySlot.slotView.timeLeft : ""
+                                tooltipText: preySlotTimeLeftText.tooltipText
                             }
                         }
                     }
@@ -222,11 +248,26 @@ NorvaSidebarWidget {
                                 delegate: NorvaText {
                                     objectName: "huntingTaskRaceName"
                                     visible: index === 0
-                                    width: parent.width
+                                    anchors.left: parent.left
+                                    anchors.right: huntingTaskKills.left
+                                    anchors.rightMargin: 3
                                     elide: Text.ElideRight
                                     font.pixelSize: 10
                                     text: model.name
                                 }
+                            }
+                            NorvaText {
+                                id: huntingTaskKills
+                                objectName: "huntingTaskKills"
+                                anchors.right: parent.right
+                                visible: taskSlot.hunting
+                                font.pixelSize: 9
+                                text: taskSlot.slotView ? qsTrId("prey_widget_task_kills")
+                                                          .arg(taskSlot.slotView.amountHunted)
+                                                          .arg(taskSlot.slotView.amountToHunt) : ""
+                                tooltipText: taskSlot.slotView ? qsTrId("prey_widget_task_kills_tooltip")
+                                                                 .arg(taskSlot.slotView.amountHunted)
+                                                                 .arg(taskSlot.slotView.amountToHunt) : ""
                             }
                             NorvaText {
                                 objectName: "huntingTaskSlotText"
@@ -260,8 +301,7 @@ NorvaSidebarWidget {
                             NorvaText {
                                 objectName: "huntingTaskAmounts"
                                 anchors.fill: parent
-                                tooltipText: taskSlot.slotView ? taskSlot.slotView.amountHunted + " / "
-                                                                 + taskSlot.slotView.amountToHunt : ""
+                                tooltipText: huntingTaskKills.tooltipText
                             }
                         }
                     }
