@@ -6946,8 +6946,8 @@ Stamina malus: x%1</translation>
         <translation>This costs %1 %2, all you own. Do you want to continue?</translation>
     </message>
     <message id="prey_confirm_use_prey_wildcard_not_possible">
-        <source>You do not have enough %1.</source>
-        <translation>You do not have enough %1.</translation>
+        <source>You do not have enough %1. The + beside your prey wildcards opens the store at their offer.</source>
+        <translation>You do not have enough %1. The + beside your prey wildcards opens the store at their offer.</translation>
     </message>
     <message id="prey_confirm_list_reroll_caption">
         <source>Reroll List</source>
