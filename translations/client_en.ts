@@ -7037,6 +7037,14 @@ Stamina malus: x%1</translation>
         <source>Time left: %1</source>
         <translation>Time left: %1</translation>
     </message>
+    <message id="prey_dialog_time_left_clock">
+        <source>Time left: %1 h</source>
+        <translation>Time left: %1 h</translation>
+    </message>
+    <message id="prey_dialog_free_list_reroll_in_clock">
+        <source>Free list reroll in %1 h</source>
+        <translation>Free list reroll in %1 h</translation>
+    </message>
     <message id="prey_dialog_free_list_reroll_in">
         <source>Free list reroll in %1</source>
         <translation>Free list reroll in %1</translation>

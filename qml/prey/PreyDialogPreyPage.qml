@@ -98,7 +98,9 @@ ColumnLayout {
                             visible: slotFrame.slotView.isActive
                             text: slotFrame.slotView.bonusTypeText + " " + slotFrame.slotView.bonusValueText + "\n"
                                   + slotFrame.slotView.bonusGradeText + "\n"
-                                  + qsTrId("prey_dialog_time_left").arg(slotFrame.slotView.timeLeft)
+                                  + (slotFrame.slotView.timeLeft.indexOf(":") >= 0
+                                     ? qsTrId("prey_dialog_time_left_clock").arg(slotFrame.slotView.timeLeft)
+                                     : qsTrId("prey_dialog_time_left").arg(slotFrame.slotView.timeLeft))
                             textFormat: Text.PlainText
                             styleType: "Dialog"
                             wrapMode: Text.Wrap
@@ -202,11 +204,12 @@ ColumnLayout {
                         objectName: "freeListRerollText"
                         Layout.fillWidth: true
                         visible: !slotFrame.slotView.isLocked
-                        // The countdown's long variant, after its label.
-                        text: slotFrame.slotView.hasFreeListReroll
-                              ? qsTrId("prey_list_reroll_is_free")
-                              : qsTrId("prey_dialog_free_list_reroll_in")
-                                .arg(slotFrame.slotView.timeToFreeListReroll.split("\u009c")[0])
+                        // The countdown's long variant, after its label; a clock reads as hours and
+                        // minutes.
+                        readonly property string countdown: slotFrame.slotView.timeToFreeListReroll.split("\u009c")[0]
+                        text: slotFrame.slotView.hasFreeListReroll ? qsTrId("prey_list_reroll_is_free")
+                              : countdown.indexOf(":") >= 0 ? qsTrId("prey_dialog_free_list_reroll_in_clock").arg(countdown)
+                              : qsTrId("prey_dialog_free_list_reroll_in").arg(countdown)
                         textFormat: Text.PlainText
                         styleType: "Dialog"
                     }

@@ -158,6 +158,17 @@ TEST_F(PreyDialogInTheLocalWorld, ABestiaryChoiceShowsTheRacesWithAFilterAndTheW
     EXPECT_FALSE(pChoice->isVisible());
     EXPECT_EQ(findItem(pSlotItem, QStringLiteral("slotStateText"))->property("text").toString(),
               QStringLiteral("Cave Troll"));
+    // Its time left, and the other slot's wait for a free list reroll, read as hours and minutes.
+    EXPECT_TRUE(findItem(pSlotItem, QStringLiteral("slotBonusText"))
+                    ->property("text")
+                    .toString()
+                    .endsWith(qtTrId("prey_dialog_time_left_clock").arg("02:00")));
+    const QString Wait = findItem(findItem(pDialog->getDialogItem(), QStringLiteral("preySlot_0")),
+                                  QStringLiteral("freeListRerollText"))
+                             ->property("text")
+                             .toString();
+    EXPECT_TRUE(Wait.startsWith(QStringLiteral("Free list reroll in 00:")) && Wait.endsWith(QStringLiteral(" h")))
+        << Wait.toStdString();
     EXPECT_EQ(layoutFaults(pDialog->getDialogItem()), "");
 
     // The hunting tasks' choice among all races filters by name as well.
