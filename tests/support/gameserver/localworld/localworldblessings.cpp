@@ -28,6 +28,13 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldBlessings::getClientOpcodes() con
     return {{clientopcodes::BlessingsDialog}};
 }
 
+bool TLocalWorldBlessings::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
+{
+    log(Server).write(Message.size() == 1 ? QStringLiteral("received blessings dialog request")
+                                          : QStringLiteral("received blessings dialog request (unreadable)"));
+    return true;
+}
+
 bool TLocalWorldBlessings::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t,
                                              const QByteArray& Message)
 {

@@ -151,6 +151,31 @@ struct TWorldStoreAccount
     uint32_t nextId = 1;
 };
 
+// The line of a store event: what the player did and its value; throws for a message of another
+// layout.
+QString describeStoreEvent(const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    const uint8_t Event = Cursor.u8();
+    QString Value;
+    if (Event == 0 || Event == 3)
+    {
+        Value = QString::number(Cursor.u32());
+    }
+    else if (Event == 1)
+    {
+        Value = QLatin1Char('\'') + Cursor.str16() + QLatin1Char('\'');
+    }
+    else if (Event == 2)
+    {
+        Value = QString::number(Cursor.u8());
+    }
+    noMoreBytes(Cursor, "the store event");
+    return Value.isEmpty() ? QStringLiteral("store event %1").arg(Event)
+                           : QStringLiteral("store event %1 value %2").arg(Event).arg(Value);
+}
+
 // The coins of the session's account; a session before its character's login keeps its own.
 TWorldStoreAccount& storeAccount(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
@@ -491,6 +516,16 @@ bool TLocalWorldStore::logClientMessage(TLocalWorldServer& Server, const QByteAr
     case clientopcodes::RequestStoreCategories:
         log(Server).write(QStringLiteral("received categories request"));
         return true;
+    case clientopcodes::StoreEvent:
+        try
+        {
+            log(Server).write(QStringLiteral("received ") + describeStoreEvent(Message));
+        }
+        catch (const std::runtime_error&)
+        {
+            log(Server).write(QStringLiteral("received store event (unreadable)"));
+        }
+        return true;
     case clientopcodes::RequestStoreOffers:
         try
         {
@@ -567,24 +602,8 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
     if (Opcode == clientopcodes::StoreEvent)
     {
         // What the player did in the store (viewed an offer, filtered, sorted, closed it) only
-        // feeds the server's statistics: nothing goes back.
-        TWireCursor Cursor(Message);
-        Cursor.u8();
-        const uint8_t Event = Cursor.u8();
-        if (Event == 0 || Event == 3)
-        {
-            Cursor.u32();
-        }
-        else if (Event == 1)
-        {
-            Cursor.str16();
-        }
-        else if (Event == 2)
-        {
-            Cursor.u8();
-        }
-        noMoreBytes(Cursor, "the store event");
-        log(Server).write(QStringLiteral("received store event %1").arg(Event));
+        // feeds the server's statistics: nothing goes back. Reading it checks its layout.
+        (void)describeStoreEvent(Message);
         return true;
     }
     if (Opcode == clientopcodes::GetTransactionDetails)
