@@ -70,7 +70,7 @@ TEST(LocalWorldPreyWire, EachMessageHasTheWireLayout)
         {"running task", TLocalWorldPrey::huntingTaskDataMessage(1, Running),
          QByteArray::fromHex("bb 01 04 2d00 01 5802 2300 03 00000000")},
         {"prices", TLocalWorldPrey::preyPricesMessage(),
-         QByteArray::fromHex("e9 dc050000 01 05 d0070000 b80b0000 05 01")},
+         QByteArray::fromHex("e9 dc050000 01 05 d0070000 b80b0000 01 01")},
         {"wildcards", TLocalWorldPrey::resourceBalanceMessage(10, 3), QByteArray::fromHex("ee 0a 0300000000000000")},
         {"time left", TLocalWorldPrey::preyTimeLeftMessage(1, 90), QByteArray::fromHex("e7 01 5a00")},
     };

@@ -187,6 +187,9 @@ TEST_F(PreyDialogInTheLocalWorld, ABestiaryChoiceShowsTheRacesWithAFilterAndTheW
     ASSERT_TRUE(norva::test::waitWithEvents(
         [&] { return pTasks->getHuntingTaskData().at(0)->getState() == norva::prey::PREY_HUNTING_TASK_STATE_SELECTION_ALL; },
         15000));
+    // Paid with the last prey wildcard, as the confirmation said; the hunting task points stay.
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pPrey->getPreyWildcardAmount() == 0; }, 15000));
+    EXPECT_EQ(pTasks->getTokensAmount(), int(TLocalWorldPrey::StartTokens));
     TDialogTestWindow::settle();
     QQuickItem* pTaskFilter = findItem(pTask, QStringLiteral("taskRaceFilter"));
     ASSERT_TRUE(pTaskFilter->isVisible());

@@ -441,24 +441,25 @@ void answerTaskAction(TPreyState& State, TPreyAnswers& Answers, TWireCursor& Cur
         Slot.freeRerollSeconds = TLocalWorldPrey::FreeRerollWait;
         Answers.taskSlot(State, SlotId);
         return;
+    // A reward reroll and the choice among all races are paid in prey wildcards.
     case TaskRewardReroll:
-        if (!Hunting || State.tokens < TLocalWorldPrey::TaskRewardRerollPrice)
+        if (!Hunting || State.wildcards < TLocalWorldPrey::TaskRewardRerollPrice)
         {
             Answers.error(QStringLiteral("The reward cannot be rerolled now."));
             return;
         }
-        State.tokens -= TLocalWorldPrey::TaskRewardRerollPrice;
+        State.wildcards -= TLocalWorldPrey::TaskRewardRerollPrice;
         Slot.rating = static_cast<uint8_t>(Slot.rating % 5 + 1);
         Answers.taskSlot(State, SlotId);
-        Answers.tokens(State);
+        Answers.wildcards(State);
         return;
     case TaskEnableRaceSelection:
-        if (Slot.state != TLocalWorldPrey::TaskGrid || State.tokens < TLocalWorldPrey::TaskRaceSelectionPrice)
+        if (Slot.state != TLocalWorldPrey::TaskGrid || State.wildcards < TLocalWorldPrey::TaskRaceSelectionPrice)
         {
             Answers.error(QStringLiteral("The races cannot be opened now."));
             return;
         }
-        State.tokens -= TLocalWorldPrey::TaskRaceSelectionPrice;
+        State.wildcards -= TLocalWorldPrey::TaskRaceSelectionPrice;
         Slot.state = TLocalWorldPrey::TaskAll;
         Slot.races.clear();
         for (const uint16_t RaceId : allPreyRaces())
@@ -466,7 +467,7 @@ void answerTaskAction(TPreyState& State, TPreyAnswers& Answers, TWireCursor& Cur
             Slot.races.emplace_back(RaceId, RaceId == TLocalWorldPrey::Bandit);
         }
         Answers.taskSlot(State, SlotId);
-        Answers.tokens(State);
+        Answers.wildcards(State);
         return;
     case TaskStart:
     {

@@ -49,13 +49,13 @@ public:
     // What the character has when it enters the world.
     static constexpr uint32_t StartWildcards = 6;
     static constexpr uint32_t StartTokens = 250;
-    // The prices: the list reroll and the task list reroll in gold, the rest in wildcards or tokens.
+    // The prices: the list reroll and the task list reroll in gold, the rest in prey wildcards.
     static constexpr uint32_t ListRerollPrice = 1500;
     static constexpr uint8_t BonusRerollPrice = 1;
     static constexpr uint8_t ChoosePreyPrice = 5;
     static constexpr uint32_t TaskListRerollPrice = 2000;
     static constexpr uint32_t TaskCancelPrice = 3000;
-    static constexpr uint8_t TaskRaceSelectionPrice = 5;
+    static constexpr uint8_t TaskRaceSelectionPrice = 1;
     static constexpr uint8_t TaskRewardRerollPrice = 1;
     // Seconds an active prey lasts, and seconds until the next free list reroll after one.
     static constexpr uint16_t PreyDuration = 7200;
