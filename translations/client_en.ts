@@ -7239,12 +7239,12 @@ Stamina malus: x%1</translation>
         <translation>No hunting task available</translation>
     </message>
     <message id="prey_widget_time_left">
-        <source>%1 left</source>
-        <translation>%1 left</translation>
+        <source>%1</source>
+        <translation>%1</translation>
     </message>
     <message id="prey_widget_time_left_clock">
-        <source>%1 h left</source>
-        <translation>%1 h left</translation>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
     </message>
     <message id="prey_widget_time_left_tooltip">
         <source>Time left of the prey bonus: %1</source>

@@ -78,51 +78,45 @@ NorvaSidebarWidget {
                         y: 2
                         spacing: 1
 
-                        NorvaText {
-                            objectName: "preySlotText"
-                            width: parent.width
-                            elide: Text.ElideRight
-                            font.pixelSize: 10
-                            text: {
-                                var view = preySlot.slotView
-                                if (!view)
-                                    return ""
-                                if (view.isActive)
-                                    return view.monsterName
-                                if (view.isLocked)
-                                    return qsTrId("prey_widget_slot_locked")
-                                if (view.isSelecting)
-                                    return qsTrId("prey_widget_slot_selecting")
-                                return qsTrId("prey_widget_slot_inactive")
-                            }
-                            tooltipText: preySlot.slotView && preySlot.slotView.isActive
-                                         ? preySlot.slotView.preyDescription : ""
-                        }
-                        // The grade's stars beside the time left, which says it is a time: a
+                        // The monster's name beside its time left, which says it is a time: a
                         // clock text reads as hours and minutes.
                         Item {
                             width: parent.width
-                            height: preySlotGrade.height
-                            visible: preySlot.slotView ? preySlot.slotView.isActive : false
+                            height: preySlotText.height
 
                             NorvaText {
-                                id: preySlotGrade
-                                objectName: "preySlotGrade"
-                                font.pixelSize: 9
-                                color: "#f0d060"
-                                text: preySlot.slotView ? preySlot.slotView.bonusGradeText : ""
-                                tooltipText: preySlot.slotView ? preySlot.slotView.bonusTypeText + " "
-                                                                 + preySlot.slotView.bonusValueText : ""
+                                id: preySlotText
+                                objectName: "preySlotText"
+                                anchors.left: parent.left
+                                anchors.right: preySlotTimeLeftText.left
+                                anchors.rightMargin: 3
+                                elide: Text.ElideRight
+                                font.pixelSize: 10
+                                text: {
+                                    var view = preySlot.slotView
+                                    if (!view)
+                                        return ""
+                                    if (view.isActive)
+                                        return view.monsterName
+                                    if (view.isLocked)
+                                        return qsTrId("prey_widget_slot_locked")
+                                    if (view.isSelecting)
+                                        return qsTrId("prey_widget_slot_selecting")
+                                    return qsTrId("prey_widget_slot_inactive")
+                                }
+                                tooltipText: preySlot.slotView && preySlot.slotView.isActive
+                                             ? preySlot.slotView.preyDescription : ""
                             }
                             NorvaText {
                                 id: preySlotTimeLeftText
                                 objectName: "preySlotTimeLeftText"
-                                readonly property string timeLeft: preySlot.slotView ? preySlot.slotView.timeLeft : ""
+                                readonly property string timeLeft: preySlot.slotView && preySlot.slotView.isActive
+                                                                   ? preySlot.slotView.timeLeft : ""
                                 readonly property bool isClock: timeLeft.indexOf(":") >= 0
                                 anchors.right: parent.right
-                                anchors.left: preySlotGrade.right
-                                anchors.leftMargin: 3
-                                horizontalAlignment: Text.AlignRight
+                                anchors.verticalCenter: preySlotText.verticalCenter
+                                width: Math.min(implicitWidth, parent.width * 0.6)
+                                visible: timeLeft !== ""
                                 elide: Text.ElideRight
                                 font.pixelSize: 9
                                 text: timeLeft === "" ? ""
@@ -132,6 +126,15 @@ NorvaSidebarWidget {
                                              : isClock ? qsTrId("prey_widget_time_left_clock_tooltip").arg(timeLeft)
                                              : qsTrId("prey_widget_time_left_tooltip").arg(timeLeft)
                             }
+                        }
+                        NorvaText {
+                            objectName: "preySlotGrade"
+                            visible: preySlot.slotView ? preySlot.slotView.isActive : false
+                            font.pixelSize: 9
+                            color: "#f0d060"
+                            text: preySlot.slotView ? preySlot.slotView.bonusGradeText : ""
+                            tooltipText: preySlot.slotView ? preySlot.slotView.bonusTypeText + " "
+                                                             + preySlot.slotView.bonusValueText : ""
                         }
                         SlimProgressbar {
                             objectName: "preySlotTimeLeft"

@@ -112,7 +112,7 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
     EXPECT_EQ(dailyRewardTexts[0], QStringLiteral("You collected the reward of day 1: 2 short sword."));
     ASSERT_TRUE(waitFor([&] { return pStorage->getDailyRewardHistory().size() == 3u; }));
     EXPECT_EQ(pStorage->getDailyRewardHistory().back().description,
-              QStringLiteral("Collected the reward of day 1: 2 short sword"));
+              QStringLiteral("Collected day 1: 2 short sword"));
     EXPECT_EQ(pStorage->getDailyRewardHistory().back().newRewardStreakLength, TLocalWorldDailyReward::StreakLength + 1);
     ASSERT_TRUE(waitFor([&] { return pStorage->getNextDailyRewardPosition() == 1; }));
     EXPECT_EQ(pStorage->getDailyRewardStreakState(), norva::qmlcomponents::TNorvaEnumsQmlType::AlreadyCollected);

@@ -338,7 +338,7 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
         const QString What = Objects.isEmpty() ? QStringLiteral("the bundle of day %1").arg(Day + 1)
                                                : Objects.join(QStringLiteral(", "));
         State.history.push_back({static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()), 0,
-                                 QStringLiteral("Collected the reward of day %1: %2").arg(Day + 1).arg(What),
+                                 QStringLiteral("Collected day %1: %2").arg(Day + 1).arg(What),
                                  State.streakLength});
         std::vector<TRewardMessage> Answer = {collectionStateMessage(false)};
         // A collection away from a shrine spends one of the character's instant reward accesses.
