@@ -209,6 +209,12 @@ TEST_F(LocalWorldPrey, PreyAndHuntingTaskRequestsAreAnsweredAndLogged)
     handler->sendListReroll(1);
     ASSERT_TRUE(wait([this] { return prey(1).getMonsterList().at(0).name == QStringLiteral("Slime"); })) << output();
     EXPECT_NE(prey(1).getFreeListRerollTime(), 0u);
+    // The next one is no longer free: its 1,500 gold are more than the character has.
+    handler->sendListReroll(1);
+    ASSERT_TRUE(wait([this] { return serverTexts.size() == 1; })) << output();
+    EXPECT_EQ(serverTexts.takeFirst(),
+              QStringLiteral("You do not have enough gold: the list reroll costs 1,500 gold, you have 1,250 gold."));
+    EXPECT_EQ(prey(1).getMonsterList().at(0).name, QStringLiteral("Slime"));
     handler->sendSelectMonsterFromList(1, 2);
     ASSERT_TRUE(wait([this] { return prey(1).getState() == norva::prey::PREY_STATE_ACTIVE; })) << output();
     EXPECT_EQ(prey(1).getMonsterInformation().name, QStringLiteral("Cave Troll"));

@@ -39,6 +39,18 @@ uint8_t TLocalWorldCharacterDefinition::vocationOfName(const QString& Name)
     return 0;
 }
 
+bool TLocalWorldCharacter::payGold(uint64_t Gold)
+{
+    if (inventoryGold + bankGold < Gold)
+    {
+        return false;
+    }
+    const uint64_t FromInventory = std::min(Gold, inventoryGold);
+    inventoryGold -= FromInventory;
+    bankGold -= Gold - FromInventory;
+    return true;
+}
+
 bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, uint32_t FirstId,
                                                   std::vector<TLocalWorldCharacterDefinition>& Definitions,
                                                   QString& Error)

@@ -107,6 +107,10 @@ struct TLocalWorldCharacter
     static std::shared_ptr<TLocalWorldCharacter> make(const TLocalWorldMapDescription& Map,
                                                       const TLocalWorldCharacterDefinition& Definition);
 
+    // Takes Gold from the carried coins first, then from the bank; false, and nothing taken, when
+    // the character has less than that.
+    bool payGold(uint64_t Gold);
+
     // The experience at which Level begins.
     static uint64_t experienceForLevel(uint16_t Level);
     // Adds Points to the experience; the level and the per cent of the next one follow it.

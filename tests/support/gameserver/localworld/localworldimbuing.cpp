@@ -181,20 +181,6 @@ QString goldText(uint64_t Gold)
     return QLocale(QLocale::English).toString(static_cast<qulonglong>(Gold));
 }
 
-// Takes Cost from the carried coins first, then from the bank; false, and nothing taken, when the
-// character has less gold than that.
-bool payGold(TLocalWorldCharacter& Character, uint64_t Cost)
-{
-    if (Character.inventoryGold + Character.bankGold < Cost)
-    {
-        return false;
-    }
-    const uint64_t FromInventory = std::min(Cost, Character.inventoryGold);
-    Character.inventoryGold -= FromInventory;
-    Character.bankGold -= Cost - FromInventory;
-    return true;
-}
-
 QString notEnoughGold(const QString& What, uint64_t Cost, const TLocalWorldCharacter& Character)
 {
     return QStringLiteral("You do not have enough gold: %1 costs %2 gold, you have %3 gold.")
@@ -233,7 +219,7 @@ std::pair<uint8_t, QString> applyWorldImbuement(TImbuingState& State, TLocalWorl
     }
     const uint64_t Cost =
         uint64_t(pImbuement->goldCost) + (ProtectionCharm ? uint64_t(pImbuement->protectionGoldCost) : 0);
-    if (!payGold(Character, Cost))
+    if (!Character.payGold(Cost))
     {
         return {ImbuingFailed, notEnoughGold(pImbuement->name, Cost, Character)};
     }
@@ -382,7 +368,7 @@ bool TLocalWorldImbuing::readClientMessage(TLocalWorldServer& Server, TLocalWorl
                 {imbuingMessageDialog(ClearingFailed, QStringLiteral("There is nothing to clear in that slot."))});
             return true;
         }
-        if (!payGold(*Session.character, ClearingGoldCost))
+        if (!Session.character->payGold(ClearingGoldCost))
         {
             sendImbuingMessages(
                 Server, Session, Log,
