@@ -3727,6 +3727,10 @@
         <source>Receiving character:</source>
         <translation>Receiving character:</translation>
     </message>
+    <message id="transfer_credits_amount">
+        <source>Coins to transfer: %1</source>
+        <translation>Coins to transfer: %1</translation>
+    </message>
     <message id="transfer_credits_transfer">
         <source>Transfer</source>
         <translation>Transfer</translation>
@@ -6950,8 +6954,8 @@ Stamina malus: x%1</translation>
         <translation>This costs %1 %2, all you own. Do you want to continue?</translation>
     </message>
     <message id="prey_confirm_use_prey_wildcard_not_possible">
-        <source>You do not have enough %1.</source>
-        <translation>You do not have enough %1.</translation>
+        <source>You do not have enough %1. The + beside your prey wildcards opens the store at their offer.</source>
+        <translation>You do not have enough %1. The + beside your prey wildcards opens the store at their offer.</translation>
     </message>
     <message id="prey_confirm_list_reroll_caption">
         <source>Reroll List</source>
@@ -7041,6 +7045,14 @@ Stamina malus: x%1</translation>
         <source>Time left: %1</source>
         <translation>Time left: %1</translation>
     </message>
+    <message id="prey_dialog_time_left_clock">
+        <source>Time left: %1 h</source>
+        <translation>Time left: %1 h</translation>
+    </message>
+    <message id="prey_dialog_free_list_reroll_in_clock">
+        <source>Free list reroll in %1 h</source>
+        <translation>Free list reroll in %1 h</translation>
+    </message>
     <message id="prey_dialog_free_list_reroll_in">
         <source>Free list reroll in %1</source>
         <translation>Free list reroll in %1</translation>
@@ -7108,6 +7120,34 @@ Stamina malus: x%1</translation>
     <message id="prey_dialog_claim_reward">
         <source>Claim Reward</source>
         <translation>Claim Reward</translation>
+    </message>
+    <message id="prey_dialog_bestiary_caption">
+        <source>Choose a creature from the bestiary:</source>
+        <translation>Choose a creature from the bestiary:</translation>
+    </message>
+    <message id="prey_dialog_bestiary_filter">
+        <source>Filter by name:</source>
+        <translation>Filter by name:</translation>
+    </message>
+    <message id="prey_dialog_bestiary_race_hunted">
+        <source>%1 (hunting task)</source>
+        <translation>%1 (hunting task)</translation>
+    </message>
+    <message id="prey_dialog_bestiary_empty">
+        <source>No creature is offered.</source>
+        <translation>No creature is offered.</translation>
+    </message>
+    <message id="prey_dialog_bestiary_no_match">
+        <source>No creature matches the filter.</source>
+        <translation>No creature matches the filter.</translation>
+    </message>
+    <message id="prey_dialog_bestiary_confirm">
+        <source>Choose %1</source>
+        <translation>Choose %1</translation>
+    </message>
+    <message id="prey_dialog_bestiary_pick_first">
+        <source>Pick a creature above</source>
+        <translation>Pick a creature above</translation>
     </message>
     <!-- The prey slot views and the prey sidebar widget. -->
     <message id="prey_bonus_type_damage_boost">
@@ -7205,6 +7245,30 @@ Stamina malus: x%1</translation>
     <message id="prey_widget_task_exhausted">
         <source>No hunting task available</source>
         <translation>No hunting task available</translation>
+    </message>
+    <message id="prey_widget_time_left">
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message id="prey_widget_time_left_clock">
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message id="prey_widget_time_left_tooltip">
+        <source>Time left of the prey bonus: %1</source>
+        <translation>Time left of the prey bonus: %1</translation>
+    </message>
+    <message id="prey_widget_time_left_clock_tooltip">
+        <source>Time left of the prey bonus: %1 (hours:minutes)</source>
+        <translation>Time left of the prey bonus: %1 (hours:minutes)</translation>
+    </message>
+    <message id="prey_widget_task_kills">
+        <source>%1 of %2 killed</source>
+        <translation>%1 of %2 killed</translation>
+    </message>
+    <message id="prey_widget_task_kills_tooltip">
+        <source>Hunting task: %1 of %2 creatures killed</source>
+        <translation>Hunting task: %1 of %2 creatures killed</translation>
     </message>
     <message id="prey_widget_open_hunting_tasks">
         <source>Hunting Tasks</source>
@@ -8336,6 +8400,46 @@ need %2</translation>
     <message id="rewardwall_resting_area_bonus_level">
         <source>Bonus at %1</source>
         <translation>Bonus at %1</translation>
+    </message>
+    <message id="rewardwall_history_caption">
+        <source>History of the reward wall</source>
+        <translation>History of the reward wall</translation>
+    </message>
+    <message id="rewardwall_history_empty">
+        <source>No history to show yet: the History button asks for it.</source>
+        <translation>No history to show yet: the History button asks for it.</translation>
+    </message>
+    <message id="rewardwall_streak_state_already_collected">
+        <source>Today's reward is collected: the streak goes on.</source>
+        <translation>Today's reward is collected: the streak goes on.</translation>
+    </message>
+    <message id="rewardwall_streak_state_running">
+        <source>The streak runs: collect today's reward to keep it.</source>
+        <translation>The streak runs: collect today's reward to keep it.</translation>
+    </message>
+    <message id="rewardwall_streak_state_frozen">
+        <source>The streak is frozen.</source>
+        <translation>The streak is frozen.</translation>
+    </message>
+    <message id="rewardwall_streak_state_never_collected">
+        <source>No reward collected yet.</source>
+        <translation>No reward collected yet.</translation>
+    </message>
+    <message id="rewardwall_streak_state_expired">
+        <source>The streak has expired.</source>
+        <translation>The streak has expired.</translation>
+    </message>
+    <message id="rewardwall_jokers_needed">
+        <source>Jokers needed to keep the streak: %1</source>
+        <translation>Jokers needed to keep the streak: %1</translation>
+    </message>
+    <message id="rewardwall_day_unlocks_in_clock">
+        <source>in %1 h</source>
+        <translation>in %1 h</translation>
+    </message>
+    <message id="rewardwall_day_unlocks_in">
+        <source>in %1</source>
+        <translation>in %1</translation>
     </message>
     <message id="rewardwall_history_entry">
         <source>%1  %2 (new streak length: %3)</source>
@@ -10095,6 +10199,22 @@ need %2</translation>
     <message id="store_history_details">
         <source>Details</source>
         <translation>Details</translation>
+    </message>
+    <message id="store_history_empty">
+        <source>No coin transactions yet.</source>
+        <translation>No coin transactions yet.</translation>
+    </message>
+    <message id="store_history_heading_change">
+        <source>Coins</source>
+        <translation>Coins</translation>
+    </message>
+    <message id="store_history_heading_date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="store_history_heading_description">
+        <source>Description</source>
+        <translation>Description</translation>
     </message>
     <message id="store_history_page">
         <source>Page %1 of %2</source>

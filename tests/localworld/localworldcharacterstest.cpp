@@ -25,10 +25,12 @@
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_highscores.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
 
@@ -133,6 +135,12 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
                     blessingsDialogs.push_back(
                         Message->GetExtension(pbchar::GameserverMessageBlessingsDialog::extension));
                 }
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_CREDITBALANCE)
+                {
+                    storeCoins.push_back(Message->GetExtension(pbchar::GameserverMessageCreditBalance::extension)
+                                             .balance()
+                                             .total_balance());
+                }
                 if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_HIGHSCORES)
                 {
                     highscores.push_back(Message->GetExtension(pbchar::GameserverMessageHighscores::extension));
@@ -170,6 +178,8 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
     QStringList presets;
     std::vector<pbchar::GameserverMessageHighscores> highscores;
     std::vector<pbchar::GameserverMessageBlessingsDialog> blessingsDialogs;
+    // The store coins of each balance the world sent, in order.
+    std::vector<int32_t> storeCoins;
 };
 
 TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsItsDefinition)
@@ -235,6 +245,9 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
         const auto Charged = std::count_if(Dialog.blessings().begin(), Dialog.blessings().end(),
                                            [](const auto& Blessing) { return Blessing.charges() > 0; });
         EXPECT_EQ(static_cast<uint32_t>(Charged), pCombat->getMessage().blessings());
+        // What a promotion takes off the loss at death is a share of it, promoted or not.
+        EXPECT_EQ(Dialog.is_promoted(), Case.vocation >= 10);
+        EXPECT_EQ(Dialog.loss_reduction(), 30u);
         // The character knows the world's spells, among them one of every vocation (29).
         EXPECT_EQ(Player.getKnownSpells().count(29), 1u);
         EXPECT_GE(Player.getKnownSpells().size(), 2u);
@@ -253,6 +266,31 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
 // The highscores rows are the accounts' characters as the character model tells them: the level,
 // vocation and experience the character list and the character page show, the session's own row
 // as it plays, a kill's experience included; the magic level orders them in its category.
+TEST(LocalWorldCharacters, TheCharactersOfOneAccountShareItsStoreCoins)
+{
+    norva::test::TListeningLocalWorldServer Server(worldOfTheAccounts());
+    // The knight spends 15 coins of the account; the sorcerer of the same account enters with what
+    // is left, the other account's character with its own.
+    TCharacterClient Knight;
+    ASSERT_TRUE(Knight.enter(Server, QStringLiteral("Local Knight")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Knight.storeCoins.empty(); }));
+    const int32_t Coins = Knight.storeCoins.back();
+    pbchar::GameclientMessageBuyStoreOffer Purchase;
+    Purchase.set_offer_id(2002);
+    Knight.queue->sendBuyStoreOffer(Purchase);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Knight.storeCoins.size() == 2; }));
+    EXPECT_EQ(Knight.storeCoins.back(), Coins - 15);
+
+    TCharacterClient Sorcerer;
+    ASSERT_TRUE(Sorcerer.enter(Server, QStringLiteral("Local Sorcerer")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Sorcerer.storeCoins.empty(); }));
+    EXPECT_EQ(Sorcerer.storeCoins.front(), Coins - 15);
+    TCharacterClient Other;
+    ASSERT_TRUE(Other.enter(Server, QStringLiteral("Other")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Other.storeCoins.empty(); }));
+    EXPECT_EQ(Other.storeCoins.front(), Coins);
+}
+
 TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAndPlayTellThem)
 {
     const TLocalWorldDescription World = worldOfTheAccounts();

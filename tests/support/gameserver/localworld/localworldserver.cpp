@@ -438,6 +438,17 @@ void TLocalWorldServer::readLogin(TSession& Session, const QByteArray& Payload)
     sendMessages(Session, {loginSuccessMessage(m_World, Session.character->creature.id), pendingStateEnteredMessage()});
 }
 
+TLocalWorldSessionStates& TLocalWorldServer::accountStates(const TLocalWorldCharacter& Character)
+{
+    return Character.account.isEmpty() ? characterStates(Character)
+                                       : m_LastingStates[QStringLiteral("account ") + Character.account];
+}
+
+TLocalWorldSessionStates& TLocalWorldServer::characterStates(const TLocalWorldCharacter& Character)
+{
+    return m_LastingStates[QStringLiteral("character ") + Character.creature.name];
+}
+
 void TLocalWorldServer::readSecondaryLogin(TSession& Session, const QByteArray& Payload)
 {
     TWireCursor cursor(Payload);

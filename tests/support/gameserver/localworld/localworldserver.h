@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -208,6 +209,12 @@ public:
     const std::vector<TLocalWorldLogin>& getLogins() const { return m_Logins; }
     const std::vector<TLocalWorldSecondaryLogin>& getSecondaryLogins() const { return m_SecondaryLogins; }
 
+    // What features keep beyond one session, one slot per type as in a session: the states of
+    // the account Character belongs to (all its characters share them), and those of Character
+    // alone. A character of no account is an account of its own.
+    TLocalWorldSessionStates& accountStates(const TLocalWorldCharacter& Character);
+    TLocalWorldSessionStates& characterStates(const TLocalWorldCharacter& Character);
+
     // Offers the client a secondary connection; its secondary login must return Token.
     void sendReadyForSecondaryConnection(TSession& Session, const QString& Token);
 
@@ -297,6 +304,9 @@ private:
     QString m_SecondaryToken;
     std::vector<std::unique_ptr<TLocalWorldFeature>> m_Features;
     TLocalWorldDispatch m_Dispatch;
+    // The lasting states by account ("account " and its e-mail) and by character ("character "
+    // and its name).
+    std::map<QString, TLocalWorldSessionStates> m_LastingStates;
 };
 
 // A local world server for a test, with this program's key, listening on a free port of every IPv4
