@@ -3781,6 +3781,10 @@
         <source>Featured</source>
         <translation>Featured</translation>
     </message>
+    <message id="charactertrade_featured_counts">
+        <source>Featured items: %1, highlights: %2</source>
+        <translation>Featured items: %1, highlights: %2</translation>
+    </message>
     <message id="charactertrade_check_button">
         <source>Check</source>
         <translation>Check</translation>
@@ -5390,6 +5394,12 @@ Stamina malus: x%1</translation>
     <message id="npc_trade_available">
         <source>Available:</source>
         <translation>Available:</translation>
+    </message>
+    <message id="npc_trade_gold_balances">
+        <source>In the bank: %1
+Carried: %2</source>
+        <translation>In the bank: %1
+Carried: %2</translation>
     </message>
     <message id="npc_trade_item_price_and_weight">
         <source>Price %1, %2 oz</source>
@@ -9680,6 +9690,10 @@ need %2</translation>
         <source>Start immediately</source>
         <translation>Start immediately</translation>
     </message>
+    <message id="teamfinder_start_time">
+        <source>Start time:</source>
+        <translation>Start time:</translation>
+    </message>
     <message id="teamfinder_date_time_local_sever">
         <source>%1 (local time)
 %2 (server time)</source>
@@ -9707,8 +9721,12 @@ need %2</translation>
         <translation>Leave team</translation>
     </message>
     <message id="teamfinder_member_counts">
-        <source>Accepted: %1, applications: %2, invited: %3</source>
-        <translation>Accepted: %1, applications: %2, invited: %3</translation>
+        <source>Accepted: %1, applications: %2, invited: %3, rejected: %4</source>
+        <translation>Accepted: %1, applications: %2, invited: %3, rejected: %4</translation>
+    </message>
+    <message id="teamfinder_vocation_counts">
+        <source>Accepted knights: %1, paladins: %2, sorcerers: %3, druids: %4</source>
+        <translation>Accepted knights: %1, paladins: %2, sorcerers: %3, druids: %4</translation>
     </message>
     <message id="teamfinder_min_level">
         <source>Lowest level</source>
