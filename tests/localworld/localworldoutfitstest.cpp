@@ -11,6 +11,7 @@
 #include "support/localworldlink/localworldlink.h"
 
 #include "protobuf/assets/appearances.pb.h"
+#include "protobuf/assets/staticdata.pb.h"
 #include "protobuf/protocol/characterrecords.pb.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -176,6 +178,16 @@ TEST(LocalWorldOutfitOffers, EveryOfferedOutfitMountAndFamiliarIsAnOutfitOfTheAs
     {
         Outfits.insert(Outfit.id());
     }
+    // The cave troll wears a look of its own, not the one the world's characters wear.
+    norva::protobuf::staticdata::StaticData Static;
+    const QByteArray StaticBytes = norva::test::assetgen::makeStaticData();
+    ASSERT_TRUE(Static.ParseFromArray(StaticBytes.constData(), StaticBytes.size()));
+    const auto Troll = std::find_if(Static.monsters().begin(), Static.monsters().end(),
+                                    [](const auto& Monster) { return Monster.name() == "cave troll"; });
+    ASSERT_NE(Troll, Static.monsters().end());
+    EXPECT_EQ(Outfits.count(Troll->outfit().outfit_type_id()), 1u);
+    EXPECT_NE(Troll->outfit().outfit_type_id(), norva::test::TLocalWorldMapDescription::makeDefault().playerOutfit);
+
     using Inspection = norva::test::TLocalWorldInspection;
     for (const auto& List : {Inspection::offeredOutfits(), Inspection::offeredMounts(), Inspection::offeredFamiliars()})
     {
