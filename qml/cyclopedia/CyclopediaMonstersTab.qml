@@ -153,7 +153,8 @@ Item {
         onPageRequested: monstersTab.controller.requestMonsterPageSwitch(page)
         tile: MouseArea {
             objectName: "raceTile"
-            width: 110
+            // Wide enough for the knowledge line under the name.
+            width: 140
             height: 60
             onClicked: monstersTab.controller.onMonsterRaceClicked(tileData.raceID)
             Column {
