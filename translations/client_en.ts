@@ -3395,6 +3395,10 @@
         <source>Exit Game</source>
         <translation>Exit Game</translation>
     </message>
+    <message id="startscreen_new_event_today">
+        <source>A new event began today!</source>
+        <translation>A new event began today!</translation>
+    </message>
     <message id="startscreen_players_online">
         <source>Players online:</source>
         <translation>Players online:</translation>
@@ -3414,6 +3418,14 @@
     <message id="startscreen_boosted_creature">
         <source>Boosted creature:</source>
         <translation>Boosted creature:</translation>
+    </message>
+    <message id="startscreen_events_current">
+        <source>Events today:</source>
+        <translation>Events today:</translation>
+    </message>
+    <message id="startscreen_events_upcoming">
+        <source>Events to come:</source>
+        <translation>Events to come:</translation>
     </message>
     <message id="startscreen_game_website">
         <source>Website</source>
@@ -8045,6 +8057,14 @@ need %2</translation>
         <source>Store</source>
         <translation>Store</translation>
     </message>
+    <message id="outfit_dialog_show_floor">
+        <source>Show floor</source>
+        <translation>Show floor</translation>
+    </message>
+    <message id="outfit_dialog_show_movement">
+        <source>Show movement</source>
+        <translation>Show movement</translation>
+    </message>
     <message id="outfit_dialog_second_addon">
         <source>Addon 2</source>
         <translation>Addon 2</translation>
@@ -8056,6 +8076,34 @@ need %2</translation>
     <message id="outfit_dialog_paste">
         <source>Paste</source>
         <translation>Paste</translation>
+    </message>
+    <message id="outfit_dialog_familiars">
+        <source>Familiars</source>
+        <translation>Familiars</translation>
+    </message>
+    <message id="outfit_dialog_mounts">
+        <source>Mounts</source>
+        <translation>Mounts</translation>
+    </message>
+    <message id="outfit_dialog_name_filter">
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message id="outfit_dialog_no_presets">
+        <source>No presets yet: "Save as Preset" keeps the current choice as one.</source>
+        <translation>No presets yet: "Save as Preset" keeps the current choice as one.</translation>
+    </message>
+    <message id="outfit_dialog_outfits">
+        <source>Outfits</source>
+        <translation>Outfits</translation>
+    </message>
+    <message id="outfit_dialog_own_mounts_only">
+        <source>Only own mounts</source>
+        <translation>Only own mounts</translation>
+    </message>
+    <message id="outfit_dialog_own_outfits_only">
+        <source>Only own outfits</source>
+        <translation>Only own outfits</translation>
     </message>
     <message id="outfit_dialog_presets">
         <source>Presets</source>
@@ -8244,6 +8292,10 @@ need %2</translation>
     <message id="charinfo_achievements_sort_grade">
         <source>Grade</source>
         <translation>Grade</translation>
+    </message>
+    <message id="charinfo_achievements_summary">
+        <source>Achievement points: %1. Achievements: %2 of %3, secret ones: %4 of %5.</source>
+        <translation>Achievement points: %1. Achievements: %2 of %3, secret ones: %4 of %5.</translation>
     </message>
     <message id="charinfo_achievements_filter_all">
         <source>All</source>
@@ -8701,13 +8753,25 @@ need %2</translation>
         <source>Bestiary Tracker</source>
         <translation>Bestiary Tracker</translation>
     </message>
+    <message id="bestiary_tracker_complete">
+        <source>Complete</source>
+        <translation>Complete</translation>
+    </message>
     <message id="bestiary_tracker_options_tooltip">
         <source>Choose the order of the tracked creatures</source>
         <translation>Choose the order of the tracked creatures</translation>
     </message>
+    <message id="bestiary_tracker_kills_tooltip">
+        <source>%1 of %2 kills for full knowledge</source>
+        <translation>%1 of %2 kills for full knowledge</translation>
+    </message>
     <message id="bestiary_tracker_open_bestiary">
         <source>Open Bestiary</source>
         <translation>Open Bestiary</translation>
+    </message>
+    <message id="bestiary_tracker_remaining_kills">
+        <source>%1 kills left</source>
+        <translation>%1 kills left</translation>
     </message>
     <message id="bestiary_tracker_sort_name">
         <source>Sort by Name</source>
@@ -8732,6 +8796,10 @@ need %2</translation>
     <message id="bestiary_tracker_stop_tracking">
         <source>Stop Tracking %1</source>
         <translation>Stop Tracking %1</translation>
+    </message>
+    <message id="monsters_classification_known">
+        <source>%1 of %2 known</source>
+        <translation>%1 of %2 known</translation>
     </message>
     <message id="monsters_unknown_data">
         <source>?</source>
@@ -10852,6 +10920,22 @@ need %2</translation>
         <source>Ranks %1 to %2: tournament coins %3, coins %4, vouchers %5</source>
         <translation>Ranks %1 to %2: tournament coins %3, coins %4, vouchers %5</translation>
     </message>
+    <message id="tournament_information_rules_heading">
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message id="tournament_information_scores_heading">
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message id="tournament_information_rewards_heading">
+        <source>Rewards</source>
+        <translation>Rewards</translation>
+    </message>
+    <message id="tournament_information_score_row">
+        <source>%1: %2 points</source>
+        <translation>%1: %2 points</translation>
+    </message>
     <message id="tournament_information_buy_regular_ticket">
         <source>Buy Regular Ticket</source>
         <translation>Buy Regular Ticket</translation>
@@ -10946,8 +11030,16 @@ need %2</translation>
     </message>
     <!-- The news dialog, the news status line and the event calendar. -->
     <message id="news_dialog_caption">
-        <source>News</source>
-        <translation>News</translation>
+        <source>Compendium</source>
+        <translation>Compendium</translation>
+    </message>
+    <message id="news_loading_entries">
+        <source>The news of this category are being loaded.</source>
+        <translation>The news of this category are being loaded.</translation>
+    </message>
+    <message id="news_no_entries">
+        <source>There are no news in this category.</source>
+        <translation>There are no news in this category.</translation>
     </message>
     <message id="news_unread_mark">
         <source>[new]</source>

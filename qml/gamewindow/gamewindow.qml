@@ -366,6 +366,45 @@ Item {
                       + (gameWindow.controller !== null ? gameWindow.controller.boostedCreatureName : "")
             }
 
+            // The events of today and those that start next, each in its colours; a tooltip
+            // describes them, and an event that began today is announced.
+            Repeater {
+                model: [
+                    { "name": "current", "caption": qsTrId("startscreen_events_current"),
+                      "events": gameWindow.controller ? gameWindow.controller.eventsScheduleCurrent : [],
+                      "tooltip": gameWindow.controller ? [gameWindow.controller.eventsScheduleCurrentTooltip,
+                                                          gameWindow.controller.eventsScheduleCurrentSeasonalTooltip]
+                                                         .filter(function(Part) { return Part !== "" }).join("<br><br>\n")
+                                                       : "" },
+                    { "name": "upcoming", "caption": qsTrId("startscreen_events_upcoming"),
+                      "events": gameWindow.controller ? gameWindow.controller.eventsScheduleUpcoming : [],
+                      "tooltip": gameWindow.controller ? [gameWindow.controller.eventsScheduleUpcomingTooltip,
+                                                          gameWindow.controller.eventsScheduleUpcomingSeasonalTooltip]
+                                                         .filter(function(Part) { return Part !== "" }).join("<br><br>\n")
+                                                       : "" }
+                ]
+                delegate: NorvaText {
+                    objectName: modelData.name + "EventsText"
+                    visible: modelData.events.length > 0 || modelData.tooltip !== ""
+                    Layout.maximumWidth: 320
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.StyledText
+                    text: modelData.caption + " " + modelData.events.map(function(Event) {
+                        // The server's titles are text, never markup.
+                        var Title = String(Event.title).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                        return "<font color=\"" + Event.primaryColor + "\">" + Title + "</font>"
+                    }).join(", ")
+                    tooltipText: modelData.tooltip
+                }
+            }
+
+            NorvaText {
+                objectName: "newEventTodayText"
+                visible: gameWindow.controller !== null && gameWindow.controller.newEventToday
+                text: qsTrId("startscreen_new_event_today")
+                color: NorvaStyle.gold1
+            }
+
             RowLayout {
                 NorvaButton {
                     objectName: "norvaLogoButton"

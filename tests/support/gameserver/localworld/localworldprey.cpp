@@ -562,7 +562,7 @@ std::vector<TLocalWorldPrey::TMonster> TLocalWorldPrey::worldMonsters()
 {
     const auto Outfit = static_cast<uint16_t>(assetgen::ids::Outfit);
     const auto SmallOutfit = static_cast<uint16_t>(assetgen::ids::SmallOutfit);
-    return {{CaveTroll, QStringLiteral("cave troll"), Outfit},
+    return {{CaveTroll, QStringLiteral("cave troll"), static_cast<uint16_t>(assetgen::ids::TrollOutfit)},
             {Slime, QStringLiteral("slime"), SmallOutfit},
             {Bandit, QStringLiteral("bandit"), Outfit}};
 }
