@@ -107,10 +107,13 @@ NorvaDialog {
                     }
                     NorvaText {
                         objectName: "entryCount"
+                        anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.margins: 2
-                        text: entry ? entry.countString.split("\u009c")[0] : ""
+                        horizontalAlignment: Text.AlignRight
+                        elide: Text.ElideRight
+                        text: entry ? entry.countString : ""
                         textFormat: Text.PlainText
                         styleType: "Dialog"
                     }

@@ -14,8 +14,7 @@ ColumnLayout {
     // A price holds several renderings joined by U+009C; the text around it goes with each one, so
     // whichever rendering fits still reads as a price.
     function priceText(textId, price) {
-        return price.split("\u009c").map(function(rendering) { return qsTrId(textId).arg(rendering) })
-                    .join("\u009c")
+        return NorvaStyle.mapRenderings(price, function(rendering) { return qsTrId(textId).arg(rendering) })
     }
 
     RowLayout {
@@ -118,11 +117,13 @@ ColumnLayout {
                         objectName: "freeListRerollText"
                         Layout.fillWidth: true
                         visible: !slotFrame.slotView.isLocked
-                        // The countdown's long variant, after its label.
+                        // The countdown after its label, in its first variant that fits.
+                        elide: Text.ElideRight
                         text: slotFrame.slotView.hasFreeListReroll
                               ? qsTrId("prey_list_reroll_is_free")
-                              : qsTrId("prey_dialog_free_list_reroll_in")
-                                .arg(slotFrame.slotView.timeToFreeListReroll.split("\u009c")[0])
+                              : NorvaStyle.mapRenderings(slotFrame.slotView.timeToFreeListReroll, function(rendering) {
+                                    return qsTrId("prey_dialog_free_list_reroll_in").arg(rendering)
+                                })
                         textFormat: Text.PlainText
                         styleType: "Dialog"
                     }

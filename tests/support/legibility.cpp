@@ -1,5 +1,7 @@
 #include "support/legibility.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -142,7 +144,7 @@ void checkText(QQuickItem* pText, const QImage& Picture, const QQuickItem* pRoot
     {
         return;
     }
-    if (Elision && pText->property("truncated").toBool())
+    if (Elision && isTextCut(pText))
     {
         Faults << QStringLiteral("%1 is elided in %2 px of %3 px")
                       .arg(textWhere(pText, pRoot))
@@ -264,6 +266,24 @@ QColor dominantColour(const QImage& Picture, const QRect& Area)
     }
     const TBucket& Bucket = Fullest->second;
     return QColor(int(Bucket.red / Bucket.count), int(Bucket.green / Bucket.count), int(Bucket.blue / Bucket.count));
+}
+
+bool isTextCut(QQuickItem* pText)
+{
+    if (!pText->property("truncated").toBool())
+    {
+        return false;
+    }
+    const QString Text = pText->property("text").toString();
+    const QChar RenderingSeparator(0x9C);
+    if (!Text.contains(RenderingSeparator))
+    {
+        return true;
+    }
+    const QFontMetricsF Metrics(pText->property("font").value<QFont>());
+    const QStringList Renderings = Text.split(RenderingSeparator);
+    return std::none_of(Renderings.begin(), Renderings.end(), [&](const QString& Rendering)
+                        { return Metrics.horizontalAdvance(Rendering) <= pText->width() + 0.5; });
 }
 
 QStringList findLegibilityFaults(QQuickWindow& Window, QQuickItem* pRoot)
