@@ -13,6 +13,8 @@ ColumnLayout {
     property bool showBidder: true
     property bool showStatus: false
     property int currentIndex: -1
+    // What the list says while it holds no offer.
+    property string emptyText: qsTrId("market_offers_none")
     readonly property var currentOffer: currentIndex >= 0 && currentIndex < offers.length ? offers[currentIndex] : null
 
     onOffersChanged: currentIndex = -1
@@ -150,6 +152,19 @@ ColumnLayout {
                     onClicked: offerList.currentIndex = index
                 }
             }
+        }
+
+        NorvaText {
+            objectName: offerList.objectName + "Empty"
+            anchors.fill: parent
+            anchors.margins: NorvaStyle.marginRelated
+            visible: rows.count === 0
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            styleType: "Caption"
+            text: offerList.emptyText
         }
     }
 }
