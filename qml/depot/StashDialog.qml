@@ -110,7 +110,9 @@ NorvaDialog {
                         anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        anchors.margins: 2
+                        // The slot's whole width, so that a four-digit count shows whole.
+                        anchors.margins: 1
+                        anchors.bottomMargin: 2
                         horizontalAlignment: Text.AlignRight
                         elide: Text.ElideRight
                         text: entry ? entry.countString : ""

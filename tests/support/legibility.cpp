@@ -268,6 +268,20 @@ QColor dominantColour(const QImage& Picture, const QRect& Area)
     return QColor(int(Bucket.red / Bucket.count), int(Bucket.green / Bucket.count), int(Bucket.blue / Bucket.count));
 }
 
+namespace
+{
+
+const QChar RenderingSeparator(0x9C);
+
+// Whether Rendering fits the width of Text's item in its font.
+bool renderingFits(QQuickItem* pText, const QString& Rendering)
+{
+    const QFontMetricsF Metrics(pText->property("font").value<QFont>());
+    return Metrics.horizontalAdvance(Rendering) <= pText->width() + 0.5;
+}
+
+} // namespace
+
 bool isTextCut(QQuickItem* pText)
 {
     if (!pText->property("truncated").toBool())
@@ -275,15 +289,15 @@ bool isTextCut(QQuickItem* pText)
         return false;
     }
     const QString Text = pText->property("text").toString();
-    const QChar RenderingSeparator(0x9C);
-    if (!Text.contains(RenderingSeparator))
-    {
-        return true;
-    }
-    const QFontMetricsF Metrics(pText->property("font").value<QFont>());
-    const QStringList Renderings = Text.split(RenderingSeparator);
-    return std::none_of(Renderings.begin(), Renderings.end(), [&](const QString& Rendering)
-                        { return Metrics.horizontalAdvance(Rendering) <= pText->width() + 0.5; });
+    return !Text.contains(RenderingSeparator) || !renderingFits(pText, shownRendering(pText));
+}
+
+QString shownRendering(QQuickItem* pText)
+{
+    const QStringList Renderings = pText->property("text").toString().split(RenderingSeparator);
+    const auto Fitting = std::find_if(Renderings.begin(), Renderings.end(),
+                                      [pText](const QString& Rendering) { return renderingFits(pText, Rendering); });
+    return Fitting != Renderings.end() ? *Fitting : Renderings.back();
 }
 
 QStringList findLegibilityFaults(QQuickWindow& Window, QQuickItem* pRoot)

@@ -38,6 +38,10 @@ QColor dominantColour(const QImage& Picture, const QRect& Area);
 // also while it shows a shorter one whole.
 bool isTextCut(QQuickItem* pText);
 
+// What a text item shows of its text: the text itself, or, for several renderings joined by
+// U+009C, the first that fits its width (the last when none does).
+QString shownRendering(QQuickItem* pText);
+
 // Walks the shown items under Root in Window's current picture and returns one line per fault: a
 // text item whose text is elided ("truncated"), and a text whose colour has less than the least
 // contrast against the colour that dominates its drawn text box (see below) in the picture, what
