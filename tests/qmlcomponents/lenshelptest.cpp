@@ -147,18 +147,25 @@ TEST_F(LenshelpTest, ModeShowsItemsCreatesAFreshBoxAndEndsAtAClickThatGoesNowher
     EXPECT_TRUE(m_Warnings.texts().isEmpty()) << m_Warnings.texts().join('\n').toStdString();
 }
 
-// A button that switches the mode on at its click: the rest of that click's delivery leaves the
-// mode on, and the click after it ends it.
+// A button that switches the mode on at its click: the rest of that click's way through the
+// button's items leaves the mode on, and the click after it ends it.
 TEST_F(LenshelpTest, TheClickThatSwitchesTheModeOnLeavesItOnAndTheNextEndsIt)
 {
-    std::unique_ptr<QQuickItem> Button(create(R"(
+    QQmlComponent Component(&m_Engine);
+    Component.setData(R"(
+import QtQuick 2.5
+import QtQuick.Controls 1.4
 Item {
     anchors.fill: parent
     signal switchOn()
-    MouseArea { x: 200; y: 200; width: 80; height: 30; onClicked: parent.switchOn() }
+    Button { x: 200; y: 200; width: 80; height: 30; onClicked: parent.switchOn() }
 }
-)"));
-    ASSERT_NE(Button, nullptr);
+)",
+                      QUrl("qrc:/test/button.qml"));
+    std::unique_ptr<QQuickItem> Button(qobject_cast<QQuickItem*>(Component.create()));
+    ASSERT_NE(Button, nullptr) << Component.errorString().toStdString();
+    Button->setParentItem(m_Window.contentItem());
+    QTest::qWait(50);
     QObject::connect(Button.get(), SIGNAL(switchOn()), m_Manager.get(), SLOT(enableLenshelp()));
     QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, QPoint(240, 215));
     ASSERT_TRUE(TLenshelpManager::isLenshelpEnabled());
