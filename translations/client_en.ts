@@ -9839,6 +9839,10 @@ need %2</translation>
         <source>Sell</source>
         <translation>Sell</translation>
     </message>
+    <message id="market_objects_none">
+        <source>No object of this kind is traded here.</source>
+        <translation>No object of this kind is traded here.</translation>
+    </message>
     <message id="market_offers_choose_object">
         <source>Choose an object on the left to see its offers.</source>
         <translation>Choose an object on the left to see its offers.</translation>

@@ -196,6 +196,17 @@ NorvaDialog {
                         }
                     }
                 }
+                NorvaText {
+                    objectName: "objectListEmpty"
+                    anchors.fill: parent
+                    anchors.margins: NorvaStyle.marginRelated
+                    visible: objectList.count === 0
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    styleType: "Caption"
+                    text: qsTrId("market_objects_none")
+                }
             }
             RowLayout {
                 NorvaButton {

@@ -5,6 +5,7 @@
 #include "dialogtestwindow.h"
 #include "markettestsupport.h"
 #include "support/englishtexts.h"
+#include "support/legibility.h"
 #include "testgamesession.h"
 
 #include "contracts/listmodels/appearancetypelistmodel.h"
@@ -408,6 +409,16 @@ TEST_F(MarketDialog, emptyOfferListsSayWhyAndEveryPropertyHasItsOwnLine)
     EXPECT_TRUE(pBuyEmpty->isVisible());
     EXPECT_EQ(pBuyEmpty->property("text").toString(), QStringLiteral("No offers."));
     EXPECT_FALSE(pSellEmpty->isVisible()) << "a list with an offer shows it";
+    // Beside the trader's column the offer's end time shows whole.
+    norva::test::layOutAsTheNextFrame(m_Dialog.getDialogItem());
+    const auto EndTimes = norva::test::findItems(m_Dialog.getDialogItem(), QStringLiteral("endsAtOrState"));
+    ASSERT_FALSE(EndTimes.isEmpty());
+    for (QQuickItem* pEnd : EndTimes)
+    {
+        EXPECT_FALSE(pEnd->property("text").toString().isEmpty());
+        EXPECT_FALSE(norva::test::isTextCut(pEnd)) << pEnd->property("text").toString().toStdString() << " in "
+                                                    << pEnd->width();
+    }
 
     norva::market::TMarketItemDetails Details;
     Details.objectTypeId = 3031;
