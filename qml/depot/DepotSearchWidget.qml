@@ -159,7 +159,7 @@ NorvaSidebarWidget {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
-                    styleType: "Caption"
+                    styleType: "Dialog"
                     text: searchList.searchGiven ? qsTrId("depot_search_nothing_found")
                                                  : qsTrId("depot_search_choose_category_or_name")
                 }

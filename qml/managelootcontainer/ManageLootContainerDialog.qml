@@ -87,7 +87,7 @@ NorvaDialog {
                             visible: !modelData.isLootContainerSet
                             text: qsTrId("managelootcontainer_no_container")
                             textFormat: Text.PlainText
-                            styleType: "Caption"
+                            styleType: "Dialog"
                         }
                     }
                     NorvaButton {
@@ -193,7 +193,7 @@ NorvaDialog {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
-                        styleType: "Caption"
+                        styleType: "Dialog"
                         text: manageLootDialog.whitelist ? qsTrId("managelootcontainer_whitelist_empty")
                                                          : qsTrId("managelootcontainer_blacklist_empty")
                     }

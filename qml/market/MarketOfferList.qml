@@ -186,7 +186,7 @@ ColumnLayout {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            styleType: "Caption"
+            styleType: "Dialog"
             text: offerList.emptyText
         }
     }

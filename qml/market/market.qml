@@ -204,7 +204,7 @@ NorvaDialog {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
-                    styleType: "Caption"
+                    styleType: "Dialog"
                     text: qsTrId("market_objects_none")
                 }
             }

@@ -157,7 +157,7 @@ NorvaSidebarWidget {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            styleType: "Caption"
+            styleType: "Dialog"
             text: qsTrId("vip_widget_no_vips")
         }
     }

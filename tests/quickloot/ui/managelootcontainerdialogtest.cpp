@@ -181,6 +181,14 @@ protected:
 
     bool dialogVisible() const { return m_Dialog.getDialogItem() && m_Dialog.getDialogItem()->isVisible(); }
 
+    // The dialog shown in the window and laid out; null when it has no item.
+    QQuickItem* shownDialog()
+    {
+        m_Dialog.showDialog();
+        TDialogTestWindow::settle();
+        return m_Dialog.getDialogItem();
+    }
+
     std::shared_ptr<TQuickLootBlackWhitelistStorage> list() const
     {
         return m_pSession->getCharacterConfigurationManager()->getQuickLootBlackWhitelistStorage();
@@ -256,9 +264,7 @@ TEST_F(ManageLootContainerDialogTest, TheFallbackTextKeepsBesideTheButtonsOfItsR
 {
     const norva::test::TEnglishTexts Texts;
     ASSERT_TRUE(Texts.isInstalled());
-    m_Dialog.showDialog();
-    TDialogTestWindow::settle();
-    QQuickItem* pDialog = m_Dialog.getDialogItem();
+    QQuickItem* pDialog = shownDialog();
     ASSERT_NE(pDialog, nullptr);
     QQuickItem* pText = norva::test::findItem(pDialog, QStringLiteral("fallbackText"));
     QQuickItem* pPremium = norva::test::findItem(pDialog, QStringLiteral("getPremiumButton"));
@@ -281,9 +287,7 @@ TEST_F(ManageLootContainerDialogTest, RowsAndTheEmptyListSayWhatTheyHold)
 {
     const norva::test::TEnglishTexts Texts;
     ASSERT_TRUE(Texts.isInstalled());
-    m_Dialog.showDialog();
-    TDialogTestWindow::settle();
-    QQuickItem* pDialog = m_Dialog.getDialogItem();
+    QQuickItem* pDialog = shownDialog();
     ASSERT_NE(pDialog, nullptr);
     QQuickItem* pRows = norva::test::findItem(pDialog, QStringLiteral("lootContainerList"));
     ASSERT_NE(pRows, nullptr);
