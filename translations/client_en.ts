@@ -1707,6 +1707,10 @@
         <source>Skipped Loot</source>
         <translation>Skipped Loot</translation>
     </message>
+    <message id="managelootcontainer_blacklist_empty">
+        <source>No object type is skipped yet. Add Items puts one on this list.</source>
+        <translation>No object type is skipped yet. Add Items puts one on this list.</translation>
+    </message>
     <message id="managelootcontainer_caption">
         <source>Manage Loot Containers</source>
         <translation>Manage Loot Containers</translation>
@@ -1747,6 +1751,10 @@
         <source>Please choose a container that you carry or keep in your depot. Corpses cannot be used as loot containers.</source>
         <translation>Please choose a container that you carry or keep in your depot. Corpses cannot be used as loot containers.</translation>
     </message>
+    <message id="managelootcontainer_no_container">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
     <message id="managelootcontainer_open">
         <source>Open</source>
         <translation>Open</translation>
@@ -1762,6 +1770,10 @@
     <message id="managelootcontainer_whitelist">
         <source>Accepted Loot</source>
         <translation>Accepted Loot</translation>
+    </message>
+    <message id="managelootcontainer_whitelist_empty">
+        <source>No object type is accepted yet. Add Items puts one on this list.</source>
+        <translation>No object type is accepted yet. Add Items puts one on this list.</translation>
     </message>
     <message id="minimap_marker_dialog_caption">
         <source>Minimap Marker</source>
@@ -5497,6 +5509,10 @@ Carried: %2</translation>
         <source>Depot Search</source>
         <translation>Depot Search</translation>
     </message>
+    <message id="depot_search_choose_category_or_name">
+        <source>Choose a category or type a name to search your depot.</source>
+        <translation>Choose a category or type a name to search your depot.</translation>
+    </message>
     <message id="depot_search_refresh_tooltip">
         <source>Refresh the depot's amounts</source>
         <translation>Refresh the depot's amounts</translation>
@@ -5520,6 +5536,10 @@ Carried: %2</translation>
     <message id="depot_search_lenshelp">
         <source>Find objects in your depot, inbox and supply stash and retrieve them.</source>
         <translation>Find objects in your depot, inbox and supply stash and retrieve them.</translation>
+    </message>
+    <message id="depot_search_nothing_found">
+        <source>No object kind matches the search.</source>
+        <translation>No object kind matches the search.</translation>
     </message>
     <message id="depot_search_storage_location_tooltip">
         <source>Where the objects are stored</source>
@@ -10041,6 +10061,18 @@ need %2</translation>
         <source>Sell</source>
         <translation>Sell</translation>
     </message>
+    <message id="market_objects_none">
+        <source>No object of this kind is traded here.</source>
+        <translation>No object of this kind is traded here.</translation>
+    </message>
+    <message id="market_offers_choose_object">
+        <source>Choose an object on the left to see its offers.</source>
+        <translation>Choose an object on the left to see its offers.</translation>
+    </message>
+    <message id="market_offers_none">
+        <source>No offers.</source>
+        <translation>No offers.</translation>
+    </message>
     <message id="market_column_name">
         <source>Object</source>
         <translation>Object</translation>
@@ -10391,6 +10423,10 @@ need %2</translation>
     <message id="vip_widget_lenshelp">
         <source>Your VIP list: the characters you watch, with their online state. Right-click a VIP, a group or the list for its actions; double-click a VIP to send a private message.</source>
         <translation>Your VIP list: the characters you watch, with their online state. Right-click a VIP, a group or the list for its actions; double-click a VIP to send a private message.</translation>
+    </message>
+    <message id="vip_widget_no_vips">
+        <source>No VIPs yet. Right-click here to add one.</source>
+        <translation>No VIPs yet. Right-click here to add one.</translation>
     </message>
     <message id="vip_ungrouped_group_name">
         <source>No group</source>

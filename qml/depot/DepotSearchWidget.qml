@@ -75,8 +75,10 @@ NorvaSidebarWidget {
                             depotSearchWidget.controller.takeFocus()
                     }
                     onSearchTextChanged: {
-                        if (searchText !== "")
+                        if (searchText !== "") {
+                            searchList.searchGiven = true
                             depotSearchWidget.searchByName(searchText)
+                        }
                     }
                 }
                 NorvaIconButton {
@@ -94,6 +96,7 @@ NorvaSidebarWidget {
                 model: depotSearchWidget.controller ? depotSearchWidget.controller.categories : []
                 textRole: "text"
                 onActivated: {
+                    searchList.searchGiven = true
                     const category = depotSearchWidget.controller.categories[index]
                     depotSearchWidget.controller.requestCategorySelect(category.categoryIdentifier, false, false,
                                                                        false, false,
@@ -121,7 +124,12 @@ NorvaSidebarWidget {
                                  depotSearchWidget.controller.showLockerOnly)
             }
             ListView {
+                id: searchList
                 objectName: "searchList"
+
+                // Whether a category or a name has been given: until then the list shows nothing.
+                property bool searchGiven: false
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
@@ -148,10 +156,23 @@ NorvaSidebarWidget {
                         anchors.leftMargin: 4
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: typeName + "  " + countString.split("\u009c")[0]
+                        text: NorvaStyle.mapRenderings(countString, function(rendering) { return typeName + "  " + rendering })
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
+                }
+
+                NorvaText {
+                    objectName: "searchListEmpty"
+                    anchors.fill: parent
+                    anchors.margins: NorvaStyle.marginRelated
+                    visible: searchList.count === 0
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                    text: searchList.searchGiven ? qsTrId("depot_search_nothing_found")
+                                                 : qsTrId("depot_search_choose_category_or_name")
                 }
             }
         }
@@ -205,8 +226,9 @@ NorvaSidebarWidget {
                         NorvaText {
                             objectName: "totalCount" + storageLocation
                             Layout.fillWidth: true
-                            text: depotSearchWidget.controller ? depotSearchWidget.controller[modelData.total].split("\u009c")[0] : ""
+                            text: depotSearchWidget.controller ? depotSearchWidget.controller[modelData.total] : ""
                             textFormat: Text.PlainText
+                            elide: Text.ElideRight
                         }
                         NorvaButton {
                             objectName: "retrieveButton" + storageLocation
@@ -282,9 +304,11 @@ NorvaSidebarWidget {
                         objectName: "stashCount"
                         anchors.left: stashObject.right
                         anchors.leftMargin: 4
+                        anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: countString.split("\u009c")[0]
+                        text: countString
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
                     }
                 }
             }

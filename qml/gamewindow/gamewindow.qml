@@ -721,10 +721,12 @@ Item {
                             && mapWindowPane.mapWindowController.mapWindowScaleOnlyByEvenMultiples
                             && mapWindowPane.fittingScaleFactor >= 1
                             ? Math.floor(mapWindowPane.fittingScaleFactor) : mapWindowPane.fittingScaleFactor
-                        // The width beside the map that sidebars may take: the map zooms down to
-                        // make room, as long as it keeps its own size.
-                        readonly property int unusedWidth: Math.max(0, Math.floor(mapWindowPane.width
-                                                                                  - NorvaStyle.mapWindowUnscaledWidth))
+                        // The width of the pane that the map, zoomed to fit, leaves empty beside
+                        // it: room a further sidebar column takes without making the map smaller.
+                        readonly property int unusedWidth: Math.max(0, Math.floor(mapWindowPane.width - mapWindowPane.coveredLeft
+                                                                                  - mapWindowPane.coveredRight
+                                                                                  - NorvaStyle.mapWindowUnscaledWidth
+                                                                                    * mapWindowPane.mapWindowScaleFactor))
 
                         anchors.left: parent ? parent.left : undefined
                         anchors.right: parent ? parent.right : undefined

@@ -176,9 +176,10 @@ NorvaSidebarWidget {
             elide: Text.ElideRight
             color: "#f0f0f0"
             font.pixelSize: 10
-            text: qsTrId("npc_trade_available") + " "
-                  + (npcTradeWidget.trade ? npcTradeWidget.trade.totalBalance.split("\u009c")[0] : "-") + " "
-                  + (npcTradeWidget.trade ? npcTradeWidget.trade.currencyName : "")
+            text: NorvaStyle.mapRenderings(npcTradeWidget.trade ? npcTradeWidget.trade.totalBalance : "-", function(rendering) {
+                return qsTrId("npc_trade_available") + " " + rendering + " "
+                       + (npcTradeWidget.trade ? npcTradeWidget.trade.currencyName : "")
+            })
 
             // Gold is the bank's and the carried coins together; resting on the line tells them apart.
             Tooltip {

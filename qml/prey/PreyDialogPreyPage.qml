@@ -14,8 +14,7 @@ ColumnLayout {
     // A price holds several renderings joined by U+009C; the text around it goes with each one, so
     // whichever rendering fits still reads as a price.
     function priceText(textId, price) {
-        return price.split("\u009c").map(function(rendering) { return qsTrId(textId).arg(rendering) })
-                    .join("\u009c")
+        return NorvaStyle.mapRenderings(price, function(rendering) { return qsTrId(textId).arg(rendering) })
     }
 
     RowLayout {
@@ -204,12 +203,16 @@ ColumnLayout {
                         objectName: "freeListRerollText"
                         Layout.fillWidth: true
                         visible: !slotFrame.slotView.isLocked
-                        // The countdown's long variant, after its label; a clock reads as hours and
-                        // minutes.
-                        readonly property string countdown: slotFrame.slotView.timeToFreeListReroll.split("\u009c")[0]
-                        text: slotFrame.slotView.hasFreeListReroll ? qsTrId("prey_list_reroll_is_free")
-                              : countdown.indexOf(":") >= 0 ? qsTrId("prey_dialog_free_list_reroll_in_clock").arg(countdown)
-                              : qsTrId("prey_dialog_free_list_reroll_in").arg(countdown)
+                        // The countdown after its label, in its first variant that fits; a clock
+                        // reads as hours and minutes.
+                        elide: Text.ElideRight
+                        text: slotFrame.slotView.hasFreeListReroll
+                              ? qsTrId("prey_list_reroll_is_free")
+                              : NorvaStyle.mapRenderings(slotFrame.slotView.timeToFreeListReroll, function(rendering) {
+                                    return rendering.indexOf(":") >= 0
+                                           ? qsTrId("prey_dialog_free_list_reroll_in_clock").arg(rendering)
+                                           : qsTrId("prey_dialog_free_list_reroll_in").arg(rendering)
+                                })
                         textFormat: Text.PlainText
                         styleType: "Dialog"
                     }

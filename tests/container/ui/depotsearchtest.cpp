@@ -6,6 +6,7 @@
 #include "dialogtestwindow.h"
 #include "gamewindow/sidebartestsupport.h"
 #include "support/englishtexts.h"
+#include "support/legibility.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "config/sidebaroptions.h"
@@ -221,6 +222,45 @@ TEST_F(DepotSearchTest, TheSearchListWaitsForACategoryOrANameAndTheSelectorsFoll
     EXPECT_EQ(searchTypes(), (std::set<int>{ManaPotion, LowerHealthPotion, UpperHealthPotion}));
 }
 
+// The empty search list says what it waits for, and once a category or a name was given, that
+// nothing matches.
+TEST_F(DepotSearchTest, TheEmptySearchListSaysWhatItWaitsForOrThatNothingMatches)
+{
+    QQuickItem* pRoot = m_pWidget->getWidgetItem();
+    ASSERT_TRUE(pRoot);
+    pRoot->setParentItem(m_Window.contentItem());
+    pRoot->setVisible(true);
+    QQuickItem* pList = norva::test::findItem(pRoot, QStringLiteral("searchList"));
+    QQuickItem* pEmpty = norva::test::findItem(pRoot, QStringLiteral("searchListEmpty"));
+    QQuickItem* pCategories = norva::test::findItem(pRoot, QStringLiteral("categorySelector"));
+    ASSERT_TRUE(pList && pEmpty && pCategories);
+    const auto layOut = [&]
+    {
+        TDialogTestWindow::settle();
+        QMetaObject::invokeMethod(pList, "forceLayout");
+    };
+    layOut();
+    EXPECT_TRUE(pEmpty->isVisible());
+    EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("depot_search_choose_category_or_name"));
+
+    // The player picks a category whose kinds the list then shows.
+    const QList<QObject*> Categories = m_pWidget->getCategories();
+    const auto Potions = std::find_if(Categories.begin(), Categories.end(), [](QObject* pCategory)
+                                      { return pCategory->property("categoryIdentifier").toInt() ==
+                                               shpb::ITEM_CATEGORY_POTIONS; });
+    ASSERT_NE(Potions, Categories.end());
+    QMetaObject::invokeMethod(pCategories, "activated", Q_ARG(int, int(Potions - Categories.begin())));
+    layOut();
+    ASSERT_GT(searchRows(), 0);
+    EXPECT_FALSE(pEmpty->isVisible());
+
+    m_pWidget->requestNameSelect(QStringLiteral("no such thing"), false, false, false, false, false);
+    layOut();
+    ASSERT_EQ(searchRows(), 0);
+    EXPECT_TRUE(pEmpty->isVisible());
+    EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("depot_search_nothing_found"));
+}
+
 TEST_F(DepotSearchTest, TheLockerOnlyChoiceIsAnnouncedAndStoredWhicheverFilterCarriesIt)
 {
     const auto pOptions = m_Depot.pSession->getCharacterConfigurationManager()->getSidebarOptions();
@@ -395,7 +435,7 @@ TEST_F(DepotSearchTest, TheDetailViewsButtonsTellTheCountsAndSearchAgain)
         SCOPED_TRACE(Count.text);
         QQuickItem* pText = norva::test::findItem(pRoot, QString::fromLatin1(Count.text));
         ASSERT_NE(pText, nullptr);
-        EXPECT_EQ(pText->property("text").toString().toStdString(), Count.shown.toStdString());
+        EXPECT_EQ(norva::test::shownRendering(pText).toStdString(), Count.shown.toStdString());
     }
 
     QQuickItem* pSearch = norva::test::findItem(pRoot, QStringLiteral("searchButton"));
