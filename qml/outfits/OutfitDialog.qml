@@ -498,7 +498,6 @@ NorvaDialog {
                 text: qsTrId("outfit_dialog_no_presets")
                 styleType: "Dialog"
                 wrapMode: Text.WordWrap
-                opacity: 0.7
             }
 
             delegate: RowLayout {
