@@ -482,6 +482,7 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
         AnsweredBy = QStringLiteral("server");
         Session.enteredWorld = true;
         std::vector<QByteArray> messages{worldEnteredMessage()};
+        showCharacterToOthers(Session);
         if (Session.game)
         {
             for (const QByteArray& message : Session.game->enterWorld())
@@ -541,11 +542,13 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
         if (Session.game)
         {
             AnsweredBy = QStringLiteral("game");
+            const TLocalWorldPosition From = Session.game->getPlayer().position;
             const std::vector<QByteArray> answers = Session.game->handleClientMessage(Message);
             if (!answers.empty())
             {
                 sendMessages(Session, answers);
             }
+            showStepToOthers(Session, From);
             schedulePath(Session);
         }
     }
@@ -593,11 +596,13 @@ void TLocalWorldServer::schedulePath(TSession& Session)
                     {
                         return;
                     }
+                    const TLocalWorldPosition From = session->game->getPlayer().position;
                     const std::vector<QByteArray> steps = session->game->continuePath();
                     if (!steps.empty())
                     {
                         sendMessages(*session, steps);
                     }
+                    showStepToOthers(*session, From);
                     schedulePath(*session);
                 });
     }
@@ -689,6 +694,80 @@ void TLocalWorldServer::endFeatures(TSession& Session)
         feature->sessionClosed(*this, Session);
     }
     Session.states.clear();
+    // The character leaves the world of every other character.
+    if (Session.game && Session.enteredWorld)
+    {
+        for (TSession* pOther : othersInTheWorld(Session))
+        {
+            const std::vector<QByteArray> Taken = pOther->game->takeCreatureAway(Session.character->creature.id);
+            if (!Taken.empty())
+            {
+                sendMessages(*pOther, Taken);
+            }
+        }
+    }
+}
+
+std::vector<TLocalWorldServer::TSession*> TLocalWorldServer::othersInTheWorld(const TSession& Session) const
+{
+    std::vector<TSession*> Others;
+    for (const auto& pOther : m_Sessions)
+    {
+        if (pOther.get() != &Session && pOther->enteredWorld && !pOther->featuresEnded && pOther->game &&
+            pOther->character && Session.character && pOther->character->creature.id != Session.character->creature.id)
+        {
+            Others.push_back(pOther.get());
+        }
+    }
+    return Others;
+}
+
+void TLocalWorldServer::showCharacterToOthers(TSession& Session)
+{
+    if (!Session.game || !Session.character)
+    {
+        return;
+    }
+    const auto asSeen = [](const TLocalWorldCharacter& Character)
+    {
+        TLocalWorldCreature Creature = Character.creature;
+        Creature.type = 0;
+        Creature.vocation = Character.vocation;
+        return Creature;
+    };
+    const std::vector<TSession*> Others = othersInTheWorld(Session);
+    // The other characters stand on the map that this entry's full map shows, and this one steps
+    // aside where one of them stands on its field.
+    for (TSession* pOther : Others)
+    {
+        Session.game->addCreature(asSeen(*pOther->character));
+    }
+    Session.game->moveOffOccupiedField();
+    for (TSession* pOther : Others)
+    {
+        const std::vector<QByteArray> Shown = pOther->game->addCreature(asSeen(*Session.character));
+        if (!Shown.empty())
+        {
+            sendMessages(*pOther, Shown);
+        }
+    }
+}
+
+void TLocalWorldServer::showStepToOthers(TSession& Session, const TLocalWorldPosition& From)
+{
+    const TLocalWorldCreature& Player = Session.game->getPlayer();
+    if (Player.position == From)
+    {
+        return;
+    }
+    for (TSession* pOther : othersInTheWorld(Session))
+    {
+        const std::vector<QByteArray> Moved = pOther->game->moveCreature(Player.id, Player.position, Player.direction);
+        if (!Moved.empty())
+        {
+            sendMessages(*pOther, Moved);
+        }
+    }
 }
 
 TListeningLocalWorldServer::TListeningLocalWorldServer(TLocalWorldDescription World)

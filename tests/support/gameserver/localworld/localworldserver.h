@@ -278,6 +278,13 @@ private:
     bool logClientMessage(const QByteArray& Message);
     // Tells every feature once that the session ended, then ends the session's feature states.
     void endFeatures(TSession& Session);
+    // The other sessions whose characters are in the world beside the session's.
+    std::vector<TSession*> othersInTheWorld(const TSession& Session) const;
+    // The session's character enters the world of every other character in it, and they enter
+    // its own.
+    void showCharacterToOthers(TSession& Session);
+    // The session's character stepped from From: every other character's world shows the step.
+    void showStepToOthers(TSession& Session, const TLocalWorldPosition& From);
     // Keeps the session's path timer running while a path is left to walk.
     void schedulePath(TSession& Session);
     // Reports the character's death once, deathAfterWorldEntryMilliseconds after its first entry.
