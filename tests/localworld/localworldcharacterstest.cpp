@@ -313,6 +313,13 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAnd
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Client.playerData->getExperience() != Before; }));
     EXPECT_EQ(Client.playerData->getExperience(), Before + Gained);
     EXPECT_EQ(Client.playerData->getLevel(), 12);
+    // The rates of the skills (the player data) are those of the character page, and they make
+    // the kill's experience of its base.
+    const norva::game::TExperienceGain& Rates = Client.playerData->getExperienceGain();
+    EXPECT_EQ(Rates, Client.info.getGeneralStatistics()->getExperienceGain());
+    EXPECT_DOUBLE_EQ((Rates.baseGainRate + Rates.lowLevelBonus + Rates.storeBoost) * Rates.staminaFactor *
+                         double(norva::test::TLocalWorldHunting::BaseExperience),
+                     double(Gained));
     ASSERT_TRUE(ask(norva::test::TLocalWorldHighscores::ExperienceCategory, pbchar::VOCATION_FILTER_KNIGHT));
     ASSERT_EQ(Client.highscores.back().entries_size(), 1);
     EXPECT_EQ(int64_t(Client.highscores.back().entries(0).value()), Before + Gained);

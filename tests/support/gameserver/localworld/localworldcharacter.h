@@ -77,6 +77,9 @@ struct TLocalWorldCharacter
     // Experience in points and the per cent reached of the next level, which agree with the level.
     uint64_t experience = 0;
     uint8_t levelPercent = 37;
+    // The stamina's experience factor in per cent (full stamina gives a bonus): the player data and
+    // the character page tell it, and every kill's experience grows by it.
+    static constexpr uint16_t StaminaXpFactorPercent = 150;
     // The blessing bits it holds (see TLocalWorldCharacterDefinition).
     uint16_t blessings = 0;
     // Magic level, then fist, club, sword, axe, distance, shielding, fishing.

@@ -715,10 +715,11 @@ QByteArray TLocalWorldGame::playerDataCurrent() const
         .u64(Character.experience)
         .u16(Character.level)
         .u8(Character.levelPercent)
+        // The base rate, no low-level bonus, no store boost, the stamina's factor.
         .u16(100)
         .u16(0)
         .u16(0)
-        .u16(100)
+        .u16(TLocalWorldCharacter::StaminaXpFactorPercent)
         .u16(Character.mana)
         .u16(Character.maxMana)
         .u8(100)   // soul
