@@ -3,6 +3,7 @@
 // experience, blessings and gold agrees wherever the client reads it, through the client's own
 // translators, the player data handler and the character information conversion; the highscores
 // list the same characters with the same level, vocation and experience.
+#include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldhighscores.h"
@@ -21,6 +22,9 @@
 #include "game/player/playerdata.h"
 #include "game/playerprotocolmessagehandler.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameclient_trade.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
@@ -121,6 +125,10 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
                     blessingsDialogs.push_back(
                         Message->GetExtension(pbchar::GameserverMessageBlessingsDialog::extension));
                 }
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_TALK)
+                {
+                    talks.push_back(Message->GetExtension(pbchar::GameserverMessageTalk::extension));
+                }
                 if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_HIGHSCORES)
                 {
                     highscores.push_back(Message->GetExtension(pbchar::GameserverMessageHighscores::extension));
@@ -155,6 +163,7 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
     uint32_t playerId = 0;
     int infoAnswers = 0;
     std::vector<pbchar::GameserverMessageHighscores> highscores;
+    std::vector<pbchar::GameserverMessageTalk> talks;
     std::vector<pbchar::GameserverMessageBlessingsDialog> blessingsDialogs;
 };
 
@@ -313,6 +322,14 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAnd
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Client.playerData->getExperience() != Before; }));
     EXPECT_EQ(Client.playerData->getExperience(), Before + Gained);
     EXPECT_EQ(Client.playerData->getLevel(), 12);
+    // The looted coins are carried gold.
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            return Client.playerData->getInventoryGoldBalance() ==
+                   250 + norva::test::TLocalWorldHunting::GoldCoinsDropped;
+        }))
+        << Client.playerData->getInventoryGoldBalance();
     // The rates of the skills (the player data) are those of the character page, and they make
     // the kill's experience of its base.
     const norva::game::TExperienceGain& Rates = Client.playerData->getExperienceGain();
@@ -332,6 +349,31 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAnd
     EXPECT_EQ(Magic.entries(0).character_name(), "Local Sorcerer");
     EXPECT_EQ(Magic.entries(0).value(), norva::test::TLocalWorldCharacter().skills[0]);
     EXPECT_LT(Magic.selected_index(), 0) << "the knight is not listed";
+
+    // The trader greets the character that says "hi" and pays for a sword it sells into its gold.
+    pbchar::GameclientMessageTalk Hi;
+    Hi.set_mode(pbchar::CHATMESSAGE_MODE_SAY);
+    Hi.set_text("hi");
+    Client.queue->sendTalkMessage(Hi);
+    const auto greeted = [&]
+    {
+        return std::any_of(Client.talks.begin(), Client.talks.end(),
+                           [](const pbchar::GameserverMessageTalk& Talk)
+                           {
+                               return Talk.speaker_name() == "Ilka" &&
+                                      Talk.mode() == pbchar::CHATMESSAGE_MODE_NPC_FROM_START_BLOCK &&
+                                      Talk.text() == "Welcome, Local Knight! Have a look at my wares.";
+                           });
+    };
+    EXPECT_TRUE(norva::test::waitWithEvents(greeted));
+    const int64_t GoldBefore = Client.playerData->getInventoryGoldBalance();
+    pbchar::GameclientMessageSellObject Sale;
+    Sale.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Sword);
+    Sale.set_amount(1);
+    Client.queue->sendSellObject(Sale);
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return Client.playerData->getInventoryGoldBalance() == GoldBefore + 120; }))
+        << Client.playerData->getInventoryGoldBalance();
 }
 
 TEST(LocalWorldCharacters, AnAccountsFileOfAnotherShapeOrWithSharedIdsIsRefused)
