@@ -93,6 +93,12 @@ TEST_F(LocalWorldVipTest, AnAddedCharacterLoggingInAndOutReachesTheWatchersStora
         [&] { return pWatcher->storage->getVipData(Vip.characterId).state == norva::creatures::BUDDY_STATUS_OFFLINE; }))
         << output();
     EXPECT_EQ(pWatcher->announcements, 2);
+
+    // The watcher's list, sent anew on a later entry, still has the one who left offline.
+    TVipClient Again;
+    ASSERT_TRUE(Again.signIn(*pServer, QStringLiteral("Mira Stonehand")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Again.storage->getVipCount() == 1; })) << output();
+    EXPECT_EQ(Again.storage->getVipData(Vip.characterId).state, norva::creatures::BUDDY_STATUS_OFFLINE);
 }
 
 TEST(LocalWorldVipList, ACharacterEntersWithTheVipsOfItsDefinitionAsFriends)

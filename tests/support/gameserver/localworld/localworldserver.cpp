@@ -713,8 +713,8 @@ std::vector<TLocalWorldServer::TSession*> TLocalWorldServer::othersInTheWorld(co
     std::vector<TSession*> Others;
     for (const auto& pOther : m_Sessions)
     {
-        if (pOther.get() != &Session && pOther->enteredWorld && !pOther->featuresEnded && pOther->game &&
-            pOther->character && Session.character && pOther->character->creature.id != Session.character->creature.id)
+        if (pOther.get() != &Session && pOther->isInWorld() && pOther->game && Session.character &&
+            pOther->character->creature.id != Session.character->creature.id)
         {
             Others.push_back(pOther.get());
         }

@@ -164,6 +164,9 @@ struct TLocalWorldSession
     // The features were told that the session ended.
     bool featuresEnded = false;
 
+    // The character entered the world on this session and its link has not ended since: it plays.
+    bool isInWorld() const { return enteredWorld && !featuresEnded && character != nullptr; }
+
     // The feature state T of the session, made on first use.
     template <typename T>
     T& state()
