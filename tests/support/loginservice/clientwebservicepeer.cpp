@@ -1,8 +1,11 @@
 #include "support/loginservice/clientwebservicepeer.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <algorithm>
 
 namespace norva::test
 {
@@ -112,6 +115,19 @@ void TClientWebServicePeer::onRequest(const THttpRequest& Request)
     else if (Type == QLatin1String("eventschedule"))
     {
         Reply = eventScheduleReply();
+    }
+    else if (Type == QLatin1String("cacheinfo"))
+    {
+        QFile File(m_PlayersOnlineFile);
+        const int Players = !m_PlayersOnlineFile.isEmpty() && File.open(QIODevice::ReadOnly)
+                                ? std::max(File.readAll().trimmed().toInt(), 0)
+                                : 0;
+        // The local world has no streams.
+        Reply = QJsonObject{{"playersonline", Players},
+                            {"twitchstreams", 0},
+                            {"twitchviewer", 0},
+                            {"gamingyoutubestreams", 0},
+                            {"gamingyoutubeviewer", 0}};
     }
     else
     {

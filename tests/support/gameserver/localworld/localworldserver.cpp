@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -498,6 +499,7 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
             }
         }
         sendMessages(Session, messages);
+        writePlayersOnline();
         emit worldEntered();
         scheduleDeath(Session);
     }
@@ -694,6 +696,7 @@ void TLocalWorldServer::endFeatures(TSession& Session)
         feature->sessionClosed(*this, Session);
     }
     Session.states.clear();
+    writePlayersOnline();
     // The character leaves the world of every other character.
     if (Session.game && Session.enteredWorld)
     {
@@ -705,6 +708,32 @@ void TLocalWorldServer::endFeatures(TSession& Session)
                 sendMessages(*pOther, Taken);
             }
         }
+    }
+}
+
+int TLocalWorldServer::countCharactersInWorld() const
+{
+    return static_cast<int>(std::count_if(m_Sessions.begin(), m_Sessions.end(),
+                                          [](const auto& pSession) { return pSession->isInWorld(); }));
+}
+
+void TLocalWorldServer::setPlayersOnlineFile(const QString& Path)
+{
+    m_PlayersOnlineFile = Path;
+    writePlayersOnline();
+}
+
+void TLocalWorldServer::writePlayersOnline() const
+{
+    if (m_PlayersOnlineFile.isEmpty())
+    {
+        return;
+    }
+    QSaveFile File(m_PlayersOnlineFile);
+    if (!File.open(QIODevice::WriteOnly) || File.write(QByteArray::number(countCharactersInWorld())) < 0 ||
+        !File.commit())
+    {
+        qWarning("the local world cannot write %s", qPrintable(m_PlayersOnlineFile));
     }
 }
 

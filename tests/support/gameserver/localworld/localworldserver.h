@@ -206,6 +206,11 @@ public:
     const TLocalWorldDescription& getWorld() const { return m_World; }
     const std::vector<std::unique_ptr<TSession>>& getSessions() const { return m_Sessions; }
     const std::vector<TLocalWorldLogin>& getLogins() const { return m_Logins; }
+    // How many characters play in the world now (TLocalWorldSession::isInWorld).
+    int countCharactersInWorld() const;
+    // Keeps that number, in decimal, in the file at Path from now on (written whole on every
+    // change), where the login web service's community figures read it.
+    void setPlayersOnlineFile(const QString& Path);
     const std::vector<TLocalWorldSecondaryLogin>& getSecondaryLogins() const { return m_SecondaryLogins; }
 
     // Offers the client a secondary connection; its secondary login must return Token.
@@ -281,6 +286,8 @@ private:
     bool logClientMessage(const QByteArray& Message);
     // Tells every feature once that the session ended, then ends the session's feature states.
     void endFeatures(TSession& Session);
+    // Writes the number of characters in the world to the players-online file, if one is set.
+    void writePlayersOnline() const;
     // The other sessions whose characters are in the world beside the session's.
     std::vector<TSession*> othersInTheWorld(const TSession& Session) const;
     // The session's character enters the world of every other character in it, and they enter
@@ -302,6 +309,7 @@ private:
     QString m_SecondaryToken;
     std::vector<std::unique_ptr<TLocalWorldFeature>> m_Features;
     TLocalWorldDispatch m_Dispatch;
+    QString m_PlayersOnlineFile;
 };
 
 // A local world server for a test, with this program's key, listening on a free port of every IPv4
