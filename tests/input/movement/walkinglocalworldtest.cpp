@@ -5,6 +5,7 @@
 
 #include "appearances/appearanceinstance.h"
 #include "appearances/appearancetype.h"
+#include "appearances/worldmapappearanceinstance.h"
 #include "creatures/creature.h"
 #include "client/session/gameservergamesession.h"
 #include "input/actions/gameactionplayermovementintent.h"
@@ -239,6 +240,27 @@ TEST_F(WalkingInTheLocalWorld, TheWorldsThingsComeBackWithTheirFields)
     EXPECT_TRUE(creaturesOn(PartnerField).isEmpty());
     ASSERT_NO_FATAL_FAILURE(walkTo({100, 102, 7}));
     expectThingsThere();
+
+    // The pedestals of the forge and the shrine are drawn, not only their outfits.
+    for (const TLocalWorldPosition& Pedestal : {TLocalWorldPosition{102, 106, 7}, TLocalWorldPosition{105, 106, 7}})
+    {
+        SCOPED_TRACE(testing::Message() << "pedestal " << Pedestal.x << "," << Pedestal.y);
+        const TWorldMapCoordinate At(Pedestal.x, Pedestal.y, Pedestal.z);
+        const auto pField = session->getWorldMapStorage()->getField(At);
+        ASSERT_TRUE(pField);
+        std::vector<norva::appearances::TAppearanceInstanceSpriteDrawInfo> Drawn;
+        for (const auto& pInstance : pField->getAppearanceInstances())
+        {
+            if (pInstance->getAppearanceType().getId() == ids::Pedestal)
+            {
+                std::dynamic_pointer_cast<norva::appearances::TWorldMapAppearanceInstance>(pInstance)
+                    ->appendSpriteDrawInfos(At, Drawn);
+            }
+        }
+        EXPECT_TRUE(std::any_of(Drawn.begin(), Drawn.end(),
+                                [](const auto& Info)
+                                { return Info.appearanceType && Info.appearanceType->getId() == ids::Pedestal; }));
+    }
 }
 
 // A second character that enters the world stands beside the player's, as the client's map and

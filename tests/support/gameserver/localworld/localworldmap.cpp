@@ -46,8 +46,8 @@ void appendObjectExtras(TWireBuilder& Wire, const TLocalWorldItem& Item)
         Wire.boolean(false).boolean(false);
         break;
     case ids::Pedestal:
-        // No outfit and no mount shown, facing south.
-        Wire.u16(0).u16(0).u8(DirectionSouth).boolean(false);
+        // No outfit and no mount shown, facing south; the pedestal itself is shown.
+        Wire.u16(0).u16(0).u8(DirectionSouth).boolean(true);
         break;
     case ids::Axe:
         Wire.u8(0);
