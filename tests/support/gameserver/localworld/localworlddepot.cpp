@@ -188,6 +188,17 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldDepot::getClientOpcodes() const
             {op::DepotSearchType}};
 }
 
+bool TLocalWorldDepot::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
+{
+    const QString Line = describeClientMessage(Message);
+    if (Line.isEmpty())
+    {
+        return false;
+    }
+    log(Server).write(Line);
+    return true;
+}
+
 std::vector<QByteArray> TLocalWorldDepot::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
     if (!Server.getWorld().map.playerCarriesThings || !Session.game)
@@ -290,11 +301,10 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
     case clientopcodes::StashAction:
     case clientopcodes::DepotSearchRetrieve:
     case clientopcodes::CloseDepotSearch:
-        Log.write(describeClientMessage(Message));
+        // Named in the world's output when it came (logClientMessage).
         break;
     case clientopcodes::OpenDepotSearch:
     {
-        Log.write(describeClientMessage(Message));
         std::map<uint16_t, uint32_t> Found = Character.depot;
         for (const auto& [TypeId, Count] : Character.inbox)
         {
@@ -312,7 +322,6 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
     }
     case clientopcodes::DepotSearchType:
     {
-        Log.write(describeClientMessage(Message));
         const uint16_t TypeId = readUpgradeableType(Cursor);
         TWireBuilder Wire;
         Wire.u8(serveropcodes::DepotSearchDetailList);
