@@ -32,6 +32,7 @@
 #include "protobuf/protocol/gameserver_highscores.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameserver_text.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
 
@@ -74,6 +75,7 @@ QJsonObject twoCharacterAccounts()
          QJsonArray{QJsonObject{{"email", "player@local"}, {"password", "player"}, {"characters", Characters}},
                     QJsonObject{{"email", "other@local"},
                                 {"password", "player"},
+                                {"session", QJsonObject{{"isreturner", true}}},
                                 {"characters", QJsonArray{QJsonObject{{"name", "Other"}, {"level", 3}}}}}}}};
 }
 
@@ -125,6 +127,10 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
                     blessingsDialogs.push_back(
                         Message->GetExtension(pbchar::GameserverMessageBlessingsDialog::extension));
                 }
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_SHOWGAMENEWS)
+                {
+                    news.push_back(Message->GetExtension(pbchar::GameserverMessageShowGameNews::extension));
+                }
                 if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_TALK)
                 {
                     talks.push_back(Message->GetExtension(pbchar::GameserverMessageTalk::extension));
@@ -164,6 +170,7 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
     int infoAnswers = 0;
     std::vector<pbchar::GameserverMessageHighscores> highscores;
     std::vector<pbchar::GameserverMessageTalk> talks;
+    std::vector<pbchar::GameserverMessageShowGameNews> news;
     std::vector<pbchar::GameserverMessageBlessingsDialog> blessingsDialogs;
 };
 
@@ -172,6 +179,9 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
     const TLocalWorldDescription World = worldOfTheAccounts();
     ASSERT_EQ(World.characters.size(), 3u);
     EXPECT_TRUE(World.characters[0].vips.isEmpty());
+    // The account's session flags its characters as returning ones.
+    EXPECT_FALSE(World.characters[0].returner);
+    EXPECT_TRUE(World.characters[2].returner);
     EXPECT_EQ(World.characters[1].vips, QStringList{QStringLiteral("Local Knight")});
     norva::test::TListeningLocalWorldServer Server(World);
 
@@ -232,7 +242,17 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
         // The gold the cyclopedia and every dialog read from the player data.
         EXPECT_EQ(Player.getBankGoldBalance(), Case.bankGold);
         EXPECT_EQ(Player.getInventoryGoldBalance(), Case.inventoryGold);
+        // Their accounts do not return: only the news button is pointed at.
+        ASSERT_EQ(Client.news.size(), 1u);
+        EXPECT_TRUE(Client.news[0].notification_only());
     }
+
+    // A returning account's character is shown the returners' news at once.
+    TCharacterClient Returning;
+    ASSERT_TRUE(Returning.enter(Server, QStringLiteral("Other")));
+    ASSERT_EQ(Returning.news.size(), 2u);
+    EXPECT_EQ(Returning.news[1].news_type(), 3u);
+    EXPECT_FALSE(Returning.news[1].notification_only());
 
     // A character the accounts do not list plays as the world's player creature, at the map's level.
     TCharacterClient Stranger;

@@ -35,6 +35,8 @@ struct TLocalWorldCharacterDefinition
     uint64_t inventoryGold = 250;
     // The names on its VIP list when it first enters the world.
     QStringList vips;
+    // Its account returns after a long absence (the account's "session" "isreturner").
+    bool returner = false;
 
     // The characters of every account of an accounts file (see loginwebservicepeer.h), in the
     // file's order: each character object's "name", "level" and "vocation" (the character list's
@@ -80,6 +82,8 @@ struct TLocalWorldCharacter
     // The stamina's experience factor in per cent (full stamina gives a bonus): the player data and
     // the character page tell it, and every kill's experience grows by it.
     static constexpr uint16_t StaminaXpFactorPercent = 150;
+    // Its account returns after a long absence: the world points it to the returners' news.
+    bool returner = false;
     // The blessing bits it holds (see TLocalWorldCharacterDefinition).
     uint16_t blessings = 0;
     // Magic level, then fist, club, sword, axe, distance, shielding, fishing.
