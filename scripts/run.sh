@@ -110,7 +110,10 @@ for log in localworld loginservice; do
 done
 
 # The world plays the example accounts' characters, as the login web service lists them.
-"$localworld" --key "$state/localworld.key" --port 0 \
+# The number of characters playing, which the start screen's community figures show.
+online="$state/online.txt"
+rm -f "$online"
+"$localworld" --key "$state/localworld.key" --port 0 --online-file "$online" \
   --accounts "$build/tests/support/loginservice/example-accounts.json" > "$state/localworld.log" 2>&1 &
 pids+=($!)
 banner=$(first_line "$state/localworld.log" "${pids[-1]}")
@@ -141,7 +144,7 @@ if [ ! -f "$state/tutorial/tutorial-1.dmp" ] || [ "$recorder" -nt "$state/tutori
 fi
 
 "$build/tests/support/loginservice/norva_loginservice" --port 0 --accounts "$state/accounts.json" \
-  --tutorial "$state/tutorial" > "$state/loginservice.log" 2>&1 &
+  --tutorial "$state/tutorial" --online-file "$online" > "$state/loginservice.log" 2>&1 &
 pids+=($!)
 login_url=$(first_line "$state/loginservice.log" "${pids[-1]}")
 login_url=${login_url#login web service at }

@@ -3,6 +3,7 @@
 // experience, blessings and gold agrees wherever the client reads it, through the client's own
 // translators, the player data handler and the character information conversion; the highscores
 // list the same characters with the same level, vocation and experience.
+#include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldhighscores.h"
@@ -22,6 +23,9 @@
 #include "game/playerprotocolmessagehandler.h"
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
+#include "protobuf/protocol/gameclient_trade.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
@@ -31,6 +35,7 @@
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
+#include "protobuf/protocol/gameserver_text.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
 
@@ -73,6 +78,7 @@ QJsonObject twoCharacterAccounts()
          QJsonArray{QJsonObject{{"email", "player@local"}, {"password", "player"}, {"characters", Characters}},
                     QJsonObject{{"email", "other@local"},
                                 {"password", "player"},
+                                {"session", QJsonObject{{"isreturner", true}}},
                                 {"characters", QJsonArray{QJsonObject{{"name", "Other"}, {"level", 3}}}}}}}};
 }
 
@@ -141,6 +147,14 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
                                              .balance()
                                              .total_balance());
                 }
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_SHOWGAMENEWS)
+                {
+                    news.push_back(Message->GetExtension(pbchar::GameserverMessageShowGameNews::extension));
+                }
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_TALK)
+                {
+                    talks.push_back(Message->GetExtension(pbchar::GameserverMessageTalk::extension));
+                }
                 if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_HIGHSCORES)
                 {
                     highscores.push_back(Message->GetExtension(pbchar::GameserverMessageHighscores::extension));
@@ -177,6 +191,8 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
     // The hotkey presets the player handler asked to switch to.
     QStringList presets;
     std::vector<pbchar::GameserverMessageHighscores> highscores;
+    std::vector<pbchar::GameserverMessageTalk> talks;
+    std::vector<pbchar::GameserverMessageShowGameNews> news;
     std::vector<pbchar::GameserverMessageBlessingsDialog> blessingsDialogs;
     // The store coins of each balance the world sent, in order.
     std::vector<int32_t> storeCoins;
@@ -187,6 +203,9 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
     const TLocalWorldDescription World = worldOfTheAccounts();
     ASSERT_EQ(World.characters.size(), 3u);
     EXPECT_TRUE(World.characters[0].vips.isEmpty());
+    // The account's session flags its characters as returning ones.
+    EXPECT_FALSE(World.characters[0].returner);
+    EXPECT_TRUE(World.characters[2].returner);
     EXPECT_EQ(World.characters[1].vips, QStringList{QStringLiteral("Local Knight")});
     norva::test::TListeningLocalWorldServer Server(World);
 
@@ -254,7 +273,17 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
         // The gold the cyclopedia and every dialog read from the player data.
         EXPECT_EQ(Player.getBankGoldBalance(), Case.bankGold);
         EXPECT_EQ(Player.getInventoryGoldBalance(), Case.inventoryGold);
+        // Their accounts do not return: only the news button is pointed at.
+        ASSERT_EQ(Client.news.size(), 1u);
+        EXPECT_TRUE(Client.news[0].notification_only());
     }
+
+    // A returning account's character is shown the returners' news at once.
+    TCharacterClient Returning;
+    ASSERT_TRUE(Returning.enter(Server, QStringLiteral("Other")));
+    ASSERT_EQ(Returning.news.size(), 2u);
+    EXPECT_EQ(Returning.news[1].news_type(), 3u);
+    EXPECT_FALSE(Returning.news[1].notification_only());
 
     // A character the accounts do not list plays as the world's player creature, at the map's level.
     TCharacterClient Stranger;
@@ -369,6 +398,21 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAnd
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Client.playerData->getExperience() != Before; }));
     EXPECT_EQ(Client.playerData->getExperience(), Before + Gained);
     EXPECT_EQ(Client.playerData->getLevel(), 12);
+    // The looted coins are carried gold.
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            return Client.playerData->getInventoryGoldBalance() ==
+                   250 + norva::test::TLocalWorldHunting::GoldCoinsDropped;
+        }))
+        << Client.playerData->getInventoryGoldBalance();
+    // The rates of the skills (the player data) are those of the character page, and they make
+    // the kill's experience of its base.
+    const norva::game::TExperienceGain& Rates = Client.playerData->getExperienceGain();
+    EXPECT_EQ(Rates, Client.info.getGeneralStatistics()->getExperienceGain());
+    EXPECT_DOUBLE_EQ((Rates.baseGainRate + Rates.lowLevelBonus + Rates.storeBoost) * Rates.staminaFactor *
+                         double(norva::test::TLocalWorldHunting::BaseExperience),
+                     double(Gained));
     ASSERT_TRUE(ask(norva::test::TLocalWorldHighscores::ExperienceCategory, pbchar::VOCATION_FILTER_KNIGHT));
     ASSERT_EQ(Client.highscores.back().entries_size(), 1);
     EXPECT_EQ(int64_t(Client.highscores.back().entries(0).value()), Before + Gained);
@@ -381,6 +425,31 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAnd
     EXPECT_EQ(Magic.entries(0).character_name(), "Local Sorcerer");
     EXPECT_EQ(Magic.entries(0).value(), norva::test::TLocalWorldCharacter().skills[0]);
     EXPECT_LT(Magic.selected_index(), 0) << "the knight is not listed";
+
+    // The trader greets the character that says "hi" and pays for a sword it sells into its gold.
+    pbchar::GameclientMessageTalk Hi;
+    Hi.set_mode(pbchar::CHATMESSAGE_MODE_SAY);
+    Hi.set_text("hi");
+    Client.queue->sendTalkMessage(Hi);
+    const auto greeted = [&]
+    {
+        return std::any_of(Client.talks.begin(), Client.talks.end(),
+                           [](const pbchar::GameserverMessageTalk& Talk)
+                           {
+                               return Talk.speaker_name() == "Ilka" &&
+                                      Talk.mode() == pbchar::CHATMESSAGE_MODE_NPC_FROM_START_BLOCK &&
+                                      Talk.text() == "Welcome, Local Knight! Have a look at my wares.";
+                           });
+    };
+    EXPECT_TRUE(norva::test::waitWithEvents(greeted));
+    const int64_t GoldBefore = Client.playerData->getInventoryGoldBalance();
+    pbchar::GameclientMessageSellObject Sale;
+    Sale.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Sword);
+    Sale.set_amount(1);
+    Client.queue->sendSellObject(Sale);
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return Client.playerData->getInventoryGoldBalance() == GoldBefore + 120; }))
+        << Client.playerData->getInventoryGoldBalance();
 }
 
 TEST(LocalWorldCharacters, AnAccountsFileOfAnotherShapeOrWithSharedIdsIsRefused)

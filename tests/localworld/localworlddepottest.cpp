@@ -82,6 +82,8 @@ protected:
 
 TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
 {
+    QStringList WorldLines;
+    QObject::connect(&server, &TLocalWorldServer::logLine, [&WorldLines](const QString& Line) { WorldLines << Line; });
     ASSERT_NO_FATAL_FAILURE(enterWorld());
     EXPECT_TRUE(last(pb::GAMESERVER_MESSAGE_TYPE_SPECIALCONTAINERSAVAILABLE)
                     .GetExtension(pb::GameserverMessageSpecialContainersAvailable::extension)
@@ -174,6 +176,10 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 2; }));
     EXPECT_EQ(requests, (std::vector<QString>{QStringLiteral("search retrieve type 107 tier 0 source 2"),
                                               QStringLiteral("retrieve type 109 count 5 source 1")}));
+    // The world's output names each request once by what it asks, none by its opcode alone.
+    EXPECT_EQ(WorldLines.count(QStringLiteral("depot: search open")), 1) << WorldLines.join('\n').toStdString();
+    EXPECT_EQ(WorldLines.count(QStringLiteral("depot: search retrieve type 107 tier 0 source 2")), 1);
+    EXPECT_TRUE(WorldLines.filter(QStringLiteral("client message")).isEmpty()) << WorldLines.join('\n').toStdString();
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 

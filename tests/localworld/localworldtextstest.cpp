@@ -108,6 +108,32 @@ TEST_F(LocalWorldTexts, ALookShowsTheDescriptionOverTheMapAndInTheServerLog)
     ASSERT_TRUE(norva::test::waitWithEvents(
         [this] { return texts->getStatusText() == QStringLiteral("Sorry, not possible."); }, TextTimeoutMilliseconds))
         << output();
+
+    // The things the world's features set on the map are looked at like any other.
+    namespace ids = norva::test::assetgen::ids;
+    const struct
+    {
+        uint32_t x;
+        uint32_t y;
+        uint32_t typeId;
+        const char* text;
+    } Furniture[] = {{97, 101, ids::Market, "You see a market."},
+                     {97, 100, ids::SupplyStash, "You see a supply stash."},
+                     {102, 106, ids::Pedestal, "You see a pedestal."},
+                     {105, 106, ids::Pedestal, "You see a pedestal."},
+                     {99, 98, ids::Backpack, "You see a backpack."}};
+    for (const auto& Thing : Furniture)
+    {
+        SCOPED_TRACE(Thing.text);
+        pField->mutable_coordinate()->set_x(Thing.x);
+        pField->mutable_coordinate()->set_y(Thing.y);
+        Look.mutable_object_identifier()->set_type_id(Thing.typeId);
+        const int Before = serverLog().count(QString::fromLatin1(Thing.text));
+        queue->sendLook(Look);
+        EXPECT_TRUE(norva::test::waitWithEvents(
+            [&] { return serverLog().count(QString::fromLatin1(Thing.text)) > Before; }, TextTimeoutMilliseconds))
+            << output();
+    }
     EXPECT_TRUE(norva::test::unhandledClientMessages(worldLines.join('\n')).empty()) << output();
 }
 

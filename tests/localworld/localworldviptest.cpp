@@ -1,19 +1,27 @@
 // The local world's VIP list through two clients' live network pipelines: one character adds the
 // other, which logs in and out, and the first client's own VIP storage hears both (the login
-// announced); edits and group changes are stored, echoed and written to the world's output.
+// announced); edits and group changes are stored, echoed and written to the world's output. The
+// start screen's count of players online follows who plays.
 #include "support/gameserver/localworld/localworldvip.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
+#include "support/httpserver/httptestserver.h"
 #include "support/localworldlink/localworldlink.h"
+#include "support/loginservice/clientwebservicepeer.h"
 
 #include "creatures/vip/vipprotocolmessagehandler.h"
 #include "creatures/vip/vipstorage.h"
+#include "game/liveinformationrequestuploader.h"
 #include "protobuf/protocol/gameclient_vip.pb.h"
 #include "protobuf/protocol/gameserver_social.pb.h"
 #include "protocol/protocolmessagequeue.h"
+#include "shared/jsondocumenthttppostsender.h"
 
 #include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -93,6 +101,12 @@ TEST_F(LocalWorldVipTest, AnAddedCharacterLoggingInAndOutReachesTheWatchersStora
         [&] { return pWatcher->storage->getVipData(Vip.characterId).state == norva::creatures::BUDDY_STATUS_OFFLINE; }))
         << output();
     EXPECT_EQ(pWatcher->announcements, 2);
+
+    // The watcher's list, sent anew on a later entry, still has the one who left offline.
+    TVipClient Again;
+    ASSERT_TRUE(Again.signIn(*pServer, QStringLiteral("Mira Stonehand")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Again.storage->getVipCount() == 1; })) << output();
+    EXPECT_EQ(Again.storage->getVipData(Vip.characterId).state, norva::creatures::BUDDY_STATUS_OFFLINE);
 }
 
 TEST(LocalWorldVipList, ACharacterEntersWithTheVipsOfItsDefinitionAsFriends)
@@ -166,6 +180,49 @@ TEST_F(LocalWorldVipTest, EditsAndGroupChangesAreStoredAndEchoed)
         << output();
     EXPECT_EQ(pWatcher->storage->getVipGroups().size(), 3u);
     EXPECT_TRUE(hasLine(QStringLiteral("vip: refused group change 2"))) << output();
+}
+
+} // namespace
+
+namespace
+{
+
+// The start screen's community figures count the characters that play in the local world: the
+// world keeps their number in a file that the client web service beside the login answers from.
+TEST(LocalWorldPlayersOnline, TheCommunityFiguresCountTheCharactersInTheWorld)
+{
+    QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    const QString OnlineFile = Folder.filePath(QStringLiteral("online.txt"));
+    norva::test::TLocalWorldDescription Description;
+    Description.worldName = norva::test::LocalWorldName;
+    norva::test::TListeningLocalWorldServer Server(Description);
+    Server.setPlayersOnlineFile(OnlineFile);
+
+    norva::test::THttpTestServer Http;
+    ASSERT_TRUE(Http.isListening());
+    norva::test::TClientWebServicePeer ClientWebService(Http);
+    ClientWebService.setPlayersOnlineFile(OnlineFile);
+    norva::game::TLiveInformationRequestUploader Figures(ClientWebService.url(),
+                                                         std::make_shared<::shared::TJsonDocumentHttpPostSender>());
+    const auto playersOnline = [&Figures]
+    {
+        QSignalSpy Received(&Figures, &norva::game::TLiveInformationRequestUploader::newLiveInformationReceived);
+        Figures.requestUpdate();
+        return Received.wait(10000) ? Figures.getPlayersOnline() : -1;
+    };
+    EXPECT_EQ(playersOnline(), 0);
+
+    auto pFirst = std::make_unique<TVipClient>();
+    ASSERT_TRUE(pFirst->signIn(Server, QStringLiteral("Mira Stonehand")));
+    TVipClient Second;
+    ASSERT_TRUE(Second.signIn(Server, QStringLiteral("Bren Ashford")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&Server] { return Server.countCharactersInWorld() == 2; }));
+    EXPECT_EQ(playersOnline(), 2);
+
+    pFirst.reset();
+    ASSERT_TRUE(norva::test::waitWithEvents([&Server] { return Server.countCharactersInWorld() == 1; }));
+    EXPECT_EQ(playersOnline(), 1);
 }
 
 } // namespace

@@ -64,6 +64,22 @@ TEST(LocalClientWebService, AnswersNewsReadReportsAndTheSchedule)
     ASSERT_TRUE(Received.wait(10000));
     EXPECT_EQ(pStorage->getEntriesInRange(ENewsCategory::GameContents, 0, 3).size(), 3);
 
+    // A returning account that is to see the reward news finds the returners' entry as that news.
+    auto pReturner = std::make_shared<TNewsStorage>();
+    pReturner->setAccountFlags(true, true);
+    TNewsRequestUploader ReturnerRequests(Peer.url(), pReturner, nullptr,
+                                          std::make_shared<::shared::TJsonDocumentHttpPostSender>());
+    QObject::connect(&ReturnerRequests, &TNewsRequestUploader::receivedNewsEntries, pReturner.get(),
+                     &TNewsStorage::mergeReceivedNewsData);
+    QSignalSpy ReturnerReceived(&ReturnerRequests, &TNewsRequestUploader::receivedNewsEntries);
+    ReturnerRequests.queryNews({0, 4, true, true});
+    ASSERT_TRUE(ReturnerReceived.wait(10000));
+    const TNewsEntry* pWelcome = pReturner->findEntryByType(ENewsType::Returner);
+    ASSERT_NE(pWelcome, nullptr);
+    EXPECT_NE(pWelcome->campaignId, 0);
+    EXPECT_EQ(pReturner->getCategoryCount(ENewsCategory::GameContents), 4u);
+    EXPECT_EQ(pStorage->findEntryByType(ENewsType::Returner), nullptr) << "not for other accounts";
+
     TNewsViewsUploader Views(Peer.url(), std::make_shared<::shared::TJsonDocumentHttpPostSender>());
     QSignalSpy Viewed(&Views, &TNewsViewsUploader::finished);
     Views.uploadNewsViewed(2);
@@ -85,7 +101,7 @@ TEST(LocalClientWebService, AnswersNewsReadReportsAndTheSchedule)
     // The schedule is now cached for the server day: asking again answers from the file.
     Schedule.requestUpdate();
     EXPECT_EQ(Updated.count(), 2);
-    EXPECT_EQ(Peer.receivedRequests().size(), 4u);
+    EXPECT_EQ(Peer.receivedRequests().size(), 5u);
 }
 
 } // namespace

@@ -275,6 +275,8 @@ TEST_F(ReportSendLocalWorld, EachWayOfReportingABugArrivesAsTheServerReadsIt)
          QByteArray::fromHex("e6 01 01 00 63 03 00 53 61 6d 03 00 74 65 68")},
         {"technical, picked in the dialog", std::make_shared<in::TGameActionSimple>(in::GameActionType::Bugreport), 2,
          "lag", QByteArray::fromHex("e6 02 03 00 6c 61 67")},
+        {"typo, picked in the dialog: no statement", std::make_shared<in::TGameActionSimple>(in::GameActionType::Bugreport),
+         1, "x", QByteArray::fromHex("e6 01 01 00 78 00 00 00 00")},
         {"other", std::make_shared<in::TGameActionSimple>(in::GameActionType::Bugreport), -1, "hm",
          QByteArray::fromHex("e6 03 02 00 68 6d")},
         {"map bug without a field: where the player stands",
@@ -312,7 +314,8 @@ TEST_F(ReportSendLocalWorld, EachWayOfReportingABugArrivesAsTheServerReadsIt)
     // The world keeps each report in its output.
     EXPECT_EQ(m_ReportLines, QStringList({"client reports a map bug at 32000, 31000, 7: \"ab\"",
                                           "client reports a typo by \"Sam\" in \"teh\": \"c\"",
-                                          "client reports a technical problem: \"lag\"", "client reports a bug: \"hm\"",
+                                          "client reports a technical problem: \"lag\"", "client reports a typo: \"x\"",
+                                          "client reports a bug: \"hm\"",
                                           QStringLiteral("client reports a map bug at %1, %2, %3: \"hi\"")
                                               .arg(Standing.getX())
                                               .arg(Standing.getY())

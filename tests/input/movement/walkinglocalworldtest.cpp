@@ -3,15 +3,28 @@
 // server walks, and the client's character ends where the server put it.
 #include "../../client/gameclient/gameclienttestsupport.h"
 
+#include "appearances/appearanceinstance.h"
+#include "appearances/appearancetype.h"
+#include "appearances/worldmapappearanceinstance.h"
 #include "creatures/creature.h"
 #include "client/session/gameservergamesession.h"
 #include "input/actions/gameactionplayermovementintent.h"
+#include "input/actions/gameactionsmartclick.h"
+#include "input/actions/movementintenttargetcoordinate.h"
 #include "input/keyboardstatusstorage.h"
+#include "creatures/creaturestorage.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/localworldlink/localworldlink.h"
 #include "support/localworldsignin/localworldsignin.h"
+#include "renderer/volume/rendervolumeprovider.h"
+#include "worldmap/gameactions/worldmapgameactionprovider.h"
+#include "worldmap/model/worldmapfield.h"
+#include "worldmap/model/worldmapstorage.h"
 #include "worldmap/worldmapcoordinate.h"
 
 #include <QTimer>
@@ -28,11 +41,20 @@ using norva::worldmap::TWorldMapCoordinate;
 namespace
 {
 
+const QString OtherCharacterName = QStringLiteral("Bren Ashford");
+constexpr uint32_t OtherCharacterId = 0x10000042;
+
 class WalkingInTheLocalWorld : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        // A second character of the world, for a link of the test's own.
+        norva::test::TLocalWorldCharacterDefinition Other;
+        Other.name = OtherCharacterName;
+        Other.id = OtherCharacterId;
+        Other.vocation = 3;
+        localWorld.world.characters.push_back(Other);
         ASSERT_NO_THROW(localWorld.startServer());
         // The generated assets the local world's map is made of, so that the client knows which
         // things are ground and which block a step.
@@ -87,6 +109,46 @@ protected:
     {
         return game().getPlayer().position == Position &&
                player->getPosition() == TWorldMapCoordinate(Position.x, Position.y, Position.z) && !player->isMoving();
+    }
+
+    // The walk to Target that the game actions for a point on the map would take.
+    void walkTo(const TLocalWorldPosition& Target)
+    {
+        emit client->publishGameAction(norva::input::createMoveToCoordinateGameAction(
+            TWorldMapCoordinate(Target.x, Target.y, Target.z), true));
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return standsOn(Target); }, 10000))
+            << "server " << game().getPlayer().position.x << "," << game().getPlayer().position.y << ", client "
+            << player->getPosition();
+    }
+
+    // What the client's map holds on a field: the type ids of its objects and the names of its
+    // creatures, in stack order.
+    std::vector<uint32_t> typesOn(const TLocalWorldPosition& Position) const
+    {
+        std::vector<uint32_t> Types;
+        const auto pField = session->getWorldMapStorage()->getField(TWorldMapCoordinate(Position.x, Position.y, Position.z));
+        if (pField)
+        {
+            for (const auto& pInstance : pField->getAppearanceInstances())
+            {
+                Types.push_back(pInstance->getAppearanceType().getId());
+            }
+        }
+        return Types;
+    }
+
+    QStringList creaturesOn(const TLocalWorldPosition& Position) const
+    {
+        QStringList Names;
+        const auto pField = session->getWorldMapStorage()->getField(TWorldMapCoordinate(Position.x, Position.y, Position.z));
+        if (pField)
+        {
+            for (const auto& pCreature : pField->getCreatures())
+            {
+                Names << pCreature->getDisplayName();
+            }
+        }
+        return Names;
     }
 
     norva::test::TLocalWorldSignIn localWorld;
@@ -144,6 +206,120 @@ TEST_F(WalkingInTheLocalWorld, HeldKeysSendSingleStepsAndAClickFarAwayAPath)
     EXPECT_EQ(static_cast<uint8_t>(clickRequests.front().at(0)), norva::test::clientopcodes::GoPath);
     EXPECT_EQ(clickRequests.front().at(1), char(4)) << "four steps, planned at once";
     EXPECT_EQ(clickRequests.size(), 1u) << "the server walks the path by itself";
+}
+
+// The things the world's features put on the map (the market board, the stash, the locker, the
+// second character to trade with) are there again after the player walked far enough for their
+// fields to leave the view and come back.
+TEST_F(WalkingInTheLocalWorld, TheWorldsThingsComeBackWithTheirFields)
+{
+    namespace ids = norva::test::assetgen::ids;
+    const struct
+    {
+        TLocalWorldPosition at;
+        uint32_t typeId;
+    } Things[] = {{{97, 101, 7}, ids::Market}, {{97, 100, 7}, ids::SupplyStash}, {{99, 98, 7}, ids::Backpack}};
+    const TLocalWorldPosition PartnerField{97, 106, 7};
+    const auto expectThingsThere = [&]
+    {
+        for (const auto& Thing : Things)
+        {
+            SCOPED_TRACE(testing::Message() << "field " << Thing.at.x << "," << Thing.at.y);
+            const std::vector<uint32_t> Types = typesOn(Thing.at);
+            EXPECT_NE(std::find(Types.begin(), Types.end(), Thing.typeId), Types.end());
+        }
+        EXPECT_EQ(creaturesOn(PartnerField), QStringList{QStringLiteral("Trading Partner")});
+    };
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !creaturesOn(PartnerField).isEmpty(); }, 10000));
+    expectThingsThere();
+
+    // Six fields east the room's west wall and the column beside it (x 96 and 97) are out of view;
+    // back at the start they are in view again.
+    ASSERT_NO_FATAL_FAILURE(walkTo({106, 102, 7}));
+    EXPECT_TRUE(typesOn(Things[0].at).empty()) << "the board's field left the view";
+    EXPECT_TRUE(creaturesOn(PartnerField).isEmpty());
+    ASSERT_NO_FATAL_FAILURE(walkTo({100, 102, 7}));
+    expectThingsThere();
+
+    // The pedestals of the forge and the shrine are drawn, not only their outfits.
+    for (const TLocalWorldPosition& Pedestal : {TLocalWorldPosition{102, 106, 7}, TLocalWorldPosition{105, 106, 7}})
+    {
+        SCOPED_TRACE(testing::Message() << "pedestal " << Pedestal.x << "," << Pedestal.y);
+        const TWorldMapCoordinate At(Pedestal.x, Pedestal.y, Pedestal.z);
+        const auto pField = session->getWorldMapStorage()->getField(At);
+        ASSERT_TRUE(pField);
+        std::vector<norva::appearances::TAppearanceInstanceSpriteDrawInfo> Drawn;
+        for (const auto& pInstance : pField->getAppearanceInstances())
+        {
+            if (pInstance->getAppearanceType().getId() == ids::Pedestal)
+            {
+                std::dynamic_pointer_cast<norva::appearances::TWorldMapAppearanceInstance>(pInstance)
+                    ->appendSpriteDrawInfos(At, Drawn);
+            }
+        }
+        EXPECT_TRUE(std::any_of(Drawn.begin(), Drawn.end(),
+                                [](const auto& Info)
+                                { return Info.appearanceType && Info.appearanceType->getId() == ids::Pedestal; }));
+    }
+}
+
+// A second character that enters the world stands beside the player's, as the client's map and
+// creatures show it; its steps move it there and it leaves the map when its link ends.
+TEST_F(WalkingInTheLocalWorld, AnotherCharacterIsSeenEnteringWalkingAndLeaving)
+{
+    auto pOther = std::make_unique<norva::test::TLocalWorldClientLink>();
+    pOther->buildPipeline();
+    ASSERT_TRUE(pOther->signIn(*localWorld.server, OtherCharacterName)) << pOther->connectionErrors.join('\n').toStdString();
+
+    // The player stands on the start field, so the other steps aside to the next free one.
+    const TLocalWorldPosition Beside{101, 102, 7};
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return creaturesOn(Beside) == QStringList{OtherCharacterName}; }, 10000))
+        << creaturesOn(Beside).join(',').toStdString();
+    const auto pCreature = session->getCreatureStorage()->getCreature(OtherCharacterId);
+    ASSERT_TRUE(pCreature);
+    EXPECT_TRUE(pCreature->isOnMap());
+
+    pOther->queue->sendGoSouth(norva::protobuf::protocol::GameclientMessageGoSouth());
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return creaturesOn({101, 103, 7}) == QStringList{OtherCharacterName} && creaturesOn(Beside).isEmpty(); }, 10000));
+
+    pOther.reset();
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return creaturesOn({101, 103, 7}).isEmpty(); }, 10000));
+    EXPECT_FALSE(pCreature->isOnMap());
+}
+
+// A plain click on the ground (the smart click of the point) walks there.
+TEST_F(WalkingInTheLocalWorld, AClickOnTheGroundWalksThere)
+{
+    const TWorldMapCoordinate Target(102, 104, 7);
+    // The frames keep the drawn floors around the player, where a point is picked.
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return session->getRenderVolumeProvider()->getVolume().getExtent().getZ() > 0; }, 10000));
+    // A field's map pixels run from ((x + floor) * 32, (y + floor) * 32); its middle.
+    const auto Actions = session->getWorldMapGameActionProvider()->getGameActions(
+        (Target.getX() + Target.getZ()) * 32 + 16, (Target.getY() + Target.getZ()) * 32 + 16);
+    std::shared_ptr<norva::input::IGameAction> pClick;
+    for (const auto& pAction : Actions)
+    {
+        if (const auto* pSmartClick = dynamic_cast<const norva::input::TGameActionSmartClick*>(pAction.get()))
+        {
+            pClick = pSmartClick->getGameAction();
+        }
+    }
+    std::string Types;
+    for (const auto& pAction : Actions)
+    {
+        Types += std::to_string(pAction->getType()) + " ";
+    }
+    ASSERT_TRUE(pClick) << "actions: " << Types;
+    const auto* pWalk = dynamic_cast<const norva::input::TGameActionPlayerMovementIntent*>(pClick.get());
+    ASSERT_NE(pWalk, nullptr) << "the smart click is of type " << pClick->getType();
+    const auto* pTarget = dynamic_cast<const norva::input::TMovementIntentTargetCoordinate*>(pWalk->getIntent().get());
+    ASSERT_NE(pTarget, nullptr);
+    EXPECT_EQ(pTarget->getCoordinate(), Target);
+
+    emit client->publishGameAction(pClick);
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return standsOn({102, 104, 7}); }, 10000));
 }
 
 } // namespace

@@ -295,6 +295,8 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
     {
         auto& Ground = addObject(Message, ids::Ground, Small);
         Ground.mutable_flags()->mutable_bank()->set_waypoints(150);
+        // A click on the ground walks there.
+        Ground.mutable_flags()->mutable_default_action()->set_action(shpb::PLAYER_ACTION_AUTOWALK_HIGHLIGHT);
         Ground.mutable_flags()->mutable_automap()->set_color(GroundAutomapColor);
         Ground.mutable_frame_group(0)->mutable_sprite_info()->set_is_opaque(true);
     }

@@ -1,8 +1,11 @@
 #include "support/loginservice/clientwebservicepeer.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <algorithm>
 
 namespace norva::test
 {
@@ -54,10 +57,21 @@ QJsonObject TClientWebServicePeer::newsReply(const QJsonObject& Request)
         newsEntry(4, 0, "SUPPORT", "Account safety", "Never share your password."),
         newsEntry(5, 0, "CLIENT FEATURES", "Calendar", "The calendar lists the coming events."),
     };
+    // A returning account's welcome, whose campaign marks it as the reward news when the account
+    // is to see those.
+    const bool Returner = Request.value("isreturner").toBool();
+    QJsonArray Entries = All;
+    if (Returner)
+    {
+        QJsonObject Welcome = newsEntry(6, 3, "GAME CONTENTS", "Welcome back",
+                                        "A reward for returning players awaits you in the reward wall.", "RETURNER");
+        Welcome.insert("campaignid", Request.value("showrewardnews").toBool() ? 1 : 0);
+        Entries.append(Welcome);
+    }
     const int Offset = Request.value("offset").toInt();
     const int Count = Request.value("count").toInt();
     QJsonArray Page;
-    for (const QJsonValue& Value : All)
+    for (const QJsonValue& Value : Entries)
     {
         const int Index = Value.toObject().value("index").toInt();
         if (Count > 0 && Index >= Offset && Index < Offset + Count)
@@ -66,9 +80,10 @@ QJsonObject TClientWebServicePeer::newsReply(const QJsonObject& Request)
         }
     }
     return QJsonObject{{"maxeditdate", 1},
-                       {"isreturner", Request.value("isreturner").toBool()},
+                       {"isreturner", Returner},
                        {"showrewardnews", Request.value("showrewardnews").toBool()},
-                       {"categorycounts", QJsonObject{{"GAME CONTENTS", 3}, {"SUPPORT", 1}, {"CLIENT FEATURES", 1}}},
+                       {"categorycounts",
+                        QJsonObject{{"GAME CONTENTS", Returner ? 4 : 3}, {"SUPPORT", 1}, {"CLIENT FEATURES", 1}}},
                        {"gamenews", Page}};
 }
 
@@ -116,6 +131,19 @@ void TClientWebServicePeer::onRequest(const THttpRequest& Request)
     else if (Type == QLatin1String("boostedcreature"))
     {
         Reply = QJsonObject{{"raceid", BoostedCreatureRace}};
+    }
+    else if (Type == QLatin1String("cacheinfo"))
+    {
+        QFile File(m_PlayersOnlineFile);
+        const int Players = !m_PlayersOnlineFile.isEmpty() && File.open(QIODevice::ReadOnly)
+                                ? std::max(File.readAll().trimmed().toInt(), 0)
+                                : 0;
+        // The local world has no streams.
+        Reply = QJsonObject{{"playersonline", Players},
+                            {"twitchstreams", 0},
+                            {"twitchviewer", 0},
+                            {"gamingyoutubestreams", 0},
+                            {"gamingyoutubeviewer", 0}};
     }
     else
     {

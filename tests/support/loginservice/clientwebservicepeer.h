@@ -34,6 +34,10 @@ public:
     // Every request body that arrived, parsed, in order.
     const std::vector<QJsonObject>& receivedRequests() const { return m_Received; }
 
+    // The community figures ("cacheinfo") tell the number of players the local world keeps in the
+    // file at Path (TLocalWorldServer::setPlayersOnlineFile); 0 while it has none.
+    void setPlayersOnlineFile(const QString& Path) { m_PlayersOnlineFile = Path; }
+
     static QJsonObject newsReply(const QJsonObject& Request);
     // Events of the days around the current one.
     static QJsonObject eventScheduleReply();
@@ -48,6 +52,7 @@ private:
     THttpTestServer& m_Server;
     std::vector<uint32_t> m_ViewedIds;
     std::vector<QJsonObject> m_Received;
+    QString m_PlayersOnlineFile;
 };
 
 } // namespace norva::test

@@ -1,5 +1,5 @@
 // The local world's login web service, started by hand:
-//   norva_loginservice --port 8080 --accounts accounts.json
+//   norva_loginservice --port 8080 --accounts accounts.json [--online-file <file>]
 // Point config.ini [URLS] "loginWebService" at the printed address.
 #include "support/loginservice/clientwebservicepeer.h"
 #include "support/loginservice/loginwebservicepeer.h"
@@ -28,6 +28,11 @@ int main(int argc, char** argv)
         QStringLiteral("tutorial"),
         QStringLiteral("Folder with tutorial-1.dmp and tutorial-1-hints.json to serve under /tutorial/."),
         QStringLiteral("folder"));
+    const QCommandLineOption OnlineOption(
+        QStringLiteral("online-file"),
+        QStringLiteral("The local world's file with the number of characters in it, for the community figures."),
+        QStringLiteral("file"));
+    Parser.addOption(OnlineOption);
     Parser.addOption(TutorialOption);
     Parser.addOption(PortOption);
     Parser.addOption(AccountsOption);
@@ -68,6 +73,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     // The client web service on the same server: one line per request with its fields.
     norva::test::TClientWebServicePeer ClientWebService(Peer.server());
+    ClientWebService.setPlayersOnlineFile(Parser.value(OnlineOption));
     QObject::connect(&ClientWebService, &norva::test::TClientWebServicePeer::requestAnswered, &Application,
                      [](const QString& Type, const QJsonObject& Request)
                      {

@@ -91,6 +91,11 @@ bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, u
             {
                 Definition.vips << Vip.toString();
             }
+            Definition.returner = Account.toObject()
+                                      .value(QLatin1String("session"))
+                                      .toObject()
+                                      .value(QLatin1String("isreturner"))
+                                      .toBool(false);
             for (const TLocalWorldCharacterDefinition& Earlier : Read)
             {
                 if (Earlier.id == Definition.id || Earlier.name == Definition.name)
@@ -162,6 +167,7 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWor
     const uint64_t NextLevel = experienceForLevel(static_cast<uint16_t>(std::min<int>(Character.level + 1, 0xFFFF)));
     Character.experience = LevelStart + (NextLevel - LevelStart) * Character.levelPercent / 100;
     Character.blessings = Definition.blessings;
+    Character.returner = Definition.returner;
     Character.bankGold = Definition.bankGold;
     Character.inventoryGold = Definition.inventoryGold;
     Character.maxHitPoints = static_cast<uint16_t>(150u + 5u * Character.level);

@@ -37,6 +37,8 @@ struct TLocalWorldCharacterDefinition
     uint64_t inventoryGold = 250;
     // The names on its VIP list when it first enters the world.
     QStringList vips;
+    // Its account returns after a long absence (the account's "session" "isreturner").
+    bool returner = false;
 
     // The characters of every account of an accounts file (see loginwebservicepeer.h), in the
     // file's order: each character object's "name", "level" and "vocation" (the character list's
@@ -81,6 +83,11 @@ struct TLocalWorldCharacter
     // Experience in points and the per cent reached of the next level, which agree with the level.
     uint64_t experience = 0;
     uint8_t levelPercent = 37;
+    // The stamina's experience factor in per cent (full stamina gives a bonus): the player data and
+    // the character page tell it, and every kill's experience grows by it.
+    static constexpr uint16_t StaminaXpFactorPercent = 150;
+    // Its account returns after a long absence: the world points it to the returners' news.
+    bool returner = false;
     // The blessing bits it holds (see TLocalWorldCharacterDefinition).
     uint16_t blessings = 0;
     // Magic level, then fist, club, sword, axe, distance, shielding, fishing.

@@ -126,7 +126,7 @@ QByteArray generalStatisticsMessage(const TLocalWorldCharacter& Character)
     Wire.u64(Character.experience).u16(Character.level).u8(Character.levelPercent);
     // Base gain 100 %, no tournament factor; low-level bonus, store boost, stamina factor, boost
     // seconds; the boost can be bought.
-    Wire.u16(100).u32(0).u16(0).u16(0).u16(150).u16(0).boolean(true);
+    Wire.u16(100).u32(0).u16(0).u16(0).u16(TLocalWorldCharacter::StaminaXpFactorPercent).u16(0).boolean(true);
     Wire.u16(Character.hitPoints).u16(Character.maxHitPoints).u16(Character.mana).u16(Character.maxMana);
     Wire.u8(100);
     // Stamina minutes, food seconds, offline training minutes.

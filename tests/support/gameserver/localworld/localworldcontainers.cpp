@@ -9,7 +9,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace norva::test
@@ -228,6 +230,68 @@ QString TLocalWorldContainers::describeClientMessage(const QByteArray& Message)
     {
         return QStringLiteral("unreadable container request");
     }
+}
+
+std::map<uint16_t, uint32_t> TLocalWorldContainers::carriedCounts(const TLocalWorldSession& Session)
+{
+    std::map<uint16_t, uint32_t> Counts;
+    if (Session.character)
+    {
+        for (const auto& [Slot, pThing] : Session.character->inventory)
+        {
+            countCarried(*pThing, Counts);
+        }
+    }
+    return Counts;
+}
+
+std::vector<QByteArray> TLocalWorldContainers::takeCarried(TLocalWorldSession& Session, uint16_t TypeId,
+                                                           uint32_t Amount, uint32_t& Taken)
+{
+    Taken = 0;
+    if (!Session.character)
+    {
+        return {};
+    }
+    std::set<const TThing*> Changed;
+    std::function<void(TThing&)> takeFrom = [&](TThing& Container)
+    {
+        for (auto Content = Container.contents.begin(); Content != Container.contents.end() && Taken < Amount;)
+        {
+            if ((*Content)->typeId == TypeId && !(*Content)->isContainer())
+            {
+                Content = Container.contents.erase(Content);
+                ++Taken;
+                Changed.insert(&Container);
+            }
+            else
+            {
+                takeFrom(**Content);
+                ++Content;
+            }
+        }
+    };
+    for (const auto& [Slot, pThing] : Session.character->inventory)
+    {
+        takeFrom(*pThing);
+    }
+    std::vector<QByteArray> Messages;
+    for (auto& [Window, Shown] : Session.state<TContainerWindows>().windows)
+    {
+        if (Changed.count(Shown.container.get()) != 0)
+        {
+            if (Shown.firstIndex >= Shown.container->contents.size())
+            {
+                Shown.firstIndex = 0;
+            }
+            Messages.push_back(containerMessage(Window, *Shown.container, Shown.firstIndex));
+        }
+    }
+    if (Taken != 0)
+    {
+        Messages.push_back(playerInventoryMessage(*Session.character));
+    }
+    return Messages;
 }
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldContainers::getClientOpcodes() const

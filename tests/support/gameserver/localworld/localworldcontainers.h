@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
 namespace norva::test
@@ -24,6 +26,13 @@ public:
     // "object info" with the asked type ids), or an empty text for any other message; for the
     // world's output.
     static QString describeClientMessage(const QByteArray& Message);
+    // How many of each object type the session's character carries (a pile counts its pieces).
+    static std::map<uint16_t, uint32_t> carriedCounts(const TLocalWorldSession& Session);
+    // Takes up to Amount objects of the type (not containers, not what the character wears) out of
+    // the character's containers, the first found first, and says in Taken how many; the messages
+    // show the changed containers in the windows that show them and the carried counts anew.
+    static std::vector<QByteArray> takeCarried(TLocalWorldSession& Session, uint16_t TypeId, uint32_t Amount,
+                                               uint32_t& Taken);
 
     QString getName() const override { return QStringLiteral("containers"); }
     QString getLogPrefix() const override { return QStringLiteral("client container "); }

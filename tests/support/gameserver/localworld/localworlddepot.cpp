@@ -188,24 +188,35 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldDepot::getClientOpcodes() const
             {op::DepotSearchType}};
 }
 
+bool TLocalWorldDepot::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
+{
+    const QString Line = describeClientMessage(Message);
+    if (Line.isEmpty())
+    {
+        return false;
+    }
+    log(Server).write(Line);
+    return true;
+}
+
 std::vector<QByteArray> TLocalWorldDepot::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
-    (void)Session;
-    if (!Server.getWorld().map.playerCarriesThings)
+    if (!Server.getWorld().map.playerCarriesThings || !Session.game)
     {
         return {};
     }
     std::vector<QByteArray> Messages;
     Messages.push_back(
         TWireBuilder().u8(serveropcodes::SpecialContainersAvailable).boolean(true).boolean(false).data());
-    TWireBuilder Stash;
-    Stash.u8(serveropcodes::CreateOnMap).coordinate(StashX, StashY, StashZ).u8(1);
-    appendLocalWorldObject(Stash, static_cast<uint16_t>(ids::SupplyStash), 1);
-    Messages.push_back(Stash.data());
-    TWireBuilder Locker;
-    Locker.u8(serveropcodes::CreateOnMap).coordinate(LockerX, LockerY, LockerZ).u8(1);
-    appendLocalWorldObject(Locker, static_cast<uint16_t>(ids::Backpack), 1);
-    Messages.push_back(Locker.data());
+    // The stash and the locker belong to the map, which sends them again with their fields.
+    for (const TLocalWorldItem& Item : {TLocalWorldItem{{StashX, StashY, StashZ}, uint16_t(ids::SupplyStash), 1},
+                                        TLocalWorldItem{{LockerX, LockerY, LockerZ}, uint16_t(ids::Backpack), 1}})
+    {
+        for (QByteArray& Message : Session.game->placeItem(Item))
+        {
+            Messages.push_back(std::move(Message));
+        }
+    }
     return Messages;
 }
 
@@ -290,11 +301,10 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
     case clientopcodes::StashAction:
     case clientopcodes::DepotSearchRetrieve:
     case clientopcodes::CloseDepotSearch:
-        Log.write(describeClientMessage(Message));
+        // Named in the world's output when it came (logClientMessage).
         break;
     case clientopcodes::OpenDepotSearch:
     {
-        Log.write(describeClientMessage(Message));
         std::map<uint16_t, uint32_t> Found = Character.depot;
         for (const auto& [TypeId, Count] : Character.inbox)
         {
@@ -312,7 +322,6 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
     }
     case clientopcodes::DepotSearchType:
     {
-        Log.write(describeClientMessage(Message));
         const uint16_t TypeId = readUpgradeableType(Cursor);
         TWireBuilder Wire;
         Wire.u8(serveropcodes::DepotSearchDetailList);

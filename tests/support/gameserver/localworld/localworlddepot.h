@@ -39,6 +39,8 @@ public:
 
     QString getName() const override { return QStringLiteral("depot"); }
     std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
+    // Names the stash and depot-search requests (describeClientMessage).
+    bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     std::vector<QByteArray> enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;

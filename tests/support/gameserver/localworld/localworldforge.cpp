@@ -467,19 +467,20 @@ std::vector<QByteArray> TLocalWorldForge::enterWorld(TLocalWorldServer& Server, 
 {
     // The base data's gold costs and the refresh's axes name the axe's tier, which only a client
     // that reads the appearances expects.
-    if (!Session.character || !Server.getWorld().map.playerCarriesThings)
+    if (!Session.character || !Session.game || !Server.getWorld().map.playerCarriesThings)
     {
         return {};
     }
     const TForgeState& State = forgeState(Session);
-    // The pedestal without an outfit or a mount on it, facing south.
-    constexpr uint8_t FacingSouth = 2;
-    TWireBuilder Pedestal;
-    Pedestal.u8(serveropcodes::CreateOnMap).coordinate(ForgeX, ForgeY, ForgeZ).u8(1);
-    Pedestal.u16(forgeids::Pedestal).u16(0).u16(0).u8(FacingSouth).boolean(false);
-    std::vector<TForgeMessage> Messages{
-        {Pedestal.data(), QStringLiteral("forge pedestal at %1,%2,%3").arg(ForgeX).arg(ForgeY).arg(ForgeZ)},
-        baseDataMessage(State.dustLimit)};
+    std::vector<TForgeMessage> Messages;
+    // The pedestal belongs to the map, which sends it again with its field.
+    for (QByteArray& Pedestal :
+         Session.game->placeItem({{ForgeX, ForgeY, ForgeZ}, static_cast<uint16_t>(forgeids::Pedestal), 1}))
+    {
+        Messages.push_back(
+            {std::move(Pedestal), QStringLiteral("forge pedestal at %1,%2,%3").arg(ForgeX).arg(ForgeY).arg(ForgeZ)});
+    }
+    Messages.push_back(baseDataMessage(State.dustLimit));
     for (const TForgeMessage& Balance : balanceMessages(State))
     {
         Messages.push_back(Balance);

@@ -3,6 +3,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldbattle.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldcharacterstatus.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -298,6 +299,19 @@ std::vector<std::pair<QByteArray, QString>> fightOut(const TLocalWorldServer& Se
     }
     const QString Loot = lootTextOf(Target, Drops);
     Messages.push_back(textLine(textMessage(ModeLoot, Loot), ModeLoot, Loot));
+    // The looted coins are the character's: the gold it carries grows by them.
+    uint64_t Coins = 0;
+    for (const Hunting::TDrop& Drop : Drops)
+    {
+        Coins += Drop.typeId == assetids::GoldCoin ? Drop.count : 0;
+    }
+    if (Coins != 0)
+    {
+        Character.inventoryGold += Coins;
+        Messages.emplace_back(TLocalWorldCharacterStatus::resourceBalanceMessage(
+                                  TLocalWorldCharacterStatus::InventoryGoldResource, Character.inventoryGold),
+                              QStringLiteral("inventory gold: %1").arg(Character.inventoryGold));
+    }
 
     const uint64_t Actual = Hunting::BaseExperience * Hunting::ExperienceBonusPercent / 100;
     Messages.emplace_back(Hunting::xpChangedMessage(Hunting::BaseExperience, Actual),

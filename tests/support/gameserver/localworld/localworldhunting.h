@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldfeature.h"
 
 #include <QByteArray>
@@ -45,8 +46,8 @@ public:
     static constexpr uint32_t PlayerHit = 60;
     static constexpr uint32_t CreatureHit = 12;
     static constexpr uint64_t BaseExperience = 40;
-    // The experience the player gets, in per cent of the base.
-    static constexpr uint64_t ExperienceBonusPercent = 150;
+    // The experience the player gets, in per cent of the base: its stamina's factor.
+    static constexpr uint64_t ExperienceBonusPercent = TLocalWorldCharacter::StaminaXpFactorPercent;
     static constexpr uint8_t GoldCoinsDropped = 12;
 
     // An object as a drop list or a loot report carries it: its type, its count for a cumulative

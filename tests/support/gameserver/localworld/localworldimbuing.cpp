@@ -274,24 +274,19 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldImbuing::getClientOpcodes() const
 
 std::vector<QByteArray> TLocalWorldImbuing::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
-    (void)Session;
     // A world whose client reads no appearances has no shrine: the pedestal's bytes depend on them.
-    if (!Server.getWorld().map.playerCarriesThings)
+    if (!Server.getWorld().map.playerCarriesThings || !Session.game)
     {
         return {};
     }
-    TWireBuilder Shrine;
-    // The pedestal shows no outfit and no mount and faces south.
-    Shrine.u8(serveropcodes::CreateOnMap)
-        .coordinate(ShrineX, ShrineY, ShrineZ)
-        .u8(1)
-        .u16(ids::Pedestal)
-        .u16(0)
-        .u16(0)
-        .u8(2)
-        .boolean(false);
-    log(Server).write(QStringLiteral("sent shrine at %1,%2,%3").arg(ShrineX).arg(ShrineY).arg(ShrineZ));
-    return {Shrine.data()};
+    // The shrine's pedestal belongs to the map, which sends it again with its field.
+    std::vector<QByteArray> Shrine =
+        Session.game->placeItem({{ShrineX, ShrineY, ShrineZ}, static_cast<uint16_t>(ids::Pedestal), 1});
+    if (!Shrine.empty())
+    {
+        log(Server).write(QStringLiteral("sent shrine at %1,%2,%3").arg(ShrineX).arg(ShrineY).arg(ShrineZ));
+    }
+    return Shrine;
 }
 
 bool TLocalWorldImbuing::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)

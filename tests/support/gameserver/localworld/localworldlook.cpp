@@ -3,7 +3,6 @@
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
-#include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldtexts.h"
 
@@ -87,15 +86,6 @@ QString describeLooked(const TLocalWorldSession& Session, const TLook& Look)
         {
             return describeLookedCreature(Session, *pCreature);
         }
-    }
-    // The second character to trade with stands apart from the map's creatures.
-    const std::optional<TLocalWorldPosition> PartnerField = TLocalWorldPlayerTrade::partnerField(Session);
-    const bool PartnerNamed =
-        Look.creatureId != 0 ? Look.creatureId == TLocalWorldPlayerTrade::PartnerId
-                             : Look.typeId == LookedCreatureTypeId && PartnerField && *PartnerField == Look.position;
-    if (PartnerNamed)
-    {
-        return QStringLiteral("You see %1.").arg(TLocalWorldPlayerTrade::partnerName());
     }
     if (Look.creatureId != 0 || Look.typeId == LookedCreatureTypeId)
     {

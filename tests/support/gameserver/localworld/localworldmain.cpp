@@ -3,13 +3,14 @@
 //     writes a new key pair's private half and prints the modulus for config.ini
 //     [NETWORK] gameserverRsaPublicKey;
 //   norva_localworld --key <private key file> [--address 127.0.0.1] [--port 7172] [--world <file>]
-//                    [--accounts <file>]
+//                    [--accounts <file>] [--online-file <file>]
 //     serves the world described by the JSON file (see TLocalWorldDescription; example-world.json
 //     beside this file) until stopped: a character that enters it sees a small walled room of the
 //     generated asset set, walks it and hears what it says. Unless the world names its store image
 //     server ("storeImagesUrl"), the program serves the store's pictures itself on a free port of
 //     127.0.0.1. The accounts file that the login web service serves (loginwebservicepeer.h) gives
-//     the characters their ids, levels, vocations, blessings and gold.
+//     the characters their ids, levels, vocations, blessings and gold. The online file keeps the
+//     number of characters in the world for the login web service's community figures.
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/httpserver/httptestserver.h"
@@ -59,8 +60,11 @@ int main(int argc, char* argv[])
                                             QStringLiteral("The login web service's accounts file, whose characters "
                                                            "the world plays."),
                                             QStringLiteral("file"));
-    parser.addOptions(
-        {generateKeyOption, keyOption, addressOption, portOption, worldOption, deathOption, accountsOption});
+    const QCommandLineOption onlineOption(QStringLiteral("online-file"),
+                                          QStringLiteral("The file that keeps the number of characters in the world."),
+                                          QStringLiteral("file"));
+    parser.addOptions({generateKeyOption, keyOption, addressOption, portOption, worldOption, deathOption,
+                       accountsOption, onlineOption});
     parser.process(application);
 
     try
@@ -136,6 +140,10 @@ int main(int argc, char* argv[])
         {
             err << "norva_localworld: cannot listen: " << server.errorString() << Qt::endl;
             return 1;
+        }
+        if (parser.isSet(onlineOption))
+        {
+            server.setPlayersOnlineFile(parser.value(onlineOption));
         }
         QObject::connect(&server, &TLocalWorldServer::loginReceived,
                          [&out](const TLocalWorldLogin& Login)

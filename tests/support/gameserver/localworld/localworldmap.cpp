@@ -28,7 +28,7 @@ constexpr uint8_t DirectionWest = 3;
 
 bool isBlockingItem(uint16_t TypeId)
 {
-    return TypeId == ids::Pedestal || TypeId == ids::SupplyStash;
+    return TypeId == ids::Pedestal || TypeId == ids::SupplyStash || TypeId == ids::Market;
 }
 
 // The bytes that follow an object's type id, as the appearance flags of the generated set say.
@@ -46,8 +46,8 @@ void appendObjectExtras(TWireBuilder& Wire, const TLocalWorldItem& Item)
         Wire.boolean(false).boolean(false);
         break;
     case ids::Pedestal:
-        // No outfit and no mount shown, facing south.
-        Wire.u16(0).u16(0).u8(DirectionSouth).boolean(false);
+        // No outfit and no mount shown, facing south; the pedestal itself is shown.
+        Wire.u16(0).u16(0).u8(DirectionSouth).boolean(true);
         break;
     case ids::Axe:
         Wire.u8(0);
@@ -353,10 +353,7 @@ QByteArray TLocalWorldGame::removeCreature(uint32_t Id)
     // The creature leaves its field's pile, where the client draws it: above the ground, the
     // walls, the blocking things and the creatures before it on that field.
     const TLocalWorldPosition At = Found->position;
-    const std::vector<const TLocalWorldCreature*> OnTheField = creaturesAt(At);
-    const int StackPosition =
-        thingsBelowCreatures(At) +
-        static_cast<int>(std::find(OnTheField.begin(), OnTheField.end(), &*Found) - OnTheField.begin());
+    const int StackPosition = stackPositionOf(*Found);
     m_Map.creatures.erase(Found);
     // A creature of that id that came back would be new to the client.
     m_KnownCreatures.erase(Id);
@@ -369,9 +366,12 @@ QByteArray TLocalWorldGame::removeCreature(uint32_t Id)
 
 QByteArray TLocalWorldGame::addItem(const TLocalWorldItem& Item)
 {
-    // Below the ground, the walls, the blocking things and the creatures, above the other objects.
-    const int StackPosition =
-        thingsBelowCreatures(Item.position) + static_cast<int>(creaturesAt(Item.position).size());
+    // A blocking thing right above the ground and the walls, before the blocking things there
+    // already; any other below the creatures, above the other objects.
+    const int StackPosition = isBlockingItem(Item.typeId) ? (m_Map.contains(Item.position) ? 1 : 0) +
+                                                                (m_Map.isWall(Item.position) ? 1 : 0)
+                                                          : thingsBelowCreatures(Item.position) +
+                                                                static_cast<int>(creaturesAt(Item.position).size());
     m_Map.items.insert(m_Map.items.begin(), Item);
     TWireBuilder Wire;
     Wire.u8(serveropcodes::CreateOnMap)
@@ -380,6 +380,151 @@ QByteArray TLocalWorldGame::addItem(const TLocalWorldItem& Item)
         .u16(Item.typeId);
     appendObjectExtras(Wire, Item);
     return Wire.data();
+}
+
+bool TLocalWorldGame::hasItem(const TLocalWorldPosition& Position, uint16_t TypeId) const
+{
+    return std::any_of(m_Map.items.begin(), m_Map.items.end(), [&](const TLocalWorldItem& Item)
+                       { return Item.position == Position && Item.typeId == TypeId; });
+}
+
+std::vector<QByteArray> TLocalWorldGame::placeItem(const TLocalWorldItem& Item)
+{
+    if (hasItem(Item.position, Item.typeId))
+    {
+        return {};
+    }
+    return {addItem(Item)};
+}
+
+void TLocalWorldGame::moveOffOccupiedField()
+{
+    TLocalWorldCreature& Player = m_pCharacter->creature;
+    const auto occupied = [this](const TLocalWorldPosition& Position)
+    {
+        return std::any_of(m_Map.creatures.begin(), m_Map.creatures.end(),
+                           [&Position](const TLocalWorldCreature& Creature) { return Creature.position == Position; });
+    };
+    if (!occupied(Player.position))
+    {
+        return;
+    }
+    static const int Offsets[][2] = {{1, 0},  {0, 1},   {-1, 0}, {0, -1}, {1, 1},  {-1, 1}, {-1, -1},
+                                     {1, -1}, {2, 0},   {0, 2},  {-2, 0}, {0, -2}, {2, 2},  {-2, 2},
+                                     {-2, -2}, {2, -2}, {2, 1},  {1, 2},  {-1, 2}, {-2, 1}, {-2, -1},
+                                     {-1, -2}, {1, -2}, {2, -1}};
+    for (const auto& Offset : Offsets)
+    {
+        const TLocalWorldPosition Candidate{Player.position.x + Offset[0], Player.position.y + Offset[1],
+                                            Player.position.z};
+        if (isWalkable(Candidate))
+        {
+            Player.position = Candidate;
+            return;
+        }
+    }
+}
+
+bool TLocalWorldGame::isInView(const TLocalWorldPosition& Position) const
+{
+    if (!m_ViewSent)
+    {
+        return false;
+    }
+    // The area's floors are sheared: a floor lies one field further to the north-west per floor
+    // below its first.
+    const TCuboid Block = fullBlock(m_ViewPosition);
+    const int Shift = Position.z - Block.origin.z;
+    const int X = Position.x + Shift;
+    const int Y = Position.y + Shift;
+    return Shift >= 0 && Shift < Block.ez && X >= Block.origin.x && X < Block.origin.x + Block.ex &&
+           Y >= Block.origin.y && Y < Block.origin.y + Block.ey;
+}
+
+int TLocalWorldGame::stackPositionOf(const TLocalWorldCreature& Creature) const
+{
+    const std::vector<const TLocalWorldCreature*> OnTheField = creaturesAt(Creature.position);
+    return thingsBelowCreatures(Creature.position) +
+           static_cast<int>(std::find(OnTheField.begin(), OnTheField.end(), &Creature) - OnTheField.begin());
+}
+
+std::vector<QByteArray> TLocalWorldGame::addCreature(const TLocalWorldCreature& Creature)
+{
+    if (Creature.id == getPlayer().id || findCreature(Creature.id) != nullptr)
+    {
+        return {};
+    }
+    m_Map.creatures.push_back(Creature);
+    const TLocalWorldCreature& Added = m_Map.creatures.back();
+    if (!isInView(Added.position))
+    {
+        return {};
+    }
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::CreateOnMap)
+        .coordinate(Added.position.x, Added.position.y, Added.position.z)
+        .u8(static_cast<uint32_t>(stackPositionOf(Added)))
+        .raw(creature(Added));
+    return {Wire.data()};
+}
+
+std::vector<QByteArray> TLocalWorldGame::moveCreature(uint32_t Id, const TLocalWorldPosition& To, uint8_t Direction)
+{
+    const auto Found = std::find_if(m_Map.creatures.begin(), m_Map.creatures.end(),
+                                    [Id](const TLocalWorldCreature& Creature) { return Creature.id == Id; });
+    if (Found == m_Map.creatures.end())
+    {
+        return {};
+    }
+    const TLocalWorldPosition From = Found->position;
+    const bool WasSeen = isInView(From);
+    const int FromStackPosition = stackPositionOf(*Found);
+    Found->position = To;
+    Found->direction = Direction;
+    const bool IsSeen = isInView(To);
+    if (WasSeen && IsSeen)
+    {
+        return {TWireBuilder()
+                    .u8(serveropcodes::MoveCreature)
+                    .coordinate(From.x, From.y, From.z)
+                    .u8(static_cast<uint32_t>(FromStackPosition))
+                    .coordinate(To.x, To.y, To.z)
+                    .data()};
+    }
+    if (WasSeen)
+    {
+        return {TWireBuilder()
+                    .u8(serveropcodes::DeleteOnMap)
+                    .coordinate(From.x, From.y, From.z)
+                    .u8(static_cast<uint32_t>(FromStackPosition))
+                    .data()};
+    }
+    if (IsSeen)
+    {
+        TWireBuilder Wire;
+        Wire.u8(serveropcodes::CreateOnMap)
+            .coordinate(To.x, To.y, To.z)
+            .u8(static_cast<uint32_t>(stackPositionOf(*Found)))
+            .raw(creature(*Found));
+        return {Wire.data()};
+    }
+    return {};
+}
+
+std::vector<QByteArray> TLocalWorldGame::takeCreatureAway(uint32_t Id)
+{
+    const TLocalWorldCreature* pFound = findCreature(Id);
+    if (pFound == nullptr)
+    {
+        return {};
+    }
+    const bool Seen = isInView(pFound->position);
+    QByteArray Taken = removeCreature(Id);
+    if (!Seen)
+    {
+        return {};
+    }
+    return {Taken};
 }
 
 std::vector<QByteArray> TLocalWorldGame::moveItem(const TLocalWorldPosition& From, uint8_t StackPosition,
@@ -450,7 +595,7 @@ QByteArray TLocalWorldGame::creature(const TLocalWorldCreature& Creature)
     wire.u8(Creature.type);
     if (Creature.type == 0)
     {
-        wire.u8(m_pCharacter->vocation);
+        wire.u8(Creature.id == getPlayer().id ? m_pCharacter->vocation : Creature.vocation);
     }
     // NPC speech for NPCs, no mark, no inspection state, blocks its field.
     wire.u8(Creature.type == 2 ? 1 : 0).u8(255).u8(0).boolean(true);
@@ -541,6 +686,7 @@ QByteArray TLocalWorldGame::mapArea(const TCuboid& Cuboid, int CurrentZ)
 std::vector<QByteArray> TLocalWorldGame::enterWorld()
 {
     m_ViewPosition = getPlayer().position;
+    m_ViewSent = true;
     const TLocalWorldPosition& p = m_ViewPosition;
     const QByteArray fullMap =
         TWireBuilder().u8(serveropcodes::FullMap).coordinate(p.x, p.y, p.z).raw(mapArea(fullBlock(p), p.z)).data();
@@ -582,10 +728,11 @@ QByteArray TLocalWorldGame::playerDataCurrent() const
         .u64(Character.experience)
         .u16(Character.level)
         .u8(Character.levelPercent)
+        // The base rate, no low-level bonus, no store boost, the stamina's factor.
         .u16(100)
         .u16(0)
         .u16(0)
-        .u16(100)
+        .u16(TLocalWorldCharacter::StaminaXpFactorPercent)
         .u16(Character.mana)
         .u16(Character.maxMana)
         .u8(100)   // soul

@@ -51,6 +51,9 @@ struct TLocalWorldCreature
     uint8_t direction = 2;
     uint8_t healthPercent = 100;
     uint16_t speed = 220;
+    // A player's vocation as the creature's description carries it (1 knight, 2 paladin, 3
+    // sorcerer, 4 druid; plus 10 when promoted); other creatures have none.
+    uint8_t vocation = 0;
     TLocalWorldPosition position;
 };
 
@@ -125,9 +128,31 @@ public:
     // One of the map's creatures leaves it (it died): the message that takes it off its field,
     // empty for an id the game does not have.
     QByteArray removeCreature(uint32_t Id);
-    // An object comes to lie on a field, on top of the objects that lie there: the message that
-    // puts it there.
+    // An object comes to lie on a field, on top of the objects that lie there (a blocking thing
+    // right above the ground and the walls): the message that puts it there. Whatever the map
+    // holds it sends again whenever its field comes back into view.
     QByteArray addItem(const TLocalWorldItem& Item);
+    // Whether an object of the type lies on the field.
+    bool hasItem(const TLocalWorldPosition& Position, uint16_t TypeId) const;
+    // A thing of the world's furniture comes to lie on its field unless it lies there already (a
+    // second world entry shows it with the full map): the message that puts it there, if any.
+    std::vector<QByteArray> placeItem(const TLocalWorldItem& Item);
+    // A creature other than the player comes onto the map: the message that puts it on its field,
+    // none when the field lies outside the player's view or the id is on the map already.
+    std::vector<QByteArray> addCreature(const TLocalWorldCreature& Creature);
+    // One of the map's creatures steps or is moved to another field and turns to Direction: the
+    // messages that show it as the player's view has it (a move within the view, its arrival or
+    // its leaving); none for an id the game does not have.
+    std::vector<QByteArray> moveCreature(uint32_t Id, const TLocalWorldPosition& To, uint8_t Direction);
+    // One of the map's creatures leaves it: the message that takes it off its field, none when it
+    // stood outside the player's view or the game does not have it.
+    std::vector<QByteArray> takeCreatureAway(uint32_t Id);
+    // Before the world entry: when another creature stands on the player's field, the player
+    // moves to the nearest free field around it (east, south, west, north, then the corners, then
+    // one ring further out); it stays where it is when none is free.
+    void moveOffOccupiedField();
+    // Whether the field is in the player's view: the map area the client keeps.
+    bool isInView(const TLocalWorldPosition& Position) const;
     // An object of the type at the stack position of a field moves to another field of the map
     // that a character could stand on: the messages that take it away and put it there; none when
     // no such object lies there or the target is a wall or off the map.
@@ -157,6 +182,8 @@ private:
     // blocking things.
     int thingsBelowCreatures(const TLocalWorldPosition& Position) const;
     int stackPositionOfPlayer() const;
+    // The stack position of a creature on its field.
+    int stackPositionOf(const TLocalWorldCreature& Creature) const;
     QByteArray creature(const TLocalWorldCreature& Creature);
 
     // One step by (Dx, Dy): the move and the map slices that come into view, or a snap back.
@@ -168,6 +195,8 @@ private:
     TLocalWorldMapDescription m_Map;
     std::shared_ptr<TLocalWorldCharacter> m_pCharacter;
     TLocalWorldPosition m_ViewPosition;
+    // The full map went out: the client keeps the area around m_ViewPosition.
+    bool m_ViewSent = false;
     std::set<uint32_t> m_KnownCreatures;
     // The offsets of the path steps still to walk.
     std::deque<std::pair<int, int>> m_PathSteps;

@@ -392,15 +392,18 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldMarket::getClientOpcodes() const
 
 std::vector<QByteArray> TLocalWorldMarket::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
-    (void)Session;
-    if (!Server.getWorld().map.playerCarriesThings)
+    if (!Server.getWorld().map.playerCarriesThings || !Session.game)
     {
         return {};
     }
-    TWireBuilder Board;
-    Board.u8(serveropcodes::CreateOnMap).coordinate(MarketX, MarketY, MarketZ).u8(1).u16(ids::Market);
-    log(Server).write(QStringLiteral("sent market board at %1,%2,%3").arg(MarketX).arg(MarketY).arg(MarketZ));
-    return {Board.data()};
+    // The board belongs to the map, which sends it again with its field.
+    std::vector<QByteArray> Board =
+        Session.game->placeItem({{MarketX, MarketY, MarketZ}, static_cast<uint16_t>(ids::Market), 1});
+    if (!Board.empty())
+    {
+        log(Server).write(QStringLiteral("sent market board at %1,%2,%3").arg(MarketX).arg(MarketY).arg(MarketZ));
+    }
+    return Board;
 }
 
 bool TLocalWorldMarket::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)

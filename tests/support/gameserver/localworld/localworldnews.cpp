@@ -1,5 +1,6 @@
 #include "support/gameserver/localworld/localworldnews.h"
 
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -35,10 +36,16 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldNews::getClientOpcodes() const
 
 std::vector<QByteArray> TLocalWorldNews::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
-    (void)Session;
     log(Server).write(QStringLiteral("sent notice type 0 notification only true"));
     std::vector<QByteArray> Messages{TWireBuilder().u8(serveropcodes::ShowGameNews).u32(0).boolean(true).data()};
-    if (const uint32_t Type = Server.getWorld().newsNoticeType; Type != 0)
+    // A returning character is shown the returners' news at once.
+    constexpr uint32_t ReturnerNews = 3;
+    if (Session.character && Session.character->returner)
+    {
+        log(Server).write(QStringLiteral("sent notice type %1 notification only false").arg(ReturnerNews));
+        Messages.push_back(TWireBuilder().u8(serveropcodes::ShowGameNews).u32(ReturnerNews).boolean(false).data());
+    }
+    else if (const uint32_t Type = Server.getWorld().newsNoticeType; Type != 0)
     {
         log(Server).write(QStringLiteral("sent notice type %1 notification only false").arg(Type));
         Messages.push_back(TWireBuilder().u8(serveropcodes::ShowGameNews).u32(Type).boolean(false).data());

@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworldnpctrade.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -9,6 +10,7 @@
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace norva::test
@@ -132,10 +134,48 @@ QByteArray TLocalWorldNpcTrade::balanceMessage(uint8_t ResourceType, uint64_t Ba
     return TWireBuilder().u8(serveropcodes::ResourceBalance).u8(ResourceType).u64(Balance).data();
 }
 
-std::vector<QByteArray> TLocalWorldNpcTrade::openTrade(const TLocalWorldCharacter& Character,
+QByteArray TLocalWorldNpcTrade::playerGoodsMessage(const TLocalWorldSession& Session)
+{
+    const TLocalWorldCharacter& Character = *Session.character;
+    const std::map<uint16_t, uint32_t> Carried = TLocalWorldContainers::carriedCounts(Session);
+    std::vector<std::pair<uint16_t, uint8_t>> Goods;
+    for (const TGood& Good : getGoods())
+    {
+        const auto Found = Carried.find(Good.typeId);
+        if (Good.sellPrice != 0 && Found != Carried.end() && Found->second != 0)
+        {
+            Goods.emplace_back(Good.typeId, static_cast<uint8_t>(std::min<uint32_t>(Found->second, 255)));
+        }
+    }
+    // The leading number (the gold) is not read by the client.
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::PlayerGoods)
+        .u64(Character.bankGold + Character.inventoryGold)
+        .u8(static_cast<uint32_t>(Goods.size()));
+    for (const auto& [TypeId, Count] : Goods)
+    {
+        Wire.u16(TypeId).u8(Count);
+    }
+    return Wire.data();
+}
+
+std::vector<QByteArray> TLocalWorldNpcTrade::openTrade(const TLocalWorldSession& Session,
                                                        const TLocalWorldCreature& Trader)
 {
+    const TLocalWorldCharacter& Character = *Session.character;
     const uint64_t Bank = Character.bankGold;
+    // The trader greets the character where it stands, opening the NPC conversation.
+    constexpr uint8_t ModeNpcFromStartBlock = 10;
+    const QByteArray Greeting =
+        TWireBuilder()
+            .u8(serveropcodes::Talk)
+            .u32(0)
+            .str16(Trader.name)
+            .u16(0)
+            .u8(ModeNpcFromStartBlock)
+            .coordinate(Trader.position.x, Trader.position.y, Trader.position.z)
+            .str16(QStringLiteral("Welcome, %1! Have a look at my wares.").arg(Character.creature.name))
+            .data();
     TWireBuilder Offer;
     Offer.u8(serveropcodes::NpcOffer)
         .str16(Trader.name)
@@ -146,16 +186,8 @@ std::vector<QByteArray> TLocalWorldNpcTrade::openTrade(const TLocalWorldCharacte
     {
         Offer.u16(Good.typeId).u8(Good.data).str16(Good.name).u32(Good.weight).u32(Good.buyPrice).u32(Good.sellPrice);
     }
-    // The character carries one sword; the leading number is not read by the client.
-    const QByteArray Goods = TWireBuilder()
-                                 .u8(serveropcodes::PlayerGoods)
-                                 .u64(Bank + Character.inventoryGold)
-                                 .u8(1)
-                                 .u16(static_cast<uint32_t>(assetgen::ids::Sword))
-                                 .u8(1)
-                                 .data();
-    return {balanceMessage(ResourceBankGold, Bank), balanceMessage(ResourceInventoryGold, Character.inventoryGold),
-            Offer.data(), Goods};
+    return {Greeting, balanceMessage(ResourceBankGold, Bank),
+            balanceMessage(ResourceInventoryGold, Character.inventoryGold), Offer.data(), playerGoodsMessage(Session)};
 }
 
 bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
@@ -179,7 +211,7 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         {
             return false;
         }
-        Server.sendMessages(Session, openTrade(Character, *pTrader));
+        Server.sendMessages(Session, openTrade(Session, *pTrader));
         // The chat still hears the line.
         return false;
     }
@@ -205,11 +237,35 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         noMoreBytes(Cursor, "the look");
         return true;
     case clientopcodes::SellObject:
-        readObjectReference(Cursor);
-        Cursor.u8();
+    {
+        const TObjectReference Reference = readObjectReference(Cursor);
+        const uint8_t Amount = Cursor.u8();
         Cursor.u8();
         noMoreBytes(Cursor, "the sale");
+        const auto Good = std::find_if(getGoods().cbegin(), getGoods().cend(),
+                                       [&](const TGood& Entry) { return Entry.typeId == Reference.typeId; });
+        uint32_t Sold = 0;
+        std::vector<QByteArray> Answers;
+        if (Good != getGoods().cend() && Good->sellPrice != 0 && findTrader(Session))
+        {
+            Answers = TLocalWorldContainers::takeCarried(Session, Good->typeId, Amount, Sold);
+        }
+        if (Sold == 0)
+        {
+            log(Server).write(QStringLiteral("sent not possible"));
+            Server.sendMessages(Session, {notPossibleMessage()});
+            return true;
+        }
+        const uint64_t Price = uint64_t(Good->sellPrice) * Sold;
+        Character.inventoryGold += Price;
+        const QString Text = QStringLiteral("Sold %1x %2 for %3 gold.").arg(Sold).arg(Good->name).arg(Price);
+        log(Server).write(QStringLiteral("sent ") + Text);
+        Answers.push_back(balanceMessage(ResourceInventoryGold, Character.inventoryGold));
+        Answers.push_back(playerGoodsMessage(Session));
+        Answers.push_back(textMessage(ModeStatus, Text));
+        Server.sendMessages(Session, Answers);
         return true;
+    }
     case clientopcodes::CloseNpcTrade:
         noMoreBytes(Cursor, "the close request");
         return true;
@@ -220,7 +276,7 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         noMoreBytes(Cursor, "the greeting");
         const TLocalWorldCreature* pTrader = findTrader(Session);
         Server.sendMessages(Session, pTrader && pTrader->id == CreatureId
-                                         ? openTrade(Character, *pTrader)
+                                         ? openTrade(Session, *pTrader)
                                          : std::vector<QByteArray>{notPossibleMessage()});
         return true;
     }

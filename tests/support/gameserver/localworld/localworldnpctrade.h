@@ -16,10 +16,12 @@ struct TLocalWorldCreature;
 // stands in the world, the server tells the character's gold balances and sends the trader's offer
 // (a short sword, a war axe, a vial of water and torches for gold, as
 // the cyclopedia's trader data of the asset set tells) and the goods the character carries that
-// the trader buys. A purchase is paid from the bank balance, which the server then reports anew;
-// looks, sales and closing are read and written to the world's output. The spoken line still
-// reaches the chat. A greeting of the trader from its menu opens the trade as well. Written from the
-// wire layouts.
+// the trader buys, and the trader greets the character in the NPC channel. A purchase is paid from
+// the bank balance, which the server then reports anew; a sale takes the goods out of the
+// character's containers and pays their price into the carried gold, reported with the goods left
+// and a status line. Looks and closing are read and written to the world's output. The spoken line
+// still reaches the chat. A greeting of the trader from its menu opens the trade as well. Written
+// from the wire layouts.
 class TLocalWorldNpcTrade : public TLocalWorldFeature
 {
 public:
@@ -51,8 +53,11 @@ public:
 
 private:
     static QByteArray balanceMessage(uint8_t ResourceType, uint64_t Balance);
-    // The gold balances, the trader's offer and the character's goods that open the trade.
-    static std::vector<QByteArray> openTrade(const TLocalWorldCharacter& Character, const TLocalWorldCreature& Trader);
+    // The trader's greeting, the gold balances, the trader's offer and the character's goods that
+    // open the trade.
+    static std::vector<QByteArray> openTrade(const TLocalWorldSession& Session, const TLocalWorldCreature& Trader);
+    // The goods of the offer that the character carries, with the gold it has.
+    static QByteArray playerGoodsMessage(const TLocalWorldSession& Session);
 };
 
 } // namespace norva::test

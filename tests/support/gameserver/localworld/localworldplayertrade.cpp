@@ -20,12 +20,6 @@ namespace
 constexpr uint8_t PlayerCreatureType = 0;
 constexpr uint8_t PaladinVocation = 2;
 
-// Where the session's partner stands, kept from the world entry on.
-struct TPartnerState
-{
-    std::optional<TLocalWorldPosition> field;
-};
-
 struct TOffered
 {
     uint16_t x = 0;
@@ -50,30 +44,20 @@ TOffered readOffer(const QByteArray& Message)
     return offer;
 }
 
-// The partner as a creature the client has not seen: a player in the default outfit, facing south.
-QByteArray partnerCreature()
+// The partner: a paladin in the default outfit, facing south.
+TLocalWorldCreature partnerCreature(const TLocalWorldPosition& Field)
 {
-    TWireBuilder wire;
-    wire.u16(UnknownCreatureMarker).u32(0).u32(TLocalWorldPlayerTrade::PartnerId).u8(PlayerCreatureType);
-    wire.str16(TLocalWorldPlayerTrade::partnerName());
-    // Health, direction, the outfit with four colours and no add-ons, no mount.
-    wire.u8(100).u8(2).u16(ids::Outfit).u8(78).u8(69).u8(58).u8(76).u8(0).u16(0);
-    // No light, the speed, no icons, no skull, no party, no guild.
-    wire.u8(0).u8(0).u16(220).u8(0).u8(0).u8(0).u8(0);
-    // The creature type again with the player's vocation; no NPC speech, no mark, no inspection
-    // state, blocks its field.
-    wire.u8(PlayerCreatureType).u8(PaladinVocation);
-    wire.u8(0).u8(255).u8(0).boolean(true);
-    return wire.data();
+    TLocalWorldCreature Partner;
+    Partner.id = TLocalWorldPlayerTrade::PartnerId;
+    Partner.name = TLocalWorldPlayerTrade::partnerName();
+    Partner.type = PlayerCreatureType;
+    Partner.outfit = static_cast<uint16_t>(ids::Outfit);
+    Partner.vocation = PaladinVocation;
+    Partner.position = Field;
+    return Partner;
 }
 
 } // namespace
-
-std::optional<TLocalWorldPosition> TLocalWorldPlayerTrade::partnerField(const TLocalWorldSession& Session)
-{
-    const TPartnerState* pState = Session.states.find<TPartnerState>();
-    return pState ? pState->field : std::nullopt;
-}
 
 QString TLocalWorldPlayerTrade::describeClientMessage(const QByteArray& Message)
 {
@@ -139,20 +123,21 @@ std::vector<QByteArray> TLocalWorldPlayerTrade::enterWorld(TLocalWorldServer&, T
     {
         return {};
     }
+    if (Session.game->findCreature(PartnerId) != nullptr)
+    {
+        // A second world entry: the partner stands on the map that the full map showed.
+        return {};
+    }
     TLocalWorldPosition field = Session.character->creature.position;
     // In the room's south-west corner, off the ways the walks from the start take.
     field.x -= 3;
     field.y += 4;
     if (!Session.game->isWalkable(field))
     {
-        Session.state<TPartnerState>().field.reset();
         return {};
     }
-    Session.state<TPartnerState>().field = field;
-    // On the ground, the field's first stack position.
-    TWireBuilder wire;
-    wire.u8(serveropcodes::CreateOnMap).coordinate(field.x, field.y, field.z).u8(1).raw(partnerCreature());
-    return {wire.data()};
+    // The partner belongs to the map, which sends it again with its field.
+    return Session.game->addCreature(partnerCreature(field));
 }
 
 bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 
 namespace norva::test
 {
@@ -22,10 +21,6 @@ public:
     static constexpr uint8_t CounterOfferCoins = 10;
 
     static QString partnerName() { return QStringLiteral("Trading Partner"); }
-    // The field the partner stands on in the session's world; none before the world is entered or
-    // when the corner could not take the partner.
-    static std::optional<TLocalWorldPosition> partnerField(const TLocalWorldSession& Session);
-
     // A line naming a trade request and its fields ("offer", "look", "accept", "reject"), or an
     // empty text for any other message; for the world's output.
     static QString describeClientMessage(const QByteArray& Message);

@@ -99,6 +99,11 @@ QString TLocalWorldReports::describe(const TBugReport& Report)
             .arg(Report.z)
             .arg(quotedReportText(Report.comment));
     case BugInText:
+        // A typo picked in the dialog, not reported from a statement, names no speaker or text.
+        if (Report.speakerName.isEmpty() && Report.text.isEmpty())
+        {
+            return QStringLiteral("reports a typo: %1").arg(quotedReportText(Report.comment));
+        }
         return QStringLiteral("reports a typo by %1 in %2: %3")
             .arg(quotedReportText(Report.speakerName), quotedReportText(Report.text), quotedReportText(Report.comment));
     case BugTechnicalProblem:

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -497,6 +498,7 @@ void TLocalWorldServer::answerClientMessage(TSession& Session, const QByteArray&
         AnsweredBy = QStringLiteral("server");
         Session.enteredWorld = true;
         std::vector<QByteArray> messages{worldEnteredMessage()};
+        showCharacterToOthers(Session);
         if (Session.game)
         {
             for (const QByteArray& message : Session.game->enterWorld())
@@ -512,6 +514,7 @@ void TLocalWorldServer::answerClientMessage(TSession& Session, const QByteArray&
             }
         }
         sendMessages(Session, messages);
+        writePlayersOnline();
         emit worldEntered();
         std::vector<QByteArray> Held;
         Held.swap(Session.heldUntilWorldEntry);
@@ -568,11 +571,13 @@ void TLocalWorldServer::answerClientMessage(TSession& Session, const QByteArray&
         if (Session.game)
         {
             AnsweredBy = QStringLiteral("game");
+            const TLocalWorldPosition From = Session.game->getPlayer().position;
             const std::vector<QByteArray> answers = Session.game->handleClientMessage(Message);
             if (!answers.empty())
             {
                 sendMessages(Session, answers);
             }
+            showStepToOthers(Session, From);
             schedulePath(Session);
         }
     }
@@ -620,11 +625,13 @@ void TLocalWorldServer::schedulePath(TSession& Session)
                     {
                         return;
                     }
+                    const TLocalWorldPosition From = session->game->getPlayer().position;
                     const std::vector<QByteArray> steps = session->game->continuePath();
                     if (!steps.empty())
                     {
                         sendMessages(*session, steps);
                     }
+                    showStepToOthers(*session, From);
                     schedulePath(*session);
                 });
     }
@@ -716,6 +723,107 @@ void TLocalWorldServer::endFeatures(TSession& Session)
         feature->sessionClosed(*this, Session);
     }
     Session.states.clear();
+    writePlayersOnline();
+    // The character leaves the world of every other character.
+    if (Session.game && Session.enteredWorld)
+    {
+        for (TSession* pOther : othersInTheWorld(Session))
+        {
+            const std::vector<QByteArray> Taken = pOther->game->takeCreatureAway(Session.character->creature.id);
+            if (!Taken.empty())
+            {
+                sendMessages(*pOther, Taken);
+            }
+        }
+    }
+}
+
+int TLocalWorldServer::countCharactersInWorld() const
+{
+    return static_cast<int>(std::count_if(m_Sessions.begin(), m_Sessions.end(),
+                                          [](const auto& pSession) { return pSession->isInWorld(); }));
+}
+
+void TLocalWorldServer::setPlayersOnlineFile(const QString& Path)
+{
+    m_PlayersOnlineFile = Path;
+    writePlayersOnline();
+}
+
+void TLocalWorldServer::writePlayersOnline() const
+{
+    if (m_PlayersOnlineFile.isEmpty())
+    {
+        return;
+    }
+    QSaveFile File(m_PlayersOnlineFile);
+    if (!File.open(QIODevice::WriteOnly) || File.write(QByteArray::number(countCharactersInWorld())) < 0 ||
+        !File.commit())
+    {
+        qWarning("the local world cannot write %s", qPrintable(m_PlayersOnlineFile));
+    }
+}
+
+std::vector<TLocalWorldServer::TSession*> TLocalWorldServer::othersInTheWorld(const TSession& Session) const
+{
+    std::vector<TSession*> Others;
+    for (const auto& pOther : m_Sessions)
+    {
+        if (pOther.get() != &Session && pOther->isInWorld() && pOther->game && Session.character &&
+            pOther->character->creature.id != Session.character->creature.id)
+        {
+            Others.push_back(pOther.get());
+        }
+    }
+    return Others;
+}
+
+void TLocalWorldServer::showCharacterToOthers(TSession& Session)
+{
+    if (!Session.game || !Session.character)
+    {
+        return;
+    }
+    const auto asSeen = [](const TLocalWorldCharacter& Character)
+    {
+        TLocalWorldCreature Creature = Character.creature;
+        Creature.type = 0;
+        Creature.vocation = Character.vocation;
+        return Creature;
+    };
+    const std::vector<TSession*> Others = othersInTheWorld(Session);
+    // The other characters stand on the map that this entry's full map shows, and this one steps
+    // aside where one of them stands on its field.
+    for (TSession* pOther : Others)
+    {
+        Session.game->addCreature(asSeen(*pOther->character));
+    }
+    Session.game->moveOffOccupiedField();
+    for (TSession* pOther : Others)
+    {
+        const std::vector<QByteArray> Shown = pOther->game->addCreature(asSeen(*Session.character));
+        if (!Shown.empty())
+        {
+            sendMessages(*pOther, Shown);
+        }
+    }
+}
+
+void TLocalWorldServer::showStepToOthers(TSession& Session, const TLocalWorldPosition& From)
+{
+    const TLocalWorldCreature& Player = Session.game->getPlayer();
+    if (Player.position == From)
+    {
+        return;
+    }
+    for (TSession* pOther : othersInTheWorld(Session))
+    {
+        const std::vector<QByteArray> Moved = pOther->game->moveCreature(Player.id, Player.position, Player.direction);
+        if (!Moved.empty())
+        {
+            sendMessages(*pOther, Moved);
+        }
+    }
 }
 
 TListeningLocalWorldServer::TListeningLocalWorldServer(TLocalWorldDescription World)

@@ -168,6 +168,9 @@ struct TLocalWorldSession
     // The features were told that the session ended.
     bool featuresEnded = false;
 
+    // The character entered the world on this session and its link has not ended since: it plays.
+    bool isInWorld() const { return enteredWorld && !featuresEnded && character != nullptr; }
+
     // The feature state T of the session, made on first use.
     template <typename T>
     T& state()
@@ -207,6 +210,11 @@ public:
     const TLocalWorldDescription& getWorld() const { return m_World; }
     const std::vector<std::unique_ptr<TSession>>& getSessions() const { return m_Sessions; }
     const std::vector<TLocalWorldLogin>& getLogins() const { return m_Logins; }
+    // How many characters play in the world now (TLocalWorldSession::isInWorld).
+    int countCharactersInWorld() const;
+    // Keeps that number, in decimal, in the file at Path from now on (written whole on every
+    // change), where the login web service's community figures read it.
+    void setPlayersOnlineFile(const QString& Path);
     const std::vector<TLocalWorldSecondaryLogin>& getSecondaryLogins() const { return m_SecondaryLogins; }
 
     // What features keep beyond one session, one slot per type as in a session: the states of
@@ -290,6 +298,15 @@ private:
     bool logClientMessage(const QByteArray& Message);
     // Tells every feature once that the session ended, then ends the session's feature states.
     void endFeatures(TSession& Session);
+    // Writes the number of characters in the world to the players-online file, if one is set.
+    void writePlayersOnline() const;
+    // The other sessions whose characters are in the world beside the session's.
+    std::vector<TSession*> othersInTheWorld(const TSession& Session) const;
+    // The session's character enters the world of every other character in it, and they enter
+    // its own.
+    void showCharacterToOthers(TSession& Session);
+    // The session's character stepped from From: every other character's world shows the step.
+    void showStepToOthers(TSession& Session, const TLocalWorldPosition& From);
     // Keeps the session's path timer running while a path is left to walk.
     void schedulePath(TSession& Session);
     // Reports the character's death once, deathAfterWorldEntryMilliseconds after its first entry.
@@ -307,6 +324,7 @@ private:
     // The lasting states by account ("account " and its e-mail) and by character ("character "
     // and its name).
     std::map<QString, TLocalWorldSessionStates> m_LastingStates;
+    QString m_PlayersOnlineFile;
 };
 
 // A local world server for a test, with this program's key, listening on a free port of every IPv4

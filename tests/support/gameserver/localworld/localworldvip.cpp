@@ -161,7 +161,7 @@ struct TLocalWorldVip::TData
         return std::any_of(Sessions.begin(), Sessions.end(),
                            [&](const auto& pSession)
                            {
-                               return pSession.get() != pExcept && pSession->enteredWorld && pSession->character &&
+                               return pSession.get() != pExcept && pSession->isInWorld() &&
                                       pSession->character->creature.name == Name;
                            });
     }
@@ -209,7 +209,7 @@ struct TLocalWorldVip::TData
     {
         for (const auto& pSession : Server.getSessions())
         {
-            if (pSession.get() == &Changed || !pSession->enteredWorld || !pSession->character)
+            if (pSession.get() == &Changed || !pSession->isInWorld())
             {
                 continue;
             }
