@@ -340,6 +340,17 @@ TEST_F(LibraryTest, SidebarWidgetKeepsItsHeightInsideItsLimits)
     Widget->setProperty("resizeable", false);
     Call("resizeHeight", 340);
     EXPECT_EQ(Widget->height(), 20 + Chrome);
+
+    // The player's drag on the bottom edge grows the widget by the pointer's travel.
+    Widget->setProperty("resizeable", true);
+    const QPoint Edge = Widget->mapToScene(QPointF(50, Widget->height() - 2)).toPoint();
+    QTest::mousePress(&m_Window, Qt::LeftButton, Qt::NoModifier, Edge);
+    QTest::mouseMove(&m_Window, Edge + QPoint(0, 15));
+    QTest::mouseMove(&m_Window, Edge + QPoint(0, 30));
+    QTest::mouseRelease(&m_Window, Qt::LeftButton, Qt::NoModifier, Edge + QPoint(0, 30));
+    EXPECT_EQ(Widget->height(), 50 + Chrome);
+    EXPECT_FALSE(Widget->property("manualResizeActive").toBool());
+    EXPECT_TRUE(m_Warnings.texts().isEmpty()) << m_Warnings.texts().join('\n').toStdString();
 }
 
 TEST_F(LibraryTest, SidebarWidgetClosesThroughItsControllerAndSwapsWithNeighbours)
