@@ -544,6 +544,8 @@ TEST_F(GameWindowBuild, RightColumnZeroHoldsTheFivePanelsAndThePlusButtonFollows
 {
     using norva::gamewindow::TSidebarManager;
     using norva::gamewindow::TSidebarPanelsManager;
+    // Wide enough that the map, scaled to the pane's height, leaves a column's room beside it.
+    m_Window.resize(1400, 768);
     makeClient();
     build();
     const auto pSidebars = m_pClient->findService<TSidebarManager>();

@@ -3,6 +3,7 @@
 // the character's combat values, a raised one in the positive colour; a spell said in the chat
 // field comes back from the server as a cooldown that the cooldown bar under the map shows.
 #include "support/programinlocalworld.h"
+#include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
 #include "support/programwaits.h"
@@ -108,6 +109,8 @@ using SpellsAndSkillsInTheProgram = norva::test::TProgramInLocalWorldTest;
 
 TEST_F(SpellsAndSkillsInTheProgram, SkillsWidgetShowsTheServersSkillsAndTheBarShowsACastSpell)
 {
+    // The skills widget opens in the right-hand column that the test reads.
+    norva::test::placeWindow(Installation, QRect(0, 0, 1000, 800));
     const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 

@@ -22,6 +22,17 @@ void chooseControlScheme(const TTempInstallation& Installation, norva::config::E
     Options.save();
 }
 
+void placeWindow(const TTempInstallation& Installation, const QRect& Geometry)
+{
+    norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+        Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+    norva::config::TClientWindowOptions Placement = Options.getClientWindowOptions();
+    Placement.geometry = Geometry;
+    Placement.isMaximized = false;
+    Options.setClientWindowOptions(Placement);
+    Options.save();
+}
+
 void bindKeyInEveryPreset(norva::config::THotkeyOptions& Hotkeys, const QString& Key, const QString& Action)
 {
     norva::config::TNorvaHotkeyActionSetting Setting;

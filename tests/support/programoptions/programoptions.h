@@ -5,6 +5,7 @@
 
 #include "config/controlscheme.h"
 
+#include <QRect>
 #include <QString>
 
 namespace norva::config
@@ -18,6 +19,10 @@ namespace norva::test
 class TTempInstallation;
 
 void chooseControlScheme(const TTempInstallation& Installation, norva::config::EControlScheme Scheme);
+
+// Opens the program's window at Geometry, not maximized. A window of 1000 x 800 leaves the map no
+// room for a further sidebar column, so every widget opens in the one column at the right edge.
+void placeWindow(const TTempInstallation& Installation, const QRect& Geometry);
 
 // Binds Key to the named hotkey action in every hotkey preset, with the chat on and off.
 void bindKeyInEveryPreset(norva::config::THotkeyOptions& Hotkeys, const QString& Key, const QString& Action);

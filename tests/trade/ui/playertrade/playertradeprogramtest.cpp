@@ -40,6 +40,8 @@ TEST_F(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade
 {
     // The classic mouse scheme: Ctrl and a right click open the context menu.
     norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
+    // The trade widget opens in the one column at the right edge, beside the map the test reads.
+    norva::test::placeWindow(Installation, QRect(0, 0, 1000, 800));
     const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
