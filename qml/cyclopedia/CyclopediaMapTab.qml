@@ -33,8 +33,8 @@ Item {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        anchors.right: infoPanel.visible ? infoPanel.left : parent.right
-        anchors.rightMargin: infoPanel.visible ? NorvaStyle.marginRelated : 0
+        anchors.right: sideColumn.visible ? sideColumn.left : parent.right
+        anchors.rightMargin: sideColumn.visible ? NorvaStyle.marginRelated : 0
         clip: true
         // The selected area's or sub-area's fields pulse.
         showZones: true
@@ -93,22 +93,51 @@ Item {
             }
         }
 
-        // Which markers the map shows, kept with the character's settings.
-        Rectangle {
-            objectName: "cyclopediaMapMarkerPanel"
-            anchors.left: parent.left
+        NorvaButton {
+            objectName: "centerToPlayerButton"
+            anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: NorvaStyle.marginRelated
+            visible: mapTab.controller ? mapTab.controller.showNavigationPanel : false
+            width: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+            text: qsTrId("cyclopediamap_center_on_player")
+            onClicked: mapTab.controller.centerToPlayer()
+        }
+    }
+
+    Connections {
+        target: mapTab.controller
+        ignoreUnknownSignals: true
+        function onShowTooltip() { tooltip.visible = mapTab.controller.currentTooltip !== "" }
+        function onCurrentTooltipChanged() { if (mapTab.controller.currentTooltip === "") tooltip.visible = false }
+    }
+
+    // The column beside the map: which markers the map shows (kept with the character's
+    // settings) above the panel of the selection, so neither covers the map.
+    Item {
+        id: sideColumn
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 280
+        // From the switches themselves: a child's visible also reads false while this is hidden.
+        visible: mapTab.controller !== null && (mapTab.controller.showMapMarkerPanel
+                                                || mapTab.controller.showAreaAndSubAreaInfoPanel)
+
+        NorvaSunkenRectangle {
+            id: markerPanel
+            objectName: "cyclopediaMapMarkerPanel"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             visible: mapTab.controller ? mapTab.controller.showMapMarkerPanel : false
-            color: "#e0202020"
-            border.color: "#808080"
-            width: markerToggles.implicitWidth + 2 * NorvaStyle.marginRelated
             height: markerToggles.implicitHeight + 2 * NorvaStyle.marginRelated
 
             Column {
                 id: markerToggles
                 x: NorvaStyle.marginRelated
                 y: NorvaStyle.marginRelated
+                width: parent.width - 2 * NorvaStyle.marginRelated
                 spacing: NorvaStyle.marginRelated
                 NorvaCheckBox {
                     objectName: "showNPCMarkersBox"
@@ -134,173 +163,156 @@ Item {
             }
         }
 
-        NorvaButton {
-            objectName: "centerToPlayerButton"
+        NorvaSunkenRectangle {
+            id: infoPanel
+            objectName: "cyclopediaMapInfoPanel"
+            anchors.left: parent.left
             anchors.right: parent.right
+            anchors.top: markerPanel.visible ? markerPanel.bottom : parent.top
+            anchors.topMargin: markerPanel.visible ? NorvaStyle.marginRelated : 0
             anchors.bottom: parent.bottom
-            anchors.margins: NorvaStyle.marginRelated
-            visible: mapTab.controller ? mapTab.controller.showNavigationPanel : false
-            width: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
-            text: qsTrId("cyclopediamap_center_on_player")
-            onClicked: mapTab.controller.centerToPlayer()
-        }
-    }
+            visible: mapTab.controller ? mapTab.controller.showAreaAndSubAreaInfoPanel : false
 
-    Connections {
-        target: mapTab.controller
-        ignoreUnknownSignals: true
-        function onShowTooltip() { tooltip.visible = mapTab.controller.currentTooltip !== "" }
-        function onCurrentTooltipChanged() { if (mapTab.controller.currentTooltip === "") tooltip.visible = false }
-    }
-
-    NorvaSunkenRectangle {
-        id: infoPanel
-        objectName: "cyclopediaMapInfoPanel"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        width: 280
-        visible: mapTab.controller ? mapTab.controller.showAreaAndSubAreaInfoPanel : false
-
-        ColumnLayout {
-            x: NorvaStyle.marginRelated
-            y: NorvaStyle.marginRelated
-            width: parent.width - 2 * NorvaStyle.marginRelated
-            spacing: NorvaStyle.marginRelated
-
-            NorvaText {
-                objectName: "playerAreaText"
-                Layout.fillWidth: true
-                text: qsTrId("cyclopediamap_player_area").arg(mapTab.controller ? mapTab.controller.currentPlayerAreaName : "")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-            }
-            NorvaText {
-                objectName: "selectionTitle"
-                Layout.fillWidth: true
-                visible: mapTab.areaShown
-                text: mapTab.areaShown ? mapTab.selection.areaName : ""
-                textFormat: Text.PlainText
-                font.bold: true
-                wrapMode: Text.Wrap
-            }
-            NorvaText {
-                objectName: "explorationText"
-                Layout.fillWidth: true
-                visible: mapTab.areaShown
-                text: mapTab.areaShown ? qsTrId("cyclopediamap_area_explored").arg(Math.round(mapTab.selection.percentExplored * 100)) : ""
-                textFormat: Text.PlainText
-            }
-            NorvaText {
-                id: donationText
-                objectName: "donationText"
-                Layout.fillWidth: true
-                visible: mapTab.areaShown && !mapTab.selection.rejectDonations
-                text: visible ? qsTrId("cyclopediamap_area_donations").arg(mapTab.selection.areaDonationString)
-                                                                       .arg(mapTab.selection.areaDonationThreshold) : ""
-                // Every area's donations, largest first.
-                tooltipText: visible ? mapTab.selection.areaDonationsTooltip : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-            }
-            NorvaText {
-                objectName: "improvedRespawnText"
-                Layout.fillWidth: true
-                visible: donationText.visible
-                text: visible ? qsTrId("cyclopediamap_improved_respawn")
-                                .arg(Math.floor(mapTab.selection.percentUnlockedImprovedRespawn * 100)) : ""
-                textFormat: Text.PlainText
-            }
-            RowLayout {
-                visible: donationText.visible
-                Layout.fillWidth: true
-                // The amount takes the keys while the row is shown; Return asks as the button does.
-                NorvaTextField {
-                    id: donationAmount
-                    objectName: "donationAmountField"
-                    Layout.fillWidth: true
-                    validator: IntValidator { bottom: 1 }
-                    onVisibleChanged: if (visible) forceActiveFocus()
-                    Component.onCompleted: if (visible) forceActiveFocus()
-                    // Return stays here: the cyclopedia would take it as closing.
-                    Keys.onReturnPressed: { donateButton.clicked(); event.accepted = true }
-                    Keys.onEnterPressed: { donateButton.clicked(); event.accepted = true }
-                }
-                NorvaButton {
-                    id: donateButton
-                    objectName: "donateButton"
-                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
-                    text: qsTrId("cyclopediamap_donate")
-                    enabled: donationAmount.acceptableInput
-                    onClicked: if (donationAmount.acceptableInput) mapTab.controller.donateMoneyForArea(mapTab.selection.areaID, parseInt(donationAmount.text))
-                }
-            }
-            NorvaText {
-                objectName: "subAreaTitle"
-                Layout.fillWidth: true
-                visible: mapTab.subAreaShown
-                text: mapTab.subAreaShown ? mapTab.selection.subAreaName + " - "
-                                + qsTrId("cyclopediamap_viewpoints").arg(mapTab.selection.viewpointsFound)
-                                                                    .arg(mapTab.selection.viewpointsCount) : ""
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-            }
-            NorvaText {
-                objectName: "subAreaUnlockable"
-                Layout.fillWidth: true
-                visible: mapTab.subAreaShown && mapTab.selection.unlockable
-                text: qsTrId("cyclopediamap_subarea_unlockable")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-            }
-            RowLayout {
-                visible: mapTab.subAreaShown
+            ColumnLayout {
+                x: NorvaStyle.marginRelated
+                y: NorvaStyle.marginRelated
+                width: parent.width - 2 * NorvaStyle.marginRelated
                 spacing: NorvaStyle.marginRelated
-                NorvaButton {
-                    objectName: "exploreButton"
-                    visible: mapTab.subAreaShown
-                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
-                    text: qsTrId("cyclopediamap_explore")
-                    onClicked: {
-                        mapTab.exploringAskedFor = mapTab.selection.subAreaID
-                        mapTab.controller.startExploring(mapTab.selection.subAreaID)
-                    }
-                }
-                // Asks about the sub-area whose exploration the player last started.
-                NorvaButton {
-                    objectName: "resetViewpointsButton"
-                    visible: mapTab.subAreaShown
-                    enabled: mapTab.subAreaShown && mapTab.exploringAskedFor !== 0
-                             && mapTab.exploringAskedFor === mapTab.selection.subAreaID
-                    Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
-                    text: qsTrId("cyclopediamap_reset_viewpoints")
-                    onClicked: mapTab.controller.requestResetViewpoints()
-                }
-            }
-            Repeater {
-                objectName: "creatureLists"
-                model: mapTab.subAreaShown
-                       ? [mapTab.selection.creatureOccurrences]
-                       : mapTab.selectionType === NorvaEnums.SelectionTypePassage
-                         ? mapTab.selection.reachableCreatureOccurrences : []
-                delegate: ColumnLayout {
-                    readonly property var occurrences: modelData
+
+                NorvaText {
+                    objectName: "playerAreaText"
                     Layout.fillWidth: true
-                    NorvaText {
+                    text: qsTrId("cyclopediamap_player_area").arg(mapTab.controller ? mapTab.controller.currentPlayerAreaName : "")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                }
+                NorvaText {
+                    objectName: "selectionTitle"
+                    Layout.fillWidth: true
+                    visible: mapTab.areaShown
+                    text: mapTab.areaShown ? mapTab.selection.areaName : ""
+                    textFormat: Text.PlainText
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                }
+                NorvaText {
+                    objectName: "explorationText"
+                    Layout.fillWidth: true
+                    visible: mapTab.areaShown
+                    text: mapTab.areaShown ? qsTrId("cyclopediamap_area_explored").arg(Math.round(mapTab.selection.percentExplored * 100)) : ""
+                    textFormat: Text.PlainText
+                }
+                NorvaText {
+                    id: donationText
+                    objectName: "donationText"
+                    Layout.fillWidth: true
+                    visible: mapTab.areaShown && !mapTab.selection.rejectDonations
+                    text: visible ? qsTrId("cyclopediamap_area_donations").arg(mapTab.selection.areaDonationString)
+                                                                           .arg(mapTab.selection.areaDonationThreshold) : ""
+                    // Every area's donations, largest first.
+                    tooltipText: visible ? mapTab.selection.areaDonationsTooltip : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                }
+                NorvaText {
+                    objectName: "improvedRespawnText"
+                    Layout.fillWidth: true
+                    visible: donationText.visible
+                    text: visible ? qsTrId("cyclopediamap_improved_respawn")
+                                    .arg(Math.floor(mapTab.selection.percentUnlockedImprovedRespawn * 100)) : ""
+                    textFormat: Text.PlainText
+                }
+                RowLayout {
+                    visible: donationText.visible
+                    Layout.fillWidth: true
+                    // The amount takes the keys while the row is shown; Return asks as the button does.
+                    NorvaTextField {
+                        id: donationAmount
+                        objectName: "donationAmountField"
                         Layout.fillWidth: true
-                        text: occurrences.subAreaName
-                        textFormat: Text.PlainText
-                        font.bold: true
+                        validator: IntValidator { bottom: 1 }
+                        onVisibleChanged: if (visible) forceActiveFocus()
+                        Component.onCompleted: if (visible) forceActiveFocus()
+                        // Return stays here: the cyclopedia would take it as closing.
+                        Keys.onReturnPressed: { donateButton.clicked(); event.accepted = true }
+                        Keys.onEnterPressed: { donateButton.clicked(); event.accepted = true }
                     }
-                    Repeater {
-                        model: occurrences.commonCreatures.concat(occurrences.rareCreatures)
-                                                          .concat(occurrences.dynamicCreatures)
-                        // The whole name is the link to the monster's page.
-                        delegate: NorvaClickableLink {
-                            objectName: "creatureName"
-                            text: modelData.raceName
+                    NorvaButton {
+                        id: donateButton
+                        objectName: "donateButton"
+                        Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                        text: qsTrId("cyclopediamap_donate")
+                        enabled: donationAmount.acceptableInput
+                        onClicked: if (donationAmount.acceptableInput) mapTab.controller.donateMoneyForArea(mapTab.selection.areaID, parseInt(donationAmount.text))
+                    }
+                }
+                NorvaText {
+                    objectName: "subAreaTitle"
+                    Layout.fillWidth: true
+                    visible: mapTab.subAreaShown
+                    text: mapTab.subAreaShown ? mapTab.selection.subAreaName + " - "
+                                    + qsTrId("cyclopediamap_viewpoints").arg(mapTab.selection.viewpointsFound)
+                                                                        .arg(mapTab.selection.viewpointsCount) : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                }
+                NorvaText {
+                    objectName: "subAreaUnlockable"
+                    Layout.fillWidth: true
+                    visible: mapTab.subAreaShown && mapTab.selection.unlockable
+                    text: qsTrId("cyclopediamap_subarea_unlockable")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                }
+                RowLayout {
+                    visible: mapTab.subAreaShown
+                    spacing: NorvaStyle.marginRelated
+                    NorvaButton {
+                        objectName: "exploreButton"
+                        visible: mapTab.subAreaShown
+                        Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                        text: qsTrId("cyclopediamap_explore")
+                        onClicked: {
+                            mapTab.exploringAskedFor = mapTab.selection.subAreaID
+                            mapTab.controller.startExploring(mapTab.selection.subAreaID)
+                        }
+                    }
+                    // Asks about the sub-area whose exploration the player last started.
+                    NorvaButton {
+                        objectName: "resetViewpointsButton"
+                        visible: mapTab.subAreaShown
+                        enabled: mapTab.subAreaShown && mapTab.exploringAskedFor !== 0
+                                 && mapTab.exploringAskedFor === mapTab.selection.subAreaID
+                        Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                        text: qsTrId("cyclopediamap_reset_viewpoints")
+                        onClicked: mapTab.controller.requestResetViewpoints()
+                    }
+                }
+                Repeater {
+                    objectName: "creatureLists"
+                    model: mapTab.subAreaShown
+                           ? [mapTab.selection.creatureOccurrences]
+                           : mapTab.selectionType === NorvaEnums.SelectionTypePassage
+                             ? mapTab.selection.reachableCreatureOccurrences : []
+                    delegate: ColumnLayout {
+                        readonly property var occurrences: modelData
+                        Layout.fillWidth: true
+                        NorvaText {
+                            Layout.fillWidth: true
+                            text: occurrences.subAreaName
                             textFormat: Text.PlainText
-                            onLinkClicked: mapTab.controller.onCreatureClicked(modelData.raceID)
+                            font.bold: true
+                        }
+                        Repeater {
+                            model: occurrences.commonCreatures.concat(occurrences.rareCreatures)
+                                                              .concat(occurrences.dynamicCreatures)
+                            // The whole name is the link to the monster's page.
+                            delegate: NorvaClickableLink {
+                                objectName: "creatureName"
+                                text: modelData.raceName
+                                textFormat: Text.PlainText
+                                onLinkClicked: mapTab.controller.onCreatureClicked(modelData.raceID)
+                            }
                         }
                     }
                 }

@@ -964,8 +964,12 @@ Item {
                         readonly property var latencyColors: ({ "low": "#44dd44", "medium": "#eeee44",
                                                                  "high": "#ff4444", "measuring": "#bbbbbb" })
 
-                        anchors.right: parent ? parent.right : undefined
-                        anchors.top: parent ? parent.top : undefined
+                        // In the map pane's top right corner, clear of the status bar's strip
+                        // along whichever edge it runs.
+                        anchors.right: mapWindowPane.right
+                        anchors.top: mapWindowPane.top
+                        anchors.rightMargin: mapWindowPane.coveredRight + NorvaStyle.marginRelated
+                        anchors.topMargin: mapWindowPane.coveredTop + NorvaStyle.marginRelated
                         width: fpsLatencyColumn.implicitWidth
                         height: fpsLatencyColumn.implicitHeight
                         visible: fpsLatencyIndicator.controller !== null && fpsLatencyIndicator.controller.visible

@@ -187,10 +187,10 @@ TEST(StaticData, MapAreasKeepThePackedFieldData)
     EXPECT_EQ(Cottage.Extent, shared::TCoordinate(3, 2, 1));
     EXPECT_FALSE(Cottage.PackedFieldData.isEmpty());
     EXPECT_FALSE(findStaticMapArea(30).PackedFieldData.isEmpty());
-    EXPECT_TRUE(findStaticMapArea(50).PackedFieldData.isEmpty());
+    EXPECT_FALSE(findStaticMapArea(50).PackedFieldData.isEmpty());
     // The mill spans two floors.
-    EXPECT_EQ(findStaticMapArea(40).FirstCorner, shared::TCoordinate(1038, 998, 6));
-    EXPECT_EQ(findStaticMapArea(40).Extent, shared::TCoordinate(3, 2, 2));
+    EXPECT_EQ(findStaticMapArea(40).FirstCorner, shared::TCoordinate(1038, 996, 6));
+    EXPECT_EQ(findStaticMapArea(40).Extent, shared::TCoordinate(5, 4, 2));
     const TStaticMapArea Missing = findStaticMapArea(11);
     EXPECT_EQ(Missing.HouseId, 11u);
     EXPECT_EQ(Missing.Extent, shared::TCoordinate());

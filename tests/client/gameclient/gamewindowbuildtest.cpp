@@ -2,6 +2,9 @@
 // placeholder that the login state machine and the client's message boxes use, a login typed into
 // the start screen reaching the login web service peer, and what the build reports at its end.
 #include "gameclienttestsupport.h"
+#include "game/statusbarstorage.h"
+#include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "support/legibility.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -645,6 +648,37 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
         30000));
     // No link: the latency is not measured.
     EXPECT_EQ(pController->findItem("latencyText")->property("text").toString().left(6), "Ping: ");
+
+    // At the smallest and a large window the overlay stands in the map pane, clear of the status
+    // bar's strip and its experience bar at the strip's right end.
+    const auto pStatusbar = pSession->getCharacterConfigurationManager()->getStatusbarStorage();
+    ASSERT_NE(pStatusbar, nullptr);
+    pStatusbar->position = norva::game::TStatusbarStorage::PositionTop;
+    pStatusbar->showExperience = true;
+    emit pStatusbar->configurationChangedFromUserInput();
+    QQuickItem* pStrip = pController->findItem("statusBarStrip");
+    QQuickItem* pExperience = pController->findItem("statusBarExperience");
+    QQuickItem* pPane = pController->findItem("mapWindowPane");
+    ASSERT_NE(pStrip, nullptr);
+    ASSERT_NE(pExperience, nullptr);
+    ASSERT_NE(pPane, nullptr);
+    const auto sceneRect = [](QQuickItem* pItem)
+    { return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())); };
+    for (const QSize& Size : {QSize(800, 600), QSize(1920, 1080)})
+    {
+        m_Window.resize(Size);
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_Window.contentItem()->width() == Size.width(); }, 30000));
+        norva::test::layOutAsTheNextFrame(m_Window.contentItem());
+        ASSERT_TRUE(pStrip->isVisible()) << Size.width();
+        ASSERT_TRUE(pExperience->isVisible()) << Size.width();
+        const QRectF Indicator = sceneRect(pIndicator);
+        EXPECT_FALSE(Indicator.intersects(sceneRect(pStrip)))
+            << Size.width() << ": the overlay stands over the status bar";
+        EXPECT_FALSE(Indicator.intersects(sceneRect(pExperience))) << Size.width();
+        EXPECT_TRUE(sceneRect(pPane).contains(Indicator)) << Size.width();
+        EXPECT_GT(Indicator.width(), 0) << Size.width();
+    }
+    m_Window.resize(1024, 768);
 
     const QDir Screenshots(m_Parts.installation.path("screenshots"));
     emit m_pClient->publishGameAction(

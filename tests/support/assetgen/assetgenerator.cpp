@@ -122,7 +122,7 @@ pb::AppearanceFlagNPC* addNpc(pb::Appearance& Appearance, const char* Name, cons
 
 // A serialised MapFields of the game protocol: entries of field 3, each a MapField with its
 // appearance instances (field 1, each with its type id in field 1) and a skip count (field 2).
-QByteArray mapFields(std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> Fields)
+QByteArray mapFields(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& Fields)
 {
     std::string Bytes;
     {
@@ -156,6 +156,24 @@ QByteArray mapFields(std::initializer_list<std::pair<std::uint32_t, std::uint32_
         }
     }
     return toByteArray(Bytes);
+}
+
+// Every field of a house's area filled, in the order the preview reads them (y fastest, then x,
+// then the floor): a wall along the back (north) row of each floor, ground everywhere else.
+QByteArray houseFields(std::uint32_t Width, std::uint32_t Height, std::uint32_t Floors)
+{
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> Fields;
+    for (std::uint32_t Floor = 0; Floor < Floors; ++Floor)
+    {
+        for (std::uint32_t X = 0; X < Width; ++X)
+        {
+            for (std::uint32_t Y = 0; Y < Height; ++Y)
+            {
+                Fields.push_back({Y == 0 ? ids::Wall : ids::Ground, 0});
+            }
+        }
+    }
+    return mapFields(Fields);
 }
 
 } // namespace
@@ -536,8 +554,8 @@ QByteArray makeStaticData()
 QByteArray makeStaticMapData()
 {
     sdpb::StaticMapData Message;
-    // The mill's area spans floors 6 and 7, so its entrance shows on both; the river flat has no
-    // fields to draw.
+    // Eastbrook's houses fill their areas with as many fields as their size: the river flat 3 by 3,
+    // the mill 5 by 4 on floors 6 and 7 (so its entrance shows on both).
     const struct
     {
         std::uint32_t HouseId;
@@ -551,8 +569,8 @@ QByteArray makeStaticMapData()
         {20, 1018, 3, 2, mapFields({{ids::Ground, 0}, {ids::Ground, 0}, {ids::Wall, 3}})},
         {10, 1008, 2, 2, mapFields({{ids::Ground, 3}})},
         {30, 1028, 1, 1, mapFields({{ids::Ground, 0}})},
-        {50, 1048, 2, 2, QByteArray()},
-        {40, 1038, 3, 2, QByteArray(), 6, 2},
+        {50, 1048, 3, 3, houseFields(3, 3, 1)},
+        {40, 1038, 5, 4, houseFields(5, 4, 2), 6, 2},
     };
     for (const auto& Area : Areas)
     {
@@ -560,7 +578,8 @@ QByteArray makeStaticMapData()
         pArea->set_houseid(Area.HouseId);
         auto* pMapArea = pArea->mutable_area();
         pMapArea->mutable_top_left_coordinate()->set_x(Area.X);
-        pMapArea->mutable_top_left_coordinate()->set_y(998);
+        // The entrance (y 1000) lies south of the area, just outside it.
+        pMapArea->mutable_top_left_coordinate()->set_y(std::min<std::uint32_t>(998, 1000 - Area.Height));
         pMapArea->mutable_top_left_coordinate()->set_z(Area.FirstFloor);
         pMapArea->mutable_extent()->set_width(Area.Width);
         pMapArea->mutable_extent()->set_height(Area.Height);

@@ -7,13 +7,20 @@
 
 #include "contracts/dialogs/messagedialogbutton.h"
 #include "cyclopedia/houseaction.h"
+#include "cyclopedia/staticdata.h"
 #include "cyclopedia/ui/houses/housesinfodialogcontroller.h"
 #include "cyclopedia/ui/houses/housesmodel.h"
+#include "game/worldvolume/gameworldvolumestorage.h"
+#include "support/assetgen/assetgenerator.h"
 #include "support/englishtexts.h"
 #include "support/gameserver/localworld/localworldhouses.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
+#include "worldmap/model/worldmapfield.h"
+#include "worldmap/model/worldmapstorage.h"
 
 #include <QQuickItem>
+
+#include <set>
 
 namespace
 {
@@ -136,6 +143,28 @@ TEST_F(HousesTabInTheLocalWorld, TheTownsHousesArriveAndAConfirmedBidReachesTheS
     EXPECT_EQ(m_pTab->getProxy().rowCount(), 1);
     EXPECT_GE(rowOfHouse(TLocalWorldHouses::AuctionedHouseId), 0);
     EXPECT_TRUE(waitFor([&] { return houseActionLines().contains(QStringLiteral("request own houses")); }));
+
+    // Every house of the world has a preview, in each town: each floor of its map area holds
+    // things the world placed there.
+    for (const norva::test::assetgen::TGeneratedHouse& House : norva::test::assetgen::generatedHouses())
+    {
+        m_pTab->selectHouse(House.Id);
+        const norva::cyclopedia::TStaticMapArea Area = norva::cyclopedia::findStaticMapArea(House.Id);
+        const norva::worldmap::TWorldMapCuboid Cuboid(
+            norva::worldmap::TWorldMapCoordinate(Area.FirstCorner.getX(), Area.FirstCorner.getY(),
+                                                 Area.FirstCorner.getZ()),
+            norva::worldmap::TWorldMapExtent(Area.Extent.getX(), Area.Extent.getY(), Area.Extent.getZ()));
+        ASSERT_TRUE(Cuboid.isValid()) << House.Name;
+        std::set<int> FloorsShown;
+        for (const auto& [At, pField] : m_pTab->getHousePreview()->getWorldMapStorage()->getFieldsInCuboid(Cuboid))
+        {
+            if (pField && !pField->getAppearanceInstances().empty())
+            {
+                FloorsShown.insert(At.getZ());
+            }
+        }
+        EXPECT_EQ(FloorsShown.size(), size_t(Area.Extent.getZ())) << House.Name << " in " << House.Town;
+    }
 
     m_pTab->getConfirmationDialog().close();
     m_pTab->getResultDialog().close();

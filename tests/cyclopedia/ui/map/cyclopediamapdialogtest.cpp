@@ -14,6 +14,7 @@
 #include "input/actions/movementintenttargetcoordinate.h"
 #include "minimap/minimapmarker.h"
 #include "minimap/minimapmarkerstorage.h"
+#include "support/legibility.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -392,6 +393,22 @@ TEST_F(CyclopediaMapTabTest, TheTabsQmlShowsTheMapAndTheSelection)
     auto* pTitle = norva::test::findItem(pRoot, QStringLiteral("subAreaTitle"));
     ASSERT_NE(pTitle, nullptr);
     EXPECT_TRUE(pTitle->isVisible());
+    // The marker boxes stand beside the map above the selection's panel: they cover no part of
+    // the map, and no text of the page runs into another or out of the page.
+    m_Window.window()->grabWindow();
+    const auto sceneRect = [](QQuickItem* pItem)
+    { return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())); };
+    QQuickItem* pMarkerPanel = norva::test::findItem(pRoot, QStringLiteral("cyclopediaMapMarkerPanel"));
+    QQuickItem* pInfoPanel = norva::test::findItem(pRoot, QStringLiteral("cyclopediaMapInfoPanel"));
+    ASSERT_NE(pMarkerPanel, nullptr);
+    ASSERT_NE(pInfoPanel, nullptr);
+    ASSERT_TRUE(pMarkerPanel->isVisible());
+    ASSERT_TRUE(pInfoPanel->isVisible());
+    EXPECT_FALSE(sceneRect(pMarkerPanel).intersects(sceneRect(pView)));
+    EXPECT_FALSE(sceneRect(pMarkerPanel).intersects(sceneRect(pInfoPanel)));
+    EXPECT_TRUE(sceneRect(pMarkerPanel).contains(sceneRect(pNpcBox)));
+    EXPECT_EQ(norva::test::findOverlappingTexts(pRoot), QStringList());
+    EXPECT_EQ(norva::test::findTextsOutside(pRoot), QStringList());
     EXPECT_TRUE(pTitle->property("text").toString().startsWith(QStringLiteral("Meadow")));
     EXPECT_TRUE(norva::test::findItem(pRoot, QStringLiteral("exploreButton"))->isVisible());
 
