@@ -117,8 +117,8 @@ NorvaDialog {
 
     caption: qsTrId("outfit_dialog_caption")
 
-    // The lists show what the controller's filters ask for: only owned outfits or mounts, and the
-    // names that hold the filter text.
+    // The lists show what the controller's filters ask for: only owned outfits or mounts, and in
+    // all three lists the names that hold the filter text.
     function applyFilters() {
         if (!outfitDialog.controller)
             return
@@ -126,6 +126,7 @@ NorvaDialog {
         outfitDialog.controller.mountsModel.showOnlyOwnOutfits = outfitDialog.controller.showOnlyOwnMounts
         outfitDialog.controller.outfitsModel.outfitNameFilter = nameFilter.text
         outfitDialog.controller.mountsModel.outfitNameFilter = nameFilter.text
+        outfitDialog.controller.summonsModel.outfitNameFilter = nameFilter.text
     }
 
     onControllerChanged: outfitDialog.applyFilters()

@@ -19,6 +19,7 @@
 #include "input/actions/gameactiontype.h"
 #include "input/actions/igameaction.h"
 #include "input/eventfiltermanager.h"
+#include "news/eventinformation.h"
 #include "shared/clockservice.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
@@ -304,6 +305,64 @@ TEST_F(GameWindowController, CommunityFiguresAndTheBoostedCreatureComeFromTheCli
     EXPECT_TRUE(item("onlinePlayersText")->property("text").toString().contains("123"));
     EXPECT_TRUE(item("boostedCreatureText")->property("text").toString().contains("Fire Snake"));
     norva::cyclopedia::storeStaticContentInformation({});
+}
+
+// The start screen lists today's and the coming events in their colours, with their titles as
+// text, tells them in tooltips and announces an event that began today.
+TEST_F(GameWindowController, TheStartScreenShowsTheEventScheduleInTheEventsColours)
+{
+    QTranslator English;
+    ASSERT_TRUE(English.load(QStringLiteral(NORVA_INSTALL_BIN_DIR "/client.en")));
+    QCoreApplication::installTranslator(&English);
+    // Noon in server time on the 15th, past the day's server save.
+    m_pClock->seconds = QDateTime(QDate(2026, 1, 15), QTime(11, 0), Qt::UTC).toSecsSinceEpoch();
+    TGameWindowController& Controller = makeController();
+    const char* const Names[] = {"currentEventsText", "upcomingEventsText", "newEventTodayText"};
+    for (const char* Name : Names)
+    {
+        ASSERT_NE(item(Name), nullptr) << Name;
+        EXPECT_FALSE(item(Name)->isVisible()) << Name << " without a schedule";
+    }
+
+    const auto event = [](const QString& Name, int StartDay, int EndDay, QColor Colour, bool Seasonal = false)
+    {
+        norva::news::TEventInformation Event;
+        Event.name = Name;
+        Event.description = Name + " text";
+        Event.startDate = QDate(2026, 1, StartDay);
+        Event.endDate = QDate(2026, 1, EndDay);
+        Event.colorLight = Colour;
+        Event.colorDark = Colour.darker();
+        Event.isSeasonal = Seasonal;
+        return Event;
+    };
+    Controller.onEventScheduleUpdated({event("Sea <b>Fest</b> & more", 15, 17, QColor("#ffff00")),
+                                       event("Harvest", 18, 20, QColor("#00ff00")),
+                                       event("Winter", 1, 31, QColor("#0000ff"), true)});
+    TDialogTestWindow::settle();
+    EXPECT_EQ(item("currentEventsText")->property("text").toString(),
+              "Events today: <font color=\"#ffff00\">Sea &lt;b&gt;Fest&lt;/b&gt; &amp; more</font>");
+    EXPECT_EQ(item("upcomingEventsText")->property("text").toString(),
+              "Events to come: <font color=\"#00ff00\">Harvest</font>");
+    EXPECT_EQ(item("currentEventsText")->property("tooltipText").toString(),
+              "<u>Sea <b>Fest</b> & more:</u><br>\nSea <b>Fest</b> & more text<br><br>\n<u>Winter:</u><br>\nWinter text");
+    EXPECT_EQ(item("upcomingEventsText")->property("tooltipText").toString(), "<u>Harvest:</u><br>\nHarvest text");
+    for (const char* Name : Names)
+    {
+        EXPECT_TRUE(item(Name)->isVisible()) << Name;
+    }
+    EXPECT_EQ(item("newEventTodayText")->property("text").toString(), "A new event began today!");
+
+    // Only a seasonal event today: its line stays for the tooltip, without a listed event.
+    Controller.onEventScheduleUpdated({event("Winter", 1, 31, QColor("#0000ff"), true)});
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(item("currentEventsText")->property("text").toString().contains("<font"));
+    EXPECT_TRUE(item("currentEventsText")->isVisible());
+    EXPECT_FALSE(item("upcomingEventsText")->isVisible());
+    EXPECT_FALSE(item("newEventTodayText")->isVisible());
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+    m_pController.reset();
+    QCoreApplication::removeTranslator(&English);
 }
 
 TEST_F(GameWindowController, StartAndGameScreenSwitchTheWindowTheFiltersAndTheRequests)

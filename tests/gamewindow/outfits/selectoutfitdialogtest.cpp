@@ -41,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace
 {
@@ -523,7 +524,7 @@ TEST_F(SelectOutfitDialog, ThePaletteColoursTheChosenPartAndThePreviewDrawsTheCh
     EXPECT_EQ(pOutfit->getOutfitColors(), (std::array<uint8_t, 4>{40, 132, 3, static_cast<uint8_t>(Detail)}));
 }
 
-// The dialog heads its three lists, narrows the outfits and mounts by name and to what the
+// The dialog heads its three lists, narrows them by name and the outfits and mounts to what the
 // character owns, and says so while there is no preset yet.
 TEST_F(SelectOutfitDialog, TheListsAreHeadedAndFilteredAndAnEmptyPresetListSaysSo)
 {
@@ -549,10 +550,15 @@ TEST_F(SelectOutfitDialog, TheListsAreHeadedAndFilteredAndAnEmptyPresetListSaysS
 
     QQuickItem* pName = norva::test::findItem(pDialog, QStringLiteral("nameFilter"));
     ASSERT_NE(pName, nullptr);
-    pName->setProperty("text", QStringLiteral("HUNT"));
-    EXPECT_EQ(rows("outfitsList"), 1);
-    pName->setProperty("text", QString());
-    EXPECT_EQ(rows("outfitsList"), 3);
+    // The name filter narrows all three lists.
+    for (const auto& [Filter, Outfits, Mounts, Familiars] :
+         {std::tuple<const char*, int, int, int>{"", 3, 2, 1}, {"HUNT", 1, 0, 0}, {"iM", 0, 0, 1}, {"", 3, 2, 1}})
+    {
+        pName->setProperty("text", QString::fromLatin1(Filter));
+        EXPECT_EQ(rows("outfitsList"), Outfits) << Filter;
+        EXPECT_EQ(rows("mountsList"), Mounts) << Filter;
+        EXPECT_EQ(rows("summonsList"), Familiars) << Filter;
+    }
 
     // The store's outfit and horse are not the character's.
     click(norva::test::findItem(pDialog, QStringLiteral("ownOutfitsOnly")));

@@ -135,6 +135,44 @@ TEST_F(TournamentDialog, TheInformationPageTellsTheTimeLeftAndThePricesInWords)
     ASSERT_NE(pPrices, nullptr);
     EXPECT_TRUE(pPrices->property("text").toString().startsWith(QStringLiteral("Regular ticket: 25,000 gold")))
         << pPrices->property("text").toString().toStdString();
+
+    // The rules, scores and rewards stand under their headings, every reward amount grouped.
+    norva::tournament::TTournamentInfoConfigurationData Configuration;
+    Configuration.scoreText = R"({"a": {"title": "Boss killed", "score": 100}})";
+    Configuration.rewardText = R"({"reward_set": [{"level_range_start": 1, "level_range_end": 10,
+        "norva_coins": 2500, "tournament_coins": 1234567, "voucher": 1000}]})";
+    m_Tournament.pInformation->setConfigurationData(Configuration);
+    TDialogTestWindow::settle();
+    for (const auto& [Name, Text] : {std::pair<const char*, const char*>{"ruleHeading", "Rules"},
+                                     {"scoreHeading", "Scores"},
+                                     {"rewardHeading", "Rewards"}})
+    {
+        const QQuickItem* pHeading = norva::test::findItem(m_Window.contentItem(), Name);
+        ASSERT_NE(pHeading, nullptr) << Name;
+        EXPECT_EQ(pHeading->property("text").toString(), Text);
+        EXPECT_TRUE(pHeading->isVisible()) << Name;
+    }
+    const auto rows = [this](const char* Name)
+    {
+        QStringList Texts;
+        const QQuickItem* pList = norva::test::findItem(m_Window.contentItem(), Name);
+        const auto* pContent = pList ? pList->property("contentItem").value<QQuickItem*>() : nullptr;
+        if (pContent != nullptr)
+        {
+            // The rows are the content's text items.
+            for (const QQuickItem* pRow : pContent->childItems())
+            {
+                if (const QVariant Text = pRow->property("text"); Text.isValid())
+                {
+                    Texts.append(Text.toString());
+                }
+            }
+        }
+        return Texts;
+    };
+    EXPECT_EQ(rows("scoreList"), QStringList{QStringLiteral("Boss killed: 100 points")});
+    EXPECT_EQ(rows("rewardList"),
+              QStringList{QStringLiteral("Ranks 1 to 10: tournament coins 1,234,567, coins 2,500, vouchers 1,000")});
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 

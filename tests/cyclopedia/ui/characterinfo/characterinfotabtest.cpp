@@ -6,8 +6,10 @@
 
 #include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/dialogs/messagedialogbutton.h"
+#include "cyclopedia/achievementstorage.h"
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/staticdata.h"
 #include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "cyclopedia/ui/characterinfo/characterinfoqmltypes.h"
 #include "friends/friendsprotocolmessagehandler.h"
@@ -654,6 +656,34 @@ TEST_F(CharacterInfoTab, ThePageShowsEveryCategory)
     m_Tab.setDialogCategory(TCharacterInfoDialogController::Deaths);
     ASSERT_FALSE(lines().isEmpty());
     EXPECT_EQ(lines().front().toMap().value("caption").toString(), "<i>x</i>");
+}
+
+// The achievements page heads its list with the character's points, grouped, and how many of the
+// regular and of the secret achievements it has.
+TEST_F(CharacterInfoTab, TheAchievementsPageSaysThePointsAndTheCounts)
+{
+    norva::cyclopedia::TStaticContentInformation Static;
+    Static.Achievements = {{1, 1, "Apple", "Eat"}, {2, 3, "Zebra", "Ride"}};
+    norva::cyclopedia::storeStaticContentInformation(Static);
+    std::unique_ptr<QObject> pPage = createPage();
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Tab)));
+    showOn(ECharacterInfoDataType::Achievements);
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Achievements);
+    const auto pAchievements = storage()->achievements();
+    pAchievements->addAchievement(norva::cyclopedia::TAchievementEntry{2, 100, false, QString(), QString(), 0});
+    pAchievements->addAchievement(norva::cyclopedia::TAchievementEntry{900, 200, true, "Hidden", "Secret", 4});
+    pAchievements->setAchievementPoints(1234);
+    pAchievements->setSecretAchievementTotal(2);
+    answer(ECharacterInfoDataType::Achievements);
+    TDialogTestWindow::settle();
+    const QQuickItem* pSummary = findItem(pItem, QStringLiteral("characterInfoAchievementsSummary"));
+    ASSERT_NE(pSummary, nullptr);
+    EXPECT_TRUE(pSummary->isVisible());
+    EXPECT_EQ(pSummary->property("text").toString(),
+              "Achievement points: 1,234. Achievements: 1 of 2, secret ones: 1 of 2.");
+    norva::cyclopedia::storeStaticContentInformation({});
 }
 
 // The page buttons keep their width whatever page is shown, also on a page whose controls are

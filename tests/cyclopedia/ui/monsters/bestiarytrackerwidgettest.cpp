@@ -106,6 +106,34 @@ TEST_F(BestiaryTrackerWidgetTest, RowsFollowTheStorageInPlace)
     EXPECT_EQ(shownNames(*pWidget), QStringList{QStringLiteral("Wolf")});
 }
 
+// Each row says in words the kills a race still needs, or that it is complete, and its tooltip
+// the kills made of those full knowledge needs.
+TEST_F(BestiaryTrackerWidgetTest, RowsSayTheKillsLeftOrCompleteInWords)
+{
+    ASSERT_NE(m_pStorage, nullptr);
+    m_pStorage->setTrackedMonsters(
+        {trackedRace(3, QStringLiteral("Slime"), 3, 100), trackedRace(8, QStringLiteral("Wolf"), 120, 100)});
+    const auto pWidget = openWidget();
+    ASSERT_NE(pWidget->getWidgetItem(), nullptr);
+    TDialogTestWindow::settle();
+    QStringList Rows;
+    QStringList Tooltips;
+    for (QQuickItem* pRow : findItems(pWidget->getWidgetItem(), QStringLiteral("trackedRaceRow")))
+    {
+        const QQuickItem* pName = findItem(pRow, QStringLiteral("raceName"));
+        const QQuickItem* pKills = findItem(pRow, QStringLiteral("remainingKills"));
+        ASSERT_TRUE(pName != nullptr && pKills != nullptr);
+        Rows.append(pName->property("text").toString() + " " + pKills->property("text").toString());
+        Tooltips.append(pKills->property("tooltipText").toString());
+    }
+    Rows.sort();
+    Tooltips.sort();
+    EXPECT_EQ(Rows, (QStringList{QStringLiteral("Slime 97 kills left"), QStringLiteral("Wolf Complete")}));
+    EXPECT_EQ(Tooltips, (QStringList{QStringLiteral("120 of 100 kills for full knowledge"),
+                                     QStringLiteral("3 of 100 kills for full knowledge")}));
+    EXPECT_EQ(m_Menu.window.qmlWarnings(), QStringList());
+}
+
 TEST_F(BestiaryTrackerWidgetTest, OrderFollowsCriterionAndDirectionWithTiesByNameAscending)
 {
     const auto pWidget = openWidget();

@@ -262,6 +262,29 @@ TEST_F(MonsterTabsTest, ClassificationPagesAndARefusedPageSwitchKeepsTheGrid)
     EXPECT_THROW(pTab->restoreContext(norva::cyclopedia::TCharacterInfoCyclopediaContext{}), std::invalid_argument);
 }
 
+// Each class's tile names it and says in words how many of its races are known.
+TEST_F(MonsterTabsTest, TheClassTilesSayHowManyRacesAreKnown)
+{
+    const auto pTab = makeMonsterTab();
+    pTab->showDialogTab();
+    QQuickItem* pPage = showPage("qrc:/qml/CyclopediaMonstersTab.qml", pTab.get());
+    ASSERT_NE(pPage, nullptr);
+    m_pRaces->setMonsterClassifications({{QStringLiteral("Slimes"), 1, 1}, {QStringLiteral("Dragons"), 12, 0}});
+    TDialogTestWindow::settle();
+    QStringList Known;
+    for (QQuickItem* pTile : findItems(pPage, QStringLiteral("classificationTile")))
+    {
+        if (const QQuickItem* pKnown = findItem(pTile, QStringLiteral("classificationKnown")))
+        {
+            Known.append(pKnown->property("text").toString());
+        }
+    }
+    Known.sort();
+    EXPECT_EQ(Known, (QStringList{QStringLiteral("0 of 12 known"), QStringLiteral("1 of 1 known")}));
+    EXPECT_EQ(m_Menu.window.qmlWarnings(), QStringList());
+    closePage();
+}
+
 TEST_F(MonsterTabsTest, RaceListOpensOnTheSelectedRaceAndARestoredPageIsCapped)
 {
     const auto pTab = makeMonsterTab();
