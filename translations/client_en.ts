@@ -7076,10 +7076,18 @@ Carried: %2</translation>
         <translation>List reroll: %1 gold</translation>
     </message>
     <message id="prey_dialog_bonus_reroll_price">
+        <source>Bonus reroll: %1 wildcard</source>
+        <translation>Bonus reroll: %1 wildcard</translation>
+    </message>
+    <message id="prey_dialog_bonus_reroll_price_plural">
         <source>Bonus reroll: %1 wildcards</source>
         <translation>Bonus reroll: %1 wildcards</translation>
     </message>
     <message id="prey_dialog_choose_prey_price">
+        <source>Choose prey: %1 wildcard</source>
+        <translation>Choose prey: %1 wildcard</translation>
+    </message>
+    <message id="prey_dialog_choose_prey_price_plural">
         <source>Choose prey: %1 wildcards</source>
         <translation>Choose prey: %1 wildcards</translation>
     </message>

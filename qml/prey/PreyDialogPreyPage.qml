@@ -17,6 +17,11 @@ ColumnLayout {
         return NorvaStyle.mapRenderings(price, function(rendering) { return qsTrId(textId).arg(rendering) })
     }
 
+    // A price in wildcards, "1 wildcard" or "2 wildcards".
+    function wildcardPriceText(singularText, pluralText, price) {
+        return (price === "1" ? singularText : pluralText).arg(price)
+    }
+
     RowLayout {
         spacing: NorvaStyle.marginUnrelated
 
@@ -29,14 +34,18 @@ ColumnLayout {
         }
         NorvaText {
             objectName: "bonusRerollPriceText"
-            text: qsTrId("prey_dialog_bonus_reroll_price").arg(preyPage.page ? preyPage.page.bonusRerollPrice : "")
+            text: preyPage.wildcardPriceText(qsTrId("prey_dialog_bonus_reroll_price"),
+                                            qsTrId("prey_dialog_bonus_reroll_price_plural"),
+                                            preyPage.page ? preyPage.page.bonusRerollPrice : "")
             textFormat: Text.PlainText
             styleType: "Dialog"
             color: preyPage.page && preyPage.page.bonusRerollTooExpensive ? NorvaStyle.red1 : NorvaStyle.white1
         }
         NorvaText {
             objectName: "choosePreyPriceText"
-            text: qsTrId("prey_dialog_choose_prey_price").arg(preyPage.page ? preyPage.page.choosePreyPrice : "")
+            text: preyPage.wildcardPriceText(qsTrId("prey_dialog_choose_prey_price"),
+                                            qsTrId("prey_dialog_choose_prey_price_plural"),
+                                            preyPage.page ? preyPage.page.choosePreyPrice : "")
             textFormat: Text.PlainText
             styleType: "Dialog"
             color: preyPage.page && preyPage.page.choosePreyTooExpensive ? NorvaStyle.red1 : NorvaStyle.white1

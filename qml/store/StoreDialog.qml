@@ -25,6 +25,11 @@ NorvaDialog {
         return index >= 0 && index < offers.length ? offers[index] : null
     }
 
+    // A price as the store writes coin amounts: "1 Coin", "250 Coins".
+    function coinAmountText(Amount, AmountString) {
+        return qsTrId(Amount === 1 ? "store_coin_amount" : "store_coin_amount_plural").arg(AmountString)
+    }
+
     function close() {
         if (storeDialog.controller)
             storeDialog.controller.requestClose()
@@ -265,6 +270,24 @@ NorvaDialog {
                                     textFormat: Text.PlainText
                                     styleType: "Dialog"
                                     elide: Text.ElideRight
+                                }
+                                // What the offer's first quantity costs; on sale, its price without
+                                // the sale struck through before it.
+                                NorvaText {
+                                    readonly property var firstQuantity: modelData.quantities.length > 0
+                                                                         ? modelData.quantities[0] : null
+                                    objectName: "offerPrice_" + index
+                                    Layout.rightMargin: NorvaStyle.marginRelated
+                                    visible: firstQuantity !== null
+                                    text: firstQuantity === null ? ""
+                                          : (firstQuantity.isOnSale
+                                             ? "<s>" + storeDialog.coinAmountText(firstQuantity.basePrice,
+                                                                                  firstQuantity.basePriceString)
+                                               + "</s> " : "")
+                                            + storeDialog.coinAmountText(firstQuantity.price,
+                                                                         firstQuantity.priceString)
+                                    textFormat: Text.StyledText
+                                    styleType: "Dialog"
                                 }
                             }
                             MouseArea {

@@ -196,6 +196,19 @@ TEST_F(PreyDialogInTheLocalWorld, ABestiaryChoiceShowsTheRacesWithAFilterAndTheW
     typeInto(pTaskFilter, QStringLiteral("sli"));
     EXPECT_EQ(buttonTexts(pTask, QStringLiteral("startTaskButton_")), QStringList{QStringLiteral("Slime")});
     EXPECT_EQ(layoutFaults(pDialog->getDialogItem()), "");
+
+    // Back on the prey tab the slots are built anew; their old views go without a word from QML.
+    clickItem(findItem(pDialog->getDialogItem(), QStringLiteral("preyTabButton")));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return findItem(pDialog->getDialogItem(), QStringLiteral("preySlot_2")) != nullptr; }, 15000));
+    TDialogTestWindow::settle();
+    // The world's bonus reroll costs one wildcard, the choice of a prey five.
+    ASSERT_EQ(TLocalWorldPrey::BonusRerollPrice, 1);
+    ASSERT_EQ(TLocalWorldPrey::ChoosePreyPrice, 5);
+    EXPECT_EQ(findItem(pDialog->getDialogItem(), QStringLiteral("bonusRerollPriceText"))->property("text").toString(),
+              QStringLiteral("Bonus reroll: 1 wildcard"));
+    EXPECT_EQ(findItem(pDialog->getDialogItem(), QStringLiteral("choosePreyPriceText"))->property("text").toString(),
+              QStringLiteral("Choose prey: 5 wildcards"));
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 }
 

@@ -420,12 +420,25 @@ void TPreyPreyPageController::clearPreyList()
     m_PreyList.clear();
     // A list QML may hold gives way to the empty one before its objects go; a list nobody read
     // yet goes quietly, so rebuilding within one turn still announces the list once.
-    if (m_PreyListExposed && !OldList.isEmpty())
+    const bool WasExposed = m_PreyListExposed && !OldList.isEmpty();
+    if (WasExposed)
     {
         emit preyListChanged();
     }
     m_PreyListExposed = false;
-    qDeleteAll(OldList);
+    for (QObject* pView : OldList)
+    {
+        // The delegates QML dropped for the empty list go on the next turn of the event loop, and
+        // their bindings would read a view deleted before them: that view goes after them.
+        if (WasExposed)
+        {
+            pView->deleteLater();
+        }
+        else
+        {
+            delete pView;
+        }
+    }
     startListTimer();
 }
 

@@ -278,8 +278,10 @@ TEST_F(PreyPage, RebuildingTheListTwiceInOneTurnAnnouncesItOnce)
     QObject::connect(&page(), &TPreyPreyPageController::preyListChanged, &Listener,
                      [&] { SizesAnnounced.push_back(page().getPreyList().size()); });
     page().showDialogTab();
-    EXPECT_TRUE(OldView.isNull());
+    // The old view outlives the delegates QML drops for the empty list, which go on the next turn.
+    EXPECT_FALSE(OldView.isNull());
     TDialogTestWindow::settle();
+    EXPECT_TRUE(OldView.isNull());
     EXPECT_EQ(SizesAnnounced, (std::vector<int>{0, 3}));
 }
 

@@ -4,6 +4,8 @@
 // history, asked for in pages of 26 entries, shows both.
 #include "client/gameclient/localworldsessiontest.h"
 
+#include "dialogtestwindow.h"
+
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/gamewindowtestsupport.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
@@ -18,6 +20,7 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldstore.h"
 
+#include <QMap>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QStringList>
@@ -84,6 +87,24 @@ TEST_F(StoreDialogInTheLocalWorld, PurchasesTransfersAndTheHistoryGoThroughTheWo
         return pBalance != nullptr ? pBalance->property("text").toString() : QString();
     };
     EXPECT_EQ(coinBalanceText(), QStringLiteral("Coins: 1,250"));
+    // Each offer's row shows the price the world asks; the mana potions on sale also their price
+    // before the sale, struck through.
+    const auto offerPrices = [&]
+    {
+        QMap<QString, QString> Prices;
+        for (int Index = 0; Index < pDialog->getAvailableOffers().size(); ++Index)
+        {
+            const QQuickItem* pPrice =
+                norva::test::findItem(pDialog->getDialogItem(), QStringLiteral("offerPrice_%1").arg(Index));
+            Prices.insert(pDialog->getAvailableOffers().at(Index)->property("name").toString(),
+                          pPrice != nullptr && pPrice->isVisible() ? pPrice->property("text").toString() : QString());
+        }
+        return Prices;
+    };
+    const QMap<QString, QString> WorldPrices = {{QStringLiteral("Health Potion 10"), QStringLiteral("60 Coins")},
+                                                {QStringLiteral("Health Potion 2"), QStringLiteral("15 Coins")},
+                                                {QStringLiteral("Mana Potion 5"), QStringLiteral("<s>40 Coins</s> 30 Coins")}};
+    EXPECT_EQ(offerPrices(), WorldPrices);
     // The picture items of QML name each offer's picture and ask the manager for it by name.
     const auto* pVisualisation = pDialog->getAvailableOffers().at(0)->property("visualisation").value<QObject*>();
     ASSERT_NE(pVisualisation, nullptr);
