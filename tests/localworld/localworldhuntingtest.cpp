@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QStringList>
 
 namespace
@@ -544,11 +546,14 @@ TEST_F(LocalWorldHunting, AKilledSlimeCountsForItsRaceAcrossSessionsAndTheBonusP
     ASSERT_TRUE(norva::test::waitWithEvents(
         [&] { return slimeKills(ofType(huntpb::GAMESERVER_MESSAGE_TYPE_BESTIARYTRACKER, from)) == 4; }))
         << output();
+    // The kill also brings the carried gold's balance; the bonus points are the balance of kind 30.
     const auto balances = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE);
-    ASSERT_FALSE(balances.empty()) << output();
-    const auto& points = balances.back().GetExtension(huntpb::GameserverMessageResourceBalance::extension);
-    EXPECT_EQ(int(points.resource_type()), 30);
-    EXPECT_EQ(points.signed_balance(), norva::test::TLocalWorldBestiary::StartBonusPoints);
+    const auto bonusPoints = std::find_if(balances.cbegin(), balances.cend(), [](const auto& message) {
+        return int(message.GetExtension(huntpb::GameserverMessageResourceBalance::extension).resource_type()) == 30;
+    });
+    ASSERT_NE(bonusPoints, balances.cend()) << output();
+    EXPECT_EQ(bonusPoints->GetExtension(huntpb::GameserverMessageResourceBalance::extension).signed_balance(),
+              norva::test::TLocalWorldBestiary::StartBonusPoints);
     EXPECT_TRUE(worldLines.contains(QStringLiteral("bestiary: kill of race 12: 4 kills, unlock state 1"))) << output();
 
     // The character's next session: the slime lives again there, and its fifth kill brings the
