@@ -305,9 +305,9 @@ TEST_F(WorldMapScreenshotTest, TheMarksFrameTheCreaturesFieldsRoundTheirFiguresA
                 for (const QPoint& At : {QPoint(Inner, 16), QPoint(31 - Inner, 16), QPoint(16, 31 - Inner)})
                 {
                     const QColor Pixel = Image.pixelColor(Corner + At);
-                    EXPECT_TRUE(near(Pixel, Expected)) << Field.getX() << "," << Field.getY() << " band " << Band
-                                                       << " at " << At.x() << "," << At.y() << " shows "
-                                                       << Pixel.name().toStdString();
+                    EXPECT_TRUE(near(Pixel, Expected))
+                        << Field.getX() << "," << Field.getY() << " band " << Band << " at " << At.x() << "," << At.y()
+                        << " shows " << Pixel.name().toStdString();
                 }
             }
             // The figure itself stands inside the frames.
