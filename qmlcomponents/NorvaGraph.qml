@@ -18,6 +18,39 @@ Canvas {
     property var backdropImage: null
 
     readonly property int _margin: 30
+    readonly property int _labelPixelSize: 9
+    readonly property real _plotWidth: width - 2 * _margin
+    readonly property real _plotHeight: height - 2 * _margin
+    // The axes' labels, [{text, position}] with the position in pixels along the axis from the
+    // plot's origin: at most the wanted count, on round steps (1, 2, 3 or 5 times a power of ten), so
+    // no two read alike, and only as many as stand apart by a label's height (Y) or width (X).
+    readonly property var yAxisLabels: _axisLabels(yMin, yMax, _plotHeight,
+                                                   Math.min(labelCountYAxis, Math.floor(_plotHeight / (_labelPixelSize + 3))))
+    readonly property var xAxisLabels: _axisLabels(xMin, xMax, _plotWidth,
+                                                   Math.min(labelCountXAxis, Math.floor(_plotWidth / (4 * _labelPixelSize))))
+
+    function _axisLabels(minimum, maximum, length, wantedCount) {
+        var labels = []
+        if (!(maximum > minimum) || length <= 0 || wantedCount < 1)
+            return labels
+        var rawStep = (maximum - minimum) / wantedCount
+        var magnitude = Math.pow(10, Math.floor(Math.log(rawStep) / Math.LN10))
+        var step = magnitude
+        var multiples = [1, 2, 3, 5, 10]
+        for (var m = 0; m < multiples.length; ++m) {
+            step = multiples[m] * magnitude
+            if (step >= rawStep * (1 - 1e-9))
+                break
+        }
+        var decimals = Math.max(0, -Math.floor(Math.log(step) / Math.LN10 + 1e-9))
+        var first = Math.ceil(minimum / step - 1e-9)
+        for (var n = first; n * step <= maximum + step * 1e-9; ++n) {
+            var value = n * step
+            labels.push({"text": (Math.abs(value) < step * 1e-9 ? 0 : value).toFixed(decimals),
+                         "position": length * (value - minimum) / (maximum - minimum)})
+        }
+        return labels
+    }
 
     onValuesChanged: requestPaint()
     onXMinChanged: requestPaint()
@@ -29,26 +62,24 @@ Canvas {
         var context = getContext("2d")
         context.reset()
         var left = _margin, bottom = height - _margin
-        var plotWidth = width - 2 * _margin, plotHeight = height - 2 * _margin
+        var plotWidth = _plotWidth, plotHeight = _plotHeight
         if (plotWidth <= 0 || plotHeight <= 0)
             return
         if (backdropImage && isImageLoaded(backdropImage))
             context.drawImage(backdropImage, left, _margin, plotWidth, plotHeight)
         context.strokeStyle = NorvaStyle.grey1
         context.fillStyle = NorvaStyle.grey1
-        context.font = "9px sans-serif"
+        context.font = _labelPixelSize + "px sans-serif"
         context.beginPath()
         context.moveTo(left, _margin)
         context.lineTo(left, bottom)
         context.lineTo(left + plotWidth, bottom)
         context.stroke()
-        for (var i = 0; i <= labelCountYAxis && labelCountYAxis > 0; ++i) {
-            var yValue = yMin + (yMax - yMin) * i / labelCountYAxis
-            context.fillText(Math.round(yValue), 2, bottom - plotHeight * i / labelCountYAxis + 3)
-        }
-        for (var j = 0; j <= labelCountXAxis && labelCountXAxis > 0; ++j) {
-            var xValue = xMin + (xMax - xMin) * j / labelCountXAxis
-            context.fillText(Math.round(xValue), left + plotWidth * j / labelCountXAxis - 4, bottom + 12)
+        for (var i = 0; i < yAxisLabels.length; ++i)
+            context.fillText(yAxisLabels[i].text, 2, bottom - yAxisLabels[i].position + 3)
+        for (var j = 0; j < xAxisLabels.length; ++j) {
+            var xText = xAxisLabels[j].text
+            context.fillText(xText, left + xAxisLabels[j].position - context.measureText(xText).width / 2, bottom + 12)
         }
         context.fillText(yLabel, left + 4, _margin - 4)
         context.fillText(xLabel, left + plotWidth - context.measureText(xLabel).width, height - 2)

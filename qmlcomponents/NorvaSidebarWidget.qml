@@ -304,6 +304,7 @@ MouseArea {
             visible: widget.picSource !== ""
         }
         SingleObjecAppearanceInstanceRenderer {
+            id: captionIcon
             objectName: "captionIcon"
             anchors.fill: captionPicture
             visible: widget.picSource === "" && widget.iconTypeid !== 0
@@ -314,7 +315,9 @@ MouseArea {
         }
         NorvaText {
             id: captionText
-            anchors { left: captionPicture.right; leftMargin: 4; right: buttonRow.left; verticalCenter: parent.verticalCenter }
+            // Without a picture the caption takes its room.
+            anchors { left: captionPicture.visible || captionIcon.visible ? captionPicture.right : parent.left
+                      leftMargin: 4; right: buttonRow.left; verticalCenter: parent.verticalCenter }
             elide: Text.ElideRight
         }
         Row {

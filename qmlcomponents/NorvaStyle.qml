@@ -406,4 +406,11 @@ QtObject {
             return formatNumberWithFixedDecimalPlaces(Value / 1000000, 0) + "kk"
         return formatNumberWithFixedDecimalPlaces(Value / 1000000000, 0) + "kkk"
     }
+
+    // A text made around each rendering of a multi-length value (renderings joined by U+009C,
+    // longest first), joined again: an eliding text shows the first whole rendering that fits,
+    // with its surrounding words, instead of cutting the longest one short.
+    function mapRenderings(Renderings, Shape) {
+        return String(Renderings).split("\u009c").map(Shape).join("\u009c")
+    }
 }

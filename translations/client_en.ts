@@ -1707,6 +1707,10 @@
         <source>Skipped Loot</source>
         <translation>Skipped Loot</translation>
     </message>
+    <message id="managelootcontainer_blacklist_empty">
+        <source>No object type is skipped yet. Add Items puts one on this list.</source>
+        <translation>No object type is skipped yet. Add Items puts one on this list.</translation>
+    </message>
     <message id="managelootcontainer_caption">
         <source>Manage Loot Containers</source>
         <translation>Manage Loot Containers</translation>
@@ -1747,6 +1751,10 @@
         <source>Please choose a container that you carry or keep in your depot. Corpses cannot be used as loot containers.</source>
         <translation>Please choose a container that you carry or keep in your depot. Corpses cannot be used as loot containers.</translation>
     </message>
+    <message id="managelootcontainer_no_container">
+        <source>None</source>
+        <translation>None</translation>
+    </message>
     <message id="managelootcontainer_open">
         <source>Open</source>
         <translation>Open</translation>
@@ -1762,6 +1770,10 @@
     <message id="managelootcontainer_whitelist">
         <source>Accepted Loot</source>
         <translation>Accepted Loot</translation>
+    </message>
+    <message id="managelootcontainer_whitelist_empty">
+        <source>No object type is accepted yet. Add Items puts one on this list.</source>
+        <translation>No object type is accepted yet. Add Items puts one on this list.</translation>
     </message>
     <message id="minimap_marker_dialog_caption">
         <source>Minimap Marker</source>
@@ -1878,6 +1890,10 @@
     <message id="optionsmenu_hotkeys_copy_preset">
         <source>Copy</source>
         <translation>Copy</translation>
+    </message>
+    <message id="optionsmenu_hotkeys_custom_empty">
+        <source>No hotkeys of your own in this preset and chat mode yet. Make one that says a text or uses an object with the button below.</source>
+        <translation>No hotkeys of your own in this preset and chat mode yet. Make one that says a text or uses an object with the button below.</translation>
     </message>
     <message id="optionsmenu_hotkeys_preset">
         <source>Preset:</source>
@@ -3391,6 +3407,10 @@
         <source>Exit Game</source>
         <translation>Exit Game</translation>
     </message>
+    <message id="startscreen_new_event_today">
+        <source>A new event began today!</source>
+        <translation>A new event began today!</translation>
+    </message>
     <message id="startscreen_players_online">
         <source>Players online:</source>
         <translation>Players online:</translation>
@@ -3410,6 +3430,14 @@
     <message id="startscreen_boosted_creature">
         <source>Boosted creature:</source>
         <translation>Boosted creature:</translation>
+    </message>
+    <message id="startscreen_events_current">
+        <source>Events today:</source>
+        <translation>Events today:</translation>
+    </message>
+    <message id="startscreen_events_upcoming">
+        <source>Events to come:</source>
+        <translation>Events to come:</translation>
     </message>
     <message id="startscreen_game_website">
         <source>Website</source>
@@ -3723,6 +3751,10 @@
         <source>Receiving character:</source>
         <translation>Receiving character:</translation>
     </message>
+    <message id="transfer_credits_amount">
+        <source>Coins to transfer: %1</source>
+        <translation>Coins to transfer: %1</translation>
+    </message>
     <message id="transfer_credits_transfer">
         <source>Transfer</source>
         <translation>Transfer</translation>
@@ -3772,6 +3804,10 @@
     <message id="charactertrade_featured_caption">
         <source>Featured</source>
         <translation>Featured</translation>
+    </message>
+    <message id="charactertrade_featured_counts">
+        <source>Featured items: %1, highlights: %2</source>
+        <translation>Featured items: %1, highlights: %2</translation>
     </message>
     <message id="charactertrade_check_button">
         <source>Check</source>
@@ -5383,6 +5419,12 @@ Stamina malus: x%1</translation>
         <source>Available:</source>
         <translation>Available:</translation>
     </message>
+    <message id="npc_trade_gold_balances">
+        <source>In the bank: %1
+Carried: %2</source>
+        <translation>In the bank: %1
+Carried: %2</translation>
+    </message>
     <message id="npc_trade_item_price_and_weight">
         <source>Price %1, %2 oz</source>
         <translation>Price %1, %2 oz</translation>
@@ -5467,6 +5509,10 @@ Stamina malus: x%1</translation>
         <source>Depot Search</source>
         <translation>Depot Search</translation>
     </message>
+    <message id="depot_search_choose_category_or_name">
+        <source>Choose a category or type a name to search your depot.</source>
+        <translation>Choose a category or type a name to search your depot.</translation>
+    </message>
     <message id="depot_search_refresh_tooltip">
         <source>Refresh the depot's amounts</source>
         <translation>Refresh the depot's amounts</translation>
@@ -5490,6 +5536,10 @@ Stamina malus: x%1</translation>
     <message id="depot_search_lenshelp">
         <source>Find objects in your depot, inbox and supply stash and retrieve them.</source>
         <translation>Find objects in your depot, inbox and supply stash and retrieve them.</translation>
+    </message>
+    <message id="depot_search_nothing_found">
+        <source>No object kind matches the search.</source>
+        <translation>No object kind matches the search.</translation>
     </message>
     <message id="depot_search_storage_location_tooltip">
         <source>Where the objects are stored</source>
@@ -6946,8 +6996,8 @@ Stamina malus: x%1</translation>
         <translation>This costs %1 %2, all you own. Do you want to continue?</translation>
     </message>
     <message id="prey_confirm_use_prey_wildcard_not_possible">
-        <source>You do not have enough %1.</source>
-        <translation>You do not have enough %1.</translation>
+        <source>You do not have enough %1. The + beside your prey wildcards opens the store at their offer.</source>
+        <translation>You do not have enough %1. The + beside your prey wildcards opens the store at their offer.</translation>
     </message>
     <message id="prey_confirm_list_reroll_caption">
         <source>Reroll List</source>
@@ -7037,6 +7087,14 @@ Stamina malus: x%1</translation>
         <source>Time left: %1</source>
         <translation>Time left: %1</translation>
     </message>
+    <message id="prey_dialog_time_left_clock">
+        <source>Time left: %1 h</source>
+        <translation>Time left: %1 h</translation>
+    </message>
+    <message id="prey_dialog_free_list_reroll_in_clock">
+        <source>Free list reroll in %1 h</source>
+        <translation>Free list reroll in %1 h</translation>
+    </message>
     <message id="prey_dialog_free_list_reroll_in">
         <source>Free list reroll in %1</source>
         <translation>Free list reroll in %1</translation>
@@ -7104,6 +7162,34 @@ Stamina malus: x%1</translation>
     <message id="prey_dialog_claim_reward">
         <source>Claim Reward</source>
         <translation>Claim Reward</translation>
+    </message>
+    <message id="prey_dialog_bestiary_caption">
+        <source>Choose a creature from the bestiary:</source>
+        <translation>Choose a creature from the bestiary:</translation>
+    </message>
+    <message id="prey_dialog_bestiary_filter">
+        <source>Filter by name:</source>
+        <translation>Filter by name:</translation>
+    </message>
+    <message id="prey_dialog_bestiary_race_hunted">
+        <source>%1 (hunting task)</source>
+        <translation>%1 (hunting task)</translation>
+    </message>
+    <message id="prey_dialog_bestiary_empty">
+        <source>No creature is offered.</source>
+        <translation>No creature is offered.</translation>
+    </message>
+    <message id="prey_dialog_bestiary_no_match">
+        <source>No creature matches the filter.</source>
+        <translation>No creature matches the filter.</translation>
+    </message>
+    <message id="prey_dialog_bestiary_confirm">
+        <source>Choose %1</source>
+        <translation>Choose %1</translation>
+    </message>
+    <message id="prey_dialog_bestiary_pick_first">
+        <source>Pick a creature above</source>
+        <translation>Pick a creature above</translation>
     </message>
     <!-- The prey slot views and the prey sidebar widget. -->
     <message id="prey_bonus_type_damage_boost">
@@ -7201,6 +7287,30 @@ Stamina malus: x%1</translation>
     <message id="prey_widget_task_exhausted">
         <source>No hunting task available</source>
         <translation>No hunting task available</translation>
+    </message>
+    <message id="prey_widget_time_left">
+        <source>%1</source>
+        <translation>%1</translation>
+    </message>
+    <message id="prey_widget_time_left_clock">
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message id="prey_widget_time_left_tooltip">
+        <source>Time left of the prey bonus: %1</source>
+        <translation>Time left of the prey bonus: %1</translation>
+    </message>
+    <message id="prey_widget_time_left_clock_tooltip">
+        <source>Time left of the prey bonus: %1 (hours:minutes)</source>
+        <translation>Time left of the prey bonus: %1 (hours:minutes)</translation>
+    </message>
+    <message id="prey_widget_task_kills">
+        <source>%1 of %2 killed</source>
+        <translation>%1 of %2 killed</translation>
+    </message>
+    <message id="prey_widget_task_kills_tooltip">
+        <source>Hunting task: %1 of %2 creatures killed</source>
+        <translation>Hunting task: %1 of %2 creatures killed</translation>
     </message>
     <message id="prey_widget_open_hunting_tasks">
         <source>Hunting Tasks</source>
@@ -7967,6 +8077,14 @@ need %2</translation>
         <source>Store</source>
         <translation>Store</translation>
     </message>
+    <message id="outfit_dialog_show_floor">
+        <source>Show floor</source>
+        <translation>Show floor</translation>
+    </message>
+    <message id="outfit_dialog_show_movement">
+        <source>Show movement</source>
+        <translation>Show movement</translation>
+    </message>
     <message id="outfit_dialog_second_addon">
         <source>Addon 2</source>
         <translation>Addon 2</translation>
@@ -7978,6 +8096,34 @@ need %2</translation>
     <message id="outfit_dialog_paste">
         <source>Paste</source>
         <translation>Paste</translation>
+    </message>
+    <message id="outfit_dialog_familiars">
+        <source>Familiars</source>
+        <translation>Familiars</translation>
+    </message>
+    <message id="outfit_dialog_mounts">
+        <source>Mounts</source>
+        <translation>Mounts</translation>
+    </message>
+    <message id="outfit_dialog_name_filter">
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message id="outfit_dialog_no_presets">
+        <source>No presets yet: "Save as Preset" keeps the current choice as one.</source>
+        <translation>No presets yet: "Save as Preset" keeps the current choice as one.</translation>
+    </message>
+    <message id="outfit_dialog_outfits">
+        <source>Outfits</source>
+        <translation>Outfits</translation>
+    </message>
+    <message id="outfit_dialog_own_mounts_only">
+        <source>Only own mounts</source>
+        <translation>Only own mounts</translation>
+    </message>
+    <message id="outfit_dialog_own_outfits_only">
+        <source>Only own outfits</source>
+        <translation>Only own outfits</translation>
     </message>
     <message id="outfit_dialog_presets">
         <source>Presets</source>
@@ -8167,6 +8313,10 @@ need %2</translation>
         <source>Grade</source>
         <translation>Grade</translation>
     </message>
+    <message id="charinfo_achievements_summary">
+        <source>Achievement points: %1. Achievements: %2 of %3, secret ones: %4 of %5.</source>
+        <translation>Achievement points: %1. Achievements: %2 of %3, secret ones: %4 of %5.</translation>
+    </message>
     <message id="charinfo_achievements_filter_all">
         <source>All</source>
         <translation>All</translation>
@@ -8332,6 +8482,46 @@ need %2</translation>
     <message id="rewardwall_resting_area_bonus_level">
         <source>Bonus at %1</source>
         <translation>Bonus at %1</translation>
+    </message>
+    <message id="rewardwall_history_caption">
+        <source>History of the reward wall</source>
+        <translation>History of the reward wall</translation>
+    </message>
+    <message id="rewardwall_history_empty">
+        <source>No history to show yet: the History button asks for it.</source>
+        <translation>No history to show yet: the History button asks for it.</translation>
+    </message>
+    <message id="rewardwall_streak_state_already_collected">
+        <source>Today's reward is collected: the streak goes on.</source>
+        <translation>Today's reward is collected: the streak goes on.</translation>
+    </message>
+    <message id="rewardwall_streak_state_running">
+        <source>The streak runs: collect today's reward to keep it.</source>
+        <translation>The streak runs: collect today's reward to keep it.</translation>
+    </message>
+    <message id="rewardwall_streak_state_frozen">
+        <source>The streak is frozen.</source>
+        <translation>The streak is frozen.</translation>
+    </message>
+    <message id="rewardwall_streak_state_never_collected">
+        <source>No reward collected yet.</source>
+        <translation>No reward collected yet.</translation>
+    </message>
+    <message id="rewardwall_streak_state_expired">
+        <source>The streak has expired.</source>
+        <translation>The streak has expired.</translation>
+    </message>
+    <message id="rewardwall_jokers_needed">
+        <source>Jokers needed to keep the streak: %1</source>
+        <translation>Jokers needed to keep the streak: %1</translation>
+    </message>
+    <message id="rewardwall_day_unlocks_in_clock">
+        <source>in %1 h</source>
+        <translation>in %1 h</translation>
+    </message>
+    <message id="rewardwall_day_unlocks_in">
+        <source>in %1</source>
+        <translation>in %1</translation>
     </message>
     <message id="rewardwall_history_entry">
         <source>%1  %2 (new streak length: %3)</source>
@@ -8583,13 +8773,25 @@ need %2</translation>
         <source>Bestiary Tracker</source>
         <translation>Bestiary Tracker</translation>
     </message>
+    <message id="bestiary_tracker_complete">
+        <source>Complete</source>
+        <translation>Complete</translation>
+    </message>
     <message id="bestiary_tracker_options_tooltip">
         <source>Choose the order of the tracked creatures</source>
         <translation>Choose the order of the tracked creatures</translation>
     </message>
+    <message id="bestiary_tracker_kills_tooltip">
+        <source>%1 of %2 kills for full knowledge</source>
+        <translation>%1 of %2 kills for full knowledge</translation>
+    </message>
     <message id="bestiary_tracker_open_bestiary">
         <source>Open Bestiary</source>
         <translation>Open Bestiary</translation>
+    </message>
+    <message id="bestiary_tracker_remaining_kills">
+        <source>%1 kills left</source>
+        <translation>%1 kills left</translation>
     </message>
     <message id="bestiary_tracker_sort_name">
         <source>Sort by Name</source>
@@ -8614,6 +8816,10 @@ need %2</translation>
     <message id="bestiary_tracker_stop_tracking">
         <source>Stop Tracking %1</source>
         <translation>Stop Tracking %1</translation>
+    </message>
+    <message id="monsters_classification_known">
+        <source>%1 of %2 known</source>
+        <translation>%1 of %2 known</translation>
     </message>
     <message id="monsters_unknown_data">
         <source>?</source>
@@ -9572,6 +9778,10 @@ need %2</translation>
         <source>Start immediately</source>
         <translation>Start immediately</translation>
     </message>
+    <message id="teamfinder_start_time">
+        <source>Start time:</source>
+        <translation>Start time:</translation>
+    </message>
     <message id="teamfinder_date_time_local_sever">
         <source>%1 (local time)
 %2 (server time)</source>
@@ -9599,8 +9809,12 @@ need %2</translation>
         <translation>Leave team</translation>
     </message>
     <message id="teamfinder_member_counts">
-        <source>Accepted: %1, applications: %2, invited: %3</source>
-        <translation>Accepted: %1, applications: %2, invited: %3</translation>
+        <source>Accepted: %1, applications: %2, invited: %3, rejected: %4</source>
+        <translation>Accepted: %1, applications: %2, invited: %3, rejected: %4</translation>
+    </message>
+    <message id="teamfinder_vocation_counts">
+        <source>Accepted knights: %1, paladins: %2, sorcerers: %3, druids: %4</source>
+        <translation>Accepted knights: %1, paladins: %2, sorcerers: %3, druids: %4</translation>
     </message>
     <message id="teamfinder_min_level">
         <source>Lowest level</source>
@@ -9847,6 +10061,18 @@ need %2</translation>
         <source>Sell</source>
         <translation>Sell</translation>
     </message>
+    <message id="market_objects_none">
+        <source>No object of this kind is traded here.</source>
+        <translation>No object of this kind is traded here.</translation>
+    </message>
+    <message id="market_offers_choose_object">
+        <source>Choose an object on the left to see its offers.</source>
+        <translation>Choose an object on the left to see its offers.</translation>
+    </message>
+    <message id="market_offers_none">
+        <source>No offers.</source>
+        <translation>No offers.</translation>
+    </message>
     <message id="market_column_name">
         <source>Object</source>
         <translation>Object</translation>
@@ -10092,6 +10318,22 @@ need %2</translation>
         <source>Details</source>
         <translation>Details</translation>
     </message>
+    <message id="store_history_empty">
+        <source>No coin transactions yet.</source>
+        <translation>No coin transactions yet.</translation>
+    </message>
+    <message id="store_history_heading_change">
+        <source>Coins</source>
+        <translation>Coins</translation>
+    </message>
+    <message id="store_history_heading_date">
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message id="store_history_heading_description">
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
     <message id="store_history_page">
         <source>Page %1 of %2</source>
         <translation>Page %1 of %2</translation>
@@ -10181,6 +10423,10 @@ need %2</translation>
     <message id="vip_widget_lenshelp">
         <source>Your VIP list: the characters you watch, with their online state. Right-click a VIP, a group or the list for its actions; double-click a VIP to send a private message.</source>
         <translation>Your VIP list: the characters you watch, with their online state. Right-click a VIP, a group or the list for its actions; double-click a VIP to send a private message.</translation>
+    </message>
+    <message id="vip_widget_no_vips">
+        <source>No VIPs yet. Right-click here to add one.</source>
+        <translation>No VIPs yet. Right-click here to add one.</translation>
     </message>
     <message id="vip_ungrouped_group_name">
         <source>No group</source>
@@ -10710,6 +10956,22 @@ need %2</translation>
         <source>Ranks %1 to %2: tournament coins %3, coins %4, vouchers %5</source>
         <translation>Ranks %1 to %2: tournament coins %3, coins %4, vouchers %5</translation>
     </message>
+    <message id="tournament_information_rules_heading">
+        <source>Rules</source>
+        <translation>Rules</translation>
+    </message>
+    <message id="tournament_information_scores_heading">
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message id="tournament_information_rewards_heading">
+        <source>Rewards</source>
+        <translation>Rewards</translation>
+    </message>
+    <message id="tournament_information_score_row">
+        <source>%1: %2 points</source>
+        <translation>%1: %2 points</translation>
+    </message>
     <message id="tournament_information_buy_regular_ticket">
         <source>Buy Regular Ticket</source>
         <translation>Buy Regular Ticket</translation>
@@ -10804,8 +11066,16 @@ need %2</translation>
     </message>
     <!-- The news dialog, the news status line and the event calendar. -->
     <message id="news_dialog_caption">
-        <source>News</source>
-        <translation>News</translation>
+        <source>Compendium</source>
+        <translation>Compendium</translation>
+    </message>
+    <message id="news_loading_entries">
+        <source>The news of this category are being loaded.</source>
+        <translation>The news of this category are being loaded.</translation>
+    </message>
+    <message id="news_no_entries">
+        <source>There are no news in this category.</source>
+        <translation>There are no news in this category.</translation>
     </message>
     <message id="news_unread_mark">
         <source>[new]</source>

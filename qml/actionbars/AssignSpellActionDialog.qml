@@ -61,6 +61,13 @@ NorvaDialog {
             onToggled: if (dialog.controller) dialog.controller.showOnlyKnownSpells = checked
         }
 
+        // The selected spell: its name over its words.
+        NorvaText {
+            objectName: "spellNameText"
+            text: dialog.controller ? dialog.controller.spellName : ""
+            textFormat: Text.PlainText
+            font.bold: true
+        }
         NorvaText {
             objectName: "formulaText"
             text: dialog.controller ? dialog.controller.spellFormula : ""

@@ -64,7 +64,7 @@ NorvaSidebarWidget {
                 objectName: "totalValueRow"
                 width: parent.width
                 key: lootAndWasteWidget.tr("gold_value")
-                value: lootAndWasteWidget.controller ? lootAndWasteWidget.controller.gainWasteValueString.split("\u009c")[0] : "0"
+                value: lootAndWasteWidget.controller ? lootAndWasteWidget.controller.gainWasteValueString : "0"
                 Image {
                     objectName: "goldCoin"
                     source: "/images/icon-goldcoin.png"
@@ -76,7 +76,7 @@ NorvaSidebarWidget {
                 objectName: "perHourRow"
                 width: parent.width
                 key: lootAndWasteWidget.tr("per_hour")
-                value: lootAndWasteWidget.controller ? lootAndWasteWidget.controller.gainWastePerHourString.split("\u009c")[0] : "0"
+                value: lootAndWasteWidget.controller ? lootAndWasteWidget.controller.gainWastePerHourString : "0"
             }
 
             Item {
@@ -100,8 +100,10 @@ NorvaSidebarWidget {
                     id: targetText
                     anchors.top: gauge.bottom
                     anchors.topMargin: 2
-                    text: lootAndWasteWidget.tr("target_value") + " "
-                          + (lootAndWasteWidget.controller ? lootAndWasteWidget.controller.gaugeTargetValueString.split("\u009c")[0] : "0")
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: NorvaStyle.mapRenderings(lootAndWasteWidget.controller ? lootAndWasteWidget.controller.gaugeTargetValueString : "0",
+                                                   function(rendering) { return lootAndWasteWidget.tr("target_value") + " " + rendering })
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -164,7 +166,8 @@ NorvaSidebarWidget {
                             anchors.margins: 2
                             horizontalAlignment: Text.AlignRight
                             verticalAlignment: Text.AlignBottom
-                            text: itemCountString.split("\u009c")[0]
+                            elide: Text.ElideRight
+                            text: itemCountString
                             tooltipText: lootAndWasteWidget.tr("item_name_and_value")
                                          .arg(itemName).arg(itemValueString).arg(itemValueForCountString)
                         }

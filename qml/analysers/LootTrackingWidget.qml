@@ -108,8 +108,10 @@ NorvaSidebarWidget {
                             NorvaText {
                                 width: parent.width
                                 elide: Text.ElideRight
-                                text: qsTrId("loottracker_drops").arg(trackedItem.item ? trackedItem.item.dropCountString.split("\u009c")[0] : "0")
-                                      + "  " + qsTrId("loottracker_tracked_since").arg(trackedItem.item ? trackedItem.item.trackingStartTime : "")
+                                text: NorvaStyle.mapRenderings(trackedItem.item ? trackedItem.item.dropCountString : "0", function(rendering) {
+                                    return qsTrId("loottracker_drops").arg(rendering) + "  "
+                                           + qsTrId("loottracker_tracked_since").arg(trackedItem.item ? trackedItem.item.trackingStartTime : "")
+                                })
                             }
                         }
                         MouseArea {

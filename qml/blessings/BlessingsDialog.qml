@@ -39,6 +39,14 @@ NorvaDialog {
 
                 readonly property bool held: modelData.blessingCharges > 0
 
+                Image {
+                    objectName: "blessingIcon"
+                    Layout.preferredWidth: 32
+                    Layout.preferredHeight: 32
+                    source: modelData.blessingImage
+                    // A blessing the character lacks shows its icon faded.
+                    opacity: parent.held ? 1 : 0.4
+                }
                 NorvaText {
                     Layout.fillWidth: true
                     styleType: "Dialog"
@@ -84,9 +92,11 @@ NorvaDialog {
         Repeater {
             model: blessingsDialog.blessings ? blessingsDialog.blessings.blessingHistory : []
 
+            // A gained blessing reads in green, a lost one in red.
             NorvaText {
+                objectName: "blessingHistoryEntry"
                 Layout.fillWidth: true
-                styleType: "Dialog"
+                styleType: modelData.blessingWasGained ? "Positive" : "Negative"
                 textFormat: Text.PlainText
                 text: modelData.timestamp + "  " + modelData.description
             }

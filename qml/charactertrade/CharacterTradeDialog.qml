@@ -195,6 +195,16 @@ NorvaDialog {
                         onHighlightClicked: tradeDialog.controller.removeHighlight(highlightId)
                     }
                 }
+                NorvaText {
+                    objectName: "featuredCountsText"
+                    Layout.alignment: Qt.AlignRight
+                    text: tradeDialog.configuration
+                          ? qsTrId("charactertrade_featured_counts").arg(tradeDialog.configuration.selectedItemCount)
+                                                                    .arg(tradeDialog.configuration.selectedHighlightCount)
+                          : ""
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                }
             }
         }
 

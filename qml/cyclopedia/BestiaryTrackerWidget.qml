@@ -87,8 +87,11 @@ NorvaSidebarWidget {
                             objectName: "remainingKills"
                             anchors.right: parent.right
                             textFormat: Text.PlainText
-                            text: model.isFullyUnlocked ? "\u2713" : model.remainingKills
+                            text: model.isFullyUnlocked ? qsTrId("bestiary_tracker_complete")
+                                                        : qsTrId("bestiary_tracker_remaining_kills").arg(model.remainingKills)
                             styleType: "Dialog"
+                            tooltipText: qsTrId("bestiary_tracker_kills_tooltip").arg(model.currentKills)
+                                                                               .arg(model.killsForDetails3)
                         }
                         Rectangle {
                             id: progressBar

@@ -58,6 +58,7 @@ Item {
             }
             // The race the effect is assigned to, as it looks.
             AppearanceInstanceRenderer {
+                id: assignedRaceOutfit
                 objectName: "assignedRaceOutfit"
                 anchors.right: costText.left
                 anchors.rightMargin: NorvaStyle.marginNarrow
@@ -77,6 +78,9 @@ Item {
                         detailColor: modelData.creatureDetailColor
                         firstAddOn: modelData.creatureFirstAddOn
                         secondAddOn: modelData.creatureSecondAddOn
+                        // The renderer draws a changed look only when asked to create it anew.
+                        onTypeidChanged: assignedRaceOutfit.refreshAppearanceInstances()
+                        onOutfitConfigurationChanged: assignedRaceOutfit.refreshAppearanceInstances()
                     }
                 ]
             }
@@ -151,6 +155,7 @@ Item {
         }
         // The race picked for the assignment, as it looks.
         AppearanceInstanceRenderer {
+            id: selectedRaceOutfit
             objectName: "selectedRaceOutfit"
             readonly property QtObject tab: bonusEffectsTab.controller
             width: 64
@@ -174,6 +179,9 @@ Item {
                                                            : false
                     secondAddOn: bonusEffectsTab.controller ? bonusEffectsTab.controller.temporarySelectedMonsterSecondAddOn
                                                             : false
+                    // The renderer draws a changed look only when asked to create it anew.
+                    onTypeidChanged: selectedRaceOutfit.refreshAppearanceInstances()
+                    onOutfitConfigurationChanged: selectedRaceOutfit.refreshAppearanceInstances()
                 }
             ]
         }

@@ -207,10 +207,27 @@ Item {
                 }
             }
 
-            // The achievements page sorts and filters its list.
+            // The achievements page sorts and filters its list, under the points and counts.
             ColumnLayout {
                 visible: characterInfoTab.dialogCategory === CharacterInfoDialogController.Achievements
                 spacing: 2
+
+                NorvaText {
+                    objectName: "characterInfoAchievementsSummary"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                    text: characterInfoTab.achievements
+                          ? qsTrId("charinfo_achievements_summary")
+                                .arg(TextHelper.formatNumberWithThousandSeparators(
+                                         characterInfoTab.achievements.achievementPointsSum))
+                                .arg(characterInfoTab.achievements.unlockedRegularAchievements)
+                                .arg(characterInfoTab.achievements.totalRegularAchievements)
+                                .arg(characterInfoTab.achievements.unlockedSecretAchievements)
+                                .arg(characterInfoTab.achievements.totalSecretAchievements)
+                          : ""
+                }
 
                 Repeater {
                     model: [

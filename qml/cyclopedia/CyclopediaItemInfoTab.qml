@@ -23,8 +23,14 @@ Item {
 
     Component.onCompleted: searchField.forceActiveFocus()
 
+    // The weapon filters mean something only for a weapon category or a name search.
+    readonly property bool handWeaponFiltersApply: !controller || chosenCategory < 0
+                                                   || chosenCategory >= controller.categories.length
+                                                   || controller.categories[chosenCategory].isHandWeaponCategory()
+
     function filterFlags() {
-        return [levelFilter.checked, vocationFilter.checked, oneHandFilter.checked, twoHandFilter.checked]
+        return [levelFilter.checked, vocationFilter.checked,
+                handWeaponFiltersApply && oneHandFilter.checked, handWeaponFiltersApply && twoHandFilter.checked]
     }
     function selectCategory(Index) {
         if (!controller || Index < 0 || Index >= controller.categories.length)
@@ -127,11 +133,30 @@ Item {
             }
             NorvaCheckBox {
                 id: oneHandFilter
+                objectName: "itemInfoOneHandFilter"
+                enabled: itemInfoTab.handWeaponFiltersApply
                 text: qsTrId("iteminfo_filter_one_hand")
             }
             NorvaCheckBox {
                 id: twoHandFilter
+                objectName: "itemInfoTwoHandFilter"
+                enabled: itemInfoTab.handWeaponFiltersApply
                 text: qsTrId("iteminfo_filter_two_hand")
+            }
+            // Narrows a category or a name search to one item classification, when its objects
+            // have any.
+            NorvaComboBox {
+                objectName: "itemInfoClassificationSelector"
+                Layout.fillWidth: true
+                enabled: itemInfoTab.controller ? itemInfoTab.controller.enableTierAndClassificationSelection : false
+                model: itemInfoTab.controller ? itemInfoTab.controller.availableClassifications : []
+                shouldBeCurrentIndex: itemInfoTab.controller ? itemInfoTab.controller.indexOfSelectedClassification : -1
+                onActivated: {
+                    var Flags = itemInfoTab.filterFlags()
+                    itemInfoTab.controller.onClassificationFilterWasSelected(
+                        index, itemInfoTab.chosenCategory === -1 ? searchField.searchText : "",
+                        Flags[0], Flags[1], Flags[2], Flags[3], false)
+                }
             }
         }
 
@@ -183,12 +208,36 @@ Item {
             Layout.fillHeight: true
             opacity: itemInfoTab.controller && itemInfoTab.controller.hasItemSelected ? 1 : 0
 
-            NorvaText {
-                objectName: "itemInfoName"
-                text: itemInfoTab.controller && itemInfoTab.controller.inspectData
-                      ? itemInfoTab.controller.inspectData.objectName : ""
-                textFormat: Text.PlainText
-                styleType: "Dialog"
+            RowLayout {
+                spacing: NorvaStyle.marginRelated
+                // The selected object, framed in its loot value's colour when the options colour loot.
+                Item {
+                    Layout.preferredWidth: 34
+                    Layout.preferredHeight: 34
+                    NorvaSunkenRectangle {
+                        anchors.fill: parent
+                    }
+                    Image {
+                        objectName: "itemInfoLootValueFrame"
+                        anchors.fill: parent
+                        source: itemInfoTab.controller ? itemInfoTab.controller.lootValueBackgroundUrlSource : ""
+                        visible: source != ""
+                    }
+                    SingleObjecAppearanceInstanceRenderer {
+                        objectName: "itemInfoObject"
+                        anchors.centerIn: parent
+                        width: 32
+                        height: 32
+                        typeid: itemInfoTab.shownTypeId
+                    }
+                }
+                NorvaText {
+                    objectName: "itemInfoName"
+                    text: itemInfoTab.controller && itemInfoTab.controller.inspectData
+                          ? itemInfoTab.controller.inspectData.objectName : ""
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                }
             }
             // The inspection table is escaped by its data object and holds only table markup.
             NorvaText {

@@ -115,7 +115,7 @@ Item {
         tile: MouseArea {
             objectName: "classificationTile"
             width: 110
-            height: 60
+            height: 76
             onClicked: monstersTab.controller.requestClassificationSelection(tileData.name)
             Column {
                 anchors.centerIn: parent
@@ -126,7 +126,15 @@ Item {
                 NorvaText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     textFormat: Text.PlainText
-                    text: tileData ? tileData.name + " " + tileData.knownMonsters + "/" + tileData.totalMonsters : ""
+                    text: tileData ? tileData.name : ""
+                    styleType: "Dialog"
+                }
+                NorvaText {
+                    objectName: "classificationKnown"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    textFormat: Text.PlainText
+                    text: tileData ? qsTrId("monsters_classification_known").arg(tileData.knownMonsters)
+                                                                            .arg(tileData.totalMonsters) : ""
                     styleType: "Dialog"
                 }
             }
@@ -145,7 +153,8 @@ Item {
         onPageRequested: monstersTab.controller.requestMonsterPageSwitch(page)
         tile: MouseArea {
             objectName: "raceTile"
-            width: 110
+            // Wide enough for the knowledge line under the name.
+            width: 140
             height: 60
             onClicked: monstersTab.controller.onMonsterRaceClicked(tileData.raceID)
             Column {
@@ -183,6 +192,7 @@ Item {
             spacing: NorvaStyle.marginNarrow
 
             AppearanceInstanceRenderer {
+                id: raceOutfit
                 objectName: "raceOutfit"
                 width: 64
                 height: 64
@@ -199,6 +209,9 @@ Item {
                         detailColor: singleRace.race ? singleRace.race.creatureDetailColor : "black"
                         firstAddOn: singleRace.race ? singleRace.race.creatureFirstAddOn : false
                         secondAddOn: singleRace.race ? singleRace.race.creatureSecondAddOn : false
+                        // The renderer draws a changed look only when asked to create it anew.
+                        onTypeidChanged: raceOutfit.refreshAppearanceInstances()
+                        onOutfitConfigurationChanged: raceOutfit.refreshAppearanceInstances()
                     }
                 ]
             }

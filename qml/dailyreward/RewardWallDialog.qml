@@ -92,6 +92,36 @@ NorvaDialog {
             }
         }
 
+        // The streak's state in words, and the jokers it takes to keep it when it needs any.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: NorvaStyle.marginUnrelated
+
+            NorvaText {
+                objectName: "rewardStreakState"
+                styleType: "Dialog"
+                // The streak states by their numbers: 0 already collected, 1 expired, 2 running,
+                // 3 frozen, 4 never collected.
+                text: {
+                    var state = rewardWall.controller ? rewardWall.controller.dailyRewardStreakState : 1
+                    switch (state) {
+                    case 0: return qsTrId("rewardwall_streak_state_already_collected")
+                    case 2: return qsTrId("rewardwall_streak_state_running")
+                    case 3: return qsTrId("rewardwall_streak_state_frozen")
+                    case 4: return qsTrId("rewardwall_streak_state_never_collected")
+                    default: return qsTrId("rewardwall_streak_state_expired")
+                    }
+                }
+            }
+            NorvaText {
+                objectName: "jokersNeeded"
+                styleType: "Dialog"
+                visible: rewardWall.controller !== null && rewardWall.controller.jokersNeededForCollecting > 0
+                text: qsTrId("rewardwall_jokers_needed")
+                      .arg(rewardWall.controller ? rewardWall.controller.jokersNeededForCollecting : 0)
+            }
+        }
+
         RowLayout {
             Layout.fillWidth: true
             spacing: NorvaStyle.marginRelated
@@ -145,7 +175,14 @@ NorvaDialog {
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
                             visible: dayFrame.isNext && rewardWall.controller.isDailyRewardLocked
-                            text: rewardWall.controller ? rewardWall.controller.dailyRewardTimeToUnlock : ""
+                            // Each rendering of the time (a clock reads as hours and minutes) after
+                            // what it counts down to.
+                            text: rewardWall.controller
+                                  ? rewardWall.controller.dailyRewardTimeToUnlock.split("\u009c").map(function(time) {
+                                      return time.indexOf(":") >= 0 ? qsTrId("rewardwall_day_unlocks_in_clock").arg(time)
+                                                                    : qsTrId("rewardwall_day_unlocks_in").arg(time)
+                                  }).join("\u009c")
+                                  : ""
                         }
                     }
                 }
@@ -176,17 +213,43 @@ NorvaDialog {
                   .arg(rewardWall.controller ? rewardWall.controller.instantRewardAccessAmount : 0)
         }
 
-        Repeater {
-            model: rewardWall.controller ? rewardWall.controller.history : []
+        // The history in a place of its own height: a long one scrolls instead of growing the wall.
+        NorvaText {
+            styleType: "Dialog"
+            font.bold: true
+            text: qsTrId("rewardwall_history_caption")
+        }
+        NorvaScrollView {
+            objectName: "historyView"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 84
 
-            NorvaText {
-                objectName: "historyEntry_" + index
-                Layout.fillWidth: true
-                styleType: "Dialog"
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                text: qsTrId("rewardwall_history_entry").arg(modelData.timestamp).arg(modelData.description)
-                      .arg(modelData.newRewardStreakLength)
+            Column {
+                width: 600
+                spacing: 2
+
+                Repeater {
+                    id: historyEntries
+                    model: rewardWall.controller ? rewardWall.controller.history : []
+
+                    NorvaText {
+                        objectName: "historyEntry_" + index
+                        width: parent.width
+                        styleType: "Dialog"
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        text: qsTrId("rewardwall_history_entry").arg(modelData.timestamp).arg(modelData.description)
+                              .arg(modelData.newRewardStreakLength)
+                    }
+                }
+                NorvaText {
+                    objectName: "historyEmpty"
+                    width: parent.width
+                    visible: historyEntries.count === 0
+                    styleType: "Dialog"
+                    wrapMode: Text.Wrap
+                    text: qsTrId("rewardwall_history_empty")
+                }
             }
         }
 

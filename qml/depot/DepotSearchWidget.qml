@@ -44,6 +44,12 @@ NorvaSidebarWidget {
     Connections {
         target: depotSearchWidget.controller
         function onSetFocusToSearchField() { searchField.forceActiveFocus() }
+        // The widget gave the keyboard up (a click beside it, a menu): the field lets go of it too,
+        // so that the keys play again and the next click into the field takes it back.
+        function onFocusChanged() {
+            if (!depotSearchWidget.controller.hasFocus && searchField.activeFocus)
+                searchField.focus = false
+        }
     }
 
     content: Item {
@@ -63,9 +69,16 @@ NorvaSidebarWidget {
                     id: searchField
                     objectName: "searchField"
                     Layout.fillWidth: true
+                    // Typing into the field keeps the keys from walking and from the hotkeys.
+                    onActiveFocusChanged: {
+                        if (activeFocus && depotSearchWidget.controller)
+                            depotSearchWidget.controller.takeFocus()
+                    }
                     onSearchTextChanged: {
-                        if (searchText !== "")
+                        if (searchText !== "") {
+                            searchList.searchGiven = true
                             depotSearchWidget.searchByName(searchText)
+                        }
                     }
                 }
                 NorvaIconButton {
@@ -83,6 +96,7 @@ NorvaSidebarWidget {
                 model: depotSearchWidget.controller ? depotSearchWidget.controller.categories : []
                 textRole: "text"
                 onActivated: {
+                    searchList.searchGiven = true
                     const category = depotSearchWidget.controller.categories[index]
                     depotSearchWidget.controller.requestCategorySelect(category.categoryIdentifier, false, false,
                                                                        false, false,
@@ -110,7 +124,12 @@ NorvaSidebarWidget {
                                  depotSearchWidget.controller.showLockerOnly)
             }
             ListView {
+                id: searchList
                 objectName: "searchList"
+
+                // Whether a category or a name has been given: until then the list shows nothing.
+                property bool searchGiven: false
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
@@ -137,10 +156,23 @@ NorvaSidebarWidget {
                         anchors.leftMargin: 4
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: typeName + "  " + countString.split("\u009c")[0]
+                        text: NorvaStyle.mapRenderings(countString, function(rendering) { return typeName + "  " + rendering })
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
+                }
+
+                NorvaText {
+                    objectName: "searchListEmpty"
+                    anchors.fill: parent
+                    anchors.margins: NorvaStyle.marginRelated
+                    visible: searchList.count === 0
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                    text: searchList.searchGiven ? qsTrId("depot_search_nothing_found")
+                                                 : qsTrId("depot_search_choose_category_or_name")
                 }
             }
         }
@@ -194,8 +226,9 @@ NorvaSidebarWidget {
                         NorvaText {
                             objectName: "totalCount" + storageLocation
                             Layout.fillWidth: true
-                            text: depotSearchWidget.controller ? depotSearchWidget.controller[modelData.total].split("\u009c")[0] : ""
+                            text: depotSearchWidget.controller ? depotSearchWidget.controller[modelData.total] : ""
                             textFormat: Text.PlainText
+                            elide: Text.ElideRight
                         }
                         NorvaButton {
                             objectName: "retrieveButton" + storageLocation
@@ -271,9 +304,11 @@ NorvaSidebarWidget {
                         objectName: "stashCount"
                         anchors.left: stashObject.right
                         anchors.leftMargin: 4
+                        anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: countString.split("\u009c")[0]
+                        text: countString
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
                     }
                 }
             }

@@ -107,10 +107,15 @@ NorvaDialog {
                     }
                     NorvaText {
                         objectName: "entryCount"
+                        anchors.left: parent.left
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
-                        anchors.margins: 2
-                        text: entry ? entry.countString.split("\u009c")[0] : ""
+                        // The slot's whole width, so that a four-digit count shows whole.
+                        anchors.margins: 1
+                        anchors.bottomMargin: 2
+                        horizontalAlignment: Text.AlignRight
+                        elide: Text.ElideRight
+                        text: entry ? entry.countString : ""
                         textFormat: Text.PlainText
                         styleType: "Dialog"
                     }

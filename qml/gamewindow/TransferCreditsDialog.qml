@@ -84,7 +84,9 @@ NorvaDialog {
                 objectName: "amountText"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: transferDialog.controller ? transferDialog.controller.formatCreditNumber(transferDialog.amount) : ""
+                text: qsTrId("transfer_credits_amount").arg(
+                          transferDialog.controller ? transferDialog.controller.formatCreditNumber(transferDialog.amount)
+                                                    : "0")
                 styleType: "Dialog"
             }
             NorvaButton {

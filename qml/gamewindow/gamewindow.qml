@@ -366,6 +366,45 @@ Item {
                       + (gameWindow.controller !== null ? gameWindow.controller.boostedCreatureName : "")
             }
 
+            // The events of today and those that start next, each in its colours; a tooltip
+            // describes them, and an event that began today is announced.
+            Repeater {
+                model: [
+                    { "name": "current", "caption": qsTrId("startscreen_events_current"),
+                      "events": gameWindow.controller ? gameWindow.controller.eventsScheduleCurrent : [],
+                      "tooltip": gameWindow.controller ? [gameWindow.controller.eventsScheduleCurrentTooltip,
+                                                          gameWindow.controller.eventsScheduleCurrentSeasonalTooltip]
+                                                         .filter(function(Part) { return Part !== "" }).join("<br><br>\n")
+                                                       : "" },
+                    { "name": "upcoming", "caption": qsTrId("startscreen_events_upcoming"),
+                      "events": gameWindow.controller ? gameWindow.controller.eventsScheduleUpcoming : [],
+                      "tooltip": gameWindow.controller ? [gameWindow.controller.eventsScheduleUpcomingTooltip,
+                                                          gameWindow.controller.eventsScheduleUpcomingSeasonalTooltip]
+                                                         .filter(function(Part) { return Part !== "" }).join("<br><br>\n")
+                                                       : "" }
+                ]
+                delegate: NorvaText {
+                    objectName: modelData.name + "EventsText"
+                    visible: modelData.events.length > 0 || modelData.tooltip !== ""
+                    Layout.maximumWidth: 320
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.StyledText
+                    text: modelData.caption + " " + modelData.events.map(function(Event) {
+                        // The server's titles are text, never markup.
+                        var Title = String(Event.title).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                        return "<font color=\"" + Event.primaryColor + "\">" + Title + "</font>"
+                    }).join(", ")
+                    tooltipText: modelData.tooltip
+                }
+            }
+
+            NorvaText {
+                objectName: "newEventTodayText"
+                visible: gameWindow.controller !== null && gameWindow.controller.newEventToday
+                text: qsTrId("startscreen_new_event_today")
+                color: NorvaStyle.gold1
+            }
+
             RowLayout {
                 NorvaButton {
                     objectName: "norvaLogoButton"
@@ -682,10 +721,12 @@ Item {
                             && mapWindowPane.mapWindowController.mapWindowScaleOnlyByEvenMultiples
                             && mapWindowPane.fittingScaleFactor >= 1
                             ? Math.floor(mapWindowPane.fittingScaleFactor) : mapWindowPane.fittingScaleFactor
-                        // The width beside the map that sidebars may take: the map zooms down to
-                        // make room, as long as it keeps its own size.
-                        readonly property int unusedWidth: Math.max(0, Math.floor(mapWindowPane.width
-                                                                                  - NorvaStyle.mapWindowUnscaledWidth))
+                        // The width of the pane that the map, zoomed to fit, leaves empty beside
+                        // it: room a further sidebar column takes without making the map smaller.
+                        readonly property int unusedWidth: Math.max(0, Math.floor(mapWindowPane.width - mapWindowPane.coveredLeft
+                                                                                  - mapWindowPane.coveredRight
+                                                                                  - NorvaStyle.mapWindowUnscaledWidth
+                                                                                    * mapWindowPane.mapWindowScaleFactor))
 
                         anchors.left: parent ? parent.left : undefined
                         anchors.right: parent ? parent.right : undefined
@@ -1098,7 +1139,7 @@ Item {
                     Layout.preferredHeight: gamewindowColumn.shownConsoleHeight
                     color: NorvaStyle.black1
 
-                    ListView {
+                    ChatChannelTabStrip {
                         id: chatTabs
                         objectName: "chatTabs"
 
@@ -1106,40 +1147,7 @@ Item {
                         anchors.right: parent ? parent.right : undefined
                         anchors.top: parent ? parent.top : undefined
                         height: 20
-                        orientation: ListView.Horizontal
-                        clip: true
-                        spacing: 2
-                        model: chat.chatChannelTabModel
-                        delegate: Rectangle {
-                            objectName: "chatTab"
-                            width: tabText.implicitWidth + 16
-                            height: chatTabs.height
-                            // Current, flashing new entries, unread, or plain.
-                            // Dark enough for the tab's light text.
-                            color: tabHighlight === 1 ? "#505050"
-                                 : tabHighlight === 2 ? "#604818"
-                                 : tabHighlight === 3 ? "#603010" : NorvaStyle.black1
-                            border.color: NorvaStyle.grey2
-
-                            NorvaText {
-                                id: tabText
-                                anchors.centerIn: parent
-                                text: channelName
-                                textFormat: Text.PlainText
-                                color: NorvaStyle.white1
-                            }
-
-                            MouseArea {
-                                anchors.fill: parent
-                                acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-                                onClicked: {
-                                    if (mouse.button === Qt.LeftButton && mouse.modifiers === Qt.NoModifier)
-                                        chat.chatChannelTabModel.onMakeChannelWithRowIdCurrent(index)
-                                    else
-                                        chat.chatChannelTabModel.onChannelTabClicked(index, mouse.button, mouse.modifiers)
-                                }
-                            }
-                        }
+                        tabModel: chat.chatChannelTabModel
                     }
 
                     // One chat view: rows from the bottom up, newest at the bottom. Links in the rich
@@ -1284,13 +1292,30 @@ Item {
                         }
                         Keys.onReturnPressed: chat.sendInput()
                         Keys.onEnterPressed: chat.sendInput()
+                        // Up and Down leaf through the lines sent before. The line being typed when
+                        // leafing starts is kept: Down past the newest sent line brings it back, and
+                        // Down while no sent line is shown leaves the line as it is. A shown line that
+                        // was edited, sent or replaced ends the leafing.
+                        property string draftText: ""
+                        property string recalledText: ""
+                        readonly property bool showsRecalledLine: recalledText !== "" && text === recalledText
                         Keys.onUpPressed: {
-                            if (chat.chatController !== null)
-                                chatInput.text = chat.chatController.getOlderChatInputHistoryEntry()
+                            if (chat.chatController === null)
+                                return
+                            if (!chatInput.showsRecalledLine)
+                                chatInput.draftText = chatInput.text
+                            const older = chat.chatController.getOlderChatInputHistoryEntry()
+                            if (older === "")
+                                return
+                            chatInput.recalledText = older
+                            chatInput.text = older
                         }
                         Keys.onDownPressed: {
-                            if (chat.chatController !== null)
-                                chatInput.text = chat.chatController.getNewerChatInputHistoryEntry()
+                            if (chat.chatController === null || !chatInput.showsRecalledLine)
+                                return
+                            const newer = chat.chatController.getNewerChatInputHistoryEntry()
+                            chatInput.recalledText = newer
+                            chatInput.text = newer === "" ? chatInput.draftText : newer
                         }
                         onPressed: if (chat.chatController !== null) chat.chatController.onChatInputClicked()
                     }

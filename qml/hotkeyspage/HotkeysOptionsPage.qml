@@ -91,6 +91,21 @@ NorvaOptionsPage {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            // The player's own hotkeys start empty: the page says so and points to the button.
+            NorvaText {
+                objectName: "customHotkeysEmptyText"
+                anchors.fill: parent
+                anchors.margins: 8
+                visible: rows.count === 0 && hotkeysPage.page !== null
+                         && hotkeysPage.page.hotkeyMode === HotkeysQMLOptionsPage.CustomHotkeys
+                         && hotkeysPage.page.nameFilter === ""
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+                text: qsTrId("optionsmenu_hotkeys_custom_empty")
+            }
+
             ListView {
                 id: rows
                 objectName: "hotkeyList"

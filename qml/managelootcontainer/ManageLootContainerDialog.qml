@@ -25,8 +25,14 @@ NorvaDialog {
         function onScrollDown() { categoryList.positionViewAtEnd() }
     }
 
+    // The category names' column is as wide as the widest name, so none is cut.
+    FontMetrics {
+        id: categoryNameMetrics
+        font: NorvaStyle.defaultTextFont
+    }
+
     ColumnLayout {
-        width: 520
+        width: Math.max(520, implicitWidth)
         spacing: NorvaStyle.marginRelated
 
         RowLayout {
@@ -35,7 +41,16 @@ NorvaDialog {
             ListView {
                 id: categoryList
                 objectName: "lootContainerList"
-                Layout.preferredWidth: 300
+
+                readonly property int categoryNameWidth: {
+                    var widest = 0
+                    var rows = manageLootDialog.controller ? manageLootDialog.controller.lootContainers : []
+                    for (var i = 0; i < rows.length; ++i)
+                        widest = Math.max(widest, categoryNameMetrics.advanceWidth(rows[i].categoryName))
+                    return Math.ceil(widest) + 2
+                }
+
+                Layout.preferredWidth: Math.max(300, contentItem.childrenRect.width)
                 Layout.preferredHeight: 320
                 clip: true
                 model: manageLootDialog.controller ? manageLootDialog.controller.lootContainers : []
@@ -47,14 +62,15 @@ NorvaDialog {
                                                    && !manageLootDialog.controller.isPremium
 
                     NorvaText {
-                        width: 110
+                        objectName: "lootContainerCategory_" + index
+                        width: Math.max(110, categoryList.categoryNameWidth)
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.categoryName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
                     Item {
-                        width: 40
+                        width: Math.max(40, noContainerText.implicitWidth + 4)
                         height: parent.height
                         SingleObjecAppearanceInstanceRenderer {
                             objectName: "lootContainerObject_" + index
@@ -65,10 +81,13 @@ NorvaDialog {
                             typeid: modelData.appearanceTypeID
                         }
                         NorvaText {
+                            id: noContainerText
+                            objectName: "lootContainerNone_" + index
                             anchors.centerIn: parent
                             visible: !modelData.isLootContainerSet
-                            text: "-"
+                            text: qsTrId("managelootcontainer_no_container")
                             textFormat: Text.PlainText
+                            styleType: "Dialog"
                         }
                     }
                     NorvaButton {
@@ -163,6 +182,20 @@ NorvaDialog {
                             text: qsTrId("remove")
                             onClicked: manageLootDialog.controller.removeItemFromList(model.typeID)
                         }
+                    }
+
+                    // An empty list says so, in the words of the list it is.
+                    NorvaText {
+                        objectName: "lootListEmpty"
+                        anchors.fill: parent
+                        anchors.margins: NorvaStyle.marginRelated
+                        visible: lootList.count === 0
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        textFormat: Text.PlainText
+                        styleType: "Dialog"
+                        text: manageLootDialog.whitelist ? qsTrId("managelootcontainer_whitelist_empty")
+                                                         : qsTrId("managelootcontainer_blacklist_empty")
                     }
                 }
                 RowLayout {

@@ -13,9 +13,27 @@ ColumnLayout {
     property bool showBidder: true
     property bool showStatus: false
     property int currentIndex: -1
+    // What the list says while it holds no offer.
+    property string emptyText: qsTrId("market_offers_none")
     readonly property var currentOffer: currentIndex >= 0 && currentIndex < offers.length ? offers[currentIndex] : null
 
+    // The last column is as wide as an end time (a fixed-length date and time) or the widest state,
+    // so that it shows whole; the object's name takes the room that is left.
+    readonly property int lastColumnWidth: {
+        var widest = columnMetrics.advanceWidth(showStatus ? qsTrId("market_column_status")
+                                                           : qsTrId("market_column_ends_at"))
+        for (var i = 0; i < offers.length; ++i)
+            widest = Math.max(widest, columnMetrics.advanceWidth(showStatus ? offers[i].auctionStatus
+                                                                            : offers[i].endsAtTime))
+        return Math.ceil(widest) + 2
+    }
+
     onOffersChanged: currentIndex = -1
+
+    FontMetrics {
+        id: columnMetrics
+        font: NorvaStyle.defaultTextFont
+    }
     spacing: 2
 
     NorvaText {
@@ -33,7 +51,9 @@ ColumnLayout {
         spacing: 6
 
         NorvaText {
-            Layout.preferredWidth: 120
+            Layout.fillWidth: true
+            Layout.minimumWidth: 60
+            Layout.preferredWidth: 60
             text: qsTrId("market_column_name")
             styleType: "Dialog"
             elide: Text.ElideRight
@@ -70,7 +90,8 @@ ColumnLayout {
             elide: Text.ElideRight
         }
         NorvaText {
-            Layout.fillWidth: true
+            Layout.preferredWidth: offerList.lastColumnWidth
+            Layout.minimumWidth: offerList.lastColumnWidth
             text: offerList.showStatus ? qsTrId("market_column_status") : qsTrId("market_column_ends_at")
             styleType: "Dialog"
             elide: Text.ElideRight
@@ -98,7 +119,9 @@ ColumnLayout {
                     spacing: 6
 
                     NorvaText {
-                        Layout.preferredWidth: 120
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 60
+                        Layout.preferredWidth: 60
                         text: modelData.itemNameWithTier
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -139,7 +162,9 @@ ColumnLayout {
                         elide: Text.ElideRight
                     }
                     NorvaText {
-                        Layout.fillWidth: true
+                        objectName: "endsAtOrState"
+                        Layout.preferredWidth: offerList.lastColumnWidth
+                        Layout.minimumWidth: offerList.lastColumnWidth
                         text: offerList.showStatus ? modelData.auctionStatus : modelData.endsAtTime
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -150,6 +175,19 @@ ColumnLayout {
                     onClicked: offerList.currentIndex = index
                 }
             }
+        }
+
+        NorvaText {
+            objectName: offerList.objectName + "Empty"
+            anchors.fill: parent
+            anchors.margins: NorvaStyle.marginRelated
+            visible: rows.count === 0
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+            text: offerList.emptyText
         }
     }
 }

@@ -196,6 +196,17 @@ NorvaDialog {
                         }
                     }
                 }
+                NorvaText {
+                    objectName: "objectListEmpty"
+                    anchors.fill: parent
+                    anchors.margins: NorvaStyle.marginRelated
+                    visible: objectList.count === 0
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                    text: qsTrId("market_objects_none")
+                }
             }
             RowLayout {
                 NorvaButton {
@@ -269,6 +280,8 @@ NorvaDialog {
                     Layout.fillHeight: true
                     caption: qsTrId("market_sell_offers_nocount")
                     offers: marketDialog.sellOffersModel
+                    emptyText: marketDialog.selectedAppearanceTypeID === 0 ? qsTrId("market_offers_choose_object")
+                                                                           : qsTrId("market_offers_none")
                 }
                 MarketOfferList {
                     id: buyOffers
@@ -277,6 +290,8 @@ NorvaDialog {
                     Layout.fillHeight: true
                     caption: qsTrId("market_buy_offers_nocount")
                     offers: marketDialog.buyOffersModel
+                    emptyText: marketDialog.selectedAppearanceTypeID === 0 ? qsTrId("market_offers_choose_object")
+                                                                           : qsTrId("market_offers_none")
                 }
                 RowLayout {
                     NorvaButton {
@@ -402,7 +417,9 @@ NorvaDialog {
                         objectName: "itemDetails"
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignTop
-                        text: marketDialog.itemDetailsModel
+                        // One property a line: the lines come joined by line feeds, which styled
+                        // text would run together.
+                        text: marketDialog.itemDetailsModel.replace(/\n/g, "<br>")
                         textFormat: Text.StyledText
                         wrapMode: Text.Wrap
                     }

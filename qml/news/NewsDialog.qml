@@ -11,6 +11,9 @@ NorvaDialog {
     width: 600
 
     property QtObject controller: null
+    // The dialog tab (the controller's dialogTab) of each entry of its category list, in the list's
+    // order: game contents 3, client features 1, useful info 2, major updates 4, support 5.
+    readonly property var categoryTabs: [3, 1, 2, 4, 5]
 
     caption: qsTrId("news_dialog_caption")
 
@@ -44,9 +47,25 @@ NorvaDialog {
                         textXOffset: 18
                         textHorizontalAlignment: Text.AlignLeft
                         width: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
+                        // The category shown stays pressed.
+                        checkable: true
+                        useButtonShouldBeChecked: true
+                        buttonShouldBeChecked: newsDialog.controller !== null
+                                               && newsDialog.controller.dialogTab === newsDialog.categoryTabs[index]
                         onClicked: newsDialog.controller.selectMainCategory(index)
                     }
                 }
+            }
+
+            // A category without entries says so; one whose entries are on their way, too.
+            NorvaText {
+                objectName: "newsNoEntries"
+                visible: newsDialog.controller !== null && newsDialog.controller.entryList.length === 0
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                text: newsDialog.controller && newsDialog.controller.maxEntryCount > 0
+                      ? qsTrId("news_loading_entries") : qsTrId("news_no_entries")
+                styleType: "Dialog"
             }
 
             NorvaScrollView {

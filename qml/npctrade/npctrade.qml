@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // Trade with a non-player trader: switch between what the trader sells and what it buys, pick a
 // good, choose an amount up to the most that can be traded, and buy or sell it. The list's context
@@ -175,9 +176,20 @@ NorvaSidebarWidget {
             elide: Text.ElideRight
             color: "#f0f0f0"
             font.pixelSize: 10
-            text: qsTrId("npc_trade_available") + " "
-                  + (npcTradeWidget.trade ? npcTradeWidget.trade.totalBalance.split("\u009c")[0] : "-") + " "
-                  + (npcTradeWidget.trade ? npcTradeWidget.trade.currencyName : "")
+            text: NorvaStyle.mapRenderings(npcTradeWidget.trade ? npcTradeWidget.trade.totalBalance : "-", function(rendering) {
+                return qsTrId("npc_trade_available") + " " + rendering + " "
+                       + (npcTradeWidget.trade ? npcTradeWidget.trade.currencyName : "")
+            })
+
+            // Gold is the bank's and the carried coins together; resting on the line tells them apart.
+            Tooltip {
+                objectName: "balanceTooltip"
+                anchors.fill: parent
+                text: npcTradeWidget.trade && npcTradeWidget.trade.currencyIsGold
+                      ? qsTrId("npc_trade_gold_balances").arg(npcTradeWidget.trade.bankBalance)
+                                                         .arg(npcTradeWidget.trade.inventoryBalance)
+                      : ""
+            }
         }
 
         Rectangle {

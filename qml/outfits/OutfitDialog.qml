@@ -117,7 +117,21 @@ NorvaDialog {
 
     caption: qsTrId("outfit_dialog_caption")
 
+    // The lists show what the controller's filters ask for: only owned outfits or mounts, and the
+    // names that hold the filter text.
+    function applyFilters() {
+        if (!outfitDialog.controller)
+            return
+        outfitDialog.controller.outfitsModel.showOnlyOwnOutfits = outfitDialog.controller.showOnlyOwnOutfits
+        outfitDialog.controller.mountsModel.showOnlyOwnOutfits = outfitDialog.controller.showOnlyOwnMounts
+        outfitDialog.controller.outfitsModel.outfitNameFilter = nameFilter.text
+        outfitDialog.controller.mountsModel.outfitNameFilter = nameFilter.text
+    }
+
+    onControllerChanged: outfitDialog.applyFilters()
+
     Component.onCompleted: {
+        outfitDialog.applyFilters()
         outfitDialog.onReturnPressedFunction = outfitDialog.accept
         outfitDialog.onCancelPressedFunction = outfitDialog.cancel
         outfitDialog.onKeyPressedFunction = outfitDialog.keyPressed
@@ -128,6 +142,44 @@ NorvaDialog {
         spacing: NorvaStyle.marginRelated
 
         RowLayout {
+            objectName: "filterRow"
+            spacing: NorvaStyle.marginRelated
+
+            NorvaText {
+                text: qsTrId("outfit_dialog_name_filter")
+                styleType: "Dialog"
+            }
+            NorvaTextField {
+                id: nameFilter
+                objectName: "nameFilter"
+                Layout.preferredWidth: 140
+                onTextChanged: outfitDialog.applyFilters()
+            }
+            NorvaCheckBox {
+                objectName: "ownOutfitsOnly"
+                text: qsTrId("outfit_dialog_own_outfits_only")
+                shouldBeChecked: outfitDialog.controller !== null && outfitDialog.controller.showOnlyOwnOutfits
+                onCheckedChanged: {
+                    if (outfitDialog.controller) {
+                        outfitDialog.controller.showOnlyOwnOutfits = checked
+                        outfitDialog.applyFilters()
+                    }
+                }
+            }
+            NorvaCheckBox {
+                objectName: "ownMountsOnly"
+                text: qsTrId("outfit_dialog_own_mounts_only")
+                shouldBeChecked: outfitDialog.controller !== null && outfitDialog.controller.showOnlyOwnMounts
+                onCheckedChanged: {
+                    if (outfitDialog.controller) {
+                        outfitDialog.controller.showOnlyOwnMounts = checked
+                        outfitDialog.applyFilters()
+                    }
+                }
+            }
+        }
+
+        RowLayout {
             spacing: NorvaStyle.marginRelated
 
             Repeater {
@@ -135,6 +187,18 @@ NorvaDialog {
                        ? [outfitDialog.controller.outfitsModel, outfitDialog.controller.mountsModel,
                           outfitDialog.controller.summonsModel]
                        : []
+
+                ColumnLayout {
+                    spacing: NorvaStyle.marginNarrow
+                    Layout.alignment: Qt.AlignTop
+
+                NorvaText {
+                    objectName: ["outfitsHeading", "mountsHeading", "summonsHeading"][index]
+                    text: [qsTrId("outfit_dialog_outfits"), qsTrId("outfit_dialog_mounts"),
+                           qsTrId("outfit_dialog_familiars")][index]
+                    styleType: "Dialog"
+                    font.bold: true
+                }
 
                 ListView {
                     id: list
@@ -188,6 +252,7 @@ NorvaDialog {
                             }
                         }
                     }
+                }
                 }
             }
         }
@@ -243,7 +308,22 @@ NorvaDialog {
                     Layout.preferredWidth: 80
                     Layout.preferredHeight: 80
 
+                    // The floor the outfit stands on, while the player wants it shown.
+                    Rectangle {
+                        objectName: "outfitPreviewFloor"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.margins: 2
+                        height: parent.height / 3
+                        visible: outfitDialog.controller !== null && outfitDialog.controller.showFloor
+                        color: "#4a4636"
+                    }
+
                     AppearanceInstanceRenderer {
+                        id: outfitPreview
+                        // The outfit walks while the player wants to see it move.
+                        animated: outfitDialog.controller !== null && outfitDialog.controller.showMovement
                         objectName: "outfitPreview"
                         anchors.fill: parent
                         anchors.margins: 4
@@ -261,6 +341,11 @@ NorvaDialog {
                                 secondAddOn: outfitDialog.choice ? outfitDialog.choice.outfitSecondAddOn : false
                                 lookDirection: outfitDialog.controller ? outfitDialog.controller.direction
                                                                        : OutfitAppearanceInstance.SOUTH
+                                // The renderer draws a changed look only when asked to create it anew.
+                                moving: outfitDialog.controller !== null && outfitDialog.controller.showMovement
+                                onTypeidChanged: outfitPreview.refreshAppearanceInstances()
+                                onOutfitConfigurationChanged: outfitPreview.refreshAppearanceInstances()
+                                onMovingChanged: outfitPreview.refreshAppearanceInstances()
                             }
                         ]
                     }
@@ -271,6 +356,7 @@ NorvaDialog {
                     Layout.preferredHeight: 80
 
                     AppearanceInstanceRenderer {
+                        id: mountPreview
                         objectName: "mountPreview"
                         anchors.fill: parent
                         anchors.margins: 4
@@ -286,6 +372,8 @@ NorvaDialog {
                                 detailColor: outfitDialog.choice ? outfitDialog.choice.mountColor.detailColor : "black"
                                 lookDirection: outfitDialog.controller ? outfitDialog.controller.direction
                                                                        : OutfitAppearanceInstance.SOUTH
+                                onTypeidChanged: mountPreview.refreshAppearanceInstances()
+                                onOutfitConfigurationChanged: mountPreview.refreshAppearanceInstances()
                             }
                         ]
                     }
@@ -372,6 +460,23 @@ NorvaDialog {
             }
         }
 
+        RowLayout {
+            spacing: NorvaStyle.marginRelated
+
+            NorvaCheckBox {
+                objectName: "showMovement"
+                text: qsTrId("outfit_dialog_show_movement")
+                shouldBeChecked: outfitDialog.controller !== null && outfitDialog.controller.showMovement
+                onCheckedChanged: if (outfitDialog.controller) outfitDialog.controller.showMovement = checked
+            }
+            NorvaCheckBox {
+                objectName: "showFloor"
+                text: qsTrId("outfit_dialog_show_floor")
+                shouldBeChecked: outfitDialog.controller !== null && outfitDialog.controller.showFloor
+                onCheckedChanged: if (outfitDialog.controller) outfitDialog.controller.showFloor = checked
+            }
+        }
+
         NorvaText {
             text: qsTrId("outfit_dialog_presets")
             styleType: "Dialog"
@@ -385,6 +490,16 @@ NorvaDialog {
             Layout.preferredHeight: 80
             clip: true
             model: outfitDialog.controller ? outfitDialog.controller.presetsModel : null
+
+            NorvaText {
+                objectName: "noPresetsText"
+                anchors.fill: parent
+                visible: presetList.count === 0
+                text: qsTrId("outfit_dialog_no_presets")
+                styleType: "Dialog"
+                wrapMode: Text.WordWrap
+            }
+
             delegate: RowLayout {
                 width: presetList.width
                 spacing: NorvaStyle.marginRelated

@@ -65,7 +65,31 @@ RowLayout {
                         elide: Text.ElideRight
                     }
                 }
+                // All races to choose from: a name filter over them. The slot view shows the
+                // whole list again whenever the slot changes, and so does the field.
+                NorvaText {
+                    objectName: "taskRaceFilterLabel"
+                    Layout.fillWidth: true
+                    visible: taskFrame.taskState === PreyDialogController.SelectionAll
+                    text: qsTrId("prey_dialog_bestiary_filter")
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                    font.pixelSize: 10
+                }
+                NorvaTextSearchField {
+                    id: taskRaceFilter
+                    objectName: "taskRaceFilter"
+                    Layout.fillWidth: true
+                    implicitHeight: 22
+                    visible: taskFrame.taskState === PreyDialogController.SelectionAll
+                    onSearchTextChanged: taskFrame.taskView.setRacesFilter(searchText)
+                    Connections {
+                        target: taskFrame.taskView
+                        function onSlotChanged() { taskRaceFilter.clearSearch() }
+                    }
+                }
                 Repeater {
+                    id: taskRaces
                     objectName: "taskRaces"
                     model: taskFrame.selecting ? taskFrame.taskView.races : null
                     delegate: NorvaButton {
@@ -74,6 +98,16 @@ RowLayout {
                         text: model.name
                         onClicked: taskFrame.taskView.startPreyHuntTask(model.id, false)
                     }
+                }
+                NorvaText {
+                    objectName: "taskNoRaceText"
+                    Layout.fillWidth: true
+                    visible: taskFrame.selecting && taskRaces.count === 0
+                    text: taskRaceFilter.searchText === "" ? qsTrId("prey_dialog_bestiary_empty")
+                                                           : qsTrId("prey_dialog_bestiary_no_match")
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                    wrapMode: Text.Wrap
                 }
                 NorvaText {
                     objectName: "taskRewardText"

@@ -14,8 +14,7 @@ ColumnLayout {
     // A price holds several renderings joined by U+009C; the text around it goes with each one, so
     // whichever rendering fits still reads as a price.
     function priceText(textId, price) {
-        return price.split("\u009c").map(function(rendering) { return qsTrId(textId).arg(rendering) })
-                    .join("\u009c")
+        return NorvaStyle.mapRenderings(price, function(rendering) { return qsTrId(textId).arg(rendering) })
     }
 
     RowLayout {
@@ -98,7 +97,9 @@ ColumnLayout {
                             visible: slotFrame.slotView.isActive
                             text: slotFrame.slotView.bonusTypeText + " " + slotFrame.slotView.bonusValueText + "\n"
                                   + slotFrame.slotView.bonusGradeText + "\n"
-                                  + qsTrId("prey_dialog_time_left").arg(slotFrame.slotView.timeLeft)
+                                  + (slotFrame.slotView.timeLeft.indexOf(":") >= 0
+                                     ? qsTrId("prey_dialog_time_left_clock").arg(slotFrame.slotView.timeLeft)
+                                     : qsTrId("prey_dialog_time_left").arg(slotFrame.slotView.timeLeft))
                             textFormat: Text.PlainText
                             styleType: "Dialog"
                             wrapMode: Text.Wrap
@@ -114,15 +115,104 @@ ColumnLayout {
                             onClicked: slotFrame.slotView.confirmGridPreyCreatureClicked(index)
                         }
                     }
+                    // The choice from the bestiary: the offered races (hunted ones first), a name
+                    // filter over them and the confirmation of the race picked.
+                    ColumnLayout {
+                        id: bestiaryChoice
+                        objectName: "bestiaryChoice"
+
+                        property int chosenRaceId: 0
+                        property string chosenRaceName: ""
+                        readonly property var races: slotFrame.slotView.isBestiarySelecting
+                                                     ? slotFrame.slotView.bestiarySelectionModel : null
+
+                        Layout.fillWidth: true
+                        visible: slotFrame.slotView.isBestiarySelecting
+                        spacing: NorvaStyle.marginRelated
+
+                        NorvaText {
+                            Layout.fillWidth: true
+                            text: qsTrId("prey_dialog_bestiary_caption")
+                            textFormat: Text.PlainText
+                            styleType: "Dialog"
+                            wrapMode: Text.Wrap
+                        }
+                        NorvaText {
+                            objectName: "bestiaryFilterLabel"
+                            Layout.fillWidth: true
+                            text: qsTrId("prey_dialog_bestiary_filter")
+                            textFormat: Text.PlainText
+                            styleType: "Dialog"
+                            font.pixelSize: 10
+                        }
+                        NorvaTextSearchField {
+                            id: bestiaryFilter
+                            objectName: "bestiaryFilter"
+                            Layout.fillWidth: true
+                            implicitHeight: 22
+                            onSearchTextChanged: slotFrame.slotView.setMonsterRacesFilter(searchText)
+                        }
+                        Repeater {
+                            id: bestiaryRaces
+                            objectName: "bestiaryRaces"
+                            model: bestiaryChoice.races
+                            delegate: NorvaButton {
+                                objectName: "bestiaryRaceButton_" + index
+                                Layout.fillWidth: true
+                                checkable: true
+                                checked: bestiaryChoice.chosenRaceId === model.id
+                                text: model.isHuntingTaskSelected
+                                      ? qsTrId("prey_dialog_bestiary_race_hunted").arg(model.name) : model.name
+                                onClicked: {
+                                    bestiaryChoice.chosenRaceId = model.id
+                                    bestiaryChoice.chosenRaceName = model.name
+                                    checked = Qt.binding(function() { return bestiaryChoice.chosenRaceId === model.id })
+                                }
+                            }
+                        }
+                        NorvaText {
+                            objectName: "bestiaryNoRaceText"
+                            Layout.fillWidth: true
+                            visible: bestiaryRaces.count === 0
+                            text: bestiaryFilter.searchText === "" ? qsTrId("prey_dialog_bestiary_empty")
+                                                                   : qsTrId("prey_dialog_bestiary_no_match")
+                            textFormat: Text.PlainText
+                            styleType: "Dialog"
+                            wrapMode: Text.Wrap
+                        }
+                        NorvaButton {
+                            objectName: "bestiaryConfirmButton"
+                            Layout.fillWidth: true
+                            enabled: bestiaryChoice.chosenRaceId !== 0
+                            text: bestiaryChoice.chosenRaceId !== 0
+                                  ? qsTrId("prey_dialog_bestiary_confirm").arg(bestiaryChoice.chosenRaceName)
+                                  : qsTrId("prey_dialog_bestiary_pick_first")
+                            onClicked: slotFrame.slotView.confirmBestiaryPreyCreatureClicked(bestiaryChoice.chosenRaceId)
+                        }
+                        // A new offer forgets the race picked from the old one.
+                        Connections {
+                            target: slotFrame.slotView
+                            function onStateChanged() {
+                                bestiaryChoice.chosenRaceId = 0
+                                bestiaryChoice.chosenRaceName = ""
+                                bestiaryFilter.clearSearch()
+                            }
+                        }
+                    }
                     NorvaText {
                         objectName: "freeListRerollText"
                         Layout.fillWidth: true
                         visible: !slotFrame.slotView.isLocked
-                        // The countdown's long variant, after its label.
+                        // The countdown after its label, in its first variant that fits; a clock
+                        // reads as hours and minutes.
+                        elide: Text.ElideRight
                         text: slotFrame.slotView.hasFreeListReroll
                               ? qsTrId("prey_list_reroll_is_free")
-                              : qsTrId("prey_dialog_free_list_reroll_in")
-                                .arg(slotFrame.slotView.timeToFreeListReroll.split("\u009c")[0])
+                              : NorvaStyle.mapRenderings(slotFrame.slotView.timeToFreeListReroll, function(rendering) {
+                                    return rendering.indexOf(":") >= 0
+                                           ? qsTrId("prey_dialog_free_list_reroll_in_clock").arg(rendering)
+                                           : qsTrId("prey_dialog_free_list_reroll_in").arg(rendering)
+                                })
                         textFormat: Text.PlainText
                         styleType: "Dialog"
                     }
@@ -143,7 +233,7 @@ ColumnLayout {
                     NorvaButton {
                         objectName: "choosePreyButton"
                         Layout.fillWidth: true
-                        visible: !slotFrame.slotView.isLocked
+                        visible: !slotFrame.slotView.isLocked && !slotFrame.slotView.isBestiarySelecting
                         text: qsTrId("prey_dialog_choose_prey")
                         onClicked: slotFrame.slotView.choosePreyClicked()
                     }

@@ -78,25 +78,54 @@ NorvaSidebarWidget {
                         y: 2
                         spacing: 1
 
-                        NorvaText {
-                            objectName: "preySlotText"
+                        // The monster's name beside its time left, which says it is a time: a
+                        // clock text reads as hours and minutes.
+                        Item {
                             width: parent.width
-                            elide: Text.ElideRight
-                            font.pixelSize: 10
-                            text: {
-                                var view = preySlot.slotView
-                                if (!view)
-                                    return ""
-                                if (view.isActive)
-                                    return view.monsterName
-                                if (view.isLocked)
-                                    return qsTrId("prey_widget_slot_locked")
-                                if (view.isSelecting)
-                                    return qsTrId("prey_widget_slot_selecting")
-                                return qsTrId("prey_widget_slot_inactive")
+                            height: preySlotText.height
+
+                            NorvaText {
+                                id: preySlotText
+                                objectName: "preySlotText"
+                                anchors.left: parent.left
+                                anchors.right: preySlotTimeLeftText.left
+                                anchors.rightMargin: 3
+                                elide: Text.ElideRight
+                                font.pixelSize: 10
+                                text: {
+                                    var view = preySlot.slotView
+                                    if (!view)
+                                        return ""
+                                    if (view.isActive)
+                                        return view.monsterName
+                                    if (view.isLocked)
+                                        return qsTrId("prey_widget_slot_locked")
+                                    if (view.isSelecting)
+                                        return qsTrId("prey_widget_slot_selecting")
+                                    return qsTrId("prey_widget_slot_inactive")
+                                }
+                                tooltipText: preySlot.slotView && preySlot.slotView.isActive
+                                             ? preySlot.slotView.preyDescription : ""
                             }
-                            tooltipText: preySlot.slotView && preySlot.slotView.isActive
-                                         ? preySlot.slotView.preyDescription : ""
+                            NorvaText {
+                                id: preySlotTimeLeftText
+                                objectName: "preySlotTimeLeftText"
+                                readonly property string timeLeft: preySlot.slotView && preySlot.slotView.isActive
+                                                                   ? preySlot.slotView.timeLeft : ""
+                                readonly property bool isClock: timeLeft.indexOf(":") >= 0
+                                anchors.right: parent.right
+                                anchors.verticalCenter: preySlotText.verticalCenter
+                                width: Math.min(implicitWidth, parent.width * 0.6)
+                                visible: timeLeft !== ""
+                                elide: Text.ElideRight
+                                font.pixelSize: 9
+                                text: timeLeft === "" ? ""
+                                      : isClock ? qsTrId("prey_widget_time_left_clock").arg(timeLeft)
+                                      : qsTrId("prey_widget_time_left").arg(timeLeft)
+                                tooltipText: timeLeft === "" ? ""
+                                             : isClock ? qsTrId("prey_widget_time_left_clock_tooltip").arg(timeLeft)
+                                             : qsTrId("prey_widget_time_left_tooltip").arg(timeLeft)
+                            }
                         }
                         NorvaText {
                             objectName: "preySlotGrade"
@@ -119,7 +148,7 @@ NorvaSidebarWidget {
 
                             NorvaText {
                                 anchors.fill: parent
-                                tooltipText: preySlot.slotView ? preySlot.slotView.timeLeft : ""
+                                tooltipText: preySlotTimeLeftText.tooltipText
                             }
                         }
                     }
@@ -222,11 +251,26 @@ NorvaSidebarWidget {
                                 delegate: NorvaText {
                                     objectName: "huntingTaskRaceName"
                                     visible: index === 0
-                                    width: parent.width
+                                    anchors.left: parent.left
+                                    anchors.right: huntingTaskKills.left
+                                    anchors.rightMargin: 3
                                     elide: Text.ElideRight
                                     font.pixelSize: 10
                                     text: model.name
                                 }
+                            }
+                            NorvaText {
+                                id: huntingTaskKills
+                                objectName: "huntingTaskKills"
+                                anchors.right: parent.right
+                                visible: taskSlot.hunting
+                                font.pixelSize: 9
+                                text: taskSlot.slotView ? qsTrId("prey_widget_task_kills")
+                                                          .arg(taskSlot.slotView.amountHunted)
+                                                          .arg(taskSlot.slotView.amountToHunt) : ""
+                                tooltipText: taskSlot.slotView ? qsTrId("prey_widget_task_kills_tooltip")
+                                                                 .arg(taskSlot.slotView.amountHunted)
+                                                                 .arg(taskSlot.slotView.amountToHunt) : ""
                             }
                             NorvaText {
                                 objectName: "huntingTaskSlotText"
@@ -260,8 +304,7 @@ NorvaSidebarWidget {
                             NorvaText {
                                 objectName: "huntingTaskAmounts"
                                 anchors.fill: parent
-                                tooltipText: taskSlot.slotView ? taskSlot.slotView.amountHunted + " / "
-                                                                 + taskSlot.slotView.amountToHunt : ""
+                                tooltipText: huntingTaskKills.tooltipText
                             }
                         }
                     }

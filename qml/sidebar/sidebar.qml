@@ -42,6 +42,10 @@ Item {
 
     width: 176
     height: parent ? parent.height : 0
+    // The width the panels and widgets take: the column's, less its scroll bar while it scrolls,
+    // so that no figure at a widget's right edge runs under the bar.
+    readonly property int scrollBarWidth: 5
+    readonly property int contentWidth: width - (scroller.scrollRange > 0 ? scrollBarWidth + 1 : 0)
 
     Rectangle {
         anchors.fill: parent
@@ -187,7 +191,7 @@ Item {
 
             x: 0
             y: 0
-            width: scroller.width
+            width: sidebar.contentWidth
             height: usedHeight
             onChildrenChanged: watchChildren()
             onWidthChanged: relayout()
@@ -356,10 +360,17 @@ Item {
 
                 x: 0
                 y: 0
-                width: scroller.width
+                width: sidebar.contentWidth
                 height: Math.max(availableHeight, usedHeight)
                 onChildrenChanged: watchChildren()
-                onWidthChanged: arrangeWidgets()
+                // The width changes also while the widgets are arranged (the column starts or stops
+                // scrolling and its bar takes or gives back its room): the widgets follow at once.
+                onWidthChanged: {
+                    var items = orderedItems()
+                    for (var i = 0; i < items.length; ++i)
+                        items[i].width = width
+                    arrangeWidgets()
+                }
                 onAvailableHeightChanged: {
                     if (sidebar.triggerCheckBoundsEnabled)
                         arrangeWidgets()
@@ -374,7 +385,7 @@ Item {
 
         visible: scroller.scrollRange > 0
         anchors.right: parent.right
-        width: 5
+        width: sidebar.scrollBarWidth
         height: Math.max(16, scroller.height * scroller.height / Math.max(1, scroller.contentHeight))
         y: scroller.scrollRange > 0 ? (scroller.height - height) * scroller.contentY / scroller.scrollRange : 0
         color: NorvaStyle.grey3

@@ -131,6 +131,17 @@ NorvaSidebarWidget {
                             font.pixelSize: 9
                             text: parent.hasObject && cumulativeCount > 1 ? String(cumulativeCount) : ""
                         }
+                        // The tutorial points at this slot, marked as the inventory marks its slots.
+                        Rectangle {
+                            objectName: "containerSlotTutorialMarker_" + index
+                            anchors.fill: parent
+                            visible: !!containerWidget.controller
+                                     && index < containerWidget.controller.tutorialMarkerIDs.length
+                                     && containerWidget.controller.tutorialMarkerIDs[index] !== 0
+                            color: "transparent"
+                            border.color: "#ffd040"
+                            border.width: 2
+                        }
                         DropArea {
                             anchors.fill: parent
                             keys: ["application/x-move-norva-object"]

@@ -137,7 +137,10 @@ NorvaSidebarPanel {
             }
             Text {
                 objectName: "capacityText"
-                color: inventoryPanel.controller && inventoryPanel.controller.hasZeroCapacity ? "#f05050" : "#f0f0f0"
+                // Red when nothing more can be carried, green while a boost raises the capacity.
+                color: !inventoryPanel.controller ? "#f0f0f0"
+                       : inventoryPanel.controller.hasZeroCapacity ? "#f05050"
+                       : inventoryPanel.controller.hasCapacityBoost ? "#60d060" : "#f0f0f0"
                 font.pixelSize: 10
                 text: qsTrId("inventory_capacity") + " " + (inventoryPanel.controller ? inventoryPanel.controller.capacity : 0)
 

@@ -341,10 +341,41 @@ NorvaDialog {
                     Layout.fillHeight: true
                     spacing: NorvaStyle.marginRelated
 
+                    // What each column of an entry says.
+                    RowLayout {
+                        objectName: "historyHeadings"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 2
+                        Layout.rightMargin: 2
+                        NorvaText {
+                            Layout.preferredWidth: 140
+                            text: qsTrId("store_history_heading_date")
+                            styleType: "Dialog"
+                            font.bold: true
+                        }
+                        NorvaText {
+                            Layout.fillWidth: true
+                            text: qsTrId("store_history_heading_description")
+                            styleType: "Dialog"
+                            font.bold: true
+                        }
+                        NorvaText {
+                            text: qsTrId("store_history_heading_change")
+                            styleType: "Dialog"
+                            font.bold: true
+                        }
+                    }
                     NorvaSunkenRectangle {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
 
+                        NorvaText {
+                            objectName: "historyEmptyText"
+                            anchors.centerIn: parent
+                            visible: historyView.count === 0
+                            text: qsTrId("store_history_empty")
+                            styleType: "Dialog"
+                        }
                         ListView {
                             id: historyView
                             objectName: "historyList"
@@ -393,7 +424,9 @@ NorvaDialog {
                             objectName: "pageText"
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignHCenter
+                            // An empty history has no pages to count.
                             text: storeDialog.controller && storeDialog.controller.transactionPage
+                                  && storeDialog.controller.transactionPage.numberOfPages > 0
                                   ? qsTrId("store_history_page").arg(storeDialog.controller.transactionPage.currentPage + 1)
                                                                 .arg(storeDialog.controller.transactionPage.numberOfPages)
                                   : ""

@@ -142,6 +142,20 @@ RowLayout {
                   ? qsTrId("teamfinder_member_counts").arg(assemblePage.members.countAccepted)
                                                      .arg(assemblePage.members.countPending)
                                                      .arg(assemblePage.members.countInvited)
+                                                     .arg(assemblePage.members.countRejected)
+                  : ""
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+        }
+        // The accepted members by vocation, so the leader sees which vocations the team still lacks.
+        NorvaText {
+            objectName: "vocationCountsText"
+            visible: assemblePage.started
+            text: assemblePage.members
+                  ? qsTrId("teamfinder_vocation_counts").arg(assemblePage.members.countKnight)
+                                                        .arg(assemblePage.members.countPaladin)
+                                                        .arg(assemblePage.members.countSorcerer)
+                                                        .arg(assemblePage.members.countDruid)
                   : ""
             textFormat: Text.PlainText
             styleType: "Dialog"
@@ -214,10 +228,59 @@ RowLayout {
             checked: assemblePage.settings ? assemblePage.settings.startTimeManager.startImmediately : true
             onClicked: assemblePage.settings.startTimeManager.startImmediately = checked
         }
+        // A later start: the hour and minute of the next such time of day, shown in local and in
+        // server time.
         NorvaText {
+            visible: startTimeRow.visible
+            text: qsTrId("teamfinder_start_time")
+            styleType: "Dialog"
+        }
+        RowLayout {
+            id: startTimeRow
+            readonly property var manager: assemblePage.settings ? assemblePage.settings.startTimeManager : null
+            visible: manager ? !manager.startImmediately : false
+            spacing: 2
+
+            function apply() {
+                if (manager && hourField.text !== "" && minuteField.text !== "")
+                    manager.setTime(parseInt(hourField.text, 10), parseInt(minuteField.text, 10))
+            }
+
+            NorvaTextField {
+                id: hourField
+                objectName: "startHourField"
+                Layout.preferredWidth: 30
+                validator: IntValidator { bottom: 0; top: 23 }
+                text: startTimeRow.manager && startTimeRow.manager.hour >= 0 ? startTimeRow.manager.hour : ""
+                onEditingFinished: startTimeRow.apply()
+            }
+            NorvaText { text: ":"; styleType: "Dialog" }
+            NorvaTextField {
+                id: minuteField
+                objectName: "startMinuteField"
+                Layout.preferredWidth: 30
+                validator: IntValidator { bottom: 0; top: 59 }
+                text: startTimeRow.manager && startTimeRow.manager.minute >= 0
+                      ? (startTimeRow.manager.minute < 10 ? "0" : "") + startTimeRow.manager.minute : ""
+                onEditingFinished: startTimeRow.apply()
+            }
+            // The day the chosen time falls on: today, or tomorrow once the time has passed today.
+            NorvaText {
+                objectName: "startDateText"
+                Layout.leftMargin: NorvaStyle.marginRelated
+                text: startTimeRow.manager ? startTimeRow.manager.localDateString : ""
+                textFormat: Text.PlainText
+                styleType: "Dialog"
+            }
+        }
+        NorvaText {
+            objectName: "startTimeText"
             Layout.columnSpan: 2
-            visible: assemblePage.settings ? !assemblePage.settings.startTimeManager.startImmediately : false
-            text: assemblePage.settings ? assemblePage.settings.startTimeManager.localTimeString : ""
+            visible: startTimeRow.visible && !!startTimeRow.manager && startTimeRow.manager.hour >= 0
+            text: startTimeRow.manager
+                  ? qsTrId("teamfinder_date_time_local_sever").arg(startTimeRow.manager.localTimeString)
+                                                              .arg(startTimeRow.manager.serverTimeString)
+                  : ""
             textFormat: Text.PlainText
             styleType: "Dialog"
         }

@@ -99,7 +99,8 @@ NorvaDialog {
             NorvaText {
                 objectName: "tournamentCoinBalance"
                 text: qsTrId("tournament_dialog_balance_tournament_coins_caption")
-                      .arg(tournamentDialog.controller ? tournamentDialog.controller.tournamentCoinBalance : 0)
+                      .arg(TextHelper.formatNumberWithThousandSeparators(
+                          tournamentDialog.controller ? tournamentDialog.controller.tournamentCoinBalance : 0))
                 textFormat: Text.PlainText
                 styleType: "Dialog"
                 tooltipText: qsTrId("tournament_dialog_balance_tournament_coins")
@@ -107,7 +108,8 @@ NorvaDialog {
             NorvaText {
                 objectName: "voucherBalance"
                 text: qsTrId("tournament_dialog_balance_vouchers_caption")
-                      .arg(tournamentDialog.controller ? tournamentDialog.controller.tournamentTicketVouchers : 0)
+                      .arg(TextHelper.formatNumberWithThousandSeparators(
+                          tournamentDialog.controller ? tournamentDialog.controller.tournamentTicketVouchers : 0))
                 textFormat: Text.PlainText
                 styleType: "Dialog"
                 tooltipText: qsTrId("tournament_dialog_balance_vouchers")

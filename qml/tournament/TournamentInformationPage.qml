@@ -15,6 +15,19 @@ Item {
     readonly property QtObject configuration: controller ? controller.configurationData : null
     property int remainingSeconds: 0
 
+    // One row of the rules, the scores or the rewards; every amount with its group separators.
+    function rowText(kind, row) {
+        if (kind === "rule")
+            return row.rule + ": " + row.setting
+        if (kind === "score")
+            return row.score !== "" ? qsTrId("tournament_information_score_row").arg(row.action).arg(row.score)
+                                    : row.action
+        return qsTrId("tournament_information_reward_row").arg(row.rankingrangebegin).arg(row.rankingrangeend)
+                   .arg(TextHelper.formatNumberWithThousandSeparators(row.tournamentcoins))
+                   .arg(TextHelper.formatNumberWithThousandSeparators(row.norvacoins))
+                   .arg(TextHelper.formatNumberWithThousandSeparators(row.vouchers))
+    }
+
     Timer {
         interval: 1000
         running: page.visible && page.controller !== null
@@ -63,53 +76,51 @@ Item {
             wrapMode: Text.WordWrap
         }
 
+        // The rules, the scores and the rewards side by side, each under its heading.
         RowLayout {
             Layout.fillWidth: true
+            Layout.fillHeight: true
             spacing: NorvaStyle.marginRelated
 
-            ListView {
-                objectName: "ruleList"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                model: page.configuration ? page.configuration.ruleModel : null
-                delegate: NorvaText {
-                    width: ListView.view.width
-                    text: model.rule + ": " + model.setting
-                    textFormat: Text.PlainText
-                    styleType: "ListValue"
-                    wrapMode: Text.WordWrap
-                }
-            }
-            ListView {
-                objectName: "scoreList"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                model: page.configuration ? page.configuration.scoreModel : null
-                delegate: NorvaText {
-                    width: ListView.view.width
-                    leftPadding: model.subentry ? 12 : 0
-                    text: model.action + (model.score !== "" ? ": " + model.score : "")
-                    textFormat: Text.PlainText
-                    styleType: "ListValue"
-                    elide: Text.ElideRight
-                }
-            }
-            ListView {
-                objectName: "rewardList"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                model: page.configuration ? page.configuration.rewardModel : null
-                delegate: NorvaText {
-                    width: ListView.view.width
-                    text: qsTrId("tournament_information_reward_row").arg(model.rankingrangebegin)
-                          .arg(model.rankingrangeend).arg(model.tournamentcoins).arg(model.norvacoins)
-                          .arg(model.vouchers)
-                    textFormat: Text.PlainText
-                    styleType: "ListValue"
-                    wrapMode: Text.WordWrap
+            Repeater {
+                model: [
+                    { "name": "rule", "heading": qsTrId("tournament_information_rules_heading"),
+                      "model": page.configuration ? page.configuration.ruleModel : null },
+                    { "name": "score", "heading": qsTrId("tournament_information_scores_heading"),
+                      "model": page.configuration ? page.configuration.scoreModel : null },
+                    { "name": "reward", "heading": qsTrId("tournament_information_rewards_heading"),
+                      "model": page.configuration ? page.configuration.rewardModel : null }
+                ]
+                delegate: ColumnLayout {
+                    id: column
+                    readonly property string kind: modelData.name
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    spacing: NorvaStyle.marginNarrow
+
+                    NorvaText {
+                        objectName: column.kind + "Heading"
+                        text: modelData.heading
+                        textFormat: Text.PlainText
+                        styleType: "Dialog"
+                        font.bold: true
+                    }
+                    ListView {
+                        objectName: column.kind + "List"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        clip: true
+                        model: modelData.model
+                        delegate: NorvaText {
+                            width: ListView.view.width
+                            leftPadding: column.kind === "score" && model.subentry ? 12 : 0
+                            text: page.rowText(column.kind, model)
+                            textFormat: Text.PlainText
+                            styleType: "ListValue"
+                            wrapMode: Text.WordWrap
+                        }
+                    }
                 }
             }
         }

@@ -19,7 +19,9 @@ NorvaSidebarWidget {
     picSource: "/images/skin/classic/icon-vip-widget.png"
     minContentHeight: NorvaStyle.widgetWithScrollBarMinContentHeight
     // Maximized, the widget is as tall as its rows: a short list leaves its column's room to others.
-    maximizedContentHeight: Math.max(minContentHeight, vipList.contentHeight + 2 * NorvaStyle.marginNarrow)
+    maximizedContentHeight: Math.max(minContentHeight, vipList.count === 0
+                                     ? vipListEmpty.contentHeight + 2 * NorvaStyle.marginRelated
+                                     : vipList.contentHeight + 2 * NorvaStyle.marginNarrow)
 
     function stateStyle(state) {
         switch (state) {
@@ -143,6 +145,20 @@ NorvaSidebarWidget {
                     text: vipWidget.stateText(model.vipState)
                 }
             }
+        }
+
+        // While the list holds no VIP, it says so; a click there adds one as on the free space.
+        NorvaText {
+            id: vipListEmpty
+            objectName: "vipListEmpty"
+            anchors.fill: vipList
+            anchors.margins: NorvaStyle.marginRelated
+            visible: vipList.count === 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+            text: qsTrId("vip_widget_no_vips")
         }
     }
 

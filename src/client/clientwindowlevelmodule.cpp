@@ -293,6 +293,8 @@ void TClientWindowLevelModule::attachGameWindow(TClientModuleContext& Context)
         QObject::connect(pWindow, &QQuickWindow::afterAnimating, &Client, &TGameClient::onBeforeRenderFrameMainThread,
                          Qt::DirectConnection);
         Client.connectFrameSwapped(pWindow);
+        // Under the frame-rate limit the window draws only the frames the steps prepared.
+        Client.gateFrameRequests(pWindow);
     }
     QObject::connect(pController.get(), &TGameWindowController::loginRequested, &Client,
                      &TGameClient::onRequestLoginWithCredentials);

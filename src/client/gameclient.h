@@ -21,6 +21,7 @@
 
 class QQuickItem;
 class QQuickWindow;
+class QWindow;
 
 namespace norva::contracts
 {
@@ -277,6 +278,11 @@ public:
     const TFramePacer& getFramePacer() const { return m_FramePacer; }
     const QTimer& getFrameLimiterTimer() const { return m_FrameLimiterTimer; }
     const QTimer& getFrameWatchdog() const { return m_FrameWatchdog; }
+    // The window's frame requests pass the frame-rate limit from now on: with the limit on, the
+    // window draws a frame only after a frame step has prepared one, and a request that comes
+    // earlier waits for the step that the limiter's timer runs. Without the limit every request
+    // passes.
+    void gateFrameRequests(QWindow* pWindow);
     bool isGameWindowBuilt() const { return m_GameWindowBuilt; }
     // The frame-rate tracking objects; present only while the login service asks for tracking.
     std::shared_ptr<systemsurvey::TFPSHistory> getFPSHistory() const { return m_pFPSHistory; }
@@ -370,6 +376,8 @@ private slots:
     void convertFlashClientMinimap(QString MinimapExportFile);
 
 protected:
+    // The gate of the window's frame requests (gateFrameRequests).
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     // The session kinds the queue can start.
     virtual const std::vector<TGameSessionKindRow>& getGameSessionKinds() const;
     // The clock of the per-frame step and the frame statistics; tests bring their own.
@@ -391,6 +399,9 @@ private:
     void takeFrameSwapServices();
     // The window's frame swaps end the frames of the per-frame step, through the frame-swap gate.
     void connectFrameSwapped(QQuickWindow* pWindow);
+    // Whether the window may draw a frame now; with the limit on and no frame prepared it arms the
+    // limiter's timer for the next step instead, when it is not armed yet.
+    bool admitsFrame();
     // With a current session and a character of the last login: the crash information names the
     // first character and its world; otherwise it names no character, world or position.
     void refreshCrashInformationOfCharacter();
@@ -420,6 +431,8 @@ private:
     QTimer m_FrameWatchdog;
     QMutex m_FrameMutex;
     TFramePacer m_FramePacer;
+    // A frame step went on since the window last drew: its frame is the next one to draw.
+    bool m_FramePrepared = false;
 
     // The way in of the window's frame swaps, which Qt's render thread announces while the GUI
     // thread may be destroying the client: the connection holds the gate, the end of a frame runs

@@ -139,7 +139,7 @@ TEST(StaticData, TablesAreSortedAndLookUpsHaveDefaults)
     EXPECT_EQ(Races, (std::vector<int>{12, 45, 300}));
     const TStaticMonster& Troll = getStaticMonsters().back();
     EXPECT_EQ(Troll.Name, QStringLiteral("cave troll"));
-    EXPECT_EQ(Troll.LookType, ids::Outfit);
+    EXPECT_EQ(Troll.LookType, ids::TrollOutfit);
     EXPECT_TRUE(Troll.FirstAddon);
     EXPECT_TRUE(Troll.SecondAddon);
     const std::uint8_t Head = shared::outfitColorIndexFromColor(shared::outfitColorFromIndex(300 % 133));

@@ -100,9 +100,14 @@ TEST(LoginWebServicePeer, TokenAndEMailCodeAccountsAskForTheirStep)
     QSignalSpy Token(Fixture.pUploader.get(), &TLoginRequestUploader::loginFailedDueToMissingTwoFactorToken);
     QSignalSpy Code(Fixture.pUploader.get(), &TLoginRequestUploader::loginFailedDueToMissingEMailLoginCode);
     QSignalSpy Successful(Fixture.pUploader.get(), &TLoginRequestUploader::loginSuccessful);
+    QSignalSpy Failed(Fixture.pUploader.get(), &TLoginRequestUploader::loginFailed);
     Fixture.login("token@local", "pw");
+    EXPECT_EQ(Token.count(), 1);
+    // A wrong token is refused in words rather than asked for again.
     Fixture.login("token@local", "pw", "654321");
-    EXPECT_EQ(Token.count(), 2);
+    EXPECT_EQ(Token.count(), 1);
+    ASSERT_EQ(Failed.count(), 1);
+    EXPECT_EQ(Failed.takeFirst().at(0).toString(), "The two-factor token is not correct.");
     Fixture.login("token@local", "pw", "123456");
     EXPECT_EQ(Successful.count(), 1);
     EXPECT_EQ(Fixture.Peer.receivedRequests().back().value("token").toString(), "123456");
@@ -121,6 +126,11 @@ TEST(LoginWebServicePeer, TokenAndEMailCodeAccountsAskForTheirStep)
     EXPECT_EQ(Fixture.Peer.receivedRequests().back(),
               QJsonObject({{"type", "emailcoderequest"}, {"email", "code@local"}, {"password", "pw"}}));
 
+    // A wrong code is refused in words too.
+    Fixture.login("code@local", "pw", "", "ZZZ999");
+    EXPECT_EQ(Code.count(), 1);
+    ASSERT_EQ(Failed.count(), 1);
+    EXPECT_EQ(Failed.takeFirst().at(0).toString(), "The e-mail login code is not correct.");
     Fixture.login("code@local", "pw", "", "ABCDEF");
     EXPECT_EQ(Successful.count(), 2);
     ASSERT_EQ(Fixture.pUploader->getCharacters().size(), 1u);

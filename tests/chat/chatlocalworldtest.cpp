@@ -9,9 +9,9 @@
 #include "chat/chatchannelstorage.h"
 #include "chat/protocol/chatprotocolmessagehandler.h"
 #include "chat/text/textstorage.h"
+#include "client/session/gameservergamesession.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
-#include "client/session/gameservergamesession.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactionsendchatmessage.h"
 #include "input/actions/gameactionsimple.h"
@@ -20,6 +20,7 @@
 #include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
+#include "support/localworldunhandled.h"
 
 #include <QSignalSpy>
 
@@ -30,6 +31,7 @@ namespace
 
 using namespace norva::chat;
 using namespace norva::input;
+using norva::test::TLocalWorldChat;
 namespace Type = norva::input::GameActionType;
 
 // The texts of a channel's held lines as "speaker: text" (or the text alone), oldest first.
@@ -170,6 +172,10 @@ TEST_F(ChatInTheLocalWorld, PrivateMessagesPassBetweenTheTwoCharacters)
 
 TEST_F(ChatInTheLocalWorld, ChannelsAreListedJoinedAndSharedByTheirMembers)
 {
+    // The world names each request and what it answered.
+    QStringList WorldLines;
+    QObject::connect(localWorld.server.get(), &norva::test::TLocalWorldServer::logLine,
+                     [&WorldLines](const QString& Line) { WorldLines << Line; });
     QSignalSpy Offered(aria->session->getChatProtocolMessageHandler().get(),
                        &TChatProtocolMessageHandler::currentlyAvailableChannels);
     aria->act(std::make_shared<TGameActionSimple>(Type::GetChatChannelList));
@@ -184,6 +190,11 @@ TEST_F(ChatInTheLocalWorld, ChannelsAreListedJoinedAndSharedByTheirMembers)
                                   QStringLiteral("Private Chat Channel"), qtTrId("chat_channel_name_npcs"),
                                   qtTrId("chat_channel_name_loot")}));
     EXPECT_EQ(Channels[3]->getType(), EChatChannelIdentifierType::OwnPrivateChannelToOpen);
+    EXPECT_TRUE(WorldLines.contains(QStringLiteral("chat: client asks for the channel list")))
+        << WorldLines.join('\n').toStdString();
+    EXPECT_TRUE(WorldLines.contains(
+        QStringLiteral("chat: sent the channel list: 5 Advertising, 7 Help, 20 Tavern and the own channel's offer")))
+        << WorldLines.join('\n').toStdString();
 
     const auto pTavern = std::make_shared<TChannelIDChatChannelIdentifier>(20, QStringLiteral("Tavern"));
     aria->act(std::make_shared<TGameActionChatChannel>(Type::OpenChatChannel, pTavern));
@@ -192,6 +203,23 @@ TEST_F(ChatInTheLocalWorld, ChannelsAreListedJoinedAndSharedByTheirMembers)
     ASSERT_TRUE(waitFor([this] { return bren->channels()->findOpenChannelById(20) != nullptr; }));
     EXPECT_EQ(lines(bren->channels()->findOpenChannelById(20)),
               QStringList{qtTrId("chat_channel_participants").arg(QStringLiteral("Aria, Bren"))});
+    EXPECT_TRUE(WorldLines.contains(QStringLiteral("chat: client joins channel 20")));
+    EXPECT_TRUE(WorldLines.contains(QStringLiteral("chat: opened channel 20 Tavern with its members Aria, Bren")))
+        << WorldLines.join('\n').toStdString();
+    EXPECT_TRUE(norva::test::unhandledClientMessages(WorldLines.join('\n')).empty());
+
+    // A channel the world does not have is refused in words.
+    aria->act(std::make_shared<TGameActionChatChannel>(
+        Type::OpenChatChannel, std::make_shared<TChannelIDChatChannelIdentifier>(99, QStringLiteral("Nowhere"))));
+    ASSERT_TRUE(waitFor(
+        [&WorldLines]
+        {
+            return WorldLines.contains(QStringLiteral("chat: refused channel 99, which the world does "
+                                                      "not have"));
+        }));
+    ASSERT_TRUE(waitFor([this] { return aria->session->getTextStorage()->isStatusTextVisible(); }));
+    EXPECT_EQ(aria->session->getTextStorage()->getStatusText(), TLocalWorldChat::noSuchChannelText());
+    EXPECT_EQ(aria->channels()->findOpenChannelById(99), nullptr);
 
     aria->act(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("A round for all!"), 20, false));
     ASSERT_TRUE(waitFor([this] { return bren->channels()->findOpenChannelById(20)->getEntryCount() == 2; }));
@@ -204,6 +232,8 @@ TEST_F(ChatInTheLocalWorld, ChannelsAreListedJoinedAndSharedByTheirMembers)
     // Leaving closes Bren's tab and ends what reaches him.
     bren->act(std::make_shared<TGameActionChatChannel>(Type::CloseChatChannel, pTavern));
     EXPECT_EQ(bren->channels()->findOpenChannelById(20), nullptr);
+    ASSERT_TRUE(
+        waitFor([&WorldLines] { return WorldLines.contains(QStringLiteral("chat: client leaves channel 20")); }));
     aria->act(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("Last call."), 20, false));
     ASSERT_TRUE(waitFor([this] { return aria->channels()->findOpenChannelById(20)->getEntryCount() == 3; }));
     EXPECT_EQ(bren->channels()->getLocalChatChannel()->getEntryCount(), 0u);

@@ -8,10 +8,12 @@
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "dailyreward/dailyrewardfixeditems.h"
 #include "dailyreward/dailyrewardpickitems.h"
+#include "dailyreward/dailyrewardprotocolmessagehandler.h"
 #include "dailyreward/dailyrewardstorage.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
 #include "input/actions/gameactioncollectpickitemsdailyreward.h"
+#include "input/actions/gameactionshowmessagedialog.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "support/assetgen/assetgenerator.h"
@@ -40,16 +42,19 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
     ASSERT_EQ(Days.size(), std::size_t(TLocalWorldDailyReward::DayCount));
     const auto pPick = std::dynamic_pointer_cast<norva::dailyreward::TDailyRewardPickItems>(Days[0].freeReward);
     ASSERT_NE(pPick, nullptr);
-    // The vial is a liquid container: the wall leaves it out.
-    ASSERT_EQ(pPick->getItems().size(), 2u);
+    // Every object the world offers is one the wall shows.
+    ASSERT_EQ(pPick->getItems().size(), 3u);
     EXPECT_EQ(pPick->getItems()[0].typeId, norva::test::assetgen::ids::Sword);
     // The candidates carry the names of the world's objects, as the pick dialog shows them.
     EXPECT_EQ(session->getObjectAppearanceInstanceInfoStorage()->getObjectName(pPick->getItems()[0]),
               QStringLiteral("short sword"));
     EXPECT_EQ(session->getObjectAppearanceInstanceInfoStorage()->getObjectName(pPick->getItems()[1]),
               QStringLiteral("torch"));
+    EXPECT_EQ(session->getObjectAppearanceInstanceInfoStorage()->getObjectName(pPick->getItems()[2]),
+              QStringLiteral("war axe"));
     ASSERT_TRUE(waitFor(
         [&] { return pStorage->getInstantRewardAccessAmount() == TLocalWorldDailyReward::InstantRewardAccesses; }));
+    ASSERT_TRUE(waitFor([&] { return pStorage->getDailyRewardJokerAmount() == TLocalWorldDailyReward::Jokers; }));
     const auto pBundle = std::dynamic_pointer_cast<norva::dailyreward::TDailyRewardFixedItems>(Days[2].premiumReward);
     ASSERT_NE(pBundle, nullptr);
     EXPECT_EQ(pBundle->getXpBoost(), 30u);
@@ -68,6 +73,17 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
         }
         return Lines;
     };
+    // The world's texts for the reward wall, as the wall's message box would show them.
+    QStringList dailyRewardTexts;
+    QObject::connect(session->findPart<norva::dailyreward::TDailyRewardProtocolMessageHandler>().get(),
+                     &norva::dailyreward::TDailyRewardProtocolMessageHandler::publishGameAction,
+                     [&dailyRewardTexts](std::shared_ptr<norva::input::IGameAction> pAction)
+                     {
+                         if (auto pText = std::dynamic_pointer_cast<norva::input::TGameActionShowMessageDialog>(pAction))
+                         {
+                             dailyRewardTexts << pText->getText();
+                         }
+                     });
     route(std::make_shared<norva::input::TGameActionSimple>(GameActionType::OpenRewardWall));
     ASSERT_TRUE(waitFor(
         [&] { return pStorage->getDailyRewardStreakState() == norva::qmlcomponents::TNorvaEnumsQmlType::Running; }));
@@ -90,6 +106,26 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
               (QStringList{
                   QStringLiteral("open reward wall"),
                   QStringLiteral("collect instant access 1 objects 1 [%1x2]").arg(norva::test::assetgen::ids::Sword)}));
+    // The world says what was collected, puts it into the history and locks the next day until
+    // midnight.
+    ASSERT_TRUE(waitFor([&] { return dailyRewardTexts.size() == 1; }));
+    EXPECT_EQ(dailyRewardTexts[0], QStringLiteral("You collected the reward of day 1: 2 short sword."));
+    ASSERT_TRUE(waitFor([&] { return pStorage->getDailyRewardHistory().size() == 3u; }));
+    EXPECT_EQ(pStorage->getDailyRewardHistory().back().description,
+              QStringLiteral("Collected day 1: 2 short sword"));
+    EXPECT_EQ(pStorage->getDailyRewardHistory().back().newRewardStreakLength, TLocalWorldDailyReward::StreakLength + 1);
+    ASSERT_TRUE(waitFor([&] { return pStorage->getNextDailyRewardPosition() == 1; }));
+    EXPECT_EQ(pStorage->getDailyRewardStreakState(), norva::qmlcomponents::TNorvaEnumsQmlType::AlreadyCollected);
+    EXPECT_GT(qint64(pStorage->getDailyRewardUnlockTime()), QDateTime::currentSecsSinceEpoch());
+    EXPECT_LE(qint64(pStorage->getDailyRewardUnlockTime()), QDateTime::currentSecsSinceEpoch() + 86400);
+
+    // A second collection the same day is refused and spends nothing.
+    route(std::make_shared<norva::input::TGameActionSimple>(GameActionType::CollectFixedItemsDailyReward));
+    ASSERT_TRUE(waitFor([&] { return dailyRewardTexts.size() == 2; }));
+    EXPECT_EQ(dailyRewardTexts[1],
+              QStringLiteral("You already collected today's reward. The next one unlocks at midnight."));
+    EXPECT_EQ(pStorage->getInstantRewardAccessAmount(), TLocalWorldDailyReward::InstantRewardAccesses - 1);
+    EXPECT_EQ(pStorage->getDailyRewardHistory().size(), 3u);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <functional>
@@ -159,6 +160,13 @@ TEST_F(LocalWorldAnswers, EveryClientMessageOfTheClientFindsAnAnswer)
     EXPECT_GT(Sent, 100);
     const std::vector<int> Unhandled = norva::test::unhandledClientMessages(worldLines.join('\n'));
     EXPECT_TRUE(Unhandled.empty()) << testing::PrintToString(Unhandled) << "\n" << output();
+    // The blessings request and the store's events, which the store only counts, are named by the
+    // feature that reads them rather than by their opcodes.
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("blessings: received blessings dialog request"))) << output();
+    EXPECT_FALSE(worldLines.contains(QStringLiteral("blessings: client message 207"))) << output();
+    EXPECT_TRUE(worldLines.filter(QRegularExpression(QStringLiteral("^store: received store event \\d"))).size() == 1)
+        << output();
+    EXPECT_FALSE(worldLines.contains(QStringLiteral("store: client message 233"))) << output();
 
     // The logout is answered too: the world ends the session.
     queue->sendQuitGame(answerspb::GameclientMessageQuitGame());

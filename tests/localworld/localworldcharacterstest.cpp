@@ -20,14 +20,17 @@
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
 #include "game/playerprotocolmessagehandler.h"
+#include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_highscores.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
 
@@ -108,6 +111,17 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
         QObject::connect(queue.get(), &Queue::receivedBlessingsMessage, &handler, &Handler::handleBlessingsMessage);
         QObject::connect(queue.get(), &Queue::receivedResourceBalanceMessage, &handler,
                          &Handler::handleResourceBalanceMessage);
+        QObject::connect(queue.get(), &Queue::receivedSwitchPresetMessage, &handler,
+                         &Handler::handleSwitchPresetMessage);
+        QObject::connect(&handler, &Handler::publishGameAction,
+                         [this](const std::shared_ptr<norva::input::IGameAction>& pAction)
+                         {
+                             if (const auto pSwitch =
+                                     std::dynamic_pointer_cast<norva::input::TGameActionTryToSwitchHotkeySet>(pAction))
+                             {
+                                 presets << pSwitch->getPresetName();
+                             }
+                         });
         QObject::connect(
             queue.get(), &Queue::receivedMessage,
             [this](const std::shared_ptr<pbchar::GameserverMessage>& Message)
@@ -120,6 +134,12 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
                 {
                     blessingsDialogs.push_back(
                         Message->GetExtension(pbchar::GameserverMessageBlessingsDialog::extension));
+                }
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_CREDITBALANCE)
+                {
+                    storeCoins.push_back(Message->GetExtension(pbchar::GameserverMessageCreditBalance::extension)
+                                             .balance()
+                                             .total_balance());
                 }
                 if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_HIGHSCORES)
                 {
@@ -154,8 +174,12 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
     norva::cyclopedia::TCharacterInfoStorage info;
     uint32_t playerId = 0;
     int infoAnswers = 0;
+    // The hotkey presets the player handler asked to switch to.
+    QStringList presets;
     std::vector<pbchar::GameserverMessageHighscores> highscores;
     std::vector<pbchar::GameserverMessageBlessingsDialog> blessingsDialogs;
+    // The store coins of each balance the world sent, in order.
+    std::vector<int32_t> storeCoins;
 };
 
 TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsItsDefinition)
@@ -169,6 +193,7 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
     struct TExpected
     {
         const char* name;
+        const char* preset;
         uint32_t id;
         uint16_t level;
         int vocation;
@@ -179,8 +204,8 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
     };
     // The default blessings are turn of fortune and calm of the hermit: 2 of 8; all nine bits are
     // the eight countable ones and the adventurer's.
-    const TExpected Cases[] = {{"Local Knight", FirstCharacterId, 12, 1, 2, 2, 1000, 250},
-                               {"Local Sorcerer", FirstCharacterId + 1, 31, 13, 8, 9, 98765, 4321}};
+    const TExpected Cases[] = {{"Local Knight", "Knight", FirstCharacterId, 12, 1, 2, 2, 1000, 250},
+                               {"Local Sorcerer", "Sorcerer", FirstCharacterId + 1, 31, 13, 8, 9, 98765, 4321}};
     std::vector<std::unique_ptr<TCharacterClient>> Clients;
     for (const TExpected& Case : Cases)
     {
@@ -191,6 +216,9 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
             << Client.connectionErrors.join('\n').toStdString();
 
         EXPECT_EQ(Client.playerId, Case.id);
+        // Each character's action bars are those of its vocation's hotkey preset, a promoted
+        // vocation's too.
+        EXPECT_EQ(Client.presets, QStringList{QString::fromLatin1(Case.preset)});
         const auto& Player = *Client.playerData;
         const auto& General = *Client.info.getGeneralStatistics();
         const auto pCombat = Client.info.getCombatStatistics();
@@ -217,6 +245,9 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
         const auto Charged = std::count_if(Dialog.blessings().begin(), Dialog.blessings().end(),
                                            [](const auto& Blessing) { return Blessing.charges() > 0; });
         EXPECT_EQ(static_cast<uint32_t>(Charged), pCombat->getMessage().blessings());
+        // What a promotion takes off the loss at death is a share of it, promoted or not.
+        EXPECT_EQ(Dialog.is_promoted(), Case.vocation >= 10);
+        EXPECT_EQ(Dialog.loss_reduction(), 30u);
         // The character knows the world's spells, among them one of every vocation (29).
         EXPECT_EQ(Player.getKnownSpells().count(29), 1u);
         EXPECT_GE(Player.getKnownSpells().size(), 2u);
@@ -235,6 +266,31 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
 // The highscores rows are the accounts' characters as the character model tells them: the level,
 // vocation and experience the character list and the character page show, the session's own row
 // as it plays, a kill's experience included; the magic level orders them in its category.
+TEST(LocalWorldCharacters, TheCharactersOfOneAccountShareItsStoreCoins)
+{
+    norva::test::TListeningLocalWorldServer Server(worldOfTheAccounts());
+    // The knight spends 15 coins of the account; the sorcerer of the same account enters with what
+    // is left, the other account's character with its own.
+    TCharacterClient Knight;
+    ASSERT_TRUE(Knight.enter(Server, QStringLiteral("Local Knight")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Knight.storeCoins.empty(); }));
+    const int32_t Coins = Knight.storeCoins.back();
+    pbchar::GameclientMessageBuyStoreOffer Purchase;
+    Purchase.set_offer_id(2002);
+    Knight.queue->sendBuyStoreOffer(Purchase);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Knight.storeCoins.size() == 2; }));
+    EXPECT_EQ(Knight.storeCoins.back(), Coins - 15);
+
+    TCharacterClient Sorcerer;
+    ASSERT_TRUE(Sorcerer.enter(Server, QStringLiteral("Local Sorcerer")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Sorcerer.storeCoins.empty(); }));
+    EXPECT_EQ(Sorcerer.storeCoins.front(), Coins - 15);
+    TCharacterClient Other;
+    ASSERT_TRUE(Other.enter(Server, QStringLiteral("Other")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Other.storeCoins.empty(); }));
+    EXPECT_EQ(Other.storeCoins.front(), Coins);
+}
+
 TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAndPlayTellThem)
 {
     const TLocalWorldDescription World = worldOfTheAccounts();

@@ -2,6 +2,7 @@
 // object and the party-hunt analyser's requests through the live session's network pipeline, read
 // by the client's own translators.
 #include "support/gameserver/localworld/localworldhunting.h"
+#include "support/gameserver/localworld/localworldbestiary.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
@@ -14,14 +15,19 @@
 #include "protobuf/protocol/cyclopediarecords.pb.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protobuf/protocol/gameserver_monstercyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_social.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/gameserver_tracking.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protobuf/protocol/maprecords.pb.h"
@@ -502,6 +508,111 @@ TEST_F(LocalWorldHunting, AClientThatReadsNoAppearancesGetsOnlyPlainObjects)
     ASSERT_EQ(kill.loot_size(), 1);
     EXPECT_EQ(kill.loot(0).appearance_type_id(), huntids::Sword);
     ASSERT_EQ(ofType(huntpb::GAMESERVER_MESSAGE_TYPE_ITEMLOOTED).size(), 1u);
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+// The bestiary counts the slime the fight kills, in the tracker at once and in the race's details;
+// the kills stay with the character's name, so its next session's kill brings the first details,
+// which the character is told of. The cyclopedia's request of the bonus points is answered.
+TEST_F(LocalWorldHunting, AKilledSlimeCountsForItsRaceAcrossSessionsAndTheBonusPointsAreAnswered)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const norva::test::TLocalWorldMapDescription& map = pServer->getWorld().map;
+    const auto slime = std::find_if(map.creatures.begin(), map.creatures.end(),
+                                    [](const auto& Creature) { return Creature.type == 1; });
+    ASSERT_NE(slime, map.creatures.end());
+    const auto slimeKills = [](const std::vector<huntpb::GameserverMessage>& Messages) -> int
+    {
+        for (auto it = Messages.rbegin(); it != Messages.rend(); ++it)
+        {
+            for (const auto& entry : it->GetExtension(huntpb::GameserverMessageBestiaryTracker::extension).entries())
+            {
+                if (entry.race_id() == norva::test::TLocalWorldBestiary::Slime)
+                {
+                    return int(entry.current_kills());
+                }
+            }
+        }
+        return -1;
+    };
+
+    huntpb::GameclientMessageRequestResourceBalance balance;
+    balance.set_resource_type(static_cast<huntpb::RESOURCE>(30));
+    queue->sendRequestResourceBalance(balance);
+    size_t from = received.size();
+    attack(slime->id);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return slimeKills(ofType(huntpb::GAMESERVER_MESSAGE_TYPE_BESTIARYTRACKER, from)) == 4; }))
+        << output();
+    const auto balances = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE);
+    ASSERT_FALSE(balances.empty()) << output();
+    const auto& points = balances.back().GetExtension(huntpb::GameserverMessageResourceBalance::extension);
+    EXPECT_EQ(int(points.resource_type()), 30);
+    EXPECT_EQ(points.signed_balance(), norva::test::TLocalWorldBestiary::StartBonusPoints);
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("bestiary: kill of race 12: 4 kills, unlock state 1"))) << output();
+
+    // The character's next session: the slime lives again there, and its fifth kill brings the
+    // first of the three stages of details.
+    norva::test::TLocalWorldClientLink next;
+    next.buildPipeline();
+    std::vector<huntpb::GameserverMessage> nextReceived;
+    QObject::connect(next.queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
+                     [&](const std::shared_ptr<huntpb::GameserverMessage>& Message)
+                     { nextReceived.push_back(*Message); });
+    ASSERT_TRUE(next.signIn(*pServer, QStringLiteral("Mira Stonehand")));
+    const auto nextOfType = [&](huntpb::EGameserverMessageType Type)
+    {
+        std::vector<huntpb::GameserverMessage> found;
+        std::copy_if(nextReceived.begin(), nextReceived.end(), std::back_inserter(found),
+                     [Type](const huntpb::GameserverMessage& Message) { return Message.message_type() == Type; });
+        return found;
+    };
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return slimeKills(nextOfType(huntpb::GAMESERVER_MESSAGE_TYPE_BESTIARYTRACKER)) == 4; }))
+        << output();
+    huntpb::GameclientMessageAttack nextAttack;
+    nextAttack.set_creature_id(slime->id);
+    nextAttack.set_echo_id(slime->id);
+    next.queue->sendAttack(nextAttack);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return slimeKills(nextOfType(huntpb::GAMESERVER_MESSAGE_TYPE_BESTIARYTRACKER)) == 5; }))
+        << output();
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            const auto texts = nextOfType(huntpb::GAMESERVER_MESSAGE_TYPE_MESSAGE);
+            return std::any_of(texts.begin(), texts.end(),
+                               [](const huntpb::GameserverMessage& Message)
+                               {
+                                   return Message.GetExtension(huntpb::GameserverMessageMessage::extension).text() ==
+                                          "You unlocked details for the creature 'slime'.";
+                               });
+        }))
+        << output();
+
+    huntpb::GameclientMessageOpenMonsterCyclopediaRace open;
+    open.set_race_id(norva::test::TLocalWorldBestiary::Slime);
+    next.queue->sendOpenMonsterCyclopediaRace(open);
+    // Entering the world brought the cave troll's details; the slime's answer the request.
+    const auto slimeDetails = [&]
+    {
+        huntpb::GameserverMessageMonsterCyclopediaRace Details;
+        for (const auto& Message : nextOfType(huntpb::GAMESERVER_MESSAGE_TYPE_MONSTERCYCLOPEDIA_RACE))
+        {
+            const auto& Race = Message.GetExtension(huntpb::GameserverMessageMonsterCyclopediaRace::extension);
+            if (Race.race_id() == norva::test::TLocalWorldBestiary::Slime)
+            {
+                Details = Race;
+            }
+        }
+        return Details;
+    };
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return slimeDetails().has_race_id(); })) << output();
+    const auto race = slimeDetails();
+    EXPECT_EQ(race.total_kills(), 5u);
+    EXPECT_EQ(int(race.unlock_state()), 2);
+    EXPECT_EQ(race.hitpoints(), 2 * TLocalWorldHunting::PlayerHit) << output();
+    EXPECT_EQ(race.experience(), TLocalWorldHunting::BaseExperience);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
 }
 

@@ -2,12 +2,16 @@
 // client's own writer sends the choice, the world writes every field to its output, the own
 // character wears the new outfit on the map and the next outfit dialog starts from it.
 #include "support/gameserver/localworld/localworldoutfits.h"
+#include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
+#include "support/gameserver/localworld/localworldinspection.h"
 
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
 
+#include "protobuf/assets/appearances.pb.h"
+#include "protobuf/assets/staticdata.pb.h"
 #include "protobuf/protocol/characterrecords.pb.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
@@ -17,6 +21,9 @@
 #include "protocol/protocolmessagequeue.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 namespace
 {
@@ -106,11 +113,36 @@ TEST_F(LocalWorldOutfitsTest, TheOwnChoiceIsLoggedAndWornOnTheMap)
     queue->sendGetOutfit(Request);
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(outfitpb::GAMESERVER_MESSAGE_TYPE_OUTFIT) == 1; }))
         << output();
-    EXPECT_EQ(last(outfitpb::GAMESERVER_MESSAGE_TYPE_OUTFIT)
-                  .GetExtension(outfitpb::GameserverMessageOutfit::extension)
-                  .current_outfit()
-                  .outfit_type_id(),
-              131u);
+    const auto& Current =
+        last(outfitpb::GAMESERVER_MESSAGE_TYPE_OUTFIT).GetExtension(outfitpb::GameserverMessageOutfit::extension);
+    EXPECT_EQ(Current.current_outfit().outfit_type_id(), 131u);
+    EXPECT_EQ(Current.current_outfit().colors().head(), 1u);
+    EXPECT_EQ(Current.current_outfit().colors().torso(), 2u);
+    EXPECT_EQ(Current.current_outfit().colors().detail(), 4u);
+    EXPECT_EQ(Current.current_outfit().addons(), 2u);
+}
+
+// Before any choice the outfit dialog starts from the colours the map shows the character in.
+TEST_F(LocalWorldOutfitsTest, TheFirstOutfitDialogShowsTheColoursOfTheCharacterOnTheMap)
+{
+    const auto& Player = pServer->getSessions().front()->character->creature;
+    outfitpb::GameclientMessageGetOutfit Request;
+    Request.set_request_type(outfitpb::GETOUTFIT_SELECT_FOR_PLAYER);
+    queue->sendGetOutfit(Request);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(outfitpb::GAMESERVER_MESSAGE_TYPE_OUTFIT) == 1; }))
+        << output();
+    const auto& Colours = last(outfitpb::GAMESERVER_MESSAGE_TYPE_OUTFIT)
+                              .GetExtension(outfitpb::GameserverMessageOutfit::extension)
+                              .current_outfit()
+                              .colors();
+    EXPECT_EQ((std::array<uint32_t, 4>{Colours.head(), Colours.torso(), Colours.legs(), Colours.detail()}),
+              (std::array<uint32_t, 4>{Player.colours[0], Player.colours[1], Player.colours[2], Player.colours[3]}));
+    // The map's description of the character, which the client drew it from.
+    const QByteArray Map = norva::test::TLocalWorldGame(pServer->getWorld().map, Player.id, Player.name).enterWorld().front();
+    const QByteArray MapColours = QByteArray().append(char(Player.outfit & 0xFF)).append(char(Player.outfit >> 8))
+                                      .append(char(Colours.head())).append(char(Colours.torso()))
+                                      .append(char(Colours.legs())).append(char(Colours.detail()));
+    EXPECT_TRUE(Map.contains(MapColours)) << Map.toHex().toStdString();
 }
 
 TEST_F(LocalWorldOutfitsTest, HirelingAndSocketChoicesAreOnlyLogged)
@@ -130,6 +162,40 @@ TEST_F(LocalWorldOutfitsTest, HirelingAndSocketChoicesAreOnlyLogged)
         }))
         << output();
     EXPECT_EQ(count(outfitpb::GAMESERVER_MESSAGE_TYPE_CREATUREOUTFIT), 0);
+}
+
+// What the outfit dialog offers are outfit appearances of the generated asset set, so that the
+// client knows how each looks.
+TEST(LocalWorldOutfitOffers, EveryOfferedOutfitMountAndFamiliarIsAnOutfitOfTheAssetSet)
+{
+    const std::vector<norva::test::assetgen::TGeneratedSpritesheet> Sheets = {
+        {QString(), 1, 144, 0}, {QString(), 145, 180, 3}, {QString(), 181, 252, 1}};
+    norva::protobuf::appearances::Appearances Appearances;
+    const QByteArray Bytes = norva::test::assetgen::makeAppearances(Sheets);
+    ASSERT_TRUE(Appearances.ParseFromArray(Bytes.constData(), Bytes.size()));
+    std::set<uint32_t> Outfits;
+    for (const auto& Outfit : Appearances.outfit())
+    {
+        Outfits.insert(Outfit.id());
+    }
+    // The cave troll wears a look of its own, not the one the world's characters wear.
+    norva::protobuf::staticdata::StaticData Static;
+    const QByteArray StaticBytes = norva::test::assetgen::makeStaticData();
+    ASSERT_TRUE(Static.ParseFromArray(StaticBytes.constData(), StaticBytes.size()));
+    const auto Troll = std::find_if(Static.monsters().begin(), Static.monsters().end(),
+                                    [](const auto& Monster) { return Monster.name() == "cave troll"; });
+    ASSERT_NE(Troll, Static.monsters().end());
+    EXPECT_EQ(Outfits.count(Troll->outfit().outfit_type_id()), 1u);
+    EXPECT_NE(Troll->outfit().outfit_type_id(), norva::test::TLocalWorldMapDescription::makeDefault().playerOutfit);
+
+    using Inspection = norva::test::TLocalWorldInspection;
+    for (const auto& List : {Inspection::offeredOutfits(), Inspection::offeredMounts(), Inspection::offeredFamiliars()})
+    {
+        for (const auto& [Id, Name] : List)
+        {
+            EXPECT_EQ(Outfits.count(Id), 1u) << Name.toStdString() << " " << Id;
+        }
+    }
 }
 
 } // namespace

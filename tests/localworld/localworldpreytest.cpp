@@ -70,7 +70,7 @@ TEST(LocalWorldPreyWire, EachMessageHasTheWireLayout)
         {"running task", TLocalWorldPrey::huntingTaskDataMessage(1, Running),
          QByteArray::fromHex("bb 01 04 2d00 01 5802 2300 03 00000000")},
         {"prices", TLocalWorldPrey::preyPricesMessage(),
-         QByteArray::fromHex("e9 dc050000 01 05 d0070000 b80b0000 05 01")},
+         QByteArray::fromHex("e9 dc050000 01 05 d0070000 b80b0000 01 01")},
         {"wildcards", TLocalWorldPrey::resourceBalanceMessage(10, 3), QByteArray::fromHex("ee 0a 0300000000000000")},
         {"time left", TLocalWorldPrey::preyTimeLeftMessage(1, 90), QByteArray::fromHex("e7 01 5a00")},
     };
@@ -176,7 +176,7 @@ TEST_F(LocalWorldPrey, EnteringBringsThreePreySlotsTheBalancesAndThreeHuntingTas
     EXPECT_EQ(preyStorage->getPreyWildcardAmount(), int(TLocalWorldPrey::StartWildcards));
     EXPECT_EQ(taskStorage->getTokensAmount(), int(TLocalWorldPrey::StartTokens));
     EXPECT_TRUE(preyStorage->isBonusRerollPossible());
-    EXPECT_FALSE(preyStorage->isChoosePreyPossible());
+    EXPECT_TRUE(preyStorage->isChoosePreyPossible());
 
     // The races to choose from, named from the static data; the active prey's race is marked.
     const auto Offered = task(0).getRaces();
@@ -209,15 +209,24 @@ TEST_F(LocalWorldPrey, PreyAndHuntingTaskRequestsAreAnsweredAndLogged)
     handler->sendListReroll(1);
     ASSERT_TRUE(wait([this] { return prey(1).getMonsterList().at(0).name == QStringLiteral("Slime"); })) << output();
     EXPECT_NE(prey(1).getFreeListRerollTime(), 0u);
+    // The next one is no longer free: its 1,500 gold are more than the character has.
+    handler->sendListReroll(1);
+    ASSERT_TRUE(wait([this] { return serverTexts.size() == 1; })) << output();
+    EXPECT_EQ(serverTexts.takeFirst(),
+              QStringLiteral("You do not have enough gold: the list reroll costs 1,500 gold, you have 1,250 gold."));
+    EXPECT_EQ(prey(1).getMonsterList().at(0).name, QStringLiteral("Slime"));
     handler->sendSelectMonsterFromList(1, 2);
     ASSERT_TRUE(wait([this] { return prey(1).getState() == norva::prey::PREY_STATE_ACTIVE; })) << output();
     EXPECT_EQ(prey(1).getMonsterInformation().name, QStringLiteral("Cave Troll"));
     EXPECT_EQ(prey(1).getTimeLeft(), TLocalWorldPrey::PreyDuration);
 
-    // A bonus reroll costs a wildcard; the bestiary's five are then out of reach.
+    // A bonus reroll costs a wildcard; after two the bestiary's five are out of reach.
     handler->sendBonusReroll(0);
-    ASSERT_TRUE(wait([this] { return preyStorage->getPreyWildcardAmount() == 2; })) << output();
+    ASSERT_TRUE(wait([this] { return preyStorage->getPreyWildcardAmount() == 5; })) << output();
     EXPECT_EQ(prey(0).getBonusType(), norva::prey::PREY_BONUS_IMPROVED_LOOT);
+    handler->sendBonusReroll(0);
+    ASSERT_TRUE(wait([this] { return preyStorage->getPreyWildcardAmount() == 4; })) << output();
+    EXPECT_EQ(prey(0).getBonusType(), norva::prey::PREY_BONUS_DAMAGE_BOOST);
     handler->sendFreezeAndShowBestiaryMonsters(0);
     ASSERT_TRUE(wait([this] { return !serverTexts.isEmpty(); })) << output();
     EXPECT_EQ(serverTexts, QStringList({"You do not have enough prey wildcards."}));
@@ -245,7 +254,7 @@ TEST_F(LocalWorldPrey, PreyAndHuntingTaskRequestsAreAnsweredAndLogged)
           "prey: received prey action slot 0 action 1", "prey: received prey action slot 0 action 3",
           "prey: received prey action slot 0 action 5 extend 2",
           "prey: received hunting task action slot 0 action 3 big 1 race 45",
-          "prey: received hunting task action slot 1 action 5", "prey: sent resource balance 10: 2",
+          "prey: received hunting task action slot 1 action 5", "prey: sent resource balance 10: 4",
           "prey: sent message dialog 21: The hunting task is not finished yet."})
     {
         EXPECT_TRUE(worldLines.contains(QString::fromLatin1(Line))) << Line << "\n" << output();

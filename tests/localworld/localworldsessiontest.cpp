@@ -5,8 +5,8 @@
 #include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
 #include "authentication/gameserverlogin/gameserverloginprocesscontroller.h"
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
-#include "config/clientoptions.h"
 #include "client/session/gameservernetworkpipeline.h"
+#include "config/clientoptions.h"
 #include "network/gameserverdualconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protocol/protocolmessagequeue.h"
@@ -17,6 +17,7 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
+#include "support/localworldunhandled.h"
 
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_movement.pb.h"
@@ -366,6 +367,51 @@ TEST_F(LocalWorldSession, ACreatureBackInViewIsDescribedAsKnown)
     EXPECT_FALSE(slime.has_name());
     EXPECT_EQ(slime.speed(), 220u);
     EXPECT_EQ(game().getPlayer().position, (TLocalWorldPosition{99, 102, 7}));
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A client reopens its channels as soon as it is logged in, before it asks to enter the world: the
+// world opens them right after the entry instead of leaving the requests unanswered.
+TEST_F(LocalWorldSession, AChannelJoinedBeforeTheWorldEntryOpensRightAfterIt)
+{
+    QStringList WorldLines;
+    QObject::connect(&server, &norva::test::TLocalWorldServer::logLine,
+                     [&WorldLines](const QString& Line) { WorldLines << Line; });
+    buildPipeline();
+    QObject::connect(queue.get(), &TProtocolMessageQueue::receivedMessage,
+                     [this](const std::shared_ptr<pb::GameserverMessage>& Message)
+                     {
+                         received.push_back(*Message);
+                         if (Message->message_type() == pb::GAMESERVER_MESSAGE_TYPE_LOGINSUCCESS)
+                         {
+                             pb::GameclientMessageJoinChannel Join;
+                             Join.set_channel_id(20);
+                             queue->sendJoinChannel(Join);
+                         }
+                     });
+    ASSERT_TRUE(signIn(server, CharacterName));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_OPENCHANNEL) == 1; }))
+        << WorldLines.join('\n').toStdString();
+
+    const auto& Sent = server.getSessions().front()->clientMessages;
+    const auto indexOf = [&Sent](uint8_t Opcode)
+    {
+        return std::find_if(Sent.begin(), Sent.end(),
+                            [Opcode](const QByteArray& Message)
+                            { return static_cast<uint8_t>(Message.at(0)) == Opcode; }) -
+               Sent.begin();
+    };
+    EXPECT_LT(indexOf(pb::GAMECLIENT_MESSAGE_TYPE_JOINCHANNEL), indexOf(pb::GAMECLIENT_MESSAGE_TYPE_ENTERWORLD))
+        << "the join did not come before the entry";
+    const auto firstOf = [this](pb::EGameserverMessageType Type)
+    {
+        return std::find_if(received.begin(), received.end(),
+                            [Type](const pb::GameserverMessage& Message) { return Message.message_type() == Type; }) -
+               received.begin();
+    };
+    EXPECT_LT(firstOf(pb::GAMESERVER_MESSAGE_TYPE_WORLDENTERED), firstOf(pb::GAMESERVER_MESSAGE_TYPE_OPENCHANNEL));
+    EXPECT_TRUE(norva::test::unhandledClientMessages(WorldLines.join('\n')).empty())
+        << WorldLines.join('\n').toStdString();
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 

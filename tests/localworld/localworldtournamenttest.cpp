@@ -160,6 +160,10 @@ TEST_F(LocalWorldTournamentOnARegularWorld, TheDialogsRequestsAreAnswered)
     handler.requestOwnCharacterLeaderboardPage();
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return !leaderboard->getEntries().empty(); }));
     EXPECT_EQ(leaderboard->getTotalPages(), 3u);
+    // The board is that of a tournament world, which the regular world is not.
+    ASSERT_EQ(leaderboard->getWorlds().size(), 1u);
+    EXPECT_NE(leaderboard->getWorlds().front().worldName, server.getWorld().worldName);
+    EXPECT_EQ(leaderboard->getSelectedWorld(), leaderboard->getWorlds().front().worldName);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 

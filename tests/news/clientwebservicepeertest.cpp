@@ -1,6 +1,7 @@
 // The local world's client web service answers the client's own news and schedule requests: the
 // news reply merges into a storage, read reports are kept, and the schedule reads as events.
 #include "support/loginservice/clientwebservicepeer.h"
+#include "game/boostedcreaturerequestuploader.h"
 #include "news/eventsuploader.h"
 #include "news/newsrequestuploader.h"
 #include "news/newsstorage.h"
@@ -28,6 +29,20 @@ public:
     int64_t elapsedNanoseconds() const override { return 0; }
     QDateTime currentDateTime() const override { return QDateTime(QDate::currentDate(), QTime(12, 0), Qt::UTC); }
 };
+
+// The start screen names the boosted creature the service answers.
+TEST(LocalClientWebService, AnswersTheBoostedCreature)
+{
+    norva::test::THttpTestServer Server;
+    ASSERT_TRUE(Server.isListening());
+    norva::test::TClientWebServicePeer Peer(Server);
+    norva::game::TBoostedCreatureRequestUploader Boosted(Peer.url(),
+                                                         std::make_shared<::shared::TJsonDocumentHttpPostSender>());
+    QSignalSpy Received(&Boosted, &norva::game::TBoostedCreatureRequestUploader::boostedCreatureReceived);
+    Boosted.requestUpdate();
+    ASSERT_TRUE(Received.wait(10000));
+    EXPECT_EQ(Boosted.getRaceId(), norva::test::TClientWebServicePeer::BoostedCreatureRace);
+}
 
 TEST(LocalClientWebService, AnswersNewsReadReportsAndTheSchedule)
 {

@@ -411,7 +411,7 @@ TEST_F(AppearanceRendererScene, RaceDescriptionsAndNamesComeFromTheMonsterTable)
         qobject_cast<qmlcomponents::TOutfitAppearanceInstanceQmlType*>(pList->createAppearanceInstanceByRaceID(300));
     ASSERT_NE(pTroll, nullptr);
     EXPECT_EQ(pTroll->parent(), pList);
-    EXPECT_EQ(pTroll->getTypeID(), int(ids::Outfit));
+    EXPECT_EQ(pTroll->getTypeID(), int(ids::TrollOutfit));
     EXPECT_EQ(pTroll->getHeadColorIndex(), 300 % 133);
     EXPECT_EQ(pTroll->getTorsoColorIndex(), 10);
     EXPECT_EQ(pTroll->getLegsColorIndex(), 20);

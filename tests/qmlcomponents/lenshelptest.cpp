@@ -119,7 +119,8 @@ TEST_F(LenshelpTest, ModeShowsItemsCreatesAFreshBoxAndEndsAtAClickThatGoesNowher
     std::unique_ptr<QQuickItem> Late(create("Lenshelp {}"));
     EXPECT_TRUE(Late->isVisible());
 
-    // The click ends the mode and does not reach the control below.
+    // The next click ends the mode and does not reach the control below.
+    QCoreApplication::processEvents();
     QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
     EXPECT_FALSE(TLenshelpManager::isLenshelpEnabled());
     EXPECT_EQ(m_Root->property("clicks").toInt(), 0);
@@ -138,11 +139,40 @@ TEST_F(LenshelpTest, ModeShowsItemsCreatesAFreshBoxAndEndsAtAClickThatGoesNowher
     m_Root->findChild<QQuickItem*>("keyTarget")->forceActiveFocus();
     m_Manager->enableLenshelp();
     ASSERT_NE(box(), nullptr);
+    QCoreApplication::processEvents();
     // A key press ends it as well but still reaches the focused item.
     QTest::keyClick(&m_Window, Qt::Key_A);
     EXPECT_FALSE(TLenshelpManager::isLenshelpEnabled());
     EXPECT_EQ(m_Root->property("keys").toInt(), 1);
     EXPECT_TRUE(m_Warnings.texts().isEmpty()) << m_Warnings.texts().join('\n').toStdString();
+}
+
+// A button that switches the mode on at its click: the rest of that click's way through the
+// button's items leaves the mode on, and the click after it ends it.
+TEST_F(LenshelpTest, TheClickThatSwitchesTheModeOnLeavesItOnAndTheNextEndsIt)
+{
+    QQmlComponent Component(&m_Engine);
+    Component.setData(R"(
+import QtQuick 2.5
+import QtQuick.Controls 1.4
+Item {
+    anchors.fill: parent
+    signal switchOn()
+    Button { x: 200; y: 200; width: 80; height: 30; onClicked: parent.switchOn() }
+}
+)",
+                      QUrl("qrc:/test/button.qml"));
+    std::unique_ptr<QQuickItem> Button(qobject_cast<QQuickItem*>(Component.create()));
+    ASSERT_NE(Button, nullptr) << Component.errorString().toStdString();
+    Button->setParentItem(m_Window.contentItem());
+    QTest::qWait(50);
+    QObject::connect(Button.get(), SIGNAL(switchOn()), m_Manager.get(), SLOT(enableLenshelp()));
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, QPoint(240, 215));
+    ASSERT_TRUE(TLenshelpManager::isLenshelpEnabled());
+    QTest::qWait(50);
+    EXPECT_TRUE(TLenshelpManager::isLenshelpEnabled()) << "the switching click does not end the mode";
+    QTest::mouseClick(&m_Window, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
+    EXPECT_FALSE(TLenshelpManager::isLenshelpEnabled());
 }
 
 TEST_F(LenshelpTest, HoveredItemShowsItsTextsBesideItsOwnBounds)

@@ -3,6 +3,7 @@
 // the world's pictures from a loopback image server at the address the world names.
 #include "../client/gameclient/localworldsessiontest.h"
 
+#include "prey/preystorage.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
 #include "store/storestorage.h"
@@ -101,7 +102,7 @@ TEST_F(StoreInTheLocalWorld, TheWorldsStoreFillsTheSessionsStorage)
 
     // Each request in the world's output, then its answer.
     EXPECT_EQ(storeLines().mid(0, 4).join('\n').toStdString(),
-              QStringList({"store: received categories request", "store: sent categories 4",
+              QStringList({"store: received categories request", "store: sent categories 5",
                            "store: received offers type 0 category '' filter '' offer 0 search '' sort 0 source 0",
                            "store: sent offers 'Home' [Mana Potion 5, Traveller's Cape]"})
                   .join('\n')
@@ -142,6 +143,33 @@ TEST_F(StoreInTheLocalWorld, PurchasesAndTransfersChangeTheBalanceAndTheHistory)
     EXPECT_EQ(Entries[0].description, QString("Gift to Local Sorcerer"));
     EXPECT_EQ(Entries[1].amount, -15);
     EXPECT_EQ(pStorage->getTransactionHistory().numberOfPages, 1u);
+}
+
+TEST_F(StoreInTheLocalWorld, TheWildcardOfferLinkOpensItsOfferWhosePurchaseAddsThePreyWildcards)
+{
+    using Handler = norva::store::TStoreProtocolMessageHandler;
+    const auto pStorage = session->findPart<norva::store::TStoreStorage>();
+    const auto pHandler = session->findPart<Handler>();
+    const auto pPrey = session->findPart<norva::prey::TPreyStorage>();
+    ASSERT_TRUE(pStorage && pHandler && pPrey);
+    ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Valid && pPrey->allSlotsReceived(); }));
+    const int Wildcards = pPrey->getPreyWildcardAmount();
+
+    // The prey dialog's "+" links the wildcards' offer, which the world shows in its category.
+    QSignalSpy Offers(pStorage.get(), &norva::store::TStoreStorage::offersChanged);
+    TStoreOpenParameters WildcardLink;
+    WildcardLink.openType = TStoreOpenParameters::OpenOfferDeeplink;
+    WildcardLink.offerDeeplink = 1;
+    pHandler->requestStoreOffers(WildcardLink);
+    ASSERT_TRUE(waitFor([&] { return Offers.count() == 1; }));
+    EXPECT_EQ(Offers.at(0).at(0).value<norva::store::TOfferID>(), TLocalWorldStore::PreyWildcardsOfferId);
+    const auto* pOffer = pStorage->findOfferByOfferId(TLocalWorldStore::PreyWildcardsOfferId);
+    ASSERT_NE(pOffer, nullptr);
+    EXPECT_EQ(pOffer->name, QString("5 Prey Wildcards"));
+
+    pHandler->buyOffer(TLocalWorldStore::PreyWildcardsOfferId);
+    ASSERT_TRUE(waitFor([&] { return pPrey->getPreyWildcardAmount() == Wildcards + 5; }));
+    EXPECT_EQ(pStorage->getBalance().Total, qint64(TLocalWorldStore::TotalCoins) - pOffer->quantities[0].price);
 }
 
 TEST_F(StoreInTheLocalWorld, TheWorldsPicturesComeFromItsImageServer)

@@ -1,5 +1,7 @@
 #include "support/legibility.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -142,7 +144,7 @@ void checkText(QQuickItem* pText, const QImage& Picture, const QQuickItem* pRoot
     {
         return;
     }
-    if (Elision && pText->property("truncated").toBool())
+    if (Elision && isTextCut(pText))
     {
         Faults << QStringLiteral("%1 is elided in %2 px of %3 px")
                       .arg(textWhere(pText, pRoot))
@@ -264,6 +266,38 @@ QColor dominantColour(const QImage& Picture, const QRect& Area)
     }
     const TBucket& Bucket = Fullest->second;
     return QColor(int(Bucket.red / Bucket.count), int(Bucket.green / Bucket.count), int(Bucket.blue / Bucket.count));
+}
+
+namespace
+{
+
+const QChar RenderingSeparator(0x9C);
+
+// Whether Rendering fits the width of Text's item in its font.
+bool renderingFits(QQuickItem* pText, const QString& Rendering)
+{
+    const QFontMetricsF Metrics(pText->property("font").value<QFont>());
+    return Metrics.horizontalAdvance(Rendering) <= pText->width() + 0.5;
+}
+
+} // namespace
+
+bool isTextCut(QQuickItem* pText)
+{
+    if (!pText->property("truncated").toBool())
+    {
+        return false;
+    }
+    const QString Text = pText->property("text").toString();
+    return !Text.contains(RenderingSeparator) || !renderingFits(pText, shownRendering(pText));
+}
+
+QString shownRendering(QQuickItem* pText)
+{
+    const QStringList Renderings = pText->property("text").toString().split(RenderingSeparator);
+    const auto Fitting = std::find_if(Renderings.begin(), Renderings.end(),
+                                      [pText](const QString& Rendering) { return renderingFits(pText, Rendering); });
+    return Fitting != Renderings.end() ? *Fitting : Renderings.back();
 }
 
 QStringList findLegibilityFaults(QQuickWindow& Window, QQuickItem* pRoot)

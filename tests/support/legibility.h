@@ -32,6 +32,16 @@ double contrastRatio(const QColor& First, const QColor& Second);
 // invalid colour for an empty area.
 QColor dominantColour(const QImage& Picture, const QRect& Area);
 
+// Whether a text item shows its text cut short: it is elided, and, for a text of several renderings
+// joined by U+009C (longest first), none of them fits its width, so that not even the shortest
+// shows whole. Qt reports such a text as truncated whenever its longest rendering does not fit,
+// also while it shows a shorter one whole.
+bool isTextCut(QQuickItem* pText);
+
+// What a text item shows of its text: the text itself, or, for several renderings joined by
+// U+009C, the first that fits its width (the last when none does).
+QString shownRendering(QQuickItem* pText);
+
 // Walks the shown items under Root in Window's current picture and returns one line per fault: a
 // text item whose text is elided ("truncated"), and a text whose colour has less than the least
 // contrast against the colour that dominates its drawn text box (see below) in the picture, what

@@ -331,6 +331,9 @@ void TChatChannelTabController::moveTab(int SourceIndex, int TargetIndex)
         }
     }
     onMakeChannelWithRowIdCurrent(TargetIndex);
+    // Tabs shifted across the hidden ends: the scroll buttons read their tabs again.
+    emit leftButtonHighlightChanged();
+    emit rightButtonHighlightChanged();
 }
 
 std::unique_ptr<TChatChannelTabRenderInfo> TChatChannelTabController::makeTab(

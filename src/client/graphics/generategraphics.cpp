@@ -55,7 +55,7 @@ const std::vector<TStrip> Strips = {
     {"images/premium/premium-icons-32x32.png", 32, 32, 4},
     {"images/imbuing/imbuement-icons.png", 32, 32, 30},
     {"images/tutorialhints/tutorial-mouse-hint-icons.png", 32, 32, 6},
-    {"images/blessings/blessings-icons.png", 32, 32, 8},
+    {"images/blessings/blessings-icons.png", 32, 32, 9},
     {"images/social/friend-badge-icons.png", 32, 32, 8},
     {"images/spells/spell-icons-20x20.png", 20, 20, 256},
     {"images/spells/spell-icons-32x32.png", 32, 32, 256},

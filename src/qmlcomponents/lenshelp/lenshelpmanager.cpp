@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 
@@ -128,9 +129,21 @@ void TLenshelpManager::enableLenshelp()
     }
     setItemsShown(true);
     g_LenshelpEnabled = true;
-    QCoreApplication::instance()->installEventFilter(m_EventFilter);
-    m_FilterConnection = connect(m_EventFilter, &TNotMouseMoveEventFilter::notMouseMoveEventHappend, this,
-                                 &TLenshelpManager::disableLenshelp);
+    // The click or key that switched the mode on may still be on its way to further items (a
+    // button's release goes on to the items around it): the first click or key that ends the mode
+    // is the next one.
+    QTimer::singleShot(0, this,
+                       [this]
+                       {
+                           if (!g_LenshelpEnabled || g_CurrentManager != this)
+                           {
+                               return;
+                           }
+                           QCoreApplication::instance()->installEventFilter(m_EventFilter);
+                           m_FilterConnection =
+                               connect(m_EventFilter, &TNotMouseMoveEventFilter::notMouseMoveEventHappend, this,
+                                       &TLenshelpManager::disableLenshelp, Qt::UniqueConnection);
+                       });
 }
 
 void TLenshelpManager::disableLenshelp()

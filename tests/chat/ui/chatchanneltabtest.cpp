@@ -1,5 +1,8 @@
 // The chat tab row on a real channel storage: current tab, removal, next and previous, flashing,
-// the start-up rule for new tabs, moving and the scroll buttons.
+// the start-up rule for new tabs, moving and the scroll buttons; and the tab strip's real QML in a
+// shown window, dragged and scrolled with the mouse.
+#include "dialogtestwindow.h"
+
 #include "chat/chatchannel.h"
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatchannelstorage.h"
@@ -7,15 +10,21 @@
 #include "chat/ui/chatchanneltabcontroller.h"
 #include "support/manualtimerservice.h"
 
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
 
 using namespace norva::chat;
 using namespace norva::gamewindow;
+using norva::test::TDialogTestWindow;
 
 class ChatChannelTabTest : public ::testing::Test
 {
@@ -260,6 +269,182 @@ TEST_F(ChatChannelTabTest, ClicksOnATabCarryItsIdentifier)
     m_Tabs.onChannelTabClicked(1, Qt::RightButton, Qt::ShiftModifier);
     m_Tabs.onChannelTabClicked(7, Qt::LeftButton, 0);
     EXPECT_EQ(Clicks, QStringList{QString("1 %1 %2").arg(int(Qt::RightButton)).arg(int(Qt::ShiftModifier))});
+}
+
+// The strip's QML on the tab row of a storage with more channels than its 300 pixels hold.
+class ChatChannelTabStripTest : public ChatChannelTabTest
+{
+protected:
+    ChatChannelTabStripTest()
+    {
+        for (quint16 Id = 10; Id < 20; ++Id)
+        {
+            m_Channels.push_back(open(Id, QStringLiteral("Channel %1").arg(Id)));
+        }
+        m_Tabs.onMakeChannelWithRowIdCurrent(0);
+        QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/ChatChannelTabStrip.qml")));
+        m_pStrip.reset(qobject_cast<QQuickItem*>(Component.create()));
+        EXPECT_NE(m_pStrip, nullptr) << Component.errorString().toStdString();
+        if (m_pStrip)
+        {
+            m_pStrip->setParentItem(m_Window.contentItem());
+            m_pStrip->setSize(QSizeF(300, 20));
+            m_pStrip->setProperty("tabModel", QVariant::fromValue<QObject*>(&m_Tabs));
+        }
+        settle();
+    }
+
+    ~ChatChannelTabStripTest() override
+    {
+        m_pStrip.reset();
+        TDialogTestWindow::settle();
+        EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+    }
+
+    static void settle()
+    {
+        TDialogTestWindow::settle();
+        QTest::qWait(20);
+        TDialogTestWindow::settle();
+    }
+
+    QPoint centreOf(QQuickItem* pItem) const
+    {
+        return pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint();
+    }
+
+    // The shown tab of row Row (the strip's tabs stand in row order).
+    QQuickItem* tab(int Row) const
+    {
+        const auto Tabs = norva::test::findItems(m_pStrip.get(), QStringLiteral("chatTab"));
+        for (QQuickItem* pTab : Tabs)
+        {
+            if (pTab->property("caption").toString() ==
+                m_Tabs.data(m_Tabs.index(Row), TChatChannelTabController::ChannelNameRole).toString())
+            {
+                return pTab;
+            }
+        }
+        return nullptr;
+    }
+
+    void clickOn(QQuickItem* pItem)
+    {
+        ASSERT_NE(pItem, nullptr);
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, centreOf(pItem));
+        settle();
+    }
+
+    norva::test::TDialogTestWindow m_Window;
+    std::vector<std::shared_ptr<TChatChannelIdentifierBase>> m_Channels;
+    std::unique_ptr<QQuickItem> m_pStrip;
+};
+
+TEST_F(ChatChannelTabStripTest, TheButtonsAtTheEndsShowTheHighlightOfTheTabsTheyHide)
+{
+    ASSERT_NE(m_pStrip, nullptr);
+    QQuickItem* pLeft = norva::test::findItem(m_pStrip.get(), QStringLiteral("chatTabsLeftButton"));
+    QQuickItem* pRight = norva::test::findItem(m_pStrip.get(), QStringLiteral("chatTabsRightButton"));
+    ASSERT_NE(pLeft, nullptr);
+    ASSERT_NE(pRight, nullptr);
+    ASSERT_TRUE(pRight->isVisible()) << "twelve tabs do not fit into 300 pixels";
+
+    // An entry in the last channel, hidden at the right end, lights the right button; the left
+    // button hides nothing.
+    addEntry(m_Channels.back());
+    settle();
+    EXPECT_EQ(m_Tabs.getRightButtonHighlight(), static_cast<uint>(TabHighlightNewEntry));
+    EXPECT_EQ(m_Tabs.getLeftButtonHighlight(), static_cast<uint>(TabHighlightNone));
+    const QColor Flashing = pRight->property("color").value<QColor>();
+    EXPECT_NE(Flashing, pLeft->property("color").value<QColor>());
+
+    // Scrolled to the end with the right button, the last tab shows whole: nothing lit is hidden
+    // at the right any more, and the first tabs went out of sight at the left.
+    for (int Click = 0; Click < 20 && m_Tabs.getRightButtonHighlight() != TabHighlightNone; ++Click)
+    {
+        clickOn(pRight);
+    }
+    EXPECT_EQ(m_Tabs.getRightButtonHighlight(), static_cast<uint>(TabHighlightNone));
+    QQuickItem* pLast = tab(m_Tabs.rowCount() - 1);
+    ASSERT_NE(pLast, nullptr);
+    const QRectF LastInStrip = pLast->mapRectToItem(m_pStrip.get(), QRectF(0, 0, pLast->width(), pLast->height()));
+    EXPECT_LE(LastInStrip.right(), m_pStrip->width());
+    // The first channel's tab, now hidden at the left, flashes on the left button and then
+    // stays unread there.
+    addEntry(m_Channels.front());
+    settle();
+    EXPECT_EQ(m_Tabs.getLeftButtonHighlight(), static_cast<uint>(TabHighlightNewEntry));
+    m_pTimers->advance(1000);
+    settle();
+    EXPECT_EQ(m_Tabs.getLeftButtonHighlight(), static_cast<uint>(TabHighlightUnread));
+    EXPECT_NE(pLeft->property("color").value<QColor>(), pRight->property("color").value<QColor>());
+
+    // Scrolling back to the start brings the tab into sight and changes no current tab.
+    QSignalSpy Current(&m_Tabs, &TChatChannelTabController::currentRowIdChanged);
+    for (int Click = 0; Click < 20 && m_Tabs.getLeftButtonHighlight() != TabHighlightNone; ++Click)
+    {
+        clickOn(pLeft);
+    }
+    EXPECT_EQ(m_Tabs.getLeftButtonHighlight(), static_cast<uint>(TabHighlightNone));
+    EXPECT_EQ(Current.count(), 0);
+}
+
+TEST_F(ChatChannelTabStripTest, AChannelOpenedAtTheEndIsScrolledIntoSightAsItBecomesCurrent)
+{
+    ASSERT_NE(m_pStrip, nullptr);
+    open(30, QStringLiteral("Latest"));
+    settle();
+    const int Row = m_Tabs.rowCount() - 1;
+    ASSERT_EQ(m_Tabs.getCurrentRowId(), Row);
+    QQuickItem* pLatest = tab(Row);
+    ASSERT_NE(pLatest, nullptr);
+    QQuickItem* pView = norva::test::findItem(m_pStrip.get(), QStringLiteral("chatTabsView"));
+    ASSERT_NE(pView, nullptr);
+    const QRectF InView = pLatest->mapRectToItem(pView, QRectF(0, 0, pLatest->width(), pLatest->height()));
+    EXPECT_GE(InView.left(), 0.0);
+    EXPECT_LE(InView.right(), pView->width());
+    EXPECT_EQ(m_Tabs.getRightButtonHighlight(), static_cast<uint>(TabHighlightNone));
+}
+
+TEST_F(ChatChannelTabStripTest, ATabDraggedAlongTheRowMovesThereAndBecomesCurrent)
+{
+    ASSERT_NE(m_pStrip, nullptr);
+    const QStringList Before = names();
+    int Clicks = 0;
+    QObject::connect(&m_Tabs, &TChatChannelTabController::chatChannelTabClicked, [&Clicks] { ++Clicks; });
+    QQuickItem* pFirst = tab(0);
+    QQuickItem* pThird = tab(2);
+    ASSERT_NE(pFirst, nullptr);
+    ASSERT_NE(pThird, nullptr);
+
+    // The first tab is pressed, dragged past the second to the right half of the third, and let go.
+    const QPoint From = centreOf(pFirst);
+    const QPoint To = pThird->mapToScene(QPointF(pThird->width() - 3, pThird->height() / 2)).toPoint();
+    QTest::mousePress(m_Window.window(), Qt::LeftButton, Qt::NoModifier, From);
+    for (int Step = 1; Step <= 10; ++Step)
+    {
+        QTest::mouseMove(m_Window.window(), From + (To - From) * Step / 10);
+        settle();
+    }
+    QTest::mouseRelease(m_Window.window(), Qt::LeftButton, Qt::NoModifier, To);
+    settle();
+
+    QStringList Expected = Before;
+    Expected.move(0, 2);
+    EXPECT_EQ(names(), Expected);
+    EXPECT_EQ(m_Tabs.getCurrentRowId(), 2);
+    // A drag is no click: the tab's menu was not asked for.
+    EXPECT_EQ(Clicks, 0);
+
+    // A plain click on another tab still makes it current, and moves nothing; a right click asks
+    // for the tab's menu.
+    clickOn(tab(1));
+    EXPECT_EQ(m_Tabs.getCurrentRowId(), 1);
+    EXPECT_EQ(names(), Expected);
+    QTest::mouseClick(m_Window.window(), Qt::RightButton, Qt::NoModifier, centreOf(tab(1)));
+    settle();
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_EQ(m_Tabs.getCurrentRowId(), 1);
 }
 
 } // namespace

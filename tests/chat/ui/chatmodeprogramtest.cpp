@@ -1,8 +1,9 @@
 // The chat mode decides where the real program's keyboard goes once the character stands in the
 // world, on every way in: with the chat on, what the player types goes into the chat line and
 // Return sends it; with the chat off, the keys play (W A S D walk) and Return opens the chat line
-// for one message. The keys go through the X server into the program's window; the local world's
-// game server reports what reached it.
+// for one message; in the chat line Up and Down leaf through the lines sent before. The keys go
+// through the X server into the program's window; the local world's game server reports what
+// reached it.
 #include "config/chatoptions.h"
 #include "config/clientoptions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -110,6 +111,28 @@ TEST_F(ChatModeInTheProgram, WithTheChatOnTypingGoesIntoTheChatLineOnEveryWayIn)
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     // The letters typed went into the lines, not to the feet.
     EXPECT_TRUE(steps().isEmpty()) << steps().join(QLatin1Char(' ')).toStdString();
+
+    // Up and Down leaf through the sent lines (and walk, as the arrows do in both modes) without
+    // losing the line being typed: Down with no sent line shown keeps it, and Down past the newest
+    // sent line brings it back.
+    ASSERT_TRUE(Window.type(QStringLiteral("hal")));
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Down")}));
+    ASSERT_TRUE(Window.type(QStringLiteral("lo")));
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    EXPECT_TRUE(waitForSaid(QStringLiteral("hallo")))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(Window.type(QStringLiteral("ab")));
+    ASSERT_TRUE(
+        Window.pressKeys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Down")}));
+    ASSERT_TRUE(Window.type(QStringLiteral("c")));
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    EXPECT_TRUE(waitForSaid(QStringLiteral("abc")))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    // Up recalls the newest sent line, which Return sends again.
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Up"), QStringLiteral("Return")}));
+    EXPECT_TRUE(waitFor([&] { return World.worldOutput().count(QStringLiteral("client says \"abc\"")) == 2; },
+                        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
 }
 
 TEST_F(ChatModeInTheProgram, WithTheChatOffTheKeysWalkAndReturnOpensTheChatLineForOneMessage)

@@ -7,11 +7,15 @@
 #include "config/clientoptionsuploader.h"
 #include "contracts/dialogs/dialogstackcontroller.h"
 #include "logging/fpsdropslogger.h"
+#include "support/clientprocess.h"
 #include "support/httpserver/httptestserver.h"
 #include "systemsurvey/fpscounter.h"
 #include "systemsurvey/fpshistory.h"
 
 #include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QWindow>
 
 #include <atomic>
 
@@ -165,6 +169,83 @@ TEST_F(FrameStep, LimitSkipsStepsUntilTheNextGridPoint)
     setMicroseconds(1000000 + 16666 + 15000);
     EXPECT_TRUE(stepProceeds());
     EXPECT_EQ(m_pClient->getFramePacer().getLastFrameStart(), 1000000 + 16666);
+}
+
+// Tells which of a window's frame requests get past the client's gate, that is, which frames the
+// window would draw: it sees the requests after the gate and keeps them from the window.
+class TDrawnFrames : public QObject
+{
+public:
+    explicit TDrawnFrames(QWindow& Window)
+        : m_Window(Window)
+    {
+        Window.installEventFilter(this);
+    }
+    // Sends the window a frame request, as Qt does when something asked for a frame; true when it
+    // got through.
+    bool request()
+    {
+        const int Before = m_Passed;
+        QEvent Request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&m_Window, &Request);
+        return m_Passed > Before;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() != QEvent::UpdateRequest)
+        {
+            return false;
+        }
+        ++m_Passed;
+        return true;
+    }
+
+private:
+    QWindow& m_Window;
+    int m_Passed = 0;
+};
+
+TEST_F(FrameStep, UnderTheLimitTheWindowDrawsOnlyTheFramesTheStepsPrepared)
+{
+    m_Parts.pOptions->setBoolOption(norva::config::EClientOption::frameRateLimitEnabled, true);
+    m_Parts.pOptions->setIntOption(norva::config::EClientOption::frameRateLimit, 60);
+    QWindow Window;
+    // Seen after the gate: a filter installed later sees an event first.
+    TDrawnFrames Drawn(Window);
+    m_pClient->gateFrameRequests(&Window);
+
+    // A request before any step anchors the limit's grid and arms the limiter's timer for the step
+    // at its next point; nothing is drawn meanwhile.
+    setMicroseconds(1000000);
+    EXPECT_FALSE(Drawn.request());
+    EXPECT_TRUE(m_pClient->getFrameLimiterTimer().isActive());
+    EXPECT_EQ(m_pClient->getFrameLimiterTimer().interval(), 15);
+
+    // The limiter's timer runs that step, which prepares a frame; the window draws it, once.
+    setMicroseconds(1000000 + 16666);
+    norva::client::TProcessWideValues::highlightPulse = -1.0f;
+    ASSERT_TRUE(norva::test::waitWithEvents([] { return norva::client::TProcessWideValues::highlightPulse.load() >= 0.0f; }));
+    EXPECT_TRUE(Drawn.request());
+    EXPECT_FALSE(Drawn.request()) << "what animations and items ask for waits for the next step";
+
+    // A step skipped within the window's frame prepares nothing to draw.
+    setMicroseconds(1000000 + 16666 + 5000);
+    EXPECT_FALSE(stepProceeds());
+    EXPECT_FALSE(Drawn.request());
+
+    // A step that goes on within the window's frame (under 2 ms before the grid point, slept)
+    // has its frame drawn next.
+    setMicroseconds(1000000 + 2 * 16666 - 1000);
+    EXPECT_TRUE(stepProceeds());
+    EXPECT_TRUE(Drawn.request());
+    EXPECT_FALSE(Drawn.request());
+
+    // Without the limit the window draws whatever is asked for.
+    m_Parts.pOptions->setBoolOption(norva::config::EClientOption::frameRateLimitEnabled, false);
+    EXPECT_TRUE(Drawn.request());
+    EXPECT_TRUE(Drawn.request());
 }
 
 TEST_F(FrameStep, FrameRateTrackingIsFedByTheStepWhileItIsOn)

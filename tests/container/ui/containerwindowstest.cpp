@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -156,6 +158,38 @@ TEST_F(ContainerWindowsTest, AWindowMirrorsItsPageAndAnnouncesAllChangesOfATurnO
                                                                m_Services.pInstanceFactory->createObject(107, {}, {}));
     TDialogTestWindow::settle();
     EXPECT_EQ(Properties.count(), 1);
+}
+
+// The tutorial marks a slot of the shown page: that slot's frame lights up, as the inventory's do.
+TEST_F(ContainerWindowsTest, ATutorialMarkerFramesItsSlotOfTheShownPage)
+{
+    open(2, 10, 4);
+    const auto pWindow = m_Controller.getContainerController(2);
+    ASSERT_TRUE(pWindow);
+    auto markedSlots = [&pWindow]() {
+        std::vector<int> Marked;
+        for (int Slot = 0; Slot < 4; ++Slot)
+        {
+            const QQuickItem* pMarker = norva::test::findItem(
+                pWindow->getWidgetItem(), QStringLiteral("containerSlotTutorialMarker_%1").arg(Slot));
+            EXPECT_NE(pMarker, nullptr) << Slot;
+            if (pMarker && pMarker->isVisible())
+            {
+                Marked.push_back(Slot);
+            }
+        }
+        return Marked;
+    };
+    TDialogTestWindow::settle();
+    EXPECT_EQ(markedSlots(), std::vector<int>());
+    // Object 6 is the third slot of the page that starts at object 4; object 1 lies on another page.
+    m_pSession->getContainerStorage()->setContainerSlotTutorialMarker(7, 2, 6);
+    m_pSession->getContainerStorage()->setContainerSlotTutorialMarker(8, 2, 1);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(markedSlots(), std::vector<int>{2});
+    m_pSession->getContainerStorage()->removeAllTutorialMarkers();
+    TDialogTestWindow::settle();
+    EXPECT_EQ(markedSlots(), std::vector<int>());
 }
 
 // While the player chooses a target, the target selection hands a release to the target item under

@@ -6,6 +6,7 @@
 #include "dialogtestwindow.h"
 #include "gamewindow/sidebartestsupport.h"
 #include "support/englishtexts.h"
+#include "support/legibility.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "config/sidebaroptions.h"
@@ -24,6 +25,8 @@
 #include "input/actions/gameactionstashdialogs.h"
 #include "input/actions/gameactiontype.h"
 #include "input/eventfiltermanager.h"
+#include "input/keyboardstatusstorage.h"
+#include "input/keyeventhandler.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
@@ -129,8 +132,11 @@ protected:
     TDepotTestSession m_Depot;
     TDialogTestWindow m_Window;
     QQuickItem m_GameWindowItem;
-    std::shared_ptr<norva::input::TEventFilterManager> m_pFilters =
-        std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr);
+    // The walking keys' record, fed by the key event handler while the manager has it installed.
+    std::shared_ptr<norva::input::TKeyboardStatusStorage> m_pKeys =
+        std::make_shared<norva::input::TKeyboardStatusStorage>();
+    std::shared_ptr<norva::input::TEventFilterManager> m_pFilters = std::make_shared<norva::input::TEventFilterManager>(
+        nullptr, std::make_shared<norva::input::TKeyEventHandler>(m_pKeys), nullptr);
     std::unique_ptr<TDepotSearchWidgetController> m_pWidget;
     std::vector<std::shared_ptr<norva::input::IGameAction>> m_Published;
 };
@@ -214,6 +220,45 @@ TEST_F(DepotSearchTest, TheSearchListWaitsForACategoryOrANameAndTheSelectorsFoll
     EXPECT_EQ(m_pWidget->getIndexOfSelectedClassification(), 0);
     EXPECT_EQ(m_pWidget->getIndexOfSelectedTier(), 0);
     EXPECT_EQ(searchTypes(), (std::set<int>{ManaPotion, LowerHealthPotion, UpperHealthPotion}));
+}
+
+// The empty search list says what it waits for, and once a category or a name was given, that
+// nothing matches.
+TEST_F(DepotSearchTest, TheEmptySearchListSaysWhatItWaitsForOrThatNothingMatches)
+{
+    QQuickItem* pRoot = m_pWidget->getWidgetItem();
+    ASSERT_TRUE(pRoot);
+    pRoot->setParentItem(m_Window.contentItem());
+    pRoot->setVisible(true);
+    QQuickItem* pList = norva::test::findItem(pRoot, QStringLiteral("searchList"));
+    QQuickItem* pEmpty = norva::test::findItem(pRoot, QStringLiteral("searchListEmpty"));
+    QQuickItem* pCategories = norva::test::findItem(pRoot, QStringLiteral("categorySelector"));
+    ASSERT_TRUE(pList && pEmpty && pCategories);
+    const auto layOut = [&]
+    {
+        TDialogTestWindow::settle();
+        QMetaObject::invokeMethod(pList, "forceLayout");
+    };
+    layOut();
+    EXPECT_TRUE(pEmpty->isVisible());
+    EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("depot_search_choose_category_or_name"));
+
+    // The player picks a category whose kinds the list then shows.
+    const QList<QObject*> Categories = m_pWidget->getCategories();
+    const auto Potions = std::find_if(Categories.begin(), Categories.end(), [](QObject* pCategory)
+                                      { return pCategory->property("categoryIdentifier").toInt() ==
+                                               shpb::ITEM_CATEGORY_POTIONS; });
+    ASSERT_NE(Potions, Categories.end());
+    QMetaObject::invokeMethod(pCategories, "activated", Q_ARG(int, int(Potions - Categories.begin())));
+    layOut();
+    ASSERT_GT(searchRows(), 0);
+    EXPECT_FALSE(pEmpty->isVisible());
+
+    m_pWidget->requestNameSelect(QStringLiteral("no such thing"), false, false, false, false, false);
+    layOut();
+    ASSERT_EQ(searchRows(), 0);
+    EXPECT_TRUE(pEmpty->isVisible());
+    EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("depot_search_nothing_found"));
 }
 
 TEST_F(DepotSearchTest, TheLockerOnlyChoiceIsAnnouncedAndStoredWhicheverFilterCarriesIt)
@@ -390,7 +435,7 @@ TEST_F(DepotSearchTest, TheDetailViewsButtonsTellTheCountsAndSearchAgain)
         SCOPED_TRACE(Count.text);
         QQuickItem* pText = norva::test::findItem(pRoot, QString::fromLatin1(Count.text));
         ASSERT_NE(pText, nullptr);
-        EXPECT_EQ(pText->property("text").toString().toStdString(), Count.shown.toStdString());
+        EXPECT_EQ(norva::test::shownRendering(pText).toStdString(), Count.shown.toStdString());
     }
 
     QQuickItem* pSearch = norva::test::findItem(pRoot, QStringLiteral("searchButton"));
@@ -447,6 +492,57 @@ TEST_F(DepotSearchTest, LevelUpAsksAgainAndReturnsToTheSearchAndClosingTellsTheS
     ASSERT_EQ(m_Published.size(), 2u);
     EXPECT_EQ(m_Published[1]->getType(), ActionType::DepotSearchClosed);
     EXPECT_TRUE(m_Depot.pSession->getDepotSearchObjectCountStorage()->getObjectCounts().empty());
+}
+
+// While the search field has the keyboard the keys type into it and nobody walks: the widget gives
+// the keyboard up with a click beside it (the keys play again) and takes it back with a click into
+// the field.
+TEST_F(DepotSearchTest, AClickIntoTheSearchFieldTakesTheKeyboardFromTheWalkingKeysAgain)
+{
+    m_pKeys->setTrackedKeys({{Qt::Key_C, false}});
+    m_pFilters->setKeyEventHandlingEnabled(true);
+    QSignalSpy Walking(m_pKeys.get(), &norva::input::TKeyboardStatusStorage::changed);
+    // The widget stands in the window as a sidebar holds it.
+    QQuickItem* pWidgetItem = m_pWidget->getWidgetItem();
+    ASSERT_NE(pWidgetItem, nullptr);
+    pWidgetItem->setParentItem(m_Window.contentItem());
+    TDialogTestWindow::settle();
+    QQuickItem* pField = norva::test::findItem(pWidgetItem, QStringLiteral("searchField"));
+    ASSERT_NE(pField, nullptr);
+    const QPoint IntoTheField = pField->mapToScene(QPointF(10, pField->height() / 2)).toPoint();
+    const QRectF Widget = pWidgetItem->mapRectToScene(QRectF(0, 0, pWidgetItem->width(), pWidgetItem->height()));
+    const QPoint Beside(static_cast<int>(Widget.right()) + 40, static_cast<int>(Widget.top()) + 20);
+    ASSERT_LT(Beside.x(), m_Window.window()->width());
+    const auto typeC = [this]
+    {
+        QTest::keyClick(m_Window.window(), Qt::Key_C);
+        TDialogTestWindow::settle();
+    };
+
+    QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, IntoTheField);
+    TDialogTestWindow::settle();
+    ASSERT_TRUE(pField->hasActiveFocus());
+    ASSERT_TRUE(m_pFilters->hasDialogFocus());
+    typeC();
+    EXPECT_EQ(pField->property("text").toString(), QStringLiteral("c"));
+    EXPECT_EQ(Walking.count(), 0);
+
+    QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Beside);
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(m_pWidget->hasFocus());
+    EXPECT_FALSE(m_pFilters->hasDialogFocus());
+    typeC();
+    EXPECT_GT(Walking.count(), 0) << "the keys play beside the widget";
+    EXPECT_EQ(pField->property("text").toString(), QStringLiteral("c"));
+
+    Walking.clear();
+    QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, IntoTheField);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(m_pWidget->hasFocus());
+    EXPECT_TRUE(m_pFilters->hasDialogFocus());
+    typeC();
+    EXPECT_EQ(pField->property("text").toString(), QStringLiteral("cc"));
+    EXPECT_EQ(Walking.count(), 0) << "a key typed into the field walked";
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "protobuf/protocol/gameserver_container.pb.h"
 #include "shared/imageproviders.h"
 
+#include "support/legibility.h"
+
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -119,8 +121,8 @@ TEST_F(StashDialogTest, TheServersStashOpensTheDialogWithItsEntriesInNameOrderAn
     EXPECT_EQ(m_Controller.getCategoryFilterModel(), Expected);
 }
 
-// An entry's count is written once, with group separators, whatever other renderings the search
-// field matches against.
+// An entry's count is written once, in the first of its renderings that fits the slot: the
+// plain number where the one with group separators is too wide.
 TEST_F(StashDialogTest, EachEntryShowsItsCountOnce)
 {
     receiveStash({{ManaPotion, 1500}, {FireRune, 2}}, 12);
@@ -128,10 +130,10 @@ TEST_F(StashDialogTest, EachEntryShowsItsCountOnce)
     QStringList Shown;
     for (QQuickItem* pCount : norva::test::findItems(m_Controller.getDialogItem(), QStringLiteral("entryCount")))
     {
-        Shown << pCount->property("text").toString();
+        Shown << norva::test::shownRendering(pCount);
     }
     Shown.sort();
-    EXPECT_EQ(Shown.join(QLatin1Char('/')).toStdString(), "1,500/2");
+    EXPECT_EQ(Shown.join(QLatin1Char('/')).toStdString(), "1500/2");
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 

@@ -4,7 +4,9 @@
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 
+#include "contracts/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "cyclopedia/cyclopediaprotocolmessagehandler.h"
+#include "cyclopedia/itempricestorage.h"
 #include "cyclopedia/monsterbonuseffectstorage.h"
 #include "cyclopedia/ui/cyclopediadialogclientmodule.h"
 #include "cyclopedia/ui/cyclopediadialogcontroller.h"
@@ -15,7 +17,9 @@
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
+#include "shared/imageproviders.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -499,6 +503,8 @@ TEST(CyclopediaDialogItemInfoPageTest, TheItemPageShowsTheTabsCategoriesAndSelec
     norva::test::TDialogTestWindow Window;
     // The page's check boxes show tooltips.
     norva::qmlcomponents::registerQmlLibraryQmlTypes();
+    norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+    ::shared::registerImageProviders(Window.engine());
     cy::TCyclopediaDialogClientModule().registerQmlTypes();
     QQuickItem Placeholder;
     Placeholder.setParentItem(Window.contentItem());
@@ -509,6 +515,11 @@ TEST(CyclopediaDialogItemInfoPageTest, TheItemPageShowsTheTabsCategoriesAndSelec
     auto* pItems = pItemTab.get();
     Tabs.pItemInfo = std::move(pItemTab);
     Tabs.selectAppearanceType = [pItems](quint16 Id) { pItems->selectAppearanceType(Id); };
+    // A market price of 5,000 puts the shown type in the second loot value frame once the options colour loot.
+    Services.pClientOptions->setColorizeLootStyle(1);
+    pSession->getItemPriceStorage()->setMarketPriceKey(QStringLiteral("test market"));
+    pSession->getItemPriceStorage()->setMarketPrices({{3264, 5000}});
+    pSession->getItemPriceStorage()->setPrimaryLootValueSource(3264, cy::TItemPriceStorage::LootValueSourceMarket);
     {
         TCyclopediaDialogController Dialog(Window.engine(), &Placeholder, std::move(Tabs));
         Dialog.connectToGameSession(pSession);
@@ -523,6 +534,59 @@ TEST(CyclopediaDialogItemInfoPageTest, TheItemPageShowsTheTabsCategoriesAndSelec
         ASSERT_NE(pCategories, nullptr);
         EXPECT_EQ(pCategories->property("count").toInt(), pItems->getCategories().size());
         EXPECT_GT(pItems->getCategories().size(), 0);
+
+        // The selected object is drawn in its loot value's frame.
+        QQuickItem* pFrame = norva::test::findItem(pPage, QStringLiteral("itemInfoLootValueFrame"));
+        ASSERT_NE(pFrame, nullptr);
+        EXPECT_TRUE(pFrame->isVisible());
+        EXPECT_EQ(pFrame->property("status").toInt(), 1) << "the frame did not load";
+        EXPECT_EQ(pFrame->property("source").toUrl().toString(), QStringLiteral("image://containerslot-glowingborders/1"));
+
+        // The weapon filters apply to weapon categories and to a name search only.
+        auto categoryRow = [pItems](bool HandWeapons) {
+            const auto Categories = pItems->getCategories();
+            for (int Row = 0; Row < Categories.size(); ++Row)
+            {
+                bool IsHandWeapon = false;
+                QMetaObject::invokeMethod(Categories[Row], "isHandWeaponCategory", Q_RETURN_ARG(bool, IsHandWeapon));
+                if (IsHandWeapon == HandWeapons)
+                {
+                    return Row;
+                }
+            }
+            return -1;
+        };
+        QQuickItem* pOneHand = norva::test::findItem(pPage, QStringLiteral("itemInfoOneHandFilter"));
+        QQuickItem* pTwoHand = norva::test::findItem(pPage, QStringLiteral("itemInfoTwoHandFilter"));
+        ASSERT_NE(pOneHand, nullptr);
+        ASSERT_NE(pTwoHand, nullptr);
+        for (const bool HandWeapons : {false, true})
+        {
+            const int Row = categoryRow(HandWeapons);
+            ASSERT_GE(Row, 0) << HandWeapons;
+            QMetaObject::invokeMethod(pPage, "selectCategory", Q_ARG(QVariant, Row));
+            norva::test::TDialogTestWindow::settle();
+            EXPECT_EQ(pOneHand->isEnabled(), HandWeapons);
+            EXPECT_EQ(pTwoHand->isEnabled(), HandWeapons);
+        }
+
+        // A name search offers the classification selector; a choice there narrows the list.
+        QQuickItem* pClassification = norva::test::findItem(pPage, QStringLiteral("itemInfoClassificationSelector"));
+        ASSERT_NE(pClassification, nullptr);
+        QMetaObject::invokeMethod(pPage, "searchByName", Q_ARG(QVariant, QStringLiteral("sword")));
+        norva::test::TDialogTestWindow::settle();
+        EXPECT_TRUE(pOneHand->isEnabled());
+        EXPECT_TRUE(pClassification->isEnabled());
+        EXPECT_EQ(pClassification->property("model").toStringList(), pItems->getAvailableClassifications());
+        EXPECT_EQ(pClassification->property("currentIndex").toInt(), 0);
+        QMetaObject::invokeMethod(pClassification, "activated", Q_ARG(int, 1));
+        norva::test::TDialogTestWindow::settle();
+        EXPECT_EQ(pItems->getIndexOfSelectedClassification(), 1);
+        const auto* pProxy = qobject_cast<const norva::contracts::TAppearanceTypeListModelSortFilterProxy*>(
+            pItems->getAppearanceTypeListModel().value<QObject*>());
+        ASSERT_NE(pProxy, nullptr);
+        EXPECT_EQ(pProxy->getFilterOptions().ClassificationMode,
+                  norva::contracts::TAppearanceTypeFilterOptions::CLASSIFICATION_ONLY_UNCLASSIFIED);
         Dialog.requestClose();
         norva::test::TDialogTestWindow::settle();
     }

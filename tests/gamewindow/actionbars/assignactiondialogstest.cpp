@@ -263,6 +263,17 @@ TEST_F(AssignSpellActionTest, SpellListShowsTheListedSpellsAndAClickSelectsTheRo
     TDialogTestWindow::settle();
     EXPECT_EQ(Dialog.getSelectedSpell(), spellOfRow(1));
     EXPECT_EQ(pList->property("currentIndex").toInt(), 1);
+    // Under the list the dialog names the selected spell over its words.
+    const norva::game::TSpellInfo& Selected =
+        norva::game::getSpellTable().at(static_cast<norva::game::ESpell>(spellOfRow(1)));
+    for (const auto& [Name, Shown] : {std::pair<const char*, QString>{"spellNameText", Selected.name},
+                                      std::pair<const char*, QString>{"formulaText", Selected.formula}})
+    {
+        const QQuickItem* pText = norva::test::findItem(Dialog.getDialogItem(), QString::fromLatin1(Name));
+        ASSERT_NE(pText, nullptr) << Name;
+        EXPECT_TRUE(pText->isVisible()) << Name;
+        EXPECT_EQ(pText->property("text").toString(), Shown) << Name;
+    }
 }
 
 TEST_F(AssignActionDialogsTest, WithoutKnownSpellsOkOnlyCloses)

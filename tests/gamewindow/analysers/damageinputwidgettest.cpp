@@ -246,6 +246,57 @@ TEST_F(DamageInputWidgetTest, TheGraphHasSixtyPointsSpacedByTheChosenWindow)
     EXPECT_GT(pWidget->getDamageTakenGraphMaxY(), 1.0);
 }
 
+// The graph's axes in the widget's real size, for the recent window (X from -4 to -1/15 minutes)
+// and the session (-60 to -1): every label reads differently from the others, lies within its
+// axis, and stands clear of its neighbour by a label's height (Y) or a few letters' width (X).
+TEST_F(DamageInputWidgetTest, TheGraphsAxisLabelsReadApartInBothWindows)
+{
+    takeHits();
+    const auto pWidget = openWidget();
+    QQuickItem* pItem = pWidget->getWidgetItem();
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(m_Menu.window.contentItem());
+    pItem->setVisible(true);
+    pItem->setHeight(500);
+    QQuickItem* pGraph = norva::test::findItem(pItem, QStringLiteral("damageGraph"));
+    ASSERT_NE(pGraph, nullptr);
+
+    const auto checkAxis = [pGraph](const char* Labels, const char* Minimum, const char* Maximum, double Length,
+                                    double LeastGap, bool Session)
+    {
+        const QVariantList List = pGraph->property(Labels).toList();
+        ASSERT_GE(List.size(), 2) << Labels << " session " << Session << " over " << Length << " from "
+                                  << pGraph->property(Minimum).toDouble() << " to "
+                                  << pGraph->property(Maximum).toDouble();
+        QStringList Texts;
+        double Previous = -1e9;
+        for (const QVariant& Label : List)
+        {
+            const QVariantMap Entry = Label.toMap();
+            const QString Text = Entry.value(QStringLiteral("text")).toString();
+            const double Value = Text.toDouble();
+            const double Position = Entry.value(QStringLiteral("position")).toDouble();
+            EXPECT_FALSE(Texts.contains(Text)) << Labels << " repeats " << Text.toStdString();
+            Texts << Text;
+            EXPECT_GE(Value, pGraph->property(Minimum).toDouble() - 1e-6) << Text.toStdString();
+            EXPECT_LE(Value, pGraph->property(Maximum).toDouble() + 1e-6) << Text.toStdString();
+            EXPECT_GE(Position, 0.0) << Text.toStdString();
+            EXPECT_LE(Position, Length) << Text.toStdString();
+            EXPECT_GE(Position - Previous, LeastGap) << Labels << " " << Texts.join(' ').toStdString();
+            Previous = Position;
+        }
+    };
+    for (const bool Session : {false, true})
+    {
+        m_pStorage->setShowSessionValues(Session);
+        m_pStorage->prepareNextFrame(DamageNow + 31000);
+        norva::test::TDialogTestWindow::settle();
+        const double Margin = 30;
+        checkAxis("xAxisLabels", "xMin", "xMax", pGraph->width() - 2 * Margin, 30, Session);
+        checkAxis("yAxisLabels", "yMin", "yMax", pGraph->height() - 2 * Margin, 12, Session);
+    }
+}
+
 TEST_F(DamageInputWidgetTest, TheMenuSwitchesTheDisplayFlags)
 {
     const auto pWidget = openWidget();

@@ -82,6 +82,12 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
         norva::test::bindKeyInEveryPreset(Hotkeys, AttackKey, QStringLiteral("AttackNextTarget"));
         norva::test::bindKeyInEveryPreset(Hotkeys, SessionKey, QStringLiteral("ToggleHuntingSessionAnalyserWidget"));
         Options.setHotkeyOptions(Hotkeys);
+        // A window whose map leaves no room for a further sidebar column: the analysers open in the
+        // one column, below the widgets there, whose foot is the window's.
+        norva::config::TClientWindowOptions Placement = Options.getClientWindowOptions();
+        Placement.geometry = QRect(0, 0, 1000, 800);
+        Placement.isMaximized = false;
+        Options.setClientWindowOptions(Placement);
         Options.save();
     }
 
@@ -198,21 +204,22 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
     EXPECT_GT(norva::test::shareChanged(Looted, WithSession,
                                         QRect(Sidebars.left(), WithSession.height() - 60, Sidebars.width(), 60)),
               0.05);
-    const QPoint Pointer(WithSession.width() - 8, WithSession.height() - 30);
+    // On its lowest row, below its caption.
+    const QPoint Pointer(WithSession.width() - 16, WithSession.height() - 12);
     ASSERT_TRUE(Window.click(Pointer, 3));
     const int MenuTop =
         Pointer.y() + SessionMenuHeight > WithSession.height() - 1 ? Pointer.y() - SessionMenuHeight : Pointer.y();
     const QRect MenuArea(Pointer.x() - 40, MenuTop, 40, SessionMenuHeight);
     QImage WithMenu;
-    ASSERT_TRUE(waitFor(
+    const bool MenuShown = waitFor(
         [&]
         {
             WithMenu = Window.screenshot();
             return !WithMenu.isNull() && norva::test::shareChanged(WithSession, WithMenu, MenuArea) > 0.3;
         },
-        ScreenTimeoutMilliseconds))
-        << "no context menu";
+        ScreenTimeoutMilliseconds);
     norva::test::saveScreenshotWhenAsked(WithMenu, QStringLiteral("hunting-session-menu.png"));
+    ASSERT_TRUE(MenuShown) << "no context menu";
     const QString LogFolder = Installation.path(QStringLiteral("log"));
     ASSERT_TRUE(savedTexts(LogFolder).isEmpty());
     ASSERT_TRUE(Window.click(QPoint(Pointer.x() - 12, MenuTop + SaveAsTextRowCentre)));

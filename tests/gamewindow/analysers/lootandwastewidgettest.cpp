@@ -24,6 +24,7 @@
 #include "shared/imageproviders.h"
 #include "support/clientprocess.h"
 #include "support/graphicsresource.h"
+#include "support/legibility.h"
 #include "support/tempinstallation.h"
 
 #include <QSignalSpy>
@@ -272,6 +273,56 @@ TEST_F(LootAndWasteWidgetTest, TheLootWidgetShowsTheLootedObjectsAndFiguresOnIts
         EXPECT_EQ(pLenshelp->property("content").toString(), qtTrId(qPrintable(Prefix + "lenshelp")));
         EXPECT_NE(pLenshelp->property("content").toString(), Prefix + "lenshelp") << "the text has an English text";
     }
+}
+
+// A total too long for a narrow column shows in the first of its renderings that fits (the
+// thousands as "k"), never as a number cut short.
+TEST_F(LootAndWasteWidgetTest, ALongTotalShowsItsFirstRenderingThatFitsANarrowWidget)
+{
+    ASSERT_TRUE(m_pStorage);
+    const auto pLoot = openWidget(TLootAndWasteWidgetController::LootMode);
+    QQuickItem* pItem = pLoot->getWidgetItem();
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(m_Menu.window.contentItem());
+    pItem->setVisible(true);
+    pItem->setWidth(90);
+    pItem->setHeight(300);
+    for (int Loot = 0; Loot < 2000; ++Loot)
+    {
+        m_pStorage->addLootedItem(record(norva::test::LootSword, 255));
+    }
+    const QString Full = firstRendering(pLoot->getGainWasteValueString());
+    norva::test::TDialogTestWindow::settle();
+
+    QQuickItem* pRow = norva::test::findItem(pItem, QStringLiteral("totalValueRow"));
+    ASSERT_NE(pRow, nullptr);
+    QQuickItem* pValue = nullptr;
+    for (QQuickItem* pChild : pRow->childItems())
+    {
+        if (pChild->property("text").toString().startsWith(Full.left(2)))
+        {
+            pValue = pChild;
+        }
+    }
+    ASSERT_NE(pValue, nullptr);
+    ASSERT_GT(pValue->property("implicitWidth").toReal(), pValue->width()) << Full.toStdString() << " fits whole";
+    EXPECT_FALSE(norva::test::isTextCut(pValue)) << pValue->property("text").toString().toStdString();
+
+    // The count in the object's slot likewise.
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pLoot->getModel().rowCount() == 1; }));
+    norva::test::TDialogTestWindow::settle();
+    const auto Slots = norva::test::findItems(pItem, QStringLiteral("objectSlot"));
+    ASSERT_EQ(Slots.size(), 1);
+    int Counts = 0;
+    for (QQuickItem* pChild : Slots.front()->childItems())
+    {
+        if (pChild->inherits("QQuickText"))
+        {
+            ++Counts;
+            EXPECT_FALSE(norva::test::isTextCut(pChild)) << pChild->property("text").toString().toStdString();
+        }
+    }
+    EXPECT_EQ(Counts, 1);
 }
 
 TEST_F(LootAndWasteWidgetTest, EachModeShowsItsOwnCaptionIconAndTheGoldCoin)

@@ -17,6 +17,7 @@
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "shared/imageproviders.h"
+#include "support/legibility.h"
 #include "support/tempinstallation.h"
 
 #include <QSignalSpy>
@@ -359,6 +360,22 @@ TEST_F(PartyHuntWidgetTest, TheQmlShowsTheTotalsAndOneBlockPerMemberWithTheLeade
         }
     }
     EXPECT_EQ(Bold, 1);
+
+    // In a column's width the caption, without a picture before it, shows whole beside its buttons.
+    QQuickItem* pItem = m_pWidget->getWidgetItem();
+    pItem->setWidth(176);
+    QCoreApplication::processEvents();
+    QQuickItem* pCaption = nullptr;
+    for (QQuickItem* pText : pItem->findChildren<QQuickItem*>())
+    {
+        if (pText->inherits("QQuickText") && pText->property("text").toString() == qtTrId("partyhunt_caption") &&
+            pText->objectName().isEmpty() && pCaption == nullptr)
+        {
+            pCaption = pText;
+        }
+    }
+    ASSERT_NE(pCaption, nullptr);
+    EXPECT_FALSE(norva::test::isTextCut(pCaption)) << pCaption->width() << " px";
 }
 
 } // namespace

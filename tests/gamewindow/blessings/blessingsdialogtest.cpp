@@ -11,6 +11,7 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/blessings/blessingsdialogcontroller.h"
 #include "input/actions/gameactionopenstore.h"
+#include "shared/imageproviders.h"
 #include "store/storeopenparameters.h"
 #include "support/englishtexts.h"
 #include "support/tempinstallation.h"
@@ -34,6 +35,7 @@ class BlessingsDialog : public testing::Test
 protected:
     BlessingsDialog()
     {
+        ::shared::registerImageProviders(m_Window.engine());
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         m_Controller.connectToGameSession(m_pSession);
         m_Controller.setPremiumTimeStorage(m_pPremium);
@@ -121,9 +123,10 @@ TEST_F(BlessingsDialog, AHeldBlessingShowsItsChargesAndOnlyAMissingOneOffersTheS
         int blessing;
         bool offersTheStore;
         QString charges;
-    } Rows[] = {{2, false, qtTrId("blessings_dialog_charges_from_store").arg(2).arg(1)},
-                {4, false, qtTrId("blessings_dialog_charges").arg(1)},
-                {8, true, QString()}};
+        int icon;
+    } Rows[] = {{2, false, qtTrId("blessings_dialog_charges_from_store").arg(2).arg(1), 8},
+                {4, false, qtTrId("blessings_dialog_charges").arg(1), 3},
+                {8, true, QString(), 5}};
     for (const auto& Row : Rows)
     {
         SCOPED_TRACE(Row.blessing);
@@ -139,7 +142,31 @@ TEST_F(BlessingsDialog, AHeldBlessingShowsItsChargesAndOnlyAMissingOneOffersTheS
         {
             EXPECT_EQ(pCharges->property("text").toString(), Row.charges);
         }
+        // Each row shows the blessing's own icon.
+        QQuickItem* pIcon = norva::test::findItem(pRow, QStringLiteral("blessingIcon"));
+        ASSERT_NE(pIcon, nullptr);
+        EXPECT_EQ(pIcon->property("source").toUrl().toString(),
+                  QStringLiteral("image://blessings-icons/%1").arg(Row.icon));
+        EXPECT_EQ(pIcon->property("status").toInt(), 1) << "the icon did not load";
     }
+}
+
+TEST_F(BlessingsDialog, TheHistoryTellsGainedFromLostBlessingsByColour)
+{
+    norva::game::TBlessingDialogData Data;
+    Data.history = {{1000, norva::game::BLESSING_USAGE_BY_DEATH, QStringLiteral("lost at death")},
+                    {2000, norva::game::BLESSING_USAGE_BY_SUBSEQUENT_BLESSING, QStringLiteral("replaced")},
+                    {3000, norva::game::BLESSING_USAGE_GIVEN_BY_STORE, QStringLiteral("bought")}};
+    answer(Data);
+    ASSERT_NE(m_Controller.getDialogItem(), nullptr);
+    QList<QQuickItem*> Entries = norva::test::findItems(m_Controller.getDialogItem(), QStringLiteral("blessingHistoryEntry"));
+    ASSERT_EQ(Entries.size(), 3);
+    const char* Styles[] = {"Negative", "Negative", "Positive"};
+    for (int Index = 0; Index < 3; ++Index)
+    {
+        EXPECT_EQ(Entries[Index]->property("styleType").toString(), QString::fromLatin1(Styles[Index])) << Index;
+    }
+    EXPECT_NE(Entries[0]->property("color"), Entries[2]->property("color"));
 }
 
 TEST_F(BlessingsDialog, PremiumStateFollowsThePremiumTimeWhileOpen)

@@ -235,6 +235,15 @@ TEST_F(OptionsMenuPagesInTheLocalWorld, TheHotkeyPagesFitTheMenuShowDescriptions
                       .join('\n')
                       .toStdString(),
                   "");
+        // The player's own hotkeys, none yet, are no empty page: it says what belongs there.
+        if (Category != TOptionsMenuDialogController::Basic)
+        {
+            QQuickItem* pEmpty = norva::test::findItem(pDialog, QStringLiteral("customHotkeysEmptyText"));
+            ASSERT_NE(pEmpty, nullptr);
+            EXPECT_EQ(pEmpty->isVisible(), Category == TOptionsMenuDialogController::CustomHotkeys);
+            EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("optionsmenu_hotkeys_custom_empty"));
+            EXPECT_NE(pEmpty->property("text").toString(), QStringLiteral("optionsmenu_hotkeys_custom_empty"));
+        }
         // Only the button of the category shown is down.
         for (const auto Other : Clicked)
         {

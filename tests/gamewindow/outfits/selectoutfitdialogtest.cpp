@@ -523,4 +523,49 @@ TEST_F(SelectOutfitDialog, ThePaletteColoursTheChosenPartAndThePreviewDrawsTheCh
     EXPECT_EQ(pOutfit->getOutfitColors(), (std::array<uint8_t, 4>{40, 132, 3, static_cast<uint8_t>(Detail)}));
 }
 
+// The dialog heads its three lists, narrows the outfits and mounts by name and to what the
+// character owns, and says so while there is no preset yet.
+TEST_F(SelectOutfitDialog, TheListsAreHeadedAndFilteredAndAnEmptyPresetListSaysSo)
+{
+    open(TDialogMode::SelectOutfit);
+    QQuickItem* pDialog = m_Controller.getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    const auto rows = [pDialog](const char* List)
+    {
+        TDialogTestWindow::settle();
+        QQuickItem* pList = norva::test::findItem(pDialog, QString::fromLatin1(List));
+        return pList != nullptr ? pList->property("count").toInt() : -1;
+    };
+    EXPECT_EQ(rows("outfitsList"), 3);
+    EXPECT_EQ(rows("mountsList"), 2);
+    for (const auto& [Heading, Id] : {std::pair<const char*, const char*>{"outfitsHeading", "outfit_dialog_outfits"},
+                                      {"mountsHeading", "outfit_dialog_mounts"},
+                                      {"summonsHeading", "outfit_dialog_familiars"}})
+    {
+        QQuickItem* pHeading = norva::test::findItem(pDialog, QString::fromLatin1(Heading));
+        ASSERT_NE(pHeading, nullptr) << Heading;
+        EXPECT_EQ(pHeading->property("text").toString(), qtTrId(Id));
+    }
+
+    QQuickItem* pName = norva::test::findItem(pDialog, QStringLiteral("nameFilter"));
+    ASSERT_NE(pName, nullptr);
+    pName->setProperty("text", QStringLiteral("HUNT"));
+    EXPECT_EQ(rows("outfitsList"), 1);
+    pName->setProperty("text", QString());
+    EXPECT_EQ(rows("outfitsList"), 3);
+
+    // The store's outfit and horse are not the character's.
+    click(norva::test::findItem(pDialog, QStringLiteral("ownOutfitsOnly")));
+    EXPECT_TRUE(m_Controller.getShowOnlyOwnOutfits());
+    EXPECT_EQ(rows("outfitsList"), 2);
+    click(norva::test::findItem(pDialog, QStringLiteral("ownMountsOnly")));
+    EXPECT_TRUE(m_Controller.getShowOnlyOwnMounts());
+    EXPECT_EQ(rows("mountsList"), 1);
+
+    QQuickItem* pNoPresets = norva::test::findItem(pDialog, QStringLiteral("noPresetsText"));
+    ASSERT_NE(pNoPresets, nullptr);
+    EXPECT_TRUE(pNoPresets->isVisible());
+    EXPECT_EQ(pNoPresets->property("text").toString(), qtTrId("outfit_dialog_no_presets"));
+}
+
 } // namespace

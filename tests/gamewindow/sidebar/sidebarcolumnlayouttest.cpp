@@ -97,7 +97,15 @@ TEST_F(SidebarColumnLayoutTest, AShortColumnScrollsRatherThanSqueezingAndItsWidg
     QQuickItem* pScroller = scroller(0);
     ASSERT_NE(pScroller, nullptr);
     EXPECT_EQ(intOf(pScroller, "scrollRange"), 4 * Least - 200);
-    EXPECT_TRUE(norva::test::findItem(column(0), QStringLiteral("sidebarScrollBar"))->isVisible());
+    QQuickItem* pBar = norva::test::findItem(column(0), QStringLiteral("sidebarScrollBar"));
+    EXPECT_TRUE(pBar->isVisible());
+    // The widgets leave the bar its room, so that no figure at their right edge runs under it.
+    for (const auto& pWidget : m_Widgets)
+    {
+        QQuickItem* pItem = pWidget->getWidgetItem();
+        EXPECT_LE(pItem->mapRectToItem(column(0), QRectF(0, 0, pItem->width(), 1)).right(), pBar->x())
+            << pWidget->objectName().toStdString();
+    }
     // The newcomer stands wholly in view; the first scrolled away stays whole above it.
     EXPECT_EQ(shownPart(Last, 0).height(), Least);
     pScroller->setProperty("contentY", 0);
@@ -109,6 +117,7 @@ TEST_F(SidebarColumnLayoutTest, AShortColumnScrollsRatherThanSqueezingAndItsWidg
     EXPECT_EQ(intOf(pScroller, "scrollRange"), 0);
     EXPECT_EQ(pScroller->property("contentY").toInt(), 0);
     EXPECT_FALSE(norva::test::findItem(column(0), QStringLiteral("sidebarScrollBar"))->isVisible());
+    EXPECT_EQ(m_Widgets.front()->getWidgetItem()->width(), column(0)->width()) << "without the bar, the whole width";
 
     // Two share the column alike; grown, it gives each the height it asks for and reports the rest
     // as free.

@@ -38,6 +38,7 @@
 #include "shared/imageproviders.h"
 #include "support/tempinstallation.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QQmlContext>
@@ -175,6 +176,10 @@ TEST_F(InventoryStatusTest, SoulAndCapacityFollowThePlayerData)
         EXPECT_EQ(m_Controller.getCapacity(), step.capacity);
         EXPECT_EQ(m_Controller.hasZeroCapacity(), step.zero);
         EXPECT_EQ(m_Controller.hasCapacityBoost(), step.boost);
+        // The capacity's colour says which: red for none left, green while boosted.
+        TDialogTestWindow::settle();
+        EXPECT_EQ(findItem(m_pItem, "capacityText")->property("color").value<QColor>(),
+                  QColor(step.zero ? "#f05050" : step.boost ? "#60d060" : "#f0f0f0"));
     }
 
     // Unchanged values announce nothing; the QML shows the last ones.

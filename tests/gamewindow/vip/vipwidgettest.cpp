@@ -102,9 +102,26 @@ TEST_F(VipWidgetTest, RowsShowAndSortAndFilterChoicesAreKeptWithTheCharacter)
     EXPECT_EQ(m_pWidget->getProxy()->rowCount(), 2);
     EXPECT_EQ(Config.count(), 0);
 
-    // Without a session the list is empty.
+    // Shown in the window as a column shows it; the list lays out what it holds as a drawn window's
+    // next frame would.
+    m_pWidget->getWidgetItem()->setParentItem(m_Menu.window.contentItem());
+    m_pWidget->getWidgetItem()->setVisible(true);
+    m_pWidget->getWidgetItem()->setHeight(200);
+    QMetaObject::invokeMethod(Lists[0], "forceLayout");
+    QQuickItem* pEmpty = findItem(m_pWidget->getWidgetItem(), QStringLiteral("vipListEmpty"));
+    ASSERT_NE(pEmpty, nullptr);
+    EXPECT_FALSE(pEmpty->isVisible()) << "a list with VIPs shows them";
+
+    // Without a session the list is empty, and says so in words.
     m_pWidget->connectToGameSession(nullptr);
     EXPECT_EQ(m_pWidget->getProxy()->rowCount(), 0);
+    QMetaObject::invokeMethod(Lists[0], "forceLayout");
+    EXPECT_TRUE(pEmpty->isVisible());
+    EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("vip_widget_no_vips"));
+    EXPECT_NE(pEmpty->property("text").toString(), QStringLiteral("vip_widget_no_vips"));
+    // Maximized, the widget is tall enough for the whole text.
+    EXPECT_GE(m_pWidget->getWidgetItem()->property("maximizedContentHeight").toReal(),
+              pEmpty->property("contentHeight").toReal());
 }
 
 TEST_F(VipWidgetTest, TheEditDialogOffersTheGroupsByNameAndSendsOnlyARealChange)

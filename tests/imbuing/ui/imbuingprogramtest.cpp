@@ -1,7 +1,8 @@
 // The imbuing dialog in the real program against the local world: using the local world's
 // imbuing shrine on the map opens the dialog for the character's axe, Return imbues the selected
 // empty slot with the chosen imbuement and Return on the confirmation sends the request, which
-// reaches the server with its fields; Escape closes the dialog and the server is told.
+// reaches the server with its fields and is refused for want of gold; Escape closes the dialog and
+// the server is told.
 #include "config/controlscheme.h"
 #include "support/programinlocalworld.h"
 #include "support/programoptions/programoptions.h"
@@ -58,7 +59,8 @@ TEST_F(ImbuingInTheProgram, UsingTheShrineOpensTheDialogAndAnAppliedImbuementRea
     }
 
     // Slot 0 is empty and selected; the first category ("Critical Hit") offers the strike, whose
-    // sources the character owns. Return asks, Return on the confirmation applies.
+    // sources the character owns but not its gold. Return asks, Return on the confirmation applies,
+    // and the world refuses it for the gold, saying what it costs and what the character has.
     ASSERT_TRUE(Window.focus());
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
     ASSERT_FALSE(norva::test::waitForStillPicture(Window, Map.rect(), ImbuingScreenTimeoutMilliseconds).isNull());
@@ -75,7 +77,8 @@ TEST_F(ImbuingInTheProgram, UsingTheShrineOpensTheDialogAndAnAppliedImbuementRea
         [&]
         {
             return World.worldOutput().contains(
-                QStringLiteral("imbuing: sent message dialog kind 0: Your item was imbued with Basic Strike."));
+                QStringLiteral("imbuing: sent message dialog kind 1: You do not have enough gold: Basic Strike "
+                               "costs 7,500 gold, you have 1,250 gold."));
         },
         ImbuingScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();

@@ -5,6 +5,7 @@
 #include "dialogtestwindow.h"
 #include "markettestsupport.h"
 #include "support/englishtexts.h"
+#include "support/legibility.h"
 #include "testgamesession.h"
 
 #include "contracts/listmodels/appearancetypelistmodel.h"
@@ -377,6 +378,57 @@ TEST_F(MarketDialog, theOfferListsNameTheirColumnsAndTheOfferFormItsFields)
     ASSERT_NE(pSell, nullptr);
     pSell->setProperty("checked", true);
     EXPECT_EQ(pCaption->property("text").toString(), QStringLiteral("You receive:"));
+}
+
+// An offer list without offers says why: no object chosen yet, or none offered; and each of the
+// object's properties stands on a line of its own.
+TEST_F(MarketDialog, emptyOfferListsSayWhyAndEveryPropertyHasItsOwnLine)
+{
+    ASSERT_TRUE(m_Texts.isInstalled());
+    enterMarket(0);
+    TDialogTestWindow::settle();
+    QQuickItem* pSellEmpty = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("sellOffersEmpty"));
+    QQuickItem* pBuyEmpty = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("buyOffersEmpty"));
+    ASSERT_TRUE(pSellEmpty && pBuyEmpty);
+    for (QQuickItem* pEmpty : {pSellEmpty, pBuyEmpty})
+    {
+        EXPECT_TRUE(pEmpty->isVisible());
+        EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("market_offers_choose_object"));
+    }
+    m_Dialog.onMarketCategoryItemSelected(3031, 0);
+    m_pStorage->setOffers({3031, false, 0}, {{}, {offer(2, 1, 1, 9, 100)}});
+    TDialogTestWindow::settle();
+    for (QQuickItem* pList : norva::test::findItems(m_Dialog.getDialogItem(), QStringLiteral("buyOffersRows")))
+    {
+        QMetaObject::invokeMethod(pList, "forceLayout");
+    }
+    for (QQuickItem* pList : norva::test::findItems(m_Dialog.getDialogItem(), QStringLiteral("sellOffersRows")))
+    {
+        QMetaObject::invokeMethod(pList, "forceLayout");
+    }
+    EXPECT_TRUE(pBuyEmpty->isVisible());
+    EXPECT_EQ(pBuyEmpty->property("text").toString(), QStringLiteral("No offers."));
+    EXPECT_FALSE(pSellEmpty->isVisible()) << "a list with an offer shows it";
+    // Beside the trader's column the offer's end time shows whole.
+    norva::test::layOutAsTheNextFrame(m_Dialog.getDialogItem());
+    const auto EndTimes = norva::test::findItems(m_Dialog.getDialogItem(), QStringLiteral("endsAtOrState"));
+    ASSERT_FALSE(EndTimes.isEmpty());
+    for (QQuickItem* pEnd : EndTimes)
+    {
+        EXPECT_FALSE(pEnd->property("text").toString().isEmpty());
+        EXPECT_FALSE(norva::test::isTextCut(pEnd)) << pEnd->property("text").toString().toStdString() << " in "
+                                                    << pEnd->width();
+    }
+
+    norva::market::TMarketItemDetails Details;
+    Details.objectTypeId = 3031;
+    Details.descriptions[norva::market::MarketDescriptionArmor] = QStringLiteral("4");
+    Details.descriptions[norva::market::MarketDescriptionWeight] = QStringLiteral("0.10 oz");
+    m_pStorage->setItemDetails(Details);
+    TDialogTestWindow::settle();
+    QQuickItem* pDetails = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("itemDetails"));
+    ASSERT_NE(pDetails, nullptr);
+    EXPECT_EQ(pDetails->property("lineCount").toInt(), 2) << pDetails->property("text").toString().toStdString();
 }
 
 TEST_F(MarketDialog, theOfferFormAsksForTheLargestAmountAndCreatesNoOfferBeyondIt)

@@ -178,9 +178,25 @@ TEST_F(NewsDialog, OpeningFetchesThePageAndShowsTheNewestCategoryNewestFirst)
     // The merged reply makes Support the newest category, whose single entry is then present.
     EXPECT_EQ(m_Dialog.getDialogTab(), TNewsDialogController::Support);
     EXPECT_EQ(shownIds(), (std::vector<uint32_t>{20}));
+    // The tab of the category shown stays pressed, the others not (game contents, client
+    // features, useful info, major updates, support).
+    const auto pressedTabs = [this]
+    {
+        TDialogTestWindow::settle();
+        std::vector<bool> Pressed;
+        for (int Index = 0; Index < 5; ++Index)
+        {
+            QQuickItem* pTab =
+                norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("newsCategoryTab%1").arg(Index));
+            Pressed.push_back(pTab != nullptr && pTab->property("checked").toBool());
+        }
+        return Pressed;
+    };
+    EXPECT_EQ(pressedTabs(), (std::vector<bool>{false, false, false, false, true}));
 
     m_Dialog.requestTabSwitch(TNewsDialogController::NoTabInitialState);
     EXPECT_EQ(m_Dialog.getDialogTab(), TNewsDialogController::GameContents);
+    EXPECT_EQ(pressedTabs(), (std::vector<bool>{true, false, false, false, false}));
     // The first ten indexes, newest first.
     EXPECT_EQ(shownIds(), (std::vector<uint32_t>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
     EXPECT_EQ(m_Dialog.getQueriedEntriesEnd(), 10u);
@@ -206,6 +222,16 @@ TEST_F(NewsDialog, OpeningFetchesThePageAndShowsTheNewestCategoryNewestFirst)
     {
         EXPECT_EQ(Body, query(0, 0));
     }
+
+    // A category without news says so instead of showing an empty page.
+    QQuickItem* pNoEntries = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("newsNoEntries"));
+    ASSERT_NE(pNoEntries, nullptr);
+    EXPECT_FALSE(pNoEntries->isVisible());
+    m_Dialog.requestTabSwitch(TNewsDialogController::UsefulInfo);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(shownIds().empty());
+    EXPECT_TRUE(pNoEntries->isVisible());
+    EXPECT_EQ(pNoEntries->property("text").toString(), qtTrId("news_no_entries"));
 }
 
 TEST_F(NewsDialog, APageBeyondTheCategorysCountIsEmptyAndNeverAsksForAWrappedCount)

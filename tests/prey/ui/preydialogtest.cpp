@@ -276,8 +276,8 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     ASSERT_NE(pFreeReroll, nullptr);
     // The hour set counts down on the clock: a second gone between setting and showing reads 00:59.
     const QString FreeReroll = pFreeReroll->property("text").toString();
-    EXPECT_TRUE(FreeReroll == QStringLiteral("Free list reroll in 01:00") ||
-                FreeReroll == QStringLiteral("Free list reroll in 00:59"))
+    EXPECT_TRUE(FreeReroll == QStringLiteral("Free list reroll in 01:00 h") ||
+                FreeReroll == QStringLiteral("Free list reroll in 00:59 h"))
         << FreeReroll.toStdString();
     QQuickItem* pBonus = norva::test::findItem(
         norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preySlot_0")), QStringLiteral("slotBonusText"));

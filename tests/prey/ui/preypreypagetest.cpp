@@ -80,7 +80,10 @@ TEST_F(PreyPage, WildcardPaymentsNameThePriceAndWhatThePlayerOwns)
          QStringLiteral("This costs 3 Prey Wildcards, all you own. Do you want to continue?"),
          {YesButton, NoButton}},
         {2, QStringLiteral("This costs 2 Prey Wildcards. You own 3. Do you want to continue?"), {YesButton, NoButton}},
-        {4, QStringLiteral("You do not have enough Prey Wildcards."), {CancelButton}},
+        {4,
+         QStringLiteral("You do not have enough Prey Wildcards. The + beside your prey wildcards opens the store at "
+                        "their offer."),
+         {CancelButton}},
     };
     preyStorage()->setPreyWildcardAmount(3);
     showPage();

@@ -98,6 +98,24 @@ TEST_F(PreyWidgetTest, RowsFollowTheStoragesAndTheSessionEndEmptiesThemBeforeThe
     const auto TimeLeft = findItems(pWidget->getWidgetItem(), QStringLiteral("preySlotTimeLeft"));
     ASSERT_EQ(TimeLeft.size(), 3);
     EXPECT_DOUBLE_EQ(TimeLeft[2]->property("progressbarPercent").toDouble(), 100.0);
+    // The time left says what it is: a clock reads as hours and minutes, less than a minute in words.
+    const auto TimeLeftTexts = findItems(pWidget->getWidgetItem(), QStringLiteral("preySlotTimeLeftText"));
+    ASSERT_EQ(TimeLeftTexts.size(), 3);
+    EXPECT_EQ(TimeLeftTexts[2]->property("text").toString(), QStringLiteral("02:30 h"));
+    EXPECT_EQ(TimeLeftTexts[2]->property("tooltipText").toString(),
+              QStringLiteral("Time left of the prey bonus: 02:30 (hours:minutes)"));
+    m_pPreyStorage->setTimeLeft(2, 59);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(TimeLeftTexts[2]->property("text").toString(), qtTrId("time_less_than_one_minute"));
+    EXPECT_EQ(TimeLeftTexts[2]->property("tooltipText").toString(),
+              QStringLiteral("Time left of the prey bonus: ") + qtTrId("time_less_than_one_minute"));
+    m_pPreyStorage->setTimeLeft(2, 9000);
+    // The hunting task's kills say what they count.
+    const auto Kills = findItems(pWidget->getWidgetItem(), QStringLiteral("huntingTaskKills"));
+    ASSERT_EQ(Kills.size(), 3);
+    EXPECT_TRUE(Kills[1]->isVisible());
+    EXPECT_EQ(Kills[1]->property("text").toString(), QStringLiteral("20 of 50 killed"));
+    EXPECT_FALSE(Kills[0]->isVisible());
     const auto Progress = findItems(pWidget->getWidgetItem(), QStringLiteral("huntingTaskProgress"));
     ASSERT_EQ(Progress.size(), 3);
     EXPECT_TRUE(Progress[1]->isVisible());

@@ -27,9 +27,11 @@
 #include "quickloot/quicklootstorage.h"
 #include "quickloot/ui/lootcontainerqmlinfo.h"
 #include "quickloot/ui/managelootcontainerdialogcontroller.h"
+#include "support/legibility.h"
 #include "support/tempinstallation.h"
 
 #include <QQuickItem>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStringList>
 
@@ -179,6 +181,14 @@ protected:
 
     bool dialogVisible() const { return m_Dialog.getDialogItem() && m_Dialog.getDialogItem()->isVisible(); }
 
+    // The dialog shown in the window and laid out; null when it has no item.
+    QQuickItem* shownDialog()
+    {
+        m_Dialog.showDialog();
+        TDialogTestWindow::settle();
+        return m_Dialog.getDialogItem();
+    }
+
     std::shared_ptr<TQuickLootBlackWhitelistStorage> list() const
     {
         return m_pSession->getCharacterConfigurationManager()->getQuickLootBlackWhitelistStorage();
@@ -254,9 +264,7 @@ TEST_F(ManageLootContainerDialogTest, TheFallbackTextKeepsBesideTheButtonsOfItsR
 {
     const norva::test::TEnglishTexts Texts;
     ASSERT_TRUE(Texts.isInstalled());
-    m_Dialog.showDialog();
-    TDialogTestWindow::settle();
-    QQuickItem* pDialog = m_Dialog.getDialogItem();
+    QQuickItem* pDialog = shownDialog();
     ASSERT_NE(pDialog, nullptr);
     QQuickItem* pText = norva::test::findItem(pDialog, QStringLiteral("fallbackText"));
     QQuickItem* pPremium = norva::test::findItem(pDialog, QStringLiteral("getPremiumButton"));
@@ -271,6 +279,53 @@ TEST_F(ManageLootContainerDialogTest, TheFallbackTextKeepsBesideTheButtonsOfItsR
     EXPECT_LE(rectOf(pPremium).right(), rectOf(pClose).left());
     EXPECT_EQ(pText->property("text").toString(),
               QStringLiteral("Use the main backpack when no loot container takes an object"));
+}
+
+// Every row names its category whole and says in words that it has no container; the list of
+// the chosen kind says so while it is empty.
+TEST_F(ManageLootContainerDialogTest, RowsAndTheEmptyListSayWhatTheyHold)
+{
+    const norva::test::TEnglishTexts Texts;
+    ASSERT_TRUE(Texts.isInstalled());
+    QQuickItem* pDialog = shownDialog();
+    ASSERT_NE(pDialog, nullptr);
+    QQuickItem* pRows = norva::test::findItem(pDialog, QStringLiteral("lootContainerList"));
+    ASSERT_NE(pRows, nullptr);
+    // The first rows and, scrolled to its end, the last ones.
+    QSet<int> Seen;
+    for (const bool AtEnd : {false, true})
+    {
+        if (AtEnd)
+        {
+            QMetaObject::invokeMethod(pRows, "positionViewAtEnd");
+            TDialogTestWindow::settle();
+        }
+        for (int Index = 0; Index < m_Dialog.getLootContainers().size(); ++Index)
+        {
+            QQuickItem* pName = norva::test::findItem(pDialog, QStringLiteral("lootContainerCategory_%1").arg(Index));
+            QQuickItem* pNone = norva::test::findItem(pDialog, QStringLiteral("lootContainerNone_%1").arg(Index));
+            if (pName == nullptr || pNone == nullptr)
+            {
+                continue;
+            }
+            Seen.insert(Index);
+            EXPECT_FALSE(norva::test::isTextCut(pName)) << pName->property("text").toString().toStdString();
+            EXPECT_TRUE(pNone->isVisible()) << Index;
+            EXPECT_EQ(pNone->property("text").toString(), QStringLiteral("None"));
+        }
+    }
+    EXPECT_TRUE(Seen.contains(0) && Seen.contains(20) && Seen.contains(25)) << "the rows up to distance weapons";
+
+    QQuickItem* pEmpty = norva::test::findItem(pDialog, QStringLiteral("lootListEmpty"));
+    ASSERT_NE(pEmpty, nullptr);
+    EXPECT_TRUE(pEmpty->isVisible());
+    EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("managelootcontainer_blacklist_empty"));
+    m_Dialog.requestLootBlackWhitelistSwitch(1);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("managelootcontainer_whitelist_empty"));
+    list()->addObject(Sword);
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(pEmpty->isVisible()) << "a list with an object shows it";
 }
 
 TEST_F(ManageLootContainerDialogTest, ContainerChoicesReachTheServer)

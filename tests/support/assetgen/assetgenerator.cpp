@@ -453,6 +453,22 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         pSmall->set_id(ids::SmallOutfit);
         pSmall->set_name("slime");
         addGroup(*pSmall, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, Large + 2, 4, 1, 1, 1);
+
+        pb::Appearance* pTroll = Message.add_outfit();
+        pTroll->set_id(ids::TrollOutfit);
+        pTroll->set_name("troll");
+        addGroup(*pTroll, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, Tall + 24, 4, 1, 2, 1);
+
+        // The mount faces four ways with a colour mask; the familiar faces four ways in one layer.
+        pb::Appearance* pMount = Message.add_outfit();
+        pMount->set_id(ids::Mount);
+        pMount->set_name("pony");
+        addGroup(*pMount, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, Large + 6, 4, 1, 2, 1);
+
+        pb::Appearance* pFamiliar = Message.add_outfit();
+        pFamiliar->set_id(ids::Familiar);
+        pFamiliar->set_name("wisp");
+        addGroup(*pFamiliar, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE, Large + 14, 4, 1, 1, 1);
     }
     {
         pb::Appearance* pBlood = Message.add_effect();
@@ -502,7 +518,7 @@ QByteArray makeStaticData()
         std::uint32_t LookType;
         std::uint32_t Addons;
     } Monsters[] = {
-        {300, "cave troll", ids::Outfit, 3}, {12, "slime", ids::SmallOutfit, 0}, {45, "bandit", ids::Outfit, 1}};
+        {300, "cave troll", ids::TrollOutfit, 3}, {12, "slime", ids::SmallOutfit, 0}, {45, "bandit", ids::Outfit, 1}};
     for (const auto& Monster : Monsters)
     {
         auto* pMonster = Message.add_monsters();

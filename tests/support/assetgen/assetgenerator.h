@@ -62,6 +62,11 @@ inline constexpr std::uint32_t Market = 114;
 inline constexpr std::uint32_t SlimeCorpse = 115;
 inline constexpr std::uint32_t Outfit = 128;
 inline constexpr std::uint32_t SmallOutfit = 129;
+// The cave troll's own look: four directions with the colour mask.
+inline constexpr std::uint32_t TrollOutfit = 130;
+// A mount with a colour layer and a familiar, outfit appearances both.
+inline constexpr std::uint32_t Mount = 370;
+inline constexpr std::uint32_t Familiar = 990;
 inline constexpr std::uint32_t Sparkle = 13;
 inline constexpr std::uint32_t Blood = 1;
 inline constexpr std::uint32_t Arrow = 1;

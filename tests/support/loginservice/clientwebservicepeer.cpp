@@ -113,6 +113,10 @@ void TClientWebServicePeer::onRequest(const THttpRequest& Request)
     {
         Reply = eventScheduleReply();
     }
+    else if (Type == QLatin1String("boostedcreature"))
+    {
+        Reply = QJsonObject{{"raceid", BoostedCreatureRace}};
+    }
     else
     {
         Reply = errorReply(2, QStringLiteral("Bad request."));

@@ -15,13 +15,15 @@ namespace norva::test
 // it shares: "news" with a small fixed set of news (three game-content entries, one of them
 // with a web link and one a tutorial entry; a support entry and a client-features entry),
 // "newsviewed" with {} while it keeps the id, "eventschedule" with two events around the given
-// day, anything else with code 2.
+// day, "boostedcreature" with the local world's slime, anything else with code 2.
 class TClientWebServicePeer : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr char Path[] = "/clientservices";
+    // The race of the boosted creature: the slime of the generated monster table.
+    static constexpr int BoostedCreatureRace = 12;
 
     explicit TClientWebServicePeer(THttpTestServer& Server, QObject* pParent = nullptr);
     ~TClientWebServicePeer() override;

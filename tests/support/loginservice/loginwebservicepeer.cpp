@@ -120,10 +120,17 @@ QJsonObject TLoginWebServicePeer::login(const QJsonObject& Request)
     if (!pAccount)
         return error(3, QStringLiteral("Invalid e-mail address or password."));
     const QString Token = pAccount->value(QLatin1String("token")).toString();
-    if (!Token.isEmpty() && Request.value(QLatin1String("token")).toString() != Token)
+    const QString SentToken = Request.value(QLatin1String("token")).toString();
+    if (!Token.isEmpty() && SentToken.isEmpty())
         return error(6, QStringLiteral("Two-factor token required for authentication."));
+    // A wrong token is refused with words of its own: asking for it again would say nothing.
+    if (!Token.isEmpty() && SentToken != Token)
+        return error(7, QStringLiteral("The two-factor token is not correct."));
     const QString Code = pAccount->value(QLatin1String("emailcode")).toString();
-    if (!Code.isEmpty() && Request.value(QLatin1String("emailcode")).toString() != Code)
+    const QString SentCode = Request.value(QLatin1String("emailcode")).toString();
+    if (!Code.isEmpty() && !SentCode.isEmpty() && SentCode != Code)
+        return error(7, QStringLiteral("The e-mail login code is not correct."));
+    if (!Code.isEmpty() && SentCode != Code)
     {
         QJsonObject Reply = error(8, QStringLiteral("E-mail login code required."));
         Reply.insert(QStringLiteral("showresendbutton"),

@@ -28,6 +28,8 @@
 #include "teamfinder/teamsettings.h"
 #include "teamfinder/teamstarttimemanager.h"
 
+#include <QDateTime>
+#include <QLocale>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -530,6 +532,68 @@ TEST_F(TeamFinderPages, BothPagesLoadTheirQmlAndOfferPremium)
     EXPECT_EQ(pOpenStore->getParameters().openType, 1);
     EXPECT_EQ(pOpenStore->getParameters().categoryDeeplink, 0);
     EXPECT_EQ(pOpenStore->getParameters().offerDeeplink, -1);
+}
+
+TEST_F(TeamFinderPages, TheListedTeamShowsEveryCountAndAChosenStartTimeOnThePage)
+{
+    addPlayer("Boss Man", 100, 1);
+    m_Assemble.showDialogTab();
+    QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/TeamAssemblePage.qml")));
+    std::unique_ptr<QObject> pPage(Component.beginCreate(m_Window.engine()->rootContext()));
+    ASSERT_NE(pPage, nullptr) << Component.errorString().toStdString();
+    pPage->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Assemble)));
+    Component.completeCreate();
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(m_Window.contentItem());
+    pItem->setSize(QSizeF(900, 600));
+
+    m_Assemble.onStartAssembleTeamClicked(activityRow("Deep Well"));
+    m_pStorage->setMembers({{1, "Boss Man", 100, 1, ETeamMemberStatus::Accepted},
+                            {2, "Pally", 90, 2, ETeamMemberStatus::Accepted},
+                            {3, "Sorcy", 90, 3, ETeamMemberStatus::Accepted},
+                            {4, "Druidy", 80, 4, ETeamMemberStatus::Accepted},
+                            {5, "Druidette", 81, 4, ETeamMemberStatus::Accepted},
+                            {6, "Asker", 70, 1, ETeamMemberStatus::Request},
+                            {7, "Gone", 60, 2, ETeamMemberStatus::Rejected},
+                            {8, "Gone Too", 61, 3, ETeamMemberStatus::Rejected}});
+    norva::test::TDialogTestWindow::settle();
+    auto shownText = [pItem](const char* Name) {
+        const QQuickItem* pText = norva::test::findItem(pItem, QString::fromLatin1(Name));
+        EXPECT_NE(pText, nullptr) << Name;
+        return pText && pText->isVisible() ? pText->property("text").toString() : QString();
+    };
+    EXPECT_EQ(shownText("memberCountsText"), "Accepted: 5, applications: 1, invited: 0, rejected: 2");
+    EXPECT_EQ(shownText("vocationCountsText"), "Accepted knights: 1, paladins: 1, sorcerers: 1, druids: 2");
+
+    // A later start: nothing is chosen until the player enters an hour and a minute.
+    auto* pManager = m_Assemble.getTeamSettings()->getStartTimeManager();
+    pManager->setStartImmediately(false);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(shownText("startDateText"), qtTrId("teamfinder_not_time_selected"));
+    EXPECT_EQ(shownText("startTimeText"), QString());
+    for (const auto& [Field, Value] : {std::pair<const char*, const char*>{"startHourField", "7"},
+                                       std::pair<const char*, const char*>{"startMinuteField", "05"}})
+    {
+        auto* pField = norva::test::findItem(pItem, QString::fromLatin1(Field));
+        ASSERT_NE(pField, nullptr) << Field;
+        pField->forceActiveFocus();
+        pField->setProperty("text", QString());
+        norva::test::typeText(m_Window.window(), QString::fromLatin1(Value));
+        ASSERT_NE(m_Window.window()->activeFocusItem(), nullptr);
+        norva::test::sendKey(m_Window.window()->activeFocusItem(), Qt::Key_Return);
+    }
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(pManager->getHour(), 7);
+    EXPECT_EQ(pManager->getMinute(), 5);
+    ASSERT_NE(pManager->getStartTime(), 0u);
+    const QDateTime Start = QDateTime::fromSecsSinceEpoch(pManager->getStartTime());
+    EXPECT_EQ(shownText("startDateText"), QLocale().toString(Start, QStringLiteral("ddd yyyy-MM-dd")));
+    EXPECT_EQ(shownText("startTimeText"),
+              QStringLiteral("%1 (local time)\n%2 (server time)")
+                  .arg(pManager->getLocalTimeString(), pManager->getServerTimeString()));
+    EXPECT_TRUE(shownText("startTimeText").contains(QStringLiteral("07:05"))) << shownText("startTimeText").toStdString();
+    pItem->setParentItem(nullptr);
 }
 
 TEST_F(TeamFinderPages, TheSocialDialogHostsBothPagesAndHandsThemThePremiumStorage)

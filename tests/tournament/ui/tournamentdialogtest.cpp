@@ -13,6 +13,8 @@
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactiontype.h"
 #include "shared/clockservice.h"
+#include "store/storebalance.h"
+#include "store/storestorage.h"
 #include "tournament/ui/tournamentdialogcontroller.h"
 #include "tournament/ui/tournamentdialogsclientmodule.h"
 
@@ -183,14 +185,19 @@ TEST_F(TournamentDialog, BalancesFollowTheSession)
     QSignalSpy Balance(&m_Dialog, &TTournamentDialogController::balanceChanged);
     m_Tournament.pInformation->setTicketVoucherBalance(4);
     EXPECT_EQ(Balance.count(), 1);
+    norva::store::TStoreBalance Store;
+    Store.Total = 2500;
+    Store.TournamentCoins = 1000;
+    Store.Valid = true;
+    m_Tournament.pSession->requirePart<norva::store::TStoreStorage>()->setBalance(Store);
     EXPECT_EQ(m_Dialog.getGoldBalance(), 1234u);
     EXPECT_EQ(m_Dialog.getTournamentTicketVouchers(), 4);
     // The footer names each balance it shows.
     m_Dialog.handleGameAction(openAction(0));
     TDialogTestWindow::settle();
     const std::pair<const char*, const char*> Footer[] = {{"goldBalance", "Gold: 1,234"},
-                                                          {"coinBalance", "Coins: 0"},
-                                                          {"tournamentCoinBalance", "Tournament coins: 0"},
+                                                          {"coinBalance", "Coins: 2,500"},
+                                                          {"tournamentCoinBalance", "Tournament coins: 1,000"},
                                                           {"voucherBalance", "Vouchers: 4"}};
     for (const auto& [Name, Text] : Footer)
     {

@@ -3,9 +3,13 @@
 // they send, a hidden tab dropping its confirmation, tracking, the bonus effects' order and costs,
 // the store button's tooltip and the assignable races; the tabs' real pages showing a race and the
 // race picked for an assignment.
+#include "../../../appearances/appearancestestsupport.h"
 #include "../../../appearances/instances/instancestestsupport.h"
 #include "gamewindow/analysers/analyserwidgettestsupport.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearanceinstancegenericstorage.h"
+#include "appearances/appearanceinstancegenericstoragesmanager.h"
 #include "appearances/customizableoutfitappearanceinstance.h"
 #include "config/renderer.h"
 
@@ -492,6 +496,61 @@ TEST_F(MonsterTabsTest, TheRacePageShowsItsFiguresElementsLootAndBonusEffect)
     EXPECT_TRUE(findItems(pPage, QStringLiteral("lootGroup")).isEmpty());
     EXPECT_EQ(m_Menu.window.qmlWarnings(), QStringList());
     closePage();
+}
+
+// The race page draws each race that arrives as that race looks, not as the one shown before it or
+// as nothing: its renderer makes the look anew when the race changes.
+TEST_F(MonsterTabsTest, TheRacePageDrawsTheLookOfEachRaceThatArrives)
+{
+    namespace pb = norva::protobuf::appearances;
+    pb::Appearances Types;
+    // A customisable outfit with its colour layer and a plain one, four directions each.
+    const auto addOutfit = [&Types](uint32_t Id, pb::SpriteInfo Info)
+    {
+        pb::Appearance* pAppearance = Types.mutable_outfit()->Add();
+        pAppearance->set_id(Id);
+        pb::FrameGroup* pGroup = pAppearance->add_frame_group();
+        pGroup->set_fixed_frame_group(pb::FIXED_FRAME_GROUP_OUTFIT_IDLE);
+        *pGroup->mutable_sprite_info() = std::move(Info);
+    };
+    addOutfit(128, norva::test::makeSpriteInfo({1, 2, 3, 4, 5, 6, 7, 8}, 4, 1, 1, 2));
+    addOutfit(129, norva::test::makeSpriteInfo({9, 10, 11, 12}, 4));
+    norva::test::addAppearance(Types.mutable_effect(), 13, {1000});
+    const auto pFactory =
+        std::make_shared<norva::appearances::TAppearanceInstanceFactory>(norva::test::makeAppearancesManager(Types));
+    norva::appearances::TAppearanceInstanceGenericStoragesManager Storages(pFactory);
+    m_Menu.window.engine()->rootContext()->setContextProperty(
+        QLatin1String(norva::appearances::TAppearanceInstanceGenericStoragesManager::ContextPropertyName), &Storages);
+
+    const auto pTab = makeMonsterTab();
+    pTab->showDialogTab();
+    QQuickItem* pPage = showPage("qrc:/qml/CyclopediaMonstersTab.qml", pTab.get());
+    ASSERT_NE(pPage, nullptr);
+    const auto* pRenderer =
+        qobject_cast<norva::qmlcomponents::TAppearanceInstanceRenderer*>(findItem(pPage, QStringLiteral("raceOutfit")));
+    ASSERT_NE(pRenderer, nullptr);
+    ASSERT_NE(pRenderer->getStorage(), nullptr);
+    const auto drawnTypes = [pRenderer]
+    {
+        std::vector<int> Types;
+        for (const auto& [Key, pInstance] : pRenderer->getStorage()->getInstances())
+        {
+            Types.push_back(int(pInstance->getAppearanceType().getId()));
+        }
+        return Types;
+    };
+    for (const auto& [RaceId, Outfit] : {std::pair<std::uint16_t, int>{9, 128}, {31, 129}, {9, 128}})
+    {
+        TMonsterRace Race = race(RaceId);
+        Race.appearanceInstance = pFactory->createOutfit(std::uint16_t(Outfit), 2, {}, {});
+        m_pRaces->setMonsterRaceDetails(Race);
+        TDialogTestWindow::settle();
+        EXPECT_EQ(drawnTypes(), std::vector<int>{Outfit}) << RaceId;
+    }
+    EXPECT_EQ(m_Menu.window.qmlWarnings(), QStringList());
+    closePage();
+    m_Menu.window.engine()->rootContext()->setContextProperty(
+        QLatin1String(norva::appearances::TAppearanceInstanceGenericStoragesManager::ContextPropertyName), nullptr);
 }
 
 // The bonus effects page shows the race picked for an assignment and the race each effect is

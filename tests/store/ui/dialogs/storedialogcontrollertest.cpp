@@ -397,6 +397,9 @@ TEST_F(StoreDialogControllerTest, CoinTransfersNeedOnePacketAndAPositiveAmount)
 TEST_F(StoreDialogControllerTest, TheHistoryAsksForPagesOf26Entries)
 {
     ASSERT_TRUE(m_pStorage && m_pHandler);
+    m_Dialog.showDialog();
+    TDialogTestWindow::settle();
+    m_Sent.clear();
     QSignalSpy Loading(&m_Dialog, &TStoreDialogController::transactionHistoryLoadingChanged);
     m_Dialog.openTransactionHistory();
     EXPECT_TRUE(m_Dialog.isTransactionHistoryLoading());
@@ -420,6 +423,20 @@ TEST_F(StoreDialogControllerTest, TheHistoryAsksForPagesOf26Entries)
     m_Dialog.previousTransactionPage();
     EXPECT_EQ(takeSent(), QStringList({"history page 2 of 26", "history page 0 of 26"}));
     EXPECT_GE(Loading.size(), 2);
+
+    // The columns say what they show; an empty history says so and counts no pages.
+    TDialogTestWindow::settle();
+    QQuickItem* pItem = m_Dialog.getDialogItem();
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_TRUE(norva::test::findItem(pItem, QStringLiteral("historyHeadings"))->isVisible());
+    EXPECT_FALSE(norva::test::findItem(pItem, QStringLiteral("historyEmptyText"))->isVisible());
+    EXPECT_EQ(norva::test::findItem(pItem, QStringLiteral("pageText"))->property("text").toString(), QStringLiteral("Page 2 of 3"));
+    m_pStorage->setTransactionHistory(norva::store::TStoreTransactionHistory());
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(norva::test::findItem(pItem, QStringLiteral("historyEmptyText"))->isVisible());
+    EXPECT_EQ(norva::test::findItem(pItem, QStringLiteral("historyEmptyText"))->property("text").toString(),
+              qtTrId("store_history_empty"));
+    EXPECT_EQ(norva::test::findItem(pItem, QStringLiteral("pageText"))->property("text").toString(), QString());
 }
 
 // A history entry opens the coin transaction details dialog and asks for its details; only the

@@ -2,6 +2,7 @@
 // types and picks reaches the store's signals, empty names keep the hireling dialog open, and the
 // credit numbers are grouped the English way.
 #include "dialogtestwindow.h"
+#include "support/englishtexts.h"
 
 #include "store/ui/dialogs/hirelingconfigurationdialogcontroller.h"
 #include "store/ui/dialogs/storedialogsqmltypes.h"
@@ -115,6 +116,8 @@ TEST_F(StoreDialogsTest, TheHirelingsNameAndSexReachTheStoreAndAnEmptyNameKeepsT
 
 TEST_F(StoreDialogsTest, TheCreditTransferClosesBeforeItAsksForTheReceiverAndAmount)
 {
+    // The English texts, in which the amount says what it counts.
+    const norva::test::TEnglishTexts Texts;
     TTransferCreditsDialogController Controller(m_Window.engine(), m_Window.contentItem());
     Controller.showDialog(12500, 250);
     TDialogTestWindow::settle();
@@ -123,13 +126,13 @@ TEST_F(StoreDialogsTest, TheCreditTransferClosesBeforeItAsksForTheReceiverAndAmo
     EXPECT_EQ(Controller.getCreditPacketSize(), 250);
     EXPECT_EQ(Controller.getMaximumNameLength(), 29);
     EXPECT_EQ(findItem(Controller.getDialogItem(), "receiverField")->property("maximumLength").toInt(), 29);
-    EXPECT_EQ(findItem(Controller.getDialogItem(), "amountText")->property("text").toString(), "250");
+    EXPECT_EQ(findItem(Controller.getDialogItem(), "amountText")->property("text").toString(), "Coins to transfer: 250");
 
     // Two packets more, one less: 500 credits, each step a whole packet.
     click(Controller.getDialogItem(), "moreButton");
     click(Controller.getDialogItem(), "moreButton");
     click(Controller.getDialogItem(), "lessButton");
-    EXPECT_EQ(findItem(Controller.getDialogItem(), "amountText")->property("text").toString(), "500");
+    EXPECT_EQ(findItem(Controller.getDialogItem(), "amountText")->property("text").toString(), "Coins to transfer: 500");
     type(Controller.getDialogItem(), "receiverField", "Mira Stone");
 
     QSignalSpy Requested(&Controller, &TTransferCreditsDialogController::transferRequested);

@@ -28,8 +28,8 @@ public:
     // for a message that ends early or runs on.
     static QString describeClientMessage(const QByteArray& Message);
 
-    // An attack's turn after the hunting reports.
-    static constexpr int AttackTurn = 2;
+    // An attack's turn after the hunting reports and the bestiary's count.
+    static constexpr int AttackTurn = 3;
 
     QString getName() const override { return QStringLiteral("battle"); }
     // "client attacks creature ...".

@@ -1,8 +1,12 @@
 #include "support/gameserver/localworld/localworldbestiary.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldbattle.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <algorithm>
@@ -24,6 +28,10 @@ constexpr uint8_t SearchByRaces = 1;
 constexpr uint8_t ActionUnlock = 0;
 constexpr uint8_t ActionAssign = 1;
 constexpr uint8_t ActionRemove = 2;
+// The resource kind of the bonus points among the balances a client asks for.
+constexpr uint8_t BonusPointsBalance = 30;
+// The creature type of a monster on the map.
+constexpr uint8_t MonsterOfTheBestiary = 1;
 // The remaining-assignable byte that means no limit.
 constexpr uint8_t NoLimit = 255;
 // Gold the removal of an assignment costs.
@@ -41,8 +49,12 @@ struct TWorldLoot
 struct TWorldRace
 {
     uint16_t raceId = 0;
+    // The race's name in the generated static data's monster table, which the map's creatures
+    // carry too.
+    QString name;
     QString classification;
-    uint8_t state = 0;
+    // The kills the character has made when it first enters the world; its knowledge follows
+    // from them (see unlockState).
     uint32_t kills = 0;
     uint16_t stages[3] = {0, 0, 0};
     uint8_t difficulty = 0;
@@ -63,8 +75,8 @@ const std::vector<TWorldRace>& worldRaces()
 {
     static const std::vector<TWorldRace> Races = {
         {TLocalWorldBestiary::CaveTroll,
+         QStringLiteral("cave troll"),
          QStringLiteral("Giant"),
-         4,
          520,
          {25, 250, 500},
          3,
@@ -80,26 +92,27 @@ const std::vector<TWorldRace>& worldRaces()
          20,
          {{1, 110}, {4, -20}},
          {QStringLiteral("Troll Caves")}},
+        // Two more kills bring the slime's first details: what the hunting's fight shows of it.
         {TLocalWorldBestiary::Slime,
+         QStringLiteral("slime"),
          QStringLiteral("Slime"),
-         1,
          3,
          {5, 50, 100},
          1,
          1,
          {{static_cast<uint16_t>(assetids::Vial), QStringLiteral("vial"), 1, false, 0}},
-         0,
+         5,
          0,
          false,
-         0,
-         0,
-         0,
-         0,
-         {},
-         {}},
+         120,
+         40,
+         110,
+         2,
+         {{0, 100}, {2, 0}},
+         {QStringLiteral("Mill Meadow")}},
         {TLocalWorldBestiary::Bandit,
+         QStringLiteral("bandit"),
          QStringLiteral("Human"),
-         0,
          0,
          {10, 100, 250},
          0,
@@ -130,6 +143,45 @@ const TWorldRace* findRace(uint16_t RaceId)
     return nullptr;
 }
 
+uint32_t killsOf(const TWorldRace& Race, const std::map<uint16_t, uint32_t>* pKills)
+{
+    if (pKills == nullptr)
+    {
+        return Race.kills;
+    }
+    const auto Found = pKills->find(Race.raceId);
+    return Race.kills + (Found != pKills->end() ? Found->second : 0);
+}
+
+// How much the character knows of a race by its kills: 0 nothing, 1 seen, 2 to 4 each stage of
+// details reached.
+uint8_t unlockState(const TWorldRace& Race, const std::map<uint16_t, uint32_t>* pKills)
+{
+    const uint32_t Kills = killsOf(Race, pKills);
+    if (Kills == 0)
+    {
+        return 0;
+    }
+    uint8_t State = 1;
+    for (const uint16_t Stage : Race.stages)
+    {
+        State += Kills >= Stage ? 1 : 0;
+    }
+    return State;
+}
+
+const TWorldRace* findRaceNamed(const QString& Name)
+{
+    for (const TWorldRace& Race : worldRaces())
+    {
+        if (Race.name.compare(Name, Qt::CaseInsensitive) == 0)
+        {
+            return &Race;
+        }
+    }
+    return nullptr;
+}
+
 struct TWorldBonusEffect
 {
     uint8_t id = 0;
@@ -148,40 +200,60 @@ const std::vector<TWorldBonusEffect>& worldBonusEffects()
     return Effects;
 }
 
+} // namespace
+
 // What the character has of the bestiary while its session lasts.
-struct TBestiaryState
+struct TLocalWorldBestiary::TBestiaryState
 {
     bool started = false;
+    // The kills the character made in this world beyond the races' first kills, by race; the
+    // feature keeps them for the character's next sessions.
+    std::map<uint16_t, uint32_t>* pKills = nullptr;
+    // The monsters of the session's map that belong to a race, by creature id, while they live.
+    std::map<uint32_t, uint16_t> livingMonsters;
     int32_t bonusPoints = TLocalWorldBestiary::StartBonusPoints;
     std::map<uint8_t, bool> unlocked = {{0, true}, {1, false}};
     // Bonus effect id to race.
     std::map<uint8_t, uint16_t> assigned = {{0, TLocalWorldBestiary::CaveTroll}};
     std::vector<uint16_t> tracked;
 
-    void start()
+    void start(std::map<uint16_t, uint32_t>& Kills)
     {
         if (!started)
         {
             started = true;
+            pKills = &Kills;
             tracked = TLocalWorldBestiary::startTrackedRaces();
         }
     }
 };
 
-QByteArray summaryMessage()
+namespace
 {
-    const std::vector<std::tuple<QString, uint16_t, uint16_t>> Classifications = {
-        {QStringLiteral("Giant"), 2, 1}, {QStringLiteral("Human"), 1, 0}, {QStringLiteral("Slime"), 1, 1}};
+
+using TBestiaryState = TLocalWorldBestiary::TBestiaryState;
+
+// Each classification with its races and those the character has seen, in the names' order.
+QByteArray summaryMessage(const TBestiaryState& State)
+{
+    std::map<QString, std::pair<uint16_t, uint16_t>> Classifications;
+    for (const TWorldRace& Race : worldRaces())
+    {
+        auto& [Total, Known] = Classifications[Race.classification];
+        ++Total;
+        Known += unlockState(Race, State.pKills) > 0 ? 1 : 0;
+    }
     TWireBuilder Wire;
     Wire.u8(serveropcodes::MonsterCyclopedia).u16(static_cast<uint32_t>(Classifications.size()));
-    for (const auto& [Name, Total, Known] : Classifications)
+    for (const auto& [Name, Counts] : Classifications)
     {
-        Wire.str16(Name).u16(Total).u16(Known);
+        Wire.str16(Name).u16(Counts.first).u16(Counts.second);
     }
     return Wire.data();
 }
 
-QByteArray racesMessage(const QString& ClassificationName, const std::vector<const TWorldRace*>& Races)
+QByteArray racesMessage(const QString& ClassificationName, const std::vector<const TWorldRace*>& Races,
+                        const TBestiaryState& State)
 {
     TWireBuilder Wire;
     Wire.u8(serveropcodes::MonsterCyclopediaMonsters)
@@ -189,8 +261,9 @@ QByteArray racesMessage(const QString& ClassificationName, const std::vector<con
         .u16(static_cast<uint32_t>(Races.size()));
     for (const TWorldRace* pRace : Races)
     {
-        Wire.u16(pRace->raceId).u8(pRace->state);
-        if (pRace->state != 0)
+        const uint8_t Known = unlockState(*pRace, State.pKills);
+        Wire.u16(pRace->raceId).u8(Known);
+        if (Known != 0)
         {
             Wire.u8(pRace->rarity);
         }
@@ -201,9 +274,10 @@ QByteArray racesMessage(const QString& ClassificationName, const std::vector<con
 QByteArray raceMessage(const TWorldRace& Race, const TBestiaryState& State)
 {
     TWireBuilder Wire;
-    Wire.u8(serveropcodes::MonsterCyclopediaRace).u16(Race.raceId).str16(Race.classification).u8(Race.state);
-    Wire.u32(Race.kills).u16(Race.stages[0]).u16(Race.stages[1]).u16(Race.stages[2]);
-    if (Race.state >= 1)
+    const uint8_t Known = unlockState(Race, State.pKills);
+    Wire.u8(serveropcodes::MonsterCyclopediaRace).u16(Race.raceId).str16(Race.classification).u8(Known);
+    Wire.u32(killsOf(Race, State.pKills)).u16(Race.stages[0]).u16(Race.stages[1]).u16(Race.stages[2]);
+    if (Known >= 1)
     {
         Wire.u8(Race.difficulty).u8(Race.rarity).u8(static_cast<uint32_t>(Race.loot.size()));
         for (const TWorldLoot& Loot : Race.loot)
@@ -215,12 +289,12 @@ QByteArray raceMessage(const TWorldRace& Race, const TBestiaryState& State)
             }
         }
     }
-    if (Race.state >= 2)
+    if (Known >= 2)
     {
         Wire.u16(Race.bonusPoints).u8(Race.attackRange).boolean(Race.castsSpells);
         Wire.u32(Race.hitpoints).u32(Race.experience).u16(Race.speed).u16(Race.armor);
     }
-    if (Race.state >= 3)
+    if (Known >= 3)
     {
         Wire.u8(static_cast<uint32_t>(Race.resistances.size()));
         for (const auto& [Element, Value] : Race.resistances)
@@ -233,7 +307,7 @@ QByteArray raceMessage(const TWorldRace& Race, const TBestiaryState& State)
             Wire.str16(Location);
         }
     }
-    if (Race.state >= 4)
+    if (Known >= 4)
     {
         const auto Assigned = std::find_if(State.assigned.begin(), State.assigned.end(),
                                            [&Race](const auto& Entry) { return Entry.second == Race.raceId; });
@@ -272,7 +346,7 @@ QByteArray bonusEffectsMessage(const TBestiaryState& State)
     std::vector<uint16_t> Complete;
     for (const TWorldRace& Race : worldRaces())
     {
-        if (Race.state >= 4)
+        if (unlockState(Race, State.pKills) >= 4)
         {
             Complete.push_back(Race.raceId);
         }
@@ -294,8 +368,8 @@ QByteArray trackerMessage(const TBestiaryState& State)
         const TWorldRace* pRace = findRace(RaceId);
         const TWorldRace Unknown;
         const TWorldRace& Race = pRace != nullptr ? *pRace : Unknown;
-        Wire.u16(RaceId).u32(Race.kills).u16(Race.stages[0]).u16(Race.stages[1]).u16(Race.stages[2]);
-        Wire.boolean(Race.state >= 4);
+        Wire.u16(RaceId).u32(killsOf(Race, State.pKills));
+        Wire.u16(Race.stages[0]).u16(Race.stages[1]).u16(Race.stages[2]).boolean(unlockState(Race, State.pKills) >= 4);
     }
     return Wire.data();
 }
@@ -371,18 +445,37 @@ QString TLocalWorldBestiary::describeClientMessage(const QByteArray& Message)
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldBestiary::getClientOpcodes() const
 {
-    return {{clientopcodes::TrackBestiaryRace, 0},
+    return {{clientopcodes::Attack, AttackTurn},
+            {clientopcodes::RequestResourceBalance, BalanceTurn},
+            {clientopcodes::TrackBestiaryRace, 0},
             {clientopcodes::OpenMonsterCyclopedia, 0},
             {clientopcodes::OpenMonsterCyclopediaMonsters, 0},
             {clientopcodes::OpenMonsterCyclopediaRace, 0},
             {clientopcodes::MonsterBonusEffectAction, 0}};
 }
 
+TBestiaryState& TLocalWorldBestiary::startedState(TLocalWorldSession& Session)
+{
+    TBestiaryState& State = Session.state<TBestiaryState>();
+    State.start(m_Kills[Session.character ? Session.character->creature.name : QString()]);
+    return State;
+}
+
 std::vector<QByteArray> TLocalWorldBestiary::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
     (void)Server;
-    TBestiaryState& State = Session.state<TBestiaryState>();
-    State.start();
+    TBestiaryState& State = startedState(Session);
+    if (Session.game)
+    {
+        for (const TLocalWorldCreature& Creature : Session.game->getMap().creatures)
+        {
+            const TWorldRace* pRace = findRaceNamed(Creature.name);
+            if (pRace != nullptr && Creature.type == MonsterOfTheBestiary)
+            {
+                State.livingMonsters[Creature.id] = pRace->raceId;
+            }
+        }
+    }
     std::vector<const TWorldRace*> Giants;
     for (const TWorldRace& Race : worldRaces())
     {
@@ -391,7 +484,8 @@ std::vector<QByteArray> TLocalWorldBestiary::enterWorld(TLocalWorldServer& Serve
             Giants.push_back(&Race);
         }
     }
-    return {summaryMessage(), racesMessage(QStringLiteral("Giant"), Giants), raceMessage(*findRace(CaveTroll), State),
+    return {summaryMessage(State), racesMessage(QStringLiteral("Giant"), Giants, State),
+            raceMessage(*findRace(CaveTroll), State),
             bonusEffectsMessage(State), trackerMessage(State)};
 }
 
@@ -416,8 +510,30 @@ bool TLocalWorldBestiary::logClientMessage(TLocalWorldServer& Server, const QByt
 bool TLocalWorldBestiary::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                             const QByteArray& Message)
 {
-    TBestiaryState& State = Session.state<TBestiaryState>();
-    State.start();
+    TBestiaryState& State = startedState(Session);
+    if (Opcode == clientopcodes::Attack)
+    {
+        return readAttack(Server, Session, State, Message);
+    }
+    if (Opcode == clientopcodes::RequestResourceBalance)
+    {
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        const uint8_t Kind = Cursor.u8();
+        noMoreBytes(Cursor, "a balance request");
+        if (Kind != BonusPointsBalance)
+        {
+            return false;
+        }
+        log(Server).write(QStringLiteral("sent bonus points: %1").arg(State.bonusPoints));
+        // The bonus points' balance is a signed 32-bit number, unlike the others.
+        Server.sendMessages(Session, {TWireBuilder()
+                                          .u8(serveropcodes::ResourceBalance)
+                                          .u8(Kind)
+                                          .u32(static_cast<uint32_t>(State.bonusPoints))
+                                          .data()});
+        return true;
+    }
     // Reading the line checks the message's layout; a bad one throws to the server.
     (void)describeClientMessage(Message);
     TWireCursor Cursor(Message);
@@ -426,7 +542,7 @@ bool TLocalWorldBestiary::readClientMessage(TLocalWorldServer& Server, TLocalWor
     switch (Opcode)
     {
     case clientopcodes::OpenMonsterCyclopedia:
-        Answers = {summaryMessage(), bonusEffectsMessage(State)};
+        Answers = {summaryMessage(State), bonusEffectsMessage(State)};
         break;
     case clientopcodes::OpenMonsterCyclopediaMonsters:
     {
@@ -454,7 +570,7 @@ bool TLocalWorldBestiary::readClientMessage(TLocalWorldServer& Server, TLocalWor
                 }
             }
         }
-        Answers = {racesMessage(Name, Races)};
+        Answers = {racesMessage(Name, Races, State)};
         break;
     }
     case clientopcodes::OpenMonsterCyclopediaRace:
@@ -512,6 +628,44 @@ bool TLocalWorldBestiary::readClientMessage(TLocalWorldServer& Server, TLocalWor
     }
     Server.sendMessages(Session, Answers);
     return true;
+}
+
+bool TLocalWorldBestiary::readAttack(TLocalWorldServer& Server, TLocalWorldSession& Session, TBestiaryState& State,
+                                     const QByteArray& Message)
+{
+    // The hunting has fought the attack out by now: a monster of a race that has left the map died.
+    const uint32_t TargetId = TLocalWorldBattle::readAttack(Message).creatureId;
+    const auto Living = State.livingMonsters.find(TargetId);
+    if (Living == State.livingMonsters.end() || !Session.game || Session.game->findCreature(TargetId) != nullptr)
+    {
+        return false;
+    }
+    const TWorldRace& Race = *findRace(Living->second);
+    State.livingMonsters.erase(Living);
+    const uint8_t Before = unlockState(Race, State.pKills);
+    ++(*State.pKills)[Race.raceId];
+    const uint8_t After = unlockState(Race, State.pKills);
+    log(Server).write(QStringLiteral("kill of race %1: %2 kills, unlock state %3")
+                          .arg(Race.raceId)
+                          .arg(killsOf(Race, State.pKills))
+                          .arg(After));
+    std::vector<QByteArray> Answers;
+    if (std::find(State.tracked.begin(), State.tracked.end(), Race.raceId) != State.tracked.end())
+    {
+        Answers.push_back(trackerMessage(State));
+    }
+    if (After != Before)
+    {
+        // As a game server does, the character is told that it learnt more of the race.
+        Answers.push_back(textMessage(ModeStatus, QStringLiteral("You unlocked details for the creature '%1'.")
+                                                     .arg(Race.name)));
+    }
+    if (!Answers.empty())
+    {
+        Server.sendMessages(Session, Answers);
+    }
+    // The battle reads the attack next.
+    return false;
 }
 
 } // namespace norva::test

@@ -18,12 +18,21 @@ constexpr uint16_t BlessingBits[] = {2, 4, 8, 16, 32, 64, 128, 256};
 // What a death without blessings costs, in per cent.
 constexpr uint8_t UnblessedDeathLossPercent = 10;
 constexpr uint8_t UnblessedContainerLossPercent = 100;
+// How much less a promoted character loses at death (with premium time).
+constexpr uint8_t PromotionLossReductionPercent = 30;
 
 } // namespace
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldBlessings::getClientOpcodes() const
 {
     return {{clientopcodes::BlessingsDialog}};
+}
+
+bool TLocalWorldBlessings::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
+{
+    log(Server).write(Message.size() == 1 ? QStringLiteral("received blessings dialog request")
+                                          : QStringLiteral("received blessings dialog request (unreadable)"));
+    return true;
 }
 
 bool TLocalWorldBlessings::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t,
@@ -47,8 +56,8 @@ bool TLocalWorldBlessings::readClientMessage(TLocalWorldServer& Server, TLocalWo
         Wire.u16(Bit).u8(Holds ? 1 : 0).u8(0);
     }
     Wire.boolean(Session.character->vocation >= 10);
-    // No loss reduction; the losses of a death by players (least, most) and by monsters.
-    Wire.u8(0).u8(UnblessedDeathLossPercent).u8(UnblessedDeathLossPercent).u8(UnblessedDeathLossPercent);
+    // The promotion's loss reduction; the losses of a death by players (least, most) and by monsters.
+    Wire.u8(PromotionLossReductionPercent).u8(UnblessedDeathLossPercent).u8(UnblessedDeathLossPercent).u8(UnblessedDeathLossPercent);
     Wire.u8(UnblessedContainerLossPercent).u8(UnblessedContainerLossPercent);
     // No skull, no amulet of loss, no history.
     Wire.boolean(false).boolean(false).u8(0);

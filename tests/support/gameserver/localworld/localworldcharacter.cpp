@@ -39,6 +39,18 @@ uint8_t TLocalWorldCharacterDefinition::vocationOfName(const QString& Name)
     return 0;
 }
 
+bool TLocalWorldCharacter::payGold(uint64_t Gold)
+{
+    if (inventoryGold + bankGold < Gold)
+    {
+        return false;
+    }
+    const uint64_t FromInventory = std::min(Gold, inventoryGold);
+    inventoryGold -= FromInventory;
+    bankGold -= Gold - FromInventory;
+    return true;
+}
+
 bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, uint32_t FirstId,
                                                   std::vector<TLocalWorldCharacterDefinition>& Definitions,
                                                   QString& Error)
@@ -56,6 +68,7 @@ bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, u
             const QJsonObject Object = Value.toObject();
             TLocalWorldCharacterDefinition Definition;
             Definition.name = Object.value(QLatin1String("name")).toString();
+            Definition.account = Account.toObject().value(QLatin1String("email")).toString();
             const double Id = Object.value(QLatin1String("id")).toDouble(double(FirstId) + double(Read.size()));
             const int Level = Object.value(QLatin1String("level")).toInt(Definition.level);
             const int Blessings = Object.value(QLatin1String("blessings")).toInt(Definition.blessings);
@@ -139,6 +152,7 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWor
     TLocalWorldCharacter& Character = *pCharacter;
     Character.creature.id = Definition.id;
     Character.creature.name = Definition.name;
+    Character.account = Definition.account;
     Character.creature.type = 0;
     Character.creature.outfit = Map.playerOutfit;
     Character.creature.position = Map.start;

@@ -24,6 +24,8 @@ namespace norva::test
 struct TLocalWorldCharacterDefinition
 {
     QString name;
+    // The e-mail of the account the character belongs to (empty for a character of no account).
+    QString account;
     // The creature id; the client keeps the character's settings under it.
     uint32_t id = 0;
     uint16_t level = 8;
@@ -63,6 +65,8 @@ struct TLocalWorldCharacter
 
     // The character's creature on the map: id, name, outfit, position and direction.
     TLocalWorldCreature creature;
+    // The e-mail of its account; empty for a character that belongs to no account.
+    QString account;
     uint16_t level = 8;
     // 1 knight, 2 paladin, 3 sorcerer, 4 druid; plus 10 when promoted.
     uint8_t vocation = 1;
@@ -102,6 +106,10 @@ struct TLocalWorldCharacter
     // The same, at the definition's id, level, vocation, blessings and gold.
     static std::shared_ptr<TLocalWorldCharacter> make(const TLocalWorldMapDescription& Map,
                                                       const TLocalWorldCharacterDefinition& Definition);
+
+    // Takes Gold from the carried coins first, then from the bank; false, and nothing taken, when
+    // the character has less than that.
+    bool payGold(uint64_t Gold);
 
     // The experience at which Level begins.
     static uint64_t experienceForLevel(uint16_t Level);

@@ -92,12 +92,16 @@ QString localWorldVocationName(uint8_t Vocation)
 }
 
 // The full outfit: look type, then the colours and addons, or the object shown instead (none).
-void appendCharacterInfoOutfit(TWireBuilder& Wire, uint16_t Outfit)
+void appendCharacterInfoOutfit(TWireBuilder& Wire, const TLocalWorldCreature& Wearer)
 {
-    Wire.u16(Outfit);
-    if (Outfit != 0)
+    Wire.u16(Wearer.outfit);
+    if (Wearer.outfit != 0)
     {
-        Wire.u8(78).u8(68).u8(58).u8(76).u8(0);
+        for (const uint8_t Colour : Wearer.colours)
+        {
+            Wire.u8(Colour);
+        }
+        Wire.u8(Wearer.addons);
     }
     else
     {
@@ -109,7 +113,7 @@ QByteArray baseInformationMessage(const TLocalWorldCharacter& Character)
 {
     TWireBuilder Wire = characterInfoHead(BaseInformationKind);
     Wire.str16(Character.creature.name).str16(localWorldVocationName(Character.vocation)).u16(Character.level);
-    appendCharacterInfoOutfit(Wire, Character.creature.outfit);
+    appendCharacterInfoOutfit(Wire, Character.creature);
     // Not a tournament character; the player's own.
     Wire.boolean(false).boolean(true).str16(QStringLiteral("Wanderer"));
     return Wire.data();
@@ -237,7 +241,10 @@ QByteArray outfitsMessage(const TLocalWorldCharacter& Character)
     }
     if (!Outfits.empty())
     {
-        Wire.u8(78).u8(68).u8(58).u8(76);
+        for (const uint8_t Colour : Character.creature.colours)
+        {
+            Wire.u8(Colour);
+        }
     }
     const auto Mounts = TLocalWorldInspection::offeredMounts();
     Wire.u16(static_cast<uint32_t>(Mounts.size()));
@@ -251,7 +258,6 @@ QByteArray outfitsMessage(const TLocalWorldCharacter& Character)
         Wire.u8(0).u8(0).u8(0).u8(0);
     }
     Wire.u16(0);
-    Q_UNUSED(Character);
     return Wire.data();
 }
 

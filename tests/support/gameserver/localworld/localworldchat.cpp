@@ -47,6 +47,35 @@ QString TLocalWorldChat::notOnlineText()
     return QStringLiteral("A player with this name is not online.");
 }
 
+QString TLocalWorldChat::noSuchChannelText()
+{
+    return QStringLiteral("This channel does not exist.");
+}
+
+bool TLocalWorldChat::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    const uint8_t Opcode = Cursor.u8();
+    if (Opcode == clientopcodes::GetChannels)
+    {
+        log(Server).write(QStringLiteral("client asks for the channel list"));
+        return true;
+    }
+    if ((Opcode == clientopcodes::JoinChannel || Opcode == clientopcodes::LeaveChannel) && Message.size() >= 3)
+    {
+        const QString Line = Opcode == clientopcodes::JoinChannel ? QStringLiteral("client joins channel %1")
+                                                                  : QStringLiteral("client leaves channel %1");
+        log(Server).write(Line.arg(Cursor.u16()));
+        return true;
+    }
+    if (Opcode == clientopcodes::OpenOwnChannel)
+    {
+        log(Server).write(QStringLiteral("client opens its own channel"));
+        return true;
+    }
+    return false;
+}
+
 TLocalWorldSession* TLocalWorldChat::findCharacter(TLocalWorldServer& Server, const QString& Name) const
 {
     for (const auto& pSession : Server.getSessions())
@@ -81,6 +110,13 @@ bool TLocalWorldChat::readClientMessage(TLocalWorldServer& Server, TLocalWorldSe
         }
         List.u16(OwnChannelOffer).str16(QStringLiteral("Private Chat Channel"));
         Server.sendMessages(Session, {List.data()});
+        QStringList Names;
+        for (const TChannel& Channel : getWorldChannels())
+        {
+            Names << QStringLiteral("%1 %2").arg(Channel.id).arg(Channel.name);
+        }
+        log(Server).write(
+            QStringLiteral("sent the channel list: %1 and the own channel's offer").arg(Names.join(", ")));
         return true;
     }
     case clientopcodes::JoinChannel:
@@ -183,6 +219,8 @@ void TLocalWorldChat::join(TLocalWorldServer& Server, TLocalWorldSession& Sessio
     if (Name.isEmpty())
     {
         // Nobody may join a channel the world does not have.
+        Server.sendMessages(Session, {textMessage(ModeFailure, noSuchChannelText())});
+        log(Server).write(QStringLiteral("refused channel %1, which the world does not have").arg(ChannelId));
         return;
     }
     if (!isMember(Session, ChannelId))
@@ -212,6 +250,8 @@ void TLocalWorldChat::join(TLocalWorldServer& Server, TLocalWorldSession& Sessio
     }
     Open.u16(0);
     Server.sendMessages(Session, {Open.data()});
+    log(Server).write(
+        QStringLiteral("opened channel %1 %2 with its members %3").arg(ChannelId).arg(Name, Participants.join(", ")));
 }
 
 void TLocalWorldChat::talk(TLocalWorldServer& Server, TLocalWorldSession& Session, const QByteArray& Message)

@@ -33,12 +33,16 @@ public:
     static const std::vector<TChannel>& getWorldChannels();
     // The server's answer to a private message for nobody online.
     static QString notOnlineText();
+    // The server's answer to a request to join a channel it does not have.
+    static QString noSuchChannelText();
 
     // Talk's last turn: after the hunting reports, the spells and the trader, which pass other talk on.
     static constexpr int TalkTurn = 4;
 
     QString getName() const override { return QStringLiteral("chat"); }
     std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
+    // Names the channel list request, the join, the leave and the own channel's opening.
+    bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
 

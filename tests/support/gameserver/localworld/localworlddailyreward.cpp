@@ -5,7 +5,9 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
+#include <QDate>
 #include <QDateTime>
+#include <QTime>
 #include <QStringList>
 
 #include <stdexcept>
@@ -28,21 +30,48 @@ constexpr uint8_t BundleXpBoost = 3;
 constexpr uint8_t StreakAlreadyCollected = 0;
 constexpr uint8_t StreakRunning = 2;
 
-// Whether the session's character took today's reward, and the instant reward accesses it holds.
+constexpr uint8_t StreakStateAlreadyCollected = StreakAlreadyCollected;
+constexpr uint8_t NoticeNotCollectable = 2;
+constexpr uint8_t DialogDailyReward = 40;
+constexpr uint8_t JokerResource = 21;
+
+struct TDailyRewardHistoryLine
+{
+    uint32_t time;
+    uint8_t kind;
+    QString text;
+    uint16_t streak;
+};
+
+// What the character has of the reward wall, kept from one session to the next: the day it last
+// collected, the next day of the wall, its streak, instant reward accesses and history (oldest
+// first).
 struct TDailyRewardState
 {
-    bool collected = false;
+    QDate collectedOn;
+    uint8_t position = 0;
+    uint16_t streakLength = TLocalWorldDailyReward::StreakLength;
     uint32_t instantRewardAccesses = TLocalWorldDailyReward::InstantRewardAccesses;
+    std::vector<TDailyRewardHistoryLine> history = {
+        {1700000000, 0, QStringLiteral("Collected the reward of day 1"), 1},
+        {1700090000, 1, QStringLiteral("Streak restored by customer support"), 3}};
+
+    bool collectedToday() const { return collectedOn.isValid() && collectedOn == QDate::currentDate(); }
 };
+
+// The next local midnight, when a reward collected today is followed by the next one.
+uint32_t nextMidnight()
+{
+    return static_cast<uint32_t>(QDateTime(QDate::currentDate().addDays(1), QTime(0, 0)).toSecsSinceEpoch());
+}
 
 using TRewardMessage = std::pair<QByteArray, QString>;
 
-// A free reward: pick two of a sword, a torch and a vial (the vial is a liquid container, which
-// the client leaves out), weights in hundredths.
+// A free reward: pick two of a sword, a torch and an axe, weights in hundredths.
 void appendPickItems(TWireBuilder& Wire, QStringList& Line)
 {
     const std::vector<std::pair<uint32_t, uint32_t>> Objects = {
-        {ids::Sword, 3500}, {ids::Torch, 2300}, {ids::Vial, 180}};
+        {ids::Sword, 3500}, {ids::Torch, 2300}, {ids::Axe, 5300}};
     Wire.u8(RewardPickItems).u8(2).u8(static_cast<uint32_t>(Objects.size()));
     QStringList Parts;
     for (const auto& [Id, Weight] : Objects)
@@ -97,29 +126,49 @@ TRewardMessage openRewardWallMessage(const TDailyRewardState& State)
 {
     const auto StreakEndTime =
         static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch() + TLocalWorldDailyReward::StreakSecondsLeft);
+    const bool Collected = State.collectedToday();
     TWireBuilder Wire;
     Wire.u8(serveropcodes::OpenRewardWall)
         .boolean(false)
-        .u32(TLocalWorldDailyReward::UnlockTime)
-        .u8(State.collected ? 1 : 0);
-    if (State.collected)
+        .u32(Collected ? nextMidnight() : TLocalWorldDailyReward::UnlockTime)
+        .u8(State.position);
+    if (Collected)
     {
-        Wire.u8(2).str16(QStringLiteral("You already collected today's reward."));
-        Wire.u8(StreakAlreadyCollected);
+        Wire.u8(NoticeNotCollectable).str16(QStringLiteral("You already collected today's reward."));
+        Wire.u8(StreakStateAlreadyCollected);
     }
     else
     {
+        // A running streak needs no joker while today's reward is still to collect.
         Wire.u8(0);
-        Wire.u8(StreakRunning).u32(StreakEndTime).u16(1);
+        Wire.u8(StreakRunning).u32(StreakEndTime).u16(0);
     }
-    Wire.u16(TLocalWorldDailyReward::StreakLength);
-    return {Wire.data(), State.collected
-                             ? QStringLiteral("open reward wall position 1 notice 2 streak collected length %1")
-                                   .arg(TLocalWorldDailyReward::StreakLength)
-                             : QStringLiteral("open reward wall position 0 notice 0 streak running until %1 "
-                                              "jokers 1 length %2")
-                                   .arg(StreakEndTime)
-                                   .arg(TLocalWorldDailyReward::StreakLength)};
+    Wire.u16(State.streakLength);
+    return {Wire.data(), Collected ? QStringLiteral("open reward wall position %1 unlock at midnight notice 2 streak "
+                                                    "collected length %2")
+                                         .arg(State.position)
+                                         .arg(State.streakLength)
+                                   : QStringLiteral("open reward wall position %1 notice 0 streak running until %2 "
+                                                    "jokers needed 0 length %3")
+                                         .arg(State.position)
+                                         .arg(StreakEndTime)
+                                         .arg(State.streakLength)};
+}
+
+TRewardMessage jokerMessage()
+{
+    return {TWireBuilder()
+                .u8(serveropcodes::ResourceBalance)
+                .u8(JokerResource)
+                .u64(TLocalWorldDailyReward::Jokers)
+                .data(),
+            QStringLiteral("jokers %1").arg(TLocalWorldDailyReward::Jokers)};
+}
+
+TRewardMessage dailyRewardDialogMessage(const QString& Text)
+{
+    return {TWireBuilder().u8(serveropcodes::ShowMessageDialog).u8(DialogDailyReward).str16(Text).data(),
+            QStringLiteral("message dialog %1: %2").arg(DialogDailyReward).arg(Text)};
 }
 
 // The resource balance of instant reward accesses, which collecting away from a shrine spends.
@@ -130,13 +179,22 @@ TRewardMessage instantRewardAccessMessage(uint32_t Accesses)
             QStringLiteral("instant reward accesses %1").arg(Accesses)};
 }
 
-TRewardMessage historyMessage()
+TRewardMessage historyMessage(const TDailyRewardState& State)
 {
     TWireBuilder Wire;
-    Wire.u8(serveropcodes::DailyRewardHistory).u8(2);
-    Wire.u32(1700000000).u8(0).str16(QStringLiteral("Collected the reward of day 1")).u16(1);
-    Wire.u32(1700090000).u8(1).str16(QStringLiteral("Streak restored by customer support")).u16(3);
-    return {Wire.data(), QStringLiteral("history 2 entries")};
+    Wire.u8(serveropcodes::DailyRewardHistory).u8(static_cast<uint32_t>(State.history.size()));
+    for (const TDailyRewardHistoryLine& Line : State.history)
+    {
+        Wire.u32(Line.time).u8(Line.kind).str16(Line.text).u16(Line.streak);
+    }
+    return {Wire.data(), QStringLiteral("history %1 entries").arg(State.history.size())};
+}
+
+// The reward wall of the session's character, which outlasts the session.
+TDailyRewardState& rewardState(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    return Session.character ? Server.characterStates(*Session.character).get<TDailyRewardState>()
+                             : Session.state<TDailyRewardState>();
 }
 
 void sendRewardMessages(TLocalWorldServer& Server, TLocalWorldSession& Session, const TLocalWorldLog& Log,
@@ -207,8 +265,8 @@ std::vector<QByteArray> TLocalWorldDailyReward::enterWorld(TLocalWorldServer& Se
     const TLocalWorldLog Log = log(Server);
     std::vector<QByteArray> Messages;
     for (const auto& [Message, Line] :
-         {dailyRewardBasicMessage(), collectionStateMessage(true),
-          instantRewardAccessMessage(Session.state<TDailyRewardState>().instantRewardAccesses)})
+         {dailyRewardBasicMessage(), collectionStateMessage(!rewardState(Server, Session).collectedToday()),
+          instantRewardAccessMessage(rewardState(Server, Session).instantRewardAccesses), jokerMessage()})
     {
         Log.write(QStringLiteral("sent ") + Line);
         Messages.push_back(Message);
@@ -234,7 +292,7 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
     {
         return false;
     }
-    TDailyRewardState& State = Session.state<TDailyRewardState>();
+    TDailyRewardState& State = rewardState(Server, Session);
     const TLocalWorldLog Log = log(Server);
     switch (Opcode)
     {
@@ -242,27 +300,61 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
         sendRewardMessages(Server, Session, Log, {openRewardWallMessage(State)});
         return true;
     case clientopcodes::DailyRewardHistory:
-        sendRewardMessages(Server, Session, Log, {historyMessage()});
+        sendRewardMessages(Server, Session, Log, {historyMessage(State)});
         return true;
     case clientopcodes::CollectDailyReward:
-        if (State.collected)
+    {
+        if (State.collectedToday())
         {
-            sendRewardMessages(Server, Session, Log, {openRewardWallMessage(State)});
+            sendRewardMessages(
+                Server, Session, Log,
+                {dailyRewardDialogMessage(
+                     QStringLiteral("You already collected today's reward. The next one unlocks at midnight.")),
+                 openRewardWallMessage(State)});
             return true;
         }
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        const bool InstantAccess = Cursor.u8() != 0;
+        const uint8_t Count = Cursor.u8();
+        QStringList Objects;
+        for (uint8_t Index = 0; Index < Count; ++Index)
         {
-            State.collected = true;
-            std::vector<TRewardMessage> Answer = {collectionStateMessage(false), openRewardWallMessage(State)};
-            // A collection away from a shrine spends one of the character's instant reward accesses.
-            const bool InstantAccess = Message.size() > 1 && Message.at(1) != 0;
-            if (InstantAccess && State.instantRewardAccesses > 0)
-            {
-                --State.instantRewardAccesses;
-                Answer.push_back(instantRewardAccessMessage(State.instantRewardAccesses));
-            }
-            sendRewardMessages(Server, Session, Log, Answer);
+            const uint16_t Id = Cursor.u16();
+            const uint8_t Amount = Cursor.u8();
+            Objects.append(QStringLiteral("%1 %2").arg(Amount).arg(assetgen::objectName(Id)));
+        }
+        if (InstantAccess && State.instantRewardAccesses == 0)
+        {
+            sendRewardMessages(Server, Session, Log,
+                               {dailyRewardDialogMessage(QStringLiteral(
+                                   "You have no instant reward access left: collect the reward at a reward shrine."))});
             return true;
         }
+        const uint8_t Day = State.position;
+        State.collectedOn = QDate::currentDate();
+        State.position = static_cast<uint8_t>((Day + 1) % TLocalWorldDailyReward::DayCount);
+        ++State.streakLength;
+        const QString What = Objects.isEmpty() ? QStringLiteral("the bundle of day %1").arg(Day + 1)
+                                               : Objects.join(QStringLiteral(", "));
+        State.history.push_back({static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()), 0,
+                                 QStringLiteral("Collected day %1: %2").arg(Day + 1).arg(What),
+                                 State.streakLength});
+        std::vector<TRewardMessage> Answer = {collectionStateMessage(false)};
+        // A collection away from a shrine spends one of the character's instant reward accesses.
+        if (InstantAccess)
+        {
+            --State.instantRewardAccesses;
+            Answer.push_back(instantRewardAccessMessage(State.instantRewardAccesses));
+        }
+        Answer.push_back(openRewardWallMessage(State));
+        Answer.push_back(historyMessage(State));
+        Answer.push_back(dailyRewardDialogMessage(QStringLiteral("You collected the reward of day %1: %2.")
+                                                      .arg(Day + 1)
+                                                      .arg(What)));
+        sendRewardMessages(Server, Session, Log, Answer);
+        return true;
+    }
     default:
         return false;
     }

@@ -11,13 +11,16 @@ namespace norva::test
 {
 
 // The reward wall in the local world. On entering, the character learns the wall's three days
-// (each a free pick-items reward and a premium fixed bundle) with two resting-area bonuses, that a
-// reward is ready and that it holds two instant reward accesses. Opening the wall answers with the
-// first day unlocked and a running streak of four days that ends later that day; the
-// history request with two entries; a collection marks the reward taken (not ready, the wall
-// showing it collected) and, made away from a shrine, spends one instant reward access, whose new
-// balance the server sends. Every message received and sent is written into the world's output with
-// its fields ("daily reward: received ...", "daily reward: sent ...").
+// (each a free pick-items reward and a premium fixed bundle) with two resting-area bonuses,
+// whether a reward is ready, its instant reward accesses and its one joker. Opening the wall
+// answers with the next day unlocked and a running streak that ends later that day; the history
+// request with the character's history. A collection marks today's reward taken (not ready, the
+// wall showing it collected and the next day locked until midnight), adds it to the history, says
+// what was collected and, made away from a shrine, spends one instant reward access, whose new
+// balance the server sends; a second collection that day, or one without an access left, is
+// refused with a message. What the character collected outlasts its session. Every message
+// received and sent is written into the world's output with its fields ("daily reward: received
+// ...", "daily reward: sent ...").
 class TLocalWorldDailyReward : public TLocalWorldFeature
 {
 public:
@@ -28,6 +31,8 @@ public:
     // Long past, so the first day's reward can be collected at once.
     static constexpr uint32_t UnlockTime = 1600000000;
     static constexpr uint32_t InstantRewardAccesses = 2;
+    // The daily reward jokers the character holds.
+    static constexpr uint32_t Jokers = 1;
 
     // The line written for a client message of the reward wall, or an empty text.
     static QString describeClientMessage(const QByteArray& Message);

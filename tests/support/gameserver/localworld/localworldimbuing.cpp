@@ -1,12 +1,15 @@
 #include "support/gameserver/localworld/localworldimbuing.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
+#include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -19,6 +22,12 @@ namespace ids = assetgen::ids;
 
 namespace
 {
+
+// The gold balances the dialog's costs are paid from.
+constexpr uint8_t ImbuingBankGold = 0;
+constexpr uint8_t ImbuingInventoryGold = 1;
+// What clearing a slot costs.
+constexpr uint32_t ClearingGoldCost = 250;
 
 // Message box kinds of imbuing.
 constexpr uint8_t ImbuingSucceeded = 0;
@@ -51,7 +60,7 @@ const std::vector<TWorldImbuement>& localWorldImbuements()
          3,
          72000,
          {{static_cast<uint16_t>(ids::Vial), 2}},
-         5000,
+         1000,
          90,
          10000},
         {TLocalWorldImbuing::StrikeId,
@@ -120,7 +129,7 @@ std::pair<QByteArray, QString> imbuingRefreshMessage(const TImbuingState& State)
         if (pImbuement)
         {
             appendWorldImbuement(Wire, *pImbuement);
-            Wire.u32(Remaining).u32(2500);
+            Wire.u32(Remaining).u32(ClearingGoldCost);
             Slots << QStringLiteral("%1 (%2 s)").arg(Id).arg(Remaining);
         }
         else
@@ -167,8 +176,34 @@ void sendImbuingMessages(TLocalWorldServer& Server, TLocalWorldSession& Session,
     Server.sendMessages(Session, Wire);
 }
 
-// Applies the imbuement to the slot when it is empty and the character owns the sources.
-std::pair<uint8_t, QString> applyWorldImbuement(TImbuingState& State, uint8_t Slot, uint32_t Id)
+QString goldText(uint64_t Gold)
+{
+    return QLocale(QLocale::English).toString(static_cast<qulonglong>(Gold));
+}
+
+QString notEnoughGold(const QString& What, uint64_t Cost, const TLocalWorldCharacter& Character)
+{
+    return QStringLiteral("You do not have enough gold: %1 costs %2 gold, you have %3 gold.")
+        .arg(What, goldText(Cost), goldText(Character.inventoryGold + Character.bankGold));
+}
+
+// The character's two gold balances, after a payment.
+std::vector<std::pair<QByteArray, QString>> goldBalanceMessages(const TLocalWorldCharacter& Character)
+{
+    std::vector<std::pair<QByteArray, QString>> Messages;
+    for (const auto& [Kind, Gold] : {std::pair<uint8_t, uint64_t>(ImbuingBankGold, Character.bankGold),
+                                     std::pair<uint8_t, uint64_t>(ImbuingInventoryGold, Character.inventoryGold)})
+    {
+        Messages.emplace_back(TWireBuilder().u8(serveropcodes::ResourceBalance).u8(Kind).u64(Gold).data(),
+                              QStringLiteral("balance of kind %1: %2").arg(Kind).arg(Gold));
+    }
+    return Messages;
+}
+
+// Applies the imbuement to the slot when it is empty and the character owns the sources and the
+// gold: its cost, and that of the protection charm when it is used.
+std::pair<uint8_t, QString> applyWorldImbuement(TImbuingState& State, TLocalWorldCharacter& Character, uint8_t Slot,
+                                                uint32_t Id, bool ProtectionCharm)
 {
     const TWorldImbuement* pImbuement = findWorldImbuement(Id);
     if (!pImbuement || Slot >= State.itemSlots.size() || State.itemSlots[Slot].first != 0)
@@ -181,6 +216,12 @@ std::pair<uint8_t, QString> applyWorldImbuement(TImbuingState& State, uint8_t Sl
         {
             return {ImbuingFailed, QStringLiteral("You do not have the required astral sources.")};
         }
+    }
+    const uint64_t Cost =
+        uint64_t(pImbuement->goldCost) + (ProtectionCharm ? uint64_t(pImbuement->protectionGoldCost) : 0);
+    if (!Character.payGold(Cost))
+    {
+        return {ImbuingFailed, notEnoughGold(pImbuement->name, Cost, Character)};
     }
     for (const auto& [TypeId, Count] : pImbuement->sources)
     {
@@ -296,7 +337,7 @@ bool TLocalWorldImbuing::readClientMessage(TLocalWorldServer& Server, TLocalWorl
     {
         const uint8_t Slot = Cursor.u8();
         const uint32_t Id = Cursor.u32();
-        Cursor.u8();
+        const bool ProtectionCharm = Cursor.u8() != 0;
         if (!State.open)
         {
             sendImbuingMessages(
@@ -304,8 +345,17 @@ bool TLocalWorldImbuing::readClientMessage(TLocalWorldServer& Server, TLocalWorl
                 {imbuingMessageDialog(ImbuingFailed, QStringLiteral("You are not at an imbuing shrine."))});
             return true;
         }
-        const auto [Kind, Text] = applyWorldImbuement(State, Slot, Id);
-        sendImbuingMessages(Server, Session, Log, {imbuingMessageDialog(Kind, Text), imbuingRefreshMessage(State)});
+        const auto [Kind, Text] = applyWorldImbuement(State, *Session.character, Slot, Id, ProtectionCharm);
+        std::vector<std::pair<QByteArray, QString>> Answers = {imbuingMessageDialog(Kind, Text)};
+        if (Kind == ImbuingSucceeded)
+        {
+            for (auto& Balance : goldBalanceMessages(*Session.character))
+            {
+                Answers.push_back(std::move(Balance));
+            }
+        }
+        Answers.push_back(imbuingRefreshMessage(State));
+        sendImbuingMessages(Server, Session, Log, Answers);
         return true;
     }
     case clientopcodes::ApplyClearingCharm:
@@ -318,10 +368,23 @@ bool TLocalWorldImbuing::readClientMessage(TLocalWorldServer& Server, TLocalWorl
                 {imbuingMessageDialog(ClearingFailed, QStringLiteral("There is nothing to clear in that slot."))});
             return true;
         }
+        if (!Session.character->payGold(ClearingGoldCost))
+        {
+            sendImbuingMessages(
+                Server, Session, Log,
+                {imbuingMessageDialog(ClearingFailed, notEnoughGold(QStringLiteral("Clearing the slot"),
+                                                                    ClearingGoldCost, *Session.character))});
+            return true;
+        }
         State.itemSlots[Slot] = {0, 0};
-        sendImbuingMessages(Server, Session, Log,
-                            {imbuingMessageDialog(ClearingSucceeded, QStringLiteral("The slot was cleared.")),
-                             imbuingRefreshMessage(State)});
+        std::vector<std::pair<QByteArray, QString>> Answers = {
+            imbuingMessageDialog(ClearingSucceeded, QStringLiteral("The slot was cleared."))};
+        for (auto& Balance : goldBalanceMessages(*Session.character))
+        {
+            Answers.push_back(std::move(Balance));
+        }
+        Answers.push_back(imbuingRefreshMessage(State));
+        sendImbuingMessages(Server, Session, Log, Answers);
         return true;
     }
     case clientopcodes::CloseImbuingDialog:

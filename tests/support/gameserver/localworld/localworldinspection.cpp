@@ -144,12 +144,12 @@ std::vector<std::pair<uint16_t, QString>> TLocalWorldInspection::offeredOutfits(
 
 std::vector<std::pair<uint16_t, QString>> TLocalWorldInspection::offeredMounts()
 {
-    return {{370, QStringLiteral("Pony")}};
+    return {{static_cast<uint16_t>(ids::Mount), QStringLiteral("Pony")}};
 }
 
 std::vector<std::pair<uint16_t, QString>> TLocalWorldInspection::offeredFamiliars()
 {
-    return {{990, QStringLiteral("Wisp")}};
+    return {{static_cast<uint16_t>(ids::Familiar), QStringLiteral("Wisp")}};
 }
 
 QString TLocalWorldInspection::describeClientMessage(const QByteArray& Message)
@@ -266,7 +266,11 @@ QByteArray TLocalWorldInspection::playerInspectionMessage(const TLocalWorldSessi
     Wire.str16(Character.creature.name).u16(Character.creature.outfit);
     if (Character.creature.outfit != 0)
     {
-        Wire.u8(78).u8(68).u8(58).u8(76).u8(0);
+        for (const uint8_t Colour : Character.creature.colours)
+        {
+            Wire.u8(Colour);
+        }
+        Wire.u8(Character.creature.addons);
     }
     else
     {
@@ -277,12 +281,17 @@ QByteArray TLocalWorldInspection::playerInspectionMessage(const TLocalWorldSessi
     return Wire.data();
 }
 
-QByteArray TLocalWorldInspection::outfitMessage(uint16_t CurrentOutfit)
+QByteArray TLocalWorldInspection::outfitMessage(const TLocalWorldCreature& Wearer)
 {
     TWireBuilder Wire;
     Wire.u8(serveropcodes::Outfit);
-    // The current outfit with its colours and addons, then the mount with its colours.
-    Wire.u16(CurrentOutfit).u8(78).u8(68).u8(58).u8(76).u8(0);
+    // The outfit worn with its colours and addons, then the mount with its colours.
+    Wire.u16(Wearer.outfit);
+    for (const uint8_t Colour : Wearer.colours)
+    {
+        Wire.u8(Colour);
+    }
+    Wire.u8(Wearer.addons);
     Wire.u16(0).u8(0).u8(0).u8(0).u8(0);
     Wire.u16(offeredFamiliars().front().first);
     for (const auto& [List, WithAddons] :
@@ -321,7 +330,7 @@ bool TLocalWorldInspection::readClientMessage(TLocalWorldServer& Server, TLocalW
             Cursor.u32();
         }
         noMoreBytes(Cursor, "the outfit dialog request");
-        Server.sendMessages(Session, {outfitMessage(Session.character->creature.outfit)});
+        Server.sendMessages(Session, {outfitMessage(Session.character->creature)});
         return true;
     }
 

@@ -50,7 +50,7 @@ public:
 
 private:
     static QByteArray inspectionListMessage(uint16_t TypeId, uint8_t Count, uint8_t Window);
-    static QByteArray outfitMessage(uint16_t CurrentOutfit);
+    static QByteArray outfitMessage(const TLocalWorldCreature& Wearer);
 };
 
 } // namespace norva::test

@@ -432,8 +432,13 @@ QByteArray TLocalWorldGame::creature(const TLocalWorldCreature& Creature)
         wire.u16(UnknownCreatureMarker).u32(0).u32(Creature.id).u8(Creature.type).str16(Creature.name);
     }
     wire.u8(Creature.healthPercent).u8(Creature.direction);
-    // The outfit with four colours and no add-ons, then no mount.
-    wire.u16(Creature.outfit).u8(78).u8(69).u8(58).u8(76).u8(0);
+    // The outfit with its four colours and add-ons, then no mount.
+    wire.u16(Creature.outfit);
+    for (const uint8_t Colour : Creature.colours)
+    {
+        wire.u8(Colour);
+    }
+    wire.u8(Creature.addons);
     wire.u16(0);
     // No light, the speed, no icons, no skull, no party.
     wire.u8(0).u8(0).u16(Creature.speed).u8(0).u8(0).u8(0);
@@ -541,7 +546,15 @@ std::vector<QByteArray> TLocalWorldGame::enterWorld()
         TWireBuilder().u8(serveropcodes::FullMap).coordinate(p.x, p.y, p.z).raw(mapArea(fullBlock(p), p.z)).data();
     // Daylight, white.
     const QByteArray light = TWireBuilder().u8(serveropcodes::AmbientLight).u8(250).u8(215).data();
-    return {fullMap, light, playerDataBasic(), playerDataCurrent(), playerSkills()};
+    std::vector<QByteArray> Messages{fullMap, light, playerDataBasic(), playerDataCurrent(), playerSkills()};
+    // The vocation's hotkey preset, which holds the character's action bars: a promoted vocation
+    // (11 to 14) uses the preset of its vocation.
+    const uint32_t PresetVocation = m_pCharacter->vocation > 10 ? m_pCharacter->vocation - 10u : m_pCharacter->vocation;
+    if (PresetVocation >= 1 && PresetVocation <= 4)
+    {
+        Messages.push_back(TWireBuilder().u8(serveropcodes::SwitchPreset).u32(PresetVocation).data());
+    }
+    return Messages;
 }
 
 QByteArray TLocalWorldGame::playerDataBasic() const

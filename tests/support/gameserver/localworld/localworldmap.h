@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -42,6 +43,10 @@ struct TLocalWorldCreature
     // 0 player, 1 monster, 2 NPC.
     uint8_t type = 1;
     uint16_t outfit = 0;
+    // The outfit's head, torso, legs and detail colours and its add-on bits, as the map shows it
+    // and every other message of the creature's outfit tells it.
+    std::array<uint8_t, 4> colours{78, 69, 58, 76};
+    uint8_t addons = 0;
     // 0 north, 1 east, 2 south, 3 west.
     uint8_t direction = 2;
     uint8_t healthPercent = 100;

@@ -219,6 +219,7 @@ inline constexpr uint8_t EditList = 151;
 inline constexpr uint8_t DepotSearchDetailList = 153;
 inline constexpr uint8_t CloseDepotSearch = 154;
 inline constexpr uint8_t Blessings = 156;
+inline constexpr uint8_t SwitchPreset = 157;
 inline constexpr uint8_t PlayerDataBasic = 159;
 inline constexpr uint8_t PlayerDataCurrent = 160;
 inline constexpr uint8_t PlayerSkills = 161;

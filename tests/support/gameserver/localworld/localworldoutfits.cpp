@@ -220,7 +220,8 @@ bool TLocalWorldOutfits::readClientMessage(TLocalWorldServer& Server, TLocalWorl
         }
         TSetOutfit Unmounted;
         Unmounted.outfit = Session.character->creature.outfit;
-        Unmounted.colours = {78, 69, 58, 76};
+        Unmounted.colours = Session.character->creature.colours;
+        Unmounted.addons = Session.character->creature.addons;
         Server.sendMessages(Session, {creatureOutfitMessage(Session.character->creature.id, Unmounted)});
         return true;
     }
@@ -234,6 +235,8 @@ bool TLocalWorldOutfits::readClientMessage(TLocalWorldServer& Server, TLocalWorl
         return true;
     }
     Session.character->creature.outfit = Set.outfit;
+    Session.character->creature.colours = Set.colours;
+    Session.character->creature.addons = Set.addons;
     Server.sendMessages(Session, {creatureOutfitMessage(Session.character->creature.id, Set)});
     log(Server).write(
         QStringLiteral("sent outfit %1 of creature %2").arg(Set.outfit).arg(Session.character->creature.id));

@@ -1,10 +1,12 @@
 #include "support/gameserver/localworld/localworldprey.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -42,6 +44,8 @@ constexpr uint8_t TaskStart = 3;
 constexpr uint8_t TaskCancel = 4;
 constexpr uint8_t TaskClaimReward = 5;
 
+constexpr uint8_t PreyBankGoldBalance = 0;
+constexpr uint8_t PreyInventoryGoldBalance = 1;
 constexpr uint8_t ResourcePreyWildcards = 10;
 constexpr uint8_t ResourceHuntingTaskTokens = 50;
 constexpr uint8_t DialogPreyMessage = 20;
@@ -275,6 +279,30 @@ private:
     std::vector<QByteArray> m_Messages;
 };
 
+// A list reroll is free while the slot's wait is over; else it costs Price gold, which the
+// character pays (its new balances are sent) or, having less, is told what it lacks.
+bool payListReroll(TLocalWorldCharacter* pCharacter, uint32_t FreeRerollSeconds, uint32_t Price,
+                   TPreyAnswers& Answers)
+{
+    if (FreeRerollSeconds == 0 || pCharacter == nullptr)
+    {
+        return true;
+    }
+    if (!pCharacter->payGold(Price))
+    {
+        const QLocale English(QLocale::English);
+        Answers.error(QStringLiteral("You do not have enough gold: the list reroll costs %1 gold, you have %2 gold.")
+                          .arg(English.toString(Price))
+                          .arg(English.toString(static_cast<qulonglong>(pCharacter->bankGold + pCharacter->inventoryGold))));
+        return false;
+    }
+    Answers.add(TLocalWorldPrey::resourceBalanceMessage(PreyBankGoldBalance, pCharacter->bankGold),
+                QStringLiteral("resource balance %1: %2").arg(PreyBankGoldBalance).arg(pCharacter->bankGold));
+    Answers.add(TLocalWorldPrey::resourceBalanceMessage(PreyInventoryGoldBalance, pCharacter->inventoryGold),
+                QStringLiteral("resource balance %1: %2").arg(PreyInventoryGoldBalance).arg(pCharacter->inventoryGold));
+    return true;
+}
+
 // The next list of a reroll: the same monsters, the first moved to the end.
 template <typename T>
 std::vector<T> rotatedPreyList(std::vector<T> List)
@@ -292,7 +320,7 @@ std::vector<std::pair<uint16_t, bool>> taskGridRaces()
     return {{TLocalWorldPrey::CaveTroll, false}, {TLocalWorldPrey::Slime, false}, {TLocalWorldPrey::Bandit, true}};
 }
 
-void answerPreyAction(TPreyState& State, TPreyAnswers& Answers, TWireCursor& Cursor)
+void answerPreyAction(TPreyState& State, TLocalWorldCharacter* pCharacter, TPreyAnswers& Answers, TWireCursor& Cursor)
 {
     const uint8_t SlotId = Cursor.u8();
     const uint8_t Action = Cursor.u8();
@@ -312,6 +340,10 @@ void answerPreyAction(TPreyState& State, TPreyAnswers& Answers, TWireCursor& Cur
     {
     case PreyListReroll:
     {
+        if (!payListReroll(pCharacter, Slot.freeRerollSeconds, TLocalWorldPrey::ListRerollPrice, Answers))
+        {
+            return;
+        }
         const bool Grid =
             Slot.state == TLocalWorldPrey::PreyGrid || Slot.state == TLocalWorldPrey::PreyGridChangeMonster;
         Slot.monsters = rotatedPreyList(Grid ? Slot.monsters : TLocalWorldPrey::worldMonsters());
@@ -411,7 +443,7 @@ void answerPreyAction(TPreyState& State, TPreyAnswers& Answers, TWireCursor& Cur
     }
 }
 
-void answerTaskAction(TPreyState& State, TPreyAnswers& Answers, TWireCursor& Cursor)
+void answerTaskAction(TPreyState& State, TLocalWorldCharacter* pCharacter, TPreyAnswers& Answers, TWireCursor& Cursor)
 {
     const uint8_t SlotId = Cursor.u8();
     const uint8_t Action = Cursor.u8();
@@ -436,29 +468,34 @@ void answerTaskAction(TPreyState& State, TPreyAnswers& Answers, TWireCursor& Cur
             Answers.error(QStringLiteral("There is no list of races to reroll."));
             return;
         }
+        if (!payListReroll(pCharacter, Slot.freeRerollSeconds, TLocalWorldPrey::TaskListRerollPrice, Answers))
+        {
+            return;
+        }
         Slot.races = rotatedPreyList(Slot.state == TLocalWorldPrey::TaskGrid ? Slot.races : taskGridRaces());
         Slot.state = TLocalWorldPrey::TaskGrid;
         Slot.freeRerollSeconds = TLocalWorldPrey::FreeRerollWait;
         Answers.taskSlot(State, SlotId);
         return;
+    // A reward reroll and the choice among all races are paid in prey wildcards.
     case TaskRewardReroll:
-        if (!Hunting || State.tokens < TLocalWorldPrey::TaskRewardRerollPrice)
+        if (!Hunting || State.wildcards < TLocalWorldPrey::TaskRewardRerollPrice)
         {
             Answers.error(QStringLiteral("The reward cannot be rerolled now."));
             return;
         }
-        State.tokens -= TLocalWorldPrey::TaskRewardRerollPrice;
+        State.wildcards -= TLocalWorldPrey::TaskRewardRerollPrice;
         Slot.rating = static_cast<uint8_t>(Slot.rating % 5 + 1);
         Answers.taskSlot(State, SlotId);
-        Answers.tokens(State);
+        Answers.wildcards(State);
         return;
     case TaskEnableRaceSelection:
-        if (Slot.state != TLocalWorldPrey::TaskGrid || State.tokens < TLocalWorldPrey::TaskRaceSelectionPrice)
+        if (Slot.state != TLocalWorldPrey::TaskGrid || State.wildcards < TLocalWorldPrey::TaskRaceSelectionPrice)
         {
             Answers.error(QStringLiteral("The races cannot be opened now."));
             return;
         }
-        State.tokens -= TLocalWorldPrey::TaskRaceSelectionPrice;
+        State.wildcards -= TLocalWorldPrey::TaskRaceSelectionPrice;
         Slot.state = TLocalWorldPrey::TaskAll;
         Slot.races.clear();
         for (const uint16_t RaceId : allPreyRaces())
@@ -466,7 +503,7 @@ void answerTaskAction(TPreyState& State, TPreyAnswers& Answers, TWireCursor& Cur
             Slot.races.emplace_back(RaceId, RaceId == TLocalWorldPrey::Bandit);
         }
         Answers.taskSlot(State, SlotId);
-        Answers.tokens(State);
+        Answers.wildcards(State);
         return;
     case TaskStart:
     {
@@ -525,7 +562,7 @@ std::vector<TLocalWorldPrey::TMonster> TLocalWorldPrey::worldMonsters()
 {
     const auto Outfit = static_cast<uint16_t>(assetgen::ids::Outfit);
     const auto SmallOutfit = static_cast<uint16_t>(assetgen::ids::SmallOutfit);
-    return {{CaveTroll, QStringLiteral("cave troll"), Outfit},
+    return {{CaveTroll, QStringLiteral("cave troll"), static_cast<uint16_t>(assetgen::ids::TrollOutfit)},
             {Slime, QStringLiteral("slime"), SmallOutfit},
             {Bandit, QStringLiteral("bandit"), Outfit}};
 }
@@ -756,6 +793,16 @@ QString TLocalWorldPrey::describeClientMessage(const QByteArray& Message)
     }
 }
 
+void TLocalWorldPrey::grantWildcards(TLocalWorldServer& Server, TLocalWorldSession& Session, uint32_t Amount)
+{
+    TPreyState& State = Session.state<TPreyState>();
+    State.start();
+    State.wildcards += Amount;
+    TPreyAnswers Answers(Server, TLocalWorldLog(Server, TLocalWorldPrey().getLogPrefix()));
+    Answers.wildcards(State);
+    Answers.send(Session);
+}
+
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldPrey::getClientOpcodes() const
 {
     return {{PreyActionOpcode, 0}, {HuntingTaskActionOpcode, 0}};
@@ -822,11 +869,11 @@ bool TLocalWorldPrey::readClientMessage(TLocalWorldServer& Server, TLocalWorldSe
     TPreyAnswers Answers(Server, log(Server));
     if (Opcode == PreyActionOpcode)
     {
-        answerPreyAction(State, Answers, Cursor);
+        answerPreyAction(State, Session.character.get(), Answers, Cursor);
     }
     else if (Opcode == HuntingTaskActionOpcode)
     {
-        answerTaskAction(State, Answers, Cursor);
+        answerTaskAction(State, Session.character.get(), Answers, Cursor);
     }
     else
     {

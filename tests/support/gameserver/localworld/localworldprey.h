@@ -47,15 +47,15 @@ public:
     static constexpr uint8_t TaskFinished = 5;
 
     // What the character has when it enters the world.
-    static constexpr uint32_t StartWildcards = 3;
+    static constexpr uint32_t StartWildcards = 6;
     static constexpr uint32_t StartTokens = 250;
-    // The prices: the list reroll and the task list reroll in gold, the rest in wildcards or tokens.
+    // The prices: the list reroll and the task list reroll in gold, the rest in prey wildcards.
     static constexpr uint32_t ListRerollPrice = 1500;
     static constexpr uint8_t BonusRerollPrice = 1;
     static constexpr uint8_t ChoosePreyPrice = 5;
     static constexpr uint32_t TaskListRerollPrice = 2000;
     static constexpr uint32_t TaskCancelPrice = 3000;
-    static constexpr uint8_t TaskRaceSelectionPrice = 5;
+    static constexpr uint8_t TaskRaceSelectionPrice = 1;
     static constexpr uint8_t TaskRewardRerollPrice = 1;
     // Seconds an active prey lasts, and seconds until the next free list reroll after one.
     static constexpr uint16_t PreyDuration = 7200;
@@ -117,6 +117,9 @@ public:
     // index 0"), or an empty text for another message; throws std::runtime_error for one it
     // cannot read.
     static QString describeClientMessage(const QByteArray& Message);
+    // Adds Amount prey wildcards to the session's character (bought in the store) and sends the
+    // new balance.
+    static void grantWildcards(TLocalWorldServer& Server, TLocalWorldSession& Session, uint32_t Amount);
 
     QString getName() const override { return QStringLiteral("prey"); }
     std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;

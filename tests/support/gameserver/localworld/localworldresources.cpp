@@ -29,7 +29,8 @@ uint8_t readResourceKind(const QByteArray& Message)
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldResources::getClientOpcodes() const
 {
-    return {{clientopcodes::RequestResourceBalance}};
+    // The bestiary answers the bonus points first.
+    return {{clientopcodes::RequestResourceBalance, 2}};
 }
 
 bool TLocalWorldResources::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)

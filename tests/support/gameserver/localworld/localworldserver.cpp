@@ -438,6 +438,17 @@ void TLocalWorldServer::readLogin(TSession& Session, const QByteArray& Payload)
     sendMessages(Session, {loginSuccessMessage(m_World, Session.character->creature.id), pendingStateEnteredMessage()});
 }
 
+TLocalWorldSessionStates& TLocalWorldServer::accountStates(const TLocalWorldCharacter& Character)
+{
+    return Character.account.isEmpty() ? characterStates(Character)
+                                       : m_LastingStates[QStringLiteral("account ") + Character.account];
+}
+
+TLocalWorldSessionStates& TLocalWorldServer::characterStates(const TLocalWorldCharacter& Character)
+{
+    return m_LastingStates[QStringLiteral("character ") + Character.creature.name];
+}
+
 void TLocalWorldServer::readSecondaryLogin(TSession& Session, const QByteArray& Payload)
 {
     TWireCursor cursor(Payload);
@@ -473,7 +484,11 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
     }
     Session.clientMessages.push_back(Message);
     emit clientMessageReceived(Message);
-    const bool Named = logClientMessage(Message);
+    answerClientMessage(Session, Message, logClientMessage(Message));
+}
+
+void TLocalWorldServer::answerClientMessage(TSession& Session, const QByteArray& Message, bool Named)
+{
     const auto opcode = static_cast<uint8_t>(Message.at(0));
     // Who answered the message: the server itself, the world's own game or a feature.
     QString AnsweredBy;
@@ -498,6 +513,12 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
         }
         sendMessages(Session, messages);
         emit worldEntered();
+        std::vector<QByteArray> Held;
+        Held.swap(Session.heldUntilWorldEntry);
+        for (const QByteArray& HeldMessage : Held)
+        {
+            answerClientMessage(Session, HeldMessage, true);
+        }
         scheduleDeath(Session);
     }
     else if (opcode == clientopcodes::Ping)
@@ -534,7 +555,13 @@ void TLocalWorldServer::readClientMessage(TSession& Session, const QByteArray& M
     }
     else if (!Session.enteredWorld)
     {
-        // Before the world entry nothing of the world answers.
+        // Before the world entry nothing of the world answers; what a feature reads waits for it.
+        if (Session.loggedIn && !m_Dispatch.getReaders(opcode).empty())
+        {
+            Session.heldUntilWorldEntry.push_back(Message);
+            writeLog(QStringLiteral("client message %1 waits for the world entry").arg(opcode));
+            return;
+        }
     }
     else if (!describeWalking(Message).isEmpty())
     {

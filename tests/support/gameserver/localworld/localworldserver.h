@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -156,6 +157,9 @@ struct TLocalWorldSession
     uint32_t nextSequenceNumber = 1;
     // Client messages after the login, decrypted: opcode and fields.
     std::vector<QByteArray> clientMessages;
+    // Messages for the features that came after the login but before the world entry (the
+    // channels a client reopens as soon as it is logged in): answered right after the entry.
+    std::vector<QByteArray> heldUntilWorldEntry;
     // The answers to the server's dialogs, in the order they came.
     std::vector<TLocalWorldModalDialogAnswer> modalDialogAnswers;
     // Client frames as they came, the login's included.
@@ -204,6 +208,12 @@ public:
     const std::vector<std::unique_ptr<TSession>>& getSessions() const { return m_Sessions; }
     const std::vector<TLocalWorldLogin>& getLogins() const { return m_Logins; }
     const std::vector<TLocalWorldSecondaryLogin>& getSecondaryLogins() const { return m_SecondaryLogins; }
+
+    // What features keep beyond one session, one slot per type as in a session: the states of
+    // the account Character belongs to (all its characters share them), and those of Character
+    // alone. A character of no account is an account of its own.
+    TLocalWorldSessionStates& accountStates(const TLocalWorldCharacter& Character);
+    TLocalWorldSessionStates& characterStates(const TLocalWorldCharacter& Character);
 
     // Offers the client a secondary connection; its secondary login must return Token.
     void sendReadyForSecondaryConnection(TSession& Session, const QString& Token);
@@ -266,6 +276,8 @@ private:
     void readLogin(TSession& Session, const QByteArray& Payload);
     void readSecondaryLogin(TSession& Session, const QByteArray& Payload);
     void readClientMessage(TSession& Session, const QByteArray& Message);
+    // Answers a client message that readClientMessage recorded and named (Named: a line names it).
+    void answerClientMessage(TSession& Session, const QByteArray& Message, bool Named);
     void closeSession(TSession& Session, const QString& Reason);
     // Hands a client message to the features that claim its opcode in their turns; the feature
     // that took it, nullptr when none did.
@@ -292,6 +304,9 @@ private:
     QString m_SecondaryToken;
     std::vector<std::unique_ptr<TLocalWorldFeature>> m_Features;
     TLocalWorldDispatch m_Dispatch;
+    // The lasting states by account ("account " and its e-mail) and by character ("character "
+    // and its name).
+    std::map<QString, TLocalWorldSessionStates> m_LastingStates;
 };
 
 // A local world server for a test, with this program's key, listening on a free port of every IPv4

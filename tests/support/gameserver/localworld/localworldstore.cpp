@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworldstore.h"
 
 #include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldprey.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -70,6 +71,7 @@ const std::vector<TWorldStoreCategory>& storeCategories()
         {QStringLiteral("Potions"), StoreStateSale, QStringLiteral("category_potions.png"),
          QStringLiteral("Consumables")},
         {QStringLiteral("Outfits"), StoreStateNew, QStringLiteral("category_outfits.png"), QString()},
+        {QStringLiteral("Extras"), StoreStateNone, QStringLiteral("category_extras.png"), QString()},
     };
     return Categories;
 }
@@ -92,14 +94,44 @@ const std::vector<TWorldStoreOffer>& storeOffers()
         {QStringLiteral("Traveller's Cape"), QStringLiteral("Outfits"), 4001, 1, 750, 750, StoreStateNew,
          QStringLiteral("offer_cape.png"), QString(), 20, 9, QStringLiteral("You already own this outfit."),
          QStringLiteral("A cape for long journeys.")},
+        {QStringLiteral("5 Prey Wildcards"), QStringLiteral("Extras"), TLocalWorldStore::PreyWildcardsOfferId, 5, 50,
+         50, StoreStateNone, QStringLiteral("offer_prey_wildcards.png"), QString(), 60, 0, QString(),
+         QStringLiteral("Five prey wildcards for rerolling a prey bonus or choosing a prey from the bestiary.")},
+        {QStringLiteral("Instant Reward Access"), QStringLiteral("Extras"), 5002, 1, 20, 20, StoreStateNone,
+         QStringLiteral("offer_instant_reward_access.png"), QString(), 50, 0, QString(),
+         QStringLiteral("Collect a daily reward away from a reward shrine.")},
+        {QStringLiteral("Permanent Prey Slot"), QStringLiteral("Extras"), 5003, 1, 900, 900, StoreStateNone,
+         QStringLiteral("offer_prey_slot.png"), QString(), 30, 0, QString(),
+         QStringLiteral("A third prey slot, for good.")},
+        {QStringLiteral("Permanent Hunting Task Slot"), QStringLiteral("Extras"), 5004, 1, 700, 700, StoreStateNone,
+         QStringLiteral("offer_hunting_task_slot.png"), QString(), 30, 0, QString(),
+         QStringLiteral("A third hunting task slot, for good.")},
     };
     return Offers;
 }
 
+// The offers the fixed offer links open: the deep link and the offer's id.
+uint32_t offerOfDeeplink(uint8_t Deeplink)
+{
+    switch (Deeplink)
+    {
+    case 0:
+        return 5003;
+    case 1:
+        return TLocalWorldStore::PreyWildcardsOfferId;
+    case 2:
+        return 5002;
+    case 14:
+        return 5004;
+    default:
+        return 0;
+    }
+}
+
 const QString StoreBannerImage = QStringLiteral("banner_potions.png");
 
-// What the store keeps of a character in one session: the coins and the coin history, newest
-// first.
+// What the store keeps of an account, which all its characters share: the coins and the coin
+// history, newest first.
 struct TWorldStoreHistoryEntry
 {
     uint32_t id;
@@ -118,6 +150,38 @@ struct TWorldStoreAccount
     uint8_t entriesPerPage = 26;
     uint32_t nextId = 1;
 };
+
+// The line of a store event: what the player did and its value; throws for a message of another
+// layout.
+QString describeStoreEvent(const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    const uint8_t Event = Cursor.u8();
+    QString Value;
+    if (Event == 0 || Event == 3)
+    {
+        Value = QString::number(Cursor.u32());
+    }
+    else if (Event == 1)
+    {
+        Value = QLatin1Char('\'') + Cursor.str16() + QLatin1Char('\'');
+    }
+    else if (Event == 2)
+    {
+        Value = QString::number(Cursor.u8());
+    }
+    noMoreBytes(Cursor, "the store event");
+    return Value.isEmpty() ? QStringLiteral("store event %1").arg(Event)
+                           : QStringLiteral("store event %1 value %2").arg(Event).arg(Value);
+}
+
+// The coins of the session's account; a session before its character's login keeps its own.
+TWorldStoreAccount& storeAccount(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    return Session.character ? Server.accountStates(*Session.character).get<TWorldStoreAccount>()
+                             : Session.state<TWorldStoreAccount>();
+}
 
 // The store's error and success kinds.
 constexpr uint8_t StorePurchaseFailed = 0;
@@ -414,7 +478,7 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldStore::getClientOpcodes() const
 
 std::vector<QByteArray> TLocalWorldStore::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
-    const TWorldStoreAccount& Account = Session.state<TWorldStoreAccount>();
+    const TWorldStoreAccount& Account = storeAccount(Server, Session);
     log(Server).write(QStringLiteral("sent balance total %1 confirmed %2 reserved %3 tournament %4")
                           .arg(Account.total)
                           .arg(Account.confirmed)
@@ -451,6 +515,16 @@ bool TLocalWorldStore::logClientMessage(TLocalWorldServer& Server, const QByteAr
     {
     case clientopcodes::RequestStoreCategories:
         log(Server).write(QStringLiteral("received categories request"));
+        return true;
+    case clientopcodes::StoreEvent:
+        try
+        {
+            log(Server).write(QStringLiteral("received ") + describeStoreEvent(Message));
+        }
+        catch (const std::runtime_error&)
+        {
+            log(Server).write(QStringLiteral("received store event (unreadable)"));
+        }
         return true;
     case clientopcodes::RequestStoreOffers:
         try
@@ -528,24 +602,8 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
     if (Opcode == clientopcodes::StoreEvent)
     {
         // What the player did in the store (viewed an offer, filtered, sorted, closed it) only
-        // feeds the server's statistics: nothing goes back.
-        TWireCursor Cursor(Message);
-        Cursor.u8();
-        const uint8_t Event = Cursor.u8();
-        if (Event == 0 || Event == 3)
-        {
-            Cursor.u32();
-        }
-        else if (Event == 1)
-        {
-            Cursor.str16();
-        }
-        else if (Event == 2)
-        {
-            Cursor.u8();
-        }
-        noMoreBytes(Cursor, "the store event");
-        log(Server).write(QStringLiteral("received store event %1").arg(Event));
+        // feeds the server's statistics: nothing goes back. Reading it checks its layout.
+        (void)describeStoreEvent(Message);
         return true;
     }
     if (Opcode == clientopcodes::GetTransactionDetails)
@@ -554,7 +612,7 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         Cursor.u8();
         const uint32_t Id = Cursor.u32();
         noMoreBytes(Cursor, "the transaction details request");
-        const TWorldStoreAccount& Account = Session.state<TWorldStoreAccount>();
+        const TWorldStoreAccount& Account = storeAccount(Server, Session);
         const auto Found = std::find_if(Account.history.begin(), Account.history.end(),
                                         [Id](const TWorldStoreHistoryEntry& Entry) { return Entry.id == Id; });
         if (Found == Account.history.end())
@@ -598,7 +656,7 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
             Session, {TWireBuilder().u8(serveropcodes::OfferDescription).u32(OfferId).str16(Description).data()});
         return true;
     }
-    TWorldStoreAccount& Account = Session.state<TWorldStoreAccount>();
+    TWorldStoreAccount& Account = storeAccount(Server, Session);
     if (Opcode == clientopcodes::BuyStoreOffer)
     {
         const TWorldStorePurchase Purchase = readStorePurchase(Message);
@@ -614,6 +672,10 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         Account.total -= It->price;
         Account.confirmed -= std::min(Account.confirmed, It->price);
         addHistoryEntry(Account, -static_cast<int32_t>(It->price), It->name);
+        if (It->offerId == PreyWildcardsOfferId)
+        {
+            TLocalWorldPrey::grantWildcards(Server, Session, It->quantity);
+        }
         log(Server).write(QStringLiteral("sent purchase success %1, balance total %2 confirmed %3")
                               .arg(Purchase.offerId)
                               .arg(Account.total)
@@ -697,10 +759,13 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         ActiveFilter = Request.filterName;
         select([&Request](const TWorldStoreOffer& Offer) { return Offer.category == Request.categoryName; });
         break;
+    case StoreOpenOfferDeeplink:
     case StoreOpenOfferById:
     {
+        const uint32_t OfferId =
+            Request.openType == StoreOpenOfferDeeplink ? offerOfDeeplink(Request.deeplink) : Request.offerId;
         const auto It = std::find_if(storeOffers().begin(), storeOffers().end(),
-                                     [&Request](const auto& Offer) { return Offer.offerId == Request.offerId; });
+                                     [OfferId](const auto& Offer) { return Offer.offerId == OfferId; });
         if (It != storeOffers().end())
         {
             PageName = It->category;

@@ -18,10 +18,12 @@ class THttpTestServer;
 // banner, the offers of each category (two potions whose names differ only in a number, a filter
 // tag per kind), a search over the offer names, offer descriptions with a client placeholder, and
 // a coin balance sent on entering the world (with the categories and the home page when the world
-// description says the store opens on entry). A purchase of an offer that can be bought and that
-// the coins pay for, and a transfer of confirmed coins to a named character, succeed, change the
-// balance and add an entry to the coin history (newest first, "entries per page" as the client
-// asks); anything else is refused with the store's error. Every picture is named by an identifier that the
+// description says the store opens on entry); the coins and their history belong to the account,
+// so every character of it sees what another spent. The fixed offer links (prey wildcards, an
+// instant reward access, a prey or hunting task slot) open their offers in the extras. A purchase
+// of an offer that can be bought and that the coins pay for, and a transfer of confirmed coins to a
+// named character, succeed, change the balance and add an entry to the coin history (newest first,
+// "entries per page" as the client asks); anything else is refused with the store's error. Every picture is named by an identifier that the
 // store image server answers (images()); the world's store image base URL (the world description's
 // "storeImagesUrl") points the client at it. Every request received and answer sent is written
 // into the world's output with its fields ("store: received ...", "store: sent ...").
@@ -33,6 +35,9 @@ public:
     static constexpr uint32_t ConfirmedCoins = 1000;
     static constexpr uint32_t ReservedCoins = 0;
     static constexpr uint32_t TournamentCoins = 30;
+    // The offer of prey wildcards, which the prey dialog's offer link opens; buying it adds them to
+    // the character's prey wildcards.
+    static constexpr uint32_t PreyWildcardsOfferId = 5001;
 
     // One request of the store's offers as the client sent it.
     struct TOffersRequest

@@ -383,7 +383,10 @@ bool TLocalWorldTournament::readClientMessage(TLocalWorldServer& Server, TLocalW
             Page = static_cast<uint16_t>((OwnRank - 1) / TournamentPerPage + 1);
         }
         Page = static_cast<uint16_t>(std::clamp<int>(Page, 1, TotalPages));
-        const QString World = Server.getWorld().worldName;
+        // A regular world is no tournament world: its players see the board of one of its own.
+        const QString World = Server.getWorld().tournamentType != 0
+                                  ? Server.getWorld().worldName
+                                  : Server.getWorld().worldName + QStringLiteral(" Cup");
         TWireBuilder Wire;
         Wire.u8(serveropcodes::TournamentLeaderboard).u8(TournamentLeaderboardDialog).u8(TournamentLeaderboardNoError);
         Wire.u8(1).str16(World).str16(QStringLiteral("Tournament world"));

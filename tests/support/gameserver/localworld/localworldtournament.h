@@ -19,7 +19,8 @@ namespace norva::test
 // sends the purchase section again with a tournament message; a claim takes the item from the
 // character's unclaimed rewards. Every message received and sent is written into the world's
 // output with its fields ("tournament: received ...", "tournament: sent ..."). A world without
-// tournaments sends nothing on entering but answers the tournament dialog's requests as well.
+// tournaments sends nothing on entering but answers the tournament dialog's requests as well, its
+// leaderboard being that of a tournament world named after it ("<world> Cup"), not its own.
 class TLocalWorldTournament : public TLocalWorldFeature
 {
 public:

@@ -143,7 +143,7 @@ TEST_F(TournamentInTheProgram, TheRegularWorldAnswersTheTournamentDialog)
             const QString Output = World.worldOutput();
             return Output.contains(QStringLiteral("tournament: received information request")) &&
                    Output.contains(QStringLiteral("tournament: sent information: ticket state 0")) &&
-                   Output.contains(QStringLiteral("tournament: sent leaderboard world \"Aldora\" page 1 of 3"));
+                   Output.contains(QStringLiteral("tournament: sent leaderboard world \"Aldora Cup\" page 1 of 3"));
         },
         TournamentScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();

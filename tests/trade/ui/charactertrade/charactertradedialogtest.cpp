@@ -227,6 +227,11 @@ TEST_F(CharacterTradeDialog, ChoicesTravelInTheirOwnListsAndAStoreItemGoesWithTi
     EXPECT_EQ(m_Dialog.getOverviewHighlightsModel().rowCount(), 2);
     EXPECT_EQ(column(m_Dialog.getItemsModel(), 257), std::vector<uint>{2400});
     EXPECT_EQ(column(m_Dialog.getOverviewItemsModel(), 257), std::vector<uint>{3031});
+    // Under the featured list the dialog counts the choice; the store item is one of the highlights.
+    const QQuickItem* pCounts = norva::test::findItem(m_Dialog.getDialogItem(), "featuredCountsText");
+    ASSERT_NE(pCounts, nullptr);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(pCounts->property("text").toString(), QStringLiteral("Featured items: 1, highlights: 2"));
 
     m_Dialog.requestCheckConfiguration();
     m_Dialog.requestConfirmConfiguration();
@@ -253,6 +258,8 @@ TEST_F(CharacterTradeDialog, ChoicesTravelInTheirOwnListsAndAStoreItemGoesWithTi
     EXPECT_EQ(configuration().getSelectedItemCount(), 0);
     EXPECT_EQ(column(m_Dialog.getItemsModel(), 257), (std::vector<uint>{2400, 3031}));
     EXPECT_EQ(m_Dialog.getOverviewItemsModel().rowCount(), 0);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(pCounts->property("text").toString(), QStringLiteral("Featured items: 0, highlights: 2"));
 }
 
 TEST_F(CharacterTradeDialog, TheSummaryBecomesTheConfirmationListOnlyWithAFee)

@@ -14,6 +14,7 @@
 #include "protobuf/protocol/maprecords.pb.h"
 #include "protocol/protocolmetatypes.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/imageproviders.h"
 #include "support/tempinstallation.h"
 #include "trade/npctrade/npctradeprotocolmessagehandler.h"
@@ -44,6 +45,7 @@ protected:
     {
         norva::protocol::registerProtocolMetaTypes();
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
         norva::gamewindow::registerSidebarQmlTypes();
         ::shared::registerImageProviders(engine());
         m_Services.pAppearancesManager = makeManager();
@@ -160,6 +162,13 @@ TEST_F(NPCTradeControllerTest, TheListOffersWhatMoneyCapacityAndOwnedObjectsAllo
     EXPECT_EQ(m_pController->getCurrencyName(), QStringLiteral("Gold Coin"));
     EXPECT_EQ(m_pController->getBankBalance(), QStringLiteral("600"));
     EXPECT_EQ(m_pController->getTotalBalance().split(QChar(0x9C)).front(), QStringLiteral("1,000"));
+    // The available gold's line tells the bank's coins from the carried ones.
+    const QQuickItem* pBalances = norva::test::findItem(m_pController->getWidgetItem(), QStringLiteral("balanceTooltip"));
+    ASSERT_NE(pBalances, nullptr);
+    EXPECT_EQ(pBalances->property("text").toString(), QStringLiteral("In the bank: 600\nCarried: 400"));
+    setGold(1234567, 2, 2500);
+    EXPECT_EQ(pBalances->property("text").toString(), QStringLiteral("In the bank: 1,234,567\nCarried: 2"));
+    setGold(600, 400, 2500);
     // 1,000 gold and 25.00 oz free for a good of 5 gold and 10.00 oz: two.
     EXPECT_EQ(row(0).getMaximumTradeAmount(), 2);
     EXPECT_EQ(row(0).getPrice(), 5);
@@ -247,6 +256,10 @@ TEST_F(NPCTradeControllerTest, SpecialCurrenciesCountObjectsOrTheQuestFlagBalanc
     EXPECT_FALSE(m_pController->isCurrencyGold());
     EXPECT_EQ(m_pController->getCurrencyTypeId(), 0);
     EXPECT_EQ(m_pController->getCurrencyName(), QStringLiteral("Fort tokens"));
+    // Bank and carried gold mean nothing for another currency: the line has no tooltip then.
+    const QQuickItem* pBalances = norva::test::findItem(m_pController->getWidgetItem(), QStringLiteral("balanceTooltip"));
+    ASSERT_NE(pBalances, nullptr);
+    EXPECT_EQ(pBalances->property("text").toString(), QString());
     pp::GameserverMessageResourceBalance Balance;
     Balance.set_resource_type(pp::RESROUCE_NPC_TRADE_QUEST_FLAG_CURRENCY_AMOUNT);
     Balance.set_signed_balance(-20);
