@@ -202,16 +202,20 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
     EXPECT_GT(shareOfGround(World1, MapArea), 0.4);
     const QPoint PlayerField = mapFieldCentre(MapArea, 100, 102);
     const QRect PlayerSquare(PlayerField - QPoint(10, 10), QSize(20, 20));
-    EXPECT_LT(shareOfGround(World1, PlayerSquare), 0.2) << "the outfit covers the player's field";
+    // The figure stands in the middle of its field and leaves the field's edges to its marks.
+    const int Half = FieldPixels / 4;
+    const QRect FigureSquare(PlayerField - QPoint(Half, Half), QSize(2 * Half, 2 * Half));
+    EXPECT_LT(shareOfGround(World1, FigureSquare), 0.2) << "the figure covers the middle of the player's field";
     int OutfitPixels = 0;
-    for (int Y = PlayerSquare.top(); Y <= PlayerSquare.bottom(); ++Y)
+    for (int Y = FigureSquare.top(); Y <= FigureSquare.bottom(); ++Y)
     {
-        for (int X = PlayerSquare.left(); X <= PlayerSquare.right(); ++X)
+        for (int X = FigureSquare.left(); X <= FigureSquare.right(); ++X)
         {
             OutfitPixels += isColourful(World1.pixelColor(X, Y));
         }
     }
-    EXPECT_GT(OutfitPixels, 20 * 20 / 2) << "the player's sprite is drawn in its colours";
+    EXPECT_GT(OutfitPixels, FigureSquare.width() * FigureSquare.height() / 2)
+        << "the player's sprite is drawn in its colours";
     // Left and right of the player lies ground, one field away.
     EXPECT_GT(shareOfGround(World1, PlayerSquare.translated(-FieldPixels, 0)) +
                   shareOfGround(World1, PlayerSquare.translated(FieldPixels, 0)),
@@ -248,7 +252,7 @@ TEST(LocalWorldSignIn, ThePlayerSignsInThroughTheStartScreenAndTheCharacterListA
               shareMoved(World1, World2, Inner, QPoint(0, 0), Staying) + 0.2)
         << "the things on the ground moved";
     EXPECT_EQ(worldMapArea(World2).right(), MapArea.right());
-    EXPECT_LT(shareOfGround(World2, PlayerSquare), 0.2) << "the player is still drawn in the middle";
+    EXPECT_LT(shareOfGround(World2, FigureSquare), 0.2) << "the player is still drawn in the middle";
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitStatus(), QProcess::NormalExit);

@@ -205,12 +205,12 @@ TEST_F(AppearanceRendererScene, TheListDrawsObjectsOnTheirFieldAndOutfitsAtTheir
     auto* pList = item<qmlcomponents::TAppearanceInstanceRenderer>("list");
     ASSERT_NE(pList, nullptr);
     // The backpack on field (0, 0). The 64 x 64 outfit at (70, 40) stands on field (2, 1) moved by
-    // (6, 8), and its drawn part is its upper left 32 x 32. The sword at (102, 72) snaps to field
-    // (3, 2).
+    // (6, 8): its sprite's corner lies at (38, 8), and its figure in the square of its own field,
+    // sprite pixels (39, 40) to (56, 56). The sword at (102, 72) snaps to field (3, 2).
     EXPECT_EQ(pList->getCompleteBoundingRect(), QRect(0, 0, 128, 96));
     EXPECT_TRUE(nearRendered(Image.pixelColor(100 + 96 + 2, 64 + 2), Sword)) << describe(Image.pixelColor(198, 66));
     EXPECT_TRUE(nearRendered(Image.pixelColor(100 + 16, 24), Backpack)) << describe(Image.pixelColor(100 + 16, 24));
-    const QColor Outfit = Image.pixelColor(100 + 38 + 16, 8 + 24);
+    const QColor Outfit = Image.pixelColor(100 + 38 + 47, 8 + 48);
     EXPECT_TRUE(nearRendered(Image.pixelColor(100 + 36, 6), Qt::white)) << describe(Image.pixelColor(136, 6));
     bool OutfitColour = false;
     for (std::uint32_t Sprite = 147; Sprite <= 150; ++Sprite)

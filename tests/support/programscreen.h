@@ -130,8 +130,24 @@ inline QRect worldMapArea(const QImage& Image)
     // Half the sampled pixels of the view's 480 x 352 at the smallest zoom.
     constexpr int RowSamples = 240 / 2;
     constexpr int ColumnSamples = 176 / 2;
+    // The map's rows are the longest unbroken run of such rows: the bars above the map are long
+    // and colourful too, but a dark line parts them from it.
+    int Top = 0;
+    int Bottom = -1;
+    for (int Y = 0, RunTop = 0; Y < Image.height(); Y += 2)
+    {
+        if (Rows[static_cast<std::size_t>(Y)] < RowSamples)
+        {
+            RunTop = Y + 2;
+        }
+        else if (Y - RunTop > Bottom - Top)
+        {
+            Top = RunTop;
+            Bottom = Y;
+        }
+    }
     QRect Area;
-    for (int Y = 0; Y < Image.height(); Y += 2)
+    for (int Y = Top; Y <= Bottom; Y += 2)
     {
         for (int X = 0; X < Width; X += 2)
         {

@@ -98,18 +98,44 @@ TEST_F(OptionsMenuInTheLocalWorld, ApplySendsTheChangedInspectPermissionOncePerC
     EXPECT_EQ(SentSinceOpening().back(), 7);
 }
 
-// The player's attack target wears a red frame and the server has framed it blue; unticking
-// "target frame" and then "PvP frames" on the game window page and applying takes each frame off
-// the map's next frames, ticking them again puts them back.
+// The pixels of the shown world map in the window's picture that have the colour.
+int pixelsOnTheMap(QQuickWindow& Window, const QColor& Color)
+{
+    QQuickItem* pMap = norva::test::findItem(Window.contentItem(), QStringLiteral("worldmap"));
+    if (pMap == nullptr)
+    {
+        return -1;
+    }
+    const QImage Picture = Window.grabWindow();
+    const QRect Area = pMap->mapRectToScene(QRectF(0, 0, pMap->width(), pMap->height())).toAlignedRect();
+    int Count = 0;
+    for (int Y = std::max(0, Area.top()); Y <= std::min(Picture.height() - 1, Area.bottom()); ++Y)
+    {
+        for (int X = std::max(0, Area.left()); X <= std::min(Picture.width() - 1, Area.right()); ++X)
+        {
+            const QColor Pixel = Picture.pixelColor(X, Y);
+            Count += std::abs(Pixel.red() - Color.red()) <= 24 && std::abs(Pixel.green() - Color.green()) <= 24 &&
+                     std::abs(Pixel.blue() - Color.blue()) <= 24;
+        }
+    }
+    return Count;
+}
+
+// The trader in view, as the player's attack target, wears a red frame and the server has framed
+// her in magenta, both round her figure in the window; unticking "target frame" and then "PvP frames" on
+// the game window page and applying takes each frame off the map's next frames, ticking them again
+// puts them back.
 TEST_F(OptionsMenuInTheLocalWorld, TheFrameOptionsTakeTheCreatureMarksOffTheMap)
 {
     const auto pCreatures = session->getCreatureStorage();
-    const norva::test::TLocalWorldCreature& Monster = localWorld.world.map.creatures.front();
-    ASSERT_EQ(Monster.type, 1);
-    const auto pMonster = pCreatures->getCreature(Monster.id);
-    ASSERT_NE(pMonster, nullptr);
-    pCreatures->setAttackTarget(Monster.id);
-    pMonster->setServerMark(Qt::blue);
+    const norva::test::TLocalWorldCreature& Trader = localWorld.world.map.creatures.back();
+    ASSERT_EQ(Trader.name, QStringLiteral("Ilka"));
+    const auto pTrader = pCreatures->getCreature(Trader.id);
+    ASSERT_NE(pTrader, nullptr);
+    // The target's highlight would tint the frames; here only their own colours count.
+    client->getClientOptions()->setBoolOption(EClientOption::gameWindowShowTargetHighlight, false);
+    pCreatures->setAttackTarget(Trader.id);
+    pTrader->setServerMark(Qt::magenta);
 
     // The colours of every creature mark among the map's sorted entries of the latest frame.
     const auto pRenderProvider = session->getWorldMapRenderProvider();
@@ -128,15 +154,32 @@ TEST_F(OptionsMenuInTheLocalWorld, TheFrameOptionsTakeTheCreatureMarksOffTheMap)
         return Colors;
     };
     const QColor Red(Qt::red);
-    const QColor Blue(Qt::blue);
-    ASSERT_TRUE(norva::test::waitWithEvents([&] { return marksOnTheMap() == std::vector<QColor>{Red, Blue}; }, 10000));
+    // Magenta, as no sprite, bar or name on the map is.
+    const QColor Magenta(Qt::magenta);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] {
+            return marksOnTheMap() == std::vector<QColor>{Red, Magenta};
+        },
+        10000));
+    // Two frames a field wide, each two map pixels deep, show round the figure on three sides.
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return pixelsOnTheMap(window, Red) >= 100 && pixelsOnTheMap(window, Magenta) >= 100; }, 10000))
+        << pixelsOnTheMap(window, Red) << " red, " << pixelsOnTheMap(window, Magenta) << " magenta";
 
     publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
     QObject* pGameWindow = menu->gameWindowOptions();
     ASSERT_NE(pGameWindow, nullptr);
     pGameWindow->setProperty("showTargetFrame", false);
-    menu->applyButtonClicked();
-    EXPECT_TRUE(norva::test::waitWithEvents([&] { return marksOnTheMap() == std::vector<QColor>{Blue}; }, 10000));
+    menu->okButtonClicked();
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return marksOnTheMap() == std::vector<QColor>{Magenta}; }, 10000));
+    // The magenta frame moves out to the field's edge, and nothing red is left on the map.
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return pixelsOnTheMap(window, Red) == 0 && pixelsOnTheMap(window, Magenta) >= 100; }, 10000))
+        << pixelsOnTheMap(window, Red) << " red, " << pixelsOnTheMap(window, Magenta) << " magenta";
+
+    publish(std::make_shared<norva::input::TGameActionOpenOptionsMenuDialog>(false));
+    pGameWindow = menu->gameWindowOptions();
+    ASSERT_NE(pGameWindow, nullptr);
     pGameWindow->setProperty("showFramesPvp", false);
     menu->applyButtonClicked();
     EXPECT_TRUE(norva::test::waitWithEvents([&] { return marksOnTheMap().empty(); }, 10000));
@@ -144,7 +187,11 @@ TEST_F(OptionsMenuInTheLocalWorld, TheFrameOptionsTakeTheCreatureMarksOffTheMap)
     pGameWindow->setProperty("showTargetFrame", true);
     pGameWindow->setProperty("showFramesPvp", true);
     menu->okButtonClicked();
-    EXPECT_TRUE(norva::test::waitWithEvents([&] { return marksOnTheMap() == std::vector<QColor>{Red, Blue}; }, 10000));
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] {
+            return marksOnTheMap() == std::vector<QColor>{Red, Magenta};
+        },
+        10000));
     EXPECT_TRUE(client->getClientOptions()->getBoolOption(EClientOption::gameWindowShowTragetFrame));
 }
 

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QRegion>
 #include <QtEndian>
 
 #include <google/protobuf/io/coded_stream.h>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <set>
 #include <stdexcept>
 
 namespace norva::test::assetgen
@@ -176,6 +178,44 @@ QByteArray houseFields(std::uint32_t Width, std::uint32_t Height, std::uint32_t 
     return mapFields(Fields);
 }
 
+TGeneratedAssets describeAssets(const QDir& Assets);
+
+// The sprites of the generated outfits, which the monsters wear too.
+const std::set<std::uint32_t>& figureSprites()
+{
+    static const std::set<std::uint32_t> Sprites = []
+    {
+        pb::Appearances Message;
+        Message.ParseFromString(makeAppearances(describeAssets(QDir()).Spritesheets).toStdString());
+        std::set<std::uint32_t> Ids;
+        for (const pb::Appearance& Outfit : Message.outfit())
+        {
+            for (const pb::FrameGroup& Group : Outfit.frame_group())
+            {
+                Ids.insert(Group.sprite_info().sprite_id().begin(), Group.sprite_info().sprite_id().end());
+            }
+        }
+        return Ids;
+    }();
+    return Sprites;
+}
+
+// The pixels a creature's figure covers in its sprite of Width x Height. The creature's marks are
+// framed, under the figure, in the 32 x 32 square of its own field (the sprite's lower right
+// square), at most six pixels deep; the figure stays seven pixels off that square's left, right
+// and lower edges, so the marks show round it. A tall sprite's upper half stands over the field
+// north of the creature and holds the figure's head and shoulders.
+QRegion figureRegion(int Width, int Height)
+{
+    const int Left = Width - 32;
+    const int Top = Height - 32;
+    if (Width == 32 && Height == 64)
+    {
+        return QRegion(3, 2, 26, 30) + QRegion(Left + 7, Top, 18, 25);
+    }
+    return QRegion(Left + 7, Top + 8, 18, 17);
+}
+
 } // namespace
 
 QByteArray encodeBitmap(const QImage& Image)
@@ -293,6 +333,15 @@ QImage drawSpritesheet(std::uint32_t FirstSpriteID, std::uint32_t SpriteCount, s
             {
                 Painter.fillRect(Cell.left() + 3 + (Bit % 6) * 4, Cell.top() + 3 + (Bit / 6) * 4, 3, 3, Qt::black);
             }
+        }
+        if (figureSprites().count(SpriteID) != 0)
+        {
+            Painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            for (const QRect& Clear : QRegion(Cell) - figureRegion(Width, Height).translated(Cell.topLeft()))
+            {
+                Painter.fillRect(Clear, Qt::transparent);
+            }
+            Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
     }
     Painter.end();

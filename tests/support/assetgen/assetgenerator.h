@@ -142,7 +142,8 @@ QString objectName(std::uint32_t Id);
 QColor spriteFill(std::uint32_t SpriteID);
 
 // The sprite sheet of one layout: 384 x 384 pixels, sprite n at its place, each sprite a tile
-// of its own colour with a frame and a mark that shows its number.
+// of its own colour with a frame and a mark that shows its number. An outfit's sprites are cut to a
+// figure that leaves the edges of the creature's own field clear, where its marks are drawn.
 QImage drawSpritesheet(std::uint32_t FirstSpriteID, std::uint32_t SpriteCount, std::int32_t SpriteType);
 
 // The sheets' picture format: an uncompressed 32-bit bitmap with an alpha channel (a BITMAPV4

@@ -1,5 +1,6 @@
 // A generated world drawn by the world-map item in a real window: once on OpenGL (Mesa) and once
-// on Qt Quick's software renderer, which has no shaders and bakes the highlight into the sprite.
+// on Qt Quick's software renderer, which has no shaders and bakes the highlight into the sprite;
+// the creatures' marks frame their fields round their figures.
 #include "generatedworld.h"
 
 #include "renderer/framepulse.h"
@@ -243,6 +244,76 @@ TEST_F(WorldMapScreenshotTest, TheTargetedCreaturePulsesInItsHighlightColourAndN
     // Without the target the creature is drawn plain again.
     World.pCreatures->setAttackTarget(0);
     EXPECT_TRUE(differingPixels(Plain, frame(Player)).isEmpty());
+}
+
+// A creature's marks frame its field under its figure, nested from the field's edge inwards:
+// target, server mark, flash mark, each two pixels wide, and each switch takes its own mark away.
+// The tall figure and the slime both leave the edges clear, so the frames show round them.
+TEST_F(WorldMapScreenshotTest, TheMarksFrameTheCreaturesFieldsRoundTheirFiguresAndFollowTheirSwitches)
+{
+    // The target's highlight would tint the frames; here only the marks' own colours count.
+    World.pOptions->setBoolOption(config::EClientOption::gameWindowShowTargetHighlight, false);
+    const TWorldMapCoordinate Slime{96, 102, 7};
+    World.creature(8, Slime, test::assetgen::ids::SmallOutfit);
+    const QColor Red(Qt::red);
+    const QColor Blue(Qt::blue);
+    const QColor Yellow(Qt::yellow);
+    for (const std::uint32_t Id : {7u, 8u})
+    {
+        const auto pCreature = World.pCreatures->getCreature(Id);
+        pCreature->setServerMark(Blue);
+        pCreature->flashMark(Yellow, 0);
+    }
+
+    const QColor None;
+    struct TCase
+    {
+        const char* name;
+        std::uint32_t target;
+        void (*setShown)(bool);
+        // The colours of the three bands from each field's edge inwards, None where ground shows.
+        std::vector<QColor> tall;
+        std::vector<QColor> slime;
+    };
+    const TCase Cases[] = {
+        {"every mark", 7, nullptr, {Red, Blue, Yellow}, {Blue, Yellow, None}},
+        {"the slime targeted", 8, nullptr, {Blue, Yellow, None}, {Red, Blue, Yellow}},
+        {"target frame off", 7, &creatures::TCreature::setTargetMarkShown, {Blue, Yellow, None}, {Blue, Yellow, None}},
+        {"server frames off", 7, &creatures::TCreature::setServerMarkShown, {Red, Yellow, None}, {Yellow, None, None}},
+        {"flash frames off", 8, &creatures::TCreature::setFlashMarkShown, {Blue, None, None}, {Red, Blue, None}},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.name);
+        World.pCreatures->setAttackTarget(Case.target);
+        if (Case.setShown != nullptr)
+        {
+            Case.setShown(false);
+        }
+        const QImage Image = frame(Player);
+        if (Case.setShown != nullptr)
+        {
+            Case.setShown(true);
+        }
+        for (const auto& [Field, Bands] : {std::make_pair(Other, Case.tall), std::make_pair(Slime, Case.slime)})
+        {
+            const QPoint Corner((Field.getX() - Player.getX() + 7) * 32, (Field.getY() - Player.getY() + 5) * 32);
+            for (int Band = 0; Band < 3; ++Band)
+            {
+                const QColor Expected = Bands[std::size_t(Band)].isValid() ? Bands[std::size_t(Band)] : Ground;
+                const int Inner = 2 * Band + 1;
+                for (const QPoint& At : {QPoint(Inner, 16), QPoint(31 - Inner, 16), QPoint(16, 31 - Inner)})
+                {
+                    const QColor Pixel = Image.pixelColor(Corner + At);
+                    EXPECT_TRUE(near(Pixel, Expected))
+                        << Field.getX() << "," << Field.getY() << " band " << Band << " at " << At.x() << "," << At.y()
+                        << " shows " << Pixel.name().toStdString();
+                }
+            }
+            // The figure itself stands inside the frames.
+            EXPECT_FALSE(near(Image.pixelColor(Corner + QPoint(16, 20)), Ground)) << Field.getX();
+        }
+    }
 }
 
 } // namespace
