@@ -98,7 +98,8 @@ TEST_F(OptionsMenuInTheLocalWorld, ApplySendsTheChangedInspectPermissionOncePerC
     EXPECT_EQ(SentSinceOpening().back(), 7);
 }
 
-// The pixels of the shown world map in the window's picture that have the colour.
+// The pixels of the shown world map in the window's picture that have the colour's hue: pure red
+// or pure magenta, at any brightness the map's light gives them.
 int pixelsOnTheMap(QQuickWindow& Window, const QColor& Color)
 {
     QQuickItem* pMap = norva::test::findItem(Window.contentItem(), QStringLiteral("worldmap"));
@@ -114,8 +115,12 @@ int pixelsOnTheMap(QQuickWindow& Window, const QColor& Color)
         for (int X = std::max(0, Area.left()); X <= std::min(Picture.width() - 1, Area.right()); ++X)
         {
             const QColor Pixel = Picture.pixelColor(X, Y);
-            Count += std::abs(Pixel.red() - Color.red()) <= 24 && std::abs(Pixel.green() - Color.green()) <= 24 &&
-                     std::abs(Pixel.blue() - Color.blue()) <= 24;
+            const int R = Pixel.red();
+            const int G = Pixel.green();
+            const int B = Pixel.blue();
+            const bool Red = R >= 80 && G * 3 <= R && B * 3 <= R;
+            const bool Magenta = R >= 80 && B >= 80 && G * 3 <= std::min(R, B) && std::abs(R - B) * 3 <= std::max(R, B);
+            Count += Color == QColor(Qt::magenta) ? Magenta : Red;
         }
     }
     return Count;
@@ -132,8 +137,10 @@ TEST_F(OptionsMenuInTheLocalWorld, TheFrameOptionsTakeTheCreatureMarksOffTheMap)
     ASSERT_EQ(Trader.name, QStringLiteral("Ilka"));
     const auto pTrader = pCreatures->getCreature(Trader.id);
     ASSERT_NE(pTrader, nullptr);
-    // The target's highlight would tint the frames; here only their own colours count.
+    // The target's highlight would tint the frames, and the light map, once its first picture is
+    // made, would shade them with the world's light: here only the frames' own colours count.
     client->getClientOptions()->setBoolOption(EClientOption::gameWindowShowTargetHighlight, false);
+    client->getClientOptions()->setBoolOption(EClientOption::lightEffectsEnabled, false);
     pCreatures->setAttackTarget(Trader.id);
     pTrader->setServerMark(Qt::magenta);
 
