@@ -280,46 +280,7 @@ void TGameClient::connectFrameSwapped(QQuickWindow* pWindow)
 
 void TGameClient::gateFrameRequests(QWindow* pWindow)
 {
-    pWindow->installEventFilter(this);
-}
-
-bool TGameClient::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    // A request that does not pass stays with the render loop: the window draws it with the next
-    // frame that passes.
-    if (pEvent->type() == QEvent::UpdateRequest && !admitsFrame())
-    {
-        return true;
-    }
-    return TGameClientBase::eventFilter(pWatched, pEvent);
-}
-
-bool TGameClient::admitsFrame()
-{
-    if (!m_pClientOptions->getBoolOption(norva::config::EClientOption::frameRateLimitEnabled))
-    {
-        return true;
-    }
-    if (m_FramePrepared)
-    {
-        m_FramePrepared = false;
-        return true;
-    }
-    // Animations and items ask for frames of their own; under the limit they wait for the next
-    // frame step, which the limiter's timer runs.
-    if (m_FrameLimiterTimer.isActive())
-    {
-        return false;
-    }
-    const TFramePacer::TDecision Decision =
-        m_FramePacer.check(m_pClockService->elapsedMicroseconds(),
-                           m_pClientOptions->getIntOption(norva::config::EClientOption::frameRateLimit));
-    if (Decision.rearmMilliseconds >= 0)
-    {
-        m_FrameLimiterTimer.start(static_cast<int>(Decision.rearmMilliseconds));
-        return false;
-    }
-    return true;
+    m_FrameRequestGate.watch(pWindow);
 }
 
 std::shared_ptr<norva::chat::TWhiteBlacklist> TGameClient::getWhiteBlacklist() const
@@ -1316,7 +1277,7 @@ void TGameClient::onBeforeRenderFrameMainThread()
         m_FramePacer.frameStarted(Now);
     }
     // The window draws what this step prepares with the next frame it draws.
-    m_FramePrepared = true;
+    m_FrameRequestGate.framePrepared();
 
     const int64_t AverageRenderDuration = getAverageRenderDuration();
     {

@@ -3,6 +3,7 @@
 #include "assets/types/asset.h"
 #include "authentication/types/gameserverloginrequestdata.h"
 #include "client/framepacer.h"
+#include "client/framerequestgate.h"
 #include "client/gameclientbase.h"
 #include "client/gamesessionkinds.h"
 #include "contracts/dialogs/messagedialogbuttonidentifier.h"
@@ -376,8 +377,6 @@ private slots:
     void convertFlashClientMinimap(QString MinimapExportFile);
 
 protected:
-    // The gate of the window's frame requests (gateFrameRequests).
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     // The session kinds the queue can start.
     virtual const std::vector<TGameSessionKindRow>& getGameSessionKinds() const;
     // The clock of the per-frame step and the frame statistics; tests bring their own.
@@ -399,9 +398,6 @@ private:
     void takeFrameSwapServices();
     // The window's frame swaps end the frames of the per-frame step, through the frame-swap gate.
     void connectFrameSwapped(QQuickWindow* pWindow);
-    // Whether the window may draw a frame now; with the limit on and no frame prepared it arms the
-    // limiter's timer for the next step instead, when it is not armed yet.
-    bool admitsFrame();
     // With a current session and a character of the last login: the crash information names the
     // first character and its world; otherwise it names no character, world or position.
     void refreshCrashInformationOfCharacter();
@@ -431,8 +427,9 @@ private:
     QTimer m_FrameWatchdog;
     QMutex m_FrameMutex;
     TFramePacer m_FramePacer;
-    // A frame step went on since the window last drew: its frame is the next one to draw.
-    bool m_FramePrepared = false;
+    // The window's frame requests under the frame-rate limit (gateFrameRequests).
+    TFrameRequestGate m_FrameRequestGate{m_FramePacer, m_FrameLimiterTimer, m_pClientOptions,
+                                         [this] { return m_pClockService->elapsedMicroseconds(); }};
 
     // The way in of the window's frame swaps, which Qt's render thread announces while the GUI
     // thread may be destroying the client: the connection holds the gate, the end of a frame runs

@@ -371,7 +371,7 @@ TEST_F(LocalWorldSession, ACreatureBackInViewIsDescribedAsKnown)
 }
 
 // A client reopens its channels as soon as it is logged in, before it asks to enter the world: the
-// world opens them right after the entry instead of leaving the requests unanswered.
+// world holds the requests and opens the channels right after the entry.
 TEST_F(LocalWorldSession, AChannelJoinedBeforeTheWorldEntryOpensRightAfterIt)
 {
     QStringList WorldLines;

@@ -22,7 +22,7 @@ namespace norva::test
 // what the client asked for. Each monster of the map the character kills counts for its race: the
 // character knows more of it as its kills pass each stage (the slime's first details come with two
 // more kills), is told so, and the tracker follows; the kills stay with the character's name for
-// its later sessions in the same world. Written from the wire layouts.
+// its later sessions in the same world.
 class TLocalWorldBestiary : public TLocalWorldFeature
 {
 public:
