@@ -82,14 +82,11 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
         norva::test::bindKeyInEveryPreset(Hotkeys, AttackKey, QStringLiteral("AttackNextTarget"));
         norva::test::bindKeyInEveryPreset(Hotkeys, SessionKey, QStringLiteral("ToggleHuntingSessionAnalyserWidget"));
         Options.setHotkeyOptions(Hotkeys);
-        // A window whose map leaves no room for a further sidebar column: the analysers open in the
-        // one column, below the widgets there, whose foot is the window's.
-        norva::config::TClientWindowOptions Placement = Options.getClientWindowOptions();
-        Placement.geometry = QRect(0, 0, 1000, 800);
-        Placement.isMaximized = false;
-        Options.setClientWindowOptions(Placement);
         Options.save();
     }
+    // A window whose map leaves no room for a further sidebar column: the analysers open in the
+    // one column, below the widgets there, whose foot is the window's.
+    norva::test::placeWindow(Installation, QRect(0, 0, 1000, 800));
 
     const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
