@@ -646,6 +646,7 @@ const std::vector<TClientModuleRow>& getClientModuleTable()
         {Step::GameWindowReports, TClientWindowLevelModule::StartUpReports},
         {Step::GameWindowReports, TClientWindowLevelModule::CrashReportOffer},
 
+        {Step::GameSessionRelease, TSidebarClientModule::SidebarLayoutStoredWithSession},
         {Step::GameSessionRelease, TClientCoreModule::ReleaseSessionServices},
 
         // Every object hears of the new session (or of none) in this order, before the session

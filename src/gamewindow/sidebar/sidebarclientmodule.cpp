@@ -144,6 +144,12 @@ void TSidebarClientModule::changeGameSession(norva::contracts::TClientModuleCont
     const auto pPanels = Context.find<TSidebarPanelsManager>();
     switch (static_cast<EPhase>(Phase))
     {
+    case SidebarLayoutStoredWithSession:
+        if (const auto pWidgets = Context.find<TSidebarWidgetsManager>())
+        {
+            pWidgets->storeSettlingLayoutOfEndingSession();
+        }
+        return;
     case SidebarsFollowSession:
         if (const auto pWidgets = Context.find<TSidebarWidgetsManager>())
         {

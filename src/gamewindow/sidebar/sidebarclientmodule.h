@@ -28,6 +28,9 @@ public:
         // The minimap panel's marker dialog takes the client's actions at its own place of the
         // handlers' order.
         MinimapMarkerDialogRouting,
+        // A layout change still settling as the session goes is stored, before the container
+        // windows and the widgets close with it.
+        SidebarLayoutStoredWithSession,
         // The sidebars close the old character's widgets; the new one's come back with its configuration.
         SidebarsFollowSession,
         // The widgets are updated on every frame of a session.

@@ -68,18 +68,22 @@ void TSidebarManager::dropPendingWidgetConfigurationChange()
     m_pWidgetConfigurationTimer->stop();
 }
 
-void TSidebarManager::flushPendingConfigurationChanges()
+bool TSidebarManager::flushPendingConfigurationChanges()
 {
+    bool Settled = false;
     if (m_pPanelConfigurationTimer->isActive())
     {
         m_pPanelConfigurationTimer->stop();
         emit panelConfigurationChanged();
+        Settled = true;
     }
     if (m_pWidgetConfigurationTimer->isActive())
     {
         m_pWidgetConfigurationTimer->stop();
         emit widgetConfigurationChanged();
+        Settled = true;
     }
+    return Settled;
 }
 
 TSidebarManager::~TSidebarManager()

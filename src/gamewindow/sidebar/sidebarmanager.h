@@ -77,8 +77,9 @@ public:
     // Drops a widget layout change still settling: widgetConfigurationChanged does not come for it.
     void dropPendingWidgetConfigurationChange();
     // Settles every layout change still settling at once: its signal comes now, not after the
-    // delay. The sidebars call it before their session goes, so a change just made is stored.
-    void flushPendingConfigurationChanges();
+    // delay; whether one was settling. The sidebars call it before their session goes, so a change
+    // just made is stored.
+    bool flushPendingConfigurationChanges();
 
     void setNumberOfSidebars(contracts::ESidebarSide Side, quint8 Count);
     void openSidebar(contracts::ESidebarSide Side);

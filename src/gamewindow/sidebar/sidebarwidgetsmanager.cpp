@@ -446,14 +446,21 @@ void TSidebarWidgetsManager::closeAllToggleWidgets()
     }
 }
 
+void TSidebarWidgetsManager::storeSettlingLayoutOfEndingSession()
+{
+    if (m_pSidebarManager && m_pSidebarManager->flushPendingConfigurationChanges() && m_pGameSession)
+    {
+        if (const auto pConfiguration = m_pGameSession->getCharacterConfigurationManager())
+        {
+            pConfiguration->saveCharacterConfiguration();
+        }
+    }
+}
+
 void TSidebarWidgetsManager::connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 {
-    // A layout change still settling belongs to the character that made it: it is stored into that
-    // character's layout before the session goes.
-    if (m_pSidebarManager)
-    {
-        m_pSidebarManager->flushPendingConfigurationChanges();
-    }
+    // A layout change still settling belongs to the character that made it.
+    storeSettlingLayoutOfEndingSession();
     m_SessionConnections.disconnectAll();
     m_pSidebarOptions.reset();
     m_pGameSession = pGameSession;

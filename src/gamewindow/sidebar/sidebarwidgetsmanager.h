@@ -65,6 +65,10 @@ public:
     ~TSidebarWidgetsManager() override;
 
     void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession);
+    // A layout change still settling as the session goes is stored into its character's layout
+    // while its widgets are still open: the session wrote the character's files as it stopped, so
+    // they are written once more with it. Switching the session does it too.
+    void storeSettlingLayoutOfEndingSession();
     void setPremiumTimeStorage(const std::shared_ptr<norva::game::TPremiumTimeStorage>& pPremiumTimeStorage);
 
     // Takes a storage of numbered widgets (the battle lists) into the manager: it receives the

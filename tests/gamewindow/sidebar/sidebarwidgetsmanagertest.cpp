@@ -363,8 +363,9 @@ TEST_F(SidebarWidgetsManagerTest, ASessionChangeClosesEverythingWithoutTouchingT
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), Stored);
 }
 
-// A widget opened just before the session ends, or just before the client closes, is in the
-// character's layout, though the layout had not settled yet.
+// A widget opened just before the session stops, ends, or just before the client closes, is in the
+// character's layout, though the layout had not settled yet; a stopping session wrote the
+// character's files before the sidebars heard that it went, and they are written again with it.
 TEST_F(SidebarWidgetsManagerTest, ALayoutChangeStillSettlingIsStoredWhenTheSessionOrTheManagersEnd)
 {
     // The session ends with the skills widget just opened, then the client closes with the VIP
@@ -384,11 +385,27 @@ TEST_F(SidebarWidgetsManagerTest, ALayoutChangeStillSettlingIsStoredWhenTheSessi
         }
         else
         {
+            // The game client stops the session, which writes the character's files, then hands
+            // the sidebars the next session.
+            m_pSession->getCharacterConfigurationManager()->saveCharacterConfiguration();
             m_pWidgets->connectToGameSession(nullptr);
+            const QJsonArray Columns =
+                QJsonDocument::fromJson(
+                    m_Installation.readFile(QStringLiteral("characterdata/%1/sidebars.json").arg(WidgetsCharacterId)))
+                    .object()
+                    .value(QStringLiteral("sidebarWidgetsMangerOptions"))
+                    .toObject()
+                    .value(QStringLiteral("openWidgetsOrderPerSidebar"))
+                    .toArray();
+            ASSERT_EQ(Columns.size(), 1);
+            ASSERT_EQ(Columns.at(0).toArray().size(), 1);
+            EXPECT_EQ(Columns.at(0).toArray().at(0).toObject().value(QStringLiteral("type")).toString(), "skills");
             m_pWidgets->connectToGameSession(m_pSession);
         }
         EXPECT_EQ(pOptions->getSidebarWidgetsManagerOptions(), makeLayout({{{static_cast<qint32>(Type), 0}}}, 0));
+        // The next case starts from an empty layout, in the files too.
         pOptions->setSidebarWidgetsManagerOptions(TSidebarWidgetsManagerOptions());
+        m_pSession->getCharacterConfigurationManager()->saveCharacterConfiguration();
     }
 }
 
