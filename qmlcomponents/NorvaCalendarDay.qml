@@ -32,13 +32,44 @@ Rectangle {
     }
     Column {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 2 }
+        spacing: 1
         Repeater {
             id: events
-            delegate: NorvaText {
+            // An event object lies on its dark colour with a mark of its light colour, framed in the
+            // light colour and named in bold on its first and last day; a plain text stands alone.
+            delegate: Rectangle {
+                id: eventEntry
+                objectName: "calendarDayEvent"
+                readonly property bool isEvent: typeof modelData === "object" && modelData !== null
+                                                && modelData.title !== undefined
+                readonly property bool marksFirstOrLastDay: isEvent && modelData.startsOrEndsThatDay
                 width: parent.width
-                text: typeof modelData === "string" ? modelData : (model.name !== undefined ? model.name : "")
-                elide: Text.ElideRight
-                font: NorvaStyle.smallFont
+                height: eventTitle.implicitHeight + 2
+                color: isEvent ? modelData.secondaryColor : "transparent"
+                border.width: marksFirstOrLastDay ? 1 : 0
+                border.color: isEvent ? modelData.primaryColor : "transparent"
+                Rectangle {
+                    visible: eventEntry.isEvent
+                    anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                    width: 3
+                    color: eventEntry.isEvent ? modelData.primaryColor : "transparent"
+                }
+                NorvaText {
+                    id: eventTitle
+                    objectName: "calendarDayEventTitle"
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                    anchors.leftMargin: eventEntry.isEvent ? 5 : 0
+                    anchors.rightMargin: eventEntry.isEvent ? 2 : 0
+                    text: eventEntry.isEvent ? modelData.title
+                                             : (typeof modelData === "string" ? modelData
+                                                                              : (model.name !== undefined ? model.name : ""))
+                    textFormat: Text.PlainText
+                    styleType: eventEntry.isEvent ? "White" : "Default"
+                    elide: Text.ElideRight
+                    font.family: NorvaStyle.smallFont.family
+                    font.pixelSize: NorvaStyle.smallFont.pixelSize
+                    font.bold: eventEntry.marksFirstOrLastDay
+                }
             }
         }
     }

@@ -3587,6 +3587,10 @@
         <source>Coins: %1</source>
         <translation>Coins: %1</translation>
     </message>
+    <message id="store_coin_balance_updating">
+        <source>Coins: %1 (being updated)</source>
+        <translation>Coins: %1 (being updated)</translation>
+    </message>
     <message id="store_coin_balance_tooltip">
         <source>Transferable coins: %1&lt;br&gt;Reserved coins: %2&lt;br&gt;Tournament coins: %3</source>
         <translation>Transferable coins: %1&lt;br&gt;Reserved coins: %2&lt;br&gt;Tournament coins: %3</translation>
@@ -10855,6 +10859,38 @@ need %2</translation>
         <source>Claim Reward</source>
         <translation>Claim Reward</translation>
     </message>
+    <message id="tournament_character_phase_and_ticket">
+        <source>%1. Your ticket: %2</source>
+        <translation>%1. Your ticket: %2</translation>
+    </message>
+    <message id="tournament_character_phase_registration">
+        <source>The tournament is open for registration</source>
+        <translation>The tournament is open for registration</translation>
+    </message>
+    <message id="tournament_character_phase_running">
+        <source>The tournament is running</source>
+        <translation>The tournament is running</translation>
+    </message>
+    <message id="tournament_character_phase_finished">
+        <source>The tournament has finished</source>
+        <translation>The tournament has finished</translation>
+    </message>
+    <message id="tournament_character_ticket_none">
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message id="tournament_character_ticket_pending">
+        <source>pending</source>
+        <translation>pending</translation>
+    </message>
+    <message id="tournament_character_ticket_regular">
+        <source>regular</source>
+        <translation>regular</translation>
+    </message>
+    <message id="tournament_character_ticket_restricted">
+        <source>restricted store</source>
+        <translation>restricted store</translation>
+    </message>
     <message id="tournament_character_total_playtime">
         <source>Playtime: %1</source>
         <translation>Playtime: %1</translation>
@@ -10959,6 +10995,18 @@ need %2</translation>
     <message id="tournament_information_ticket_prices">
         <source>Regular ticket: %1 gold, restricted ticket: %2 coins</source>
         <translation>Regular ticket: %1 gold, restricted ticket: %2 coins</translation>
+    </message>
+    <message id="tournament_information_ticket_minimum_level">
+        <source>A ticket needs a character of level %1; yours is level %2.</source>
+        <translation>A ticket needs a character of level %1; yours is level %2.</translation>
+    </message>
+    <message id="tournament_information_account_characters">
+        <source>Tournament characters of this account: regular %1, restricted store %2</source>
+        <translation>Tournament characters of this account: regular %1, restricted store %2</translation>
+    </message>
+    <message id="tournament_information_voucher_win_probability">
+        <source>Chance to win a ticket voucher: %1%</source>
+        <translation>Chance to win a ticket voucher: %1%</translation>
     </message>
     <message id="tournament_information_reward_row">
         <source>Ranks %1 to %2: tournament coins %3, coins %4, vouchers %5</source>

@@ -66,14 +66,7 @@ NorvaDialog {
                         isSelected: styleData.selected
                         isValid: styleData.valid
                         dayOfMonthNumber: styleData.date.getDate()
-                        eventModel: {
-                            var entries = calendarDialog.eventsMap[key]
-                            var titles = []
-                            if (entries)
-                                for (var i = 0; i < entries.length; ++i)
-                                    titles.push(entries[i].title)
-                            return titles
-                        }
+                        eventModel: calendarDialog.eventsMap[key] || []
                         tooltip: calendarDialog.controller ? calendarDialog.controller.getTooltipForDay(key) : ""
                         seasonalTooltip: calendarDialog.controller ? calendarDialog.controller.getSeasonalTooltipForDay(key) : ""
                     }

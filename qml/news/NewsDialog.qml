@@ -91,18 +91,35 @@ NorvaDialog {
                                     expanded = true
                             }
 
-                            // A click on the headline opens or closes the entry.
-                            NorvaText {
-                                objectName: "newsHeadline" + modelData.id
+                            // A click on the headline opens or closes the entry; its publication
+                            // day stands at the right.
+                            Item {
                                 width: parent.width
-                                textFormat: Text.PlainText
-                                text: (modelData.isRead ? "" : qsTrId("news_unread_mark") + " ") + modelData.headline
+                                height: Math.max(headline.implicitHeight, publicationDay.implicitHeight)
+                                NorvaText {
+                                    id: headline
+                                    objectName: "newsHeadline" + modelData.id
+                                    anchors.left: parent.left
+                                    anchors.right: publicationDay.left
+                                    anchors.rightMargin: NorvaStyle.marginRelated
+                                    elide: Text.ElideRight
+                                    textFormat: Text.PlainText
+                                    text: (modelData.isRead ? "" : qsTrId("news_unread_mark") + " ") + modelData.headline
 
-                                MouseArea {
-                                    objectName: "newsHeadlineClickArea"
-                                    anchors.fill: parent
-                                    cursorShape: Qt.PointingHandCursor
-                                    onClicked: entryItem.expanded = !entryItem.expanded
+                                    MouseArea {
+                                        objectName: "newsHeadlineClickArea"
+                                        anchors.fill: parent
+                                        cursorShape: Qt.PointingHandCursor
+                                        onClicked: entryItem.expanded = !entryItem.expanded
+                                    }
+                                }
+                                NorvaText {
+                                    id: publicationDay
+                                    objectName: "newsPublicationDay" + modelData.id
+                                    anchors.right: parent.right
+                                    textFormat: Text.PlainText
+                                    styleType: "Caption"
+                                    text: Qt.formatDate(modelData.displayFrom, "yyyy-MM-dd")
                                 }
                             }
                             NorvaText {
@@ -110,8 +127,10 @@ NorvaDialog {
                                 visible: entryItem.expanded
                                 width: parent.width
                                 wrapMode: Text.Wrap
-                                textFormat: Text.StyledText
-                                text: modelData.text
+                                // The entry's rich text under the news style sheet, which colours
+                                // its links.
+                                textFormat: Text.RichText
+                                text: modelData.stylesheet + modelData.text
                                 onLinkActivated: newsDialog.controller.linkClicked(link)
                                 onLinkHovered: newsDialog.controller.linkHoverChanged(link !== "")
                             }

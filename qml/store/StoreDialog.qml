@@ -479,7 +479,9 @@ NorvaDialog {
                 objectName: "coinBalance"
                 styleType: "Dialog"
                 textFormat: Text.PlainText
-                text: qsTrId("store_coin_balance")
+                // While the server updates the balance, the amount shown is provisional and says so.
+                text: qsTrId(storeDialog.storeBalance && storeDialog.storeBalance.isUpdating ? "store_coin_balance_updating"
+                                                                                             : "store_coin_balance")
                       .arg(storeDialog.storeBalance ? storeDialog.storeBalance.totalBalanceString : "0")
                 tooltipText: storeDialog.storeBalance
                              ? qsTrId("store_coin_balance_tooltip").arg(storeDialog.storeBalance.confirmedBalanceString)

@@ -14,6 +14,19 @@ Item {
     readonly property QtObject phase: controller ? controller.phaseData : null
     readonly property QtObject configuration: controller ? controller.configurationData : null
     property int remainingSeconds: 0
+    // A ticket is bought for a character of at least the minimum level.
+    readonly property bool levelSufficesForTicket: purchase !== null && controller !== null
+                                                   && controller.currentPlayerLevel >= purchase.minimumLevelForTicket
+    // The account's tournament characters are known while tickets can be bought or configured.
+    readonly property bool registrationKnown: purchase !== null && purchase.possibleTicketAction
+                                              !== NorvaEnums.TournamentPossibleTicketActionNoAction
+
+    function updateRemainingSeconds() {
+        remainingSeconds = controller ? controller.calculateCurrentRemainingPhaseSeconds() : 0
+    }
+    // New phase data shows its time left at once, not at the timer's next second; the storage notes
+    // the data's arrival time right after announcing it, so the time is read once that is done.
+    onPhaseChanged: Qt.callLater(updateRemainingSeconds)
 
     // One row of the rules, the scores or the rewards; every amount with its group separators.
     function rowText(kind, row) {
@@ -33,7 +46,7 @@ Item {
         running: page.visible && page.controller !== null
         repeat: true
         triggeredOnStart: true
-        onTriggered: page.remainingSeconds = page.controller ? page.controller.calculateCurrentRemainingPhaseSeconds() : 0
+        onTriggered: page.updateRemainingSeconds()
     }
 
     ColumnLayout {
@@ -71,6 +84,27 @@ Item {
                                   .arg(TextHelper.formatNumberWithThousandSeparators(page.purchase.regularTicketGoldPrice))
                                   .arg(page.purchase.restrictedTicketCoinPriceAvailable
                                        ? page.purchase.restrictedTicketCoinPrice : "-") : ""
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+            wrapMode: Text.WordWrap
+        }
+        NorvaText {
+            objectName: "ticketMinimumLevel"
+            Layout.fillWidth: true
+            visible: page.registrationKnown
+            text: visible ? qsTrId("tournament_information_ticket_minimum_level").arg(page.purchase.minimumLevelForTicket)
+                            .arg(page.controller ? page.controller.currentPlayerLevel : 0) : ""
+            textFormat: Text.PlainText
+            styleType: page.levelSufficesForTicket ? "Dialog" : "MessageWarning"
+            wrapMode: Text.WordWrap
+        }
+        NorvaText {
+            objectName: "accountTournamentCharacters"
+            Layout.fillWidth: true
+            visible: page.registrationKnown
+            text: visible ? qsTrId("tournament_information_account_characters")
+                            .arg(qsTrId(page.purchase.hasRegularTournamentCharacter ? "yes" : "no"))
+                            .arg(qsTrId(page.purchase.hasRestrictedTournamentCharacter ? "yes" : "no")) : ""
             textFormat: Text.PlainText
             styleType: "Dialog"
             wrapMode: Text.WordWrap
@@ -121,6 +155,17 @@ Item {
                             wrapMode: Text.WordWrap
                         }
                     }
+                    NorvaText {
+                        objectName: column.kind + "VoucherWinProbability"
+                        Layout.fillWidth: true
+                        visible: column.kind === "reward" && page.configuration !== null
+                                 && page.configuration.voucherWinProbability > 0
+                        text: visible ? qsTrId("tournament_information_voucher_win_probability")
+                                        .arg(page.configuration.voucherWinProbability) : ""
+                        textFormat: Text.PlainText
+                        styleType: "Dialog"
+                        wrapMode: Text.WordWrap
+                    }
                 }
             }
         }
@@ -133,7 +178,7 @@ Item {
                 objectName: "buyRegularTicketButton"
                 Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("tournament_information_buy_regular_ticket")
-                enabled: page.purchase !== null && page.purchase.possibleTicketAction
+                enabled: page.levelSufficesForTicket && page.purchase.possibleTicketAction
                          === NorvaEnums.TournamentPossibleTicketActionCanBuyAndConfigureTicket
                 onClicked: page.controller.buyTicket(NorvaEnums.TournamentServerTypeRegular)
             }
@@ -141,7 +186,7 @@ Item {
                 objectName: "buyRestrictedTicketButton"
                 Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("tournament_information_buy_restricted_ticket")
-                enabled: page.purchase !== null && page.purchase.possibleTicketAction
+                enabled: page.levelSufficesForTicket && page.purchase.possibleTicketAction
                          === NorvaEnums.TournamentPossibleTicketActionCanBuyAndConfigureTicket
                 onClicked: page.controller.buyTicket(NorvaEnums.TournamentServerTypeRestrictedStore)
             }
@@ -159,6 +204,8 @@ Item {
             Item { Layout.fillWidth: true }
             NorvaButton {
                 objectName: "createCharacterButton"
+                // Offered while the account has no regular tournament character.
+                visible: !page.registrationKnown || !page.purchase.hasRegularTournamentCharacter
                 Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
                 text: qsTrId("tournament_information_create_character")
                 onClicked: page.controller.createTournamentCharacter()

@@ -19,7 +19,42 @@ Item {
         return name !== "" ? name : qsTrId("tournament_character_unknown_object")
     }
 
+    function phaseText(phase) {
+        if (phase === NorvaEnums.TournamentPhaseRegistration)
+            return qsTrId("tournament_character_phase_registration")
+        if (phase === NorvaEnums.TournamentPhaseRunning)
+            return qsTrId("tournament_character_phase_running")
+        return qsTrId("tournament_character_phase_finished")
+    }
+    function ticketText(state) {
+        if (state === NorvaEnums.TournamentTicketPurchaseStatePending)
+            return qsTrId("tournament_character_ticket_pending")
+        if (state === NorvaEnums.TournamentTicketPurchaseStateRegularPurchased)
+            return qsTrId("tournament_character_ticket_regular")
+        if (state === NorvaEnums.TournamentTicketPurchaseStateRestrictedPurchased)
+            return qsTrId("tournament_character_ticket_restricted")
+        return qsTrId("tournament_character_ticket_none")
+    }
+
+    // Where the tournament stands and which ticket the player holds, below both characters.
+    NorvaText {
+        id: statusLine
+        objectName: "tournamentStatus"
+        anchors.left: parent.left
+        anchors.right: createCharacterButton.visible ? createCharacterButton.left : parent.right
+        anchors.rightMargin: createCharacterButton.visible ? NorvaStyle.marginRelated : 0
+        anchors.verticalCenter: createCharacterButton.verticalCenter
+        visible: page.controller !== null && page.controller.showOverview
+        text: page.controller ? qsTrId("tournament_character_phase_and_ticket")
+                                .arg(page.phaseText(page.controller.currentTournamentPhase))
+                                .arg(page.ticketText(page.controller.ticketPurchaseState)) : ""
+        textFormat: Text.PlainText
+        styleType: "Dialog"
+        elide: Text.ElideRight
+    }
+
     NorvaButton {
+        id: createCharacterButton
         objectName: "createCharacterButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -31,7 +66,11 @@ Item {
     }
 
     RowLayout {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: createCharacterButton.top
+        anchors.bottomMargin: NorvaStyle.marginRelated
         visible: page.controller !== null && page.controller.showOverview
         spacing: NorvaStyle.marginRelated
 

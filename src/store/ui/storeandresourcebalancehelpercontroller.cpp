@@ -140,13 +140,16 @@ void TStoreAndResourceBalanceHelperController::onStoreBalanceChanged()
         return;
     }
     const norva::store::TStoreBalance Balance = pStoreStorage->getBalance();
-    if (Balance == m_StoreBalance)
+    // The object carries the updating flag too, which the store shows: a flag that ends while the
+    // amounts stay must not leave the balance shown as provisional.
+    const bool Updating = pStoreStorage->isBalanceUpdating();
+    if (Balance == m_StoreBalance && Updating == m_pStoreBalance->isUpdating())
     {
         return;
     }
     m_StoreBalance = Balance;
     auto* pPrevious = m_pStoreBalance;
-    m_pStoreBalance = new norva::store::TQmlStoreBalance(Balance, pStoreStorage->isBalanceUpdating(), this);
+    m_pStoreBalance = new norva::store::TQmlStoreBalance(Balance, Updating, this);
     emit storeBalanceChanged();
     // QML lets go of the old object while it handles the signal; it goes once control is back.
     pPrevious->deleteLater();

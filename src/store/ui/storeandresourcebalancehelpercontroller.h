@@ -103,7 +103,7 @@ signals:
 private slots:
     // Each re-reads its group. Without a game session the group falls back to its empty values
     // and notifies; the store balance then stays as it is. A new store balance object replaces
-    // the old one only when the balance record changed (the updating flag alone makes none).
+    // the old one when the balance record or the storage's updating flag changed.
     void onStoreBalanceChanged();
     void onGoldBalanceChanged();
     void onTournamentTicketVouchersChanged();

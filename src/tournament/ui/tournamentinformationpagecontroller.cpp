@@ -91,6 +91,8 @@ void TTournamentInformationPageController::setGameSession(std::shared_ptr<norva:
     m_SessionConnections.disconnectAll();
     m_pGameSession = std::move(pGameSession);
     m_SessionParts = TSessionParts(m_pGameSession);
+    // The level shown beside the ticket's minimum level is the new session's player's, or 0.
+    emit currentPlayerLevelChanged();
     if (!m_pGameSession)
     {
         return;
@@ -112,6 +114,10 @@ void TTournamentInformationPageController::setGameSession(std::shared_ptr<norva:
     {
         m_SessionConnections.add(connect(pPlayerData.get(), &norva::game::TPlayerData::playerDataChanged, this,
                                          &TTournamentInformationPageController::balanceChanged));
+        // The page binds the level, so a level gained while it is open reaches the ticket's
+        // requirement and the buy buttons.
+        m_SessionConnections.add(connect(pPlayerData.get(), &norva::game::TPlayerData::playerDataChanged, this,
+                                         &TTournamentInformationPageController::currentPlayerLevelChanged));
     }
     if (const auto pStore = m_SessionParts.get<norva::store::TStoreStorage>())
     {

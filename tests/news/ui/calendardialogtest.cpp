@@ -147,6 +147,32 @@ TEST_F(CalendarDialog, EventsLieOnTheirDaysInDisplayOrderWithTooltips)
               "<u>one day:</u><br>\none day text<br><br>\n<u>three days:</u><br>\nthree days text");
     EXPECT_EQ(m_Dialog.getSeasonalTooltipForDay("2026-03-12"), "<u>spring:</u><br>\nspring text");
     EXPECT_EQ(m_Dialog.getTooltipForDay("2026-03-13"), "");
+    // Each day's cell names its events in display order on their dark colours, marked in their
+    // light colours, with the first and last day of an event framed and in bold.
+    QStringList Shown;
+    for (QQuickItem* pEvent : norva::test::findItems(m_Window.contentItem(), QStringLiteral("calendarDayEvent")))
+    {
+        QQuickItem* pDay = pEvent->parentItem();
+        while (pDay != nullptr && !pDay->property("key").isValid())
+        {
+            pDay = pDay->parentItem();
+        }
+        const QQuickItem* pTitle = norva::test::findItem(pEvent, QStringLiteral("calendarDayEventTitle"));
+        if (pDay == nullptr || pTitle == nullptr || pDay->property("key").toString() != QLatin1String("2026-03-11"))
+        {
+            continue;
+        }
+        const QObject* pBorder = pEvent->property("border").value<QObject*>();
+        Shown << QStringLiteral("%1 on %2%3")
+                     .arg(pTitle->property("text").toString(), pEvent->property("color").value<QColor>().name(),
+                          pTitle->property("font").value<QFont>().bold()
+                              ? QStringLiteral(", bold in a frame of ") +
+                                    pBorder->property("color").value<QColor>().name()
+                              : QString());
+        EXPECT_EQ(pBorder->property("width").toInt() > 0, pTitle->property("font").value<QFont>().bold());
+    }
+    EXPECT_EQ(Shown, (QStringList{"one day on #000080, bold in a frame of #ff0000", "three days on #000080"}));
+
     EXPECT_EQ(m_Dialog.getSeasonalTooltipForDay("2026-03-14"),
               "<u>&lt;img src=&quot;http://127.0.0.1/x.png&quot;&gt; &amp; co:</u><br>\n"
               "&lt;img src=&quot;http://127.0.0.1/x.png&quot;&gt; &amp; co text");

@@ -11,6 +11,7 @@
 #include "input/actions/gameactionrefreshcompendiumnews.h"
 #include "input/actions/gameactionsetstatusline.h"
 #include "news/newsdatadocument.h"
+#include "news/newsentry.h"
 #include "news/newsprotocolmessagehandler.h"
 #include "news/newsrequestuploader.h"
 #include "news/newsstorage.h"
@@ -20,6 +21,7 @@
 #include "support/httpserver/httptestserver.h"
 #include "support/tempinstallation.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
@@ -204,6 +206,11 @@ TEST_F(NewsDialog, OpeningFetchesThePageAndShowsTheNewestCategoryNewestFirst)
     QQuickItem* pHeadline = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("newsHeadline10"));
     ASSERT_NE(pHeadline, nullptr);
     EXPECT_TRUE(pHeadline->property("text").toString().endsWith("Headline 10"));
+    // Beside it the day it was published (the peer's second 1700000600), as the player's local day.
+    const QQuickItem* pDay = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("newsPublicationDay10"));
+    ASSERT_NE(pDay, nullptr);
+    EXPECT_EQ(pDay->property("text").toString(),
+              QDateTime::fromSecsSinceEpoch(1700000600, Qt::UTC).toLocalTime().toString("yyyy-MM-dd"));
 
     // Paging: the next page holds the last two, which share a time and so go by ascending id;
     // beyond the last page nothing moves.
@@ -299,6 +306,13 @@ TEST_F(NewsDialog, AReturnerNoticeOpensItsEntryAndReportsItOnceAsNotChosen)
     // Read at once: the test server answers the viewed report with the whole news, whose arrival
     // builds the list anew.
     EXPECT_TRUE(pText->isVisible());
+    // The text is shown as rich text under the program's news style sheet, which colours links.
+    EXPECT_EQ(pText->property("textFormat").toInt(), int(Qt::RichText));
+    const QString Shown = pText->property("text").toString();
+    EXPECT_TRUE(Shown.startsWith(norva::news::TNewsEntry::getStylesheet())) << Shown.toStdString();
+    EXPECT_TRUE(norva::news::TNewsEntry::getStylesheet().contains(QStringLiteral("a { color:")))
+        << norva::news::TNewsEntry::getStylesheet().toStdString();
+    EXPECT_TRUE(Shown.endsWith(m_pStorage->getEntry(20)->text));
     EXPECT_EQ(m_MarkedRead.back(), (std::pair<uint32_t, bool>{20, true}));
     m_Dialog.openedNewsEntry(999);
     EXPECT_EQ(m_MarkedRead.size(), 2u);

@@ -53,9 +53,12 @@ TEST_F(StoreBalanceSession, EachChangedBalanceRecordGivesQmlOneNewObject)
     EXPECT_EQ(Helper.getStoreBalance()->property("confirmedBalance").toInt(), 1200);
     EXPECT_TRUE(Helper.getStoreBalance()->property("isValid").toBool());
 
-    // The updating flag alone makes no new object.
+    // The updating flag alone gives a new object too, with the same amounts, so the store can show
+    // the balance as provisional and as final again.
     pStorage->setBalanceUpdating(true);
-    EXPECT_EQ(Changed.count(), 1);
+    ASSERT_EQ(Changed.count(), 2);
+    EXPECT_TRUE(Helper.getStoreBalance()->property("isUpdating").toBool());
+    EXPECT_EQ(Helper.getStoreBalance()->property("confirmedBalance").toInt(), 1200);
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pFirst.isNull()) << "the replaced object is deleted";
@@ -64,7 +67,7 @@ TEST_F(StoreBalanceSession, EachChangedBalanceRecordGivesQmlOneNewObject)
     Helper.setGameSession(nullptr);
     EXPECT_EQ(Helper.getStoreBalance()->property("confirmedBalance").toInt(), 1200);
     pStorage->setBalance(TStoreBalance());
-    EXPECT_EQ(Changed.count(), 1) << "the old session's storage no longer reaches it";
+    EXPECT_EQ(Changed.count(), 2) << "the old session's storage no longer reaches it";
 }
 
 } // namespace

@@ -176,6 +176,76 @@ TEST_F(TournamentDialog, TheInformationPageTellsTheTimeLeftAndThePricesInWords)
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
+TEST_F(TournamentDialog, TheInformationPageNamesTheTicketsRequirementsAndFollowsThePlayersLevel)
+{
+    const auto pPlayerData = m_Tournament.pSession->getPlayerData();
+    pPlayerData->setLevel(12);
+    m_Dialog.handleGameAction(openAction(0));
+    TDialogTestWindow::settle();
+    const auto item = [this](const char* Name) { return norva::test::findItem(m_Window.contentItem(), Name); };
+    const auto text = [&item](const char* Name)
+    {
+        const QQuickItem* pItem = item(Name);
+        return pItem ? pItem->property("text").toString() : QStringLiteral("(no %1)").arg(Name);
+    };
+    ASSERT_NE(item("ticketMinimumLevel"), nullptr);
+    EXPECT_FALSE(item("ticketMinimumLevel")->isVisible()) << "nothing to tell before the purchase record";
+
+    // Phase data arriving while the page is shown tells its time left at once, before the page's
+    // next second; as the protocol handler does, the arrival time is noted after the data.
+    norva::tournament::TTournamentInfoPhaseData Phase;
+    Phase.remainingPhaseSeconds = 3 * 86400 + 10;
+    m_Tournament.pInformation->setPhaseData(Phase);
+    m_Tournament.pInformation->setPhaseDataReceiptTime(
+        m_Tournament.pInformation->getClockService()->elapsedMilliseconds() / 1000);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(text("remainingPhaseTime"), QStringLiteral("Time left in this phase: 3d 0h 0m"));
+
+    // Tickets for sale need level 20: the buttons wait for it, and the account's characters are named.
+    norva::tournament::TTournamentInfoPurchaseData Purchase;
+    Purchase.possibleTicketAction = norva::tournament::PossibleTicketActionBuyAndConfigure;
+    Purchase.minimumLevelForTicket = 20;
+    Purchase.hasRegularTournamentCharacter = true;
+    m_Tournament.pInformation->setPurchaseData(Purchase);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(text("ticketMinimumLevel"), QStringLiteral("A ticket needs a character of level 20; yours is level 12."));
+    EXPECT_EQ(text("accountTournamentCharacters"),
+              QStringLiteral("Tournament characters of this account: regular Yes, restricted store No"));
+    EXPECT_FALSE(item("buyRegularTicketButton")->property("enabled").toBool());
+    EXPECT_FALSE(item("buyRestrictedTicketButton")->property("enabled").toBool());
+    EXPECT_FALSE(item("createCharacterButton")->isVisible()) << "the account has its regular character";
+
+    // The level gained while the page is open reaches the requirement and the buttons.
+    QSignalSpy PlayerChanged(pPlayerData.get(), &norva::game::TPlayerData::playerDataChanged);
+    pPlayerData->setLevel(20);
+    ASSERT_TRUE(PlayerChanged.wait(5000));
+    EXPECT_EQ(text("ticketMinimumLevel"), QStringLiteral("A ticket needs a character of level 20; yours is level 20."));
+    EXPECT_TRUE(item("buyRegularTicketButton")->property("enabled").toBool());
+    EXPECT_TRUE(item("buyRestrictedTicketButton")->property("enabled").toBool());
+
+    // Only configuring is left once a ticket is held; without a registration the account's
+    // characters are not known and the creation is offered.
+    Purchase.possibleTicketAction = norva::tournament::PossibleTicketActionNone;
+    Purchase.minimumLevelForTicket = 0;
+    Purchase.hasRegularTournamentCharacter = false;
+    m_Tournament.pInformation->setPurchaseData(Purchase);
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(item("ticketMinimumLevel")->isVisible());
+    EXPECT_FALSE(item("accountTournamentCharacters")->isVisible());
+    EXPECT_TRUE(item("createCharacterButton")->isVisible());
+
+    // The rewards tell the chance to win a voucher when the reward document gives one.
+    ASSERT_NE(item("rewardVoucherWinProbability"), nullptr);
+    EXPECT_FALSE(item("rewardVoucherWinProbability")->isVisible());
+    norva::tournament::TTournamentInfoConfigurationData Configuration;
+    Configuration.rewardText = R"({"voucherwinprobability": 15, "reward_set": []})";
+    m_Tournament.pInformation->setConfigurationData(Configuration);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(item("rewardVoucherWinProbability")->isVisible());
+    EXPECT_EQ(text("rewardVoucherWinProbability"), QStringLiteral("Chance to win a ticket voucher: 15%"));
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
 TEST_F(TournamentDialog, TheRunningPhaseSwitchesToTheLeaderboardOncePerOpening)
 {
     m_Tournament.setPhase(norva::tournament::TournamentPhaseRunning);

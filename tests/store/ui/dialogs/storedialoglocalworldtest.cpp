@@ -87,6 +87,12 @@ TEST_F(StoreDialogInTheLocalWorld, PurchasesTransfersAndTheHistoryGoThroughTheWo
         return pBalance != nullptr ? pBalance->property("text").toString() : QString();
     };
     EXPECT_EQ(coinBalanceText(), QStringLiteral("Coins: 1,250"));
+    // While the server updates the balance the amount is marked as provisional, and unmarked when
+    // the update ends with the same amount.
+    pStorage->setBalanceUpdating(true);
+    EXPECT_EQ(coinBalanceText(), QStringLiteral("Coins: 1,250 (being updated)"));
+    pStorage->setBalanceUpdating(false);
+    EXPECT_EQ(coinBalanceText(), QStringLiteral("Coins: 1,250"));
     // Each offer's row shows the price the world asks; the mana potions on sale also their price
     // before the sale, struck through.
     const auto offerPrices = [&]
@@ -115,6 +121,7 @@ TEST_F(StoreDialogInTheLocalWorld, PurchasesTransfersAndTheHistoryGoThroughTheWo
     // one is selected again. The server's success and balance go out before it has the second request
     // for the category, so the reload is waited for by the offers the storage receives.
     QSignalSpy Reloads(pStorage.get(), &norva::store::TStoreStorage::offersChanged);
+    QSignalSpy Updating(pStorage.get(), &norva::store::TStoreStorage::balanceUpdatingChanged);
     client->getClientOptions()->setBoolOption(norva::config::EClientOption::storeAskBeforeBuyingProducts, true);
     pDialog->buyOffer(2002);
     ASSERT_NE(pDialog->getPurchaseConfirmationDialog()->getDialogItem(), nullptr);
@@ -127,6 +134,9 @@ TEST_F(StoreDialogInTheLocalWorld, PurchasesTransfersAndTheHistoryGoThroughTheWo
     EXPECT_TRUE(waitFor([&] { return m_WorldLines.filter("store: sent offers 'Potions'").size() == 2; }))
         << m_WorldLines.join('\n').toStdString();
     ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Confirmed == TLocalWorldStore::ConfirmedCoins - 15; }));
+    // The world books the purchase between the balance's updating and final notes; the new amount
+    // stands unmarked once the update is over.
+    ASSERT_TRUE(waitFor([&] { return Updating.count() == 2; })) << m_WorldLines.join('\n').toStdString();
     ASSERT_TRUE(waitFor([&] { return coinBalanceText() == QStringLiteral("Coins: 1,235"); }))
         << coinBalanceText().toStdString();
     const auto* pBought = pDialog->getAvailableOffers().value(pDialog->getSelectedOfferIndex());

@@ -287,6 +287,7 @@ inline constexpr uint8_t QuestLine = 241;
 // The in-game store.
 inline constexpr uint8_t StoreButtonIndicators = 25;
 inline constexpr uint8_t CreditBalance = 223;
+inline constexpr uint8_t UpdatingShopBalance = 242;
 inline constexpr uint8_t OfferDescription = 234;
 inline constexpr uint8_t StoreCategories = 251;
 inline constexpr uint8_t StoreOffers = 252;

@@ -314,6 +314,12 @@ QByteArray creditBalanceMessage(const TWorldStoreAccount& Account)
         .data();
 }
 
+// Whether the balance the client shows is provisional: the byte says whether it is final.
+QByteArray balanceUpdatingMessage(bool Updating)
+{
+    return TWireBuilder().u8(serveropcodes::UpdatingShopBalance).boolean(!Updating).data();
+}
+
 QByteArray transactionHistoryMessage(const TWorldStoreAccount& Account, uint32_t Page)
 {
     const uint32_t PerPage = std::max<uint32_t>(Account.entriesPerPage, 1);
@@ -676,13 +682,17 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         {
             TLocalWorldPrey::grantWildcards(Server, Session, It->quantity);
         }
-        log(Server).write(QStringLiteral("sent purchase success %1, balance total %2 confirmed %3")
+        // The balance is announced as updating while the purchase is booked, and as final after
+        // the new balance.
+        log(Server).write(QStringLiteral("sent purchase success %1, balance total %2 confirmed %3, "
+                                         "between balance updating and balance final")
                               .arg(Purchase.offerId)
                               .arg(Account.total)
                               .arg(Account.confirmed));
-        Server.sendMessages(Session, {storeOutcomeMessage(serveropcodes::StoreSuccess, StoreSuccessPurchase,
+        Server.sendMessages(Session, {balanceUpdatingMessage(true),
+                                      storeOutcomeMessage(serveropcodes::StoreSuccess, StoreSuccessPurchase,
                                                           QStringLiteral("You have bought %1.").arg(It->name)),
-                                      creditBalanceMessage(Account)});
+                                      creditBalanceMessage(Account), balanceUpdatingMessage(false)});
         return true;
     }
     if (Opcode == clientopcodes::TransferCurrency)

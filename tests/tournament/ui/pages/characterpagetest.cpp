@@ -10,6 +10,7 @@
 #include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "input/actions/gameactiontype.h"
 #include "qmlcomponents/appearancetypehelperqmlservice.h"
+#include "qmlcomponents/norvaenumsqmltype.h"
 #include "tournament/tournamentinformationstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
 #include "tournament/ui/pages/itemrewardsmodel.h"
@@ -118,6 +119,7 @@ TEST_F(TournamentCharacterPageTest, CharactersFollowTheStorageAndASessionChangeR
     norva::qmlcomponents::TAppearanceTypeHelperQmlService Names(norva::test::makeAppearancesManager(Types));
     m_Menu.window.engine()->rootContext()->setContextProperty(QStringLiteral("AppearanceTypeHelper"), &Names);
     norva::tournament::TTournamentPagesClientModule().registerQmlTypes();
+    norva::qmlcomponents::registerNorvaEnumsQmlType();
     QQmlComponent Component(m_Menu.window.engine(), QUrl(QStringLiteral("qrc:/qml/TournamentCharacterPage.qml")));
     std::unique_ptr<QObject> pObject(Component.create());
     ASSERT_NE(pObject, nullptr) << Component.errorString().toStdString();
@@ -139,14 +141,25 @@ TEST_F(TournamentCharacterPageTest, CharactersFollowTheStorageAndASessionChangeR
               QStringLiteral("Rewards won: tournament coins 1500, coins 300, vouchers 1"));
     EXPECT_EQ(findItem(pColumn, QStringLiteral("totalPlaytime"))->property("text").toString(),
               QStringLiteral("Playtime: ") + m_Page.regularCharacter()->getTotalPlaytime());
-    pView->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
-    pObject.reset();
-    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
 
+    // Below the characters the view says where the tournament stands and which ticket the player
+    // holds, and follows both as the storage's records change.
+    QQuickItem* pStatus = findItem(pView, QStringLiteral("tournamentStatus"));
+    ASSERT_NE(pStatus, nullptr);
+    EXPECT_EQ(pStatus->property("text").toString(), QStringLiteral("The tournament has finished. Your ticket: none"));
     norva::tournament::TTournamentInfoPhaseData Phase;
     Phase.currentTournamentPhase = norva::tournament::TournamentPhaseRunning;
     m_pStorage->setPhaseData(Phase);
     EXPECT_EQ(m_Page.getPhase(), norva::qmlcomponents::TNorvaEnumsQmlType::TournamentPhaseRunning);
+    EXPECT_EQ(pStatus->property("text").toString(), QStringLiteral("The tournament is running. Your ticket: none"));
+    norva::tournament::TTournamentInfoPurchaseData PurchaseData;
+    PurchaseData.ticketPurchaseState = norva::tournament::TicketPurchaseStateRestrictedStoreTicketBought;
+    m_pStorage->setPurchaseData(PurchaseData);
+    EXPECT_EQ(pStatus->property("text").toString(),
+              QStringLiteral("The tournament is running. Your ticket: restricted store"));
+    pView->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
+    pObject.reset();
+    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
 
     QSignalSpy Characters(&m_Page, &TTournamentCharacterPageController::tournamentCharacterChanged);
     QSignalSpy Mode(&m_Page, &TTournamentCharacterPageController::pageDisplayModeChanged);
