@@ -64,9 +64,11 @@ NorvaDialog {
             Layout.fillWidth: true
             Layout.preferredHeight: 420
             source: tournamentDialog.pageSource(tournamentDialog.tab)
+            // A view keeps the controller of the tab it was loaded for, also in its last moments
+            // while the next tab's view replaces it.
             onLoaded: {
-                item.controller = Qt.binding(function() {
-                    return tournamentDialog.pageController(tournamentDialog.tab) })
+                var loadedTab = tournamentDialog.tab
+                item.controller = Qt.binding(function() { return tournamentDialog.pageController(loadedTab) })
             }
         }
 

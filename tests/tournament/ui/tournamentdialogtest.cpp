@@ -18,7 +18,9 @@
 #include "tournament/ui/tournamentdialogcontroller.h"
 #include "tournament/ui/tournamentdialogsclientmodule.h"
 
+#include <QFile>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -63,10 +65,25 @@ protected:
         norva::tournament::registerTournamentDialogsQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(800, 600));
-        m_Dialog.setLeaderboardPage(m_pLeaderboard, QString());
+        m_Dialog.setLeaderboardPage(m_pLeaderboard, leaderboardView());
         m_Dialog.connectToGameSession(m_Tournament.pSession);
     }
     ~TournamentDialog() override { m_Dialog.connectToGameSession(nullptr); }
+
+    // A view of its own for the recording leaderboard page, so switching to the leaderboard
+    // replaces one page's view by another's, as in the program.
+    QString leaderboardView()
+    {
+        QFile View(m_ViewFolder.filePath(QStringLiteral("LeaderboardView.qml")));
+        if (!View.open(QIODevice::WriteOnly) ||
+            View.write("import QtQuick 2.5\nItem { property QtObject controller: null }\n") < 0)
+        {
+            return QString();
+        }
+        return QUrl::fromLocalFile(View.fileName()).toString();
+    }
+
+    QTemporaryDir m_ViewFolder;
 
     TTournamentTestSession m_Tournament;
     TDialogTestWindow m_Window;
@@ -253,8 +270,15 @@ TEST_F(TournamentDialog, TheRunningPhaseSwitchesToTheLeaderboardOncePerOpening)
 
     m_Dialog.handleGameAction(openAction(0));
     ASSERT_EQ(m_Dialog.getDialogTab(), ETab::Information);
+    TDialogTestWindow::settle();
     m_Tournament.setPhase(norva::tournament::TournamentPhaseRunning);
     EXPECT_EQ(m_Dialog.getDialogTab(), ETab::Leaderboard);
+    // The information page, which the new phase reached as the dialog left it, asks only its own
+    // controller for the time left; its view goes only after what it was asked to do next, as
+    // the event loop delivers in the program.
+    QCoreApplication::processEvents();
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
     m_Dialog.requestTabSwitch(ETab::Information);
     m_Tournament.setPhase(norva::tournament::TournamentPhaseRunning);
     EXPECT_EQ(m_Dialog.getDialogTab(), ETab::Information) << "only once per opening";
