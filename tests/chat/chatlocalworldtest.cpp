@@ -9,18 +9,18 @@
 #include "chat/chatchannelstorage.h"
 #include "chat/protocol/chatprotocolmessagehandler.h"
 #include "chat/text/textstorage.h"
+#include "chat/ui/chatchannelcontroller.h"
 #include "client/session/gameservergamesession.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/gamewindowqmltypes.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactionsendchatmessage.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
-#include "chat/ui/chatchannelcontroller.h"
-#include "contracts/contextmenu/contextmenuentryitem.h"
-#include "gamewindow/contextmenucontroller.h"
-#include "gamewindow/gamewindowcontroller.h"
-#include "gamewindow/gamewindowqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
@@ -386,8 +386,8 @@ protected:
         QStringList Texts;
         for (QQuickItem* pRow : Rows)
         {
-            const auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(
-                pRow->property("entry").value<QObject*>());
+            const auto* pEntry =
+                qobject_cast<norva::contracts::TContextMenuEntryItem*>(pRow->property("entry").value<QObject*>());
             Texts << (pEntry ? pEntry->getText() : QString());
             if (pEntry && !Text.isEmpty() && pEntry->getText() == Text)
             {
@@ -414,7 +414,8 @@ protected:
     {
         session->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
             std::make_shared<TGameActionChatChannel>(
-                Type::OpenChatChannel, std::make_shared<TChannelIDChatChannelIdentifier>(20, QStringLiteral("Tavern"))));
+                Type::OpenChatChannel,
+                std::make_shared<TChannelIDChatChannelIdentifier>(20, QStringLiteral("Tavern"))));
         ASSERT_TRUE(norva::test::waitWithEvents(
             [this] { return session->getChatChannelStorage()->findOpenChannelById(20) != nullptr; }, 10000));
     }
@@ -453,11 +454,12 @@ TEST_F(ChatWindowInTheLocalWorld, TheButtonsFollowTheCurrentTabAndActOnItsChanne
         QTest::keyClick(&window, Letter);
     }
     QTest::keyClick(&window, Qt::Key_Return);
-    ASSERT_TRUE(norva::test::waitWithEvents([this] { return !clientMessages(norva::test::clientopcodes::Talk).empty(); },
-                                            10000));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return !clientMessages(norva::test::clientopcodes::Talk).empty(); }, 10000));
     uint8_t Mode = 0;
-    EXPECT_EQ(norva::test::TLocalWorldSpells::readTalkText(clientMessages(norva::test::clientopcodes::Talk).back(), &Mode),
-              QStringLiteral("over here"));
+    EXPECT_EQ(
+        norva::test::TLocalWorldSpells::readTalkText(clientMessages(norva::test::clientopcodes::Talk).back(), &Mode),
+        QStringLiteral("over here"));
     EXPECT_EQ(Mode, norva::test::ModeYell);
     EXPECT_EQ(pVolume->property("text").toString(), qtTrId("chat_speech_volume_say"));
 
