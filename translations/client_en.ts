@@ -3488,8 +3488,8 @@
         <translation>The chat shown beside the current tab. Right-click to choose a channel for it, or for the menu of the one shown there.</translation>
     </message>
     <message id="chat_server_log_button">
-        <source>Server log</source>
-        <translation>Server log</translation>
+        <source>Server messages</source>
+        <translation>Server messages</translation>
     </message>
     <message id="chat_server_log_button_checked_tooltip">
         <source>This channel shows the server's messages too. Click to show them in the server log only.</source>
