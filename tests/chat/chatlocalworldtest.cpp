@@ -3,6 +3,7 @@
 // storage (and its texts over the map) through the server, which reads the clients' requests with
 // its own wire code.
 #include "../client/gameclient/gameclienttestsupport.h"
+#include "dialogtestwindow.h"
 
 #include "chat/chatchannel.h"
 #include "chat/chatchannelidentifier.h"
@@ -296,27 +297,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static void collect(QQuickItem* pRoot, const QString& Name, QList<QQuickItem*>& Found)
-    {
-        if (pRoot == nullptr)
-        {
-            return;
-        }
-        if (pRoot->objectName() == Name)
-        {
-            Found.append(pRoot);
-        }
-        for (QQuickItem* pChild : pRoot->childItems())
-        {
-            collect(pChild, Name, Found);
-        }
-    }
-
     QQuickItem* item(const QString& Name) const
     {
-        QList<QQuickItem*> Found;
-        collect(client->getGameWindowController()->getGameWindowRoot(), Name, Found);
-        return Found.isEmpty() ? nullptr : Found.first();
+        return norva::test::findItem(client->getGameWindowController()->getGameWindowRoot(), Name);
     }
 
     // The current tab's view, as the chat window shows it.
@@ -346,8 +329,8 @@ protected:
         norva::test::waitWithEvents(
             [&]
             {
-                QList<QQuickItem*> Tabs;
-                collect(item(QStringLiteral("chatTabRow")), QStringLiteral("chatTab"), Tabs);
+                const QList<QQuickItem*> Tabs =
+                    norva::test::findItems(item(QStringLiteral("chatTabRow")), QStringLiteral("chatTab"));
                 for (QQuickItem* pCandidate : Tabs)
                 {
                     pTab = pCandidate->property("caption").toString() == Caption ? pCandidate : pTab;
@@ -370,7 +353,7 @@ protected:
                 Rows.clear();
                 if (pMenu && pMenu->isShown())
                 {
-                    collect(pMenu->getMenuItem(), QStringLiteral("contextMenuEntry"), Rows);
+                    Rows = norva::test::findItems(pMenu->getMenuItem(), QStringLiteral("contextMenuEntry"));
                 }
                 for (QQuickItem* pRow : Rows)
                 {
@@ -449,10 +432,7 @@ TEST_F(ChatWindowInTheLocalWorld, TheButtonsFollowTheCurrentTabAndActOnItsChanne
     ASSERT_TRUE(click(pVolume));
     EXPECT_EQ(pVolume->property("text").toString(), qtTrId("chat_speech_volume_yell"));
     item(QStringLiteral("chatInput"))->forceActiveFocus();
-    for (const char Letter : std::string("over here"))
-    {
-        QTest::keyClick(&window, Letter);
-    }
+    norva::test::typeText(&window, QStringLiteral("over here"));
     QTest::keyClick(&window, Qt::Key_Return);
     ASSERT_TRUE(norva::test::waitWithEvents(
         [this] { return !clientMessages(norva::test::clientopcodes::Talk).empty(); }, 10000));
@@ -529,9 +509,7 @@ TEST_F(ChatWindowInTheLocalWorld, TheSecondaryChatSelectorAndTheLocationSearchBu
             QQuickItem* pDialog = item(QStringLiteral("tracerOptionsDialog"));
             if (pDialog == nullptr)
             {
-                QList<QQuickItem*> Found;
-                collect(window.contentItem(), QStringLiteral("tracerOptionsDialog"), Found);
-                pDialog = Found.isEmpty() ? nullptr : Found.first();
+                pDialog = norva::test::findItem(window.contentItem(), QStringLiteral("tracerOptionsDialog"));
             }
             return pDialog != nullptr && pDialog->isVisible();
         },
