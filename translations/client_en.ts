@@ -3471,6 +3471,58 @@
         <source>Chat off: the keys play (W A S D walk, letters are hotkeys); Return opens the chat line for one message. Click to type into the chat line.</source>
         <translation>Chat off: the keys play (W A S D walk, letters are hotkeys); Return opens the chat line for one message. Click to type into the chat line.</translation>
     </message>
+    <message id="chat_close_channel_button">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="chat_close_channel_button_tooltip">
+        <source>Leave this channel and close its tab.</source>
+        <translation>Leave this channel and close its tab.</translation>
+    </message>
+    <message id="chat_secondary_chat_selector">
+        <source>Secondary Chat</source>
+        <translation>Secondary Chat</translation>
+    </message>
+    <message id="chat_secondary_chat_selector_tooltip">
+        <source>The chat shown beside the current tab. Right-click to choose a channel for it, or for the menu of the one shown there.</source>
+        <translation>The chat shown beside the current tab. Right-click to choose a channel for it, or for the menu of the one shown there.</translation>
+    </message>
+    <message id="chat_server_log_button">
+        <source>Server messages</source>
+        <translation>Server messages</translation>
+    </message>
+    <message id="chat_server_log_button_checked_tooltip">
+        <source>This channel shows the server's messages too. Click to show them in the server log only.</source>
+        <translation>This channel shows the server's messages too. Click to show them in the server log only.</translation>
+    </message>
+    <message id="chat_server_log_button_tooltip">
+        <source>Click to show the server's messages in this channel too.</source>
+        <translation>Click to show the server's messages in this channel too.</translation>
+    </message>
+    <message id="chat_speech_volume_say">
+        <source>Say</source>
+        <translation>Say</translation>
+    </message>
+    <message id="chat_speech_volume_tooltip">
+        <source>How loud the next line is said in the local chat: say, yell or whisper. Click to change.</source>
+        <translation>How loud the next line is said in the local chat: say, yell or whisper. Click to change.</translation>
+    </message>
+    <message id="chat_speech_volume_whisper">
+        <source>Whisper</source>
+        <translation>Whisper</translation>
+    </message>
+    <message id="chat_speech_volume_yell">
+        <source>Yell</source>
+        <translation>Yell</translation>
+    </message>
+    <message id="chat_tracer_options_button">
+        <source>Search options</source>
+        <translation>Search options</translation>
+    </message>
+    <message id="chat_tracer_options_button_tooltip">
+        <source>Who may find out where your character is.</source>
+        <translation>Who may find out where your character is.</translation>
+    </message>
     <message id="chat_channel_name_local_chat">
         <source>Local Chat</source>
         <translation>Local Chat</translation>

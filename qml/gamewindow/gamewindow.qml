@@ -1116,9 +1116,12 @@ Item {
                     property QtObject secondaryChatChannelModel: null
                     property alias currentChatInput: chatInput.text
                     readonly property alias currentChatInputselectedText: chatInput.selectedText
-                    // -1 whisper, 0 say, 1 yell.
-                    property int currentSpeechVolume: 0
+                    // The speech volume button's state: "" says, "yell" and "whisper"; sending a
+                    // line sets it back to "".
                     property string currentSpeechVolumeButtonState: ""
+                    // -1 whisper, 0 say, 1 yell.
+                    readonly property int currentSpeechVolume: chat.currentSpeechVolumeButtonState === "yell" ? 1
+                                                             : chat.currentSpeechVolumeButtonState === "whisper" ? -1 : 0
 
                     function onSelectAllChatInput() {
                         chatInput.selectAll()
@@ -1136,7 +1139,7 @@ Item {
                         if (chat.chatController === null)
                             return
                         chatInput.text = chat.chatController.sendChatMessage(chatInput.text, chat.currentSpeechVolume)
-                        chat.currentSpeechVolume = 0
+                        chat.currentSpeechVolumeButtonState = ""
                     }
 
                     Layout.fillWidth: true
@@ -1148,10 +1151,81 @@ Item {
                         objectName: "chatTabs"
 
                         anchors.left: parent ? parent.left : undefined
-                        anchors.right: parent ? parent.right : undefined
+                        anchors.right: chatButtons.left
+                        anchors.rightMargin: 2
                         anchors.top: parent ? parent.top : undefined
                         height: 20
                         tabModel: chat.chatChannelTabModel
+                    }
+
+                    // What the current tab's channel allows (showing the server's messages in it
+                    // too, closing it), the location-search options on a world that has them, and
+                    // the secondary-chat selector, whose right click chooses the channel shown
+                    // beside the current one or gives the menu of the one shown there.
+                    Row {
+                        id: chatButtons
+                        objectName: "chatButtons"
+
+                        anchors.right: parent ? parent.right : undefined
+                        anchors.top: parent ? parent.top : undefined
+                        height: 20
+                        spacing: 2
+
+                        NorvaButton {
+                            objectName: "chatServerLogButton"
+
+                            readonly property bool subscribed: chat.chatChannelModel !== null
+                                                               && chat.chatChannelModel.isSubscribedToServerLog
+
+                            width: textFitWidth
+                            height: parent.height
+                            enabled: chat.chatChannelModel !== null && chat.chatChannelModel.canSubscribeToServerLog
+                            text: qsTrId("chat_server_log_button")
+                            tooltipText: qsTrId("chat_server_log_button_tooltip")
+                            tooltipTextChecked: qsTrId("chat_server_log_button_checked_tooltip")
+                            useButtonShouldBeChecked: true
+                            buttonShouldBeChecked: subscribed
+                            onClicked: if (chat.chatChannelModel !== null) chat.chatChannelModel.setSubscribeToServerLog(!subscribed)
+                        }
+
+                        NorvaButton {
+                            objectName: "chatCloseChannelButton"
+
+                            width: textFitWidth
+                            height: parent.height
+                            enabled: chat.chatChannelModel !== null && chat.chatChannelModel.canBeClosed
+                            text: qsTrId("chat_close_channel_button")
+                            tooltipText: qsTrId("chat_close_channel_button_tooltip")
+                            onClicked: if (chat.chatChannelModel !== null) chat.chatChannelModel.closeChannel()
+                        }
+
+                        NorvaButton {
+                            objectName: "chatTracerOptionsButton"
+
+                            width: textFitWidth
+                            height: parent.height
+                            hide: chat.chatController === null || !chat.chatController.tracerOptionsAvailable
+                            text: qsTrId("chat_tracer_options_button")
+                            tooltipText: qsTrId("chat_tracer_options_button_tooltip")
+                            onClicked: if (chat.chatController !== null) chat.chatController.openTracerOptionsDialog()
+                        }
+
+                        NorvaButton {
+                            objectName: "chatSecondaryChannelSelector"
+
+                            width: Math.min(textFitWidth, 120)
+                            height: parent.height
+                            // The channel shown beside the current one, or what the selector does.
+                            text: chat.secondaryChatChannelModel !== null ? chat.secondaryChatChannelModel.channelName
+                                                                          : qsTrId("chat_secondary_chat_selector")
+                            tooltipText: qsTrId("chat_secondary_chat_selector_tooltip")
+
+                            MouseArea {
+                                anchors.fill: parent
+                                acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+                                onClicked: if (chat.chatController !== null) chat.chatController.onSecondaryChannelClicked(mouse.button, mouse.modifiers)
+                            }
+                        }
                     }
 
                     // One chat view: rows from the bottom up, newest at the bottom. Links in the rich
@@ -1227,6 +1301,7 @@ Item {
                             objectName: "chatList"
 
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 0
                             Layout.fillHeight: true
                             clip: true
                             verticalLayoutDirection: ListView.BottomToTop
@@ -1243,12 +1318,32 @@ Item {
                             visible: chat.secondaryChatChannelModel !== null
                             Layout.fillWidth: visible
                             Layout.fillHeight: true
-                            Layout.preferredWidth: visible ? chatList.width : 0
+                            Layout.preferredWidth: 0
                             clip: true
                             verticalLayoutDirection: ListView.BottomToTop
                             model: chat.secondaryChatChannelModel
                             delegate: chatRowDelegate
                         }
+                    }
+
+                    // How loud the next line is said: say, yell, whisper, in turn. Only a line that
+                    // goes to the local chat is said aloud, so the button waits on other tabs.
+                    NorvaButton {
+                        id: chatSpeechVolumeButton
+                        objectName: "chatSpeechVolumeButton"
+
+                        anchors.left: parent ? parent.left : undefined
+                        anchors.verticalCenter: chatInput.verticalCenter
+                        width: Math.max(52, textFitWidth)
+                        height: 20
+                        activeFocusOnPress: false
+                        enabled: chat.chatChannelModel === null || chat.chatChannelModel.writesToLocalChat
+                        text: chat.currentSpeechVolume === 1 ? qsTrId("chat_speech_volume_yell")
+                            : chat.currentSpeechVolume === -1 ? qsTrId("chat_speech_volume_whisper")
+                                                              : qsTrId("chat_speech_volume_say")
+                        tooltipText: qsTrId("chat_speech_volume_tooltip")
+                        onClicked: chat.currentSpeechVolumeButtonState = chat.currentSpeechVolume === 0 ? "yell"
+                                                                        : chat.currentSpeechVolume === 1 ? "whisper" : ""
                     }
 
                     // Shows whether the keyboard types into the chat or plays, and switches it.
@@ -1273,7 +1368,8 @@ Item {
                         id: chatInput
                         objectName: "chatInput"
 
-                        anchors.left: parent ? parent.left : undefined
+                        anchors.left: chatSpeechVolumeButton.right
+                        anchors.leftMargin: 2
                         anchors.right: chatModeButton.left
                         anchors.rightMargin: 2
                         anchors.bottom: parent ? parent.bottom : undefined

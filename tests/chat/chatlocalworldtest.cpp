@@ -3,26 +3,44 @@
 // storage (and its texts over the map) through the server, which reads the clients' requests with
 // its own wire code.
 #include "../client/gameclient/gameclienttestsupport.h"
+#include "dialogtestwindow.h"
 
 #include "chat/chatchannel.h"
 #include "chat/chatchannelidentifier.h"
 #include "chat/chatchannelstorage.h"
 #include "chat/protocol/chatprotocolmessagehandler.h"
 #include "chat/text/textstorage.h"
+#include "chat/ui/chatchannelcontroller.h"
 #include "client/session/gameservergamesession.h"
+#include "contracts/contextmenu/contextmenuentryitem.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
+#include "gamewindow/contextmenucontroller.h"
+#include "gamewindow/gamewindowcontroller.h"
+#include "gamewindow/gamewindowqmltypes.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactionsendchatmessage.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
+#include "support/buildpaths.h"
 #include "support/clientprocess.h"
+#include "support/display.h"
+#include "support/englishtexts.h"
 #include "support/gameserver/localworld/localworldchat.h"
+#include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldspells.h"
+#include "support/gameserver/localworld/localworldtraceroptions.h"
+#include "support/gameserver/localworld/localworldwire.h"
 #include "support/localworldsignin/localworldsignin.h"
 #include "support/localworldunhandled.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QResource>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +256,264 @@ TEST_F(ChatInTheLocalWorld, ChannelsAreListedJoinedAndSharedByTheirMembers)
     ASSERT_TRUE(waitFor([this] { return aria->channels()->findOpenChannelById(20)->getEntryCount() == 3; }));
     EXPECT_EQ(bren->channels()->getLocalChatChannel()->getEntryCount(), 0u);
     EXPECT_EQ(bren->channels()->getServerLogChannel()->getEntryCount(), 0u);
+}
+
+// The real game client in a shown main window on the local world: the chat window's buttons, as
+// the player clicks them, follow the current tab's channel and act on it.
+class ChatWindowInTheLocalWorld : public ::testing::Test
+{
+protected:
+    void enterWorld(uint8_t WorldType)
+    {
+        norva::test::requireDisplay();
+        norva::gamewindow::registerGameWindowQmlTypes();
+        // The dialogs' tooltips, which the program registers before its first QML file.
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
+        localWorld.world.worldType = WorldType;
+        ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
+        localWorld.prepareInstallation(parts.installation);
+        ASSERT_TRUE(norva::test::TLocalWorldSignIn::showMainWindow(window, parts.placeholder));
+        client = parts.makeClient();
+        ASSERT_TRUE(norva::test::TLocalWorldSignIn::startWithGameWindow(*client));
+        session = localWorld.signIn(*client, QStringLiteral("127.0.0.1"));
+        ASSERT_NE(session, nullptr);
+        ASSERT_TRUE(localWorld.waitForWorldEntries(1));
+        norva::test::TLocalWorldSignIn::driveFrames(frames, session);
+        ASSERT_TRUE(norva::test::TLocalWorldSignIn::waitForPlayerCreature(*session));
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [this] { return client->getGameWindowController()->getGameWindowState() == "INGAME"; }, 15000));
+    }
+
+    void TearDown() override
+    {
+        frames.stop();
+        if (client)
+        {
+            client->setCurrentGameSession(nullptr);
+        }
+        session.reset();
+        client.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QQuickItem* item(const QString& Name) const
+    {
+        return norva::test::findItem(client->getGameWindowController()->getGameWindowRoot(), Name);
+    }
+
+    // The current tab's view, as the chat window shows it.
+    norva::chat::TChatChannelController* mainView() const
+    {
+        QQuickItem* pChat = item(QStringLiteral("chat"));
+        return pChat ? qobject_cast<norva::chat::TChatChannelController*>(
+                           pChat->property("chatChannelModel").value<QObject*>())
+                     : nullptr;
+    }
+
+    // Clicks the item's middle once it is laid out and shown.
+    bool click(QQuickItem* pItem, Qt::MouseButton Button = Qt::LeftButton)
+    {
+        if (!pItem || !norva::test::waitWithEvents([pItem] { return pItem->isVisible() && pItem->width() > 0; }, 10000))
+        {
+            return false;
+        }
+        QTest::mouseClick(&window, Button, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+        return true;
+    }
+
+    bool clickTab(const QString& Caption)
+    {
+        QQuickItem* pTab = nullptr;
+        norva::test::waitWithEvents(
+            [&]
+            {
+                const QList<QQuickItem*> Tabs =
+                    norva::test::findItems(item(QStringLiteral("chatTabRow")), QStringLiteral("chatTab"));
+                for (QQuickItem* pCandidate : Tabs)
+                {
+                    pTab = pCandidate->property("caption").toString() == Caption ? pCandidate : pTab;
+                }
+                return pTab != nullptr;
+            },
+            10000);
+        return click(pTab);
+    }
+
+    // The texts of the shown context menu's entries, top to bottom; clicks the one that reads Text
+    // when it is given.
+    QStringList menuEntries(const QString& Text = QString())
+    {
+        const auto pMenu = norva::gamewindow::TContextMenuController::getSharedInstance();
+        QList<QQuickItem*> Rows;
+        norva::test::waitWithEvents(
+            [&]
+            {
+                Rows.clear();
+                if (pMenu && pMenu->isShown())
+                {
+                    Rows = norva::test::findItems(pMenu->getMenuItem(), QStringLiteral("contextMenuEntry"));
+                }
+                for (QQuickItem* pRow : Rows)
+                {
+                    if (!pRow->isVisible() || pRow->width() <= 0)
+                    {
+                        return false;
+                    }
+                }
+                return !Rows.isEmpty();
+            },
+            10000);
+        std::sort(Rows.begin(), Rows.end(), [](QQuickItem* pA, QQuickItem* pB) { return pA->y() < pB->y(); });
+        QStringList Texts;
+        for (QQuickItem* pRow : Rows)
+        {
+            const auto* pEntry =
+                qobject_cast<norva::contracts::TContextMenuEntryItem*>(pRow->property("entry").value<QObject*>());
+            Texts << (pEntry ? pEntry->getText() : QString());
+            if (pEntry && !Text.isEmpty() && pEntry->getText() == Text)
+            {
+                click(pRow);
+            }
+        }
+        return Texts;
+    }
+
+    std::vector<QByteArray> clientMessages(uint8_t Opcode)
+    {
+        std::vector<QByteArray> Found;
+        for (const QByteArray& Message : localWorld.serverSession().clientMessages)
+        {
+            if (static_cast<uint8_t>(Message.at(0)) == Opcode)
+            {
+                Found.push_back(Message);
+            }
+        }
+        return Found;
+    }
+
+    void openTavern()
+    {
+        session->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+            std::make_shared<TGameActionChatChannel>(
+                Type::OpenChatChannel,
+                std::make_shared<TChannelIDChatChannelIdentifier>(20, QStringLiteral("Tavern"))));
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [this] { return session->getChatChannelStorage()->findOpenChannelById(20) != nullptr; }, 10000));
+    }
+
+    norva::test::TEnglishTexts texts;
+    norva::test::TLocalWorldSignIn localWorld;
+    QQuickWindow window;
+    norva::test::TGameClientParts parts;
+    std::unique_ptr<norva::client::TGameClient> client;
+    std::shared_ptr<norva::client::TGameserverGameSession> session;
+    QTimer frames;
+};
+
+TEST_F(ChatWindowInTheLocalWorld, TheButtonsFollowTheCurrentTabAndActOnItsChannel)
+{
+    enterWorld(0);
+    QQuickItem* pServerLog = item(QStringLiteral("chatServerLogButton"));
+    QQuickItem* pClose = item(QStringLiteral("chatCloseChannelButton"));
+    QQuickItem* pVolume = item(QStringLiteral("chatSpeechVolumeButton"));
+    ASSERT_TRUE(pServerLog && pClose && pVolume);
+    ASSERT_NE(mainView(), nullptr);
+
+    // The local chat takes lines said aloud; it can be neither closed nor given the server's messages.
+    EXPECT_FALSE(pServerLog->isEnabled());
+    EXPECT_FALSE(pClose->isEnabled());
+    EXPECT_TRUE(pVolume->isEnabled());
+    EXPECT_FALSE(item(QStringLiteral("chatTracerOptionsButton"))->isVisible()) << "not a world with location search";
+    EXPECT_EQ(pVolume->property("text").toString(), qtTrId("chat_speech_volume_say"));
+
+    // The volume button chooses how loud the next line goes; sending sets it back to saying.
+    ASSERT_TRUE(click(pVolume));
+    EXPECT_EQ(pVolume->property("text").toString(), qtTrId("chat_speech_volume_yell"));
+    item(QStringLiteral("chatInput"))->forceActiveFocus();
+    norva::test::typeText(&window, QStringLiteral("over here"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return !clientMessages(norva::test::clientopcodes::Talk).empty(); }, 10000));
+    uint8_t Mode = 0;
+    EXPECT_EQ(
+        norva::test::TLocalWorldSpells::readTalkText(clientMessages(norva::test::clientopcodes::Talk).back(), &Mode),
+        QStringLiteral("over here"));
+    EXPECT_EQ(Mode, norva::test::ModeYell);
+    EXPECT_EQ(pVolume->property("text").toString(), qtTrId("chat_speech_volume_say"));
+
+    // On a channel's tab: lines go to the channel, which may be closed and given the server's messages.
+    openTavern();
+    ASSERT_TRUE(clickTab(QStringLiteral("Tavern")));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return mainView()->getChannelName() == "Tavern"; }, 10000));
+    EXPECT_TRUE(pServerLog->isEnabled());
+    EXPECT_TRUE(pClose->isEnabled());
+    EXPECT_FALSE(pVolume->isEnabled());
+    EXPECT_FALSE(pServerLog->property("subscribed").toBool());
+
+    const auto pTavern = session->getChatChannelStorage()->findOpenChannelById(20);
+    ASSERT_TRUE(click(pServerLog));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pTavern->receivesServerLog(); }, 10000));
+    EXPECT_TRUE(pServerLog->property("subscribed").toBool());
+    EXPECT_TRUE(pServerLog->property("checked").toBool()) << "the button shows the channel's subscription";
+    ASSERT_TRUE(click(pServerLog));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !pTavern->receivesServerLog(); }, 10000));
+    EXPECT_FALSE(pServerLog->property("checked").toBool());
+
+    // Close leaves the channel at the server; the local chat is current again.
+    ASSERT_TRUE(click(pClose));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return !clientMessages(norva::test::clientopcodes::LeaveChannel).empty(); }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return session->getChatChannelStorage()->findOpenChannelById(20) == nullptr; }, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return mainView()->getChannelName() != "Tavern"; }, 10000));
+    EXPECT_FALSE(pClose->isEnabled());
+    EXPECT_TRUE(pVolume->isEnabled());
+}
+
+TEST_F(ChatWindowInTheLocalWorld, TheSecondaryChatSelectorAndTheLocationSearchButtonOpenWhatTheyName)
+{
+    enterWorld(norva::test::TLocalWorldTracerOptions::OptionalPvpWorldType);
+    openTavern();
+    QQuickItem* pSelector = item(QStringLiteral("chatSecondaryChannelSelector"));
+    QQuickItem* pSecondary = item(QStringLiteral("secondaryChatList"));
+    ASSERT_TRUE(pSelector && pSecondary);
+    EXPECT_FALSE(pSecondary->isVisible());
+
+    // With no secondary chat, the selector's menu offers every open channel for it, by name.
+    ASSERT_TRUE(click(pSelector, Qt::RightButton));
+    const QString SelectTavern = qtTrId("context_select_as_secondary_chat").arg(QStringLiteral("Tavern"));
+    EXPECT_EQ(menuEntries(SelectTavern),
+              (QStringList{qtTrId("context_select_as_secondary_chat").arg(qtTrId("chat_channel_name_local_chat")),
+                           qtTrId("context_select_as_secondary_chat").arg(qtTrId("chat_channel_name_server_log")),
+                           SelectTavern}));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pSecondary->isVisible(); }, 10000));
+    // The two views share the console's width.
+    EXPECT_NEAR(pSecondary->width(), item(QStringLiteral("chatList"))->width(), 3.0);
+    EXPECT_GT(pSecondary->width(), 100.0);
+    EXPECT_EQ(pSelector->property("text").toString(), QStringLiteral("Tavern"));
+    EXPECT_TRUE(session->getChatChannelStorage()->findOpenChannelById(20)->isShownAsSecondary());
+
+    // Then it gives the menu of the channel shown there, which hides it again.
+    ASSERT_TRUE(click(pSelector, Qt::RightButton));
+    EXPECT_TRUE(menuEntries(qtTrId("context_hide_as_secondary_chat")).contains(qtTrId("context_close_chat")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !pSecondary->isVisible(); }, 10000));
+    EXPECT_EQ(pSelector->property("text").toString(), qtTrId("chat_secondary_chat_selector"));
+
+    // On a world with location search the chat window opens its options.
+    ASSERT_TRUE(click(item(QStringLiteral("chatTracerOptionsButton"))));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this]
+        {
+            QQuickItem* pDialog = item(QStringLiteral("tracerOptionsDialog"));
+            if (pDialog == nullptr)
+            {
+                pDialog = norva::test::findItem(window.contentItem(), QStringLiteral("tracerOptionsDialog"));
+            }
+            return pDialog != nullptr && pDialog->isVisible();
+        },
+        10000));
 }
 
 } // namespace
