@@ -172,14 +172,8 @@ protected:
     // draws a ridden mount first).
     const norva::qmlcomponents::TOutfitAppearanceInstanceQmlType* previewed(const QString& ObjectName)
     {
-        const auto* pRenderer = qobject_cast<norva::qmlcomponents::TAppearanceInstanceRenderer*>(
-            norva::test::findItem(m_Controller.getDialogItem(), ObjectName));
-        if (pRenderer == nullptr || pRenderer->getAppearanceInstanceInfos().empty())
-        {
-            return nullptr;
-        }
-        return qobject_cast<const norva::qmlcomponents::TOutfitAppearanceInstanceQmlType*>(
-            pRenderer->getAppearanceInstanceInfos().back());
+        const auto All = previewedAll(ObjectName);
+        return All.empty() ? nullptr : All.back();
     }
 
     // The descriptions a preview of the dialog holds; empty without the preview.
@@ -196,6 +190,17 @@ protected:
             }
         }
         return All;
+    }
+
+    // The player clicks OK: the own outfit's action it publishes, or null when it publishes
+    // anything else.
+    std::shared_ptr<norva::input::TGameActionSetPlayerOutfit> confirmOwnOutfit()
+    {
+        QSignalSpy Published(&m_Controller, &TSelectOutfitDialogController::publishGameAction);
+        click(norva::test::findItem(m_Controller.getDialogItem(), QStringLiteral("okButton")));
+        return Published.count() == 1 ? std::dynamic_pointer_cast<norva::input::TGameActionSetPlayerOutfit>(
+                                            Published.at(0).at(0).value<TAction>())
+                                      : nullptr;
     }
 
     std::vector<QJsonObject> presetRows() const { return m_Controller.presetsModel()->getValues(); }
@@ -531,11 +536,7 @@ TEST_F(SelectOutfitDialog, ThePaletteColoursTheChosenPartAndThePreviewDrawsTheCh
 
     pChoice->setOutfitID(128);
     TDialogTestWindow::settle();
-    QSignalSpy Published(&m_Controller, &TSelectOutfitDialogController::publishGameAction);
-    click(norva::test::findItem(pDialog, QStringLiteral("okButton")));
-    ASSERT_EQ(Published.count(), 1);
-    const auto pOutfit =
-        std::dynamic_pointer_cast<norva::input::TGameActionSetPlayerOutfit>(Published.at(0).at(0).value<TAction>());
+    const auto pOutfit = confirmOwnOutfit();
     ASSERT_NE(pOutfit, nullptr);
     EXPECT_EQ(pOutfit->getOutfitType(), 128);
     EXPECT_EQ(pOutfit->getOutfitColors(), (std::array<uint8_t, 4>{40, 132, 3, static_cast<uint8_t>(Detail)}));
@@ -640,11 +641,7 @@ TEST_F(SelectOutfitDialog, TheDialogShowsTheOwnedCountsTheRiderTheFamiliarAndThe
     EXPECT_TRUE(pRandom->property("checked").toBool());
     click(pRandom);
     EXPECT_FALSE(m_Controller.getRandomMount());
-    QSignalSpy Published(&m_Controller, &TSelectOutfitDialogController::publishGameAction);
-    click(norva::test::findItem(pDialog, QStringLiteral("okButton")));
-    ASSERT_EQ(Published.count(), 1);
-    const auto pOwn =
-        std::dynamic_pointer_cast<norva::input::TGameActionSetPlayerOutfit>(Published.at(0).at(0).value<TAction>());
+    const auto pOwn = confirmOwnOutfit();
     ASSERT_NE(pOwn, nullptr);
     EXPECT_EQ(pOwn->getFlag(), 0);
 
