@@ -1,17 +1,32 @@
 import QtQuick 2.12
 
-// The name of a map area over the minimap, in the area's colour; a click reports the area.
+// The name of a map area over the minimap, in the area's colour, and below it how many raids are
+// about to come to the area; a click reports the area.
 Item {
     id: root
 
     property var controller: null
 
     Text {
+        id: caption
+        objectName: "areaCaptionText"
         anchors.centerIn: parent
         text: root.controller ? root.controller.caption : ""
         color: root.controller ? root.controller.captionColor : "white"
         font.pixelSize: 12
         font.bold: root.controller ? root.controller.isImprovedRespawnActive : false
+        style: Text.Outline
+        styleColor: "black"
+    }
+
+    Text {
+        objectName: "areaCaptionRaids"
+        anchors.top: caption.bottom
+        anchors.horizontalCenter: caption.horizontalCenter
+        visible: root.controller !== null && root.controller.numberOfImminentRaids > 0
+        text: visible ? qsTrId("minimap_area_imminent_raids").arg(root.controller.numberOfImminentRaids) : ""
+        color: root.controller ? root.controller.captionColor : "white"
+        font.pixelSize: 10
         style: Text.Outline
         styleColor: "black"
     }

@@ -1775,6 +1775,10 @@
         <source>No object type is accepted yet. Add Items puts one on this list.</source>
         <translation>No object type is accepted yet. Add Items puts one on this list.</translation>
     </message>
+    <message id="minimap_area_imminent_raids">
+        <source>Imminent raids: %1</source>
+        <translation>Imminent raids: %1</translation>
+    </message>
     <message id="minimap_marker_dialog_caption">
         <source>Minimap Marker</source>
         <translation>Minimap Marker</translation>
@@ -8149,6 +8153,18 @@ need %2</translation>
         <source>Show movement</source>
         <translation>Show movement</translation>
     </message>
+    <message id="outfit_dialog_show_familiar">
+        <source>Show familiar</source>
+        <translation>Show familiar</translation>
+    </message>
+    <message id="outfit_dialog_random_mount">
+        <source>Random mount</source>
+        <translation>Random mount</translation>
+    </message>
+    <message id="outfit_dialog_owned_count">
+        <source>(%1 owned)</source>
+        <translation>(%1 owned)</translation>
+    </message>
     <message id="outfit_dialog_second_addon">
         <source>Addon 2</source>
         <translation>Addon 2</translation>
@@ -8615,9 +8631,9 @@ need %2</translation>
         <source>Pick Your Reward</source>
         <translation>Pick Your Reward</translation>
     </message>
-    <message id="rewardwall_pick_items_left">
-        <source>Items left to pick: %1 of %2</source>
-        <translation>Items left to pick: %1 of %2</translation>
+    <message id="rewardwall_pick_items_picked">
+        <source>Items picked: %1 of %2 (%3 left to pick)</source>
+        <translation>Items picked: %1 of %2 (%3 left to pick)</translation>
     </message>
     <message id="rewardwall_pick_items_candidate">
         <source>%1 (%2 oz. each)</source>

@@ -349,9 +349,11 @@ Item {
                         }
                     }
                     NorvaText {
+                        objectName: "characterInfoLineValue"
                         text: modelData.value
                         textFormat: Text.PlainText
                         styleType: "Dialog"
+                        color: modelData.warning === true ? "#D33C3C" : NorvaStyle.textColors["Dialog"]
                     }
                 }
             }
@@ -471,8 +473,10 @@ Item {
                              value: Controller.characterDeaths[Index].timestamp })
         } else if (Category === CharacterInfoDialogController.Kills) {
             for (Index = 0; Index < Controller.characterKills.length; ++Index)
+                // An unjustified kill (kind 1) is the one that costs the killer: its kind stands out.
                 Lines.push({ caption: Controller.characterKills[Index].description,
-                             value: Controller.characterKills[Index].unjustified })
+                             value: Controller.characterKills[Index].unjustified,
+                             warning: Controller.characterKills[Index].unjustifiedCode === 1 })
         } else if (Category === CharacterInfoDialogController.Achievements) {
             var Achievements = Controller.achievementsController ? Controller.achievementsController.achievementList : []
             for (Index = 0; Index < Achievements.length; ++Index)

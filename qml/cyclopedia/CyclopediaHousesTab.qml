@@ -44,16 +44,21 @@ RowLayout {
         housesTab.forceActiveFocus()
     }
 
+    // The selected house's row is looked up in the list's model, not among the rows drawn: a
+    // house chosen by key or by the controller may lie outside the part of the list in view. The
+    // list scrolls to it, which draws its row.
     function updateSelectedHouse() {
         housesTab.house = null
         if (!houses || !controller)
             return
-        for (var row = 0; row < housesList.count; ++row) {
+        for (var row = 0; row < houses.rowCount(); ++row) {
+            if (houses.data(houses.index(row, 0), houses.houseIdEnumValue) !== controller.currentHouseId)
+                continue
+            housesList.positionViewAtIndex(row, ListView.Contain)
             var item = housesList.itemAtIndex(row)
-            if (item && item.rowHouseId === controller.currentHouseId) {
+            if (item)
                 housesTab.house = item.rowData
-                return
-            }
+            return
         }
     }
 
@@ -134,7 +139,6 @@ RowLayout {
                     verticalAlignment: Text.AlignVCenter
                 }
                 delegate: Rectangle {
-                    readonly property int rowHouseId: model.houseId
                     readonly property var rowData: model
 
                     width: housesList.width

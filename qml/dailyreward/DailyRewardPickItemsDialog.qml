@@ -65,11 +65,12 @@ NorvaDialog {
         spacing: NorvaStyle.marginRelated
 
         NorvaText {
-            objectName: "pickCountLeft"
+            objectName: "pickCount"
             styleType: "Dialog"
-            text: qsTrId("rewardwall_pick_items_left")
-                  .arg(pickDialog.controller ? pickDialog.controller.pickCountLeft : 0)
+            text: qsTrId("rewardwall_pick_items_picked")
+                  .arg(pickDialog.controller ? pickDialog.controller.currentPickCount : 0)
                   .arg(pickDialog.controller ? pickDialog.controller.totalPickCount : 0)
+                  .arg(pickDialog.controller ? pickDialog.controller.pickCountLeft : 0)
         }
 
         Repeater {

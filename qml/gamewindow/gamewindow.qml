@@ -359,11 +359,41 @@ Item {
                 }
             }
 
-            NorvaText {
-                objectName: "boostedCreatureText"
-                visible: gameWindow.controller !== null && gameWindow.controller.boostedCreatureName !== ""
-                text: qsTrId("startscreen_boosted_creature") + " "
-                      + (gameWindow.controller !== null ? gameWindow.controller.boostedCreatureName : "")
+            RowLayout {
+                spacing: NorvaStyle.marginRelated
+
+                // The boosted creature as the monster table draws its race; nothing for a race
+                // the table does not know.
+                AppearanceInstanceRenderer {
+                    id: boostedCreaturePicture
+                    objectName: "boostedCreaturePicture"
+
+                    readonly property int race: gameWindow.controller !== null ? gameWindow.controller.boostedCreatureRace : 0
+                    property bool hasLook: false
+
+                    function showRace() {
+                        var Look = boostedCreaturePicture.race > 0
+                                   ? boostedCreaturePicture.createAppearanceInstanceByRaceID(boostedCreaturePicture.race)
+                                   : null
+                        boostedCreaturePicture.appearanceInstances = Look !== null ? [Look] : []
+                        boostedCreaturePicture.hasLook = Look !== null
+                    }
+
+                    Layout.preferredWidth: 48
+                    Layout.preferredHeight: 48
+                    visible: boostedCreaturePicture.hasLook
+                    center: true
+                    shrinkToFit: true
+                    onRaceChanged: boostedCreaturePicture.showRace()
+                    Component.onCompleted: boostedCreaturePicture.showRace()
+                }
+
+                NorvaText {
+                    objectName: "boostedCreatureText"
+                    visible: gameWindow.controller !== null && gameWindow.controller.boostedCreatureName !== ""
+                    text: qsTrId("startscreen_boosted_creature") + " "
+                          + (gameWindow.controller !== null ? gameWindow.controller.boostedCreatureName : "")
+                }
             }
 
             // The events of today and those that start next, each in its colours; a tooltip

@@ -115,6 +115,10 @@ NorvaDialog {
             color.detailColorIndex = paletteIndex
     }
 
+    // Whether the outfit preview shows the character riding: mounted, with a mount chosen.
+    readonly property bool ridden: outfitDialog.controller !== null && outfitDialog.controller.isMounted
+                                   && outfitDialog.choice !== null && outfitDialog.choice.mountID !== 0
+
     caption: qsTrId("outfit_dialog_caption")
 
     // The lists show what the controller's filters ask for: only owned outfits or mounts, and in
@@ -193,12 +197,22 @@ NorvaDialog {
                     spacing: NorvaStyle.marginNarrow
                     Layout.alignment: Qt.AlignTop
 
-                NorvaText {
-                    objectName: ["outfitsHeading", "mountsHeading", "summonsHeading"][index]
-                    text: [qsTrId("outfit_dialog_outfits"), qsTrId("outfit_dialog_mounts"),
-                           qsTrId("outfit_dialog_familiars")][index]
-                    styleType: "Dialog"
-                    font.bold: true
+                RowLayout {
+                    spacing: NorvaStyle.marginRelated
+
+                    NorvaText {
+                        objectName: ["outfitsHeading", "mountsHeading", "summonsHeading"][index]
+                        text: [qsTrId("outfit_dialog_outfits"), qsTrId("outfit_dialog_mounts"),
+                               qsTrId("outfit_dialog_familiars")][index]
+                        styleType: "Dialog"
+                        font.bold: true
+                    }
+                    // How many of the list the character owns, counted anew when the list changes.
+                    NorvaText {
+                        objectName: ["outfitsOwned", "mountsOwned", "summonsOwned"][index]
+                        text: qsTrId("outfit_dialog_owned_count").arg((list.count, modelData.numberOfOwnedOutfits))
+                        styleType: "Dialog"
+                    }
                 }
 
                 ListView {
@@ -301,8 +315,11 @@ NorvaDialog {
         RowLayout {
             spacing: NorvaStyle.marginUnrelated
 
-            ColumnLayout {
-                spacing: NorvaStyle.marginRelated
+            // The outfit and the mount side by side, the familiar below the outfit.
+            GridLayout {
+                columns: 2
+                rowSpacing: NorvaStyle.marginRelated
+                columnSpacing: NorvaStyle.marginRelated
                 Layout.alignment: Qt.AlignTop
 
                 NorvaSunkenRectangle {
@@ -330,10 +347,27 @@ NorvaDialog {
                         anchors.margins: 4
                         center: true
                         shrinkToFit: true
-                        visible: outfitDialog.choice !== null && outfitDialog.choice.outfitID !== 0
+                        // A show-off socket may show no outfit at all.
+                        visible: outfitDialog.controller !== null && outfitDialog.controller.showOutfit
+                                 && outfitDialog.choice !== null && outfitDialog.choice.outfitID !== 0
+                        // A mounted character is drawn riding the chosen mount.
                         appearanceInstances: [
                             OutfitAppearanceInstance {
+                                typeid: outfitDialog.ridden ? outfitDialog.choice.mountID : 0
+                                headColor: outfitDialog.ridden ? outfitDialog.choice.mountColor.headColor : "black"
+                                torsoColor: outfitDialog.ridden ? outfitDialog.choice.mountColor.torsoColor : "black"
+                                legsColor: outfitDialog.ridden ? outfitDialog.choice.mountColor.legsColor : "black"
+                                detailColor: outfitDialog.ridden ? outfitDialog.choice.mountColor.detailColor : "black"
+                                lookDirection: outfitDialog.controller ? outfitDialog.controller.direction
+                                                                       : OutfitAppearanceInstance.SOUTH
+                                moving: outfitDialog.controller !== null && outfitDialog.controller.showMovement
+                                onTypeidChanged: outfitPreview.refreshAppearanceInstances()
+                                onOutfitConfigurationChanged: outfitPreview.refreshAppearanceInstances()
+                                onMovingChanged: outfitPreview.refreshAppearanceInstances()
+                            },
+                            OutfitAppearanceInstance {
                                 typeid: outfitDialog.choice ? outfitDialog.choice.outfitID : 0
+                                mounted: outfitDialog.ridden
                                 headColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.headColor : "black"
                                 torsoColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.torsoColor : "black"
                                 legsColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.legsColor : "black"
@@ -347,6 +381,7 @@ NorvaDialog {
                                 onTypeidChanged: outfitPreview.refreshAppearanceInstances()
                                 onOutfitConfigurationChanged: outfitPreview.refreshAppearanceInstances()
                                 onMovingChanged: outfitPreview.refreshAppearanceInstances()
+                                onMountedChanged: outfitPreview.refreshAppearanceInstances()
                             }
                         ]
                     }
@@ -375,6 +410,31 @@ NorvaDialog {
                                                                        : OutfitAppearanceInstance.SOUTH
                                 onTypeidChanged: mountPreview.refreshAppearanceInstances()
                                 onOutfitConfigurationChanged: mountPreview.refreshAppearanceInstances()
+                            }
+                        ]
+                    }
+                }
+
+                // The chosen familiar, while the player wants it shown.
+                NorvaSunkenRectangle {
+                    Layout.preferredWidth: 80
+                    Layout.preferredHeight: 80
+
+                    AppearanceInstanceRenderer {
+                        id: summonPreview
+                        objectName: "summonPreview"
+                        anchors.fill: parent
+                        anchors.margins: 4
+                        center: true
+                        shrinkToFit: true
+                        visible: outfitDialog.controller !== null && outfitDialog.controller.showSummon
+                                 && outfitDialog.choice !== null && outfitDialog.choice.summonID !== 0
+                        appearanceInstances: [
+                            OutfitAppearanceInstance {
+                                typeid: outfitDialog.choice ? outfitDialog.choice.summonID : 0
+                                lookDirection: outfitDialog.controller ? outfitDialog.controller.direction
+                                                                       : OutfitAppearanceInstance.SOUTH
+                                onTypeidChanged: summonPreview.refreshAppearanceInstances()
                             }
                         ]
                     }
@@ -475,6 +535,20 @@ NorvaDialog {
                 text: qsTrId("outfit_dialog_show_floor")
                 shouldBeChecked: outfitDialog.controller !== null && outfitDialog.controller.showFloor
                 onCheckedChanged: if (outfitDialog.controller) outfitDialog.controller.showFloor = checked
+            }
+            NorvaCheckBox {
+                objectName: "showSummon"
+                text: qsTrId("outfit_dialog_show_familiar")
+                shouldBeChecked: outfitDialog.controller !== null && outfitDialog.controller.showSummon
+                onCheckedChanged: if (outfitDialog.controller) outfitDialog.controller.showSummon = checked
+            }
+            // Only the own outfit's choice carries the wish to ride a random mount.
+            NorvaCheckBox {
+                objectName: "randomMount"
+                visible: outfitDialog.controller !== null && outfitDialog.controller.dialogMode === 0
+                text: qsTrId("outfit_dialog_random_mount")
+                shouldBeChecked: outfitDialog.controller !== null && outfitDialog.controller.randomMount
+                onCheckedChanged: if (outfitDialog.controller) outfitDialog.controller.randomMount = checked
             }
         }
 

@@ -120,6 +120,9 @@ TEST_F(LocalWorldOutfitsTest, TheOwnChoiceIsLoggedAndWornOnTheMap)
     EXPECT_EQ(Current.current_outfit().colors().torso(), 2u);
     EXPECT_EQ(Current.current_outfit().colors().detail(), 4u);
     EXPECT_EQ(Current.current_outfit().addons(), 2u);
+    // The wish for a random mount too, and the character still stands on its feet.
+    EXPECT_TRUE(Current.regular_selection_flag());
+    EXPECT_FALSE(Current.general_flag());
 }
 
 // Before any choice the outfit dialog starts from the colours the map shows the character in.

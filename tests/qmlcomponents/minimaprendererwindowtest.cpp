@@ -17,6 +17,7 @@
 #include "sprites/spritesheetdecompressorsynchronous.h"
 #include "sprites/spritesheetmanager.h"
 #include "support/display.h"
+#include "support/englishtexts.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -222,6 +223,7 @@ public:
 
 TEST_F(MinimapRendererWindowTest, AreaCaptionsFollowTheZoomAndReportClicks)
 {
+    const norva::test::TEnglishTexts Texts;
     auto* pItem = new TCaptionedMinimapItem(std::make_shared<TCaptionStorage>());
     QQmlEngine::setContextForObject(pItem, m_View.engine()->rootContext());
     pItem->setParent(m_View.contentItem());
@@ -272,6 +274,14 @@ TEST_F(MinimapRendererWindowTest, AreaCaptionsFollowTheZoomAndReportClicks)
     EXPECT_EQ(pCaption->getCaption(), QStringLiteral("Northwood"));
     EXPECT_EQ(pCaption->getCaptionColor(), QStringLiteral("#ff0000"));
     EXPECT_EQ(pCaption->getNumberOfImminentRaids(), 2);
+    // Below the name the caption says how many raids are about to come.
+    const auto* pRaids = pCaptionItem->findChild<QQuickItem*>(QStringLiteral("areaCaptionRaids"));
+    ASSERT_NE(pRaids, nullptr);
+    EXPECT_TRUE(pRaids->isVisible());
+    EXPECT_EQ(pRaids->property("text").toString(), QStringLiteral("Imminent raids: 2"));
+    const auto* pName = pCaptionItem->findChild<QQuickItem*>(QStringLiteral("areaCaptionText"));
+    ASSERT_NE(pName, nullptr);
+    EXPECT_GE(pRaids->y(), pName->y() + pName->height());
 
     QTest::mouseClick(&m_View, Qt::LeftButton, Qt::NoModifier, QPoint(28, 18));
     ASSERT_EQ(Clicked.count(), 1);

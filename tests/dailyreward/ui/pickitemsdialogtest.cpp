@@ -91,6 +91,11 @@ TEST_F(PickItemsDialog, PicksLeftAndWeightAgainstCapacityNeverWrap)
         EXPECT_EQ(pick().getPickCountLeft(), Case.Left);
         EXPECT_EQ(pick().getCurrentTotalWeight(), Case.Weight);
         EXPECT_EQ(pick().isTooHeavy(), Case.TooHeavy);
+        // The dialog says how many are picked, of how many, and how many are left.
+        const QQuickItem* pCount = norva::test::findItem(pick().getDialogItem(), QStringLiteral("pickCount"));
+        ASSERT_NE(pCount, nullptr);
+        EXPECT_EQ(pCount->property("text").toString(),
+                  QStringLiteral("Items picked: %1 of 5 (%2 left to pick)").arg(Case.Current).arg(Case.Left));
         EXPECT_EQ(pick().getCapacity(),
                   QStringLiteral("%1.%2").arg(Case.Capacity / 100).arg(Case.Capacity % 100, 2, 10, QLatin1Char('0')));
     }

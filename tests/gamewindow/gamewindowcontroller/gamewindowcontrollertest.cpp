@@ -4,6 +4,10 @@
 #include "capslocksetter.h"
 #include "dialogtestwindow.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearanceinstancegenericstorage.h"
+#include "appearances/appearanceinstancegenericstoragesmanager.h"
+#include "appearances/appearancestestsupport.h"
 #include "config/clientoptions.h"
 #include "config/renderer.h"
 #include "contracts/dialogs/messagedialogbuttonidentifier.h"
@@ -20,6 +24,7 @@
 #include "input/actions/igameaction.h"
 #include "input/eventfiltermanager.h"
 #include "news/eventinformation.h"
+#include "qmlcomponents/appearanceinstancerenderer.h"
 #include "shared/clockservice.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
@@ -291,8 +296,23 @@ TEST_F(GameWindowController, CommunityFiguresAndTheBoostedCreatureComeFromTheCli
     norva::cyclopedia::TStaticMonster Monster;
     Monster.RaceId = 5;
     Monster.Name = "fire snake";
+    Monster.LookType = 128;
     Tables.Monsters.push_back(Monster);
     norva::cyclopedia::storeStaticContentInformation(Tables);
+    // The program's appearances, as far as the boosted creature's picture needs them: the race's
+    // outfit.
+    namespace pb = norva::protobuf::appearances;
+    pb::Appearances Types;
+    pb::Appearance* pOutfit = Types.mutable_outfit()->Add();
+    pOutfit->set_id(128);
+    pb::FrameGroup* pGroup = pOutfit->add_frame_group();
+    pGroup->set_fixed_frame_group(pb::FIXED_FRAME_GROUP_OUTFIT_IDLE);
+    *pGroup->mutable_sprite_info() = norva::test::makeSpriteInfo({1, 2, 3, 4}, 4);
+    norva::test::addAppearance(Types.mutable_effect(), 13, {1000});
+    norva::appearances::TAppearanceInstanceGenericStoragesManager Storages(
+        std::make_shared<norva::appearances::TAppearanceInstanceFactory>(norva::test::makeAppearancesManager(Types)));
+    m_Window.engine()->rootContext()->setContextProperty(
+        QLatin1String(norva::appearances::TAppearanceInstanceGenericStoragesManager::ContextPropertyName), &Storages);
 
     TGameWindowController& Controller = makeController();
     ASSERT_TRUE(norva::test::waitWithEvents(
@@ -304,6 +324,23 @@ TEST_F(GameWindowController, CommunityFiguresAndTheBoostedCreatureComeFromTheCli
     EXPECT_EQ(Controller.getBoostedCreatureName(), "Fire Snake");
     EXPECT_TRUE(item("onlinePlayersText")->property("text").toString().contains("123"));
     EXPECT_TRUE(item("boostedCreatureText")->property("text").toString().contains("Fire Snake"));
+    // Beside its name the start screen draws the race's look.
+    TDialogTestWindow::settle();
+    const auto* pPicture =
+        qobject_cast<norva::qmlcomponents::TAppearanceInstanceRenderer*>(item("boostedCreaturePicture"));
+    ASSERT_NE(pPicture, nullptr);
+    EXPECT_TRUE(pPicture->isVisible());
+    ASSERT_NE(pPicture->getStorage(), nullptr);
+    std::vector<int> Drawn;
+    for (const auto& [Key, pInstance] : pPicture->getStorage()->getInstances())
+    {
+        Drawn.push_back(int(pInstance->getAppearanceType().getId()));
+    }
+    EXPECT_EQ(Drawn, std::vector<int>{128});
+    m_pController.reset();
+    TDialogTestWindow::settle();
+    m_Window.engine()->rootContext()->setContextProperty(
+        QLatin1String(norva::appearances::TAppearanceInstanceGenericStoragesManager::ContextPropertyName), nullptr);
     norva::cyclopedia::storeStaticContentInformation({});
 }
 

@@ -168,17 +168,39 @@ protected:
         TDialogTestWindow::settle();
     }
 
-    // The outfit a preview of the dialog draws.
+    // The outfit a preview of the dialog draws over anything else it draws (the outfit's preview
+    // draws a ridden mount first).
     const norva::qmlcomponents::TOutfitAppearanceInstanceQmlType* previewed(const QString& ObjectName)
     {
+        const auto All = previewedAll(ObjectName);
+        return All.empty() ? nullptr : All.back();
+    }
+
+    // The descriptions a preview of the dialog holds; empty without the preview.
+    std::vector<const norva::qmlcomponents::TOutfitAppearanceInstanceQmlType*> previewedAll(const QString& ObjectName)
+    {
+        std::vector<const norva::qmlcomponents::TOutfitAppearanceInstanceQmlType*> All;
         const auto* pRenderer = qobject_cast<norva::qmlcomponents::TAppearanceInstanceRenderer*>(
             norva::test::findItem(m_Controller.getDialogItem(), ObjectName));
-        if (pRenderer == nullptr || pRenderer->getAppearanceInstanceInfos().size() != 1)
+        if (pRenderer != nullptr)
         {
-            return nullptr;
+            for (const auto* pInfo : pRenderer->getAppearanceInstanceInfos())
+            {
+                All.push_back(qobject_cast<const norva::qmlcomponents::TOutfitAppearanceInstanceQmlType*>(pInfo));
+            }
         }
-        return qobject_cast<const norva::qmlcomponents::TOutfitAppearanceInstanceQmlType*>(
-            pRenderer->getAppearanceInstanceInfos().front());
+        return All;
+    }
+
+    // The player clicks OK: the own outfit's action it publishes, or null when it publishes
+    // anything else.
+    std::shared_ptr<norva::input::TGameActionSetPlayerOutfit> confirmOwnOutfit()
+    {
+        QSignalSpy Published(&m_Controller, &TSelectOutfitDialogController::publishGameAction);
+        click(norva::test::findItem(m_Controller.getDialogItem(), QStringLiteral("okButton")));
+        return Published.count() == 1 ? std::dynamic_pointer_cast<norva::input::TGameActionSetPlayerOutfit>(
+                                            Published.at(0).at(0).value<TAction>())
+                                      : nullptr;
     }
 
     std::vector<QJsonObject> presetRows() const { return m_Controller.presetsModel()->getValues(); }
@@ -514,11 +536,7 @@ TEST_F(SelectOutfitDialog, ThePaletteColoursTheChosenPartAndThePreviewDrawsTheCh
 
     pChoice->setOutfitID(128);
     TDialogTestWindow::settle();
-    QSignalSpy Published(&m_Controller, &TSelectOutfitDialogController::publishGameAction);
-    click(norva::test::findItem(pDialog, QStringLiteral("okButton")));
-    ASSERT_EQ(Published.count(), 1);
-    const auto pOutfit =
-        std::dynamic_pointer_cast<norva::input::TGameActionSetPlayerOutfit>(Published.at(0).at(0).value<TAction>());
+    const auto pOutfit = confirmOwnOutfit();
     ASSERT_NE(pOutfit, nullptr);
     EXPECT_EQ(pOutfit->getOutfitType(), 128);
     EXPECT_EQ(pOutfit->getOutfitColors(), (std::array<uint8_t, 4>{40, 132, 3, static_cast<uint8_t>(Detail)}));
@@ -572,6 +590,84 @@ TEST_F(SelectOutfitDialog, TheListsAreHeadedAndFilteredAndAnEmptyPresetListSaysS
     ASSERT_NE(pNoPresets, nullptr);
     EXPECT_TRUE(pNoPresets->isVisible());
     EXPECT_EQ(pNoPresets->property("text").toString(), qtTrId("outfit_dialog_no_presets"));
+}
+
+// The dialog shows what the server's data and the player's flags say: how many of each list the
+// character owns, the character riding its mount while mounted, the familiar while the player
+// wants it shown, no outfit where a show-off socket shows none, and the wish to ride a random
+// mount, which OK sends.
+TEST_F(SelectOutfitDialog, TheDialogShowsTheOwnedCountsTheRiderTheFamiliarAndTheRandomMount)
+{
+    const norva::test::TEnglishTexts Texts;
+    const auto pData = open(TDialogMode::SelectOutfit);
+    QQuickItem* pDialog = m_Controller.getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    const auto text = [pDialog](const char* Name)
+    {
+        const QQuickItem* pItem = norva::test::findItem(pDialog, QString::fromLatin1(Name));
+        return pItem != nullptr ? pItem->property("text").toString() : QStringLiteral("no %1").arg(Name);
+    };
+    // Citizen and Hunter are owned, the shop's outfit is not; the shop's horse neither.
+    EXPECT_EQ(text("outfitsOwned"), "(2 owned)");
+    EXPECT_EQ(text("mountsOwned"), "(1 owned)");
+    EXPECT_EQ(text("summonsOwned"), "(1 owned)");
+
+    // The data say the character is mounted: the preview draws the horse, then the rider on it.
+    ASSERT_TRUE(pData->isMounted);
+    auto Rider = previewedAll(QStringLiteral("outfitPreview"));
+    ASSERT_EQ(Rider.size(), 2u);
+    ASSERT_NE(Rider[0], nullptr);
+    ASSERT_NE(Rider[1], nullptr);
+    EXPECT_EQ(Rider[0]->getTypeID(), 150);
+    EXPECT_EQ(Rider[0]->getLegsColorIndex(), 7);
+    EXPECT_EQ(Rider[1]->getTypeID(), 128);
+    EXPECT_TRUE(Rider[1]->getMounted());
+
+    // The familiar shows until the player switches it off.
+    QQuickItem* pSummon = norva::test::findItem(pDialog, QStringLiteral("summonPreview"));
+    ASSERT_NE(pSummon, nullptr);
+    EXPECT_TRUE(pSummon->isVisible());
+    ASSERT_NE(previewed(QStringLiteral("summonPreview")), nullptr);
+    EXPECT_EQ(previewed(QStringLiteral("summonPreview"))->getTypeID(), 160);
+    EXPECT_EQ(text("showSummon"), "Show familiar");
+    click(norva::test::findItem(pDialog, QStringLiteral("showSummon")));
+    EXPECT_FALSE(m_Controller.getShowSummon());
+    EXPECT_FALSE(pSummon->isVisible());
+
+    // The server's wish for a random mount stands checked; the player clears it and OK sends that.
+    QQuickItem* pRandom = norva::test::findItem(pDialog, QStringLiteral("randomMount"));
+    ASSERT_NE(pRandom, nullptr);
+    EXPECT_EQ(text("randomMount"), "Random mount");
+    EXPECT_TRUE(pRandom->property("checked").toBool());
+    click(pRandom);
+    EXPECT_FALSE(m_Controller.getRandomMount());
+    const auto pOwn = confirmOwnOutfit();
+    ASSERT_NE(pOwn, nullptr);
+    EXPECT_EQ(pOwn->getFlag(), 0);
+
+    // A dismounted character stands alone; the next opening checks the server's wish again.
+    auto pDismounted = makeData(TDialogMode::SelectOutfit);
+    pDismounted->isMounted = false;
+    storage().setCurrentOutfitDialogData(pDismounted);
+    emit m_pSession->getPlayerProtocolMessageHandler()->showSelectOutfitDialog();
+    TDialogTestWindow::settle();
+    pDialog = m_Controller.getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    Rider = previewedAll(QStringLiteral("outfitPreview"));
+    ASSERT_EQ(Rider.size(), 2u);
+    EXPECT_EQ(Rider[0]->getTypeID(), 0) << "no mount drawn";
+    EXPECT_FALSE(Rider[1]->getMounted());
+    EXPECT_TRUE(norva::test::findItem(pDialog, QStringLiteral("randomMount"))->property("checked").toBool());
+    m_Controller.close();
+
+    // The socket asks to show no outfit: neither the preview nor the random mount, which the
+    // socket's choice does not carry.
+    open(TDialogMode::ConfigureShowOffSocket);
+    pDialog = m_Controller.getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    EXPECT_FALSE(norva::test::findItem(pDialog, QStringLiteral("outfitPreview"))->isVisible());
+    EXPECT_FALSE(norva::test::findItem(pDialog, QStringLiteral("randomMount"))->isVisible());
+    EXPECT_TRUE(norva::test::findItem(pDialog, QStringLiteral("mountPreview"))->isVisible());
 }
 
 } // namespace

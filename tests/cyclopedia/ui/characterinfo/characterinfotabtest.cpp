@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -656,6 +657,23 @@ TEST_F(CharacterInfoTab, ThePageShowsEveryCategory)
     m_Tab.setDialogCategory(TCharacterInfoDialogController::Deaths);
     ASSERT_FALSE(lines().isEmpty());
     EXPECT_EQ(lines().front().toMap().value("caption").toString(), "<i>x</i>");
+
+    // Of the kills, the unjustified one's kind stands out in red; the others read as usual.
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Kills);
+    storage()->setRecentPvpKills({{1, "a", 0}, {2, "b", 1}, {3, "c", 5}}, 1, 1);
+    answer(ECharacterInfoDataType::RecentPvpKills);
+    TDialogTestWindow::settle();
+    m_Window.window()->grabWindow();
+    QList<QQuickItem*> Values = norva::test::findItems(pItem, QStringLiteral("characterInfoLineValue"));
+    ASSERT_EQ(Values.size(), 3);
+    std::sort(Values.begin(), Values.end(), [](QQuickItem* pA, QQuickItem* pB) { return pA->y() < pB->y(); });
+    const QColor Usual = Values[0]->property("color").value<QColor>();
+    EXPECT_EQ(Values[0]->property("text").toString(), qtTrId("charinfo_kill_justified"));
+    EXPECT_EQ(Values[1]->property("text").toString(), qtTrId("charinfo_kill_unjustified"));
+    EXPECT_EQ(Values[1]->property("color").value<QColor>(), QColor("#D33C3C"));
+    EXPECT_NE(Usual, QColor("#D33C3C"));
+    EXPECT_EQ(Values[2]->property("text").toString(), qtTrId("dummy_unknown"));
+    EXPECT_EQ(Values[2]->property("color").value<QColor>(), Usual);
 }
 
 // The achievements page heads its list with the character's points, grouped, and how many of the

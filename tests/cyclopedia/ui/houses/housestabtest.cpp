@@ -61,7 +61,8 @@ void clickBoxButton(norva::contracts::TMessageDialogController& Box,
 
 // Static data of four houses: 1 "<b>Mill</b>" and 2 "Quay" (one bed) in "alpha", 3 the guild hall
 // "Hall" in "Beta", 4 "Hut" in "alpha" without a map area. The map areas of 1 to 3 span floors 6
-// and 7.
+// and 7. Beta has twelve more guild halls, 5 to 16, without map areas: a list longer than the
+// page shows.
 void storeHouseTables()
 {
     TStaticContentInformation Content;
@@ -78,6 +79,20 @@ void storeHouseTables()
                   {2, "Quay", "alpha", false, 25000, 1},
                   {3, "Hall", "Beta", true, 9999, 12},
                   {4, "Hut", "alpha", false, 10, 2}};
+    std::vector<TStaticHouse> MoreHalls;
+    for (uint32_t Id = 5; Id <= 16; ++Id)
+    {
+        TStaticHouse Hall;
+        Hall.Id = Id;
+        Hall.Name = QStringLiteral("Hall %1").arg(Id);
+        Hall.Town = QStringLiteral("Beta");
+        Hall.GuildHall = true;
+        Hall.Rent = 5000;
+        Hall.MaximumBeds = 4;
+        Hall.Size = 30;
+        Hall.Entrance = ::shared::TCoordinate(300 + int32_t(Id), 200, 7);
+        MoreHalls.push_back(Hall);
+    }
     for (const auto& House : Houses)
     {
         TStaticHouse Static;
@@ -99,6 +114,7 @@ void storeHouseTables()
             MapData.push_back(Area);
         }
     }
+    Content.Houses.insert(Content.Houses.end(), MoreHalls.begin(), MoreHalls.end());
     storeStaticContentInformation(Content);
     storeStaticMapData(MapData);
 }
@@ -583,6 +599,41 @@ TEST_F(HousesTabTest, ThePagesKeysWalkTheTownsAndHousesAndReturnBidsOnAnAuctione
     norva::test::sendKey(pLimit, Qt::Key_Return);
     EXPECT_EQ(m_Tab.getPendingAction(), HouseActionBid);
     EXPECT_TRUE(boxText(m_Tab.getConfirmationDialog()).startsWith("Do you want to bid up to 7,000 gold on Quay?"));
+    pObject.reset();
+    TDialogTestWindow::settle();
+}
+
+// A house chosen by key that lies beyond the rows the list draws is still shown: the list scrolls
+// to it and the details describe it. The list draws only the rows in view, as a town of many houses
+// makes it beyond the rows drawn ahead.
+TEST_F(HousesTabTest, AHouseChosenOutOfViewIsScrolledToAndDescribed)
+{
+    reportHouses();
+    std::unique_ptr<QObject> pObject = makePage();
+    ASSERT_NE(pObject, nullptr);
+    auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
+    pPage->setHeight(300);
+    QQuickItem* pList = norva::test::findItem(pPage, "housesList");
+    ASSERT_NE(pList, nullptr);
+    pList->setProperty("cacheBuffer", 0);
+    m_Tab.setHouseTypeFilter(1);
+    m_Tab.setTownFilter("Beta");
+    TDialogTestWindow::settle();
+    m_Window.window()->grabWindow();
+    ASSERT_EQ(pList->property("count").toInt(), 13);
+    ASSERT_GT(pList->property("contentHeight").toDouble(), pList->height()) << "every hall in view";
+
+    const std::vector<uint> Listed = listedHouseIds();
+    ASSERT_EQ(Listed.size(), 13u);
+    norva::test::sendKey(pPage, Qt::Key_Up);
+    TDialogTestWindow::settle();
+    ASSERT_EQ(m_Tab.getCurrentHouseId(), Listed[12]);
+    QQuickItem* pDetails = norva::test::findItem(pPage, "houseDetails");
+    ASSERT_NE(pDetails, nullptr);
+    EXPECT_TRUE(pDetails->isVisible());
+    EXPECT_TRUE(pDetails->property("text").toString().startsWith(QStringLiteral("Hall %1 in Beta: ").arg(Listed[12])))
+        << pDetails->property("text").toString().toStdString();
+    EXPECT_GT(pList->property("contentY").toDouble(), 0.0) << "the list scrolled to the last hall";
     pObject.reset();
     TDialogTestWindow::settle();
 }

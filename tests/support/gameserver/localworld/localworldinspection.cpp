@@ -304,8 +304,9 @@ QByteArray TLocalWorldInspection::outfitMessage(const TLocalWorldCreature& Weare
             appendAvailable(Wire, Entry, WithAddons);
         }
     }
-    // The regular selection, not mounted, no random mount.
-    Wire.u8(RegularSelection).boolean(false).boolean(false);
+    // The regular selection, not mounted (the world's ground is no place to ride), and the
+    // wearer's wish for a random mount.
+    Wire.u8(RegularSelection).boolean(false).boolean(Wearer.randomMount);
     return Wire.data();
 }
 

@@ -47,6 +47,8 @@ struct TLocalWorldCreature
     // and every other message of the creature's outfit tells it.
     std::array<uint8_t, 4> colours{78, 69, 58, 76};
     uint8_t addons = 0;
+    // A player's wish to ride a random mount, as its last outfit choice told it.
+    bool randomMount = false;
     // 0 north, 1 east, 2 south, 3 west.
     uint8_t direction = 2;
     uint8_t healthPercent = 100;

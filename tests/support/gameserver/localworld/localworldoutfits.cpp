@@ -237,6 +237,7 @@ bool TLocalWorldOutfits::readClientMessage(TLocalWorldServer& Server, TLocalWorl
     Session.character->creature.outfit = Set.outfit;
     Session.character->creature.colours = Set.colours;
     Session.character->creature.addons = Set.addons;
+    Session.character->creature.randomMount = Set.randomMount;
     Server.sendMessages(Session, {creatureOutfitMessage(Session.character->creature.id, Set)});
     log(Server).write(
         QStringLiteral("sent outfit %1 of creature %2").arg(Set.outfit).arg(Session.character->creature.id));
