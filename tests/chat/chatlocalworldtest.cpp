@@ -44,6 +44,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 
@@ -488,10 +490,16 @@ TEST_F(ChatWindowInTheLocalWorld, TheSecondaryChatSelectorAndTheLocationSearchBu
               (QStringList{qtTrId("context_select_as_secondary_chat").arg(qtTrId("chat_channel_name_local_chat")),
                            qtTrId("context_select_as_secondary_chat").arg(qtTrId("chat_channel_name_server_log")),
                            SelectTavern}));
-    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pSecondary->isVisible(); }, 10000));
-    // The two views share the console's width.
-    EXPECT_NEAR(pSecondary->width(), item(QStringLiteral("chatList"))->width(), 3.0);
-    EXPECT_GT(pSecondary->width(), 100.0);
+    // The two views share the console's width once the layout has given the new view its place.
+    QQuickItem* pMain = item(QStringLiteral("chatList"));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            return pSecondary->isVisible() && pSecondary->width() > 100.0 &&
+                   std::abs(pSecondary->width() - pMain->width()) <= 3.0;
+        },
+        10000))
+        << pSecondary->isVisible() << " " << pSecondary->width() << " " << pMain->width();
     EXPECT_EQ(pSelector->property("text").toString(), QStringLiteral("Tavern"));
     EXPECT_TRUE(session->getChatChannelStorage()->findOpenChannelById(20)->isShownAsSecondary());
 
