@@ -1,6 +1,7 @@
 // The map window's controller on a small pane of its own QML items and a real test game session:
 // which action a click publishes through the real mouse bindings and the session's world-map
-// action provider, the context menu's arrangement, the render options and the unused width.
+// action provider, the context menu's arrangement, the render options, the unused width and the
+// lens-help box over the map.
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -22,6 +23,7 @@
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "renderer/volume/rendervolumeprovider.h"
 #include "support/display.h"
+#include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 #include "worldmap/model/worldmapfield.h"
@@ -613,6 +615,59 @@ TEST_F(MapWindowControllerTest, LensHelpFramesFollowThePointerAndOneHideFollows)
     pController->onFrame();
     EXPECT_EQ(lensActions(193).size(), 2u);
     EXPECT_EQ(lensActions(194).size(), 1u) << "one hide when the pointer leaves";
+
+    pLenshelp->disableLenshelp();
+    pController->onMapWindowExited();
+    TMouseCursorController::setSharedInstance(nullptr);
+}
+
+// The lens-help box that the frames reach explains the player's own character as the player's
+// own, and any other creature as a creature, in the program's English texts.
+TEST_F(MapWindowControllerTest, LensHelpTellsTheOwnCharacterFromOtherCreatures)
+{
+    norva::test::requireDisplay();
+    // Installed before the box's texts are first looked up, which translates them once.
+    const norva::test::TEnglishTexts Texts;
+    ASSERT_TRUE(Texts.isInstalled());
+    using norva::gamewindow::TMouseCursorController;
+    const auto pCursor = std::make_shared<TMouseCursorController>(&engine, services.pClientOptions);
+    TMouseCursorController::setSharedInstance(pCursor);
+    QQuickWindow Window;
+    Window.resize(700, 500);
+    pane->setParentItem(Window.contentItem());
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    const auto pLenshelp = std::make_shared<norva::qmlcomponents::TLenshelpManager>(&engine, pane.get());
+    const auto pController = makeController(norva::config::EQtRenderer::OpenGL, pLenshelp);
+    pController->setGameSession(session);
+    // As the game window routes the map window's actions.
+    QObject::connect(pController.get(), &TMapWindowController::publishGameAction, pLenshelp.get(),
+                     &norva::qmlcomponents::TLenshelpManager::handleGameAction);
+    const QObject& Box = pLenshelp->getController();
+
+    pController->onMapWindowEntered();
+    pLenshelp->enableLenshelp();
+    struct TCase
+    {
+        const char* name;
+        TWorldMapCoordinate field;
+        const char* caption;
+        const char* content;
+    };
+    const TCase Cases[] = {
+        {"the own character", Player, "Your Character", "Your own character."},
+        {"a monster", MonsterField, "Creature", "A creature of the world"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.name);
+        QCursor::setPos(Window.mapToGlobal(mapWindow()->mapToScene(pointOf(Case.field)).toPoint()));
+        pController->onFrame();
+        EXPECT_TRUE(Box.property("lenshelpVisible").toBool());
+        EXPECT_EQ(Box.property("caption").toString(), QLatin1String(Case.caption));
+        const QString Content = Box.property("content").toString();
+        EXPECT_TRUE(Content.startsWith(QLatin1String(Case.content))) << Content.toStdString();
+    }
 
     pLenshelp->disableLenshelp();
     pController->onMapWindowExited();
