@@ -211,6 +211,24 @@ protected:
 
     QQuickItem* mapWindow() const { return pane->findChild<QQuickItem*>(QStringLiteral("mapWindow")); }
 
+    // The pane in a window on the screen, where the display's real pointer reaches it.
+    void showPane(QQuickWindow& Window)
+    {
+        Window.resize(700, 500);
+        pane->setParentItem(Window.contentItem());
+        Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    }
+
+    // The process-wide cursor controller, which tells each frame whether the pointer is over the
+    // map; the test clears it again.
+    std::shared_ptr<norva::gamewindow::TMouseCursorController> shareCursor()
+    {
+        auto pCursor = std::make_shared<norva::gamewindow::TMouseCursorController>(&engine, services.pClientOptions);
+        norva::gamewindow::TMouseCursorController::setSharedInstance(pCursor);
+        return pCursor;
+    }
+
     void click(const TWorldMapCoordinate& Field, Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers)
     {
         const QPoint Point = pointOf(Field);
@@ -461,13 +479,9 @@ TEST_F(MapWindowControllerTest, TheFrameFollowsThePointerOverTheMap)
 {
     norva::test::requireDisplay();
     using norva::gamewindow::TMouseCursorController;
-    const auto pCursor = std::make_shared<TMouseCursorController>(&engine, services.pClientOptions);
-    TMouseCursorController::setSharedInstance(pCursor);
+    const auto pCursor = shareCursor();
     QQuickWindow Window;
-    Window.resize(700, 500);
-    pane->setParentItem(Window.contentItem());
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_NO_FATAL_FAILURE(showPane(Window));
 
     const auto pController = makeController();
     pController->setGameSession(session);
@@ -509,13 +523,9 @@ TEST_F(MapWindowControllerTest, AShownContextMenuKeepsTheHoveredObject)
     norva::test::requireDisplay();
     using norva::gamewindow::TContextMenuController;
     using norva::gamewindow::TMouseCursorController;
-    const auto pCursor = std::make_shared<TMouseCursorController>(&engine, services.pClientOptions);
-    TMouseCursorController::setSharedInstance(pCursor);
+    const auto pCursor = shareCursor();
     QQuickWindow Window;
-    Window.resize(700, 500);
-    pane->setParentItem(Window.contentItem());
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_NO_FATAL_FAILURE(showPane(Window));
     const auto pMenu = std::make_shared<TContextMenuController>(&engine, Window.contentItem(), nullptr);
     TContextMenuController::setSharedInstance(pMenu);
 
@@ -564,13 +574,9 @@ TEST_F(MapWindowControllerTest, LensHelpFramesFollowThePointerAndOneHideFollows)
 {
     norva::test::requireDisplay();
     using norva::gamewindow::TMouseCursorController;
-    const auto pCursor = std::make_shared<TMouseCursorController>(&engine, services.pClientOptions);
-    TMouseCursorController::setSharedInstance(pCursor);
+    const auto pCursor = shareCursor();
     QQuickWindow Window;
-    Window.resize(700, 500);
-    pane->setParentItem(Window.contentItem());
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_NO_FATAL_FAILURE(showPane(Window));
     const auto pLenshelp = std::make_shared<norva::qmlcomponents::TLenshelpManager>(&engine, pane.get());
     const auto pController = makeController(norva::config::EQtRenderer::OpenGL, pLenshelp);
     pController->setGameSession(session);
@@ -630,13 +636,9 @@ TEST_F(MapWindowControllerTest, LensHelpTellsTheOwnCharacterFromOtherCreatures)
     const norva::test::TEnglishTexts Texts;
     ASSERT_TRUE(Texts.isInstalled());
     using norva::gamewindow::TMouseCursorController;
-    const auto pCursor = std::make_shared<TMouseCursorController>(&engine, services.pClientOptions);
-    TMouseCursorController::setSharedInstance(pCursor);
+    const auto pCursor = shareCursor();
     QQuickWindow Window;
-    Window.resize(700, 500);
-    pane->setParentItem(Window.contentItem());
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_NO_FATAL_FAILURE(showPane(Window));
     const auto pLenshelp = std::make_shared<norva::qmlcomponents::TLenshelpManager>(&engine, pane.get());
     const auto pController = makeController(norva::config::EQtRenderer::OpenGL, pLenshelp);
     pController->setGameSession(session);
