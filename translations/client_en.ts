@@ -5883,16 +5883,16 @@ Carried: %2</translation>
         <translation>Creature</translation>
     </message>
     <message id="lenshelp_creatures_text">
-        <source>A creature of the world. Monsters attack you; look at or attack them through the menu of the right mouse button.</source>
-        <translation>A creature of the world. Monsters attack you; look at or attack them through the menu of the right mouse button.</translation>
+        <source>A creature of the world: a monster, a non-player character or another player's character. Right-click it to look at, attack, follow or talk to it.</source>
+        <translation>A creature of the world: a monster, a non-player character or another player's character. Right-click it to look at, attack, follow or talk to it.</translation>
     </message>
     <message id="lenshelp_player_title">
-        <source>Player</source>
-        <translation>Player</translation>
+        <source>Your Character</source>
+        <translation>Your Character</translation>
     </message>
     <message id="lenshelp_player_text">
-        <source>A character of another player. Right-click to look at, follow, trade with or message the player.</source>
-        <translation>A character of another player. Right-click to look at, follow, trade with or message the player.</translation>
+        <source>Your own character. The bars above it show your hit points and mana; right-click it to look at yourself or change your outfit.</source>
+        <translation>Your own character. The bars above it show your hit points and mana; right-click it to look at yourself or change your outfit.</translation>
     </message>
     <message id="lenshelp_container_title">
         <source>Container</source>

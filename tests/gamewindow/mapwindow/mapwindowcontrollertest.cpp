@@ -1,6 +1,7 @@
 // The map window's controller on a small pane of its own QML items and a real test game session:
 // which action a click publishes through the real mouse bindings and the session's world-map
-// action provider, the context menu's arrangement, the render options and the unused width.
+// action provider, the context menu's arrangement, the render options, the unused width and the
+// lens-help box over the map.
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
@@ -22,6 +23,7 @@
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
 #include "renderer/volume/rendervolumeprovider.h"
 #include "support/display.h"
+#include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 #include "worldmap/model/worldmapfield.h"
@@ -208,6 +210,24 @@ protected:
     }
 
     QQuickItem* mapWindow() const { return pane->findChild<QQuickItem*>(QStringLiteral("mapWindow")); }
+
+    // The pane in a window on the screen, where the display's real pointer reaches it.
+    void showPane(QQuickWindow& Window)
+    {
+        Window.resize(700, 500);
+        pane->setParentItem(Window.contentItem());
+        Window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    }
+
+    // The process-wide cursor controller, which tells each frame whether the pointer is over the
+    // map; the test clears it again.
+    std::shared_ptr<norva::gamewindow::TMouseCursorController> shareCursor()
+    {
+        auto pCursor = std::make_shared<norva::gamewindow::TMouseCursorController>(&engine, services.pClientOptions);
+        norva::gamewindow::TMouseCursorController::setSharedInstance(pCursor);
+        return pCursor;
+    }
 
     void click(const TWorldMapCoordinate& Field, Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers)
     {
@@ -459,13 +479,9 @@ TEST_F(MapWindowControllerTest, TheFrameFollowsThePointerOverTheMap)
 {
     norva::test::requireDisplay();
     using norva::gamewindow::TMouseCursorController;
-    const auto pCursor = std::make_shared<TMouseCursorController>(&engine, services.pClientOptions);
-    TMouseCursorController::setSharedInstance(pCursor);
+    const auto pCursor = shareCursor();
     QQuickWindow Window;
-    Window.resize(700, 500);
-    pane->setParentItem(Window.contentItem());
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_NO_FATAL_FAILURE(showPane(Window));
 
     const auto pController = makeController();
     pController->setGameSession(session);
@@ -507,13 +523,9 @@ TEST_F(MapWindowControllerTest, AShownContextMenuKeepsTheHoveredObject)
     norva::test::requireDisplay();
     using norva::gamewindow::TContextMenuController;
     using norva::gamewindow::TMouseCursorController;
-    const auto pCursor = std::make_shared<TMouseCursorController>(&engine, services.pClientOptions);
-    TMouseCursorController::setSharedInstance(pCursor);
+    const auto pCursor = shareCursor();
     QQuickWindow Window;
-    Window.resize(700, 500);
-    pane->setParentItem(Window.contentItem());
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_NO_FATAL_FAILURE(showPane(Window));
     const auto pMenu = std::make_shared<TContextMenuController>(&engine, Window.contentItem(), nullptr);
     TContextMenuController::setSharedInstance(pMenu);
 
@@ -562,13 +574,9 @@ TEST_F(MapWindowControllerTest, LensHelpFramesFollowThePointerAndOneHideFollows)
 {
     norva::test::requireDisplay();
     using norva::gamewindow::TMouseCursorController;
-    const auto pCursor = std::make_shared<TMouseCursorController>(&engine, services.pClientOptions);
-    TMouseCursorController::setSharedInstance(pCursor);
+    const auto pCursor = shareCursor();
     QQuickWindow Window;
-    Window.resize(700, 500);
-    pane->setParentItem(Window.contentItem());
-    Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_NO_FATAL_FAILURE(showPane(Window));
     const auto pLenshelp = std::make_shared<norva::qmlcomponents::TLenshelpManager>(&engine, pane.get());
     const auto pController = makeController(norva::config::EQtRenderer::OpenGL, pLenshelp);
     pController->setGameSession(session);
@@ -613,6 +621,55 @@ TEST_F(MapWindowControllerTest, LensHelpFramesFollowThePointerAndOneHideFollows)
     pController->onFrame();
     EXPECT_EQ(lensActions(193).size(), 2u);
     EXPECT_EQ(lensActions(194).size(), 1u) << "one hide when the pointer leaves";
+
+    pLenshelp->disableLenshelp();
+    pController->onMapWindowExited();
+    TMouseCursorController::setSharedInstance(nullptr);
+}
+
+// The lens-help box that the frames reach explains the player's own character as the player's
+// own, and any other creature as a creature, in the program's English texts.
+TEST_F(MapWindowControllerTest, LensHelpTellsTheOwnCharacterFromOtherCreatures)
+{
+    norva::test::requireDisplay();
+    // Installed before the box's texts are first looked up, which translates them once.
+    const norva::test::TEnglishTexts Texts;
+    ASSERT_TRUE(Texts.isInstalled());
+    using norva::gamewindow::TMouseCursorController;
+    const auto pCursor = shareCursor();
+    QQuickWindow Window;
+    ASSERT_NO_FATAL_FAILURE(showPane(Window));
+    const auto pLenshelp = std::make_shared<norva::qmlcomponents::TLenshelpManager>(&engine, pane.get());
+    const auto pController = makeController(norva::config::EQtRenderer::OpenGL, pLenshelp);
+    pController->setGameSession(session);
+    // As the game window routes the map window's actions.
+    QObject::connect(pController.get(), &TMapWindowController::publishGameAction, pLenshelp.get(),
+                     &norva::qmlcomponents::TLenshelpManager::handleGameAction);
+    const QObject& Box = pLenshelp->getController();
+
+    pController->onMapWindowEntered();
+    pLenshelp->enableLenshelp();
+    struct TCase
+    {
+        const char* name;
+        TWorldMapCoordinate field;
+        const char* caption;
+        const char* content;
+    };
+    const TCase Cases[] = {
+        {"the own character", Player, "Your Character", "Your own character."},
+        {"a monster", MonsterField, "Creature", "A creature of the world"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.name);
+        QCursor::setPos(Window.mapToGlobal(mapWindow()->mapToScene(pointOf(Case.field)).toPoint()));
+        pController->onFrame();
+        EXPECT_TRUE(Box.property("lenshelpVisible").toBool());
+        EXPECT_EQ(Box.property("caption").toString(), QLatin1String(Case.caption));
+        const QString Content = Box.property("content").toString();
+        EXPECT_TRUE(Content.startsWith(QLatin1String(Case.content))) << Content.toStdString();
+    }
 
     pLenshelp->disableLenshelp();
     pController->onMapWindowExited();

@@ -1,7 +1,9 @@
 #include "worldmap/render/worldmappicker.h"
 #include "../worldmapmodeltestsupport.h"
+#include "appearances/types/spritesheetappearanceinstancespriteinfo.h"
 #include "generatedworld.h"
 
+#include <QImage>
 #include <QPoint>
 
 #include <gtest/gtest.h>
@@ -175,6 +177,52 @@ TEST_F(WorldMapPickerTest, FindsAWalkingCreatureByItsDrawnSquare)
     EXPECT_EQ(Result.topCreature.second, pWalker->getPlaceholderInstance());
     EXPECT_EQ(Result.topCreature.first, 1) << "above the ground";
     EXPECT_EQ(Picker.pickCreatureAt(Outside.x(), Outside.y()), nullptr);
+}
+
+// The generated slime comes in a 64 x 64 sprite, which reaches one field west and north of the
+// slime's field: every pixel the sprite draws on the map is the slime's, so a click anywhere on
+// the drawn slime finds it.
+TEST_F(WorldMapPickerTest, TheSlimeIsPickedWhereverItsLargeSpriteDrawsIt)
+{
+    const auto pSlime = World.creature(5, Player, norva::test::assetgen::ids::SmallOutfit);
+    World.frame(Player);
+    const norva::renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact* pEntry = nullptr;
+    for (const auto& Entry : World.entries())
+    {
+        if (Entry.spriteInfo->getSize() == QSize(64, 64))
+        {
+            pEntry = &Entry;
+        }
+    }
+    ASSERT_NE(pEntry, nullptr) << "the slime is drawn";
+    const auto* pSprite =
+        dynamic_cast<const norva::appearances::TSpritesheetAppearanceInstanceSpriteInfo*>(pEntry->spriteInfo.get());
+    ASSERT_NE(pSprite, nullptr);
+
+    // The sprite as the generator draws it into the sheet of 64 x 64 sprites, six to a row.
+    const auto Sheet = TGeneratedWorld::generatedSheets().at(1);
+    const QImage Image = norva::test::assetgen::drawSpritesheet(
+        Sheet.FirstSpriteID, Sheet.LastSpriteID - Sheet.FirstSpriteID + 1, Sheet.SpriteType);
+    const std::uint32_t Index = pSprite->getSpriteId() - Sheet.FirstSpriteID;
+    const QPoint Cell(int(Index % 6) * 64, int(Index / 6) * 64);
+
+    int Drawn = 0;
+    int Missed = 0;
+    for (int Y = 0; Y < 64; ++Y)
+    {
+        for (int X = 0; X < 64; ++X)
+        {
+            if (qAlpha(Image.pixel(Cell + QPoint(X, Y))) == 0)
+            {
+                continue;
+            }
+            ++Drawn;
+            Missed +=
+                Picker.pickCreatureAt(pEntry->screenX + X, pEntry->screenY + Y) != pSlime->getPlaceholderInstance();
+        }
+    }
+    EXPECT_GT(Drawn, 100) << "the slime's figure is drawn";
+    EXPECT_EQ(Missed, 0) << "of " << Drawn << " drawn pixels";
 }
 
 TEST_F(WorldMapPickerTest, OverlappingFiguresGoToTheFirstFieldInTheStoragesOrder)
