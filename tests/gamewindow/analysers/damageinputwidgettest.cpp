@@ -390,4 +390,31 @@ TEST_F(DamageInputWidgetTest, TheWidgetShowsTheStoragesDataInItsWindow)
     EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
 }
 
+TEST_F(DamageInputWidgetTest, EmptyListsSayThereIsNoDataUntilTheFirstHit)
+{
+    m_pStorage->setShowSessionValues(true);
+    const auto pWidget = openWidget();
+    QQuickItem* pItem = pWidget->getWidgetItem();
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(m_Menu.window.contentItem());
+    pItem->setVisible(true);
+    pItem->setHeight(500);
+    norva::test::TDialogTestWindow::settle();
+    const QString NoData = qtTrId("damageinput_nodata");
+    for (const QString& Name : {QStringLiteral("damageTypeNoData"), QStringLiteral("damageSourceNoData")})
+    {
+        QQuickItem* pNoData = norva::test::findItem(pItem, Name);
+        ASSERT_NE(pNoData, nullptr) << Name.toStdString();
+        EXPECT_TRUE(pNoData->isVisible()) << Name.toStdString();
+        EXPECT_EQ(pNoData->property("text").toString(), NoData);
+    }
+
+    takeHits();
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_FALSE(norva::test::findItem(pItem, QStringLiteral("damageTypeNoData"))->isVisible());
+    EXPECT_FALSE(norva::test::findItem(pItem, QStringLiteral("damageSourceNoData"))->isVisible());
+    EXPECT_EQ(norva::test::findItems(pItem, QStringLiteral("damageSourceRow")).size(), 4);
+    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
+}
+
 } // namespace
