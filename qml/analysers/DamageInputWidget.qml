@@ -95,6 +95,7 @@ NorvaSidebarWidget {
                 visible: damageInputWidget.controller ? damageInputWidget.controller.showDamageTypeList : false
                 width: parent.width
                 Repeater {
+                    id: typeRows
                     model: damageInputWidget.controller ? damageInputWidget.controller.damageTypesModel : null
                     delegate: Text {
                         objectName: "damageTypeRow"
@@ -116,6 +117,15 @@ NorvaSidebarWidget {
                 }
             }
 
+            // Before the first hit the caption says so instead of standing over nothing.
+            Text {
+                objectName: "damageTypeNoData"
+                visible: typeList.visible && typeRows.count === 0
+                text: qsTrId("damageinput_nodata")
+                color: NorvaStyle.grey1
+                font.pixelSize: 11
+            }
+
             Text {
                 visible: sourceList.visible
                 text: qsTrId("damageinput_damagesource_caption")
@@ -128,6 +138,7 @@ NorvaSidebarWidget {
                 visible: damageInputWidget.controller ? damageInputWidget.controller.showDamageSourceList : false
                 width: parent.width
                 Repeater {
+                    id: sourceRows
                     model: damageInputWidget.controller ? damageInputWidget.controller.damageSourcesModel : null
                     // A source row, with the chosen source's damage types below it.
                     delegate: Column {
@@ -171,6 +182,13 @@ NorvaSidebarWidget {
                         }
                     }
                 }
+            }
+            Text {
+                objectName: "damageSourceNoData"
+                visible: sourceList.visible && sourceRows.count === 0
+                text: qsTrId("damageinput_nodata")
+                color: NorvaStyle.grey1
+                font.pixelSize: 11
             }
         }
     }

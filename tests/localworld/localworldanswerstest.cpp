@@ -3,7 +3,9 @@
 // output as a message it has no answer for.
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
 #include "support/gameserver/testgameserver.h"
@@ -11,9 +13,12 @@
 #include "support/localworldunhandled.h"
 
 #include "protobuf/protocol/gameclient_character.pb.h"
+#include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_container.pb.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/gameclientpayloads.h"
 #include "protocol/gameclientwritertable.h"
@@ -244,6 +249,58 @@ TEST_F(LocalWorldAnswers, AMoveOnTheMapMovesTheObjectAndAMoveOfNothingIsRefused)
                   .text(),
               "Sorry, not possible.");
     EXPECT_TRUE(swordsCreated(Again).empty());
+}
+
+// Accepting the trade partner's coins for the axe in the hand completes the trade: the axe leaves
+// the hand, the carried gold grows by the coins and the status line says so before the trade closes.
+TEST_F(LocalWorldAnswers, AnAcceptedTradeHandsOverTheOfferedObjectForThePartnersCoins)
+{
+    using norva::test::TLocalWorldCharacter;
+    using norva::test::TLocalWorldPlayerTrade;
+    const uint64_t GoldBefore = session()->character->inventoryGold;
+    ASSERT_TRUE(session()->character->inventory.count(TLocalWorldCharacter::RightHandSlot));
+    answerspb::GameclientMessageTradeObject Offer;
+    Offer.mutable_object_position()->mutable_inventory_position()->set_slot(
+        static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::RightHandSlot));
+    Offer.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Axe);
+    Offer.set_creature_id(TLocalWorldPlayerTrade::PartnerId);
+    const size_t From = received.size();
+    queue->sendTradeObject(Offer);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_COUNTEROFFER, From).empty(); },
+        AnswerTimeoutMilliseconds))
+        << output();
+    queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CLOSETRADE, From).empty(); },
+        AnswerTimeoutMilliseconds))
+        << output();
+
+    const auto Taken = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY, From);
+    ASSERT_EQ(Taken.size(), 1u) << output();
+    EXPECT_EQ(Taken[0].GetExtension(answerspb::GameserverMessageDeleteInventory::extension).position(),
+              static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::RightHandSlot));
+    EXPECT_FALSE(session()->character->inventory.count(TLocalWorldCharacter::RightHandSlot));
+    const uint64_t GoldAfter = GoldBefore + TLocalWorldPlayerTrade::CounterOfferCoins;
+    EXPECT_EQ(session()->character->inventoryGold, GoldAfter);
+    const auto Balances = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, From);
+    ASSERT_FALSE(Balances.empty());
+    EXPECT_EQ(Balances.back().GetExtension(answerspb::GameserverMessageResourceBalance::extension).balance(),
+              GoldAfter);
+    const auto Texts = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_MESSAGE, From);
+    ASSERT_FALSE(Texts.empty());
+    EXPECT_EQ(Texts.back().GetExtension(answerspb::GameserverMessageMessage::extension).text(),
+              "Trade with Trading Partner completed: you received 10 gold coins.");
+
+    // The trade is over: a second accept hands over nothing more.
+    const size_t Again = received.size();
+    queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CLOSETRADE, Again).empty(); },
+        AnswerTimeoutMilliseconds))
+        << output();
+    EXPECT_TRUE(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, Again).empty());
+    EXPECT_EQ(session()->character->inventoryGold, GoldAfter);
 }
 
 // The "Inspect" entry of an object on the map asks for its field: the world names the topmost

@@ -75,6 +75,19 @@ protected:
         m_pStorage->prepareNextFrame(DamageNow);
     }
 
+    // The widget's item shown in the window as a sidebar would show it.
+    QQuickItem* showInWindow(TDamageInputWidgetController& Widget)
+    {
+        QQuickItem* pItem = Widget.getWidgetItem();
+        if (pItem)
+        {
+            pItem->setParentItem(m_Menu.window.contentItem());
+            pItem->setVisible(true);
+            pItem->setHeight(500);
+        }
+        return pItem;
+    }
+
     void trigger(const char* Id)
     {
         auto* pEntry = menuEntry(qtTrId(Id));
@@ -253,11 +266,8 @@ TEST_F(DamageInputWidgetTest, TheGraphsAxisLabelsReadApartInBothWindows)
 {
     takeHits();
     const auto pWidget = openWidget();
-    QQuickItem* pItem = pWidget->getWidgetItem();
+    QQuickItem* pItem = showInWindow(*pWidget);
     ASSERT_NE(pItem, nullptr);
-    pItem->setParentItem(m_Menu.window.contentItem());
-    pItem->setVisible(true);
-    pItem->setHeight(500);
     QQuickItem* pGraph = norva::test::findItem(pItem, QStringLiteral("damageGraph"));
     ASSERT_NE(pGraph, nullptr);
 
@@ -355,12 +365,8 @@ TEST_F(DamageInputWidgetTest, TheWidgetShowsTheStoragesDataInItsWindow)
     pWidget->onDamageSourceDetailsRequested(QStringLiteral("bear"));
     norva::test::TDialogTestWindow::settle();
 
-    QQuickItem* pItem = pWidget->getWidgetItem();
+    QQuickItem* pItem = showInWindow(*pWidget);
     ASSERT_NE(pItem, nullptr);
-    // Shown in the window as a sidebar would show it.
-    pItem->setParentItem(m_Menu.window.contentItem());
-    pItem->setVisible(true);
-    pItem->setHeight(500);
     norva::test::TDialogTestWindow::settle();
     EXPECT_EQ(norva::test::findItem(pItem, QStringLiteral("totalDamageText"))->property("text").toString(),
               QStringLiteral("140"));
@@ -387,6 +393,30 @@ TEST_F(DamageInputWidgetTest, TheWidgetShowsTheStoragesDataInItsWindow)
     norva::test::TDialogTestWindow::settle();
     EXPECT_FALSE(norva::test::findItem(pItem, QStringLiteral("damageGraph"))->isVisible());
     EXPECT_FALSE(norva::test::findItem(pItem, QStringLiteral("damageSourceList"))->isVisible());
+    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
+}
+
+TEST_F(DamageInputWidgetTest, EmptyListsSayThereIsNoDataUntilTheFirstHit)
+{
+    m_pStorage->setShowSessionValues(true);
+    const auto pWidget = openWidget();
+    QQuickItem* pItem = showInWindow(*pWidget);
+    ASSERT_NE(pItem, nullptr);
+    norva::test::TDialogTestWindow::settle();
+    const QString NoData = qtTrId("damageinput_nodata");
+    for (const QString& Name : {QStringLiteral("damageTypeNoData"), QStringLiteral("damageSourceNoData")})
+    {
+        QQuickItem* pNoData = norva::test::findItem(pItem, Name);
+        ASSERT_NE(pNoData, nullptr) << Name.toStdString();
+        EXPECT_TRUE(pNoData->isVisible()) << Name.toStdString();
+        EXPECT_EQ(pNoData->property("text").toString(), NoData);
+    }
+
+    takeHits();
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_FALSE(norva::test::findItem(pItem, QStringLiteral("damageTypeNoData"))->isVisible());
+    EXPECT_FALSE(norva::test::findItem(pItem, QStringLiteral("damageSourceNoData"))->isVisible());
+    EXPECT_EQ(norva::test::findItems(pItem, QStringLiteral("damageSourceRow")).size(), 4);
     EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
 }
 

@@ -284,7 +284,7 @@ TEST_F(ImbuingDialog, withoutImbuementsTheDummyStandsInAndPremiumImbuementsAreMa
     EXPECT_EQ(pOpenStore->getParameters().offerDeeplink, -1);
 }
 
-TEST_F(ImbuingDialog, theImbuingConfirmationAsksWithTheTruncatedPercentWhileTheDialogShowsTheRoundedOne)
+TEST_F(ImbuingDialog, theImbuingConfirmationAsksWithThePercentTheDialogShows)
 {
     const auto& Box = m_Dialog.getConfirmImbuingDialog();
     for (std::uint32_t Percent = 0; Percent <= 100; ++Percent)
@@ -296,11 +296,10 @@ TEST_F(ImbuingDialog, theImbuingConfirmationAsksWithTheTruncatedPercentWhileTheD
         ASSERT_NE(shownImbuement(), nullptr);
         EXPECT_EQ(shownImbuement()->getSuccessRateString(), QStringLiteral("%1%").arg(Percent));
         m_Dialog.requestImbue(false);
-        // 0.29, 0.57 and 0.58 times 100.0 lie just below the integer and are cut.
-        const bool Cut = Percent == 29 || Percent == 57 || Percent == 58;
+        // Also where the fraction times 100.0 lies just below the whole percent (29, 57, 58).
         EXPECT_EQ(shownMessage(Box), qtTrId("imbuing_confirm_imbuing_text")
-                                         .arg(QStringLiteral("Powerful Strike"),
-                                              QString::number(Cut ? Percent - 1 : Percent), QStringLiteral("1,234")));
+                                         .arg(QStringLiteral("Powerful Strike"), QString::number(Percent),
+                                              QStringLiteral("1,234")));
     }
     // The charm asks with 100 and the gold plus the charm's price.
     m_Dialog.requestImbue(true);

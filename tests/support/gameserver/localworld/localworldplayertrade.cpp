@@ -1,10 +1,13 @@
 #include "support/gameserver/localworld/localworldplayertrade.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldcharacterstatus.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <stdexcept>
@@ -44,6 +47,13 @@ TOffered readOffer(const QByteArray& Message)
     return offer;
 }
 
+// The open trade of a session: the object the player offered, until accepted or rejected.
+struct TOpenTrade
+{
+    bool open = false;
+    TOffered offer;
+};
+
 // The partner: a paladin in the default outfit, facing south.
 TLocalWorldCreature partnerCreature(const TLocalWorldPosition& Field)
 {
@@ -55,6 +65,36 @@ TLocalWorldCreature partnerCreature(const TLocalWorldPosition& Field)
     Partner.vocation = PaladinVocation;
     Partner.position = Field;
     return Partner;
+}
+
+// The partner accepts at once: an object offered from an equipment slot leaves it, the partner's
+// coins join the gold the character carries, and the status line says so. An object offered from
+// a container or the map stays where it is, and no coins come for it.
+std::vector<QByteArray> completeTrade(TLocalWorldServer& Server, TLocalWorldCharacter& Character, const TOffered& Offer)
+{
+    constexpr uint16_t ContainerFlag = 0x40;
+    const auto Worn = Character.inventory.find(static_cast<uint8_t>(Offer.y));
+    if (Offer.x != NotOnMapX || (Offer.y & ContainerFlag) != 0 || Worn == Character.inventory.end() || !Worn->second ||
+        Worn->second->typeId != Offer.typeId)
+    {
+        const QString Refused =
+            QStringLiteral("%1 only takes what you wear.").arg(TLocalWorldPlayerTrade::partnerName());
+        return {textMessage(ModeFailure, Refused)};
+    }
+    Character.inventory.erase(Worn);
+    Character.inventoryGold += TLocalWorldPlayerTrade::CounterOfferCoins;
+    Server.writeLog(QStringLiteral("player trade: gave type %1 from slot %2, took %3 gold coins, carries %4")
+                        .arg(Offer.typeId)
+                        .arg(Offer.y)
+                        .arg(TLocalWorldPlayerTrade::CounterOfferCoins)
+                        .arg(Character.inventoryGold));
+    const QString Done = QStringLiteral("Trade with %1 completed: you received %2 gold coins.")
+                             .arg(TLocalWorldPlayerTrade::partnerName())
+                             .arg(TLocalWorldPlayerTrade::CounterOfferCoins);
+    return {TWireBuilder().u8(serveropcodes::DeleteInventory).u8(static_cast<uint8_t>(Offer.y)).data(),
+            TLocalWorldCharacterStatus::resourceBalanceMessage(TLocalWorldCharacterStatus::InventoryGoldResource,
+                                                               Character.inventoryGold),
+            textMessage(ModeStatus, Done)};
 }
 
 } // namespace
@@ -158,13 +198,27 @@ bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocal
         TWireBuilder counter;
         counter.u8(serveropcodes::CounterOffer).str16(partnerName()).u8(1);
         appendLocalWorldObject(counter, static_cast<uint16_t>(ids::GoldCoin), CounterOfferCoins);
+        Session.state<TOpenTrade>() = {true, offer};
         Server.sendMessages(Session, {own.data(), counter.data()});
         return true;
     }
     case clientopcodes::LookTrade:
         return true;
     case clientopcodes::AcceptTrade:
+    {
+        TOpenTrade& Trade = Session.state<TOpenTrade>();
+        std::vector<QByteArray> Answers;
+        if (Trade.open && Session.character)
+        {
+            Answers = completeTrade(Server, *Session.character, Trade.offer);
+        }
+        Trade = TOpenTrade();
+        Answers.push_back(TWireBuilder().u8(serveropcodes::CloseTrade).data());
+        Server.sendMessages(Session, Answers);
+        return true;
+    }
     case clientopcodes::RejectTrade:
+        Session.state<TOpenTrade>() = TOpenTrade();
         Server.sendMessages(Session, {TWireBuilder().u8(serveropcodes::CloseTrade).data()});
         return true;
     default:

@@ -12,7 +12,7 @@ namespace norva::test
 
 // A second character standing in the south-west corner of the room the player enters, to trade
 // with: an offered object opens the trade with the player's offer and the partner's counter offer of
-// coins; accepting or rejecting closes it.
+// coins; accepting hands a worn object over for the coins, and either answer closes the trade.
 class TLocalWorldPlayerTrade : public TLocalWorldFeature
 {
 public:
