@@ -6851,8 +6851,8 @@ Carried: %2</translation>
         <translation>Track looted items worth at least this much automatically (0 for never):</translation>
     </message>
     <message id="huntinganalyser_caption">
-        <source>Hunting Session Analyser</source>
-        <translation>Hunting Session Analyser</translation>
+        <source>Hunting Session</source>
+        <translation>Hunting Session</translation>
     </message>
     <message id="huntinganalyser_options_tooltip">
         <source>Open the hunting session options</source>

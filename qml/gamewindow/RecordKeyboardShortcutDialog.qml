@@ -5,7 +5,8 @@ import com.orlwick.qmlcomponents 1.0
 // Records the keys of a hotkey: while it is shown the client records every key press and the
 // controller shows the cleaned sequence, with a warning when another action holds it or the client
 // reserves it. The content has a fixed size, so the dialog stays where it is while keys change,
-// and OK sits in the middle below the dialog's centre.
+// and OK sits in the middle below the dialog's centre; only a long action name, shown whole on
+// further lines, makes it higher.
 NorvaDialog {
     id: recordDialog
 
@@ -15,22 +16,24 @@ NorvaDialog {
 
     Item {
         width: 320
-        height: 120
+        height: 120 + Math.max(0, actionDescriptionText.height - chatModeText.height)
 
         Column {
             width: parent.width
             spacing: NorvaStyle.marginRelated
 
             NorvaText {
+                id: actionDescriptionText
                 objectName: "actionDescriptionText"
                 width: parent.width
                 styleType: "Dialog"
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
                 text: recordDialog.controller ? qsTrId("recordhotkey_description").arg(
                                                     recordDialog.controller.actionDescription) : ""
             }
             NorvaText {
+                id: chatModeText
                 objectName: "chatModeText"
                 width: parent.width
                 styleType: "Dialog"

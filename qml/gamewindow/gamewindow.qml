@@ -729,10 +729,6 @@ Item {
                         // map, and where its first field lies in the map's view pixels.
                         property bool lightEffectsShown: false
                         property point lightMapPosition: Qt.point(0, 0)
-                        // The map's zoom: the largest that shows all 15 x 11 fields in the pane,
-                        // whole multiples only when the player asks for them (and the pane holds
-                        // the map's own size); never below half the map's size, which a smaller
-                        // pane clips instead.
                         // The pane's edges that the status bar's strip takes: the map keeps clear
                         // of them, so the strip covers no field and no name of the top row.
                         readonly property QtObject statusBarArea: statusBar.status === Loader.Ready ? statusBar.item : null
@@ -740,23 +736,47 @@ Item {
                         readonly property int coveredBottom: statusBarArea ? statusBarArea.coveredBottom : 0
                         readonly property int coveredLeft: statusBarArea ? statusBarArea.coveredLeft : 0
                         readonly property int coveredRight: statusBarArea ? statusBarArea.coveredRight : 0
-                        readonly property real fittingScaleFactor:
-                            Math.max(NorvaStyle.mapWindowMinHeight / NorvaStyle.mapWindowUnscaledHeight,
-                                     Math.min((mapWindowPane.width - mapWindowPane.coveredLeft - mapWindowPane.coveredRight)
-                                              / NorvaStyle.mapWindowUnscaledWidth,
-                                              (mapWindowPane.height - mapWindowPane.coveredTop - mapWindowPane.coveredBottom)
-                                              / NorvaStyle.mapWindowUnscaledHeight))
+                        // The room the status bar leaves.
+                        readonly property real freeWidth: mapWindowPane.width - mapWindowPane.coveredLeft - mapWindowPane.coveredRight
+                        readonly property real freeHeight: mapWindowPane.height - mapWindowPane.coveredTop - mapWindowPane.coveredBottom
+                        // The frame-rate overlay stands in the top right corner of that room, its
+                        // lines one below the other where the map, zoomed to fit, leaves the corner
+                        // empty beside or above it. Otherwise its lines stand side by side in a
+                        // strip along the top that the map keeps clear of, so the overlay covers
+                        // no field.
+                        readonly property real scaleFactorWithoutIndicator: mapWindowPane.scaleFactorFor(mapWindowPane.freeHeight)
+                        readonly property real roomBesideMap:
+                            (mapWindowPane.freeWidth - NorvaStyle.mapWindowUnscaledWidth * mapWindowPane.scaleFactorWithoutIndicator) / 2
+                        readonly property real roomAboveMap:
+                            (mapWindowPane.freeHeight - NorvaStyle.mapWindowUnscaledHeight * mapWindowPane.scaleFactorWithoutIndicator) / 2
+                        readonly property bool indicatorInCorner:
+                            mapWindowPane.roomBesideMap >= fpsLatencyIndicator.columnWidth + 2 * NorvaStyle.marginRelated
+                            || mapWindowPane.roomAboveMap >= fpsLatencyIndicator.columnHeight + 2 * NorvaStyle.marginRelated
+                        readonly property int indicatorStrip:
+                            !fpsLatencyIndicator.visible || mapWindowPane.indicatorInCorner
+                            || mapWindowPane.roomAboveMap >= fpsLatencyIndicator.rowHeight + 2 * NorvaStyle.marginRelated
+                            ? 0 : Math.ceil(fpsLatencyIndicator.rowHeight + 2 * NorvaStyle.marginRelated)
                         readonly property real mapWindowScaleFactor:
-                            mapWindowPane.mapWindowController !== null
-                            && mapWindowPane.mapWindowController.mapWindowScaleOnlyByEvenMultiples
-                            && mapWindowPane.fittingScaleFactor >= 1
-                            ? Math.floor(mapWindowPane.fittingScaleFactor) : mapWindowPane.fittingScaleFactor
+                            mapWindowPane.scaleFactorFor(mapWindowPane.freeHeight - mapWindowPane.indicatorStrip)
+
+                        // The map's zoom in the free width and the given height: the largest that
+                        // shows all 15 x 11 fields, whole multiples only when the player asks for
+                        // them (and the room holds the map's own size); never below half the map's
+                        // size, which a smaller pane clips instead.
+                        function scaleFactorFor(mapHeight) {
+                            const fitting = Math.max(NorvaStyle.mapWindowMinHeight / NorvaStyle.mapWindowUnscaledHeight,
+                                                     Math.min(mapWindowPane.freeWidth / NorvaStyle.mapWindowUnscaledWidth,
+                                                              mapHeight / NorvaStyle.mapWindowUnscaledHeight))
+                            return mapWindowPane.mapWindowController !== null
+                                   && mapWindowPane.mapWindowController.mapWindowScaleOnlyByEvenMultiples
+                                   && fitting >= 1 ? Math.floor(fitting) : fitting
+                        }
                         // The width of the pane that the map, zoomed to fit, leaves empty beside
                         // it: room a further sidebar column takes without making the map smaller.
-                        readonly property int unusedWidth: Math.max(0, Math.floor(mapWindowPane.width - mapWindowPane.coveredLeft
-                                                                                  - mapWindowPane.coveredRight
+                        // The overlay, shown for a while, does not count.
+                        readonly property int unusedWidth: Math.max(0, Math.floor(mapWindowPane.freeWidth
                                                                                   - NorvaStyle.mapWindowUnscaledWidth
-                                                                                    * mapWindowPane.mapWindowScaleFactor))
+                                                                                    * mapWindowPane.scaleFactorWithoutIndicator))
 
                         anchors.left: parent ? parent.left : undefined
                         anchors.right: parent ? parent.right : undefined
@@ -772,7 +792,8 @@ Item {
 
                             anchors.centerIn: parent
                             anchors.horizontalCenterOffset: (mapWindowPane.coveredLeft - mapWindowPane.coveredRight) / 2
-                            anchors.verticalCenterOffset: (mapWindowPane.coveredTop - mapWindowPane.coveredBottom) / 2
+                            anchors.verticalCenterOffset: (mapWindowPane.coveredTop + mapWindowPane.indicatorStrip
+                                                           - mapWindowPane.coveredBottom) / 2
                             width: NorvaStyle.mapWindowUnscaledWidth * mapWindowPane.mapWindowScaleFactor
                             height: NorvaStyle.mapWindowUnscaledHeight * mapWindowPane.mapWindowScaleFactor
                             renderScaleFactor: mapWindowPane.mapWindowScaleFactor
@@ -1000,14 +1021,29 @@ Item {
                         anchors.top: mapWindowPane.top
                         anchors.rightMargin: mapWindowPane.coveredRight + NorvaStyle.marginRelated
                         anchors.topMargin: mapWindowPane.coveredTop + NorvaStyle.marginRelated
-                        width: fpsLatencyColumn.implicitWidth
-                        height: fpsLatencyColumn.implicitHeight
+                        width: fpsLatencyLines.implicitWidth
+                        height: fpsLatencyLines.implicitHeight
                         visible: fpsLatencyIndicator.controller !== null && fpsLatencyIndicator.controller.visible
 
-                        Column {
-                            id: fpsLatencyColumn
+                        // The overlay's size with its lines one below the other, and the height of
+                        // the lines side by side.
+                        readonly property real columnWidth: Math.max(fpsText.implicitWidth, latencyText.implicitWidth,
+                                                                     connectionStabilityText.visible
+                                                                     ? connectionStabilityText.implicitWidth : 0)
+                        readonly property real columnHeight: fpsText.implicitHeight + latencyText.implicitHeight
+                                                             + (connectionStabilityText.visible
+                                                                ? connectionStabilityText.implicitHeight : 0)
+                        readonly property real rowHeight: Math.max(fpsText.implicitHeight, latencyText.implicitHeight)
+
+                        Grid {
+                            id: fpsLatencyLines
+                            objectName: "fpsLatencyLines"
+
+                            columns: mapWindowPane.indicatorInCorner ? 1 : 3
+                            columnSpacing: NorvaStyle.marginUnrelated
 
                             NorvaText {
+                                id: fpsText
                                 objectName: "fpsText"
                                 text: fpsLatencyIndicator.controller
                                       ? "FPS: " + fpsLatencyIndicator.controller.currentFrameRate
@@ -1016,6 +1052,7 @@ Item {
                                 styleType: "WhiteCaption"
                             }
                             NorvaText {
+                                id: latencyText
                                 objectName: "latencyText"
                                 text: fpsLatencyIndicator.controller
                                       ? "Ping: " + fpsLatencyIndicator.controller.currentLatency + " ms"
@@ -1026,6 +1063,7 @@ Item {
                                        : "white"
                             }
                             NorvaText {
+                                id: connectionStabilityText
                                 objectName: "connectionStabilityText"
                                 visible: fpsLatencyIndicator.controller !== null
                                          && fpsLatencyIndicator.controller.optimizedConnectionStability

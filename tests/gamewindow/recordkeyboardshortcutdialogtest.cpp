@@ -6,6 +6,8 @@
 #include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 #include "input/eventfiltermanager.h"
 #include "input/recordkeyboardshortcuthandler.h"
+#include "support/englishtexts.h"
+#include "support/legibility.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -30,9 +32,10 @@ protected:
     }
 
     void show(bool OnlySingleKey, const QKeySequence& Current = QKeySequence(),
-              std::set<QKeySequence> Occupied = {QKeySequence(QStringLiteral("F3"))})
+              std::set<QKeySequence> Occupied = {QKeySequence(QStringLiteral("F3"))},
+              const QString& Action = QStringLiteral("Go North"))
     {
-        m_Dialog.showDialog(true, OnlySingleKey, Current, QStringLiteral("Go North"), std::move(Occupied));
+        m_Dialog.showDialog(true, OnlySingleKey, Current, Action, std::move(Occupied));
         TDialogTestWindow::settle();
     }
 
@@ -159,6 +162,37 @@ TEST_F(RecordKeyboardShortcutDialogTest, ClearSelectsNothingAndCancelSelectsNoSe
         EXPECT_EQ(m_Dialog.getDialogItem(), nullptr);
         EXPECT_FALSE(m_pFilters->isShortcutRecorderInstalled());
     }
+}
+
+// A long action name shows whole on further lines; the texts stay clear of the buttons, also with a
+// warning below the keys.
+TEST_F(RecordKeyboardShortcutDialogTest, ALongActionNameShowsWholeAboveTheKeysAndTheButtons)
+{
+    const norva::test::TEnglishTexts Texts;
+    ASSERT_TRUE(Texts.isInstalled());
+    show(false, QKeySequence(), {QKeySequence(QStringLiteral("F3"))},
+         QStringLiteral("Show/Hide Hunting Session Analyser"));
+    ASSERT_NE(m_Dialog.getDialogItem(), nullptr);
+    m_Dialog.onKeySequenceEntered(QKeySequence(QStringLiteral("F3")));
+    TDialogTestWindow::settle();
+    ASSERT_TRUE(m_Dialog.isKeySequenceOccupied());
+
+    const auto sceneRect = [this](const char* Name)
+    {
+        QQuickItem* pItem = findItem(m_Dialog.getDialogItem(), QString::fromLatin1(Name));
+        return pItem ? pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())) : QRectF();
+    };
+    QQuickItem* pDescription = findItem(m_Dialog.getDialogItem(), QStringLiteral("actionDescriptionText"));
+    ASSERT_NE(pDescription, nullptr);
+    EXPECT_FALSE(norva::test::isTextCut(pDescription)) << pDescription->width() << " px";
+    EXPECT_GT(pDescription->property("lineCount").toInt(), 1);
+    const QRectF Warning = sceneRect("warningText");
+    ASSERT_FALSE(Warning.isEmpty());
+    for (const char* Button : {"clearButton", "okButton", "cancelButton"})
+    {
+        EXPECT_LE(Warning.bottom(), sceneRect(Button).top()) << Button;
+    }
+    EXPECT_LE(sceneRect("actionDescriptionText").bottom(), sceneRect("chatModeText").top());
 }
 
 } // namespace

@@ -649,8 +649,8 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
     // No link: the latency is not measured.
     EXPECT_EQ(pController->findItem("latencyText")->property("text").toString().left(6), "Ping: ");
 
-    // At the smallest and a large window the overlay stands in the map pane, clear of the status
-    // bar's strip and its experience bar at the strip's right end.
+    // At the smallest, a middle and a large window the overlay stands in the map pane, clear of
+    // the status bar's strip, its experience bar at the strip's right end and the map's fields.
     const auto pStatusbar = pSession->getCharacterConfigurationManager()->getStatusbarStorage();
     ASSERT_NE(pStatusbar, nullptr);
     pStatusbar->position = norva::game::TStatusbarStorage::PositionTop;
@@ -659,12 +659,14 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
     QQuickItem* pStrip = pController->findItem("statusBarStrip");
     QQuickItem* pExperience = pController->findItem("statusBarExperience");
     QQuickItem* pPane = pController->findItem("mapWindowPane");
+    QQuickItem* pMap = pController->findItem("worldmap");
     ASSERT_NE(pStrip, nullptr);
     ASSERT_NE(pExperience, nullptr);
     ASSERT_NE(pPane, nullptr);
+    ASSERT_NE(pMap, nullptr);
     const auto sceneRect = [](QQuickItem* pItem)
     { return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())); };
-    for (const QSize& Size : {QSize(800, 600), QSize(1920, 1080)})
+    for (const QSize& Size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)})
     {
         m_Window.resize(Size);
         ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_Window.contentItem()->width() == Size.width(); }, 30000));
@@ -676,6 +678,8 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
             << Size.width() << ": the overlay stands over the status bar";
         EXPECT_FALSE(Indicator.intersects(sceneRect(pExperience))) << Size.width();
         EXPECT_TRUE(sceneRect(pPane).contains(Indicator)) << Size.width();
+        EXPECT_FALSE(Indicator.intersects(sceneRect(pMap)))
+            << Size.width() << ": the overlay covers the map's fields";
         EXPECT_GT(Indicator.width(), 0) << Size.width();
     }
     m_Window.resize(1024, 768);

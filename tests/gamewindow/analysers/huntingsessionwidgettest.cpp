@@ -27,6 +27,7 @@
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
 #include "shared/imageproviders.h"
+#include "support/legibility.h"
 #include "support/tempinstallation.h"
 
 #include <QFile>
@@ -501,6 +502,26 @@ TEST_F(HuntingSessionWidgetTest, TheQmlRowsShowTheFiguresAndTheBaseRowsFollowThe
     setShowBaseXp(true);
     EXPECT_TRUE(pBaseRow->property("visible").toBool());
     EXPECT_TRUE(valueOfRow("baseXpGainRow").startsWith(QStringLiteral("1,000,000")));
+
+    // In a column's width, also less the column's scroll bar, the caption shows whole between its
+    // picture and its buttons.
+    QQuickItem* pItem = m_pWidget->getWidgetItem();
+    QQuickItem* pCaption = nullptr;
+    for (QQuickItem* pText : pItem->findChildren<QQuickItem*>())
+    {
+        if (pCaption == nullptr && pText->inherits("QQuickText") && pText->objectName().isEmpty() &&
+            pText->property("text").toString() == qtTrId("huntinganalyser_caption"))
+        {
+            pCaption = pText;
+        }
+    }
+    ASSERT_NE(pCaption, nullptr);
+    for (const int Width : {176, 170})
+    {
+        pItem->setWidth(Width);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(norva::test::isTextCut(pCaption)) << Width << ": " << pCaption->width() << " px";
+    }
 }
 
 } // namespace

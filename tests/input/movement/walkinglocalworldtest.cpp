@@ -10,6 +10,8 @@
 #include "client/session/gameservergamesession.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionsmartclick.h"
+#include "input/actions/gameactionuse.h"
+#include "input/actions/locationworldmapcoordinatewithstackpositioncontext.h"
 #include "input/actions/movementintenttargetcoordinate.h"
 #include "input/keyboardstatusstorage.h"
 #include "creatures/creaturestorage.h"
@@ -104,6 +106,30 @@ protected:
     }
 
     std::size_t messageCount() const { return localWorld.serverSession().clientMessages.size(); }
+
+    // The action a plain left click on the middle of Field performs: the smart click among the
+    // game actions of that point of the map.
+    std::shared_ptr<norva::input::IGameAction> smartClickAt(const TWorldMapCoordinate& Field)
+    {
+        // The frames keep the drawn floors around the player, where a point is picked.
+        EXPECT_TRUE(norva::test::waitWithEvents(
+            [this] { return session->getRenderVolumeProvider()->getVolume().getExtent().getZ() > 0; }, 10000));
+        // A field's map pixels run from ((x + floor) * 32, (y + floor) * 32); its middle.
+        const auto Actions = session->getWorldMapGameActionProvider()->getGameActions(
+            (Field.getX() + Field.getZ()) * 32 + 16, (Field.getY() + Field.getZ()) * 32 + 16);
+        std::string Types;
+        std::shared_ptr<norva::input::IGameAction> pClick;
+        for (const auto& pAction : Actions)
+        {
+            Types += std::to_string(pAction->getType()) + " ";
+            if (const auto* pSmartClick = dynamic_cast<const norva::input::TGameActionSmartClick*>(pAction.get()))
+            {
+                pClick = pSmartClick->getGameAction();
+            }
+        }
+        EXPECT_TRUE(pClick) << "actions: " << Types;
+        return pClick;
+    }
 
     bool standsOn(const TLocalWorldPosition& Position) const
     {
@@ -292,26 +318,8 @@ TEST_F(WalkingInTheLocalWorld, AnotherCharacterIsSeenEnteringWalkingAndLeaving)
 TEST_F(WalkingInTheLocalWorld, AClickOnTheGroundWalksThere)
 {
     const TWorldMapCoordinate Target(102, 104, 7);
-    // The frames keep the drawn floors around the player, where a point is picked.
-    ASSERT_TRUE(norva::test::waitWithEvents(
-        [this] { return session->getRenderVolumeProvider()->getVolume().getExtent().getZ() > 0; }, 10000));
-    // A field's map pixels run from ((x + floor) * 32, (y + floor) * 32); its middle.
-    const auto Actions = session->getWorldMapGameActionProvider()->getGameActions(
-        (Target.getX() + Target.getZ()) * 32 + 16, (Target.getY() + Target.getZ()) * 32 + 16);
-    std::shared_ptr<norva::input::IGameAction> pClick;
-    for (const auto& pAction : Actions)
-    {
-        if (const auto* pSmartClick = dynamic_cast<const norva::input::TGameActionSmartClick*>(pAction.get()))
-        {
-            pClick = pSmartClick->getGameAction();
-        }
-    }
-    std::string Types;
-    for (const auto& pAction : Actions)
-    {
-        Types += std::to_string(pAction->getType()) + " ";
-    }
-    ASSERT_TRUE(pClick) << "actions: " << Types;
+    const std::shared_ptr<norva::input::IGameAction> pClick = smartClickAt(Target);
+    ASSERT_TRUE(pClick);
     const auto* pWalk = dynamic_cast<const norva::input::TGameActionPlayerMovementIntent*>(pClick.get());
     ASSERT_NE(pWalk, nullptr) << "the smart click is of type " << pClick->getType();
     const auto* pTarget = dynamic_cast<const norva::input::TMovementIntentTargetCoordinate*>(pWalk->getIntent().get());
@@ -320,6 +328,36 @@ TEST_F(WalkingInTheLocalWorld, AClickOnTheGroundWalksThere)
 
     emit client->publishGameAction(pClick);
     EXPECT_TRUE(norva::test::waitWithEvents([&] { return standsOn({102, 104, 7}); }, 10000));
+}
+
+// A plain click on the market board, a blocking thing the player uses, uses it from where the
+// player stands: the world is asked to enter the market, and nobody walks into the board.
+TEST_F(WalkingInTheLocalWorld, AClickOnTheMarketBoardUsesIt)
+{
+    const TWorldMapCoordinate Board(97, 101, 7);
+    const std::shared_ptr<norva::input::IGameAction> pClick = smartClickAt(Board);
+    ASSERT_TRUE(pClick);
+    const auto* pUse = dynamic_cast<const norva::input::TGameActionUse*>(pClick.get());
+    ASSERT_NE(pUse, nullptr) << "the smart click is of type " << pClick->getType();
+    const auto* pAt =
+        dynamic_cast<const norva::input::TLocationWorldMapCoordinateWithStackPositionContext*>(pUse->getLocation().get());
+    ASSERT_NE(pAt, nullptr);
+    EXPECT_EQ(pAt->getCoordinate(), Board);
+
+    const std::size_t before = messageCount();
+    emit client->publishGameAction(pClick);
+    const auto boardUsed = [&]
+    {
+        const auto& messages = localWorld.serverSession().clientMessages;
+        return std::any_of(messages.begin() + static_cast<std::ptrdiff_t>(before), messages.end(),
+                           [](const QByteArray& Message)
+                           {
+                               return static_cast<uint8_t>(Message.at(0)) == norva::test::clientopcodes::UseObject &&
+                                      Message.mid(1, 5) == QByteArray::fromHex("6100650007");
+                           });
+    };
+    EXPECT_TRUE(norva::test::waitWithEvents(boardUsed, 10000));
+    EXPECT_TRUE(walkingRequests(before).empty());
 }
 
 } // namespace

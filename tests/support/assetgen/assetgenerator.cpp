@@ -450,9 +450,12 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Stash.mutable_flags()->set_unpass(true);
     }
     {
+        // Used to enter the market, so a plain click on it uses it rather than looking at it
+        // and walking into it.
         auto& Market = addObject(Message, ids::Market, Small + 60);
         Market.mutable_flags()->set_unmove(true);
         Market.mutable_flags()->set_unpass(true);
+        Market.mutable_flags()->set_usable(true);
     }
     {
         auto& Corpse = addObject(Message, ids::SlimeCorpse, Small + 61);
