@@ -413,4 +413,15 @@ QtObject {
     function mapRenderings(Renderings, Shape) {
         return String(Renderings).split("\u009c").map(Shape).join("\u009c")
     }
+
+    // The same for a text around two multi-length values that shorten together: the n-th
+    // rendering of each goes into the n-th text, the shorter list's last standing in once it ends.
+    function mapRenderingPairs(FirstRenderings, SecondRenderings, Shape) {
+        var First = String(FirstRenderings).split("\u009c")
+        var Second = String(SecondRenderings).split("\u009c")
+        var Texts = []
+        for (var Index = 0; Index < Math.max(First.length, Second.length); ++Index)
+            Texts.push(Shape(First[Math.min(Index, First.length - 1)], Second[Math.min(Index, Second.length - 1)]))
+        return Texts.join("\u009c")
+    }
 }

@@ -134,12 +134,18 @@ Item {
                 }
                 NorvaText {
                     objectName: "goldCostText"
-                    text: qsTrId("exaltation_forge_cost_gold") + " "
-                          + qsTrId("exaltation_forge_cost_against_balance")
-                            .arg(TextHelper.formatNumberWithThousandSeparators(
-                                     page.controller ? page.controller.transferGoldCost : 0))
-                            .arg(TextHelper.formatNumberWithThousandSeparators(
-                                     page.balances ? page.balances.totalGoldBalance : 0))
+                    // Large amounts shorten to k and kk where the whole figures do not fit.
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    text: NorvaStyle.mapRenderingPairs(
+                              TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                                  page.controller ? page.controller.transferGoldCost : 0),
+                              TextHelper.formatNumberWithThousandSeparatorsAndThousandShortcutsAsMultiString(
+                                  page.balances ? page.balances.totalGoldBalance : 0),
+                              function(Cost, Balance) {
+                                  return qsTrId("exaltation_forge_cost_gold") + " "
+                                         + qsTrId("exaltation_forge_cost_against_balance").arg(Cost).arg(Balance)
+                              })
                     textFormat: Text.PlainText
                     styleType: page.enoughGold ? "Dialog" : "StoreColorNegativeBalance"
                 }

@@ -196,6 +196,14 @@ TEST_F(ForgeDialog, FusionAndTransferCostsStandAgainstTheBalanceAndTheOptionsNam
     EXPECT_EQ(text("successChanceButton"), QStringLiteral("Success chance: 50% (costs 1 exalted core)"));
     EXPECT_TRUE(text("tierLossButton").endsWith(QStringLiteral("% (costs 1 exalted core)")))
         << text("tierLossButton").toStdString();
+    // A large cost comes with its shorter renderings, each a whole sentence, so that a narrow page
+    // shows the first that fits.
+    m_Forge.pStorage->setBaseData(baseDataWithGoldCosts({goldCost(2, 1, 12345678)}));
+    m_Dialog.getFusionPage()->fusionObjectSelected(Axe, 1);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(text("goldCostText").split(QChar(0x9c)),
+              (QStringList{"Gold: 12,345,678 (you have 0)", "Gold: 12,345 k (you have 0)", "Gold: 12,345k (you have 0)",
+                           "Gold: 12 kk (you have 0)", "Gold: 12kk (you have 0)"}));
 
     m_Dialog.requestTabSwitch(ETab::Transfer);
     TDialogTestWindow::settle();
