@@ -149,6 +149,7 @@ protected:
         norva::test::TLocalWorldDescription description;
         description.worldName = norva::test::LocalWorldName;
         description.map.playerCarriesThings = ClientReadsAppearances;
+        description.characters = characters;
         pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(description);
         norva::test::TListeningLocalWorldServer& server = *pServer;
         QObject::connect(&server, &norva::test::TLocalWorldServer::logLine,
@@ -209,6 +210,8 @@ protected:
 
     std::string output() const { return worldLines.join('\n').toStdString(); }
 
+    // The world's characters besides the fixture's, which plays under the world's default id.
+    std::vector<norva::test::TLocalWorldCharacterDefinition> characters;
     std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
     std::vector<huntpb::GameserverMessage> received;
     QStringList worldLines;
@@ -619,6 +622,92 @@ TEST_F(LocalWorldHunting, AKilledSlimeCountsForItsRaceAcrossSessionsAndTheBonusP
     EXPECT_EQ(race.hitpoints(), 2 * TLocalWorldHunting::PlayerHit) << output();
     EXPECT_EQ(race.experience(), TLocalWorldHunting::BaseExperience);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+TEST_F(LocalWorldHunting, AMonsterKilledByOneCharacterDiesForEveryCharacterInTheWorld)
+{
+    norva::test::TLocalWorldCharacterDefinition other;
+    other.name = QStringLiteral("Tarn Ashvale");
+    other.id = 0x10000042;
+    characters.push_back(other);
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const norva::test::TLocalWorldMapDescription& map = pServer->getWorld().map;
+    const auto slime = std::find_if(map.creatures.begin(), map.creatures.end(),
+                                    [](const auto& Creature) { return Creature.type == 1; });
+    ASSERT_NE(slime, map.creatures.end());
+
+    // The second character on a link of its own, in the world beside the first.
+    norva::test::TLocalWorldClientLink second;
+    second.buildPipeline();
+    std::vector<huntpb::GameserverMessage> secondReceived;
+    QObject::connect(second.queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
+                     [&](const std::shared_ptr<huntpb::GameserverMessage>& Message)
+                     { secondReceived.push_back(*Message); });
+    ASSERT_TRUE(second.signIn(*pServer, other.name));
+    const auto secondOfType = [&](huntpb::EGameserverMessageType Type, size_t From)
+    {
+        std::vector<huntpb::GameserverMessage> found;
+        std::copy_if(secondReceived.begin() + static_cast<std::ptrdiff_t>(From), secondReceived.end(),
+                     std::back_inserter(found),
+                     [Type](const huntpb::GameserverMessage& Message) { return Message.message_type() == Type; });
+        return found;
+    };
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !secondOfType(huntpb::GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER, 0).empty(); }))
+        << output();
+
+    // The first kills the slime: the second sees its health drop, then the slime gone and its
+    // corpse in its place; the fight's reports and loot are the killer's alone.
+    const size_t from = secondReceived.size();
+    attack(slime->id);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !secondOfType(huntpb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, from).empty(); }))
+        << output();
+    std::vector<std::pair<uint32_t, uint32_t>> healths;
+    for (const auto& message : secondOfType(huntpb::GAMESERVER_MESSAGE_TYPE_CREATUREHEALTH, from))
+    {
+        const auto& creature = message.GetExtension(huntpb::GameserverMessageCreatureHealth::extension).creature();
+        healths.emplace_back(creature.creature_id(), creature.health_percent());
+    }
+    const std::vector<std::pair<uint32_t, uint32_t>> expectedHealths{{slime->id, 50u}, {slime->id, 0u}};
+    EXPECT_EQ(healths, expectedHealths);
+    const auto deletions = secondOfType(huntpb::GAMESERVER_MESSAGE_TYPE_DELETEONMAP, from);
+    ASSERT_EQ(deletions.size(), 1u);
+    const auto& deletion = deletions[0].GetExtension(huntpb::GameserverMessageDeleteOnMap::extension);
+    EXPECT_EQ(deletion.position().coordinate().x(), static_cast<uint32_t>(slime->position.x));
+    EXPECT_EQ(deletion.position().coordinate().y(), static_cast<uint32_t>(slime->position.y));
+    EXPECT_EQ(deletion.position().stack_position(), 1u);
+    const auto creations = secondOfType(huntpb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, from);
+    ASSERT_EQ(creations.size(), 1u);
+    const auto& corpse = creations[0].GetExtension(huntpb::GameserverMessageCreateOnMap::extension);
+    EXPECT_EQ(corpse.appearance_instance().appearance_type_id(), huntids::SlimeCorpse);
+    EXPECT_EQ(corpse.coordinate().x(), static_cast<uint32_t>(slime->position.x));
+    EXPECT_EQ(corpse.coordinate().y(), static_cast<uint32_t>(slime->position.y));
+    EXPECT_TRUE(secondOfType(huntpb::GAMESERVER_MESSAGE_TYPE_KILLTRACKING, from).empty());
+
+    // The second's attack on the dead slime starts no fight.
+    const size_t again = secondReceived.size();
+    huntpb::GameclientMessageAttack secondAttack;
+    secondAttack.set_creature_id(slime->id);
+    secondAttack.set_echo_id(slime->id);
+    second.queue->sendAttack(secondAttack);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return worldLines.count(QStringLiteral("client attacks creature %1").arg(slime->id)) == 2; }))
+        << output();
+    EXPECT_TRUE(secondOfType(huntpb::GAMESERVER_MESSAGE_TYPE_KILLTRACKING, again).empty());
+    // The bestiary counts the kill for the killer alone.
+    EXPECT_EQ(worldLines.filter(QStringLiteral("bestiary: kill of race 12")).size(), 1) << output();
+
+    // A character entering while another plays finds the slime dead and its corpse on its field.
+    norva::test::TLocalWorldClientLink late;
+    late.buildPipeline();
+    ASSERT_TRUE(late.signIn(*pServer, QStringLiteral("Mira Stonehand")));
+    const auto& lateSession = *pServer->getSessions().back();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return lateSession.isInWorld(); })) << output();
+    EXPECT_EQ(lateSession.game->findCreature(slime->id), nullptr);
+    EXPECT_TRUE(lateSession.game->hasItem(slime->position, static_cast<uint16_t>(huntids::SlimeCorpse)));
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+    EXPECT_TRUE(second.connectionErrors.isEmpty()) << second.connectionErrors.join('\n').toStdString();
 }
 
 } // namespace
