@@ -870,8 +870,7 @@ void TLocalWorldServer::showCreatureHealthToOthers(TSession& Session, uint32_t C
     }
 }
 
-void TLocalWorldServer::showCreatureDeathToOthers(TSession& Session, uint32_t CreatureId,
-                                                  const TLocalWorldItem& Corpse)
+void TLocalWorldServer::showCreatureDeathToOthers(TSession& Session, uint32_t CreatureId, const TLocalWorldItem& Corpse)
 {
     m_FallenCreatures[CreatureId] = {Corpse, Session.character ? Session.character->creature.id : 0};
     for (TSession* pOther : othersInTheWorld(Session))
