@@ -2,10 +2,10 @@
 // object and the party-hunt analyser's requests through the live session's network pipeline, read
 // by the client's own translators.
 #include "support/gameserver/localworld/localworldhunting.h"
-#include "support/gameserver/localworld/localworldbestiary.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/gameserverpacketbuilder.h"
+#include "support/gameserver/localworld/localworldbestiary.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -16,14 +16,14 @@
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
-#include "protobuf/protocol/gameclient_store.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
-#include "protobuf/protocol/gameserver_monstercyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_monstercyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_social.pb.h"
@@ -140,6 +140,39 @@ TEST(LocalWorldHuntingWire, UnreadablePartyHuntRequestsAreErrors)
     }
 }
 
+// The creature health changes among Messages, as creature id and per cent, in order.
+std::vector<std::pair<uint32_t, uint32_t>> healthsOf(const std::vector<huntpb::GameserverMessage>& Messages)
+{
+    std::vector<std::pair<uint32_t, uint32_t>> healths;
+    for (const auto& message : Messages)
+    {
+        const auto& creature = message.GetExtension(huntpb::GameserverMessageCreatureHealth::extension).creature();
+        healths.emplace_back(creature.creature_id(), creature.health_percent());
+    }
+    return healths;
+}
+
+// The killed monster leaves its field's pile, where it lay above the ground, and its corpse lies
+// in its place, right above the ground with nothing else on the field.
+void expectTakenAwayWithItsCorpse(const std::vector<huntpb::GameserverMessage>& Deletions,
+                                  const std::vector<huntpb::GameserverMessage>& Creations,
+                                  const norva::test::TLocalWorldCreature& Monster)
+{
+    ASSERT_EQ(Deletions.size(), 1u);
+    const auto& deletion = Deletions[0].GetExtension(huntpb::GameserverMessageDeleteOnMap::extension);
+    ASSERT_TRUE(deletion.has_position());
+    EXPECT_EQ(deletion.position().coordinate().x(), static_cast<uint32_t>(Monster.position.x));
+    EXPECT_EQ(deletion.position().coordinate().y(), static_cast<uint32_t>(Monster.position.y));
+    EXPECT_EQ(deletion.position().coordinate().z(), static_cast<uint32_t>(Monster.position.z));
+    EXPECT_EQ(deletion.position().stack_position(), 1u);
+    ASSERT_EQ(Creations.size(), 1u);
+    const auto& corpse = Creations[0].GetExtension(huntpb::GameserverMessageCreateOnMap::extension);
+    EXPECT_EQ(corpse.appearance_instance().appearance_type_id(), huntids::SlimeCorpse);
+    EXPECT_EQ(corpse.coordinate().x(), static_cast<uint32_t>(Monster.position.x));
+    EXPECT_EQ(corpse.coordinate().y(), static_cast<uint32_t>(Monster.position.y));
+    EXPECT_EQ(corpse.stack_position(), 1u);
+}
+
 class LocalWorldHunting : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
 protected:
@@ -149,6 +182,7 @@ protected:
         norva::test::TLocalWorldDescription description;
         description.worldName = norva::test::LocalWorldName;
         description.map.playerCarriesThings = ClientReadsAppearances;
+        description.characters = characters;
         pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(description);
         norva::test::TListeningLocalWorldServer& server = *pServer;
         QObject::connect(&server, &norva::test::TLocalWorldServer::logLine,
@@ -209,6 +243,8 @@ protected:
 
     std::string output() const { return worldLines.join('\n').toStdString(); }
 
+    // The world's characters besides the fixture's, which plays under the world's default id.
+    std::vector<norva::test::TLocalWorldCharacterDefinition> characters;
     std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
     std::vector<huntpb::GameserverMessage> received;
     QStringList worldLines;
@@ -444,12 +480,7 @@ TEST_F(LocalWorldHunting, AFightIsToldInTextsAndTheKilledMonsterLeavesItsCorpse)
     }
 
     // The slime's health halves, then drops to nought; the player's drops by the blow it took.
-    std::vector<std::pair<uint32_t, uint32_t>> healths;
-    for (const auto& message : ofType(huntpb::GAMESERVER_MESSAGE_TYPE_CREATUREHEALTH, from))
-    {
-        const auto& creature = message.GetExtension(huntpb::GameserverMessageCreatureHealth::extension).creature();
-        healths.emplace_back(creature.creature_id(), creature.health_percent());
-    }
+    const auto healths = healthsOf(ofType(huntpb::GAMESERVER_MESSAGE_TYPE_CREATUREHEALTH, from));
     ASSERT_EQ(healths.size(), 3u);
     EXPECT_EQ(healths[0], std::make_pair(slime->id, 50u));
     EXPECT_EQ(healths[1].first, playerId);
@@ -457,23 +488,9 @@ TEST_F(LocalWorldHunting, AFightIsToldInTextsAndTheKilledMonsterLeavesItsCorpse)
     EXPECT_GT(healths[1].second, 0u);
     EXPECT_EQ(healths[2], std::make_pair(slime->id, 0u));
 
-    const auto deletions = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_DELETEONMAP, from);
-    ASSERT_EQ(deletions.size(), 1u);
-    // The monster leaves its field's pile, where it lay above the ground.
-    const auto& deletion = deletions[0].GetExtension(huntpb::GameserverMessageDeleteOnMap::extension);
-    ASSERT_TRUE(deletion.has_position());
-    EXPECT_EQ(deletion.position().coordinate().x(), static_cast<uint32_t>(slime->position.x));
-    EXPECT_EQ(deletion.position().coordinate().y(), static_cast<uint32_t>(slime->position.y));
-    EXPECT_EQ(deletion.position().coordinate().z(), static_cast<uint32_t>(slime->position.z));
-    EXPECT_EQ(deletion.position().stack_position(), 1u);
-    const auto creations = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, from);
-    ASSERT_EQ(creations.size(), 1u);
-    const auto& corpse = creations[0].GetExtension(huntpb::GameserverMessageCreateOnMap::extension);
-    EXPECT_EQ(corpse.appearance_instance().appearance_type_id(), huntids::SlimeCorpse);
-    EXPECT_EQ(corpse.coordinate().x(), static_cast<uint32_t>(slime->position.x));
-    EXPECT_EQ(corpse.coordinate().y(), static_cast<uint32_t>(slime->position.y));
-    // Below the ground, nothing else on the field.
-    EXPECT_EQ(corpse.stack_position(), 1u);
+    ASSERT_NO_FATAL_FAILURE(expectTakenAwayWithItsCorpse(ofType(huntpb::GAMESERVER_MESSAGE_TYPE_DELETEONMAP, from),
+                                                         ofType(huntpb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, from),
+                                                         *slime));
 
     // Attacking the dead monster again starts no fight.
     const size_t again = received.size();
@@ -548,9 +565,11 @@ TEST_F(LocalWorldHunting, AKilledSlimeCountsForItsRaceAcrossSessionsAndTheBonusP
         << output();
     // The kill also brings the carried gold's balance; the bonus points are the balance of kind 30.
     const auto balances = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE);
-    const auto bonusPoints = std::find_if(balances.cbegin(), balances.cend(), [](const auto& message) {
-        return int(message.GetExtension(huntpb::GameserverMessageResourceBalance::extension).resource_type()) == 30;
-    });
+    const auto bonusPoints = std::find_if(
+        balances.cbegin(), balances.cend(),
+        [](const auto& message) {
+            return int(message.GetExtension(huntpb::GameserverMessageResourceBalance::extension).resource_type()) == 30;
+        });
     ASSERT_NE(bonusPoints, balances.cend()) << output();
     EXPECT_EQ(bonusPoints->GetExtension(huntpb::GameserverMessageResourceBalance::extension).signed_balance(),
               norva::test::TLocalWorldBestiary::StartBonusPoints);
@@ -619,6 +638,77 @@ TEST_F(LocalWorldHunting, AKilledSlimeCountsForItsRaceAcrossSessionsAndTheBonusP
     EXPECT_EQ(race.hitpoints(), 2 * TLocalWorldHunting::PlayerHit) << output();
     EXPECT_EQ(race.experience(), TLocalWorldHunting::BaseExperience);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+TEST_F(LocalWorldHunting, AMonsterKilledByOneCharacterDiesForEveryCharacterInTheWorld)
+{
+    norva::test::TLocalWorldCharacterDefinition other;
+    other.name = QStringLiteral("Tarn Ashvale");
+    other.id = 0x10000042;
+    characters.push_back(other);
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const norva::test::TLocalWorldMapDescription& map = pServer->getWorld().map;
+    const auto slime = std::find_if(map.creatures.begin(), map.creatures.end(),
+                                    [](const auto& Creature) { return Creature.type == 1; });
+    ASSERT_NE(slime, map.creatures.end());
+
+    // The second character on a link of its own, in the world beside the first.
+    norva::test::TLocalWorldClientLink second;
+    second.buildPipeline();
+    std::vector<huntpb::GameserverMessage> secondReceived;
+    QObject::connect(second.queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
+                     [&](const std::shared_ptr<huntpb::GameserverMessage>& Message)
+                     { secondReceived.push_back(*Message); });
+    ASSERT_TRUE(second.signIn(*pServer, other.name));
+    const auto secondOfType = [&](huntpb::EGameserverMessageType Type, size_t From)
+    {
+        std::vector<huntpb::GameserverMessage> found;
+        std::copy_if(secondReceived.begin() + static_cast<std::ptrdiff_t>(From), secondReceived.end(),
+                     std::back_inserter(found),
+                     [Type](const huntpb::GameserverMessage& Message) { return Message.message_type() == Type; });
+        return found;
+    };
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !secondOfType(huntpb::GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER, 0).empty(); }))
+        << output();
+
+    // The first kills the slime: the second sees its health drop, then the slime gone and its
+    // corpse in its place; the fight's reports and loot are the killer's alone.
+    const size_t from = secondReceived.size();
+    attack(slime->id);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !secondOfType(huntpb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, from).empty(); }))
+        << output();
+    const std::vector<std::pair<uint32_t, uint32_t>> expectedHealths{{slime->id, 50u}, {slime->id, 0u}};
+    EXPECT_EQ(healthsOf(secondOfType(huntpb::GAMESERVER_MESSAGE_TYPE_CREATUREHEALTH, from)), expectedHealths);
+    ASSERT_NO_FATAL_FAILURE(
+        expectTakenAwayWithItsCorpse(secondOfType(huntpb::GAMESERVER_MESSAGE_TYPE_DELETEONMAP, from),
+                                     secondOfType(huntpb::GAMESERVER_MESSAGE_TYPE_CREATEONMAP, from), *slime));
+    EXPECT_TRUE(secondOfType(huntpb::GAMESERVER_MESSAGE_TYPE_KILLTRACKING, from).empty());
+
+    // The second's attack on the dead slime starts no fight.
+    const size_t again = secondReceived.size();
+    huntpb::GameclientMessageAttack secondAttack;
+    secondAttack.set_creature_id(slime->id);
+    secondAttack.set_echo_id(slime->id);
+    second.queue->sendAttack(secondAttack);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return worldLines.count(QStringLiteral("client attacks creature %1").arg(slime->id)) == 2; }))
+        << output();
+    EXPECT_TRUE(secondOfType(huntpb::GAMESERVER_MESSAGE_TYPE_KILLTRACKING, again).empty());
+    // The bestiary counts the kill for the killer alone.
+    EXPECT_EQ(worldLines.filter(QStringLiteral("bestiary: kill of race 12")).size(), 1) << output();
+
+    // A character entering while another plays finds the slime dead and its corpse on its field.
+    norva::test::TLocalWorldClientLink late;
+    late.buildPipeline();
+    ASSERT_TRUE(late.signIn(*pServer, QStringLiteral("Mira Stonehand")));
+    const auto& lateSession = *pServer->getSessions().back();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return lateSession.isInWorld(); })) << output();
+    EXPECT_EQ(lateSession.game->findCreature(slime->id), nullptr);
+    EXPECT_TRUE(lateSession.game->hasItem(slime->position, static_cast<uint16_t>(huntids::SlimeCorpse)));
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+    EXPECT_TRUE(second.connectionErrors.isEmpty()) << second.connectionErrors.join('\n').toStdString();
 }
 
 } // namespace

@@ -633,7 +633,8 @@ bool TLocalWorldBestiary::readClientMessage(TLocalWorldServer& Server, TLocalWor
 bool TLocalWorldBestiary::readAttack(TLocalWorldServer& Server, TLocalWorldSession& Session, TBestiaryState& State,
                                      const QByteArray& Message)
 {
-    // The hunting has fought the attack out by now: a monster of a race that has left the map died.
+    // The hunting has fought the attack out by now: a monster of a race that has left the map died,
+    // and counts when this character killed it, not another before the attack.
     const uint32_t TargetId = TLocalWorldBattle::readAttack(Message).creatureId;
     const auto Living = State.livingMonsters.find(TargetId);
     if (Living == State.livingMonsters.end() || !Session.game || Session.game->findCreature(TargetId) != nullptr)
@@ -642,6 +643,10 @@ bool TLocalWorldBestiary::readAttack(TLocalWorldServer& Server, TLocalWorldSessi
     }
     const TWorldRace& Race = *findRace(Living->second);
     State.livingMonsters.erase(Living);
+    if (!Session.character || Server.getKillerOf(TargetId) != Session.character->creature.id)
+    {
+        return false;
+    }
     const uint8_t Before = unlockState(Race, State.pKills);
     ++(*State.pKills)[Race.raceId];
     const uint8_t After = unlockState(Race, State.pKills);

@@ -240,7 +240,7 @@ std::pair<QByteArray, QString> textLine(const QByteArray& Message, uint8_t Mode,
 // its corpse and its drops, which the player loots, and the player gains experience. Every step
 // is reported to the analysers and, as a game server does, told in texts and shown on the map:
 // the monster's health as it drops, the player's hit points, the corpse in the monster's place.
-std::vector<std::pair<QByteArray, QString>> fightOut(const TLocalWorldServer& Server, TLocalWorldSession& Session,
+std::vector<std::pair<QByteArray, QString>> fightOut(TLocalWorldServer& Server, TLocalWorldSession& Session,
                                                      const TLocalWorldCreature& Target)
 {
     using Hunting = TLocalWorldHunting;
@@ -254,6 +254,7 @@ std::vector<std::pair<QByteArray, QString>> fightOut(const TLocalWorldServer& Se
         const QString Text = QStringLiteral("%1 loses %2 hit points due to your attack.")
                                  .arg(Name.left(1).toUpper() + Name.mid(1))
                                  .arg(Hunting::PlayerHit);
+        Server.showCreatureHealthToOthers(Session, Target.id, HealthLeft);
         return std::vector<std::pair<QByteArray, QString>>{
             impact(Hunting::ImpactDamageDealt, Hunting::PlayerHit, Hunting::ElementPhysical),
             textLine(amountTextMessage(ModeDamageDealt, At.x, At.y, At.z, Hunting::PlayerHit, DamageColour, Text),
@@ -289,6 +290,7 @@ std::vector<std::pair<QByteArray, QString>> fightOut(const TLocalWorldServer& Se
     Corpse.position = At;
     Corpse.typeId = static_cast<uint16_t>(assetids::SlimeCorpse);
     Messages.emplace_back(Game.addItem(Corpse), QStringLiteral("corpse at %1,%2,%3").arg(At.x).arg(At.y).arg(At.z));
+    Server.showCreatureDeathToOthers(Session, Target.id, Corpse);
 
     const std::vector<Hunting::TDrop> Drops = dropsFor(Server);
     Messages.emplace_back(Hunting::killTrackingMessage(Target.name, Target.outfit, Drops),

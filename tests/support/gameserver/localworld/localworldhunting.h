@@ -23,8 +23,9 @@ namespace norva::test
 // healing, an object the player uses on itself reports it used up. Entering the world
 // brings the average market prices of the drops and the party-hunt analyser of the player hunting
 // alone (the world has no parties), which the client's reset, loot type and price requests
-// answer again; a request of the market statistics brings the prices again. A killed creature stays dead for the
-// session's game. A world whose client reads no appearances (TLocalWorldMapDescription::playerCarriesThings off) leaves
+// answer again; a request of the market statistics brings the prices again. The fight is shown to every other
+// character in the world too, and the killed creature stays dead for all of them
+// (TLocalWorldServer::showCreatureDeathToOthers). A world whose client reads no appearances (TLocalWorldMapDescription::playerCarriesThings off) leaves
 // out the drops and prices whose wire bytes depend on them: the coins and the axe. Every message sent is written into
 // the world's output as a line starting with "hunting: sent ".
 class TLocalWorldHunting : public TLocalWorldFeature

@@ -435,6 +435,10 @@ void TLocalWorldServer::readLogin(TSession& Session, const QByteArray& Payload)
                 ? TLocalWorldCharacter::make(m_World.map, *Known)
                 : TLocalWorldCharacter::make(m_World.map, m_World.playerCreatureId, login.characterName);
         Session.game = std::make_unique<TLocalWorldGame>(m_World.map, Session.character);
+        if (othersInTheWorld(Session).empty())
+        {
+            m_FallenCreatures.clear();
+        }
     }
     sendMessages(Session, {loginSuccessMessage(m_World, Session.character->creature.id), pendingStateEnteredMessage()});
 }
@@ -498,6 +502,7 @@ void TLocalWorldServer::answerClientMessage(TSession& Session, const QByteArray&
         AnsweredBy = QStringLiteral("server");
         Session.enteredWorld = true;
         std::vector<QByteArray> messages{worldEnteredMessage()};
+        removeFallenCreatures(Session);
         showCharacterToOthers(Session);
         if (Session.game)
         {
@@ -822,6 +827,66 @@ void TLocalWorldServer::showStepToOthers(TSession& Session, const TLocalWorldPos
         if (!Moved.empty())
         {
             sendMessages(*pOther, Moved);
+        }
+    }
+}
+
+void TLocalWorldServer::removeFallenCreatures(TSession& Session)
+{
+    if (!Session.game)
+    {
+        return;
+    }
+    // The full map of the entry shows what is left; a re-entry of the killer's own session has
+    // its corpses already.
+    for (const auto& [Id, Fallen] : m_FallenCreatures)
+    {
+        Session.game->removeCreature(Id);
+        Session.game->placeItem(Fallen.corpse);
+    }
+}
+
+uint32_t TLocalWorldServer::getKillerOf(uint32_t CreatureId) const
+{
+    const auto Found = m_FallenCreatures.find(CreatureId);
+    return Found == m_FallenCreatures.end() ? 0 : Found->second.killerId;
+}
+
+void TLocalWorldServer::showCreatureHealthToOthers(TSession& Session, uint32_t CreatureId, uint8_t HealthPercent)
+{
+    for (TSession* pOther : othersInTheWorld(Session))
+    {
+        const TLocalWorldCreature* pCreature = pOther->game->findCreature(CreatureId);
+        if (pCreature == nullptr)
+        {
+            continue;
+        }
+        const bool Seen = pOther->game->isInView(pCreature->position);
+        const QByteArray Changed = pOther->game->setCreatureHealth(CreatureId, HealthPercent);
+        if (Seen)
+        {
+            sendMessages(*pOther, {Changed});
+        }
+    }
+}
+
+void TLocalWorldServer::showCreatureDeathToOthers(TSession& Session, uint32_t CreatureId, const TLocalWorldItem& Corpse)
+{
+    m_FallenCreatures[CreatureId] = {Corpse, Session.character ? Session.character->creature.id : 0};
+    for (TSession* pOther : othersInTheWorld(Session))
+    {
+        std::vector<QByteArray> Messages = pOther->game->takeCreatureAway(CreatureId);
+        const bool CorpseSeen = pOther->game->isInView(Corpse.position);
+        for (QByteArray& Placed : pOther->game->placeItem(Corpse))
+        {
+            if (CorpseSeen)
+            {
+                Messages.push_back(std::move(Placed));
+            }
+        }
+        if (!Messages.empty())
+        {
+            sendMessages(*pOther, Messages);
         }
     }
 }

@@ -223,6 +223,16 @@ public:
     TLocalWorldSessionStates& accountStates(const TLocalWorldCharacter& Character);
     TLocalWorldSessionStates& characterStates(const TLocalWorldCharacter& Character);
 
+    // The world's monsters are one set for every character in it: a monster's health and death
+    // on one session's game reach the game of every other character in the world (each client
+    // that has the monster in view is told), and a character entering later finds it dead, its
+    // corpse in its place. The dead come back once a character enters a world that no other
+    // character plays in.
+    void showCreatureHealthToOthers(TSession& Session, uint32_t CreatureId, uint8_t HealthPercent);
+    void showCreatureDeathToOthers(TSession& Session, uint32_t CreatureId, const TLocalWorldItem& Corpse);
+    // The id of the character that killed one of the map's monsters, 0 while it lives.
+    uint32_t getKillerOf(uint32_t CreatureId) const;
+
     // Offers the client a secondary connection; its secondary login must return Token.
     void sendReadyForSecondaryConnection(TSession& Session, const QString& Token);
 
@@ -307,6 +317,9 @@ private:
     void showCharacterToOthers(TSession& Session);
     // The session's character stepped from From: every other character's world shows the step.
     void showStepToOthers(TSession& Session, const TLocalWorldPosition& From);
+    // Before the world entry: the monsters that died in the world leave the session's game and
+    // their corpses lie in their places.
+    void removeFallenCreatures(TSession& Session);
     // Keeps the session's path timer running while a path is left to walk.
     void schedulePath(TSession& Session);
     // Reports the character's death once, deathAfterWorldEntryMilliseconds after its first entry.
@@ -325,6 +338,13 @@ private:
     // and its name).
     std::map<QString, TLocalWorldSessionStates> m_LastingStates;
     QString m_PlayersOnlineFile;
+    struct TFallenCreature
+    {
+        TLocalWorldItem corpse;
+        uint32_t killerId = 0;
+    };
+    // The map's monsters that died, by creature id.
+    std::map<uint32_t, TFallenCreature> m_FallenCreatures;
 };
 
 // A local world server for a test, with this program's key, listening on a free port of every IPv4
