@@ -3475,6 +3475,14 @@
         <source>Chat off: the keys play (W A S D walk, letters are hotkeys); Return opens the chat line for one message. Click to type into the chat line.</source>
         <translation>Chat off: the keys play (W A S D walk, letters are hotkeys); Return opens the chat line for one message. Click to type into the chat line.</translation>
     </message>
+    <message id="chat_channel_list_button">
+        <source>Channels</source>
+        <translation>Channels</translation>
+    </message>
+    <message id="chat_channel_list_button_tooltip">
+        <source>Open a channel from the server's list, or a private channel with a player.</source>
+        <translation>Open a channel from the server's list, or a private channel with a player.</translation>
+    </message>
     <message id="chat_close_channel_button">
         <source>Close</source>
         <translation>Close</translation>
@@ -3482,6 +3490,14 @@
     <message id="chat_close_channel_button_tooltip">
         <source>Leave this channel and close its tab.</source>
         <translation>Leave this channel and close its tab.</translation>
+    </message>
+    <message id="chat_ignore_list_button">
+        <source>Ignore list</source>
+        <translation>Ignore list</translation>
+    </message>
+    <message id="chat_ignore_list_button_tooltip">
+        <source>The players whose messages you do not want to see, and those you always want to see. Marked for a moment when a message was kept back.</source>
+        <translation>The players whose messages you do not want to see, and those you always want to see. Marked for a moment when a message was kept back.</translation>
     </message>
     <message id="chat_secondary_chat_selector">
         <source>Secondary Chat</source>

@@ -1226,10 +1226,11 @@ Item {
                         tabModel: chat.chatChannelTabModel
                     }
 
-                    // What the current tab's channel allows (showing the server's messages in it
-                    // too, closing it), the location-search options on a world that has them, and
-                    // the secondary-chat selector, whose right click chooses the channel shown
-                    // beside the current one or gives the menu of the one shown there.
+                    // The server's channel list to open a channel from, the ignore list, what the
+                    // current tab's channel allows (showing the server's messages in it too,
+                    // closing it), the location-search options on a world that has them, and the
+                    // secondary-chat selector, whose right click chooses the channel shown beside
+                    // the current one or gives the menu of the one shown there.
                     Row {
                         id: chatButtons
                         objectName: "chatButtons"
@@ -1238,6 +1239,39 @@ Item {
                         anchors.top: parent ? parent.top : undefined
                         height: 20
                         spacing: 2
+
+                        NorvaButton {
+                            objectName: "chatChannelListButton"
+
+                            width: textFitWidth
+                            height: parent.height
+                            enabled: chat.chatController !== null
+                            text: qsTrId("chat_channel_list_button")
+                            tooltipText: qsTrId("chat_channel_list_button_tooltip")
+                            onClicked: chat.chatController.requestChannelList()
+                        }
+
+                        // Marked for a moment whenever the ignore list keeps a message back.
+                        NorvaButton {
+                            id: chatIgnoreListButton
+                            objectName: "chatIgnoreListButton"
+
+                            width: textFitWidth
+                            height: parent.height
+                            enabled: chat.chatController !== null
+                            text: qsTrId("chat_ignore_list_button")
+                            tooltipText: qsTrId("chat_ignore_list_button_tooltip")
+                            onClicked: chat.chatController.openWhiteBlacklistDialog()
+
+                            Rectangle {
+                                objectName: "chatIgnoreListFlash"
+                                anchors.fill: parent
+                                color: "transparent"
+                                border.color: "gold"
+                                border.width: 2
+                                visible: chat.chatController !== null && chat.chatController.messageIgnoredFlash
+                            }
+                        }
 
                         NorvaButton {
                             objectName: "chatServerLogButton"
@@ -1276,6 +1310,17 @@ Item {
                             text: qsTrId("chat_tracer_options_button")
                             tooltipText: qsTrId("chat_tracer_options_button_tooltip")
                             onClicked: if (chat.chatController !== null) chat.chatController.openTracerOptionsDialog()
+
+                            // Marked for a moment whenever these options kept someone from finding
+                            // the character.
+                            Rectangle {
+                                objectName: "chatTracerOptionsFlash"
+                                anchors.fill: parent
+                                color: "transparent"
+                                border.color: "gold"
+                                border.width: 2
+                                visible: chat.chatController !== null && chat.chatController.tracerSuppressedFlash
+                            }
                         }
 
                         NorvaButton {

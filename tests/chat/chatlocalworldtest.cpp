@@ -19,6 +19,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "input/actions/gameactionchatchannel.h"
+#include "input/actions/gameactionignorename.h"
 #include "input/actions/gameactionsendchatmessage.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
@@ -382,6 +383,44 @@ protected:
         return Texts;
     }
 
+    // The item of that name once it is shown, in the game window or among the dialogs above it.
+    QQuickItem* shownItem(const QString& Name)
+    {
+        QQuickItem* pFound = nullptr;
+        norva::test::waitWithEvents(
+            [&]
+            {
+                pFound = item(Name);
+                pFound = pFound ? pFound : norva::test::findItem(window.contentItem(), Name);
+                return pFound != nullptr && pFound->isVisible() && pFound->width() > 0;
+            },
+            10000);
+        return pFound;
+    }
+
+    // Whether the mark came and went again, watched through every change of its visibility so
+    // that a short flash is never missed between two looks.
+    static bool flashes(QQuickItem* pMark, const std::function<void()>& Trigger)
+    {
+        if (pMark == nullptr || pMark->isVisible())
+        {
+            return false;
+        }
+        QList<bool> Seen;
+        const QMetaObject::Connection Watch =
+            QObject::connect(pMark, &QQuickItem::visibleChanged, [&] { Seen << pMark->isVisible(); });
+        Trigger();
+        const bool Flashed =
+            norva::test::waitWithEvents([&] { return Seen == QList<bool>{true, false}; }, 10000);
+        QObject::disconnect(Watch);
+        return Flashed;
+    }
+
+    void routeGameAction(const std::shared_ptr<IGameAction>& pAction)
+    {
+        session->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(pAction);
+    }
+
     std::vector<QByteArray> clientMessages(uint8_t Opcode)
     {
         std::vector<QByteArray> Found;
@@ -472,6 +511,52 @@ TEST_F(ChatWindowInTheLocalWorld, TheButtonsFollowTheCurrentTabAndActOnItsChanne
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return mainView()->getChannelName() != "Tavern"; }, 10000));
     EXPECT_FALSE(pClose->isEnabled());
     EXPECT_TRUE(pVolume->isEnabled());
+
+    // An ignored speaker's line marks the ignore-list button for a moment: the player ignores
+    // their own name, and their next line comes back from the server and is kept back.
+    const QString Own = norva::test::TLocalWorldAccount::testCharacterName();
+    routeGameAction(std::make_shared<TGameActionIgnoreName>(Own));
+    EXPECT_TRUE(flashes(item(QStringLiteral("chatIgnoreListFlash")),
+                        [&]
+                        {
+                            item(QStringLiteral("chatInput"))->forceActiveFocus();
+                            norva::test::typeText(&window, QStringLiteral("psst"));
+                            QTest::keyClick(&window, Qt::Key_Return);
+                        }));
+    const QStringList Said = lines(session->getChatChannelStorage()->getLocalChatChannel());
+    EXPECT_TRUE(Said.contains(Own + ": OVER HERE")) << Said.join(" | ").toStdString();
+    EXPECT_FALSE(Said.contains(Own + ": psst"));
+
+    // "Channels" asks the server for its list and offers it, the help channel among it.
+    ASSERT_TRUE(click(item(QStringLiteral("chatChannelListButton"))));
+    ASSERT_NE(shownItem(QStringLiteral("channelList")), nullptr);
+    QStringList Offered;
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            Offered.clear();
+            for (QQuickItem* pRow : norva::test::findItems(shownItem(QStringLiteral("channelList")),
+                                                           QStringLiteral("channelRow")))
+            {
+                Offered << pRow->property("text").toString();
+            }
+            return Offered.contains(QStringLiteral("Help"));
+        },
+        10000))
+        << Offered.join(", ").toStdString();
+    EXPECT_EQ(clientMessages(norva::test::clientopcodes::GetChannels).size(), 1u);
+    ASSERT_TRUE(click(shownItem(QStringLiteral("cancelButton"))));
+
+    // "Ignore list" opens the lists in use.
+    ASSERT_TRUE(click(item(QStringLiteral("chatIgnoreListButton"))));
+    QQuickItem* pRows = shownItem(QStringLiteral("blacklistRows"));
+    ASSERT_NE(pRows, nullptr);
+    QStringList Ignored;
+    for (QQuickItem* pField : norva::test::findItems(pRows, QStringLiteral("nameField")))
+    {
+        Ignored << pField->property("text").toString();
+    }
+    EXPECT_EQ(Ignored, QStringList{Own});
 }
 
 TEST_F(ChatWindowInTheLocalWorld, TheSecondaryChatSelectorAndTheLocationSearchButtonOpenWhatTheyName)
@@ -522,6 +607,10 @@ TEST_F(ChatWindowInTheLocalWorld, TheSecondaryChatSelectorAndTheLocationSearchBu
             return pDialog != nullptr && pDialog->isVisible();
         },
         10000));
+
+    // A search for the character that these options kept back marks their button for a moment.
+    EXPECT_TRUE(flashes(item(QStringLiteral("chatTracerOptionsFlash")),
+                        [this] { routeGameAction(std::make_shared<TGameActionSimple>(Type::TracerSearchSuppressed)); }));
 }
 
 } // namespace
