@@ -44,7 +44,7 @@ NorvaDialog {
             objectName: "askAgainCheckBox"
             // Checked means: do not ask again.
             text: qsTrId("store_purchase_confirmation_do_not_show_again")
-            shouldBeChecked: false
+            shouldBeChecked: confirmDialog.controller ? !confirmDialog.controller.showThisDialogAgain : false
             property bool checkedAskAgain: !checked
         }
 

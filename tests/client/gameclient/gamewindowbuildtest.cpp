@@ -634,18 +634,22 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
     emit m_pClient->publishGameAction(
         std::make_shared<norva::input::TGameActionSimple>(norva::input::GameActionType::ToggleFpsLagIndicator));
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return pIndicator->isVisible(); }, 30000));
-    // Each frame shows the session's count of prepared frames.
+    // The overlay shows the session's count of prepared frames as it was at the overlay's last
+    // update: one of the frames prepared since the overlay came, none still to come.
     QQuickItem* pFpsText = pController->findItem("fpsText");
     ASSERT_NE(pFpsText, nullptr);
     const int Frames = pSession->getPreparedFrameCount();
+    const QRegularExpression CountPattern(QStringLiteral("\\((\\d+) frames\\)$"));
+    int Shown = -1;
     ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
-            return pSession->getPreparedFrameCount() > Frames &&
-                   pFpsText->property("text").toString().endsWith(
-                       QStringLiteral("(%1 frames)").arg(pSession->getPreparedFrameCount()));
+            const QRegularExpressionMatch Match = CountPattern.match(pFpsText->property("text").toString());
+            Shown = Match.hasMatch() ? Match.captured(1).toInt() : -1;
+            return Shown > Frames && Shown <= pSession->getPreparedFrameCount();
         },
-        30000));
+        30000))
+        << pFpsText->property("text").toString().toStdString() << " after " << Frames;
     // No link: the latency is not measured.
     EXPECT_EQ(pController->findItem("latencyText")->property("text").toString().left(6), "Ping: ");
 

@@ -161,4 +161,20 @@ TEST_F(ConfirmStowTest, AConfirmationWithoutARequestPublishesNothing)
     EXPECT_FALSE(m_Dialog.getDialogItem());
 }
 
+// The box starts from the option it stores: a dialog shown while the option says not to ask
+// starts with "do not ask again" checked.
+TEST_F(ConfirmStowTest, TheAskAgainBoxStartsFromTheOption)
+{
+    for (const bool Ask : {true, false})
+    {
+        m_pOptions->setBoolOption(config::EClientOption::stashAskBeforeStowContainerContent, Ask);
+        m_Dialog.showDialog();
+        ASSERT_TRUE(m_Dialog.getDialogItem());
+        QQuickItem* pBox = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("askAgainCheckBox"));
+        ASSERT_NE(pBox, nullptr);
+        EXPECT_EQ(pBox->property("checked").toBool(), !Ask) << Ask;
+        m_Dialog.onNoClicked();
+    }
+}
+
 } // namespace
