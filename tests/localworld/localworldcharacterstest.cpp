@@ -9,6 +9,7 @@
 #include "support/gameserver/localworld/localworldhighscores.h"
 #include "support/gameserver/localworld/localworldhunting.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldstore.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
 
@@ -21,6 +22,8 @@
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
 #include "game/playerprotocolmessagehandler.h"
+#include "game/premiumprotocolmessagehandler.h"
+#include "game/premiumtimestorage.h"
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
@@ -39,6 +42,7 @@
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -93,8 +97,9 @@ TLocalWorldDescription worldOfTheAccounts()
     return World;
 }
 
-// One client of the world: its link, the player data the session's player handler fills and the
-// character information the cyclopedia shows.
+// One client of the world: its link, the player data the session's player handler fills, the
+// premium time the session's premium handler keeps and the character information the cyclopedia
+// shows.
 struct TCharacterClient : norva::test::TLocalWorldClientLink
 {
     TCharacterClient()
@@ -102,7 +107,9 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
         , handler(playerData, std::make_shared<norva::creatures::TCreatureStorage>(),
                   std::make_shared<norva::game::TCooldownStorage>(),
                   std::make_shared<norva::game::TOutfitDialogStorage>(), clock, false)
+        , premium(std::make_shared<norva::game::TPremiumTimeStorage>(clock))
     {
+        premiumHandler.setPremiumTimeStorage(premium);
     }
 
     bool enter(const norva::test::TLocalWorldServer& Server, const QString& Name)
@@ -114,6 +121,8 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
                          &Handler::handlePlayerDataCurrentMessage);
         QObject::connect(queue.get(), &Queue::receivedPlayerDataBasicMessage, &handler,
                          &Handler::handlePlayerDataBasicMessage);
+        QObject::connect(queue.get(), &Queue::receivedPlayerDataBasicMessage, &premiumHandler,
+                         &norva::game::TPremiumProtocolMessageHandler::handlePlayerDataBasicMessage);
         QObject::connect(queue.get(), &Queue::receivedBlessingsMessage, &handler, &Handler::handleBlessingsMessage);
         QObject::connect(queue.get(), &Queue::receivedResourceBalanceMessage, &handler,
                          &Handler::handleResourceBalanceMessage);
@@ -140,6 +149,11 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
                 {
                     blessingsDialogs.push_back(
                         Message->GetExtension(pbchar::GameserverMessageBlessingsDialog::extension));
+                }
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_PLAYERDATABASIC)
+                {
+                    basicPremium.push_back(
+                        Message->GetExtension(pbchar::GameserverMessagePlayerDataBasic::extension).is_premium());
                 }
                 if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_CREDITBALANCE)
                 {
@@ -185,6 +199,10 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
 
     std::shared_ptr<norva::game::TPlayerData> playerData;
     norva::game::TPlayerProtocolMessageHandler handler;
+    std::shared_ptr<norva::game::TPremiumTimeStorage> premium;
+    norva::game::TPremiumProtocolMessageHandler premiumHandler;
+    // The premium flag of each basic data the world sent, in order.
+    std::vector<bool> basicPremium;
     norva::cyclopedia::TCharacterInfoStorage info;
     uint32_t playerId = 0;
     int infoAnswers = 0;
@@ -292,9 +310,6 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
     EXPECT_EQ(Stranger.playerData->getLevel(), World.map.playerLevel);
 }
 
-// The highscores rows are the accounts' characters as the character model tells them: the level,
-// vocation and experience the character list and the character page show, the session's own row
-// as it plays, a kill's experience included; the magic level orders them in its category.
 TEST(LocalWorldCharacters, TheCharactersOfOneAccountShareItsStoreCoins)
 {
     norva::test::TListeningLocalWorldServer Server(worldOfTheAccounts());
@@ -320,6 +335,60 @@ TEST(LocalWorldCharacters, TheCharactersOfOneAccountShareItsStoreCoins)
     EXPECT_EQ(Other.storeCoins.front(), Coins);
 }
 
+// Premium time bought by one character is its whole account's, to the midnight that ends the
+// offer's last day: the buyer is told at once (its known spells kept), a second purchase adds its
+// days to the end, a character of the account entering later enters premium, and another
+// account's stays free.
+TEST(LocalWorldCharacters, PremiumTimeBoughtByOneCharacterIsItsWholeAccounts)
+{
+    using norva::test::TLocalWorldStore;
+    constexpr uint32_t Day = 86400;
+    constexpr uint32_t OfferDays = TLocalWorldStore::PremiumTimeOfferDays;
+    norva::test::TListeningLocalWorldServer Server(worldOfTheAccounts());
+    TCharacterClient Knight;
+    ASSERT_TRUE(Knight.enter(Server, QStringLiteral("Local Knight")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Knight.storeCoins.empty(); }));
+    EXPECT_FALSE(Knight.premium->hasPremium());
+    const auto Spells = Knight.playerData->getKnownSpells();
+    ASSERT_FALSE(Spells.empty());
+
+    pbchar::GameclientMessageBuyStoreOffer Purchase;
+    Purchase.set_offer_id(TLocalWorldStore::PremiumTimeOfferId);
+    const auto Before = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    Knight.queue->sendBuyStoreOffer(Purchase);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Knight.premium->isPremium(); }));
+    const auto After = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    const uint32_t End = Knight.premium->getPremiumEnd();
+    EXPECT_EQ(End % Day, 0u);
+    EXPECT_GE(End, Before + OfferDays * Day);
+    EXPECT_LT(End, After + (OfferDays + 1) * Day);
+    EXPECT_EQ(Knight.premium->getRemainingPremiumDays(), int(OfferDays));
+    EXPECT_EQ(Knight.premium->getPremiumStatus(), norva::game::TPremiumTimeStorage::PremiumStatusPremiumAccount);
+    EXPECT_EQ(Knight.playerData->getKnownSpells(), Spells);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Knight.storeCoins.size() == 2; }));
+    EXPECT_EQ(Knight.storeCoins.back(), Knight.storeCoins.front() - 250);
+
+    Knight.queue->sendBuyStoreOffer(Purchase);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Knight.premium->getPremiumEnd() != End; }));
+    EXPECT_EQ(Knight.premium->getPremiumEnd(), End + OfferDays * Day);
+
+    TCharacterClient Sorcerer;
+    ASSERT_TRUE(Sorcerer.enter(Server, QStringLiteral("Local Sorcerer")));
+    EXPECT_TRUE(Sorcerer.premium->isPremium());
+    EXPECT_EQ(Sorcerer.premium->getPremiumEnd(), End + OfferDays * Day);
+    ASSERT_FALSE(Sorcerer.basicPremium.empty());
+    EXPECT_EQ(std::count(Sorcerer.basicPremium.begin(), Sorcerer.basicPremium.end(), false), 0)
+        << "every basic data of the entry says premium";
+    TCharacterClient Other;
+    ASSERT_TRUE(Other.enter(Server, QStringLiteral("Other")));
+    EXPECT_FALSE(Other.premium->hasPremium());
+    ASSERT_FALSE(Other.basicPremium.empty());
+    EXPECT_EQ(std::count(Other.basicPremium.begin(), Other.basicPremium.end(), true), 0);
+}
+
+// The highscores rows are the accounts' characters as the character model tells them: the level,
+// vocation and experience the character list and the character page show, the session's own row
+// as it plays, a kill's experience included; the magic level orders them in its category.
 TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAndPlayTellThem)
 {
     const TLocalWorldDescription World = worldOfTheAccounts();

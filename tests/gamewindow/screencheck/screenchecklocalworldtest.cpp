@@ -10,7 +10,10 @@
 #include "gamewindow/localworlddialogs.h"
 #include "screenrules.h"
 
+#include "game/premiumtimestorage.h"
+#include "store/handlers/storeprotocolmessagehandler.h"
 #include "support/clientprocess.h"
+#include "support/gameserver/localworld/localworldstore.h"
 #include "support/localworldunhandled.h"
 #include "support/messagecapture.h"
 
@@ -580,7 +583,9 @@ bool showsText(const QQuickItem* pItem, const QString& Text)
     return std::any_of(Children.begin(), Children.end(), [&](const QQuickItem* p) { return showsText(p, Text); });
 }
 
-TEST_F(ScreenCheckInTheLocalWorld, ThePartyButtonWithoutPremiumOpensTheStoreAtPremiumTime)
+// Without premium the party button opens the store at premium time; once the account has bought it
+// the premium features open: the analytics selector's hunting session button opens its analyser.
+TEST_F(ScreenCheckInTheLocalWorld, ThePartyButtonWithoutPremiumOpensTheStoreAtPremiumTimeWhosePurchaseOpensThem)
 {
     ASSERT_TRUE(resizeTo({1280, 800}));
     QString Fault;
@@ -601,6 +606,45 @@ TEST_F(ScreenCheckInTheLocalWorld, ThePartyButtonWithoutPremiumOpensTheStoreAtPr
                                        Line.endsWith(" deeplink 0");
                             }))
         << worldOutput.join('\n').toStdString();
+
+    const auto pPremium = client->getPremiumTimeStorage();
+    const auto pStoreHandler = session->findPart<norva::store::TStoreProtocolMessageHandler>();
+    ASSERT_TRUE(pPremium && pStoreHandler);
+    EXPECT_FALSE(pPremium->hasPremium());
+    pStoreHandler->buyOffer(norva::test::TLocalWorldStore::PremiumTimeOfferId);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pPremium->isPremium(); }, 20000))
+        << worldOutput.join('\n').toStdString();
+    // Escape closes the store, then the purchase's notice.
+    const auto closedBoth = [&]
+    {
+        return !shown().contains(Opened.first()) &&
+               !showsText(window.contentItem(), QStringLiteral("You have bought 30 Days of Premium Time."));
+    };
+    for (int Press = 0; Press < 3 && !closedBoth(); ++Press)
+    {
+        QTest::keyClick(&window, Qt::Key_Escape);
+        norva::test::waitWithEvents(closedBoth, 2000);
+    }
+    ASSERT_TRUE(closedBoth());
+
+    const TWayIn* pSelector =
+        std::find_if(std::begin(WaysIn), std::end(WaysIn),
+                     [](const TWayIn& Way) { return std::strcmp(Way.name, "analytics selector") == 0; });
+    ASSERT_NE(pSelector, std::end(WaysIn));
+    ASSERT_EQ(open(*pSelector, Fault).size(), 1) << Fault.toStdString();
+    QQuickItem* pHunting = shownItem(QStringLiteral("huntingSessionAnalyserButton"));
+    ASSERT_NE(pHunting, nullptr);
+    EXPECT_FALSE(pHunting->property("locked").toBool());
+    const QList<QQuickItem*> BeforeClick = shown();
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+                      pHunting->mapToScene(QPointF(pHunting->width() / 2, pHunting->height() / 2)).toPoint());
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return shownItem(QStringLiteral("huntingSessionWidget")) != nullptr; }, 20000));
+    for (QQuickItem* pNew : shown())
+    {
+        EXPECT_TRUE(BeforeClick.contains(pNew) || norva::test::isSidebarWidget(pNew))
+            << "a dialog opened beside the analyser: " << pNew->objectName().toStdString();
+    }
     EXPECT_EQ(newClientFaults().join('\n').toStdString(), "");
 }
 

@@ -683,7 +683,7 @@ QByteArray TLocalWorldGame::mapArea(const TCuboid& Cuboid, int CurrentZ)
     return wire.data();
 }
 
-std::vector<QByteArray> TLocalWorldGame::enterWorld()
+std::vector<QByteArray> TLocalWorldGame::enterWorld(const TLocalWorldPremium& Premium)
 {
     m_ViewPosition = getPlayer().position;
     m_ViewSent = true;
@@ -692,7 +692,9 @@ std::vector<QByteArray> TLocalWorldGame::enterWorld()
         TWireBuilder().u8(serveropcodes::FullMap).coordinate(p.x, p.y, p.z).raw(mapArea(fullBlock(p), p.z)).data();
     // Daylight, white.
     const QByteArray light = TWireBuilder().u8(serveropcodes::AmbientLight).u8(250).u8(215).data();
-    std::vector<QByteArray> Messages{fullMap, light, playerDataBasic(), playerDataCurrent(), playerSkills()};
+    // No known spells yet: the spells name them.
+    std::vector<QByteArray> Messages{fullMap, light, playerDataBasicMessage(*m_pCharacter, Premium, {}),
+                                     playerDataCurrent(), playerSkills()};
     // The vocation's hotkey preset, which holds the character's action bars: a promoted vocation
     // (11 to 14) uses the preset of its vocation.
     const uint32_t PresetVocation = m_pCharacter->vocation > 10 ? m_pCharacter->vocation - 10u : m_pCharacter->vocation;
@@ -701,20 +703,6 @@ std::vector<QByteArray> TLocalWorldGame::enterWorld()
         Messages.push_back(TWireBuilder().u8(serveropcodes::SwitchPreset).u32(PresetVocation).data());
     }
     return Messages;
-}
-
-QByteArray TLocalWorldGame::playerDataBasic() const
-{
-    // Not premium, the vocation, main land reached, no known spells, no mana shield.
-    return TWireBuilder()
-        .u8(serveropcodes::PlayerDataBasic)
-        .boolean(false)
-        .u32(0)
-        .u8(m_pCharacter->vocation)
-        .boolean(true)
-        .u16(0)
-        .boolean(false)
-        .data();
 }
 
 QByteArray TLocalWorldGame::playerDataCurrent() const

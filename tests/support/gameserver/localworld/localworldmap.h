@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/gameserver/localworld/localworldpremium.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
@@ -107,8 +109,9 @@ public:
     // With a character of its own, as TLocalWorldCharacter::make makes it for the map.
     TLocalWorldGame(TLocalWorldMapDescription Map, uint32_t PlayerId, const QString& PlayerName);
 
-    // The full map around the player, the light, the player's data, current state and skills.
-    std::vector<QByteArray> enterWorld();
+    // The full map around the player, the light, the player's data (premium as Premium, its
+    // account's, has it; a free account without), current state and skills.
+    std::vector<QByteArray> enterWorld(const TLocalWorldPremium& Premium = TLocalWorldPremium());
     // Answers a decrypted client message (opcode first): steps, paths and stop; other
     // messages get no answer. A path's first step is made at once and the rest is kept for
     // continuePath; a single step or a stop drops what is left of a path. Throws
@@ -191,7 +194,6 @@ private:
     // One step by (Dx, Dy): the move and the map slices that come into view, or a snap back.
     bool step(int Dx, int Dy, std::vector<QByteArray>& Messages);
 
-    QByteArray playerDataBasic() const;
     QByteArray playerSkills() const;
 
     TLocalWorldMapDescription m_Map;

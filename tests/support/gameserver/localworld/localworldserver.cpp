@@ -2,6 +2,7 @@
 
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldpremium.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QJsonDocument>
@@ -506,7 +507,8 @@ void TLocalWorldServer::answerClientMessage(TSession& Session, const QByteArray&
         showCharacterToOthers(Session);
         if (Session.game)
         {
-            for (const QByteArray& message : Session.game->enterWorld())
+            const auto& Premium = accountStates(*Session.character).get<TLocalWorldPremium>();
+            for (const QByteArray& message : Session.game->enterWorld(Premium))
             {
                 messages.push_back(message);
             }

@@ -3,6 +3,7 @@
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldpremium.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
@@ -61,22 +62,20 @@ QByteArray effectOn(const TLocalWorldPosition& Position, uint8_t Effect)
 
 std::vector<QByteArray> TLocalWorldSpells::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
-    (void)Server;
     if (!Session.character)
     {
         return {};
     }
     // The player's basic data once more, with the spells it has learnt: every spell this world
-    // answers. Not premium, main land reached, no mana shield.
-    TWireBuilder Wire;
-    Wire.u8(serveropcodes::PlayerDataBasic).boolean(false).u32(0).u8(Session.character->vocation).boolean(true);
-    Wire.u16(uint32_t(std::size(KnownSpells)));
+    // answers.
+    std::vector<uint8_t>& Known = Session.state<TLocalWorldKnownSpells>().spells;
+    Known.clear();
     for (const TKnownSpell& Spell : KnownSpells)
     {
-        Wire.u8(Spell.spell);
+        Known.push_back(Spell.spell);
     }
-    Wire.boolean(false);
-    return {Wire.data()};
+    return {playerDataBasicMessage(*Session.character,
+                                   Server.accountStates(*Session.character).get<TLocalWorldPremium>(), Known)};
 }
 
 uint32_t TLocalWorldSpells::healingOf(const QString& Words)

@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworldstore.h"
 
 #include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldpremium.h"
 #include "support/gameserver/localworld/localworldprey.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldtexts.h"
@@ -61,6 +62,8 @@ struct TWorldStoreOffer
     // Empty: it can be bought.
     QString disabledReason;
     QString description;
+    // The days of premium time it gives the account; 0 for an offer of anything else.
+    uint32_t premiumDays = 0;
 };
 
 const std::vector<TWorldStoreCategory>& storeCategories()
@@ -79,9 +82,10 @@ const std::vector<TWorldStoreCategory>& storeCategories()
 const std::vector<TWorldStoreOffer>& storeOffers()
 {
     static const std::vector<TWorldStoreOffer> Offers = {
-        {QStringLiteral("30 Days of Premium Time"), QStringLiteral("Premium Time"), 1001, 1, 250, 250, StoreStateNone,
-         QStringLiteral("offer_premium.png"), QString(), 90, 1, QString(),
-         QStringLiteral("Premium time for {coins|250}.\nIt starts at once.")},
+        {QStringLiteral("30 Days of Premium Time"), QStringLiteral("Premium Time"),
+         TLocalWorldStore::PremiumTimeOfferId, 1, 250, 250, StoreStateNone, QStringLiteral("offer_premium.png"),
+         QString(), 90, 1, QString(), QStringLiteral("Premium time for {coins|250}.\nIt starts at once."),
+         TLocalWorldStore::PremiumTimeOfferDays},
         {QStringLiteral("Health Potion 10"), QStringLiteral("Potions"), 2010, 10, 60, 60, StoreStateNone,
          QStringLiteral("offer_health_potion.png"), QStringLiteral("Health"), 40, 2, QString(),
          QStringLiteral("Ten potions that heal.")},
@@ -181,6 +185,35 @@ TWorldStoreAccount& storeAccount(TLocalWorldServer& Server, TLocalWorldSession& 
 {
     return Session.character ? Server.accountStates(*Session.character).get<TWorldStoreAccount>()
                              : Session.state<TWorldStoreAccount>();
+}
+
+// Adds Days of premium time to the account of the session's character (a session before its
+// character's login keeps its own) and sends the new premium state, in the player's basic data, to
+// every character of the account in the world, the buyer's first.
+void addPremiumTime(TLocalWorldServer& Server, TLocalWorldSession& Session, uint32_t Days, const TLocalWorldLog& Log)
+{
+    TLocalWorldPremium& Premium = Session.character ? Server.accountStates(*Session.character).get<TLocalWorldPremium>()
+                                                    : Session.state<TLocalWorldPremium>();
+    Premium.addDays(Days, static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()));
+    Log.write(QStringLiteral("sent premium for %1 days, until %2").arg(Days).arg(Premium.premiumEnd));
+    if (!Session.character)
+    {
+        return;
+    }
+    std::vector<TLocalWorldSession*> Receivers{&Session};
+    for (const auto& pOther : Server.getSessions())
+    {
+        if (pOther.get() != &Session && pOther->isInWorld() && !Session.character->account.isEmpty() &&
+            pOther->character->account == Session.character->account)
+        {
+            Receivers.push_back(pOther.get());
+        }
+    }
+    for (TLocalWorldSession* pReceiver : Receivers)
+    {
+        Server.sendMessages(*pReceiver, {playerDataBasicMessage(*pReceiver->character, Premium,
+                                                                pReceiver->state<TLocalWorldKnownSpells>().spells)});
+    }
 }
 
 // The store's error and success kinds.
@@ -693,6 +726,10 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
                                       storeOutcomeMessage(serveropcodes::StoreSuccess, StoreSuccessPurchase,
                                                           QStringLiteral("You have bought %1.").arg(It->name)),
                                       creditBalanceMessage(Account), balanceUpdatingMessage(false)});
+        if (It->premiumDays > 0)
+        {
+            addPremiumTime(Server, Session, It->premiumDays, log(Server));
+        }
         return true;
     }
     if (Opcode == clientopcodes::TransferCurrency)

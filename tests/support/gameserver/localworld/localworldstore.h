@@ -23,10 +23,13 @@ class THttpTestServer;
 // instant reward access, a prey or hunting task slot) open their offers in the extras. A purchase
 // of an offer that can be bought and that the coins pay for, and a transfer of confirmed coins to a
 // named character, succeed, change the balance and add an entry to the coin history (newest first,
-// "entries per page" as the client asks); anything else is refused with the store's error. Every picture is named by an identifier that the
-// store image server answers (images()); the world's store image base URL (the world description's
-// "storeImagesUrl") points the client at it. Every request received and answer sent is written
-// into the world's output with its fields ("store: received ...", "store: sent ...").
+// "entries per page" as the client asks); anything else is refused with the store's error. Premium
+// time bought makes the account premium for the offer's days more (see TLocalWorldPremium) and
+// sends the player's basic data again, with the premium and its end, to each of the account's
+// characters in the world. Every picture is named by an identifier that the store image server
+// answers (images()); the world's store image base URL (the world description's "storeImagesUrl")
+// points the client at it. Every request received and answer sent is written into the world's
+// output with its fields ("store: received ...", "store: sent ...").
 class TLocalWorldStore : public TLocalWorldFeature
 {
 public:
@@ -38,6 +41,10 @@ public:
     // The offer of prey wildcards, which the prey dialog's offer link opens; buying it adds them to
     // the character's prey wildcards.
     static constexpr uint32_t PreyWildcardsOfferId = 5001;
+    // The offer of 30 days of premium time: buying it makes the account premium, for all its
+    // characters, 30 days longer.
+    static constexpr uint32_t PremiumTimeOfferId = 1001;
+    static constexpr uint32_t PremiumTimeOfferDays = 30;
 
     // One request of the store's offers as the client sent it.
     struct TOffersRequest
