@@ -196,7 +196,9 @@ void TAppearanceInstanceRenderer::updateDrawCommands()
     if (m_Center)
     {
         float Scale = ScaleFactor;
-        if (m_ShrinkToFit && !WorkingRect.isNull())
+        // An item without area (not laid out yet, or squeezed away by its layout) shows nothing, so
+        // it keeps its scale: shrinking into it would make the scale zero.
+        if (m_ShrinkToFit && !WorkingRect.isNull() && width() > 0 && height() > 0)
         {
             const float RectWidth = static_cast<float>(WorkingRect.right() - WorkingRect.left() + 1);
             const float RectHeight = static_cast<float>(WorkingRect.bottom() - WorkingRect.top() + 1);

@@ -87,7 +87,9 @@ void TSingleObjectAppearanceInstanceRenderer::updateDrawCommands()
     const auto RectWidth = static_cast<float>(WorkingRect.right() - WorkingRect.left() + 1);
     const auto RectHeight = static_cast<float>(WorkingRect.bottom() - WorkingRect.top() + 1);
     float Scale = ScaleFactor;
-    if (RectWidth * ScaleFactor > ItemWidth || RectHeight * ScaleFactor > ItemHeight)
+    // An item without area shows nothing and keeps its scale: shrinking into it would make it zero.
+    const bool HasArea = ItemWidth > 0 && ItemHeight > 0;
+    if (HasArea && (RectWidth * ScaleFactor > ItemWidth || RectHeight * ScaleFactor > ItemHeight))
     {
         Scale = std::min({ScaleFactor, ItemWidth / RectWidth, ItemHeight / RectHeight});
     }

@@ -32,7 +32,9 @@
 #include <QQuickView>
 #include <QSignalSpy>
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -253,6 +255,45 @@ TEST_F(AppearanceRendererScene, ABigCreatureShrinksWholeIntoItsBox)
     for (const QPoint Below : {QPoint(206 + 15, 100 + 34), QPoint(206 + 15, 100 + 50), QPoint(206 + 5, 100 + 40)})
     {
         EXPECT_TRUE(nearRendered(Image.pixelColor(Below), Qt::white)) << describe(Image.pixelColor(Below));
+    }
+}
+
+// A layout may squeeze a renderer to no width or height (a small window's sidebar): shrinking into
+// no room would zero the camera's scale and centre it at a division by zero. Such a renderer keeps
+// its scale and shrinks again once it has room.
+TEST_F(AppearanceRendererScene, ShrinkingRenderersWithoutRoomKeepTheirScale)
+{
+    show(true);
+    frame();
+    auto* pPrey = item<qmlcomponents::TAppearanceInstanceRenderer>("prey");
+    auto* pPedestal = item<qmlcomponents::TSingleObjectAppearanceInstanceRenderer>("pedestal");
+    ASSERT_NE(pPrey, nullptr);
+    ASSERT_NE(pPedestal, nullptr);
+    const struct
+    {
+        QQuickItem* pItem;
+        const renderer::TWorldMapCamera* pCamera;
+        QSizeF Room;
+        float Shrunk;
+    } Cases[] = {{pPrey, pPrey->getCamera(), QSizeF(30, 30), 30.0f / 64.0f},
+                 {pPedestal, pPedestal->getCamera(), QSizeF(32, 32), 32.0f / 48.0f}};
+    for (const auto& Case : Cases)
+    {
+        ASSERT_NE(Case.pCamera, nullptr) << Case.pItem->objectName().toStdString();
+        for (const QSizeF Squeezed : {QSizeF(0, 0), QSizeF(0, 30), QSizeF(30, 0)})
+        {
+            SCOPED_TRACE(Case.pItem->objectName().toStdString() + " at " + std::to_string(Squeezed.width()) + " x " +
+                         std::to_string(Squeezed.height()));
+            QSignalSpy Swapped(&m_View, &QQuickWindow::frameSwapped);
+            Case.pItem->setSize(Squeezed);
+            ASSERT_TRUE(Swapped.wait(10000));
+            const float Scale = Case.pCamera->getScaleFactor();
+            EXPECT_TRUE(std::isfinite(Scale) && Scale > 0) << Scale;
+
+            Case.pItem->setSize(Case.Room);
+            ASSERT_TRUE(Swapped.wait(10000));
+            EXPECT_FLOAT_EQ(Case.pCamera->getScaleFactor(), Case.Shrunk);
+        }
     }
 }
 
