@@ -592,7 +592,8 @@ TEST_F(HousesTabTest, ThePagesKeysWalkTheTownsAndHousesAndReturnBidsOnAnAuctione
     EXPECT_TRUE(pPage->hasActiveFocus());
     EXPECT_FALSE(pLimit->hasActiveFocus());
     m_Tab.selectHouse(2);
-    TDialogTestWindow::settle();
+    // Return moves the keys only while the auction's part of the page shows.
+    ASSERT_TRUE(QTest::qWaitFor([pLimit] { return pLimit->isVisible(); }, 10000));
     norva::test::sendKey(pPage, Qt::Key_Return);
     EXPECT_TRUE(pLimit->hasActiveFocus());
     pLimit->setProperty("text", "7000");
