@@ -298,6 +298,69 @@ Item {
                 }
             }
 
+            // The inspection page as the inspection of a player shows it: the ten equipment
+            // slots in two columns, each with its object or its slot's picture, beside the
+            // details of the entry under the pointer (the character's own while none is).
+            RowLayout {
+                id: inspectionView
+                objectName: "characterInfoInspection"
+
+                readonly property var entries: characterInfoTab.controller ? characterInfoTab.controller.inspectPlayerList : []
+                // The slot under the pointer, -1 for none.
+                property int hoveredIndex: -1
+                readonly property var shownEntry: hoveredIndex >= 0 && hoveredIndex < entries.length
+                                                  ? entries[hoveredIndex] : (entries.length > 10 ? entries[10] : null)
+
+                onEntriesChanged: hoveredIndex = -1
+                visible: characterInfoTab.dialogCategory === CharacterInfoDialogController.InspectCharacter
+                         && entries.length > 0
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: NorvaStyle.marginRelated
+
+                Grid {
+                    Layout.alignment: Qt.AlignTop
+                    columns: 2
+                    spacing: 4
+                    Repeater {
+                        model: Math.min(inspectionView.entries.length, 10)
+                        delegate: InspectEntryPicture {
+                            objectName: "characterInfoInspectionSlot_" + (index + 1)
+                            entry: inspectionView.entries[index]
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: inspectionView.hoveredIndex = index
+                                onExited: if (inspectionView.hoveredIndex === index) inspectionView.hoveredIndex = -1
+                            }
+                        }
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 2
+
+                    NorvaText {
+                        objectName: "characterInfoInspectionName"
+                        Layout.fillWidth: true
+                        text: inspectionView.shownEntry ? inspectionView.shownEntry.objectName : ""
+                        textFormat: Text.PlainText
+                        styleType: "Dialog"
+                        font.bold: true
+                        wrapMode: Text.Wrap
+                    }
+                    NorvaText {
+                        objectName: "characterInfoInspectionDetails"
+                        Layout.fillWidth: true
+                        text: inspectionView.shownEntry ? inspectionView.shownEntry.objectInformation : ""
+                        textFormat: Text.RichText
+                        styleType: "Dialog"
+                        wrapMode: Text.Wrap
+                    }
+                }
+            }
+
             ListView {
                 id: pageList
                 objectName: "characterInfoPageList"
@@ -493,11 +556,6 @@ Item {
                 Lines.push({ caption: qsTrId("charinfo_store_xp_boost"), value: Store.remainingStoreXpBoost })
                 Lines.push({ caption: qsTrId("charinfo_prey_slots"), value: String(Store.preySlots) })
                 Lines.push({ caption: qsTrId("charinfo_hirelings"), value: String(Store.hirelings) })
-            }
-        } else if (Category === CharacterInfoDialogController.InspectCharacter) {
-            for (Index = 0; Index < Controller.inspectPlayerList.length; ++Index) {
-                if (Controller.inspectPlayerList[Index].objectName !== "")
-                    Lines.push({ caption: Controller.inspectPlayerList[Index].objectName, value: "" })
             }
         } else if (Category === CharacterInfoDialogController.Titles) {
             if (Controller.titlesInfo)

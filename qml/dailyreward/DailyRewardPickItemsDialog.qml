@@ -97,9 +97,18 @@ NorvaDialog {
                     onClicked: pickDialog.changeAmount(index, -1)
                 }
                 NorvaText {
+                    id: amountText
                     objectName: "amount_" + index
+                    // Room for three digits, so the buttons around it stay put as it grows.
+                    Layout.preferredWidth: Math.max(amountRoom.advanceWidth, implicitWidth)
+                    horizontalAlignment: Text.AlignHCenter
                     styleType: "Dialog"
                     text: modelData.amount
+                    TextMetrics {
+                        id: amountRoom
+                        font: amountText.font
+                        text: "000"
+                    }
                 }
                 NorvaButton {
                     objectName: "more_" + index
@@ -108,9 +117,19 @@ NorvaDialog {
                     onClicked: pickDialog.changeAmount(index, 1)
                 }
                 NorvaText {
+                    id: totalWeightText
                     objectName: "totalWeight_" + index
+                    // Room for the weight of a full pick, right-aligned, so the row's buttons keep
+                    // their place as the weight grows.
+                    Layout.preferredWidth: Math.max(weightRoom.advanceWidth, implicitWidth)
+                    horizontalAlignment: Text.AlignRight
                     styleType: "Dialog"
                     text: qsTrId("rewardwall_pick_items_candidate_weight").arg(modelData.totalWeight)
+                    TextMetrics {
+                        id: weightRoom
+                        font: totalWeightText.font
+                        text: qsTrId("rewardwall_pick_items_candidate_weight").arg("00000.00")
+                    }
                 }
             }
         }

@@ -192,12 +192,14 @@ void TAppearanceInstanceRenderer::updateDrawCommands()
         }
     }
 
+    // The scale goes to the camera before the position: a change of scale keeps the camera's
+    // reference point in place and so moves the position, which must be final.
     const float ScaleFactor = getScaleFactor();
     if (m_Center)
     {
         float Scale = ScaleFactor;
-        // An item without area (not laid out yet, or squeezed away by its layout) shows nothing, so
-        // it keeps its scale: shrinking into it would make the scale zero.
+        // An item without area (not laid out yet, or squeezed away by its layout) keeps its scale:
+        // shrinking into it would make the scale zero. It centres again once it has a size.
         if (m_ShrinkToFit && !WorkingRect.isNull() && width() > 0 && height() > 0)
         {
             const float RectWidth = static_cast<float>(WorkingRect.right() - WorkingRect.left() + 1);
@@ -206,13 +208,13 @@ void TAppearanceInstanceRenderer::updateDrawCommands()
                 {ScaleFactor, static_cast<float>(width()) / RectWidth, static_cast<float>(height()) / RectHeight});
         }
         const QPoint Position = centredCameraPosition(WorkingRect, width(), height(), Scale);
-        m_pCamera->setPosition(worldmap::TWorldMapSubfieldCoordinate(Position.x(), Position.y(), 0));
         m_pCamera->setScaleFactor(Scale);
+        m_pCamera->setPosition(worldmap::TWorldMapSubfieldCoordinate(Position.x(), Position.y(), 0));
     }
     else
     {
-        m_pCamera->setPosition(worldmap::TWorldMapSubfieldCoordinate(m_CameraPosition.x(), m_CameraPosition.y(), 0));
         m_pCamera->setScaleFactor(ScaleFactor);
+        m_pCamera->setPosition(worldmap::TWorldMapSubfieldCoordinate(m_CameraPosition.x(), m_CameraPosition.y(), 0));
     }
 
     installRoot(makeCameraRoot(*m_pCamera, m_SpriteCommands, getSmoothTextureFiltering()));

@@ -144,6 +144,16 @@ TEST(LoginWebServicePeer, TheExampleAccountsFileLoads)
     EXPECT_TRUE(
         Peer.loadFile(QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json"), &Error))
         << Error.toStdString();
+
+    // A character without a vocation names it as the character list shows it, never an empty cell.
+    auto pUploader = TLoginRequestUploader::create(Peer.url(), std::make_shared<TFixedClock>(),
+                                                   std::make_shared<config::TClientOptions>());
+    QSignalSpy Successful(pUploader.get(), &TLoginRequestUploader::loginSuccessful);
+    pUploader->uploadLoginRequest(TGameserverLoginRequestData{"novice@local", "player", "", "", false, "", {}, 0});
+    ASSERT_TRUE(Successful.wait(10000));
+    ASSERT_EQ(pUploader->getCharacters().size(), 1u);
+    EXPECT_EQ(pUploader->getCharacters()[0].name, "Novice");
+    EXPECT_EQ(pUploader->getCharacters()[0].vocation, "None");
 }
 
 TEST(LoginWebServicePeer, TheProgramServesAnAccountsFileGivenByHand)

@@ -313,11 +313,19 @@ TEST(LenshelpControllerPlacement, InsideAnOffsetFrameAndGoneWithTheController)
     pController->showLenshelp("Door", "Opens", QRectF(200, 100, 40, 40));
     EXPECT_EQ(pBox->position(), QPointF(240 - 100, 100 - 50));
     EXPECT_EQ(VisibleChanges.count(), 1);
+    // The box grows after it was placed, as its texts are laid out: it is placed again for its
+    // new size, here below the trigger, right edges aligned, clear of the trigger.
+    pController->showLenshelp("Door", "Opens", QRectF(300, 100, 40, 40));
+    EXPECT_EQ(pBox->position(), QPointF(340 - 100, 100 - 50));
+    pBox->setSize(QSizeF(200, 60));
+    EXPECT_EQ(pBox->position(), QPointF(140 - 100, 140 - 50));
+    pBox->setSize(QSizeF(120, 60));
+    EXPECT_EQ(pBox->position(), QPointF(340 - 100, 100 - 50));
 
     pController->hideLenshelp();
     pController->hideLenshelp();
     EXPECT_EQ(VisibleChanges.count(), 2);
-    EXPECT_EQ(ContentChanges.count(), 4);
+    EXPECT_EQ(ContentChanges.count(), 5);
     EXPECT_TRUE(pController->getCaption().isEmpty());
 
     pController->showLenshelp("Door", "Opens", QRectF(200, 100, 40, 40));

@@ -143,7 +143,22 @@ QQuickItem* TLenshelpController::getLenshelpItem() const
 
 void TLenshelpController::setLenshelpItem(QQuickItem* pItem)
 {
+    disconnect(m_BoxWidthConnection);
+    disconnect(m_BoxHeightConnection);
     m_LenshelpItem = pItem;
+    if (pItem != nullptr)
+    {
+        m_BoxWidthConnection = connect(pItem, &QQuickItem::widthChanged, this, &TLenshelpController::onBoxResized);
+        m_BoxHeightConnection = connect(pItem, &QQuickItem::heightChanged, this, &TLenshelpController::onBoxResized);
+    }
+}
+
+void TLenshelpController::onBoxResized()
+{
+    if (m_Visible && m_LenshelpItem != nullptr)
+    {
+        placeBox();
+    }
 }
 
 void TLenshelpController::showLenshelp(const QString& Caption, const QString& Content, const QRectF& SceneRect)

@@ -61,6 +61,9 @@ signals:
 private:
     void setVisible(bool Visible);
     void placeBox();
+    // The box takes its size from its texts once its column is laid out, after it was placed:
+    // it is placed again for the size it ends up with.
+    void onBoxResized();
 
     QPointer<QQmlEngine> m_Engine;
     QPointer<QQuickItem> m_LenshelpItem;
@@ -69,6 +72,8 @@ private:
     QString m_Caption;
     QString m_Content;
     QRectF m_TriggerRect;
+    QMetaObject::Connection m_BoxWidthConnection;
+    QMetaObject::Connection m_BoxHeightConnection;
 };
 
 } // namespace norva::qmlcomponents

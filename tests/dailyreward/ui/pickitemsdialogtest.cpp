@@ -101,6 +101,38 @@ TEST_F(PickItemsDialog, PicksLeftAndWeightAgainstCapacityNeverWrap)
     }
 }
 
+// The amount and weight of a row have rooms of their own: as "0.00 oz." grows to "5100.00 oz."
+// and 0 to 255, the row's buttons stay where they were and the texts show whole.
+TEST_F(PickItemsDialog, TheAmountButtonsStayPutWhileTheWeightGrows)
+{
+    const auto sceneX = [this](const QString& Name)
+    {
+        const QQuickItem* pItem = norva::test::findItem(pick().getDialogItem(), Name);
+        return pItem ? pItem->mapToScene(QPointF(0, 0)).x() : -1.0;
+    };
+    // A frame is drawn after each change so the row's layout has placed its items.
+    m_pPlayerData->setFreeCapacity(0xFFFFFFFFu);
+    setAmounts({0, 0, 0});
+    m_Window.window()->grabWindow();
+    const double Less = sceneX(QStringLiteral("less_1"));
+    const double More = sceneX(QStringLiteral("more_1"));
+    ASSERT_GE(Less, 0.0);
+    ASSERT_GT(More, Less);
+    setAmounts({255, 255, 255});
+    m_Window.window()->grabWindow();
+    EXPECT_EQ(sceneX(QStringLiteral("less_1")), Less);
+    EXPECT_EQ(sceneX(QStringLiteral("more_1")), More);
+    for (const char* Name : {"totalWeight_1", "amount_1"})
+    {
+        SCOPED_TRACE(Name);
+        const QQuickItem* pText = norva::test::findItem(pick().getDialogItem(), QString::fromLatin1(Name));
+        ASSERT_NE(pText, nullptr);
+        EXPECT_LE(pText->property("implicitWidth").toDouble(), pText->width());
+    }
+    EXPECT_EQ(norva::test::findItem(pick().getDialogItem(), QStringLiteral("totalWeight_1"))->property("text"),
+              "5100.00 oz.");
+}
+
 TEST_F(PickItemsDialog, OkReportsThePickedCandidatesInOrderAndClosesOnce)
 {
     std::vector<TDailyRewardItemWithCountList> Picked;

@@ -25,6 +25,7 @@
 #include "input/eventfiltermanager.h"
 #include "news/eventinformation.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
+#include "renderer/worldmapcamera.h"
 #include "shared/clockservice.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
@@ -337,6 +338,17 @@ TEST_F(GameWindowController, CommunityFiguresAndTheBoostedCreatureComeFromTheCli
         Drawn.push_back(int(pInstance->getAppearanceType().getId()));
     }
     EXPECT_EQ(Drawn, std::vector<int>{128});
+    // The look stands in the middle of the picture's box, centred for the size the layout gave it.
+    m_Window.window()->grabWindow();
+    const QRect Look = pPicture->getCompleteBoundingRect();
+    ASSERT_FALSE(Look.isNull());
+    ASSERT_NE(pPicture->getCamera(), nullptr);
+    const double Scale = pPicture->getCamera()->getScaleFactor();
+    const double Left = (Look.left() - pPicture->getCamera()->getPosition().getX()) * Scale;
+    const double Top = (Look.top() - pPicture->getCamera()->getPosition().getY()) * Scale;
+    EXPECT_EQ(pPicture->width(), 48.0);
+    EXPECT_NEAR(Left, (pPicture->width() - Look.width() * Scale) / 2, 1.0);
+    EXPECT_NEAR(Top, (pPicture->height() - Look.height() * Scale) / 2, 1.0);
     m_pController.reset();
     TDialogTestWindow::settle();
     m_Window.engine()->rootContext()->setContextProperty(

@@ -25,6 +25,7 @@
 #include "protobuf/protocol/characterinforecords.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_friends.pb.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 
 #include <QQmlComponent>
@@ -73,8 +74,10 @@ class CharacterInfoTab : public testing::Test
 protected:
     CharacterInfoTab()
     {
-        // The page's controls (check boxes with their tooltips) are the QML library's types.
+        // The page's controls (check boxes with their tooltips) are the QML library's types, the
+        // inspection page's pictures the appearance renderers.
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(1000, 700));
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
@@ -371,6 +374,46 @@ TEST_F(CharacterInfoTab, InspectionFillsElevenSlotsAndAnEmptyAnswerBuildsNothing
     EXPECT_EQ(List[0]->property("objectName").toString(), "helmet");
     EXPECT_EQ(List[1]->property("objectName").toString(), "");
     EXPECT_EQ(List[10]->property("objectName").toString(), "") << "no outfit: the last slot stays empty";
+}
+
+// The inspection page shows the equipment slots, each with its slot's picture while it holds
+// nothing, and the details of the object under the pointer; no bare list of names.
+TEST_F(CharacterInfoTab, TheInspectionPageShowsTheSlotsAndTheDetailsUnderThePointer)
+{
+    std::unique_ptr<QObject> pPage = createPage();
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Tab)));
+    showOn(ECharacterInfoDataType::Inspection);
+    norva::contracts::TInspectObjectData Helmet;
+    Helmet.name = "helmet";
+    Helmet.inventorySlot = 1;
+    Helmet.details = {{"Armor", "5"}};
+    storage()->setInspection({Helmet});
+    answer(ECharacterInfoDataType::Inspection);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pItem->property("pageLines").toList().isEmpty());
+
+    const QList<QQuickItem*> Slots = norva::test::findItems(pItem, QStringLiteral("characterInfoInspectionSlot_2"));
+    ASSERT_EQ(Slots.size(), 1);
+    EXPECT_TRUE(Slots[0]->isVisible());
+    const QQuickItem* pBackground = findItem(Slots[0], QStringLiteral("slotBackground"));
+    ASSERT_NE(pBackground, nullptr);
+    EXPECT_FALSE(pBackground->property("source").toString().isEmpty()) << "an empty slot shows its picture";
+
+    QQuickItem* pHelmet = findItem(pItem, QStringLiteral("characterInfoInspectionSlot_1"));
+    ASSERT_NE(pHelmet, nullptr);
+    const QQuickItem* pName = findItem(pItem, QStringLiteral("characterInfoInspectionName"));
+    const QQuickItem* pDetails = findItem(pItem, QStringLiteral("characterInfoInspectionDetails"));
+    ASSERT_NE(pName, nullptr);
+    ASSERT_NE(pDetails, nullptr);
+    EXPECT_EQ(pName->property("text").toString(), "") << "no outfit entry: nothing until the pointer rests on a slot";
+    QTest::mouseMove(m_Window.window(), pHelmet->mapToScene(QPointF(pHelmet->width() / 2, pHelmet->height() / 2)).toPoint());
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pName->property("text").toString(), "helmet");
+    EXPECT_TRUE(pDetails->property("text").toString().contains("Armor:")) << pDetails->property("text").toString().toStdString();
+    EXPECT_TRUE(pDetails->isVisible());
+    EXPECT_EQ(m_Window.qmlWarnings(), QStringList());
 }
 
 TEST_F(CharacterInfoTab, ErrorsShowABoxAndInspectionRefusalSignalsOnOk)
