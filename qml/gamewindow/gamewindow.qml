@@ -379,8 +379,10 @@ Item {
                         boostedCreaturePicture.hasLook = Look !== null
                     }
 
-                    Layout.preferredWidth: 48
-                    Layout.preferredHeight: 48
+                    // One field's size: a larger box would push the community lines into the
+                    // sign-in panel at 800x600.
+                    Layout.preferredWidth: 32
+                    Layout.preferredHeight: 32
                     visible: boostedCreaturePicture.hasLook
                     center: true
                     shrinkToFit: true

@@ -346,7 +346,7 @@ TEST_F(GameWindowController, CommunityFiguresAndTheBoostedCreatureComeFromTheCli
     const double Scale = pPicture->getCamera()->getScaleFactor();
     const double Left = (Look.left() - pPicture->getCamera()->getPosition().getX()) * Scale;
     const double Top = (Look.top() - pPicture->getCamera()->getPosition().getY()) * Scale;
-    EXPECT_EQ(pPicture->width(), 48.0);
+    EXPECT_EQ(pPicture->width(), 32.0);
     EXPECT_NEAR(Left, (pPicture->width() - Look.width() * Scale) / 2, 1.0);
     EXPECT_NEAR(Top, (pPicture->height() - Look.height() * Scale) / 2, 1.0);
     m_pController.reset();
