@@ -257,12 +257,14 @@ NorvaDialog {
                             RowLayout {
                                 anchors.fill: parent
                                 anchors.margins: 2
-                                DynamicallyLoadedImage {
+                                StoreOfferPicture {
+                                    objectName: "offerPicture_" + index
                                     Layout.preferredWidth: 32
                                     Layout.preferredHeight: 32
+                                    visualisation: modelData.visualisation
                                     dynamicallyLoadedImageManager: storeDialog.controller.dynamicallyLoadedImageManager
-                                    sourceImageSize: smallSize32
-                                    imageKey: modelData.visualisation ? modelData.visualisation.imageIdentifier : ""
+                                    sourceImageSize: 32
+                                    smoothTextureFiltering: storeDialog.controller.smoothTextureFiltering
                                 }
                                 NorvaText {
                                     Layout.fillWidth: true

@@ -48,14 +48,15 @@ NorvaDialog {
         RowLayout {
             spacing: NorvaStyle.marginRelated
 
-            DynamicallyLoadedImage {
-                objectName: "offerImage"
+            StoreOfferPicture {
+                objectName: "offerPicture"
                 Layout.preferredWidth: 64
                 Layout.preferredHeight: 64
+                visualisation: confirmationDialog.offer ? confirmationDialog.offer.visualisation : null
                 dynamicallyLoadedImageManager: confirmationDialog.dynamicallyLoadedImageManager
-                sourceImageSize: bigSize64
-                imageKey: confirmationDialog.offer && confirmationDialog.offer.visualisation
-                          ? confirmationDialog.offer.visualisation.imageIdentifier : ""
+                sourceImageSize: 64
+                smoothTextureFiltering: confirmationDialog.controller ? confirmationDialog.controller.smoothTextureFiltering
+                                                                      : false
             }
 
             ColumnLayout {

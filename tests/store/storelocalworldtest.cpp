@@ -7,6 +7,7 @@
 #include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
 #include "store/storestorage.h"
+#include "support/gameserver/localworld/localworldinspection.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/httpserver/httptestserver.h"
@@ -99,6 +100,30 @@ TEST_F(StoreInTheLocalWorld, TheWorldsStoreFillsTheSessionsStorage)
     pHandler->requestOfferDescription(2002);
     ASSERT_TRUE(waitFor([&] { return Description.count() == 1; }));
     EXPECT_EQ(Description.at(0).at(1).toString(), QString("Two potions that heal."));
+
+    // The world's outfit of both genders comes as the two outfits the world offers (the male one
+    // first in its list) in the colours it shows them in, the female one shown first.
+    pHandler->requestStoreOffers(TStoreOpenParameters(2, "Outfits", ""));
+    ASSERT_TRUE(waitFor([&] { return Open.count() == 3; }));
+    const auto* pOutfit = pStorage->findOfferByOfferId(4002);
+    ASSERT_NE(pOutfit, nullptr);
+    const auto& Look = pOutfit->visualisation;
+    EXPECT_EQ(QStringLiteral("type %1 male %2 female %3 showing %4 colours %5 %6 %7 %8 addons %9 %10")
+                  .arg(Look.type)
+                  .arg(Look.maleAppearanceTypeId)
+                  .arg(Look.femaleAppearanceTypeId)
+                  .arg(Look.genderToShow)
+                  .arg(Look.headColor)
+                  .arg(Look.torsoColor)
+                  .arg(Look.legsColor)
+                  .arg(Look.detailColor)
+                  .arg(Look.addon1)
+                  .arg(Look.addon2)
+                  .toStdString(),
+              QStringLiteral("type 4 male %1 female %2 showing 2 colours 78 69 58 76 addons 1 1")
+                  .arg(norva::test::TLocalWorldInspection::offeredOutfits().at(0).first)
+                  .arg(norva::test::TLocalWorldInspection::offeredOutfits().at(1).first)
+                  .toStdString());
 
     // Each request in the world's output, then its answer.
     EXPECT_EQ(storeLines().mid(0, 4).join('\n').toStdString(),

@@ -1,11 +1,17 @@
 // The store dialog on its real QML, followed to a started test session with the session's own
 // store storage and protocol handler: what the player browses, buys, transfers and reads in the
 // history reaches the server as the store's client messages.
+#include "../../../appearances/appearancestestsupport.h"
 #include "dialogtestwindow.h"
 #include "support/clientprocess.h"
 #include "support/englishtexts.h"
 #include "testgamesession.h"
 
+#include "appearances/appearanceinstancefactory.h"
+#include "appearances/appearanceinstancegenericstorage.h"
+#include "appearances/appearanceinstancegenericstoragesmanager.h"
+#include "appearances/appearancekind.h"
+#include "appearances/customizableoutfitappearanceinstance.h"
 #include "config/clientoptions.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/player/playerdata.h"
@@ -19,9 +25,12 @@
 #include "protobuf/protocol/gameclient_store.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
+#include "qmlcomponents/appearanceinstancerenderer.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
+#include "store/qml/qmlstorevisualisation.h"
 #include "store/storestorage.h"
 #include "store/ui/dialogs/characterworldtransferdialogcontroller.h"
 #include "store/ui/dialogs/storedialogcontroller.h"
@@ -41,6 +50,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace storedialogcontrollertest
@@ -73,12 +83,110 @@ TStoreOffer storeOffer(const QString& Name, std::vector<TOfferID> Ids, bool Need
     return Offer;
 }
 
+// Appearances for the renderers the window's QML makes from now on: two-layer (colourable) outfits
+// and objects of the given ids; the engine forgets them when this goes.
+class TOfferAppearances
+{
+public:
+    TOfferAppearances(TDialogTestWindow& Window, std::initializer_list<uint32_t> Outfits,
+                      std::initializer_list<uint32_t> Objects)
+        : m_Window(Window)
+    {
+        namespace apb = norva::protobuf::appearances;
+        apb::Appearances Types;
+        for (const uint32_t Id : Outfits)
+        {
+            apb::Appearance* pAppearance = Types.mutable_outfit()->Add();
+            pAppearance->set_id(Id);
+            apb::FrameGroup* pGroup = pAppearance->add_frame_group();
+            pGroup->set_fixed_frame_group(apb::FIXED_FRAME_GROUP_OUTFIT_IDLE);
+            *pGroup->mutable_sprite_info() = norva::test::makeSpriteInfo({1, 2, 3, 4, 5, 6, 7, 8}, 4, 1, 1, 2);
+        }
+        for (const uint32_t Id : Objects)
+        {
+            norva::test::addAppearance(Types.mutable_object(), Id, {9});
+        }
+        // Finishing the appearances needs the effect the synthetic outfit is made of.
+        norva::test::addAppearance(Types.mutable_effect(), norva::appearances::TAppearancesManager::SyntheticOutfitEffectId,
+                                   {1000});
+        m_pStorages = std::make_unique<norva::appearances::TAppearanceInstanceGenericStoragesManager>(
+            std::make_shared<norva::appearances::TAppearanceInstanceFactory>(norva::test::makeAppearancesManager(Types)));
+        setContext(m_pStorages.get());
+    }
+    ~TOfferAppearances() { setContext(nullptr); }
+
+    // What the picture item draws: for each instance its kind, type id and, for an outfit, its
+    // colour indices and addons; "image" while it shows the store image instead.
+    static QStringList drawn(QQuickItem* pPicture)
+    {
+        if (pPicture == nullptr)
+        {
+            return {QStringLiteral("<no picture>")};
+        }
+        QQuickItem* pImage = norva::test::findItem(pPicture, "offerImage");
+        const auto* pRenderer = qobject_cast<norva::qmlcomponents::TAppearanceInstanceRenderer*>(
+            norva::test::findItem(pPicture, "offerAppearance"));
+        if (pImage == nullptr || pRenderer == nullptr || pRenderer->getStorage() == nullptr)
+        {
+            return {QStringLiteral("<incomplete picture>")};
+        }
+        QStringList Drawn;
+        if (pImage->isVisible())
+        {
+            Drawn << QStringLiteral("image %1").arg(pImage->property("imageKey").toString());
+        }
+        if (!pRenderer->isVisible())
+        {
+            return Drawn;
+        }
+        for (const auto& [Key, pInstance] : pRenderer->getStorage()->getInstances())
+        {
+            const auto& Type = pInstance->getAppearanceType();
+            const auto* pOutfit = dynamic_cast<const norva::appearances::TCustomizableOutfitAppearanceInstance*>(
+                pInstance.get());
+            if (Type.getKind() == norva::appearances::APPEARANCE_KIND_OBJECT)
+            {
+                Drawn << QStringLiteral("object %1").arg(Type.getId());
+            }
+            else if (pOutfit != nullptr)
+            {
+                const auto Look = pOutfit->getOutfitConfiguration();
+                Drawn << QStringLiteral("outfit %1 colours %2 %3 %4 %5 addons %6 %7")
+                             .arg(Type.getId())
+                             .arg(Look.headColor)
+                             .arg(Look.torsoColor)
+                             .arg(Look.legsColor)
+                             .arg(Look.detailColor)
+                             .arg(Look.firstAddon)
+                             .arg(Look.secondAddon);
+            }
+            else
+            {
+                Drawn << QStringLiteral("kind %1 %2").arg(Type.getKind()).arg(Type.getId());
+            }
+        }
+        return Drawn;
+    }
+
+private:
+    void setContext(QObject* pStorages)
+    {
+        m_Window.engine()->rootContext()->setContextProperty(
+            QLatin1String(norva::appearances::TAppearanceInstanceGenericStoragesManager::ContextPropertyName),
+            pStorages);
+    }
+
+    TDialogTestWindow& m_Window;
+    std::unique_ptr<norva::appearances::TAppearanceInstanceGenericStoragesManager> m_pStorages;
+};
+
 class StoreDialogControllerTest : public testing::Test
 {
 protected:
     StoreDialogControllerTest()
     {
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         norva::store::registerStoreDialogsQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(1200, 800));
@@ -735,6 +843,70 @@ TEST_F(StoreDialogControllerTest, TheImageServerOfALoginReadBeforeTheSessionReac
     Late.setGameSession(nullptr);
 }
 
+// Each offer of the list is pictured by its image, or as its mount, outfit (with its colours and
+// addons; for both genders the one to show, also after the gender changes) or object looks; an
+// object shares its id with an outfit, which must not be drawn in its place.
+TEST_F(StoreDialogControllerTest, EachOfferIsPicturedByItsImageOrAsItsAppearanceLooks)
+{
+    ASSERT_TRUE(m_pStorage && m_pHandler);
+    using Visualisation = norva::store::TStoreVisualisation;
+    const TOfferAppearances Appearances(m_Window, {700, 701, 702, 710}, {700});
+    const auto offer = [](const char* Name, TOfferID Id, int32_t Type, uint16_t Appearance)
+    {
+        TStoreOffer Offer = storeOffer(Name, {Id});
+        Offer.visualisation.type = Type;
+        Offer.visualisation.imageIdentifier = QStringLiteral("offer_%1.png").arg(Id);
+        Offer.visualisation.appearanceTypeId = Appearance;
+        // Colours and addons come with outfits only, as the server sends them.
+        const bool Outfit = Type == Visualisation::TypeOutfit || Type == Visualisation::TypeBothGenderOutfits;
+        Offer.visualisation.headColor = Outfit ? 3 : 0;
+        Offer.visualisation.torsoColor = Outfit ? 40 : 0;
+        Offer.visualisation.legsColor = Outfit ? 77 : 0;
+        Offer.visualisation.detailColor = Outfit ? 114 : 0;
+        Offer.visualisation.addon1 = Outfit;
+        Offer.visualisation.maleAppearanceTypeId = 701;
+        Offer.visualisation.femaleAppearanceTypeId = 702;
+        Offer.visualisation.genderToShow = Visualisation::GenderFemale;
+        return Offer;
+    };
+    showCategory({offer("Potion", 50, Visualisation::TypeImageIdentifier, 700),
+                  offer("Mount", 51, Visualisation::TypeMount, 700),
+                  offer("Outfit", 52, Visualisation::TypeOutfit, 710),
+                  offer("Object", 53, Visualisation::TypeObject, 700),
+                  offer("Both", 54, Visualisation::TypeBothGenderOutfits, 710)});
+    // The list's rows in its sort order, each as its offer's name and what its picture draws.
+    const auto shown = [this]
+    {
+        QStringList Shown;
+        const QList<QObject*> Offers = m_Dialog.getAvailableOffers();
+        for (int Index = 0; Index < Offers.size(); ++Index)
+        {
+            Shown << Offers[Index]->property("name").toString() + QStringLiteral(": ") +
+                         TOfferAppearances::drawn(norva::test::findItem(m_Dialog.getDialogItem(),
+                                                                        QStringLiteral("offerPicture_%1").arg(Index)))
+                             .join(QStringLiteral("; "));
+        }
+        return Shown.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string Expected = "Both: outfit 702 colours 3 40 77 114 addons 1 0\n"
+                                 "Mount: outfit 700 colours 0 0 0 0 addons 0 0\n"
+                                 "Object: object 700\n"
+                                 "Outfit: outfit 710 colours 3 40 77 114 addons 1 0\n"
+                                 "Potion: image offer_50.png";
+    EXPECT_EQ(shown(), Expected);
+
+    const QList<QObject*> Offers = m_Dialog.getAvailableOffers();
+    const auto Both = std::find_if(Offers.begin(), Offers.end(),
+                                   [](const QObject* pOffer) { return pOffer->property("name") == "Both"; });
+    ASSERT_NE(Both, Offers.end());
+    auto* pBoth = (*Both)->property("visualisation").value<QObject*>();
+    ASSERT_NE(pBoth, nullptr);
+    pBoth->setProperty("genderToShow", norva::store::TQmlStoreVisualisation::MALE);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(shown(), "Both: outfit 701 colours 3 40 77 114 addons 1 0\n" + Expected.substr(Expected.find("\nMount") + 1));
+    m_Dialog.close();
+}
+
 // Leaving the store: trying an offer on asks for the outfit dialog of the right kind with the
 // offer's appearance; other visualisations and try-on types ask for nothing.
 TEST_F(StoreDialogControllerTest, TryingAnOfferOnAsksForTheOutfitsOfItsKind)
@@ -801,8 +973,10 @@ TEST(StorePurchaseConfirmationDialogTest, EachShowingReplacesTheOfferAndConfirms
 {
     norva::test::TEnglishTexts Texts;
     norva::qmlcomponents::registerQmlLibraryQmlTypes();
+    norva::qmlcomponents::registerAppearanceRendererQmlTypes();
     norva::store::registerStoreDialogsQmlTypes();
     TDialogTestWindow Window;
+    const TOfferAppearances Appearances(Window, {1100, 1101}, {});
     norva::store::TStorePurchaseConfirmationDialogController Dialog(nullptr, Window.engine(), Window.contentItem());
     QSignalSpy Confirmed(&Dialog, &norva::store::TStorePurchaseConfirmationDialogController::confirmPurchase);
 
@@ -828,9 +1002,14 @@ TEST(StorePurchaseConfirmationDialogTest, EachShowingReplacesTheOfferAndConfirms
     EXPECT_EQ(pSecond->property("name").toString(), QStringLiteral("Hireling Outfit"));
     EXPECT_EQ(norva::test::findItem(Dialog.getDialogItem(), "offerName")->property("text").toString(),
               QStringLiteral("Hireling Outfit"));
-    const auto* pVisualisation = pSecond->property("visualisation").value<QObject*>();
+    auto* pVisualisation = pSecond->property("visualisation").value<QObject*>();
     ASSERT_NE(pVisualisation, nullptr);
     EXPECT_EQ(pVisualisation->property("appearanceTypeForGenderToShow").toInt(), 1101);
+    QQuickItem* pPicture = norva::test::findItem(Dialog.getDialogItem(), "offerPicture");
+    EXPECT_EQ(TOfferAppearances::drawn(pPicture).join("; ").toStdString(), "outfit 1101 colours 0 0 0 0 addons 0 0");
+    pVisualisation->setProperty("genderToShow", norva::store::TQmlStoreVisualisation::MALE);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(TOfferAppearances::drawn(pPicture).join("; ").toStdString(), "outfit 1100 colours 0 0 0 0 addons 0 0");
     EXPECT_FALSE(norva::test::findItem(Dialog.getDialogItem(), "doNotAskAgain")->isVisible());
 
     Dialog.purchaseRequested(true);

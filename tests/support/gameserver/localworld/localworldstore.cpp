@@ -1,5 +1,6 @@
 #include "support/gameserver/localworld/localworldstore.h"
 
+#include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldpremium.h"
 #include "support/gameserver/localworld/localworldprey.h"
@@ -64,7 +65,15 @@ struct TWorldStoreOffer
     QString description;
     // The days of premium time it gives the account; 0 for an offer of anything else.
     uint32_t premiumDays = 0;
+    // Non-zero: pictured as an outfit of both genders (these looks, the one of sexToShow first)
+    // instead of by the image.
+    uint16_t maleOutfit = 0;
+    uint16_t femaleOutfit = 0;
+    uint8_t sexToShow = 1;
 };
+
+// The colours the world's outfit offers are shown in: head, torso, legs, detail.
+constexpr uint8_t StoreOutfitColours[] = {78, 69, 58, 76};
 
 const std::vector<TWorldStoreCategory>& storeCategories()
 {
@@ -98,6 +107,9 @@ const std::vector<TWorldStoreOffer>& storeOffers()
         {QStringLiteral("Traveller's Cape"), QStringLiteral("Outfits"), 4001, 1, 750, 750, StoreStateNew,
          QStringLiteral("offer_cape.png"), QString(), 20, 9, QStringLiteral("You already own this outfit."),
          QStringLiteral("A cape for long journeys.")},
+        {QStringLiteral("Townsfolk Outfit"), QStringLiteral("Outfits"), 4002, 1, 500, 500, StoreStateNone, QString(),
+         QString(), 25, 3, QString(), QStringLiteral("The citizen's clothes for him, the hunter's for her."), 0,
+         static_cast<uint16_t>(assetgen::ids::Outfit), static_cast<uint16_t>(assetgen::ids::SmallOutfit), 2},
         {QStringLiteral("5 Prey Wildcards"), QStringLiteral("Extras"), TLocalWorldStore::PreyWildcardsOfferId, 5, 50,
          50, StoreStateNone, QStringLiteral("offer_prey_wildcards.png"), QString(), 60, 0, QString(),
          QStringLiteral("Five prey wildcards for rerolling a prey bonus or choosing a prey from the bestiary.")},
@@ -280,8 +292,19 @@ void writeStoreOffer(TWireBuilder& Wire, const TWorldStoreOffer& Offer, uint32_t
     {
         Wire.u32(Now + StoreSaleSeconds).u32(Offer.basePrice);
     }
-    // Pictured by a store image, no try-on.
-    Wire.u8(0).str16(Offer.image);
+    // Pictured by a store image or as an outfit of both genders; no try-on.
+    if (Offer.maleOutfit != 0)
+    {
+        Wire.u8(4).u8(Offer.sexToShow).u16(Offer.maleOutfit).u16(Offer.femaleOutfit);
+        for (const uint8_t Colour : StoreOutfitColours)
+        {
+            Wire.u8(Colour);
+        }
+    }
+    else
+    {
+        Wire.u8(0).str16(Offer.image);
+    }
     Wire.u8(0).str16(Offer.filterTag).u16(Offer.popularity).u32(Offer.newness).boolean(false);
     Wire.u16(0);
 }
@@ -496,7 +519,10 @@ QMap<QString, QByteArray> TLocalWorldStore::images(int Size)
     }
     for (const auto& Offer : storeOffers())
     {
-        add(Offer.image);
+        if (!Offer.image.isEmpty())
+        {
+            add(Offer.image);
+        }
     }
     add(StoreBannerImage);
     return Images;
