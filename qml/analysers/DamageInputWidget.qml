@@ -117,7 +117,7 @@ NorvaSidebarWidget {
                 }
             }
 
-            // Before the first hit the caption says so instead of standing over nothing.
+            // Before the first hit the list says under its caption that there is no data yet.
             Text {
                 objectName: "damageTypeNoData"
                 visible: typeList.visible && typeRows.count === 0

@@ -263,7 +263,6 @@ NorvaDialog {
                                     Layout.preferredHeight: 32
                                     visualisation: modelData.visualisation
                                     dynamicallyLoadedImageManager: storeDialog.controller.dynamicallyLoadedImageManager
-                                    sourceImageSize: 32
                                     smoothTextureFiltering: storeDialog.controller.smoothTextureFiltering
                                 }
                                 NorvaText {

@@ -10,8 +10,8 @@ Item {
 
     property QtObject visualisation: null
     property QtObject dynamicallyLoadedImageManager: null
-    // The image server's size to ask for (13, 32 or 64).
-    property int sourceImageSize: 32
+    // The image server's size to ask for: the image item's small (32) or big (64) size.
+    property bool bigImage: false
     property bool smoothTextureFiltering: false
 
     readonly property int visualisationType: picture.visualisation !== null
@@ -25,7 +25,7 @@ Item {
         anchors.fill: parent
         visible: picture.showsImage
         dynamicallyLoadedImageManager: picture.dynamicallyLoadedImageManager
-        sourceImageSize: picture.sourceImageSize
+        sourceImageSize: picture.bigImage ? bigSize64 : smallSize32
         imageKey: picture.showsImage && picture.visualisation !== null ? picture.visualisation.imageIdentifier : ""
     }
 

@@ -54,7 +54,7 @@ NorvaDialog {
                 Layout.preferredHeight: 64
                 visualisation: confirmationDialog.offer ? confirmationDialog.offer.visualisation : null
                 dynamicallyLoadedImageManager: confirmationDialog.dynamicallyLoadedImageManager
-                sourceImageSize: 64
+                bigImage: true
                 smoothTextureFiltering: confirmationDialog.controller ? confirmationDialog.controller.smoothTextureFiltering
                                                                       : false
             }

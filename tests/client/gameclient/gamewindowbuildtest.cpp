@@ -1247,7 +1247,10 @@ TEST_F(GameWindowBuild, TheConsolesResizeEdgeShowsTheResizeArrows)
     QQuickItem* pHandle = pController->findItem("consoleResizeHandle");
     ASSERT_NE(pHandle, nullptr);
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return pHandle->isVisible() && pHandle->width() > 0; }, 30000));
-    const QPoint OnTheEdge = pHandle->mapToScene(QPointF(pHandle->width() / 2, pHandle->height() / 2)).toPoint();
+    // The edge's middle where the layout has it now: the console's rows may still be settling.
+    const auto edge = [pHandle]
+    { return pHandle->mapToScene(QPointF(pHandle->width() / 2, pHandle->height() / 2)).toPoint(); };
+    QPoint OnTheEdge = edge();
     const QPoint Above = OnTheEdge - QPoint(0, 40);
 
     const auto Shows = [&pCursor](int CursorType)
@@ -1258,9 +1261,19 @@ TEST_F(GameWindowBuild, TheConsolesResizeEdgeShowsTheResizeArrows)
 
     QTest::mouseMove(&m_Window, Above);
     QTest::mouseMove(&m_Window, OnTheEdge);
-    EXPECT_TRUE(norva::test::waitWithEvents([&] { return Shows(TMouseCursorController::CursorResizeVertical); }, 30000))
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            if (edge() != OnTheEdge)
+            {
+                OnTheEdge = edge();
+                QTest::mouseMove(&m_Window, OnTheEdge);
+            }
+            return Shows(TMouseCursorController::CursorResizeVertical);
+        },
+        30000))
         << "the edge shows cursor type " << pCursor->getChosenCursorType();
-    QTest::mouseMove(&m_Window, Above);
+    QTest::mouseMove(&m_Window, OnTheEdge - QPoint(0, 40));
     EXPECT_TRUE(norva::test::waitWithEvents([&] { return Shows(TMouseCursorController::CursorDefault); }, 30000))
         << "away from the edge the cursor is type " << pCursor->getChosenCursorType();
 }
