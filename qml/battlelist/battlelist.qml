@@ -1,10 +1,11 @@
 import QtQuick 2.12
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
+import QtGraphicalEffects 1.12
 
 // One battle list: a row per creature of the controller's sorted and filtered model with its
-// name, hit points and frame colours, a row of filter buttons the player can hide, and a button
-// for the configuration menu. A row reports hovering, clicks and target picks by creature id; the
+// outfit, name, hit points (and a party member's mana), status icons and frame colours, a row of
+// filter buttons the player can hide, and a button for the configuration menu. A row reports hovering, clicks and target picks by creature id; the
 // controller ("widgetController") turns them into game actions.
 NorvaSidebarWidget {
     id: battleListWidget
@@ -134,39 +135,148 @@ NorvaSidebarWidget {
                 objectName: "creatureRepeater"
                 model: battleListWidget.controller ? battleListWidget.controller.battleListModel : null
                 delegate: Item {
+                    id: creatureRow
                     objectName: "creatureRow_" + index
+                    readonly property int rowIndex: index
                     readonly property int rowCreatureId: creatureID
                     readonly property string rowCreatureName: creatureName
+                    // The frames around the row, outermost first, one pixel each.
+                    readonly property int frameCount: frameColorsOuterToInner.length
+                    // A party member beyond the distance that shares experience is dimmed.
+                    readonly property bool outOfSharedExperience: showMana && !isInSharedXPDistance
+                    readonly property var shownStatusIcons: statusIcons.filter(function(source) { return source !== "" })
                     width: creatureColumn.width
                     height: battleListWidget.rowHeight
 
                     Rectangle {
                         anchors.fill: parent
                         color: isTemporarySelected ? "#505050" : "#282828"
-                        border.width: frameColorsOuterToInner.length > 0 ? 1 : 0
-                        border.color: frameColorsOuterToInner.length > 0 ? frameColorsOuterToInner[0] : "transparent"
                     }
-                    Text {
-                        objectName: "creatureName_" + index
-                        x: 4
-                        y: 1
-                        width: parent.width - 8
-                        elide: Text.ElideRight
-                        color: "#f0f0f0"
-                        font.pixelSize: 10
-                        text: creatureName
-                    }
-                    Rectangle {
-                        x: 4
-                        y: parent.height - 7
-                        width: parent.width - 8
-                        height: 4
-                        color: "#000000"
+                    Repeater {
+                        model: frameColorsOuterToInner
                         Rectangle {
-                            width: parent.width * Math.max(0, Math.min(1, healthProgressbarPercent))
-                            height: parent.height
-                            color: healthProgressbarColor
+                            objectName: "creatureFrame_" + creatureRow.rowIndex + "_" + index
+                            anchors.fill: parent
+                            anchors.margins: index
+                            color: "transparent"
+                            border.width: 1
+                            border.color: modelData
                         }
+                    }
+                    Item {
+                        id: rowInner
+                        anchors.fill: parent
+                        anchors.margins: creatureRow.frameCount
+                        opacity: creatureRow.outOfSharedExperience ? 0.5 : 1.0
+
+                        AppearanceInstanceRenderer {
+                            id: creatureOutfit
+                            objectName: "creatureOutfit_" + index
+                            x: 1
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 20
+                            height: 20
+                            clip: true
+                            center: true
+                            shrinkToFit: true
+                            visible: creatureOutfitId !== 0
+                            appearanceInstances: [
+                                OutfitAppearanceInstance {
+                                    typeid: creatureOutfitId
+                                    headColor: creatureHeadColor
+                                    torsoColor: creatureTorsoColor
+                                    legsColor: creatureLegsColor
+                                    detailColor: creatureDetailColor
+                                    firstAddOn: creatureFirstAddOn
+                                    secondAddOn: creatureSecondAddOn
+                                    // The renderer draws a changed look only when asked to create it anew.
+                                    onTypeidChanged: creatureOutfit.refreshAppearanceInstances()
+                                    onOutfitConfigurationChanged: creatureOutfit.refreshAppearanceInstances()
+                                }
+                            ]
+                        }
+                        Text {
+                            id: nameText
+                            objectName: "creatureName_" + index
+                            x: creatureOutfit.x + creatureOutfit.width + 2
+                            y: 0
+                            width: iconRow.x - x - 1
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            color: "#f0f0f0"
+                            font.pixelSize: 10
+                            text: creatureName
+                        }
+                        // The fiendish mark: the name glows as on the map.
+                        Loader {
+                            objectName: "creatureFiendishMark_" + index
+                            x: nameText.x
+                            y: nameText.y
+                            width: nameText.width
+                            height: nameText.height
+                            active: isFiendishMonster
+                            sourceComponent: Glow {
+                                source: nameText
+                                cached: true
+                                radius: NorvaStyle.fiendishMonsterGlowRadius
+                                samples: NorvaStyle.fiendishMonsterGlowSamples
+                                spread: NorvaStyle.fiendishMonsterGlowSpread
+                                color: NorvaStyle.fiendishMonsterGlowColor
+                            }
+                        }
+                        // Skull, party, guild and summon marks and the creature's own icons, as on the map.
+                        Row {
+                            id: iconRow
+                            objectName: "creatureStatusIcons_" + index
+                            anchors.right: parent.right
+                            anchors.rightMargin: 1
+                            y: 1
+                            spacing: 1
+                            Repeater {
+                                model: creatureRow.shownStatusIcons
+                                Image {
+                                    objectName: "creatureStatusIcon"
+                                    smooth: false
+                                    source: modelData
+                                }
+                            }
+                        }
+                        Rectangle {
+                            objectName: "creatureHealthBar_" + index
+                            x: nameText.x
+                            y: showMana ? parent.height - 8 : parent.height - 5
+                            width: parent.width - x - 2
+                            height: 4
+                            color: "#000000"
+                            Rectangle {
+                                width: parent.width * Math.max(0, Math.min(1, healthProgressbarPercent))
+                                height: parent.height
+                                color: healthProgressbarColor
+                            }
+                        }
+                        Rectangle {
+                            objectName: "creatureManaBar_" + index
+                            visible: showMana
+                            x: nameText.x
+                            y: parent.height - 4
+                            width: parent.width - x - 2
+                            height: 3
+                            color: "#000000"
+                            Rectangle {
+                                width: parent.width * Math.max(0, Math.min(1, manaProgressbarPercent))
+                                height: parent.height
+                                color: "blue"
+                            }
+                        }
+                    }
+                    // The tutorial points at this creature.
+                    Rectangle {
+                        objectName: "creatureTutorialMarker_" + index
+                        anchors.fill: parent
+                        visible: tutorialMarkerID !== NorvaStyle.noTutorialMarker
+                        color: "transparent"
+                        border.color: "#ffd040"
+                        border.width: 2
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -2,15 +2,19 @@
 // battle list QML in a window: opening, numbering and closing lists, the list limit and the
 // premium refusal, making a list primary, the options each list keeps in the character's sidebar
 // options (and their JSON), and the rows the QML shows.
+#include "../../appearances/instances/instancestestsupport.h"
 #include "dialogtestwindow.h"
 #include "testcontainerwindows.h"
 #include "testgamesession.h"
 
+#include "appearances/customizableoutfitappearanceinstance.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/clientoptions.h"
 #include "config/sidebaroptions.h"
 #include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "creatures/battlelist/battlelistrules.h"
+#include "creatures/battlelist/battlelistrenderprovider.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
 #include "game/premiumtimestorage.h"
@@ -32,6 +36,8 @@
 #include "input/actions/gameactiontype.h"
 #include "input/actions/objectcreaturegameactioncontext.h"
 #include "input/mouseinputtogameactionmapper.h"
+#include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
+#include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/targetselectionquickitem.h"
 #include "shared/clockservice.h"
@@ -525,6 +531,155 @@ TEST_F(BattleListStorageTest, TheQmlShowsTheSessionsCreaturesAndItsClicksPublish
     m_pWidgets->connectToGameSession(nullptr);
     m_pWidgets->triggerUpdate();
     EXPECT_EQ(m_pStorage->getDataModel().rowCount(), 0);
+}
+
+// A row shows what a player reads off a battle list: the creature's look with its colours and
+// add-ons, the health bar and a party member's mana bar, the skull, party, guild and summon marks,
+// one frame per mark colour, the fiendish glow, the tutorial's marker, and a party member beyond
+// the shared-experience distance dimmed.
+TEST_F(BattleListStorageTest, ARowShowsTheLookBarsMarksFramesAndTutorialMarkerOfItsCreature)
+{
+    const auto pCreatures = m_pSession->getCreatureStorage();
+    const norva::worldmap::TWorldMapCoordinate Field{100, 100, 7};
+    m_pSession->getWorldMapViewport()->setCenterField(Field);
+    pCreatures->createCreature(BattleListsPlayerId)->setPosition(Field);
+    pCreatures->setPlayerId(BattleListsPlayerId);
+    const auto add = [&](std::uint32_t Id, const char* Name, std::uint8_t Type)
+    {
+        const auto pCreature = pCreatures->createCreature(Id);
+        pCreature->setName(QString::fromLatin1(Name));
+        pCreature->setCreatureType(Type);
+        pCreature->setPosition({101, 100, 7});
+        pCreatures->setCreatureOnMap(Id);
+        return pCreature;
+    };
+    namespace Type = norva::creatures::CreatureType;
+    // A skulled guild member of the party, out of shared-experience reach, in a dressed look.
+    const auto pAlly = add(7, "Ally", Type::Player);
+    pAlly->setPartyFlag(5);
+    pAlly->setGuildFlag(4);
+    pAlly->setPlayerKillerFlag(4);
+    pAlly->setHealthPercent(80);
+    pAlly->setManaPercent(40);
+    pAlly->setInSharedXPDistance(false);
+    norva::appearances::TOutfitConfiguration Look;
+    Look.headColor = 10;
+    Look.torsoColor = 20;
+    Look.legsColor = 30;
+    Look.detailColor = 40;
+    Look.secondAddon = true;
+    const auto pLook = std::make_shared<norva::appearances::TCustomizableOutfitAppearanceInstance>(
+        norva::test::makeType(1, {{1, norva::test::TGroupLayout(4)}}, {}, 128), 2, Look,
+        norva::appearances::TAppearanceInstanceCreation{});
+    pAlly->setOutfitInstance(pLook);
+    // A fiendish monster, attacked and marked by the server, that the tutorial points at.
+    const auto pDemon = add(8, "demon", Type::Monster);
+    norva::creatures::TCreatureOtherIcon Fiendish;
+    Fiendish.iconSet = norva::creatures::TCreatureOtherIcon::CreatureIcon;
+    Fiendish.icon = norva::creatures::TCreatureOtherIcon::FiendishMonsterCreatureIcon;
+    pDemon->addOtherIcon(Fiendish);
+    pDemon->setServerMark(QColor(0, 0, 255));
+    pCreatures->setAttackTarget(8);
+    m_Services.pClientOptions->setBoolOption(norva::config::EClientOption::gameWindowShowTragetFrame, true);
+    m_pSession->getBattleListRenderProvider()->setTutorialMarkerId(8, 3);
+    // Another player's summon.
+    add(9, "wolf", Type::Summon)->setSummonerId(0x10000077);
+
+    const auto pList = m_pStorage->getPrimaryBattleList();
+    ASSERT_TRUE(pList);
+    m_pWidgets->triggerUpdate();
+    TDialogTestWindow::settle();
+    QQuickItem* pWidget = pList->getWidgetItem();
+    const auto rowOf = [pWidget](std::uint32_t Id) -> QString
+    {
+        for (int Row = 0; Row < 3; ++Row)
+        {
+            QQuickItem* pRow = norva::test::findItem(pWidget, QStringLiteral("creatureRow_%1").arg(Row));
+            if (pRow && pRow->property("rowCreatureId").toUInt() == Id)
+            {
+                return QString::number(Row);
+            }
+        }
+        return {};
+    };
+    const QString Ally = rowOf(7);
+    const QString Demon = rowOf(8);
+    const QString Wolf = rowOf(9);
+    ASSERT_FALSE(Ally.isEmpty() || Demon.isEmpty() || Wolf.isEmpty());
+    const auto part = [pWidget](const char* Name, const QString& Row)
+    { return norva::test::findItem(pWidget, QLatin1String(Name) + Row); };
+    const auto icons = [&](const QString& Row)
+    {
+        QStringList Sources;
+        for (QQuickItem* pIcon : norva::test::findItems(part("creatureStatusIcons_", Row), QStringLiteral("creatureStatusIcon")))
+        {
+            Sources.append(pIcon->property("source").toString());
+        }
+        return Sources;
+    };
+
+    // The ally's look: its type, palette colours and add-ons reach the renderer.
+    using norva::qmlcomponents::TOutfitAppearanceInstanceQmlType;
+    const auto* pRenderer = qobject_cast<norva::qmlcomponents::TAppearanceInstanceRenderer*>(part("creatureOutfit_", Ally));
+    ASSERT_NE(pRenderer, nullptr);
+    ASSERT_EQ(pRenderer->getAppearanceInstanceInfos().size(), 1);
+    const auto* pOutfit =
+        qobject_cast<const TOutfitAppearanceInstanceQmlType*>(pRenderer->getAppearanceInstanceInfos().front());
+    ASSERT_NE(pOutfit, nullptr);
+    EXPECT_TRUE(pRenderer->isVisible());
+    EXPECT_EQ(pOutfit->getTypeID(), 128);
+    EXPECT_EQ(pOutfit->getHeadColor(), TOutfitAppearanceInstanceQmlType::getQmlHeadColor(pLook));
+    EXPECT_EQ(pOutfit->getLegsColor(), TOutfitAppearanceInstanceQmlType::getQmlLegsColor(pLook));
+    EXPECT_EQ(pOutfit->getDetailColor(), TOutfitAppearanceInstanceQmlType::getQmlDetailColor(pLook));
+    EXPECT_FALSE(pOutfit->getFirstAddOn());
+    EXPECT_TRUE(pOutfit->getSecondAddOn());
+    // Creatures without an outfit instance show no picture.
+    EXPECT_FALSE(part("creatureOutfit_", Wolf)->isVisible());
+
+    // Bars: health for all, mana only for the party member, filled by their fractions.
+    const auto fill = [](QQuickItem* pBar) { return pBar->childItems().front()->width() / pBar->width(); };
+    EXPECT_NEAR(fill(part("creatureHealthBar_", Ally)), 0.8, 0.01);
+    EXPECT_TRUE(part("creatureManaBar_", Ally)->isVisible());
+    EXPECT_NEAR(fill(part("creatureManaBar_", Ally)), 0.4, 0.01);
+    EXPECT_FALSE(part("creatureManaBar_", Demon)->isVisible());
+
+    // Marks: the creature icons first, then summon, guild, party and skull, empty ones left out.
+    EXPECT_EQ(icons(Ally), (QStringList{"image://creaturestateflags-guild/3", "image://creaturestateflags-party/4",
+                                        "image://creaturestateflags-playerkiller/3"}));
+    EXPECT_EQ(icons(Demon), QStringList{"image://creaturestateflags-othercreatureicons/4"});
+    EXPECT_EQ(icons(Wolf), QStringList{"image://creaturestateflags-summon/1"});
+
+    // Frames, outermost first, each one pixel inside the last; none around an unmarked creature.
+    const auto frames = [&](const QString& Row)
+    {
+        QStringList Colors;
+        for (int Frame = 0;; ++Frame)
+        {
+            QQuickItem* pFrame = part("creatureFrame_", Row + QStringLiteral("_%1").arg(Frame));
+            if (!pFrame)
+            {
+                return Colors;
+            }
+            EXPECT_EQ(pFrame->x(), Frame);
+            Colors.append(pFrame->property("border").value<QObject*>()->property("color").value<QColor>().name());
+        }
+    };
+    const QStringList DemonFrames = frames(Demon);
+    ASSERT_EQ(DemonFrames.size(), 2);
+    EXPECT_EQ(DemonFrames[1], QStringLiteral("#0000ff"));
+    EXPECT_TRUE(frames(Wolf).isEmpty());
+
+    // The fiendish glow, the tutorial's marker and the dimmed ally, each on its own row only.
+    EXPECT_TRUE(part("creatureFiendishMark_", Demon)->property("active").toBool());
+    EXPECT_FALSE(part("creatureFiendishMark_", Wolf)->property("active").toBool());
+    EXPECT_TRUE(part("creatureTutorialMarker_", Demon)->isVisible());
+    EXPECT_FALSE(part("creatureTutorialMarker_", Ally)->isVisible());
+    EXPECT_TRUE(part("creatureRow_", Ally)->property("outOfSharedExperience").toBool());
+    pAlly->setInSharedXPDistance(true);
+    m_pWidgets->triggerUpdate();
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(part("creatureRow_", Ally)->property("outOfSharedExperience").toBool());
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
 } // namespace
