@@ -5283,6 +5283,32 @@ Reason: %1</translation>
         <source>%1, level %2</source>
         <translation>%1, level %2</translation>
     </message>
+    <message id="spelllist_costs">
+        <source>Mana %1, soul %2</source>
+        <translation>Mana %1, soul %2</translation>
+    </message>
+    <message id="spelllist_group_cooldown">
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message id="spelllist_spell_tooltip">
+        <source>%1 (%2)
+Words: %3
+Vocations: %4
+Level: %5, premium: %6
+Mana: %7, soul points: %8
+Price: %9 gold
+Groups: %10
+Cooldown: %11</source>
+        <translation>%1 (%2)
+Words: %3
+Vocations: %4
+Level: %5, premium: %6
+Mana: %7, soul points: %8
+Price: %9 gold
+Groups: %10
+Cooldown: %11</translation>
+    </message>
     <message id="spelllist_caption">
         <source>Spell List</source>
         <translation>Spell List</translation>
@@ -7199,6 +7225,18 @@ Carried: %2</translation>
         <source>Inactive</source>
         <translation>Inactive</translation>
     </message>
+    <message id="prey_dialog_button_gold_price">
+        <source>%1 (%2 gold)</source>
+        <translation>%1 (%2 gold)</translation>
+    </message>
+    <message id="prey_dialog_button_wildcard_price">
+        <source>%1 (%2 wildcard)</source>
+        <translation>%1 (%2 wildcard)</translation>
+    </message>
+    <message id="prey_dialog_button_wildcard_price_plural">
+        <source>%1 (%2 wildcards)</source>
+        <translation>%1 (%2 wildcards)</translation>
+    </message>
     <message id="prey_dialog_list_reroll">
         <source>Reroll List</source>
         <translation>Reroll List</translation>
@@ -8444,6 +8482,14 @@ need %2</translation>
     <message id="charinfo_titles_filter_locked">
         <source>Locked</source>
         <translation>Locked</translation>
+    </message>
+    <message id="charinfo_items_place_amount">
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message id="charinfo_items_total_and_places">
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
     <message id="charinfo_items_inventory">
         <source>Inventory</source>

@@ -1,8 +1,9 @@
 import QtQuick 2.12
 import Norva.Components 1.0
 
-// The spells of the spell table that pass the controller's filters, sorted by name: icon, name and
-// words, greyed out when the player cannot cast the spell. A right click opens the filter menu.
+// The spells of the spell table that pass the controller's filters, sorted by name: icon, name,
+// words, level and costs, greyed out when the player cannot cast the spell; the tooltip adds the
+// vocations, price, groups and cooldowns. A right click opens the filter menu.
 NorvaSidebarWidget {
     id: spellListWidget
     objectName: "spellListWidget"
@@ -30,21 +31,43 @@ NorvaSidebarWidget {
         }
 
         delegate: Item {
+            id: spellRow
+            objectName: "spellRow"
+            // Each group's cooldown after the spell's own one, with the group's name.
+            readonly property string cooldownText: {
+                var texts = [model.cooldown]
+                if (model.groupPrimary !== "")
+                    texts.push(qsTrId("spelllist_group_cooldown").arg(model.groupPrimary).arg(model.cooldownPrimaryGroup))
+                if (model.groupSecondary !== "")
+                    texts.push(qsTrId("spelllist_group_cooldown").arg(model.groupSecondary).arg(model.cooldownSecondaryGroup))
+                return texts.join(", ")
+            }
+            readonly property string words: model.parameterHints !== ""
+                                            ? model.formulaRaw + " " + model.parameterHints : model.formulaRaw
+            readonly property string tooltipText: qsTrId("spelllist_spell_tooltip")
+                                                  .arg(model.name).arg(model.type)
+                                                  .arg(spellRow.words)
+                                                  .arg(model.allowedVocations)
+                                                  .arg(model.minimumCasterLevel).arg(model.premiumOnly)
+                                                  .arg(model.manaCost).arg(model.soulPointsCost)
+                                                  .arg(model.goldPrice)
+                                                  .arg(model.groups)
+                                                  .arg(spellRow.cooldownText)
             width: spellList.width
-            height: 34
+            height: 44
             // A spell the character cannot cast fades, yet its texts stay readable.
             opacity: model.castPossible ? 1.0 : 0.7
 
             Image {
                 x: 2
-                y: 1
+                y: 6
                 width: 32
                 height: 32
                 source: model.iconUrl
             }
             Text {
                 x: 38
-                y: 3
+                y: 2
                 width: parent.width - 40
                 elide: Text.ElideRight
                 color: "#f0f0f0"
@@ -54,12 +77,26 @@ NorvaSidebarWidget {
             Text {
                 objectName: "spellWordsAndLevel"
                 x: 38
-                y: 18
+                y: 16
                 width: parent.width - 40
                 elide: Text.ElideRight
                 color: "#b0b0b0"
                 font.pixelSize: 10
                 text: qsTrId("spelllist_words_and_level").arg(model.formulaRaw).arg(model.minimumCasterLevel)
+            }
+            Text {
+                objectName: "spellCosts"
+                x: 38
+                y: 30
+                width: parent.width - 40
+                elide: Text.ElideRight
+                color: "#b0b0b0"
+                font.pixelSize: 10
+                text: qsTrId("spelllist_costs").arg(model.manaCost).arg(model.soulPointsCost)
+            }
+            PlainTextToolTip {
+                objectName: "spellTooltip"
+                text: spellRow.tooltipText
             }
         }
     }

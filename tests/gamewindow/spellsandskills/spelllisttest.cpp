@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -386,6 +387,52 @@ TEST_F(SpellListWidgetTest, TheListShowsTheProxysRows)
         Shown << pText->property("text").toString();
     }
     EXPECT_TRUE(Shown.contains(Expected)) << Shown.join(QLatin1Char('|')).toStdString();
+}
+
+// A row names the spell's costs, and its tooltip everything a player weighs before casting or
+// buying it: the words with their parameter, vocations, level, premium, costs, price, groups and
+// each group's cooldown after the spell's own.
+TEST_F(SpellListWidgetTest, ARowShowsTheCostsAndItsTooltipTheVocationsPriceAndCooldowns)
+{
+    const auto pWidget = openWidget();
+    const auto pPlayer = m_pSession->getPlayerData();
+    pPlayer->setVocation(3);
+    pPlayer->setLevel(70);
+    pPlayer->addKnownSpell(20);
+    pPlayer->addKnownSpell(24);
+    emit pPlayer->playerDataChanged();
+    norva::test::TDialogTestWindow::settle();
+    QQuickItem* pList = norva::test::findItem(pWidget->getWidgetItem(), QStringLiteral("spellList"));
+    ASSERT_NE(pList, nullptr);
+    std::map<QString, QQuickItem*> Rows;
+    for (QQuickItem* pRow : norva::test::findItems(pList, QStringLiteral("spellRow")))
+    {
+        Rows[norva::test::findItem(pRow, QStringLiteral("spellWordsAndLevel"))->property("text").toString()] = pRow;
+    }
+    QQuickItem* pTracer = Rows[QStringLiteral("tracer, level 8")];
+    QQuickItem* pStrike = Rows[QStringLiteral("miran dor vel pyr, level 60")];
+    ASSERT_TRUE(pTracer && pStrike) << Rows.size();
+    const auto text = [](QQuickItem* pRow, const char* Name)
+    { return norva::test::findItem(pRow, QLatin1String(Name))->property("text").toString(); };
+    const auto seconds = [](int S) { return ::shared::formatMinutesAndSecondsShort(S); };
+    EXPECT_EQ(text(pTracer, "spellCosts"), QStringLiteral("Mana 20, soul 0"));
+    EXPECT_EQ(text(pStrike, "spellCosts"), QStringLiteral("Mana 1100, soul 0"));
+
+    const QStringList Tracer = text(pTracer, "spellTooltip").split(QLatin1Char('\n'));
+    ASSERT_EQ(Tracer.size(), 8) << Tracer.join('|').toStdString();
+    EXPECT_EQ(Tracer[1], QStringLiteral("Words: tracer \"Player Name\""));
+    EXPECT_EQ(Tracer[2], QStringLiteral("Vocations: All"));
+    EXPECT_EQ(Tracer[5], QStringLiteral("Price: 80 gold"));
+    EXPECT_EQ(Tracer[7], QStringLiteral("Cooldown: %1, Support %1").arg(seconds(2)));
+    const QStringList Strike = text(pStrike, "spellTooltip").split(QLatin1Char('\n'));
+    ASSERT_EQ(Strike.size(), 8);
+    EXPECT_EQ(Strike[1], QStringLiteral("Words: miran dor vel pyr"));
+    EXPECT_EQ(Strike[2], QStringLiteral("Vocations: Sorcerer"));
+    EXPECT_EQ(Strike[3], QStringLiteral("Level: 60, premium: Yes"));
+    EXPECT_EQ(Strike[4], QStringLiteral("Mana: 1100, soul points: 0"));
+    EXPECT_EQ(Strike[5], QStringLiteral("Price: 8000 gold"));
+    EXPECT_EQ(Strike[6], QStringLiteral("Groups: Attack, Focus"));
+    EXPECT_EQ(Strike[7], QStringLiteral("Cooldown: %1, Attack %2, Focus %1").arg(seconds(40), seconds(4)));
 }
 
 TEST_F(SpellListWidgetTest, MenuChoicesAreStoredAtOnce)
