@@ -370,6 +370,29 @@ Item {
                 model: characterInfoTab.pageLines
                 delegate: RowLayout {
                     width: pageList.width
+                    // An item's line starts with the item, framed by its loot value as in containers.
+                    Item {
+                        objectName: "characterInfoLineObject"
+                        visible: modelData.typeId !== undefined
+                        Layout.preferredWidth: 20
+                        Layout.preferredHeight: 20
+                        Image {
+                            objectName: "characterInfoLineLootUnder"
+                            anchors.fill: parent
+                            visible: source != ""
+                            source: parent.visible && modelData.lootUnder ? modelData.lootUnder : ""
+                        }
+                        SingleObjecAppearanceInstanceRenderer {
+                            anchors.fill: parent
+                            typeid: parent.visible ? modelData.typeId : 0
+                        }
+                        Image {
+                            objectName: "characterInfoLineLootOver"
+                            anchors.fill: parent
+                            visible: source != ""
+                            source: parent.visible && modelData.lootOver ? modelData.lootOver : ""
+                        }
+                    }
                     // A line about a damage type starts with the type's icon.
                     Image {
                         objectName: "characterInfoLineIcon"
@@ -545,8 +568,24 @@ Item {
             for (Index = 0; Index < Achievements.length; ++Index)
                 Lines.push({ caption: Achievements[Index].name, value: Achievements[Index].unlockDateString })
         } else if (Category === CharacterInfoDialogController.Items) {
-            // Roles: 257 the type id, 259 the name, 265 the total amount.
-            addModel(Controller.itemSummary, 259, 265, { typeId: 257 })
+            // Roles: 257 the type id, 259 the name, 260 to 264 the inventoryAmount, stashAmount,
+            // depotAmount, inboxAmount and storeInboxAmount, 265 the totalAmount, 266 and 267 the
+            // lootValueSourceUnder and lootValueSourceOver frames. The value is the total with
+            // the amount in each place that holds some.
+            var First = Lines.length
+            addModel(Controller.itemSummary, 259, 265, { typeId: 257, lootUnder: 266, lootOver: 267 })
+            for (Index = First; Index < Lines.length; ++Index) {
+                var Places = []
+                for (var Place = 0; Place < characterInfoTab.itemPlaces.length; ++Place) {
+                    var Amount = Number(Controller.itemSummary.data(
+                                            Controller.itemSummary.index(Index - First, 0), 260 + Place))
+                    if (Amount > 0)
+                        Places.push(qsTrId("charinfo_items_place_amount").arg(characterInfoTab.itemPlaces[Place].text)
+                                                                          .arg(Amount))
+                }
+                Lines[Index].value = qsTrId("charinfo_items_total_and_places").arg(Lines[Index].value)
+                                                                               .arg(Places.join(", "))
+            }
         } else if (Category === CharacterInfoDialogController.OutfitsMountsSummonSkins) {
             // Roles: 257 the id, 258 the name, 263 to 265 the kind.
             addModel(Controller.outfitMountModel, 258, -1, { outfitId: 257, isOutfit: 263, isMount: 264, isSummonSkin: 265 })

@@ -12,6 +12,19 @@ RowLayout {
 
     spacing: NorvaStyle.marginUnrelated
 
+    // A button's text with what it costs, in English group separators; the bare text while the
+    // price is unknown (-1).
+    function goldPriced(textId, price) {
+        return price < 0 ? qsTrId(textId)
+                         : qsTrId("prey_dialog_button_gold_price").arg(qsTrId(textId))
+                                                                   .arg(Number(price).toLocaleString(Qt.locale("en_US"), "f", 0))
+    }
+    function wildcardPriced(textId, price) {
+        return price < 0 ? qsTrId(textId)
+                         : qsTrId(price === 1 ? "prey_dialog_button_wildcard_price" : "prey_dialog_button_wildcard_price_plural")
+                           .arg(qsTrId(textId)).arg(price)
+    }
+
     Repeater {
         objectName: "huntingTaskSlots"
         model: huntingTasksPage.page ? huntingTasksPage.page.slots : []
@@ -122,29 +135,34 @@ RowLayout {
                     objectName: "rerollRacesButton"
                     Layout.fillWidth: true
                     visible: taskFrame.selecting
-                    text: taskFrame.taskView.freeListRerollAvailable ? qsTrId("prey_list_reroll_is_free")
-                                                                     : qsTrId("prey_dialog_list_reroll")
+                    text: taskFrame.taskView.freeListRerollAvailable
+                          ? qsTrId("prey_list_reroll_is_free")
+                          : huntingTasksPage.goldPriced("prey_dialog_list_reroll",
+                                                        huntingTasksPage.page ? huntingTasksPage.page.goldRerollPrice : -1)
                     onClicked: taskFrame.taskView.rerollRaces()
                 }
                 NorvaButton {
                     objectName: "selectAllRacesButton"
                     Layout.fillWidth: true
                     visible: taskFrame.taskState === PreyDialogController.SelectionGrid
-                    text: qsTrId("prey_dialog_select_all_races")
+                    text: huntingTasksPage.wildcardPriced("prey_dialog_select_all_races",
+                                                          huntingTasksPage.page ? huntingTasksPage.page.raceSelectionPrice : -1)
                     onClicked: taskFrame.taskView.selectAllRaces()
                 }
                 NorvaButton {
                     objectName: "cancelTaskButton"
                     Layout.fillWidth: true
                     visible: taskFrame.taskState === PreyDialogController.Running
-                    text: qsTrId("prey_dialog_cancel_task")
+                    text: huntingTasksPage.goldPriced("prey_dialog_cancel_task",
+                                                      huntingTasksPage.page ? huntingTasksPage.page.cancelHuntingTaskPrice : -1)
                     onClicked: taskFrame.taskView.cancelHuntingTask()
                 }
                 NorvaButton {
                     objectName: "rerollRewardButton"
                     Layout.fillWidth: true
                     visible: taskFrame.taskState === PreyDialogController.Running
-                    text: qsTrId("prey_dialog_reroll_reward")
+                    text: huntingTasksPage.wildcardPriced("prey_dialog_reroll_reward",
+                                                          huntingTasksPage.page ? huntingTasksPage.page.rerollRewardPrice : -1)
                     onClicked: taskFrame.taskView.rerollReward()
                 }
                 NorvaButton {

@@ -248,6 +248,7 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     Hunted.raceId = 7;
     Hunted.name = QStringLiteral("Cave Troll");
     taskStorage()->setRunning(0, Hunted, false, 200, 35, 2, false);
+    taskStorage()->setPrices(1500, 5, 12000, 1);
     m_Dialog.showDialog(TPreyDialogController::PreyCreatures);
     TDialogTestWindow::settle();
 
@@ -312,6 +313,11 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     QQuickItem* pRace = norva::test::findItem(pRunningTask, QStringLiteral("taskRaceName"));
     ASSERT_NE(pRace, nullptr);
     EXPECT_EQ(pRace->property("text").toString(), QStringLiteral("Hunting: Cave Troll"));
+    // Its paid buttons name their prices: cancelling in gold, a reward reroll in wildcards.
+    const auto buttonText = [pRunningTask](const char* Name)
+    { return norva::test::findItem(pRunningTask, QLatin1String(Name))->property("text").toString(); };
+    EXPECT_EQ(buttonText("cancelTaskButton"), QStringLiteral("Cancel Task (12,000 gold)"));
+    EXPECT_EQ(buttonText("rerollRewardButton"), QStringLiteral("Reroll Reward (1 wildcard)"));
     QQuickItem* pLockedTask = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("huntingTaskSlot_2"));
     ASSERT_NE(pLockedTask, nullptr);
     QQuickItem* pUnlock = norva::test::findItem(pLockedTask, QStringLiteral("unlockTaskWithPremiumButton"));

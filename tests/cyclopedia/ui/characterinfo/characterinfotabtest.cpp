@@ -27,6 +27,7 @@
 #include "protobuf/protocol/gameclient_friends.pb.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
+#include "shared/imageproviders.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -75,9 +76,10 @@ protected:
     CharacterInfoTab()
     {
         // The page's controls (check boxes with their tooltips) are the QML library's types, the
-        // inspection page's pictures the appearance renderers.
+        // inspection page's pictures the appearance renderers, the items' loot frames images.
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        ::shared::registerImageProviders(m_Window.engine());
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(1000, 700));
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
@@ -829,12 +831,30 @@ TEST_F(CharacterInfoTab, ThePageReachesTheTabsActions)
     Shield.appearanceTypeId = 3409;
     Shield.name = QStringLiteral("steel shield");
     Shield.depotAmount = 2;
+    Shield.inboxAmount = 1;
+    Shield.lootValueClass = 3;
+    m_Services.pClientOptions->setColorizeLootStyle(1);
     storage()->setItemSummary({Sword, Shield});
     answer(ECharacterInfoDataType::ItemSummary);
     TDialogTestWindow::settle();
     ASSERT_EQ(lines().size(), 1);
     click(findItem(pItem, QStringLiteral("characterInfoItemPlace_showDepot")));
-    EXPECT_EQ(lines().size(), 2);
+    ASSERT_EQ(lines().size(), 2);
+    // Each line gives the total and the amount in each place that holds some, and frames the item
+    // by its loot value.
+    const QVariantMap ShieldLine = lines().front().toMap();
+    EXPECT_EQ(ShieldLine.value("value").toString(), QStringLiteral("3 (Depot 2, Inbox 1)"));
+    EXPECT_EQ(lines().back().toMap().value("value").toString(), QStringLiteral("1 (Inventory 1)"));
+    EXPECT_EQ(ShieldLine.value("lootUnder").toString(), ::shared::containerSlotGlowingBordersImageSource(3));
+    QStringList Frames;
+    for (QQuickItem* pFrame : norva::test::findItems(pItem, QStringLiteral("characterInfoLineLootUnder")))
+    {
+        if (pFrame->isVisible())
+        {
+            Frames.append(pFrame->property("source").toString());
+        }
+    }
+    EXPECT_EQ(Frames, QStringList{::shared::containerSlotGlowingBordersImageSource(3)});
     QQuickItem* pFilter = findItem(pItem, QStringLiteral("characterInfoItemFilter"));
     ASSERT_NE(pFilter, nullptr);
     pFilter->setProperty("text", QStringLiteral("SHIELD"));
