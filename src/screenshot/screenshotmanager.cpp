@@ -10,6 +10,7 @@
 #include "input/actions/gameactiontype.h"
 #include "input/actions/igameaction.h"
 #include "shared/clockservice.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 
 #include <QDir>
@@ -137,8 +138,10 @@ QString TScreenshotManager::getFileNameWord(uint8_t EventType)
 QString TScreenshotManager::makeFileName(const QDateTime& Time, const QString& PlayerName, const QString& Word,
                                          int PictureNumber)
 {
+    // The name comes from the server: it names a file in the screenshots folder and nothing else.
+    const QString Name = ::shared::fileNameFromText(PlayerName);
     return Time.toString(QStringLiteral("yyyy-MM-dd_hhmmsszzz%1%2%3.png"))
-        .arg(PlayerName.isEmpty() ? QString() : QStringLiteral("_") + PlayerName, QStringLiteral("_") + Word,
+        .arg(Name.isEmpty() ? QString() : QStringLiteral("_") + Name, QStringLiteral("_") + Word,
              PictureNumber > 0 ? QStringLiteral("_%1").arg(PictureNumber) : QString());
 }
 

@@ -110,8 +110,9 @@ public:
     bool isScreenshotEventEnabled(uint8_t EventType) const;
     // "Achievement", "LevelUp", ...; "Screenshot" for a value without a word of its own.
     static QString getFileNameWord(uint8_t EventType);
-    // "yyyy-MM-dd_hhmmsszzz", then "_" + the player's name when there is one, "_" + the word and,
-    // for one picture of several, "_" + its number from 1.
+    // "yyyy-MM-dd_hhmmsszzz", then "_" + the player's name when there is one (made fit for a file
+    // name: "/" and the like become "_"), "_" + the word and, for one picture of several, "_" +
+    // its number from 1.
     static QString makeFileName(const QDateTime& Time, const QString& PlayerName, const QString& Word,
                                 int PictureNumber);
 

@@ -397,7 +397,9 @@ std::shared_ptr<::shared::TFileSystemHelper> TNorvaFileSystemHelper::getFileSyst
 
 void TNorvaFileSystemHelper::saveScreenshot(const QString& FileName, const QImage& Image) const
 {
-    m_pFileSystemHelper->writeImage(Image, getScreenshotFilePath(FileName), "PNG");
+    // Refused with a log line when the name would leave the folder.
+    m_pFileSystemHelper->writeImage(
+        Image, m_pFileSystemHelper->getPathInsideDirectory(getDirectory(EDirectory::Screenshots), FileName), "PNG");
 }
 
 void TNorvaFileSystemHelper::openDirectoryInFileBrowser(const QDir& Directory) const

@@ -18,6 +18,8 @@
 #include "support/tempinstallation.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QQuickItem>
 #include <QQuickView>
@@ -226,6 +228,49 @@ TEST_F(Screenshots, EachAutomaticEventNeedsItsOwnOptionAndTheAutomaticOne)
     EXPECT_EQ(TScreenshotManager::makeFileName(m_pClock->Time, "Knight Rider", "DeathPvP", 0),
               "2024-05-01_134502123_Knight Rider_DeathPvP.png");
     EXPECT_EQ(TScreenshotManager::makeFileName(m_pClock->Time, "", "Hotkey", 3), "2024-05-01_134502123_Hotkey_3.png");
+}
+
+TEST_F(Screenshots, ANameThatLooksLikeAPathStaysAFileNameInTheScreenshotsFolder)
+{
+    // The dated folder a "2024-05-01_.../" name would climb into exists.
+    ASSERT_TRUE(QDir(m_Installation.path("screenshots/2024-05-01_134502123_")).mkpath("."));
+    QImage Picture(4, 4, QImage::Format_RGB32);
+    Picture.fill(Qt::blue);
+    const struct
+    {
+        const char* PlayerName;
+        const char* FileName;
+    } Cases[] = {
+        {"/Knight", "2024-05-01_134502123__Knight_Hotkey.png"},
+        {"../../Knight", "2024-05-01_134502123_.._.._Knight_Hotkey.png"},
+        {"a\\b:c", "2024-05-01_134502123_a_b_c_Hotkey.png"},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.PlayerName);
+        const QString Name = TScreenshotManager::makeFileName(m_pClock->Time, Case.PlayerName, "Hotkey", 0);
+        EXPECT_EQ(Name, Case.FileName);
+        m_pFiles->saveScreenshot(Name, Picture);
+        EXPECT_EQ(readPicture(Case.FileName).size(), QSize(4, 4));
+    }
+    QStringList Everything;
+    QDirIterator Iterator(m_Installation.path(""), QDir::Files, QDirIterator::Subdirectories);
+    while (Iterator.hasNext())
+    {
+        const QString Path = Iterator.next();
+        if (Path.endsWith(QLatin1String(".png")))
+        {
+            Everything << QDir(m_Installation.path("")).relativeFilePath(Path);
+        }
+    }
+    Everything.sort();
+    EXPECT_EQ(Everything, (QStringList{"screenshots/2024-05-01_134502123_.._.._Knight_Hotkey.png",
+                                       "screenshots/2024-05-01_134502123__Knight_Hotkey.png",
+                                       "screenshots/2024-05-01_134502123_a_b_c_Hotkey.png"}));
+
+    // A name that still leaves the folder is refused by the writer.
+    EXPECT_THROW(m_pFiles->saveScreenshot("../escaped.png", Picture), std::runtime_error);
+    EXPECT_FALSE(QFileInfo::exists(m_Installation.path("escaped.png")));
 }
 
 TEST_F(Screenshots, WithTheBacklogAnEventSavesTheLastFiveFramesBeforeItsOwn)

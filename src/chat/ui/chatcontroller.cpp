@@ -7,13 +7,13 @@
 #include "chat/chatmodemanager.h"
 #include "chat/gameactions/chatgameactionprovider.h"
 #include "chat/protocol/chatprotocolmessagehandler.h"
+#include "chat/ui/chatinputdispatch.h"
 #include "config/clientoptions.h"
 #include "contracts/contextmenu/icontextmenucontroller.h"
 #include "contracts/dialogs/messagedialogbuttons.h"
 #include "creatures/creature.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
-#include "chat/ui/chatinputdispatch.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactionchatchannelmoderation.h"
@@ -27,6 +27,7 @@
 #include "input/actions/gameactionvisiblechatchannel.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "shared/clockservice.h"
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "shared/timerservice.h"
 
@@ -137,7 +138,8 @@ TChatController::TChatController(std::uint32_t MaxHistoryLength, QQmlEngine* pQm
             &TChatController::onPlayerNameToInviteToChatChannelReceived);
     connect(&m_ExcludeDialog, &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
             &TChatController::onPlayerNameToExcludeFromChatChannelReceived);
-    connect(&m_MessageDialog, &norva::contracts::TMessageDialogController::acceptClicked, this, &TChatController::closeMessageDialog);
+    connect(&m_MessageDialog, &norva::contracts::TMessageDialogController::acceptClicked, this,
+            &TChatController::closeMessageDialog);
     if (m_Services.pChatModeManager)
     {
         connect(m_Services.pChatModeManager.get(), &norva::chat::TChatModeManager::chatModeChanged, this,
@@ -272,27 +274,6 @@ QString TChatController::sendChatText(const QString& Text, int Volume, bool ToLo
     return Dispatch.rest;
 }
 
-namespace
-{
-
-// The channel's name as a file name in the log folder: path separators, characters that file
-// systems refuse and control characters become "_", so "../x" names "<log>/.._x.txt".
-QString channelFileBaseName(const QString& ChannelName)
-{
-    static const QString Forbidden = QStringLiteral("/\\:*?\"<>|");
-    QString BaseName = ChannelName;
-    for (QChar& Character : BaseName)
-    {
-        if (Character.unicode() < 0x20 || Forbidden.contains(Character))
-        {
-            Character = QLatin1Char('_');
-        }
-    }
-    return BaseName;
-}
-
-} // namespace
-
 void TChatController::saveChannelContents(bool SecondaryView)
 {
     TChatChannelController& View = SecondaryView ? m_SecondaryView : m_MainView;
@@ -306,9 +287,10 @@ void TChatController::saveChannelContents(bool SecondaryView)
     const QString Time =
         QLocale(QLocale::English, QLocale::UnitedKingdom).toString(Now, QStringLiteral("ddd MMM dd hh:mm:ss yyyy"));
     const QString Header = QStringLiteral("\n") + qtTrId("chat_save_contents").arg(Name, Time);
-    // The channel name comes from the server: it names a file in the log folder and nothing else.
+    // The channel name comes from the server: it names a file in the log folder and nothing else
+    // ("../x" names "<log>/.._x.txt").
     const QDir LogDirectory = m_Services.pFileSystemHelper->getLogDirectory();
-    const QString Path = LogDirectory.filePath(QStringLiteral("%1.txt").arg(channelFileBaseName(Name)));
+    const QString Path = LogDirectory.filePath(QStringLiteral("%1.txt").arg(::shared::fileNameFromText(Name)));
     QFile File(Path);
     bool Saved = File.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text);
     if (Saved)
@@ -346,7 +328,8 @@ void TChatController::saveChatOptions()
     for (int Row = 0; Row < m_Tabs.rowCount(); ++Row)
     {
         const auto pIdentifier = m_Tabs.getIdentifierOfRow(Row);
-        if (const auto* pNumbered = dynamic_cast<const norva::chat::TChannelIDChatChannelIdentifier*>(pIdentifier.get());
+        if (const auto* pNumbered =
+                dynamic_cast<const norva::chat::TChannelIDChatChannelIdentifier*>(pIdentifier.get());
             pNumbered && pIdentifier->getType() == EChatChannelIdentifierType::ChannelId &&
             pNumbered->getChannelId() <= HighestStoredChannelId)
         {
@@ -494,7 +477,8 @@ void TChatController::handleGameAction(std::shared_ptr<norva::input::IGameAction
         if (const auto* pAction = dynamic_cast<const TGameActionRecentlyTraded*>(pGameAction.get()))
         {
             m_MessageDialog.showDialog(qtTrId("recently_traded_titel"),
-                                       qtTrId("recently_traded_text").arg(pAction->getName()), norva::contracts::createOkButtons());
+                                       qtTrId("recently_traded_text").arg(pAction->getName()),
+                                       norva::contracts::createOkButtons());
         }
         return;
     case TracerSuppressed:
@@ -521,7 +505,8 @@ void TChatController::openChannelsFromConfig()
             emit publishGameAction(std::make_shared<TGameActionChatChannel>(
                 OpenChannel, std::make_shared<norva::chat::TLootChannelIdentifier>()));
         }
-        if (m_Services.pClientOptions->getBoolOption(norva::config::EClientOption::openCharacterTrackingChannelOnLogin) &&
+        if (m_Services.pClientOptions->getBoolOption(
+                norva::config::EClientOption::openCharacterTrackingChannelOnLogin) &&
             m_pGameSession && static_cast<int>(m_pGameSession->getWorldTournamentType()) != 0)
         {
             emit publishGameAction(std::make_shared<TGameActionChatChannel>(
@@ -701,8 +686,8 @@ void TChatController::onPlayerNameToInviteToChatChannelReceived(QString PlayerNa
     if (const auto* pNumbered = dynamic_cast<const norva::chat::TChannelIDChatChannelIdentifier*>(pTarget.get());
         pNumbered && pTarget->getType() == EChatChannelIdentifierType::ChannelId)
     {
-        emit publishGameAction(
-            std::make_shared<norva::input::TGameActionInvitePlayerToChatChannel>(pNumbered->getChannelId(), PlayerName));
+        emit publishGameAction(std::make_shared<norva::input::TGameActionInvitePlayerToChatChannel>(
+            pNumbered->getChannelId(), PlayerName));
     }
 }
 

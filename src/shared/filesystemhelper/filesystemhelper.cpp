@@ -20,7 +20,22 @@ namespace shared
 
 void throwFileIoError(const QFileDevice& Device, const QString& Message)
 {
-    throw std::runtime_error(QStringLiteral("I/O error on file '%1': %2").arg(Device.fileName(), Message).toStdString());
+    throw std::runtime_error(
+        QStringLiteral("I/O error on file '%1': %2").arg(Device.fileName(), Message).toStdString());
+}
+
+QString fileNameFromText(const QString& Text)
+{
+    static const QString Forbidden = QStringLiteral("/\\:*?\"<>|");
+    QString Name = Text;
+    for (QChar& Character : Name)
+    {
+        if (Character.unicode() < 0x20 || Forbidden.contains(Character))
+        {
+            Character = QLatin1Char('_');
+        }
+    }
+    return Name;
 }
 
 void checkFileDeviceError(const QFileDevice& Device)
@@ -169,21 +184,20 @@ QString TFileSystemHelper::getPathInsideDirectory(const QDir& Directory, const Q
     const QString Root = QDir::cleanPath(Directory.absolutePath());
     const QString Candidate = QDir::cleanPath(joinPath({Root, RelativePath}));
     // The candidate must be the root itself or lie below it; a sibling folder that merely
-    // shares the root's name as a prefix ("/x/cache" and "/x/cacheEvil") is outside.
+    // shares the root's name as a prefix ("/x/cache" and "/x/cacheEvil") is outside, and so is
+    // anything that climbs out ("..", "a/../..", "../file").
     const QString RootWithSeparator = Root.endsWith(QLatin1Char('/')) ? Root : Root + QLatin1Char('/');
     if (Candidate == Root || Candidate.startsWith(RootWithSeparator))
     {
         return Candidate;
     }
-    QString LastComponent = QFileInfo(RelativePath).fileName();
-    if (LastComponent.isEmpty())
-    {
-        LastComponent = QDir(RelativePath).dirName();
-    }
-    return QDir::cleanPath(joinPath({Root, LastComponent}));
+    qWarning().noquote() << "Refusing a path that leaves its folder:" << RelativePath << "in" << Root;
+    throw std::runtime_error(
+        QStringLiteral("The path '%1' leaves the folder '%2'.").arg(RelativePath, Root).toStdString());
 }
 
-void TFileSystemHelper::forEachFile(const QString& Path, const std::function<void(const TLocalFileInfo&)>& Function) const
+void TFileSystemHelper::forEachFile(const QString& Path,
+                                    const std::function<void(const TLocalFileInfo&)>& Function) const
 {
     for (const TLocalFileInfo& Info : listFiles(Path))
     {
@@ -254,8 +268,7 @@ QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString& Path
     QJsonDocument Document = QJsonDocument::fromJson(Content, &Error);
     if (!Content.isEmpty() && Error.error != QJsonParseError::NoError)
     {
-        qWarning() << "Json parse error in file" << Path << ": " << Error.errorString() << "at offset"
-                   << Error.offset;
+        qWarning() << "Json parse error in file" << Path << ": " << Error.errorString() << "at offset" << Error.offset;
         ParseError = true;
         return QJsonDocument();
     }

@@ -25,6 +25,11 @@ class TReadOnlyMemoryBlob;
 // Throws through throwFileIoError with the device's error text when the device reports an error.
 void checkFileDeviceError(const QFileDevice& Device);
 
+// Text from outside (a channel's or a player's name) made fit to be part of a file name: path
+// separators, the characters file systems forbid in names and control characters become "_", so
+// the text can name a file and never another folder.
+QString fileNameFromText(const QString& Text);
+
 // The general library's single gateway to files and folders. Stateless: it can be shared and
 // used from several threads. Failures that matter are std::runtime_error with uniform texts.
 class TFileSystemHelper
@@ -51,7 +56,9 @@ public:
     virtual void appendTextFile(const QString& Path, const QString& Text) const;
     virtual bool deleteFile(const QString& Path) const;
     virtual QDir createDirectory(const QString& Path) const;
-    // A path guaranteed to lie inside Directory, whatever RelativePath says.
+    // RelativePath inside Directory, cleaned. A path that leaves the folder ("..", "a/../..",
+    // "../x", a sibling sharing the folder's name as a prefix) is refused: logged, and thrown as
+    // std::runtime_error.
     virtual QString getPathInsideDirectory(const QDir& Directory, const QString& RelativePath) const;
     virtual void forEachFile(const QString& Path, const std::function<void(const TLocalFileInfo&)>& Function) const;
     virtual std::vector<TLocalFileInfo> listFiles(const QString& Path) const;

@@ -1,5 +1,6 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "support/filesizelimit.h"
+#include "support/messagecapture.h"
 #include "support/tempinstallation.h"
 
 #include <QFile>
@@ -13,8 +14,9 @@
 namespace
 {
 
-using shared::TFileSystemHelper;
+using norva::test::TMessageCapture;
 using norva::test::TTempInstallation;
+using shared::TFileSystemHelper;
 
 template <typename TFunction>
 std::string errorText(TFunction Function)
@@ -181,29 +183,48 @@ TEST(FileSystemHelper, JoinPath)
     EXPECT_EQ(Helper.joinPath({"/base/", "file"}), QString("/base//file"));
 }
 
-TEST(FileSystemHelper, PathInsideDirectoryStaysInside)
+TEST(FileSystemHelper, PathInsideDirectoryStaysInsideOrIsRefused)
 {
     TFileSystemHelper Helper;
     const QDir Root("/x/cache");
     struct TCase
     {
         const char* RelativePath;
+        // Null: refused.
         const char* Expected;
     };
     const TCase Cases[] = {
         {"file.json", "/x/cache/file.json"},
         {"sub/file.json", "/x/cache/sub/file.json"},
         {"sub/../file.json", "/x/cache/file.json"},
-        {"../file.json", "/x/cache/file.json"},
-        {"../../etc/passwd", "/x/cache/passwd"},
-        // A sibling whose name merely starts with the folder's name is outside.
-        {"../cacheEvil/file.json", "/x/cache/file.json"},
-        {"../cacheEvil/", "/x/cache/cacheEvil"},
+        {"a/..", "/x/cache"},
         {"", "/x/cache"},
+        {"..", nullptr},
+        {"../..", nullptr},
+        {"a/../..", nullptr},
+        {"a/../../b", nullptr},
+        {"../file.json", nullptr},
+        {"../../etc/passwd", nullptr},
+        {"/etc/passwd", "/x/cache/etc/passwd"},
+        // A sibling whose name merely starts with the folder's name is outside.
+        {"../cacheEvil/file.json", nullptr},
+        {"../cacheEvil/", nullptr},
+        {"../cache/file.json", "/x/cache/file.json"},
     };
     for (const TCase& Case : Cases)
     {
-        EXPECT_EQ(Helper.getPathInsideDirectory(Root, Case.RelativePath), QString(Case.Expected)) << Case.RelativePath;
+        SCOPED_TRACE(Case.RelativePath);
+        TMessageCapture Log;
+        if (Case.Expected != nullptr)
+        {
+            EXPECT_EQ(Helper.getPathInsideDirectory(Root, Case.RelativePath), QString(Case.Expected));
+            EXPECT_TRUE(Log.messages(QtWarningMsg).isEmpty());
+            continue;
+        }
+        EXPECT_THROW(Helper.getPathInsideDirectory(Root, Case.RelativePath), std::runtime_error);
+        const QStringList Warnings = Log.messages(QtWarningMsg);
+        ASSERT_EQ(Warnings.size(), 1);
+        EXPECT_TRUE(Warnings.front().contains(QString::fromUtf8(Case.RelativePath))) << Warnings.front().toStdString();
     }
 }
 
