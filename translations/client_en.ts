@@ -3099,6 +3099,10 @@
         <source>The game world did not answer the login within %1 seconds. Please try again later.</source>
         <translation>The game world did not answer the login within %1 seconds. Please try again later.</translation>
     </message>
+    <message id="connecting_gameserver_packets_missing">
+        <source>Part of what the game world sent never arrived, so the game could not go on. Please log in again.</source>
+        <translation>Part of what the game world sent never arrived, so the game could not go on. Please log in again.</translation>
+    </message>
     <message id="web_service_no_answer">
         <source>The service did not answer within %1 seconds. Please check your connection and try again later.</source>
         <translation>The service did not answer within %1 seconds. Please check your connection and try again later.</translation>

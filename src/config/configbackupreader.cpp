@@ -14,6 +14,25 @@ const QString ConfFolder = QStringLiteral("conf");
 const QString CharacterDataFolder = QStringLiteral("characterdata");
 const QString MinimapFolder = QStringLiteral("minimap");
 
+// The files the character configuration writes into a character's folder, one per block
+// ("<key>.json"); the game session's tests check that a session writes none other.
+const QStringList CharacterFileNames = {
+    QStringLiteral("actionbars.json"),
+    QStringLiteral("cyclopediaMapConfiguration.json"),
+    QStringLiteral("damageinputanalyser.json"),
+    QStringLiteral("gainandwaste.json"),
+    QStringLiteral("huntingsessionanalyser.json"),
+    QStringLiteral("impactanalyser.json"),
+    QStringLiteral("itemprices.json"),
+    QStringLiteral("itemtracking.json"),
+    QStringLiteral("lootBlackWhitelist.json"),
+    QStringLiteral("outfitdialog.json"),
+    QStringLiteral("questtracking.json"),
+    QStringLiteral("sidebars.json"),
+    QStringLiteral("statusBarData.json"),
+    QStringLiteral("xpanalyser.json"),
+};
+
 bool isInsideFolder(const QString& Path, const QString& Folder)
 {
     const QString Root = QDir::cleanPath(Folder);
@@ -27,6 +46,11 @@ TConfigBackupReader::TConfigBackupReader(std::shared_ptr<::shared::TFileSystemHe
     : m_pFileSystemHelper(std::move(FileSystemHelper))
     , m_AllowedFolders(std::move(AllowedFolders))
 {
+    // Larger than anything the archive may unpack to: no backup of this client.
+    if (QFileInfo(ArchivePath).size() > static_cast<qint64>(ZipArchiveMaximumUnpackedSize))
+    {
+        throw TConfigBackupException(qtTrId("configbackup_unpack_failed"));
+    }
     QByteArray Archive;
     try
     {
@@ -83,7 +107,16 @@ void TConfigBackupReader::restoreEntry(const QDir& BaseDirectory, const QString&
         qWarning().noquote() << "Skipping backup entry that is no configuration file:" << Name;
         return;
     }
-    const QString Target = m_pFileSystemHelper->getPathInsideDirectory(BaseDirectory, Name);
+    QString Target;
+    try
+    {
+        Target = m_pFileSystemHelper->getPathInsideDirectory(BaseDirectory, Name);
+    }
+    catch (const std::runtime_error&)
+    {
+        qWarning().noquote() << "Skipping backup entry that leaves its folder:" << Name;
+        return;
+    }
     if (!isInsideFolder(Target, QDir(BaseDirectory.absolutePath()).filePath(Folder)))
     {
         qWarning().noquote() << "Skipping backup entry that leaves its folder:" << Name;
@@ -127,7 +160,11 @@ bool TConfigBackupReader::isBackupFile(const QString& Folder, const QString& Nam
     }
     if (Folder == CharacterDataFolder)
     {
-        return true;
+        // "<creature id>/<block file>": the id in decimal without leading zeros.
+        static const QRegularExpression CharacterFolder(QStringLiteral("^[1-9]\\d{0,9}$"));
+        const QStringList Parts = Relative.split(QLatin1Char('/'));
+        return Parts.size() == 2 && CharacterFolder.match(Parts.front()).hasMatch() &&
+               CharacterFileNames.contains(Parts.back());
     }
     if (Folder == MinimapFolder)
     {

@@ -19,8 +19,9 @@ namespace norva::config
 
 // Reads a configuration backup, checks it, and restores its files below a base directory. Only
 // the files backups are made of are restored, and only below the allowed top-level folders: the
-// options file "conf/clientoptions.json", files below "characterdata", and minimap tiles and the
-// markers file directly in "minimap". Everything else in an archive is skipped with a log line.
+// options file "conf/clientoptions.json", the block files of the numbered folders below
+// "characterdata", and minimap tiles and the markers file directly in "minimap". Everything else in an archive is
+// skipped with a log line.
 class TConfigBackupReader
 {
 public:
@@ -46,9 +47,12 @@ public:
     // The archive's entries with their cleaned names.
     const std::vector<TZipArchiveEntry>& entries() const { return m_Entries; }
 
-private:
-    // Whether a cleaned entry name below the allowed folder is a file that backups are made of.
+    // Whether a cleaned entry name below the allowed folder is a file that backups are made of:
+    // "conf/clientoptions.json", a block file of a numbered character folder
+    // ("characterdata/<id>/sidebars.json"), a minimap tile or the markers file.
     static bool isBackupFile(const QString& Folder, const QString& Name);
+
+private:
     void restoreEntry(const QDir& BaseDirectory, const QString& Folder, const QString& Name,
                       const std::string& Data) const;
 

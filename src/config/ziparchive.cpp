@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
@@ -14,10 +15,24 @@ namespace
 // alone is the valid empty archive.
 const std::string EmptyArchive("PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22);
 
-// An entry larger than this is not a configuration file and is refused rather than held in memory.
-constexpr zip_uint64_t MaximumEntrySize = 1024ULL * 1024ULL * 1024ULL;
-// Nor is an archive that unpacks to more than this in all.
-constexpr zip_uint64_t MaximumArchiveSize = 2ULL * MaximumEntrySize;
+// What a configuration backup holds: the options file, the character files and minimap tiles,
+// none of which comes near a few megabytes. An entry larger than this is refused rather than held
+// in memory.
+constexpr zip_uint64_t MaximumEntrySize = 16ULL * 1024ULL * 1024ULL;
+// Nor is an archive that unpacks to more than this in all (a well-explored minimap included).
+constexpr zip_uint64_t MaximumArchiveSize = ZipArchiveMaximumUnpackedSize;
+// Option files and tiles compress by a few times, zeros by a thousand: an entry that unpacks to
+// more than this many times its packed size, beyond the small size below, is a deflate bomb.
+constexpr zip_uint64_t MaximumCompressionRatio = 100;
+constexpr zip_uint64_t SmallEntrySize = 64ULL * 1024ULL;
+// Read in pieces of this size: an entry's memory grows with the bytes that arrive, never with the
+// size its header claims.
+constexpr std::size_t ReadChunkSize = 64 * 1024;
+
+bool unpacksTooFar(zip_uint64_t Unpacked, zip_uint64_t Packed)
+{
+    return Unpacked > SmallEntrySize && Unpacked / MaximumCompressionRatio > Packed;
+}
 
 std::runtime_error zipError(const std::string& What, zip_error_t* pError)
 {
@@ -153,39 +168,39 @@ bool readZipArchive(const std::string& Data, std::vector<TZipArchiveEntry>& Entr
         const char* pName = zip_get_name(pArchive, EntryIndex, ZIP_FL_ENC_GUESS);
         zip_stat_t Stat;
         zip_stat_init(&Stat);
+        constexpr zip_uint64_t SizesKnown = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+        // The claimed sizes decide nothing but an early refusal; what is kept is what arrives.
         if (pName == nullptr || zip_stat_index(pArchive, EntryIndex, 0, &Stat) < 0 ||
-            (Stat.valid & ZIP_STAT_SIZE) == 0 || Stat.size > MaximumEntrySize ||
-            Stat.size > MaximumArchiveSize - UnpackedSize)
+            (Stat.valid & SizesKnown) != SizesKnown || Stat.size > MaximumEntrySize ||
+            Stat.size > MaximumArchiveSize - UnpackedSize || unpacksTooFar(Stat.size, Stat.comp_size))
         {
             Success = false;
             break;
         }
-        UnpackedSize += Stat.size;
-        std::string Content;
-        Content.resize(static_cast<std::size_t>(Stat.size));
         zip_file_t* pFile = zip_fopen_index(pArchive, EntryIndex, 0);
         if (pFile == nullptr)
         {
             Success = false;
             break;
         }
-        zip_uint64_t Total = 0;
-        while (Total < Stat.size)
+        std::string Content;
+        char Chunk[ReadChunkSize];
+        zip_int64_t Read = 0;
+        // One byte past the claimed size tells an entry that holds more than it says.
+        while (Content.size() <= Stat.size &&
+               (Read = zip_fread(pFile, Chunk, std::min<zip_uint64_t>(sizeof(Chunk), Stat.size + 1 - Content.size()))) >
+                   0)
         {
-            const zip_int64_t Read = zip_fread(pFile, &Content[static_cast<std::size_t>(Total)], Stat.size - Total);
-            if (Read <= 0)
-            {
-                break;
-            }
-            Total += static_cast<zip_uint64_t>(Read);
+            Content.append(Chunk, static_cast<std::size_t>(Read));
         }
         // A checksum error shows when the file is closed.
         const bool ClosedCleanly = zip_fclose(pFile) == 0;
-        if (Total != Stat.size || !ClosedCleanly)
+        if (Read < 0 || Content.size() != Stat.size || !ClosedCleanly)
         {
             Success = false;
             break;
         }
+        UnpackedSize += Stat.size;
         Entries.push_back(TZipArchiveEntry{{ZipArchiveEntryNameKey, std::string(pName)},
                                            {ZipArchiveEntryDataKey, std::move(Content)}});
     }

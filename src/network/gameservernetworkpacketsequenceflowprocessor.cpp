@@ -2,6 +2,7 @@
 
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
+#include "shared/clockservice.h"
 
 #include <algorithm>
 
@@ -24,25 +25,90 @@ TGameserverNetworkPacketSequenceFlowProcessor::TGameserverNetworkPacketSequenceF
 {
 }
 
+TGameserverNetworkPacketSequenceFlowProcessor::TGameserverNetworkPacketSequenceFlowProcessor(
+    std::shared_ptr<::shared::IClockService> Clock)
+    : QObject(nullptr)
+    , m_pClock(std::move(Clock))
+{
+}
+
 TGameserverNetworkPacketSequenceFlowProcessor::~TGameserverNetworkPacketSequenceFlowProcessor() = default;
 
 void TGameserverNetworkPacketSequenceFlowProcessor::processPacket(const TGameserverNetworkPacket& Packet)
 {
+    if (m_GaveUp)
+    {
+        return;
+    }
     TPacketSequenceNumber& highest = m_HighestReceived[Packet.connectionType];
     highest = std::max(highest, Packet.sequenceNumber);
     m_WaitingPackets.push_back(Packet);
     std::push_heap(m_WaitingPackets.begin(), m_WaitingPackets.end(), laterSequenceNumber);
+    m_HeldBytes += static_cast<std::size_t>(Packet.payload.size());
     if (!m_Started && Packet.encryptionState == TGameserverNetworkPacket::EncryptionEncrypted)
     {
         m_Started = true;
         m_NextExpected = Packet.sequenceNumber;
     }
     forwardReadyPackets();
+    checkGap();
+}
+
+void TGameserverNetworkPacketSequenceFlowProcessor::checkGapDeadline()
+{
+    if (m_GaveUp || !m_GapNumber || !m_pClock)
+    {
+        return;
+    }
+    if (m_pClock->elapsedMilliseconds() - m_GapSince >= GapDeadlineMilliseconds)
+    {
+        giveUpOnGap(QStringLiteral("sequence number %1 missing for %2 ms")
+                        .arg(*m_GapNumber)
+                        .arg(m_pClock->elapsedMilliseconds() - m_GapSince));
+    }
+}
+
+void TGameserverNetworkPacketSequenceFlowProcessor::checkGap()
+{
+    // A slot of a forwarded packet may have ended the flow, or filled the heap again.
+    if (m_GaveUp)
+    {
+        return;
+    }
+    if (m_WaitingPackets.empty())
+    {
+        m_GapNumber.reset();
+        return;
+    }
+    if (!m_GapNumber || *m_GapNumber != m_NextExpected)
+    {
+        m_GapNumber = m_NextExpected;
+        m_GapSince = m_pClock ? m_pClock->elapsedMilliseconds() : 0;
+    }
+    if (m_WaitingPackets.size() > MaximumHeldPackets || m_HeldBytes > MaximumHeldBytes)
+    {
+        giveUpOnGap(QStringLiteral("sequence number %1 missing with %2 packets (%3 bytes) held behind it")
+                        .arg(m_NextExpected)
+                        .arg(m_WaitingPackets.size())
+                        .arg(m_HeldBytes));
+        return;
+    }
+    checkGapDeadline();
+}
+
+void TGameserverNetworkPacketSequenceFlowProcessor::giveUpOnGap(const QString& Reason)
+{
+    m_GaveUp = true;
+    m_WaitingPackets.clear();
+    m_WaitingPackets.shrink_to_fit();
+    m_HeldBytes = 0;
+    m_GapNumber.reset();
+    emit sequenceGapNotFilled(Reason);
 }
 
 void TGameserverNetworkPacketSequenceFlowProcessor::forwardReadyPackets()
 {
-    while (!m_WaitingPackets.empty())
+    while (!m_WaitingPackets.empty() && !m_GaveUp)
     {
         const TGameserverNetworkPacket& top = m_WaitingPackets.front();
         if (top.encryptionState == TGameserverNetworkPacket::EncryptionEncrypted && top.sequenceNumber > m_NextExpected)
@@ -52,6 +118,7 @@ void TGameserverNetworkPacketSequenceFlowProcessor::forwardReadyPackets()
         std::pop_heap(m_WaitingPackets.begin(), m_WaitingPackets.end(), laterSequenceNumber);
         TGameserverNetworkPacket packet = std::move(m_WaitingPackets.back());
         m_WaitingPackets.pop_back();
+        m_HeldBytes -= static_cast<std::size_t>(packet.payload.size());
         if (packet.encryptionState != TGameserverNetworkPacket::EncryptionEncrypted)
         {
             emit packetForwarded(packet);

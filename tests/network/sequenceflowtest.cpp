@@ -1,4 +1,5 @@
 // Merging the packets of two connections and asking for connection ping-backs.
+#include "manualclock.h"
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
@@ -27,7 +28,8 @@ TGameserverNetworkPacket packet(TPacketSequenceNumber Sequence, int EncryptionSt
 // handleAnyMessage, as the message queue's receivedMessage does.
 struct TFlow
 {
-    TFlow()
+    explicit TFlow(std::shared_ptr<::shared::IClockService> Clock = nullptr)
+        : flow(std::move(Clock))
     {
         QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::packetForwarded,
                          [this](const TGameserverNetworkPacket& Packet)
@@ -50,12 +52,17 @@ struct TFlow
                          });
         QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::sendConnectionPing,
                          [this](EConnectionType Type) { pings.push_back(Type); });
+        QObject::connect(&flow, &TGameserverNetworkPacketSequenceFlowProcessor::sequenceGapNotFilled,
+                         [this](const QString& Reason) { gaveUp.push_back(Reason); });
     }
 
     TGameserverNetworkPacketSequenceFlowProcessor flow;
     std::vector<TPacketSequenceNumber> forwarded;
     std::vector<EConnectionType> pings;
+    QStringList gaveUp;
 };
+
+using TFlowLimits = TGameserverNetworkPacketSequenceFlowProcessor;
 
 } // namespace
 
@@ -151,4 +158,77 @@ TEST(PacketSequenceFlow, OnlyConnectionsInUseHoldPingRecords)
     both.flow.processPacket(packet(6, 2, ConnectionTypeProtected, "T"));
     both.flow.processPacket(packet(5, 2, ConnectionTypeUnprotected, "P"));
     EXPECT_EQ(both.pings, (std::vector<EConnectionType>{ConnectionTypeProtected, ConnectionTypeUnprotected}));
+}
+
+TEST(PacketSequenceFlow, AGapIsHeldUntilFilledAndEachGapHasItsOwnDeadline)
+{
+    auto clock = std::make_shared<norva::test::TManualClock>();
+    TFlow flow(clock);
+    flow.flow.processPacket(packet(1));
+    for (TPacketSequenceNumber number = 3; number < 1003; ++number)
+    {
+        flow.flow.processPacket(packet(number));
+    }
+    EXPECT_EQ(flow.flow.getHeldPacketCount(), 1000u);
+    EXPECT_EQ(flow.flow.getHeldBytes(), 1000u);
+    clock->advance(TFlowLimits::GapDeadlineMilliseconds - 1);
+    flow.flow.checkGapDeadline();
+    flow.flow.processPacket(packet(2));
+    EXPECT_EQ(flow.forwarded.size(), 1002u);
+    EXPECT_EQ(flow.forwarded.back(), 1002u);
+    EXPECT_EQ(flow.flow.getHeldPacketCount(), 0u);
+    EXPECT_EQ(flow.flow.getHeldBytes(), 0u);
+
+    // The next gap waits its own full deadline, however long the one before took.
+    flow.flow.processPacket(packet(1004));
+    clock->advance(TFlowLimits::GapDeadlineMilliseconds - 1);
+    flow.flow.checkGapDeadline();
+    flow.flow.processPacket(packet(1003));
+    EXPECT_EQ(flow.forwarded.back(), 1004u);
+    EXPECT_TRUE(flow.gaveUp.isEmpty());
+}
+
+TEST(PacketSequenceFlow, AGapPastItsBoundsOrDeadlineEndsTheFlowOnce)
+{
+    struct TCase
+    {
+        const char* name;
+        // Packets 3, 4, ... of this many bytes each arrive while 2 is missing.
+        int packetBytes;
+        std::size_t packets;
+        int64_t waitMilliseconds;
+    };
+    const TCase cases[] = {
+        {"more packets than the bound", 1, TFlowLimits::MaximumHeldPackets + 1, 0},
+        {"more bytes than the bound", 1024 * 1024, TFlowLimits::MaximumHeldBytes / (1024 * 1024) + 1, 0},
+        {"past the deadline", 1, 3, TFlowLimits::GapDeadlineMilliseconds},
+    };
+    for (const TCase& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.name);
+        auto clock = std::make_shared<norva::test::TManualClock>();
+        TFlow flow(clock);
+        flow.flow.processPacket(packet(1));
+        const QByteArray payload(testCase.packetBytes, 'T');
+        for (std::size_t index = 0; index < testCase.packets; ++index)
+        {
+            EXPECT_TRUE(flow.gaveUp.isEmpty()) << "after " << index << " packets";
+            flow.flow.processPacket(packet(TPacketSequenceNumber(3 + index), 2, ConnectionTypeProtected, payload));
+        }
+        clock->advance(testCase.waitMilliseconds);
+        flow.flow.checkGapDeadline();
+        ASSERT_EQ(flow.gaveUp.size(), 1);
+        EXPECT_TRUE(flow.gaveUp.front().contains(QStringLiteral("sequence number 2")))
+            << flow.gaveUp.front().toStdString();
+        EXPECT_EQ(flow.flow.getHeldPacketCount(), 0u);
+        EXPECT_EQ(flow.flow.getHeldBytes(), 0u);
+
+        // The missing packet, late, forwards nothing, and the end is not told twice.
+        flow.flow.processPacket(packet(2));
+        flow.flow.processPacket(packet(0, 0));
+        clock->advance(TFlowLimits::GapDeadlineMilliseconds);
+        flow.flow.checkGapDeadline();
+        EXPECT_EQ(flow.forwarded, std::vector<TPacketSequenceNumber>{1});
+        EXPECT_EQ(flow.gaveUp.size(), 1);
+    }
 }

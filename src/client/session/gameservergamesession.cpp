@@ -4,11 +4,11 @@
 #include "authentication/gameserverlogin/authenticationandencryptioninfo.h"
 #include "authentication/gameserverlogin/gameserverloginprocesscontroller.h"
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
+#include "client/session/gameservernetworkpipeline.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
 #include "game/gameservergamesessionmetainfo.h"
 #include "game/iplayermovementintenthandler.h"
-#include "client/session/gameservernetworkpipeline.h"
 #include "network/gameserverdualconnection.h"
 #include "network/networkqualityprotocolmessagehandler.h"
 #include "protocol/protocolmessagequeue.h"
@@ -22,8 +22,8 @@
 
 using norva::game::IGameSession;
 using norva::game::IPlayerMovementIntentHandler;
-using norva::game::TGameSessionMetaInfo;
 using norva::game::TGameserverGameSessionMetaInfo;
+using norva::game::TGameSessionMetaInfo;
 using norva::game::TNetworkQuality;
 
 namespace norva::client
@@ -198,6 +198,7 @@ void TGameserverGameSession::tick()
     const auto pDualConnection = m_pPipeline->getDualConnection();
     pDualConnection->processPendingData();
     pDualConnection->checkForStateChange();
+    m_pPipeline->checkSequenceGap();
     checkLoginDeadline();
     const auto pLogin = getLoginProtocolMessageHandler();
     if (pLogin && pLogin->isLoginSuccessful())

@@ -60,7 +60,7 @@ TGameserverNetworkPipeline::TGameserverNetworkPipeline(
     auto primary = makeLink();
     auto secondary = makeLink();
     auto links = std::make_shared<TDualConnectionInfo>(TDualConnectionInfo::TConnections{primary, secondary});
-    m_pDualConnection = std::make_shared<TGameserverDualConnection>(links, std::move(Clock), std::move(Options));
+    m_pDualConnection = std::make_shared<TGameserverDualConnection>(links, Clock, std::move(Options));
 
     // Received direction.
     auto incoming = std::make_shared<TUnencryptedRawMessageStream>();
@@ -83,7 +83,7 @@ TGameserverNetworkPipeline::TGameserverNetworkPipeline(
         std::make_shared<TProtobufClientMessageTranslator>(positionHelper, SpecialAppearances, protocolWriter, rsa);
     m_pClientMessageProcessor = std::make_shared<TProtocolClientMessageProcessor>(clientTranslator, outgoing);
 
-    m_pSequenceFlowProcessor = std::make_shared<TGameserverNetworkPacketSequenceFlowProcessor>();
+    m_pSequenceFlowProcessor = std::make_shared<TGameserverNetworkPacketSequenceFlowProcessor>(Clock);
     m_pRawDataProcessor =
         std::make_shared<TGameserverNetworkPacketRawDataProcessor>(std::move(XteaHelper), compression);
 }
@@ -110,6 +110,8 @@ void TGameserverNetworkPipeline::connectPipeline(
                                   &TGameserverNetworkPipeline::processForwardedPacket));
     connect(m_pMessageQueue.get(), &TProtocolMessageQueue::receivedMessage, flow,
             &TGameserverNetworkPacketSequenceFlowProcessor::handleAnyMessage);
+    m_PathConnections.add(connect(flow, &TGameserverNetworkPacketSequenceFlowProcessor::sequenceGapNotFilled, this,
+                                  &TGameserverNetworkPipeline::endConnectionAfterSequenceGap));
     if (NetworkQuality)
     {
         TNetworkQualityProtocolMessageHandler* quality = NetworkQuality.get();
@@ -189,6 +191,24 @@ void TGameserverNetworkPipeline::endConnectionAfterMalformedPacket(const QString
     m_pServerPacketProcessor->stop();
     m_pDualConnection->disconnectFromGameserver();
     emit connectionError(QStringLiteral("The game server sent data that could not be read: %1").arg(Reason));
+}
+
+void TGameserverNetworkPipeline::checkSequenceGap()
+{
+    m_pSequenceFlowProcessor->checkGapDeadline();
+}
+
+void TGameserverNetworkPipeline::endConnectionAfterSequenceGap(const QString& Reason)
+{
+    if (m_ConnectionEnded)
+    {
+        return;
+    }
+    qCritical().noquote() << "The game server's packets stopped arriving in order:" << Reason;
+    m_ConnectionEnded = true;
+    m_pServerPacketProcessor->stop();
+    m_pDualConnection->disconnectFromGameserver();
+    emit connectionError(qtTrId("connecting_gameserver_packets_missing"));
 }
 
 void TGameserverNetworkPipeline::stop()

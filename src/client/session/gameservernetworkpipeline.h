@@ -57,7 +57,8 @@ namespace norva::client
 //
 // The XTEA helper is the authentication info's: the login generates the key in it, and the
 // payload stage encrypts and decrypts with that same object. A received packet that cannot be
-// decoded or read ends the connection: the packet path stops, the dual connection disconnects
+// decoded or read, or a missing packet that does not come within the sequence flow's bounds,
+// ends the connection: the packet path stops, the dual connection disconnects
 // and connectionError reports the reason; nothing of it reaches the caller of the socket signal.
 class TGameserverNetworkPipeline : public QObject
 {
@@ -82,6 +83,10 @@ public:
     void processForwardedPacket(const norva::network::TGameserverNetworkPacket& Packet);
     // One client message: dropped while no link is in use, else translated, encoded and sent.
     void processClientMessage(const std::shared_ptr<norva::protobuf::protocol::GameclientMessage>& pMessage);
+
+    // Ends the connection when a missing packet has not come within its deadline (the session's
+    // tick calls it); a gap past the sequence flow's bounds ends it at once.
+    void checkSequenceGap();
 
     // Disconnects, stops the packet path and cuts the packet and client paths, so that no later
     // packet or client message reaches the chain.
@@ -116,6 +121,8 @@ signals:
 
 private:
     void endConnectionAfterMalformedPacket(const QString& Reason);
+    // As a malformed packet does, with the text the player sees for a stream that stopped.
+    void endConnectionAfterSequenceGap(const QString& Reason);
 
     std::shared_ptr<norva::protocol::TProtocolMessageQueue> m_pMessageQueue;
     std::shared_ptr<norva::network::TGameserverDualConnection> m_pDualConnection;

@@ -6,6 +6,7 @@
 #include "authentication/gameserverlogin/loginprotocolmessagehandler.h"
 #include "config/actionbaroptions.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "config/configbackupreader.h"
 #include "config/hotkeyoptions.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
@@ -52,6 +53,7 @@
 #include "input/movement/playermovementintenthandler.h"
 #include "input/movement/playermovementtimer.h"
 #include "network/gameserverdualconnection.h"
+#include "network/gameservernetworkpacketsequenceflowprocessor.h"
 #include "protocol/protocolmessagequeue.h"
 #include "quickloot/protocol/quicklootprotocolmessagehandler.h"
 #include "renderer/nextframeupdater.h"
@@ -439,6 +441,14 @@ TEST_F(GameserverGameSession, StopSavesTheCharacterHaltsProcessingAndWipesTheAcc
               "huntingsessionanalyser.json impactanalyser.json itemprices.json itemtracking.json "
               "lootBlackWhitelist.json outfitdialog.json questtracking.json sidebars.json statusBarData.json "
               "xpanalyser.json");
+    // A backup of them restores each one.
+    for (const QString& File : Written)
+    {
+        EXPECT_TRUE(norva::config::TConfigBackupReader::isBackupFile(
+            QStringLiteral("characterdata"),
+            QStringLiteral("characterdata/%1/%2").arg(m_Server.getWorld().playerCreatureId).arg(File)))
+            << File.toStdString();
+    }
     const auto pInfo = m_pSession->getAuthenticationInfo();
     EXPECT_TRUE(pInfo->getPassword().isEmpty());
     EXPECT_TRUE(pInfo->getSessionKey().isEmpty());
@@ -610,6 +620,37 @@ TEST_F(GameserverGameSession, AMalformedPacketEndsTheLinkWithAnErrorOnTheSession
     // The session hears of the closed link on a later turn of the event loop than the server.
     EXPECT_TRUE(tickUntil([this] { return m_pSession->getConnectionsUsed() == norva::network::ConnectionsUsedNone; }))
         << m_pSession->getConnectionsUsed();
+}
+
+// A server that skips a sequence number: what follows is held while it may still come, and once the
+// wait has lasted its deadline the connection ends with the text the player sees.
+TEST_F(GameserverGameSession, AMissingPacketEndsTheConnectionAtItsDeadline)
+{
+    QStringList errors;
+    QObject::connect(m_pSession.get(), &IGameSession::connectionError,
+                     [&errors](const QString& Text) { errors << Text; });
+    start();
+    ASSERT_TRUE(logInAndEnterWorld());
+    std::vector<uint32_t> received;
+    QObject::connect(m_pSession->getDualConnection().get(), &norva::network::TGameserverDualConnection::packetReceived,
+                     [&received](const norva::network::TGameserverNetworkPacket& Packet)
+                     { received.push_back(Packet.sequenceNumber); });
+
+    TLocalWorldServer::TSession& session = *m_Server.getSessions().front();
+    const uint32_t skipped = session.nextSequenceNumber++;
+    m_Server.sendMessages(session, {TLocalWorldServer::worldEnteredMessage()});
+    ASSERT_TRUE(tickUntil([&received, skipped]
+                          { return std::find(received.begin(), received.end(), skipped + 1) != received.end(); }));
+    m_pClock->advance(norva::network::TGameserverNetworkPacketSequenceFlowProcessor::GapDeadlineMilliseconds - 1);
+    m_pSession->tick();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(m_WorldEntries, 1);
+
+    m_pClock->advance(1);
+    ASSERT_TRUE(tickUntil([&errors] { return !errors.isEmpty(); }));
+    EXPECT_EQ(errors, QStringList{qtTrId("connecting_gameserver_packets_missing")});
+    EXPECT_TRUE(norva::test::waitWithEvents([&session] { return !session.connection->isConnected(); }));
+    EXPECT_EQ(m_WorldEntries, 1);
 }
 
 // One malformed message of each handler kind from the local world, followed in the same packet by

@@ -194,6 +194,12 @@ TEST_F(ConfigBackupTest, RestoresOnlyConfigurationFilesInsideTheAllowedFolders)
                                         {{"name", "minimap/../conf/config.ini"}, {"data", "evil"}},
                                         {{"name", "minimap/notes.txt"}, {"data", "evil"}},
                                         {{"name", "characterdata/5/statusBarData.json"}, {"data", "{}"}},
+                                        // Only the block files of a numbered character folder.
+                                        {{"name", "characterdata/5/notes.txt"}, {"data", "evil"}},
+                                        {{"name", "characterdata/5/sub/sidebars.json"}, {"data", "evil"}},
+                                        {{"name", "characterdata/05/sidebars.json"}, {"data", "evil"}},
+                                        {{"name", "characterdata/x/sidebars.json"}, {"data", "evil"}},
+                                        {{"name", "characterdata/sidebars.json"}, {"data", "evil"}},
                                     });
     const TConfigBackupReader Reader = reader(Path);
     // Names are cleaned when the archive is read.
@@ -231,6 +237,77 @@ TEST_F(ConfigBackupTest, ADirectoryEntryRefusesTheWholeArchive)
             EXPECT_EQ(Error.what(), message("configbackup_unsupported_format"));
         }
         EXPECT_FALSE(QFileInfo::exists(QDir(m_Target.path()).filePath("conf")));
+    }
+}
+
+// An archive of one entry whose headers claim Size bytes unpacked, whatever the entry holds.
+std::string claimingUnpackedSize(std::string Archive, uint32_t Size)
+{
+    const auto patch = [&Archive, Size](const std::string& Signature, size_t Offset)
+    {
+        const size_t Header = Archive.find(Signature);
+        ASSERT_NE(Header, std::string::npos);
+        for (size_t Byte = 0; Byte < 4; ++Byte)
+        {
+            Archive[Header + Offset + Byte] = static_cast<char>((Size >> (8 * Byte)) & 0xff);
+        }
+    };
+    patch(std::string("PK\x03\x04", 4), 22);
+    patch(std::string("PK\x01\x02", 4), 24);
+    return Archive;
+}
+
+TEST_F(ConfigBackupTest, ArchivesAreReadWithinWhatOptionFilesNeed)
+{
+    const auto archiveOf = [](const std::string& Data) {
+        return norva::config::writeZipArchive({{{"name", "characterdata/5/sidebars.json"}, {"data", Data}}});
+    };
+    // An options file as large as a player's with every hotkey set: it compresses, but not like zeros.
+    std::string Options = "{";
+    for (int Key = 0; Options.size() < 400 * 1024; ++Key)
+    {
+        Options += "\"hotkey" + std::to_string(Key) + "\": {\"action\": " + std::to_string(Key * 7919 % 1000) + "},";
+    }
+    Options += "\"end\": 0}";
+    std::string Noise(17 * 1024 * 1024, '\0');
+    uint32_t State = 1;
+    for (char& Byte : Noise)
+    {
+        State = State * 1664525u + 1013904223u;
+        Byte = static_cast<char>(State >> 24);
+    }
+    struct TCase
+    {
+        const char* Name;
+        std::string Archive;
+        bool Accepted;
+    };
+    const TCase Cases[] = {
+        {"a large options file", archiveOf(Options), true},
+        {"a header that claims more than the entry holds", claimingUnpackedSize(archiveOf("{\"a\": 1}"), 1000), false},
+        {"a header that claims less than the entry holds", claimingUnpackedSize(archiveOf("{\"a\": 1}"), 3), false},
+        {"a header that claims a gigabyte", claimingUnpackedSize(archiveOf("{}"), 1024u * 1024u * 1024u), false},
+        {"a deflate bomb within the entry size", archiveOf(std::string(8 * 1024 * 1024, '\0')), false},
+        {"an entry larger than any option file", archiveOf(Noise), false},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        std::vector<TZipArchiveEntry> Entries;
+        EXPECT_EQ(norva::config::readZipArchive(Case.Archive, Entries), Case.Accepted);
+        EXPECT_EQ(Entries.size(), Case.Accepted ? 1u : 0u);
+    }
+
+    // Through the reader the player's import uses.
+    m_Installation.writeFile("bomb.zip", QByteArray::fromStdString(Cases[4].Archive));
+    try
+    {
+        reader(archivePath("bomb.zip"));
+        ADD_FAILURE() << "the bomb was accepted";
+    }
+    catch (const TConfigBackupReader::TConfigBackupException& Error)
+    {
+        EXPECT_EQ(Error.what(), message("configbackup_unpack_failed"));
     }
 }
 
@@ -272,11 +349,12 @@ TEST_F(ConfigBackupTest, ReadFailures)
 
 TEST_F(ConfigBackupTest, AWriteFailureEndsTheRestoreAndKeepsTheFilesWrittenBefore)
 {
-    const QString Path = writeArchive("backup.zip", {{{"name", "characterdata/5/a.json"}, {"data", "{\"a\": 1}"}},
-                                                     {{"name", "characterdata/5/b.json"}, {"data", "{}"}},
-                                                     {{"name", "characterdata/5/c.json"}, {"data", "{}"}}});
+    const QString Path =
+        writeArchive("backup.zip", {{{"name", "characterdata/5/actionbars.json"}, {"data", "{\"a\": 1}"}},
+                                    {{"name", "characterdata/5/sidebars.json"}, {"data", "{}"}},
+                                    {{"name", "characterdata/5/xpanalyser.json"}, {"data", "{}"}}});
     const QDir Base(m_Target.path());
-    ASSERT_TRUE(Base.mkpath("characterdata/5/b.json"));
+    ASSERT_TRUE(Base.mkpath("characterdata/5/sidebars.json"));
 
     try
     {
@@ -286,12 +364,12 @@ TEST_F(ConfigBackupTest, AWriteFailureEndsTheRestoreAndKeepsTheFilesWrittenBefor
     catch (const TConfigBackupReader::TConfigBackupException& Error)
     {
         const QString Text = QString::fromUtf8(Error.what());
-        EXPECT_TRUE(Text.contains(QStringLiteral("characterdata/5/b.json")) ||
+        EXPECT_TRUE(Text.contains(QStringLiteral("characterdata/5/sidebars.json")) ||
                     Text == qtTrId("configbackup_write_file_failed"))
             << Error.what();
     }
-    EXPECT_TRUE(QFileInfo::exists(Base.filePath("characterdata/5/a.json")));
-    EXPECT_FALSE(QFileInfo::exists(Base.filePath("characterdata/5/c.json")));
+    EXPECT_TRUE(QFileInfo::exists(Base.filePath("characterdata/5/actionbars.json")));
+    EXPECT_FALSE(QFileInfo::exists(Base.filePath("characterdata/5/xpanalyser.json")));
 
     // A file where a folder belongs stops the restore the same way.
     ASSERT_TRUE(QDir(Base.filePath("characterdata")).removeRecursively());
