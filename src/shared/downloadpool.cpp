@@ -6,11 +6,20 @@
 
 #include <QAuthenticator>
 #include <QNetworkRequest>
+#include <QVariant>
 
 #include <algorithm>
 
 namespace shared
 {
+
+namespace
+{
+
+// Marks a reply cut off for its size.
+const char* const DownloadTooLargeProperty = "norvaDownloadTooLarge";
+
+} // namespace
 
 TDownloadPool::TDownloadPool(int maxConcurrentDownloads, std::shared_ptr<QNetworkAccessManagerWrapper> pManagerWrapper,
                              QObject* pParent)
@@ -107,9 +116,35 @@ void TDownloadPool::startDownload(const QUrl& Url)
     QNetworkReplyWrapper* pReply = m_pManagerWrapper->get(QNetworkRequest(Url));
     connect(pReply, &QNetworkReplyWrapper::finished, this, [this, pReply] { onDownloadFinished(pReply); });
     connect(pReply, &QNetworkReplyWrapper::error, this, [this, pReply] { onDownloadError(pReply); });
+    const qint64 MaximumReplySize = m_MaximumReplySize;
+    const auto cutOffOversizedReply = [pReply, MaximumReplySize](qint64 Size)
+    {
+        if (Size > MaximumReplySize && !pReply->property(DownloadTooLargeProperty).toBool())
+        {
+            pReply->setProperty(DownloadTooLargeProperty, true);
+            pReply->abort();
+        }
+    };
+    // The announced length refuses a large reply before it is read; the count of received bytes
+    // catches one that announces none or less.
+    connect(pReply, &QNetworkReplyWrapper::lengthAnnounced, this, cutOffOversizedReply);
     connect(pReply, &QNetworkReplyWrapper::progress, this,
-            [this, pReply](qlonglong BytesReceived) { emit progress(pReply->url(), BytesReceived); });
+            [this, pReply, cutOffOversizedReply](qlonglong BytesReceived)
+            {
+                emit progress(pReply->url(), BytesReceived);
+                cutOffOversizedReply(BytesReceived);
+            });
     m_RunningDownloads.insert(Url, pReply);
+}
+
+bool TDownloadPool::reportIfTooLarge(const QUrl& Url, QNetworkReplyWrapper* pReply)
+{
+    if (!pReply->property(DownloadTooLargeProperty).toBool())
+    {
+        return false;
+    }
+    emit failed(Url, QNetworkReply::UnknownContentError, qtTrId("web_service_reply_too_large"));
+    return true;
 }
 
 void TDownloadPool::onDownloadError(QNetworkReplyWrapper* pReply)
@@ -117,7 +152,10 @@ void TDownloadPool::onDownloadError(QNetworkReplyWrapper* pReply)
     const QUrl Url = pReply->url();
     if (m_RunningDownloads.remove(Url) > 0)
     {
-        emit failed(Url, pReply->networkError(), pReply->errorString());
+        if (!reportIfTooLarge(Url, pReply))
+        {
+            emit failed(Url, pReply->networkError(), pReply->errorString());
+        }
         startQueuedDownloads();
     }
 }
@@ -125,7 +163,7 @@ void TDownloadPool::onDownloadError(QNetworkReplyWrapper* pReply)
 void TDownloadPool::onDownloadFinished(QNetworkReplyWrapper* pReply)
 {
     const QUrl Url = pReply->url();
-    if (m_RunningDownloads.remove(Url) > 0)
+    if (m_RunningDownloads.remove(Url) > 0 && !reportIfTooLarge(Url, pReply))
     {
         if (pReply->networkError() != QNetworkReply::NoError)
         {

@@ -3,6 +3,7 @@
 #include "shared/replytimelimits.h"
 
 #include <QNetworkRequest>
+#include <QVariant>
 
 namespace shared
 {
@@ -15,6 +16,15 @@ QNetworkReplyWrapper::QNetworkReplyWrapper(QNetworkReply* pReply)
     connect(m_pReply, &QNetworkReply::finished, this, &QNetworkReplyWrapper::finished);
     connect(m_pReply, &QNetworkReply::downloadProgress, this,
             [this](qint64 BytesReceived, qint64) { emit progress(BytesReceived); });
+    connect(m_pReply, &QNetworkReply::metaDataChanged, this,
+            [this]
+            {
+                const QVariant Length = m_pReply->header(QNetworkRequest::ContentLengthHeader);
+                if (Length.isValid())
+                {
+                    emit lengthAnnounced(Length.toLongLong());
+                }
+            });
 }
 
 QNetworkReplyWrapper::~QNetworkReplyWrapper()
@@ -45,6 +55,14 @@ QByteArray QNetworkReplyWrapper::readAll()
 QUrl QNetworkReplyWrapper::url() const
 {
     return m_pReply->request().url();
+}
+
+void QNetworkReplyWrapper::abort()
+{
+    if (m_pReply != nullptr)
+    {
+        m_pReply->abort();
+    }
 }
 
 } // namespace shared

@@ -28,11 +28,15 @@ public:
     virtual QByteArray readAll();
     // The URL that was asked for, also after a redirect.
     virtual QUrl url() const;
+    // Ends the transfer; error and finished follow.
+    virtual void abort();
 
 signals:
     void error(QNetworkReply::NetworkError code);
     void finished();
     void progress(qlonglong BytesReceivedFromRequest);
+    // The length the reply's header announces, when it announces one.
+    void lengthAnnounced(qlonglong Bytes);
 
 private:
     QPointer<QNetworkReply> m_pReply;

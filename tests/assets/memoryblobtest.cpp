@@ -149,10 +149,10 @@ TEST(LzmaBlob, OutputStopsAtTheDeclaredUnpackedSize)
     EXPECT_EQ(unpackThroughBlob(Installation, Short), Text.left(10));
     // Stored data larger than the declared size cannot be unpacked into it.
     const QByteArray Stored = packing::makeContainer(0, Text, 10);
-    EXPECT_EQ(unpackThroughBlob(Installation, Stored), Stored);
+    EXPECT_THROW(unpackThroughBlob(Installation, Stored), std::runtime_error);
     // Neither can a ZPAQ stream whose output outgrows the declared size.
     const QByteArray Zpaq = packing::makeContainer(6, packing::encodeZpaqPayload(Text), 10);
-    EXPECT_EQ(unpackThroughBlob(Installation, Zpaq), Zpaq);
+    EXPECT_THROW(unpackThroughBlob(Installation, Zpaq), std::runtime_error);
 }
 
 // A header may name up to the largest unpacked size before a stream that holds far less: the
@@ -186,7 +186,9 @@ TEST(PackedContainer, UnpacksIntoBuffersThatGrowWithTheStream)
     EXPECT_EQ(Unpacked, Medium) << "a failed unpacking leaves the output alone";
 }
 
-TEST(LzmaBlob, HandsOutTheFileUnchangedWhenItIsNoContainerOrFailsToUnpack)
+// Bytes that are no container are the consumer's to refuse; a container that does not unpack is
+// an error, never its packed bytes handed out as the asset.
+TEST(LzmaBlob, HandsOutNoContainerUnchangedAndRefusesOneThatFailsToUnpack)
 {
     TTempInstallation Installation;
     const QByteArray Text = sampleText();
@@ -202,9 +204,12 @@ TEST(LzmaBlob, HandsOutTheFileUnchangedWhenItIsNoContainerOrFailsToUnpack)
     QByteArray CorruptZpaq = packing::encodeZpaqPayload(Text);
     CorruptZpaq[CorruptZpaq.size() / 2] = char(CorruptZpaq.at(CorruptZpaq.size() / 2) ^ 0x55);
 
-    const QByteArray Cases[] = {
-        QByteArray("\x89PNG not a container", 20),
-        QByteArray("plain text starting with p"),                                          // 'l' is codec 108
+    for (const QByteArray& NoContainer :
+         {QByteArray("\x89PNG not a container", 20), QByteArray("plain text starting with p")}) // 'l' is codec 108
+    {
+        EXPECT_EQ(unpackThroughBlob(Installation, NoContainer), NoContainer);
+    }
+    const QByteArray Failures[] = {
         packing::makeContainer(3, Payload, quint64(Text.size())),                          // deflate is not supported
         packing::makeContainer(21, Payload, quint64(Text.size())),                         // neither is CRUSH
         packing::makeContainer(5, Payload.left(17), quint64(Text.size())),                 // payload below 18 bytes
@@ -216,13 +221,21 @@ TEST(LzmaBlob, HandsOutTheFileUnchangedWhenItIsNoContainerOrFailsToUnpack)
         FullContainer.left(FullContainer.size() - 5),                         // packed size runs past the end
         QByteArray::fromHex("7005ac"),                                        // sizes cut off
         packing::makeContainer(5, Payload, std::uint64_t(1) << 34),           // absurd unpacked size
+        // Larger than any asset, though the stream would unpack to less.
+        packing::makeContainer(5, Payload, container::MaximumUnpackedSize + 1),
+        packing::makeContainer(0, Text, std::uint64_t(1) << 30),
     };
+    const std::string Expected = "I/O error on file '" + Installation.path(QStringLiteral("blob.lzma")).toStdString() +
+                                 "': The packed data could not be unpacked.";
     int Index = 0;
-    for (const QByteArray& Case : Cases)
+    for (const QByteArray& Case : Failures)
     {
-        EXPECT_EQ(unpackThroughBlob(Installation, Case), Case) << "case " << Index;
+        EXPECT_EQ(exceptionText([&] { unpackThroughBlob(Installation, Case); }), Expected) << "case " << Index;
         ++Index;
     }
+    // At the cap a container still unpacks.
+    EXPECT_EQ(unpackThroughBlob(Installation, packing::makeContainer(5, Payload, container::MaximumUnpackedSize)),
+              Text);
 }
 
 TEST(MemoryBlob, ReadsTheFileAnewOnEveryRequest)

@@ -8,10 +8,12 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <memory>
 
@@ -32,6 +34,26 @@ QByteArray encodedImage(const char* Format)
     Buffer.open(QIODevice::WriteOnly);
     Image.save(&Buffer, Format);
     return Data;
+}
+
+// A PNG whose header declares Width x Height pixels around the pixel data of a small picture: a
+// few hundred bytes that a decoder would make a picture of that size from.
+QByteArray pngDeclaring(quint32 Width, quint32 Height)
+{
+    QByteArray Png = encodedImage("PNG");
+    // The signature, then the IHDR chunk: length, type, width, height, ..., its checksum.
+    const auto putBigEndian = [&Png](int Offset, quint32 Value)
+    {
+        for (int Byte = 0; Byte < 4; ++Byte)
+        {
+            Png[Offset + Byte] = char((Value >> (8 * (3 - Byte))) & 0xff);
+        }
+    };
+    putBigEndian(16, Width);
+    putBigEndian(20, Height);
+    const auto* pChunk = reinterpret_cast<const Bytef*>(Png.constData() + 12);
+    putBigEndian(29, quint32(crc32(0, pChunk, 17)));
+    return Png;
 }
 
 TImageRequest imageRequest(const QString& Identifier, int Width, int Height)
@@ -202,6 +224,43 @@ TEST_F(DynamicallyLoadedImageManagerWithServer, EachFailedDownloadOrDecodeGivesO
     m_pManager->requestImage(imageRequest("missing.png", 32, 32));
     ASSERT_TRUE(waitForResults(6));
     EXPECT_EQ(m_Server.requestCount("/store/32/missing.png"), 2);
+}
+
+// The header of a picture is read before it is decoded: one that declares more pixels than the
+// request names is refused undecoded, however few bytes it is.
+TEST_F(DynamicallyLoadedImageManagerWithServer, APictureDeclaringALargerSizeIsRefusedUndecoded)
+{
+    m_Server.setRoute("/store/32/huge.png", 200, pngDeclaring(16000, 16000));
+    m_Server.setRoute("/store/32/wide.png", 200, pngDeclaring(33, 32));
+    m_Server.setRoute("/store/32/tall.png", 200, pngDeclaring(32, 64));
+    m_Server.setRoute("/store/64/small.png", 200, pngDeclaring(32, 32));
+    QByteArray Huge = pngDeclaring(16000, 16000);
+    QBuffer HugeBuffer(&Huge);
+    ASSERT_TRUE(HugeBuffer.open(QIODevice::ReadOnly));
+    ASSERT_EQ(QImageReader(&HugeBuffer).size(), QSize(16000, 16000)) << "the crafted header reads as such";
+    for (const char* Name : {"huge.png", "wide.png", "tall.png"})
+    {
+        m_pManager->requestImage(imageRequest(Name, 32, 32));
+    }
+    m_pManager->requestImage(imageRequest("small.png", 64, 64));
+    ASSERT_TRUE(waitForResults(4));
+    m_Errors.wait(100);
+    EXPECT_EQ(m_Errors.count(), 3);
+    ASSERT_EQ(m_Ready.count(), 1);
+    EXPECT_EQ(m_Ready.front().at(0).value<TImageRequest>().identifier, QStringLiteral("small.png"));
+    EXPECT_EQ(m_Ready.front().at(1).value<QImage>().size(), QSize(32, 32));
+}
+
+// A download far larger than any picture the server has is cut off before it is read whole.
+TEST_F(DynamicallyLoadedImageManagerWithServer, ADownloadLargerThanAnyPictureIsCutOff)
+{
+    QByteArray Large = encodedImage("PNG");
+    Large.append(QByteArray(int(TDynamicallyLoadedImageManager::MaximumImageBytes), '\0'));
+    m_Server.setRoute("/store/32/large.png", 200, Large);
+    m_pManager->requestImage(imageRequest("large.png", 32, 32));
+    ASSERT_TRUE(waitForResults(1));
+    EXPECT_EQ(m_Errors.count(), 1);
+    EXPECT_EQ(m_Ready.count(), 0);
 }
 
 TEST(DynamicallyLoadedImageManager, NoBaseUrlOrANonWebOneRefusesEveryRequest)

@@ -1,6 +1,9 @@
 #include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
 
+#include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/memoryblob/packedcontainer.h"
+
+#include <QFile>
 
 namespace shared
 {
@@ -8,12 +11,18 @@ namespace shared
 QByteArray TLZMACompressedReadOnlyMemoryBlob::data() const
 {
     QByteArray Packed = TReadOnlyMemoryBlob::data();
-    QByteArray Unpacked;
-    if (packedcontainer::unpack(Packed, Unpacked))
+    if (!packedcontainer::isContainer(Packed))
     {
-        return Unpacked;
+        return Packed;
     }
-    return Packed;
+    QByteArray Unpacked;
+    if (!packedcontainer::unpack(Packed, Unpacked))
+    {
+        // Damaged: its packed bytes are no asset either.
+        QFile File(fileName());
+        throwFileIoError(File, QStringLiteral("The packed data could not be unpacked."));
+    }
+    return Unpacked;
 }
 
 } // namespace shared

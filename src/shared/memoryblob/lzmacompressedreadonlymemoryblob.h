@@ -6,8 +6,9 @@ namespace shared
 {
 
 // A blob on a ".lzma" file: data() unpacks the file's packed container (see packedcontainer.h).
-// Bytes that are not a container, or a container that fails to unpack, are handed out as they
-// are; the consumer's own parsing then rejects them.
+// Bytes that are not a container are handed out as they are, and the consumer's own parsing
+// rejects them; a container that fails to unpack (damaged, or larger than any asset) throws
+// std::runtime_error "I/O error on file '<path>': The packed data could not be unpacked.".
 class TLZMACompressedReadOnlyMemoryBlob : public TReadOnlyMemoryBlob
 {
 public:

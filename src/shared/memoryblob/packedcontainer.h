@@ -16,8 +16,10 @@ namespace shared::packedcontainer
 inline constexpr char Marker = 'p';
 inline constexpr int MaximumCodec = 23;
 inline constexpr int MaximumVarintBytes = 5;
-// Far above any asset, low enough that a damaged header cannot ask for an absurd buffer.
-inline constexpr std::uint64_t MaximumUnpackedSize = std::uint64_t(1) << 30;
+// Far above any asset file the client reads (a sprite sheet unpacks to under a megabyte, the
+// appearances and maps to a few dozen at most), low enough that a damaged header cannot make the
+// client unpack an absurd amount: a container that names more is refused.
+inline constexpr std::uint64_t MaximumUnpackedSize = std::uint64_t(256) << 20;
 
 enum ECodec : int
 {

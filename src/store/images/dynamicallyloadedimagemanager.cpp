@@ -4,9 +4,11 @@
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "shared/qnetworkaccessmanagerwrapper.h"
 #include "sprites/spritesheetdecompressor.h"
-#include "sprites/spritesheetdecompressorsynchronous.h"
+#include "sprites/spritesheetdecompressorthreadpool.h"
 
+#include <QBuffer>
 #include <QDebug>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 
@@ -24,6 +26,16 @@ bool isPngOrJpeg(const QByteArray& Data)
     static const QByteArray PngSignature("\x89PNG\r\n\x1a\n", 8);
     static const QByteArray JpegSignature("\xff\xd8\xff", 3);
     return Data.startsWith(PngSignature) || Data.startsWith(JpegSignature);
+}
+
+// The size the picture's header declares, read without decoding the picture; invalid when the
+// header cannot be read.
+QSize declaredImageSize(const QByteArray& Data)
+{
+    QBuffer Buffer;
+    Buffer.setData(Data);
+    Buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&Buffer).size();
 }
 
 bool isSupportedImageSize(const TImageRequest& ImageRequest)
@@ -82,8 +94,9 @@ std::shared_ptr<TDynamicallyLoadedImageManager> TDynamicallyLoadedImageManager::
 {
     auto pPool = std::make_shared<::shared::TDownloadPool>(
         6, std::make_shared<::shared::QNetworkAccessManagerWrapper>(std::make_shared<QNetworkAccessManager>()));
+    pPool->setMaximumReplySize(MaximumImageBytes);
     return std::make_shared<TDynamicallyLoadedImageManager>(
-        std::move(pPool), std::make_shared<norva::sprites::TSpritesheetDecompressorSynchronous>(), pParent);
+        std::move(pPool), std::make_shared<norva::sprites::TSpritesheetDecompressorThreadpool>(), pParent);
 }
 
 void TDynamicallyLoadedImageManager::setBaseUrl(const QUrl& BaseUrl)
@@ -145,6 +158,17 @@ void TDynamicallyLoadedImageManager::onDownloadSuccess(QUrl Url, QByteArray Imag
         emit imageDownloadOrDecodingError(ImageRequest);
         return;
     }
+    // The header names the picture's size: one larger than asked for is never decoded, so a few
+    // bytes that declare 16000 x 16000 pixels cost no gigabyte.
+    const QSize Declared = declaredImageSize(ImageData);
+    if (!Declared.isValid() || Declared.width() > ImageRequest.width || Declared.height() > ImageRequest.height)
+    {
+        qWarning().noquote() << "The store image" << Url.toString() << "declares the size" << Declared.width() << "x"
+                             << Declared.height() << "where" << ImageRequest.width << "x" << ImageRequest.height
+                             << "was asked for; it is not decoded";
+        emit imageDownloadOrDecodingError(ImageRequest);
+        return;
+    }
     const QString Key = Url.toString();
     m_PendingDecodes.insert(Key, ImageRequest);
     try
@@ -191,7 +215,7 @@ void TDynamicallyLoadedImageManager::onImageDecompressionFinished(norva::sprites
         emit imageDownloadOrDecodingError(ImageRequest);
         return;
     }
-    emit imageReady(ImageRequest, pImagePointer->copy());
+    emit imageReady(ImageRequest, *pImagePointer);
 }
 
 } // namespace norva::store

@@ -30,8 +30,9 @@ namespace norva::store
 // Downloads the store's category, offer and banner images from the store image server, decodes
 // them and hands every listener the result. A picture is fetched once while it is pending; each
 // request that fails (no http(s) base URL, an unsupported size, an identifier that is no plain
-// name, a network error, an empty body, data that is no PNG or JPEG image) ends in exactly one
-// error signal, without retry. GUI thread only.
+// name, a network error, a body larger than MaximumImageBytes, data that is no PNG or JPEG image,
+// a picture whose header declares a size larger than the request's) ends in exactly one error
+// signal, without retry. GUI thread only; the decoder may decode elsewhere.
 class TDynamicallyLoadedImageManager : public QObject
 {
     Q_OBJECT
@@ -41,14 +42,16 @@ public:
     static constexpr int SupportedSizes[] = {13, 32, 64};
     // The largest size of the pictures' disk cache.
     static constexpr qint64 DiskCacheBytes = 10485760;
+    // Far above a PNG of the largest size: a larger download is cut off.
+    static constexpr qint64 MaximumImageBytes = 1024 * 1024;
 
     TDynamicallyLoadedImageManager(std::shared_ptr<::shared::TDownloadPool> pDownloadPool,
                                    std::shared_ptr<norva::sprites::TSpritesheetDecompressor> pDecompressor,
                                    QObject* pParent = nullptr);
     ~TDynamicallyLoadedImageManager() override;
 
-    // The game client's manager: its own pool of six downloads over a new network access and a
-    // decoder on the GUI thread.
+    // The game client's manager: its own pool of six downloads of at most MaximumImageBytes over
+    // a new network access, and a decoder on Qt's thread pool.
     static std::shared_ptr<TDynamicallyLoadedImageManager> create(QObject* pParent = nullptr);
 
     void setBaseUrl(const QUrl& BaseUrl);

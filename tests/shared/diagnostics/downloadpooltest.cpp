@@ -273,6 +273,41 @@ TEST_F(DownloadPoolTest, AStalledOrTricklingDownloadFailsWithTheTextOfItsLimit)
     }
 }
 
+// A reply larger than the pool's maximum is cut off, whether its header announces its length or
+// it comes in chunks that announce none.
+TEST_F(DownloadPoolTest, AReplyLargerThanTheMaximumFailsWithTheTextForItsSize)
+{
+    using EFraming = THttpResponse::EFraming;
+    for (const EFraming Framing : {EFraming::ContentLength, EFraming::Chunked})
+    {
+        SCOPED_TRACE(int(Framing));
+        m_Reports.clear();
+        THttpResponse Large;
+        Large.body = QByteArray(300000, 'x');
+        Large.contentType = "application/octet-stream";
+        Large.framing = Framing;
+        m_Server.setRoute("/large", Large);
+        THttpResponse Fits;
+        Fits.body = QByteArray(100000, 'y');
+        Fits.contentType = "application/octet-stream";
+        Fits.framing = Framing;
+        m_Server.setRoute("/fits", Fits);
+        auto pPool = makePool(2);
+        pPool->setMaximumReplySize(100000);
+        pPool->download(m_Server.url("/large"));
+        pPool->download(m_Server.url("/fits"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_Reports.size() == 2; }, 10000));
+        idle();
+        m_Reports.sort();
+        ASSERT_EQ(m_Reports.size(), 2);
+        EXPECT_TRUE(m_Reports[0].startsWith("/fits ok yyy")) << m_Reports[0].left(40).toStdString();
+        EXPECT_EQ(m_Reports[1], QStringLiteral("/large failed %1 %2")
+                                    .arg(int(QNetworkReply::UnknownContentError))
+                                    .arg(qtTrId("web_service_reply_too_large")));
+        EXPECT_EQ(pPool->downloadCount(), 0);
+    }
+}
+
 TEST_F(DownloadPoolTest, ProgressNamesTheUrl)
 {
     THttpResponse Large;
