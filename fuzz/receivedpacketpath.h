@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace norva::appearances
@@ -26,6 +28,12 @@ struct TReceivedPacketOutcome
     // The connection ended with an error, which errorText gives.
     bool connectionEnded = false;
     QString errorText;
+    // Encrypted packets the sequence flow handed on, and those it handed on out of order (a
+    // number not one above the one before) or twice: always 0 when the merge holds.
+    int packetsForwarded = 0;
+    int packetsForwardedOutOfOrder = 0;
+    // The most packets the sequence flow held at once.
+    std::size_t mostPacketsHeld = 0;
 };
 
 // The receiving side of a live session's network pipeline after the login, fed from bytes in
@@ -33,7 +41,10 @@ struct TReceivedPacketOutcome
 // marked encrypted as every packet after the login is, and handed to the pipeline's packet path
 // (XTEA with the given key, the inner length, inflation, translation into server messages and
 // the message queue). A malformed frame ends the connection as the connection does; a packet
-// that cannot be decoded or read ends it as the pipeline does. Nothing is thrown.
+// that cannot be decoded or read ends it as the pipeline does. As in a live session the packets
+// pass the sequence flow first, which puts the packets of the session's two connections into
+// one stream: a missing number holds the later ones back within its bounds and deadline (on a
+// clock the caller moves). Nothing is thrown.
 //
 // Used by the malformed-input test, the fuzz target and the pipeline benchmark; a
 // QCoreApplication must exist.
@@ -50,9 +61,11 @@ public:
     TReceivedPacketPath(const TReceivedPacketPath&) = delete;
     TReceivedPacketPath& operator=(const TReceivedPacketPath&) = delete;
 
-    // The next bytes of the connection's stream; a partial frame waits for the rest. Once the
-    // connection has ended, bytes are dropped as an ended socket drops them.
-    void receive(const QByteArray& Bytes);
+    // The next bytes of a connection's stream (0 the first, 1 the second); a partial frame waits
+    // for the rest. Once the connection has ended, bytes are dropped as an ended socket drops them.
+    void receive(const QByteArray& Bytes, int Connection = 0);
+    // Moves the session's clock on and runs the tick's check of a missing packet's deadline.
+    void advanceClock(int64_t Milliseconds);
 
     const TReceivedPacketOutcome& outcome() const;
 

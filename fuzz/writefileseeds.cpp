@@ -6,12 +6,25 @@
 // - norva_fuzz_characterfileseedcorpus: the per-character files the client writes, after the byte
 //   of their block;
 // - norva_fuzz_assetfileseedcorpus: the generated asset set's files, after the byte of their kind
-//   and packing.
+//   and packing;
+// - norva_fuzz_sequenceflowseedcorpus: the local world's traffic on two connections, in order, out
+//   of order, with copies and with gaps;
+// - norva_fuzz_backupimportseedcorpus: the options and minimap backups the client exports;
+// - norva_fuzz_configiniseedcorpus: the embedded config.ini and copies with corrected values;
+// - norva_fuzz_minimapfileseedcorpus: minimap tiles and markers the client writes and an older
+//   client's import files, after the byte of their kind;
+// - norva_fuzz_storeimageseedcorpus: the local world's store pictures, after the byte of their
+//   size.
 // Usage: norva_fuzz_<target>seedcorpus <folder>
 #define NORVA_SEEDS_loginreply 1
 #define NORVA_SEEDS_optionsfile 2
 #define NORVA_SEEDS_characterfile 3
 #define NORVA_SEEDS_assetfile 4
+#define NORVA_SEEDS_sequenceflow 5
+#define NORVA_SEEDS_backupimport 6
+#define NORVA_SEEDS_configini 7
+#define NORVA_SEEDS_minimapfile 8
+#define NORVA_SEEDS_storeimage 9
 #if NORVA_SEEDS == NORVA_SEEDS_loginreply
 #include "fuzz/loginreplypath.h"
 #elif NORVA_SEEDS == NORVA_SEEDS_optionsfile
@@ -20,6 +33,16 @@
 #include "fuzz/characterfilepath.h"
 #elif NORVA_SEEDS == NORVA_SEEDS_assetfile
 #include "fuzz/assetfilepath.h"
+#elif NORVA_SEEDS == NORVA_SEEDS_sequenceflow
+#include "fuzz/sequenceflowinput.h"
+#elif NORVA_SEEDS == NORVA_SEEDS_backupimport
+#include "fuzz/backupimportpath.h"
+#elif NORVA_SEEDS == NORVA_SEEDS_configini
+#include "fuzz/configinipath.h"
+#elif NORVA_SEEDS == NORVA_SEEDS_minimapfile
+#include "fuzz/minimapfilepath.h"
+#elif NORVA_SEEDS == NORVA_SEEDS_storeimage
+#include "fuzz/storeimagepath.h"
 #else
 #error "NORVA_SEEDS names no target"
 #endif
@@ -77,6 +100,32 @@ int main(int argc, char** argv)
     {
         const char first = static_cast<char>(static_cast<int>(seed.kind) | (seed.packed ? 0x80 : 0));
         written = written && writeFile(folder, seed.name, QByteArray(1, first) + seed.bytes);
+    }
+#elif NORVA_SEEDS == NORVA_SEEDS_sequenceflow
+    for (const norva::test::TSequenceFlowSeed& seed : norva::test::sequenceFlowSeeds())
+    {
+        written = written && writeFile(folder, seed.name + QStringLiteral(".bin"), seed.bytes);
+    }
+#elif NORVA_SEEDS == NORVA_SEEDS_backupimport
+    for (const norva::test::TBackupImportSeed& seed : norva::test::backupImportSeeds())
+    {
+        written = written && writeFile(folder, seed.name + QStringLiteral(".zip"), seed.bytes);
+    }
+#elif NORVA_SEEDS == NORVA_SEEDS_configini
+    for (const norva::test::TConfigIniSeed& seed : norva::test::configIniSeeds())
+    {
+        written = written && writeFile(folder, seed.name + QStringLiteral(".ini"), seed.bytes);
+    }
+#elif NORVA_SEEDS == NORVA_SEEDS_minimapfile
+    for (const norva::test::TMinimapFileSeed& seed : norva::test::minimapFileSeeds())
+    {
+        written = written && writeFile(folder, seed.name, QByteArray(1, static_cast<char>(seed.kind)) + seed.bytes);
+    }
+#elif NORVA_SEEDS == NORVA_SEEDS_storeimage
+    for (const norva::test::TStoreImageSeed& seed : norva::test::storeImageSeeds())
+    {
+        written =
+            written && writeFile(folder, seed.name, QByteArray(1, static_cast<char>(seed.sizeIndex)) + seed.bytes);
     }
 #endif
     if (!written)
