@@ -6,6 +6,11 @@
 # localworld.previous.log and loginservice.previous.log.
 #
 # Usage: scripts/run.sh [--config <config.ini>] [client arguments...]
+#        scripts/run.sh --beside [client arguments...]
+#
+# --beside starts a second client on the local world of a run that is still playing: in an
+# installation of its own, build/install-beside (the program and the asset set linked from
+# build/install, the same config.ini), so that it keeps its own log, options and character data.
 #
 # Which configuration the client gets:
 # - build/install/conf/config.ini that this script wrote (it keeps the file's checksum in
@@ -27,6 +32,30 @@ config="$install/conf/config.ini"
 record="$state/config.ini.sha256"
 
 player_config=""
+if [ "${1:-}" = "--beside" ]; then
+  shift
+  servers="$state/servers.pid"
+  running=0
+  if [ -f "$servers" ] && [ -f "$config" ]; then
+    running=1
+    for pid in $(cat "$servers"); do kill -0 "$pid" 2>/dev/null || running=0; done
+  fi
+  if [ "$running" != 1 ]; then
+    echo "run.sh: --beside needs a client started with scripts/run.sh on the local world that still plays" >&2
+    exit 1
+  fi
+  beside="$build/install-beside"
+  mkdir -p "$beside/conf"
+  # The program and the assets as the first installation has them now; the player's folders
+  # (conf, log, cache, minimap, characterdata, ...) stay the second installation's own.
+  for folder in bin assets; do
+    rm -rf "${beside:?}/$folder"
+    cp -al "$install/$folder" "$beside/$folder" 2>/dev/null || cp -a "$install/$folder" "$beside/$folder"
+  done
+  cp "$config" "$beside/conf/config.ini"
+  echo "Starting a second client in $beside on the running local world (its log: $beside/log/client.log)"
+  exec "$beside/bin/client" "$@"
+fi
 if [ "${1:-}" = "--config" ]; then
   if [ $# -lt 2 ] || [ ! -f "$2" ]; then
     echo "run.sh: --config needs a config.ini file" >&2
@@ -81,6 +110,7 @@ modulus=$(sed -n 's/^gameserverRsaPublicKey=//p' "$state/network.ini")
 
 pids=()
 stop_servers() {
+  rm -f "$state/servers.pid"
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
 }
@@ -157,8 +187,11 @@ sed -e "s|^loginWebService=.*|loginWebService=$login_url|" \
     -e "s|^gameserverRsaPublicKey=.*|gameserverRsaPublicKey=$modulus|" \
     "$here/conf/config.ini" > "$config"
 sha256sum < "$config" > "$record"
+# The servers of this run, for a second client started with --beside while this one plays.
+echo "${pids[*]}" > "$state/servers.pid"
 
 echo "Local world \"$world_name\" on 127.0.0.1:$world_port, login web service at $login_url"
 echo "Sign in as player@local with the password player (the accounts are in $state/accounts.json);"
 echo "novice@local (password player) has \"Novice\", who plays the local world's tutorial first (click the framed wall)"
+echo "A second client on this world: bash scripts/run.sh --beside"
 "$install/bin/client" "$@"

@@ -54,6 +54,8 @@ here=$(cd "$(dirname "$0")/.." && pwd)
     [ "$parent" = "$PPID" ] && echo "beside: $name"
   done
 } > "$here/client-run.txt"
+# A client that plays on: the run command keeps its servers while this file stands.
+while [ -f "$here/hold" ]; do sleep 0.1; done
 exit 0
 )";
 
@@ -227,6 +229,55 @@ TEST_F(RunScript, StartsTheLocalWorldWithAConfigOfItsOwnAndStopsItWithTheClient)
     EXPECT_EQ(read(QStringLiteral("localworld/localworld.previous.log")), FirstWorldLog);
     EXPECT_EQ(read(QStringLiteral("localworld/loginservice.previous.log")), FirstLoginLog);
     EXPECT_TRUE(read(QStringLiteral("localworld/localworld.log")).startsWith("world \"Aldora\" on 127.0.0.1:"));
+}
+
+TEST_F(RunScript, StartsASecondClientInAnInstallationOfItsOwnBesideAPlayingOne)
+{
+    // Without a playing client there is no world to join.
+    const TRun Alone = run({QStringLiteral("--beside")});
+    EXPECT_EQ(Alone.exitCode, 1);
+    EXPECT_TRUE(Alone.client.isEmpty());
+    EXPECT_TRUE(Alone.output.contains(QStringLiteral("still plays"))) << Alone.output.toStdString();
+
+    write(QStringLiteral("install/hold"), "");
+    QProcess First;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.insert(QStringLiteral("NORVA_BUILD_DIR"), m_Build.path());
+    First.setProcessEnvironment(Environment);
+    First.setProcessChannelMode(QProcess::MergedChannels);
+    First.start(QStringLiteral("bash"), QStringList{QStringLiteral(NORVA_SOURCE_DIR "/scripts/run.sh")});
+    const auto firstPlays = [this] { return read(QStringLiteral("install/client-run.txt")).contains("beside: "); };
+    for (int Wait = 0; Wait < 3000 && !firstPlays() && First.state() != QProcess::NotRunning; ++Wait)
+    {
+        First.waitForFinished(100);
+    }
+    ASSERT_TRUE(firstPlays()) << First.readAll().toStdString();
+    const QString FirstClient = QString::fromLocal8Bit(read(QStringLiteral("install/client-run.txt")));
+
+    QProcess Beside;
+    Beside.setProcessEnvironment(Environment);
+    Beside.setProcessChannelMode(QProcess::MergedChannels);
+    Beside.start(QStringLiteral("bash"), QStringList{QStringLiteral(NORVA_SOURCE_DIR "/scripts/run.sh"),
+                                                     QStringLiteral("--beside"), QStringLiteral("--window-test")});
+    ASSERT_TRUE(Beside.waitForFinished(300000));
+    EXPECT_EQ(Beside.exitCode(), 0) << Beside.readAll().toStdString();
+    // The second client plays on the first one's world from a folder of its own, starting no
+    // servers: its log and options are not the first one's.
+    TRun Second;
+    Second.client = QString::fromLocal8Bit(read(QStringLiteral("install-beside/client-run.txt")));
+    EXPECT_TRUE(startedNoServer(Second)) << Second.client.toStdString();
+    EXPECT_TRUE(Second.client.contains(QStringLiteral("arguments: --window-test\n")));
+    EXPECT_TRUE(Second.client.contains(QStringLiteral("it answers"))) << Second.client.toStdString();
+    EXPECT_EQ(loginPortOf(Second), loginPortOf(TRun{0, {}, FirstClient}));
+    EXPECT_EQ(read(QStringLiteral("install-beside/conf/config.ini")), config());
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("install-beside/assets/catalog-content.json"))));
+
+    QFile::remove(path(QStringLiteral("install/hold")));
+    ASSERT_TRUE(First.waitForFinished(300000));
+    EXPECT_EQ(First.exitCode(), 0);
+    // With the first client gone its servers are, and a second start is refused again.
+    EXPECT_FALSE(accepts(loginPortOf(Second)));
+    EXPECT_EQ(run({QStringLiteral("--beside")}).exitCode, 1);
 }
 
 TEST_F(RunScript, KeepsAConfigOfThePlayersOwnAndStartsNoLocalWorld)
