@@ -4,6 +4,8 @@
 // wire code.
 #include "../client/gameclient/localworldsessiontest.h"
 
+#include "chat/chatchannel.h"
+#include "chat/chatchannelstorage.h"
 #include "client/session/gameservergamesession.h"
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "dailyreward/dailyrewardfixeditems.h"
@@ -79,7 +81,8 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
                      &norva::dailyreward::TDailyRewardProtocolMessageHandler::publishGameAction,
                      [&dailyRewardTexts](std::shared_ptr<norva::input::IGameAction> pAction)
                      {
-                         if (auto pText = std::dynamic_pointer_cast<norva::input::TGameActionShowMessageDialog>(pAction))
+                         if (auto pText =
+                                 std::dynamic_pointer_cast<norva::input::TGameActionShowMessageDialog>(pAction))
                          {
                              dailyRewardTexts << pText->getText();
                          }
@@ -106,13 +109,23 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
               (QStringList{
                   QStringLiteral("open reward wall"),
                   QStringLiteral("collect instant access 1 objects 1 [%1x2]").arg(norva::test::assetgen::ids::Sword)}));
-    // The world says what was collected, puts it into the history and locks the next day until
-    // midnight.
-    ASSERT_TRUE(waitFor([&] { return dailyRewardTexts.size() == 1; }));
-    EXPECT_EQ(dailyRewardTexts[0], QStringLiteral("You collected the reward of day 1: 2 short sword."));
+    // The world says what was collected in the server log, not in the message box whose caption
+    // names a refusal, puts it into the history and locks the next day until midnight.
+    const auto serverLogHas = [this](const QString& Text)
+    {
+        const auto pChannel = session->getChatChannelStorage()->getServerLogChannel();
+        for (auto Id = pChannel->getFirstEntryId(); Id < pChannel->getAfterLastEntryId(); ++Id)
+        {
+            if (pChannel->getEntry(Id).text == Text)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(
+        waitFor([&] { return serverLogHas(QStringLiteral("You collected the reward of day 1: 2 short sword.")); }));
+    EXPECT_TRUE(dailyRewardTexts.isEmpty());
     ASSERT_TRUE(waitFor([&] { return pStorage->getDailyRewardHistory().size() == 3u; }));
-    EXPECT_EQ(pStorage->getDailyRewardHistory().back().description,
-              QStringLiteral("Collected day 1: 2 short sword"));
+    EXPECT_EQ(pStorage->getDailyRewardHistory().back().description, QStringLiteral("Collected day 1: 2 short sword"));
     EXPECT_EQ(pStorage->getDailyRewardHistory().back().newRewardStreakLength, TLocalWorldDailyReward::StreakLength + 1);
     ASSERT_TRUE(waitFor([&] { return pStorage->getNextDailyRewardPosition() == 1; }));
     EXPECT_EQ(pStorage->getDailyRewardStreakState(), norva::qmlcomponents::TNorvaEnumsQmlType::AlreadyCollected);
@@ -121,8 +134,8 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
 
     // A second collection the same day is refused and spends nothing.
     route(std::make_shared<norva::input::TGameActionSimple>(GameActionType::CollectFixedItemsDailyReward));
-    ASSERT_TRUE(waitFor([&] { return dailyRewardTexts.size() == 2; }));
-    EXPECT_EQ(dailyRewardTexts[1],
+    ASSERT_TRUE(waitFor([&] { return dailyRewardTexts.size() == 1; }));
+    EXPECT_EQ(dailyRewardTexts[0],
               QStringLiteral("You already collected today's reward. The next one unlocks at midnight."));
     EXPECT_EQ(pStorage->getInstantRewardAccessAmount(), TLocalWorldDailyReward::InstantRewardAccesses - 1);
     EXPECT_EQ(pStorage->getDailyRewardHistory().size(), 3u);

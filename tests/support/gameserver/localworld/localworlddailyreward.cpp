@@ -3,12 +3,13 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QTime>
 #include <QStringList>
+#include <QTime>
 
 #include <stdexcept>
 #include <utility>
@@ -157,18 +158,23 @@ TRewardMessage openRewardWallMessage(const TDailyRewardState& State)
 
 TRewardMessage jokerMessage()
 {
-    return {TWireBuilder()
-                .u8(serveropcodes::ResourceBalance)
-                .u8(JokerResource)
-                .u64(TLocalWorldDailyReward::Jokers)
-                .data(),
-            QStringLiteral("jokers %1").arg(TLocalWorldDailyReward::Jokers)};
+    return {
+        TWireBuilder().u8(serveropcodes::ResourceBalance).u8(JokerResource).u64(TLocalWorldDailyReward::Jokers).data(),
+        QStringLiteral("jokers %1").arg(TLocalWorldDailyReward::Jokers)};
 }
 
+// The reward wall's message box, whose caption says that no reward can be collected: for refusals only.
 TRewardMessage dailyRewardDialogMessage(const QString& Text)
 {
     return {TWireBuilder().u8(serveropcodes::ShowMessageDialog).u8(DialogDailyReward).str16(Text).data(),
             QStringLiteral("message dialog %1: %2").arg(DialogDailyReward).arg(Text)};
+}
+
+// A collection is confirmed in the status line and the server log, as a sale is: the reward wall's
+// message box stands under the caption of a refusal.
+TRewardMessage collectedMessage(const QString& Text)
+{
+    return {textMessage(ModeStatus, Text), QStringLiteral("status: %1").arg(Text)};
 }
 
 // The resource balance of instant reward accesses, which collecting away from a shrine spends.
@@ -306,11 +312,10 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
     {
         if (State.collectedToday())
         {
-            sendRewardMessages(
-                Server, Session, Log,
-                {dailyRewardDialogMessage(
-                     QStringLiteral("You already collected today's reward. The next one unlocks at midnight.")),
-                 openRewardWallMessage(State)});
+            sendRewardMessages(Server, Session, Log,
+                               {dailyRewardDialogMessage(QStringLiteral(
+                                    "You already collected today's reward. The next one unlocks at midnight.")),
+                                openRewardWallMessage(State)});
             return true;
         }
         TWireCursor Cursor(Message);
@@ -338,8 +343,7 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
         const QString What = Objects.isEmpty() ? QStringLiteral("the bundle of day %1").arg(Day + 1)
                                                : Objects.join(QStringLiteral(", "));
         State.history.push_back({static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()), 0,
-                                 QStringLiteral("Collected day %1: %2").arg(Day + 1).arg(What),
-                                 State.streakLength});
+                                 QStringLiteral("Collected day %1: %2").arg(Day + 1).arg(What), State.streakLength});
         std::vector<TRewardMessage> Answer = {collectionStateMessage(false)};
         // A collection away from a shrine spends one of the character's instant reward accesses.
         if (InstantAccess)
@@ -349,9 +353,8 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
         }
         Answer.push_back(openRewardWallMessage(State));
         Answer.push_back(historyMessage(State));
-        Answer.push_back(dailyRewardDialogMessage(QStringLiteral("You collected the reward of day %1: %2.")
-                                                      .arg(Day + 1)
-                                                      .arg(What)));
+        Answer.push_back(
+            collectedMessage(QStringLiteral("You collected the reward of day %1: %2.").arg(Day + 1).arg(What)));
         sendRewardMessages(Server, Session, Log, Answer);
         return true;
     }
