@@ -183,8 +183,20 @@ TEST(StaticData, MapAreasKeepThePackedFieldData)
     ASSERT_EQ(getStaticMapAreas().size(), 5u);
     EXPECT_EQ(getStaticMapAreas().front().HouseId, 10u);
     const TStaticMapArea Cottage = findStaticMapArea(20);
-    EXPECT_EQ(Cottage.FirstCorner, shared::TCoordinate(1018, 998, 7));
-    EXPECT_EQ(Cottage.Extent, shared::TCoordinate(3, 2, 1));
+    EXPECT_EQ(Cottage.FirstCorner, shared::TCoordinate(1018, 996, 7));
+    EXPECT_EQ(Cottage.Extent, shared::TCoordinate(6, 4, 1));
+    // Each generated house's area has as many fields as the house list names, and its entrance
+    // lies just south of it.
+    for (const auto& House : norva::test::assetgen::generatedHouses())
+    {
+        SCOPED_TRACE(House.Name);
+        const TStaticMapArea Area = findStaticMapArea(House.Id);
+        const shared::TCoordinate& Extent = Area.Extent;
+        EXPECT_EQ(std::uint32_t(Extent.getX() * Extent.getY() * Extent.getZ()), House.Size);
+        EXPECT_EQ(Area.FirstCorner.getY() + Extent.getY(), 1000);
+        EXPECT_LE(Area.FirstCorner.getX(), int(1000 + House.Id));
+        EXPECT_GT(Area.FirstCorner.getX() + Extent.getX(), int(1000 + House.Id));
+    }
     EXPECT_FALSE(Cottage.PackedFieldData.isEmpty());
     EXPECT_FALSE(findStaticMapArea(30).PackedFieldData.isEmpty());
     EXPECT_FALSE(findStaticMapArea(50).PackedFieldData.isEmpty());

@@ -524,7 +524,7 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
 const std::vector<TGeneratedHouse>& generatedHouses()
 {
     static const std::vector<TGeneratedHouse> Houses = {{20, "Harbour Cottage", 5000, 2, 24, false, false, "Norhaven"},
-                                                        {10, "Fort Hall", 80000, 12, 210, true, false, "Norhaven"},
+                                                        {10, "Fort Hall", 80000, 12, 42, true, false, "Norhaven"},
                                                         {30, "Corner Shop", 1500, 1, 12, false, true, "Norhaven"},
                                                         {50, "River Flat", 2500, 1, 9, false, false, "Eastbrook"},
                                                         {40, "Mill House", 12000, 3, 40, false, false, "Eastbrook"}};
@@ -606,7 +606,8 @@ QByteArray makeStaticData()
 QByteArray makeStaticMapData()
 {
     sdpb::StaticMapData Message;
-    // Eastbrook's houses fill their areas with as many fields as their size: the river flat 3 by 3,
+    // Each house fills its area with as many fields as its size, so the preview draws what the
+    // house list says: the hall 7 by 6, the cottage 6 by 4, the shop 4 by 3, the river flat 3 by 3,
     // the mill 5 by 4 on floors 6 and 7 (so its entrance shows on both).
     const struct
     {
@@ -618,10 +619,8 @@ QByteArray makeStaticMapData()
         std::uint32_t FirstFloor = 7;
         std::uint32_t Floors = 1;
     } Areas[] = {
-        {20, 1018, 3, 2, mapFields({{ids::Ground, 0}, {ids::Ground, 0}, {ids::Wall, 3}})},
-        {10, 1008, 2, 2, mapFields({{ids::Ground, 3}})},
-        {30, 1028, 1, 1, mapFields({{ids::Ground, 0}})},
-        {50, 1048, 3, 3, houseFields(3, 3, 1)},
+        {20, 1018, 6, 4, houseFields(6, 4, 1)},       {10, 1008, 7, 6, houseFields(7, 6, 1)},
+        {30, 1028, 4, 3, houseFields(4, 3, 1)},       {50, 1048, 3, 3, houseFields(3, 3, 1)},
         {40, 1038, 5, 4, houseFields(5, 4, 2), 6, 2},
     };
     for (const auto& Area : Areas)

@@ -295,7 +295,9 @@ void THousesInfoDialogController::selectAdjacentTown(int Step)
     {
         return;
     }
-    const int Next = std::clamp(getTownFilterCurrentIndex() + Step, 0, int(m_Towns.size()) - 1);
+    // Past either end of the box the walk goes on at its other end, so every key press shows a town.
+    const int Count = int(m_Towns.size());
+    const int Next = ((getTownFilterCurrentIndex() + Step) % Count + Count) % Count;
     if (m_Towns.at(Next) != m_Proxy.getTownFilter())
     {
         setTownFilter(m_Towns.at(Next));

@@ -128,8 +128,8 @@ public slots:
     // selected one, held at the list's ends; without a selection the first row (the last going
     // up). Nothing while the list takes no selections.
     void selectAdjacentHouse(int Step);
-    // The town Step entries after (before, when negative) the one the list shows, held at the
-    // box's ends.
+    // The town Step entries after (before, when negative) the one the list shows, going on at the
+    // box's other end past either end.
     void selectAdjacentTown(int Step);
     void showOnCyclopediaMap();
     void onActionBidClicked(qulonglong Limit);

@@ -551,15 +551,13 @@ TEST_F(HousesTabTest, ThePagesKeysWalkTheTownsAndHousesAndReturnBidsOnAnAuctione
     TDialogTestWindow::settle();
     EXPECT_TRUE(pPage->hasActiveFocus());
 
-    // Left and Right: the towns of the box in its order, held at its ends.
+    // Left and Right: the towns of the box in its order, going on at the other end past either end.
     const struct
     {
         int key;
         const char* town;
-    } TownSteps[] = {{Qt::Key_Left, "My Houses"},
-                     {Qt::Key_Right, "alpha"},
-                     {Qt::Key_Right, "Beta"},
-                     {Qt::Key_Right, "Beta"},
+    } TownSteps[] = {{Qt::Key_Left, "Beta"},  {Qt::Key_Right, "My Houses"}, {Qt::Key_Right, "alpha"},
+                     {Qt::Key_Right, "Beta"}, {Qt::Key_Right, "My Houses"}, {Qt::Key_Left, "Beta"},
                      {Qt::Key_Left, "alpha"}};
     for (const auto& Step : TownSteps)
     {
