@@ -11,9 +11,13 @@
         <source>Action Bar</source>
         <translation>Action Bar</translation>
     </message>
+    <message id="assign_action_hotkey_caption">
+        <source>Custom Hotkey</source>
+        <translation>Custom Hotkey</translation>
+    </message>
     <message id="actionbar_button_identifier">
-        <source>Action Button %1.%2</source>
-        <translation>Action Button %1.%2</translation>
+        <source>%1, Button %2</source>
+        <translation>%1, Button %2</translation>
     </message>
     <message id="actionbar_contextmenu_assign">
         <source>Assign %1</source>
@@ -2246,6 +2250,30 @@
     <message id="recordhotkey_occupied">
         <source>These keys are assigned to another action. OK moves them to this one.</source>
         <translation>These keys are assigned to another action. OK moves them to this one.</translation>
+    </message>
+    <message id="recordhotkey_occupied_by">
+        <source>These keys are assigned to "%1". OK moves them to this one.</source>
+        <translation>These keys are assigned to "%1". OK moves them to this one.</translation>
+    </message>
+    <message id="cyclopedia_bonus_effect_cost_gold">
+        <source>%1 gold</source>
+        <translation>%1 gold</translation>
+    </message>
+    <message id="cyclopedia_bonus_effect_cost_points">
+        <source>%1 bonus points</source>
+        <translation>%1 bonus points</translation>
+    </message>
+    <message id="statusbar_level_and_experience">
+        <source>Level %1, %2 XP</source>
+        <translation>Level %1, %2 XP</translation>
+    </message>
+    <message id="questlog_pick_part_hint">
+        <source>Pick a part of the quest line above to read what it asks.</source>
+        <translation>Pick a part of the quest line above to read what it asks.</translation>
+    </message>
+    <message id="cyclopediamap_no_creatures">
+        <source>No creatures are known to live here.</source>
+        <translation>No creatures are known to live here.</translation>
     </message>
     <message id="rename_hokey_preset_caption">
         <source>Rename Hotkey Preset</source>
@@ -7390,6 +7418,14 @@ Carried: %2</translation>
         <source>Reroll the bonus in the prey dialog</source>
         <translation>Reroll the bonus in the prey dialog</translation>
     </message>
+    <message id="prey_widget_bonus_reroll_mark">
+        <source>Bonus reroll</source>
+        <translation>Bonus reroll</translation>
+    </message>
+    <message id="prey_widget_lock_prey_mark">
+        <source>Prey lock</source>
+        <translation>Prey lock</translation>
+    </message>
     <message id="prey_widget_bonus_reroll_possible">
         <source>Your prey wildcards cover a bonus reroll</source>
         <translation>Your prey wildcards cover a bonus reroll</translation>
@@ -11256,8 +11292,8 @@ need %2</translation>
     </message>
     <!-- The news dialog, the news status line and the event calendar. -->
     <message id="news_dialog_caption">
-        <source>Compendium</source>
-        <translation>Compendium</translation>
+        <source>News and Compendium</source>
+        <translation>News and Compendium</translation>
     </message>
     <message id="news_loading_entries">
         <source>The news of this category are being loaded.</source>

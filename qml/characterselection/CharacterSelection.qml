@@ -98,7 +98,8 @@ NorvaDialog {
             }
         }
 
-        // Column headers: a click sorts by the column, a second click turns the order round.
+        // Column headers: a click sorts by the column, a second click turns the order round. The
+        // columns share the list's width, so the last heading ends where the list does.
         Row {
             id: header
             Layout.fillWidth: true
@@ -111,7 +112,7 @@ NorvaDialog {
                     { column: 2, width: 60, text: qsTrId("characterselection_column_dailyreward") },
                     { column: 3, width: 60, text: qsTrId("characterselection_column_level") },
                     { column: 4, width: 130, text: qsTrId("characterselection_column_vocation") },
-                    { column: 5, width: 220, text: qsTrId("characterselection_column_world") }
+                    { column: 5, width: 210, text: qsTrId("characterselection_column_world") }
                 ]
                 delegate: Rectangle {
                     objectName: "sortHeader_" + modelData.column
@@ -177,19 +178,34 @@ NorvaDialog {
                     Row {
                         anchors.fill: parent
 
-                        // The outfit's colours as a small swatch; the pin toggles below it.
+                        // The character's outfit as the map draws it, in its colours and
+                        // add-ons; the pin toggles beside it.
                         Item {
                             width: 60
                             height: row.height
-                            Row {
+                            AppearanceInstanceRenderer {
+                                id: outfitPicture
+                                objectName: "characterOutfit"
                                 anchors.verticalCenter: parent.verticalCenter
-                                x: 4
-                                spacing: 1
+                                x: 2
+                                width: 32
+                                height: 32
+                                clip: true
+                                center: true
+                                shrinkToFit: true
                                 visible: characterSelection.controller !== null && characterSelection.controller.showOutfits
-                                Rectangle { width: 6; height: 12; color: modelData.outfit.headColor }
-                                Rectangle { width: 6; height: 12; color: modelData.outfit.torsoColor }
-                                Rectangle { width: 6; height: 12; color: modelData.outfit.legsColor }
-                                Rectangle { width: 6; height: 12; color: modelData.outfit.detailColor }
+                                         && modelData.outfit.id !== 0
+                                appearanceInstances: [
+                                    OutfitAppearanceInstance {
+                                        typeid: modelData.outfit.id
+                                        headColor: modelData.outfit.headColor
+                                        torsoColor: modelData.outfit.torsoColor
+                                        legsColor: modelData.outfit.legsColor
+                                        detailColor: modelData.outfit.detailColor
+                                        firstAddOn: modelData.outfit.firstAddOn
+                                        secondAddOn: modelData.outfit.secondAddOn
+                                    }
+                                ]
                             }
                             NorvaText {
                                 objectName: "pinToggle"
@@ -249,7 +265,7 @@ NorvaDialog {
                         }
                         NorvaText {
                             objectName: "worldText"
-                            width: 220
+                            width: 210
                             height: row.height
                             leftPadding: 4
                             verticalAlignment: Text.AlignVCenter

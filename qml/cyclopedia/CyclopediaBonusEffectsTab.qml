@@ -86,11 +86,17 @@ Item {
             }
             NorvaText {
                 id: costText
+                objectName: "bonusEffectCost"
                 anchors.right: parent.right
                 anchors.rightMargin: NorvaStyle.marginNarrow
                 anchors.verticalCenter: parent.verticalCenter
                 textFormat: Text.PlainText
-                text: modelData.resourceCostString
+                // Clearing an unlocked effect costs gold, unlocking one bonus points: each of the
+                // amount's long and short forms names its unit.
+                text: modelData.resourceCostString.split("\u009c").map(function (amount) {
+                    return qsTrId(modelData.unlocked ? "cyclopedia_bonus_effect_cost_gold"
+                                                     : "cyclopedia_bonus_effect_cost_points").arg(amount)
+                }).join("\u009c")
                 color: modelData.notEnoughResource ? "#ff5050" : "#c0c0c0"
             }
         }

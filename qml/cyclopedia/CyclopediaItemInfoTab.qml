@@ -103,23 +103,27 @@ Item {
                     }
                 }
             }
-            ListView {
-                id: categoryList
-                objectName: "itemInfoCategoryList"
+            // The categories scroll with a bar where the column is too short for all of them.
+            NorvaScrollView {
+                objectName: "itemInfoCategoryScroll"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                clip: true
-                currentIndex: -1
-                model: itemInfoTab.controller ? itemInfoTab.controller.categories : []
-                delegate: NorvaText {
-                    width: categoryList.width
-                    horizontalAlignment: Text.AlignLeft
-                    text: modelData.text
-                    textFormat: Text.PlainText
-                    styleType: itemInfoTab.chosenCategory === index ? "Caption" : "Dialog"
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: itemInfoTab.selectCategory(index)
+                ListView {
+                    id: categoryList
+                    objectName: "itemInfoCategoryList"
+                    clip: true
+                    currentIndex: -1
+                    model: itemInfoTab.controller ? itemInfoTab.controller.categories : []
+                    delegate: NorvaText {
+                        width: categoryList.width
+                        horizontalAlignment: Text.AlignLeft
+                        text: modelData.text
+                        textFormat: Text.PlainText
+                        styleType: itemInfoTab.chosenCategory === index ? "Caption" : "Dialog"
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: itemInfoTab.selectCategory(index)
+                        }
                     }
                 }
             }

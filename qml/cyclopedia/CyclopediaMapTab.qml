@@ -297,15 +297,25 @@ Item {
                     delegate: ColumnLayout {
                         readonly property var occurrences: modelData
                         Layout.fillWidth: true
+                        readonly property var creatures: occurrences.commonCreatures.concat(occurrences.rareCreatures)
+                                                                                   .concat(occurrences.dynamicCreatures)
                         NorvaText {
                             Layout.fillWidth: true
                             text: occurrences.subAreaName
                             textFormat: Text.PlainText
                             font.bold: true
                         }
+                        // A heading with nothing under it says that no creature is known there.
+                        NorvaText {
+                            objectName: "noCreaturesText"
+                            Layout.fillWidth: true
+                            visible: parent.creatures.length === 0
+                            text: qsTrId("cyclopediamap_no_creatures")
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                        }
                         Repeater {
-                            model: occurrences.commonCreatures.concat(occurrences.rareCreatures)
-                                                              .concat(occurrences.dynamicCreatures)
+                            model: parent.creatures
                             // The whole name is the link to the monster's page.
                             delegate: NorvaClickableLink {
                                 objectName: "creatureName"

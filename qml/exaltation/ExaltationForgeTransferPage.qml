@@ -104,8 +104,11 @@ Item {
                         smooth: page.smoothTextureFiltering
                     }
                 }
+                // The chosen object's name; before one is chosen the line below the page says
+                // what to pick, so no placeholder name stands here.
                 NorvaText {
                     objectName: "sourceObjectNameText"
+                    visible: page.controller !== null && page.controller.sourceObjectTypeId !== 0
                     text: page.controller ? page.controller.sourceObjectName : ""
                     textFormat: Text.PlainText
                     styleType: "Dialog"

@@ -58,8 +58,11 @@ NorvaDialog {
                 styleType: "Dialog"
                 wrapMode: Text.Wrap
                 color: "#ff6060"
+                textFormat: Text.PlainText
                 text: !recordDialog.controller ? ""
                       : recordDialog.controller.keySequenceHardcoded ? qsTrId("recordhotkey_hardcoded")
+                      : recordDialog.controller.keySequenceOccupant !== ""
+                        ? qsTrId("recordhotkey_occupied_by").arg(recordDialog.controller.keySequenceOccupant)
                       : recordDialog.controller.keySequenceOccupied ? qsTrId("recordhotkey_occupied") : ""
             }
         }

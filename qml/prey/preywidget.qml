@@ -194,19 +194,22 @@ NorvaSidebarWidget {
             }
 
             Row {
-                spacing: 3
+                spacing: 8
                 NorvaText {
                     objectName: "bonusRerollPossibleMark"
                     font.pixelSize: 9
                     color: preyWidget.controller && preyWidget.controller.bonusRerollpossible ? "#80e080" : "#808080"
-                    text: "\u25cf"
+                    textFormat: Text.PlainText
+                    // Lit while the wildcards pay for it, its word says for what.
+                    text: "\u25cf " + qsTrId("prey_widget_bonus_reroll_mark")
                     tooltipText: qsTrId("prey_widget_bonus_reroll_possible")
                 }
                 NorvaText {
                     objectName: "lockPreyPossibleMark"
                     font.pixelSize: 9
                     color: preyWidget.controller && preyWidget.controller.lockPreyPossible ? "#80e080" : "#808080"
-                    text: "\u25cf"
+                    textFormat: Text.PlainText
+                    text: "\u25cf " + qsTrId("prey_widget_lock_prey_mark")
                     tooltipText: qsTrId("prey_widget_lock_prey_possible")
                 }
             }

@@ -141,6 +141,20 @@ NorvaDialog {
                 visible: questDialog.__questLineVisible
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+
+                // Until a part is picked the box says what fills it.
+                NorvaText {
+                    objectName: "questFlagDescriptionHint"
+                    anchors.fill: parent
+                    anchors.margins: NorvaStyle.marginUnrelated
+                    visible: questFlagDescription.text === ""
+                    text: qsTrId("questlog_pick_part_hint")
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
             }
 
             RowLayout {

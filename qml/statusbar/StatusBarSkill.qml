@@ -1,7 +1,8 @@
 import QtQuick 2.12
 
 // One skill of the status bar: its icon, its progress towards the next level and its value.
-// entry is a skills entry (icon, value, progress and their tooltips), null for none.
+// entry is a skills entry (icon, value, progress and their tooltips), null for none. The
+// experience entry carries the level besides its experience points, and the cell names both.
 Item {
     id: skill
 
@@ -50,7 +51,8 @@ Item {
             font.pixelSize: skill.textPixelSize
             text: !skill.entry ? ""
                   : skill.entry.additionalValueString !== ""
-                    ? skill.entry.additionalValueString + " (" + skill.entry.valueString + ")"
+                    ? qsTrId("statusbar_level_and_experience").arg(skill.entry.additionalValueString)
+                                                              .arg(skill.entry.valueString)
                     : skill.entry.valueString
         }
         PlainTextToolTip {

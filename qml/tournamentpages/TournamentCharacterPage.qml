@@ -106,9 +106,12 @@ Item {
                     Layout.fillWidth: true
                     text: characterColumn.character && characterColumn.character.totalRewards
                           ? qsTrId("tournament_character_total_rewards")
-                            .arg(characterColumn.character.totalRewards.tournamentcoins)
-                            .arg(characterColumn.character.totalRewards.norvacoins)
-                            .arg(characterColumn.character.totalRewards.vouchers)
+                            .arg(Number(characterColumn.character.totalRewards.tournamentcoins)
+                                     .toLocaleString(Qt.locale("en_US"), 'f', 0))
+                            .arg(Number(characterColumn.character.totalRewards.norvacoins)
+                                     .toLocaleString(Qt.locale("en_US"), 'f', 0))
+                            .arg(Number(characterColumn.character.totalRewards.vouchers)
+                                     .toLocaleString(Qt.locale("en_US"), 'f', 0))
                           : ""
                     styleType: "Dialog"
                     wrapMode: Text.WordWrap

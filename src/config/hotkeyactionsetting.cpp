@@ -21,23 +21,6 @@ bool parseTriggerActionButtonName(const QString& Action, int& Bar, int& Button)
     return Button <= 50;
 }
 
-QString actionBarPositionText(int Bar)
-{
-    if (Bar >= 1 && Bar <= 3)
-    {
-        return qtTrId("bottom");
-    }
-    if (Bar >= 4 && Bar <= 6)
-    {
-        return qtTrId("left");
-    }
-    if (Bar >= 7 && Bar <= 9)
-    {
-        return qtTrId("right");
-    }
-    return QString();
-}
-
 QString actionDescriptionText(const QString& Action)
 {
     int Bar = 0;
@@ -46,8 +29,7 @@ QString actionDescriptionText(const QString& Action)
     const QString LabelId = QStringLiteral("label_gameactionidentifier_") + Action;
     if (parseTriggerActionButtonName(Action, Bar, Button))
     {
-        Text = actionBarPositionText(Bar) + QLatin1Char(' ') + qtTrId("actionbar") + QStringLiteral(": ") +
-               qtTrId("actionbar_button_identifier").arg(Bar).arg(Button, 2, 10, QLatin1Char('0'));
+        Text = actionButtonName(Bar, Button);
     }
     else
     {
@@ -59,6 +41,24 @@ QString actionDescriptionText(const QString& Action)
 }
 
 } // namespace
+
+QString actionButtonName(int Bar, int Button)
+{
+    // Three bars on each side: 1 to 3 at the bottom, 4 to 6 on the left, 7 to 9 on the right.
+    static const char* const SideIds[] = {"bottom", "left", "right"};
+    QString BarName;
+    if (Bar >= 1 && Bar <= 9)
+    {
+        BarName = qtTrId(SideIds[(Bar - 1) / 3]) + QLatin1Char(' ') + qtTrId("actionbar") + QLatin1Char(' ') +
+                  QString::number((Bar - 1) % 3 + 1);
+    }
+    else
+    {
+        BarName = qtTrId("actionbar") + QLatin1Char(' ') + QString::number(Bar);
+    }
+    return qtTrId("actionbar_button_identifier")
+        .arg(BarName, QStringLiteral("%1").arg(Button, 2, 10, QLatin1Char('0')));
+}
 
 void TNorvaHotkeyActionSetting::setUseObject(quint16 ObjectTypeId)
 {

@@ -47,4 +47,9 @@ struct TNorvaHotkeyActionSetting
     bool operator!=(const TNorvaHotkeyActionSetting& Other) const { return !(*this == Other); }
 };
 
+// The name of button Button of action bar Bar as the player reads it: the bar by its side and its
+// number on that side ("Left Action Bar 2" for bar 5), the button with two digits, so that names
+// sort by number. A bar outside 1 to 9 is named by its number alone.
+QString actionButtonName(int Bar, int Button);
+
 } // namespace norva::config

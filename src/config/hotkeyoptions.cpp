@@ -234,4 +234,20 @@ std::set<QKeySequence> THotkeyOptions::occupiedKeySequences(const QString& Name,
     return KeySequences;
 }
 
+std::map<QKeySequence, QString> THotkeyOptions::keySequenceDescriptions(const QString& Name, quint8 ChatMode) const
+{
+    std::map<QKeySequence, QString> Descriptions;
+    if (const THotkeyBindings* Bindings = findBindings(presets, Name, ChatMode))
+    {
+        for (const THotkeyBinding& Binding : *Bindings)
+        {
+            if (!Binding.keySequence.isEmpty())
+            {
+                Descriptions.emplace(Binding.keySequence, Binding.actionSetting.descriptionText());
+            }
+        }
+    }
+    return Descriptions;
+}
+
 } // namespace norva::config

@@ -53,6 +53,8 @@ struct THotkeyOptions
     // modifier that is on, the modifier with the walking keys and the arrow keys.
     std::set<QKeySequence> occupiedKeySequences(const QString& Name, quint8 ChatMode, bool RotateWithCtrl,
                                                 bool RotateWithShift, bool RotateWithAlt) const;
+    // What each bound key sequence of the preset's chat mode does, as the player reads it.
+    std::map<QKeySequence, QString> keySequenceDescriptions(const QString& Name, quint8 ChatMode) const;
 
     bool operator==(const THotkeyOptions& Other) const
     {

@@ -64,6 +64,16 @@ bool TRecordKeyboardShortcutDialogController::isKeySequenceOccupied() const
     return m_OccupiedKeys.count(m_KeySequence) != 0;
 }
 
+QString TRecordKeyboardShortcutDialogController::getKeySequenceOccupant() const
+{
+    if (!isKeySequenceOccupied())
+    {
+        return QString();
+    }
+    const auto Occupant = m_Occupants.find(m_KeySequence);
+    return Occupant == m_Occupants.end() ? QString() : Occupant->second;
+}
+
 bool TRecordKeyboardShortcutDialogController::isKeySequenceHardcoded() const
 {
     return m_ReservedKeys.contains(m_KeySequence);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -27,6 +28,7 @@ class TRecordKeyboardShortcutDialogController : public norva::contracts::TDialog
     Q_OBJECT
     Q_PROPERTY(QString keySequence READ getKeySequenceText NOTIFY keySequenceChanged)
     Q_PROPERTY(bool keySequenceOccupied READ isKeySequenceOccupied NOTIFY keySequenceChanged)
+    Q_PROPERTY(QString keySequenceOccupant READ getKeySequenceOccupant NOTIFY keySequenceChanged)
     Q_PROPERTY(bool keySequenceHardcoded READ isKeySequenceHardcoded NOTIFY keySequenceChanged)
     Q_PROPERTY(QString actionDescription READ getActionDescription CONSTANT)
     Q_PROPERTY(bool chatModeOn READ isChatModeOn CONSTANT)
@@ -46,6 +48,12 @@ public:
     // The sequence the dialog was last opened with: the slot the owner replaces.
     QKeySequence getStartKeySequence() const { return m_StartKeySequence; }
     bool isKeySequenceOccupied() const;
+    // What holds the current sequence, as the player reads it; empty when it is free or held
+    // without a name of its own (a walking key with a rotation modifier).
+    QString getKeySequenceOccupant() const;
+    // The names of what holds the taken sequences, for the next showDialog: the owner sets them
+    // before showing, since the sequences alone cannot name their actions.
+    void setOccupants(std::map<QKeySequence, QString> Occupants) { m_Occupants = std::move(Occupants); }
     bool isKeySequenceHardcoded() const;
     QString getActionDescription() const { return m_ActionDescription; }
     bool isChatModeOn() const { return m_ChatModeOn; }
@@ -80,6 +88,7 @@ private:
     QKeySequence m_StartKeySequence;
     QString m_ActionDescription;
     std::set<QKeySequence> m_OccupiedKeys;
+    std::map<QKeySequence, QString> m_Occupants;
     std::shared_ptr<norva::input::TEventFilterManager> m_pEventFilterManager;
 };
 

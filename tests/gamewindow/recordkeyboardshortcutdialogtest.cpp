@@ -105,6 +105,28 @@ TEST_F(RecordKeyboardShortcutDialogTest, RecordedSequencesAreCleanedAndCheckedAg
     }
 }
 
+TEST_F(RecordKeyboardShortcutDialogTest, ATakenKeyNamesTheActionItIsTakenFrom)
+{
+    norva::test::TEnglishTexts Texts;
+    // F3 is the skills' key; Ctrl+Up is taken as a rotation of a walking key, which has no name.
+    m_Dialog.setOccupants({{QKeySequence(QStringLiteral("F3")), QStringLiteral("Open Skills")}});
+    show(false, QKeySequence(), {QKeySequence(QStringLiteral("F3")), QKeySequence(QStringLiteral("Ctrl+Up"))});
+    m_Dialog.onKeySequenceEntered(QKeySequence(QStringLiteral("F3")));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_Dialog.getKeySequenceOccupant(), QStringLiteral("Open Skills"));
+    EXPECT_EQ(shownText(QStringLiteral("warningText")),
+              QStringLiteral("These keys are assigned to \"Open Skills\". OK moves them to this one."));
+    m_Dialog.onKeySequenceEntered(QKeySequence(QStringLiteral("Ctrl+Up")));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(shownText(QStringLiteral("warningText")),
+              QStringLiteral("These keys are assigned to another action. OK moves them to this one."));
+    // A free key names nothing, though the occupants still know F3.
+    m_Dialog.onKeySequenceEntered(QKeySequence(QStringLiteral("F4")));
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(m_Dialog.getKeySequenceOccupant().isEmpty());
+    EXPECT_TRUE(shownText(QStringLiteral("warningText")).isEmpty());
+}
+
 TEST_F(RecordKeyboardShortcutDialogTest, KeysPressedWhileShownAreRecordedAndOkHandsTheSequenceOver)
 {
     EXPECT_FALSE(m_pFilters->isShortcutRecorderInstalled());

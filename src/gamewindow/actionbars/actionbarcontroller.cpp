@@ -825,6 +825,7 @@ void TActionBarController::onAssignHotkey(uint ButtonId)
                                      m_pClientOptions->getBoolOption(norva::config::EClientOption::rotateWithShift),
                                      m_pClientOptions->getBoolOption(norva::config::EClientOption::rotateWithAlt));
     Occupied.erase(m_HotkeyRecordingStart);
+    m_HotkeyDialog.setOccupants(Hotkeys.keySequenceDescriptions(Hotkeys.currentHotkeySetName, ChatMode));
     m_HotkeyDialog.showDialog(chatModeOn(), norva::input::isMovementAction(Setting), m_HotkeyRecordingStart,
                               Setting.descriptionText(), std::move(Occupied));
 }

@@ -1,5 +1,7 @@
 #include "gamewindow/actionbars/actionbartables.h"
 
+#include "config/hotkeyactionsetting.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -53,8 +55,7 @@ const TActionBarTable& actionBarTableForPosition(EActionBarPosition Position)
 
 QString actionButtonName(uint8_t ActionBarId, TActionButtonID ActionButtonId)
 {
-    return qtTrId("actionbar_button_identifier")
-        .arg(QString::number(ActionBarId), QStringLiteral("%1").arg(ActionButtonId, 2, 10, QLatin1Char('0')));
+    return norva::config::actionButtonName(ActionBarId, static_cast<int>(ActionButtonId));
 }
 
 } // namespace norva::gamewindow

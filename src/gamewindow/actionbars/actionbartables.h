@@ -40,7 +40,10 @@ using norva::contracts::getActionBarBoolOption;
 using norva::contracts::getActionBarShowOption;
 using norva::contracts::isActionBarInTable;
 
-// The name of a button shown to the player ("Action Button 1.07").
+// The name of a button shown to the player ("Bottom Action Bar 1, Button 07").
 QString actionButtonName(uint8_t ActionBarId, TActionButtonID ActionButtonId);
+
+// The bar id of the assignment dialogs that assign to a hotkey, not to a button.
+inline constexpr uint8_t NoActionBar = 255;
 
 } // namespace norva::gamewindow

@@ -30,6 +30,12 @@ TAssignActionDialogControllerBase::TAssignActionDialogControllerBase(uint8_t Act
 {
 }
 
+QString TAssignActionDialogControllerBase::getButtonName() const
+{
+    return m_ActionBarId == NoActionBar ? qtTrId("assign_action_hotkey_caption")
+                                        : actionButtonName(m_ActionBarId, m_ButtonId);
+}
+
 void TAssignActionDialogControllerBase::setShowActionBarTarget(bool Show)
 {
     if (Show != m_ShowActionBarTarget)

@@ -52,7 +52,8 @@ public:
     virtual void openForButton(TActionButtonID ButtonId) = 0;
     uint getActionBarId() const { return m_ActionBarId; }
     uint getButtonId() const { return m_ButtonId; }
-    QString getButtonName() const { return actionButtonName(m_ActionBarId, m_ButtonId); }
+    // The dialog's caption: the button, or for a hotkey of the hotkeys page the hotkey.
+    QString getButtonName() const;
     bool getShowActionBarTarget() const { return m_ShowActionBarTarget; }
     void setShowActionBarTarget(bool Show);
 

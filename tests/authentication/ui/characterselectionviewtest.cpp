@@ -6,6 +6,10 @@
 
 #include "config/clientoptions.h"
 #include "game/premiummessage.h"
+#include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
+#include "qmlcomponents/appearanceinstancerenderer.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
+#include "shared/colorpalette.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -31,6 +35,7 @@ class CharacterSelectionViewTest : public testing::Test
 protected:
     CharacterSelectionViewTest()
     {
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         m_Window.window()->resize(1000, 900);
         m_pOptions->setBoolOption(EClientOption::characterSelectionShowHidden, false);
         m_pOptions->setBoolOption(EClientOption::characterSelectionShowOutfits, true);
@@ -108,6 +113,24 @@ TEST_F(CharacterSelectionViewTest, ShowsTheRowsAndConfirmsTheChosenCharacter)
     EXPECT_EQ(rowText(0, "levelText"), "120");
     EXPECT_EQ(rowText(0, "vocationText"), "Druid");
     EXPECT_EQ(rowText(0, "worldText"), "Brisk, " + qtTrId("characterselection_experimental_world"));
+    // The last heading ends within the list below it.
+    QQuickItem* pWorldHeader = item("sortHeader_5");
+    QQuickItem* pList = item("characterListView");
+    ASSERT_NE(pWorldHeader, nullptr);
+    ASSERT_NE(pList, nullptr);
+    EXPECT_LE(pWorldHeader->mapToScene(QPointF(pWorldHeader->width(), 0)).x(),
+              pList->mapToScene(QPointF(pList->width(), 0)).x());
+    // The outfit column draws Anna's outfit in her colours, not a swatch of them.
+    const auto* pOutfit = qobject_cast<norva::qmlcomponents::TAppearanceInstanceRenderer*>(
+        item("characterOutfit", item("characterRow_0")));
+    ASSERT_NE(pOutfit, nullptr);
+    EXPECT_TRUE(pOutfit->isVisible());
+    ASSERT_EQ(pOutfit->getAppearanceInstanceInfos().size(), 1u);
+    const auto* pLook = qobject_cast<const norva::qmlcomponents::TOutfitAppearanceInstanceQmlType*>(
+        pOutfit->getAppearanceInstanceInfos().front());
+    ASSERT_NE(pLook, nullptr);
+    EXPECT_EQ(pLook->getTypeID(), 128 + 120 % 7);
+    EXPECT_EQ(pLook->getLegsColor(), ::shared::outfitColorFromIndex(58));
     EXPECT_EQ(item("accountStatusText")->property("text").toString(), m_Controller.getAccountPremiumStatus());
     EXPECT_TRUE(item("getPremiumButton")->isVisible());
     EXPECT_FALSE(item("premiumFeatures")->isVisible()) << "premium accounts see no advertisement";

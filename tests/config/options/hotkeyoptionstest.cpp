@@ -1,5 +1,6 @@
 #include "config/hotkeyoptions.h"
 #include "optionstestsupport.h"
+#include "support/englishtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,16 @@ TEST(HotkeyOptions, OccupiedKeySequences)
     EXPECT_EQ(Options.occupiedKeySequences(Mine, 0, false, true, true).count(keys("Alt+W")), 1u);
     EXPECT_EQ(Options.occupiedKeySequences(Mine, 1, false, false, true),
               (std::set<QKeySequence>{keys("Alt+Left"), keys("Alt+Right"), keys("Alt+Up"), keys("Alt+Down")}));
+
+    // The bound keys name what they do; the rotation variants are no binding of their own.
+    norva::test::TEnglishTexts Texts;
+    Options.assignActionSetting(Mine, 0, keys("F4"), action("TriggerActionButton_2.4"));
+    const std::map<QKeySequence, QString> Descriptions = Options.keySequenceDescriptions(Mine, 0);
+    EXPECT_EQ(Descriptions.size(), 3u);
+    EXPECT_EQ(Descriptions.at(keys("F4")), QStringLiteral("Bottom Action Bar 2, Button 04"));
+    EXPECT_EQ(Descriptions.at(keys("W")), action("GoNorth").descriptionText());
+    EXPECT_EQ(Descriptions.count(keys("Ctrl+W")), 0u);
+    EXPECT_TRUE(Options.keySequenceDescriptions(Mine, 1).empty());
 }
 
 TEST(HotkeyOptions, ButtonMappings)
@@ -167,6 +178,7 @@ TEST(HotkeyOptions, ButtonMappings)
 
 TEST(HotkeyActionSetting, UseObjectAndDescriptions)
 {
+    norva::test::TEnglishTexts Texts;
     TNorvaHotkeyActionSetting Setting;
     Setting.chatText = QStringLiteral("hi");
     Setting.setUseObjectWithUpgradeTier(3031, 2);
@@ -190,9 +202,10 @@ TEST(HotkeyActionSetting, UseObjectAndDescriptions)
     EXPECT_EQ(Use.descriptionText(), QStringLiteral("invalid use object type"));
 
     // Without a translation the raw action name is shown.
-    EXPECT_EQ(action("Logout").descriptionText(), QStringLiteral("Logout"));
-    const QString Expected = qtTrId("left") + QLatin1Char(' ') + qtTrId("actionbar") + QStringLiteral(": ") +
-                             qtTrId("actionbar_button_identifier").arg(5).arg(QStringLiteral("03"));
-    EXPECT_EQ(action("TriggerActionButton_5.3").descriptionText(), Expected);
+    EXPECT_EQ(action("NoSuchAction").descriptionText(), QStringLiteral("NoSuchAction"));
+    // A button is named by its bar's side and number there, as the options name the bars.
+    EXPECT_EQ(action("TriggerActionButton_5.3").descriptionText(), QStringLiteral("Left Action Bar 2, Button 03"));
+    EXPECT_EQ(action("TriggerActionButton_1.12").descriptionText(), QStringLiteral("Bottom Action Bar 1, Button 12"));
+    EXPECT_EQ(action("TriggerActionButton_9.50").descriptionText(), QStringLiteral("Right Action Bar 3, Button 50"));
     EXPECT_EQ(action("TriggerActionButton_5.51").descriptionText(), QStringLiteral("TriggerActionButton_5.51"));
 }

@@ -212,6 +212,14 @@ TEST_F(ForgeDialog, FusionAndTransferCostsStandAgainstTheBalanceAndTheOptionsNam
     EXPECT_TRUE(text("coreCostText").startsWith(QStringLiteral("Exalted cores: ")))
         << text("coreCostText").toStdString();
     EXPECT_TRUE(text("coreCostText").endsWith(QStringLiteral(" (you have 0)"))) << text("coreCostText").toStdString();
+    // Before a source is chosen no placeholder name ("Unknown") stands under the requirements;
+    // once one is, its name does.
+    const QQuickItem* pSourceName = dialogItem("sourceObjectNameText");
+    ASSERT_NE(pSourceName, nullptr);
+    EXPECT_FALSE(pSourceName->isVisible()) << text("sourceObjectNameText").toStdString();
+    m_Dialog.getTransferPage()->sourceSelected(Axe, 2);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pSourceName->isVisible());
 }
 
 TEST_F(ForgeDialog, ServerRefreshOpensInteractiveOnFusionOnlyWhenClosed)

@@ -124,7 +124,7 @@ TEST_F(AssignActionDialogsTest, DialogsNameTheirButtonAndAnnounceOnlyAChangedTar
         EXPECT_EQ(Dialog.property("actionBarId").toUInt(), 4u);
         EXPECT_EQ(Dialog.property("buttonId").toUInt(), Case.button);
         EXPECT_EQ(Dialog.property("buttonName").toString(),
-                  QStringLiteral("Action Button 4.%1").arg(QLatin1String(Case.number)));
+                  QStringLiteral("Left Action Bar 1, Button %1").arg(QLatin1String(Case.number)));
     }
 
     QSignalSpy Changed(&Dialog, &norva::gamewindow::TAssignActionDialogControllerBase::showActionBarTargetChanged);

@@ -12,6 +12,7 @@
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
 #include "support/display.h"
+#include "support/englishtexts.h"
 #include "support/gameserver/localworld/localworldconditions.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
@@ -19,6 +20,7 @@
 
 #include <QImage>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QResource>
 #include <QThreadPool>
 
@@ -102,6 +104,7 @@ protected:
         return pText ? pText->property("text").toString() : QString();
     }
 
+    norva::test::TEnglishTexts english;
     norva::test::TLocalWorldSignIn localWorld;
     QQuickWindow window;
     norva::test::TGameClientParts parts;
@@ -130,6 +133,13 @@ TEST_F(StatusBarInTheLocalWorld, ShowsTheServersHitpointsManaAndPoison)
         << valueText("statusBarHitpoints").toStdString();
     EXPECT_EQ(pStatusBar->getDialogAnchor(), norva::gamewindow::TStatusBarController::Top);
     EXPECT_EQ(valueText("statusBarMana"), "180 / 180");
+    // The experience cell names its two figures, the level and the experience points.
+    QQuickItem* pExperience = norva::test::findItem(item("statusBarExperience"), QStringLiteral("skillValue"));
+    ASSERT_NE(pExperience, nullptr);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Level \\d+, [\\d,]+ XP$"))
+                    .match(pExperience->property("text").toString())
+                    .hasMatch())
+        << pExperience->property("text").toString().toStdString();
 
     ASSERT_TRUE(norva::test::TLocalWorldConditions::afflict(*localWorld.server, localWorld.serverSession(), {0}));
     QQuickItem* pPoison = nullptr;

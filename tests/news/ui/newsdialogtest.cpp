@@ -39,10 +39,10 @@ namespace
 {
 
 namespace pb = norva::protobuf::protocol;
-using norva::news::TNewsButtonController;
-using norva::news::TNewsDialogController;
 using norva::news::ENewsCategory;
 using norva::news::ENewsType;
+using norva::news::TNewsButtonController;
+using norva::news::TNewsDialogController;
 using norva::news::TNewsEntry;
 using norva::test::TDialogTestWindow;
 
@@ -175,6 +175,8 @@ TEST_F(NewsDialog, OpeningFetchesThePageAndShowsTheNewestCategoryNewestFirst)
     m_Dialog.showDialog();
     TDialogTestWindow::settle();
     ASSERT_NE(m_Dialog.getDialogItem(), nullptr);
+    // Both the "News" and the "Compendium" button open this dialog, and its caption names both.
+    EXPECT_EQ(m_Dialog.getDialogItem()->property("caption").toString(), QStringLiteral("News and Compendium"));
     // Nothing stored: the compendium refresh and no page (the category's count is still 0).
     waitForRequests(1);
     // The merged reply makes Support the newest category, whose single entry is then present.

@@ -179,6 +179,12 @@ TEST_F(PreyWidgetTest, WildcardFlagsFollowPricesAndWildcards)
     const QQuickItem* pMark = findItem(pWidget->getWidgetItem(), QStringLiteral("lockPreyPossibleMark"));
     ASSERT_NE(pMark, nullptr);
     EXPECT_EQ(pMark->property("color").value<QColor>(), QColor("#80e080"));
+    // Each mark says in words what the wildcards pay for, not a dot alone.
+    EXPECT_TRUE(pMark->property("text").toString().endsWith(QStringLiteral("Prey lock")));
+    EXPECT_TRUE(findItem(pWidget->getWidgetItem(), QStringLiteral("bonusRerollPossibleMark"))
+                    ->property("text")
+                    .toString()
+                    .endsWith(QStringLiteral("Bonus reroll")));
 }
 
 TEST_F(PreyWidgetTest, TheManagerOpensTheWidgetWhoseButtonsOpenTheDialogAndWhoseRerollAsksForNothing)

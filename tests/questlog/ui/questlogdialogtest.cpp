@@ -40,9 +40,9 @@ namespace
 {
 
 namespace pb = norva::protobuf::protocol;
-using norva::questlog::TQuestLogController;
 using norva::questlog::TQmlQuestLine;
 using norva::questlog::TQmlQuestLinePart;
+using norva::questlog::TQuestLogController;
 using norva::questlog::TQuestLogStorage;
 using norva::test::TDialogTestWindow;
 
@@ -327,9 +327,17 @@ TEST_F(QuestLogDialog, TheViewOpensAQuestLineAndSelectsItsFlagsThroughTheControl
     ASSERT_NE(pFlags, nullptr);
     QObject* pSelection = pFlags->property("selection").value<QObject*>();
     ASSERT_NE(pSelection, nullptr);
+    // Before a part is picked the empty description says how to fill it.
+    TDialogTestWindow::settle();
+    QQuickItem* pHint = item("questFlagDescriptionHint");
+    ASSERT_NE(pHint, nullptr);
+    EXPECT_TRUE(pHint->isVisible());
+    EXPECT_EQ(pHint->property("text").toString(), qtTrId("questlog_pick_part_hint"));
+    EXPECT_NE(pHint->property("text").toString(), QStringLiteral("questlog_pick_part_hint"));
     QMetaObject::invokeMethod(pSelection, "select", Q_ARG(QVariant, QVariant(1)), Q_ARG(QVariant, QVariant()));
     TDialogTestWindow::settle();
     EXPECT_EQ(item("questFlagDescription")->property("text").toString(), QStringLiteral("About Later"));
+    EXPECT_FALSE(pHint->isVisible());
     EXPECT_TRUE(m_Dialog.isTracked());
     EXPECT_TRUE(item("trackingCheckbox")->property("checked").toBool());
 

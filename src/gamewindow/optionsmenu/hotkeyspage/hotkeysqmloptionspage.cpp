@@ -29,7 +29,6 @@ namespace
 using norva::gamewindow::TActionButtonID;
 
 // The rows of the page are no action bar's buttons.
-constexpr uint8_t NoActionBar = 255;
 // An assignment dialog opened without a row creates a new one.
 constexpr TActionButtonID NewRow = static_cast<TActionButtonID>(-1);
 
@@ -604,12 +603,12 @@ void THotkeysQMLOptionsPage::requestRemoveCurrentPreset()
     using norva::contracts::EMessageDialogButtonIdentifier;
     using norva::contracts::TMessageDialogButton;
     m_PendingConfirmation = RemovePreset;
-    m_ConfirmationDialog.showDialog(qtTrId("delete_hokey_caption"),
-                                    qtTrId("delete_hokey_text").arg(m_HotkeyOptions.currentHotkeySetName),
-                                    {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Ok, qtTrId("ok"),
-                                                          norva::contracts::TMessageDialogButton::ReturnAndEnterKeys),
-                                     norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Cancel, qtTrId("cancel"),
-                                                          norva::contracts::TMessageDialogButton::EscapeKey)});
+    m_ConfirmationDialog.showDialog(
+        qtTrId("delete_hokey_caption"), qtTrId("delete_hokey_text").arg(m_HotkeyOptions.currentHotkeySetName),
+        {norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Ok, qtTrId("ok"),
+                                                norva::contracts::TMessageDialogButton::ReturnAndEnterKeys),
+         norva::contracts::TMessageDialogButton(norva::contracts::EMessageDialogButtonIdentifier::Cancel,
+                                                qtTrId("cancel"), norva::contracts::TMessageDialogButton::EscapeKey)});
 }
 
 void THotkeysQMLOptionsPage::onPresetTextEntered(QString EnteredText)
@@ -681,6 +680,8 @@ void THotkeysQMLOptionsPage::requestEnterNewHotkeyForAction(int HotkeyActionSett
     std::set<QKeySequence> Occupied = m_HotkeyOptions.occupiedKeySequences(
         m_HotkeyOptions.currentHotkeySetName, shownChatMode(), m_RotateWithCtrl, m_RotateWithShift, m_RotateWithAlt);
     Occupied.erase(Taken);
+    m_KeyRecordingDialog.setOccupants(
+        m_HotkeyOptions.keySequenceDescriptions(m_HotkeyOptions.currentHotkeySetName, shownChatMode()));
     m_KeyRecordingDialog.showDialog(m_ChatModeOn, norva::input::isMovementAction(pRow->getActionSetting()), Taken,
                                     pRow->getDescriptionText(), std::move(Occupied));
 }

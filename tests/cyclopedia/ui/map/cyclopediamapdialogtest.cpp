@@ -497,6 +497,9 @@ TEST_F(CyclopediaMapTabTest, ClickingACreaturesNameInThePanelOpensItsPage)
     ASSERT_NE(pName, nullptr);
     ASSERT_TRUE(pName->isVisible());
     EXPECT_EQ(pName->property("text").toString(), QStringLiteral("Grey Wolf"));
+    QQuickItem* pNone = norva::test::findItem(pRoot, QStringLiteral("noCreaturesText"));
+    ASSERT_NE(pNone, nullptr);
+    EXPECT_FALSE(pNone->isVisible());
     const QPointF Centre = pName->mapToScene(QPointF(pName->width() / 2, pName->height() / 2));
     QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
     norva::test::TDialogTestWindow::settle();
@@ -506,6 +509,15 @@ TEST_F(CyclopediaMapTabTest, ClickingACreaturesNameInThePanelOpensItsPage)
     ASSERT_NE(pOpen, nullptr);
     EXPECT_EQ(pOpen->getTab(), 1);
     EXPECT_EQ(pOpen->getMonsterRaceID(), 5);
+
+    // A sub-area without known creatures says so under its heading instead of ending there.
+    m_Tab->selectSubArea(11);
+    norva::test::TDialogTestWindow::settle();
+    pNone = norva::test::findItem(pRoot, QStringLiteral("noCreaturesText"));
+    ASSERT_NE(pNone, nullptr);
+    EXPECT_TRUE(pNone->isVisible());
+    EXPECT_EQ(pNone->property("text").toString(), qtTrId("cyclopediamap_no_creatures"));
+    EXPECT_EQ(norva::test::findItem(pRoot, QStringLiteral("creatureName")), nullptr);
     pObject.reset();
     norva::test::TDialogTestWindow::settle();
 }

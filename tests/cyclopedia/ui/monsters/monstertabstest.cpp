@@ -383,8 +383,7 @@ TEST_F(MonsterTabsTest, TheRacePageShowsItsKillsAttacksAndBonusPoints)
     ASSERT_NE(pKills, nullptr);
     ASSERT_NE(pTraits, nullptr);
     EXPECT_TRUE(pKills->isVisible());
-    EXPECT_EQ(pKills->property("text").toString(),
-              qtTrId("monsters_race_kills").arg(120).arg(25).arg(250).arg(500));
+    EXPECT_EQ(pKills->property("text").toString(), qtTrId("monsters_race_kills").arg(120).arg(25).arg(250).arg(500));
     EXPECT_EQ(pTraits->property("text").toString(),
               QStringList({qtTrId("monsters_race_attack_ranged"), qtTrId("monsters_race_attack_spells"),
                            qtTrId("monsters_race_bonus_points").arg(QStringLiteral("15"))})
@@ -597,8 +596,16 @@ TEST_F(MonsterTabsTest, TheBonusEffectsPageShowsThePickedAndTheAssignedRacesLook
     ASSERT_NE(pPage, nullptr);
     m_pRaces->setFullyUnlockedMonsterRaces({Dressed, race(31)});
     m_pBonus->setBonusEffects({effect(4, "Dodge", 100, true, 1000), effect(5, "Wound", 200, true, 1000, 9),
-                               effect(6, "Zap", 300, true, 1000, 31)});
+                               effect(6, "Zap", 300, true, 1000, 31), effect(7, "Bleed", 1500, false)});
     TDialogTestWindow::settle();
+    // Each cost names its unit: gold to clear an unlocked effect, bonus points to unlock one.
+    QStringList Costs;
+    for (QQuickItem* pItem : findItems(pPage, QStringLiteral("bonusEffectCost")))
+    {
+        Costs.append(pItem->property("text").toString().split(QChar(0x9c)).first());
+    }
+    Costs.sort();
+    EXPECT_EQ(Costs, (QStringList{"1,000 gold", "1,000 gold", "1,000 gold", "1,500 bonus points"}));
     using norva::qmlcomponents::TAppearanceInstanceRenderer;
     using norva::qmlcomponents::TOutfitAppearanceInstanceQmlType;
     const auto outfitOf = [](QQuickItem* pItem)
@@ -610,8 +617,8 @@ TEST_F(MonsterTabsTest, TheBonusEffectsPageShowsThePickedAndTheAssignedRacesLook
                    : nullptr;
     };
 
-    // Of the three effects, the one assigned to the dressed race shows its look.
-    ASSERT_EQ(findItems(pPage, QStringLiteral("bonusEffectRow")).size(), 3);
+    // Of the four effects, the one assigned to the dressed race shows its look.
+    ASSERT_EQ(findItems(pPage, QStringLiteral("bonusEffectRow")).size(), 4);
     std::vector<const TOutfitAppearanceInstanceQmlType*> Assigned;
     for (QQuickItem* pItem : findItems(pPage, QStringLiteral("assignedRaceOutfit")))
     {

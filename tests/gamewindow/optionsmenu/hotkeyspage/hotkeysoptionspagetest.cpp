@@ -249,6 +249,8 @@ TEST_F(HotkeysOptionsPageTest, ApplyWritesTheRowsBackAndDropsKeylessEntries)
     m_Page.setHotkeyMode(THotkeysQMLOptionsPage::CustomHotkeys);
     QSignalSpy ListChanged(&m_Page, &THotkeysQMLOptionsPage::hotkeyListModelChanged);
     m_Page.textDialog().openForButton(static_cast<uint>(-1));
+    // The dialog names the hotkey it assigns to, not a bar and button it has none of.
+    EXPECT_EQ(m_Page.textDialog().property("buttonName").toString(), QStringLiteral("Custom Hotkey"));
     m_Page.textDialog().onOkClicked(QStringLiteral("bye"), false);
     EXPECT_EQ(ListChanged.count(), 1) << "a new row rebuilds the list";
     Row* pBye = rowOf(textSetting(QStringLiteral("bye")));

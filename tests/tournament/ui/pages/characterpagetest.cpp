@@ -138,7 +138,7 @@ TEST_F(TournamentCharacterPageTest, CharactersFollowTheStorageAndASessionChangeR
     QQuickItem* pColumn = findItem(pView, QStringLiteral("regularCharacter"));
     ASSERT_NE(pColumn, nullptr);
     EXPECT_EQ(findItem(pColumn, QStringLiteral("totalRewards"))->property("text").toString(),
-              QStringLiteral("Rewards won: tournament coins 1500, coins 300, vouchers 1"));
+              QStringLiteral("Rewards won: tournament coins 1,500, coins 300, vouchers 1"));
     EXPECT_EQ(findItem(pColumn, QStringLiteral("totalPlaytime"))->property("text").toString(),
               QStringLiteral("Playtime: ") + m_Page.regularCharacter()->getTotalPlaytime());
 
