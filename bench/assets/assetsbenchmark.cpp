@@ -189,6 +189,43 @@ void BM_SpritesheetsBareLzmaDecode(benchmark::State& State)
 }
 BENCHMARK(BM_SpritesheetsBareLzmaDecode)->Unit(benchmark::kMicrosecond);
 
+// The container's unpacking and liblzma alone timed in turns within each iteration, so that a
+// busy machine slows both alike; the counter is the container's time over liblzma's.
+void BM_SpritesheetsContainerUnpackRatio(benchmark::State& State)
+{
+    using TClock = std::chrono::steady_clock;
+    norva::bench::TBareLzmaDecoder Lzma;
+    if (!Lzma.prepare(generated().PackedSheets))
+    {
+        State.SkipWithError("the sheets are not packed containers");
+        return;
+    }
+    TClock::duration Container{};
+    TClock::duration LzmaAlone{};
+    for (auto _ : State)
+    {
+        const auto Start = TClock::now();
+        bool Unpacked = true;
+        for (const QByteArray& Packed : generated().PackedSheets)
+        {
+            QByteArray Output;
+            Unpacked = shared::packedcontainer::unpack(Packed, Output) && Unpacked;
+            benchmark::DoNotOptimize(Output.constData());
+        }
+        const auto Middle = TClock::now();
+        const bool LzmaDecoded = Lzma.decodeAll();
+        LzmaAlone += TClock::now() - Middle;
+        Container += Middle - Start;
+        if (!Unpacked || !LzmaDecoded)
+        {
+            State.SkipWithError("decoding failed");
+            return;
+        }
+    }
+    State.counters["x_bare_lzma"] = double(Container.count()) / double(LzmaAlone.count());
+}
+BENCHMARK(BM_SpritesheetsContainerUnpackRatio)->Unit(benchmark::kMicrosecond);
+
 // Start-up as a whole: catalog, loader threads, manager, handler parsing the appearances and
 // static data, until every file has arrived.
 void BM_AssetManagerLoadsGeneratedSet(benchmark::State& State)

@@ -174,6 +174,11 @@ TEST(PackedContainer, UnpacksIntoBuffersThatGrowWithTheStream)
     EXPECT_EQ(Unpacked, Large);
     ASSERT_TRUE(container::unpack(packing::makeContainer(0, Large, 200u << 20), Unpacked));
     EXPECT_EQ(Unpacked, Large);
+    // A stream cut off after it has outgrown the first buffer is refused, not handed out in part.
+    const QByteArray LargePayload = packing::encodeLzmaPayload(Large);
+    EXPECT_FALSE(container::unpack(packing::makeContainer(5, LargePayload.left(LargePayload.size() * 3 / 4), 200u << 20),
+                                   Unpacked));
+    EXPECT_EQ(Unpacked, Large) << "a failed unpacking leaves the output alone";
     const QByteArray Medium = Large.left(300000);
     ASSERT_TRUE(container::unpack(packing::makeContainer(6, packing::encodeZpaqPayload(Medium), 200u << 20), Unpacked));
     EXPECT_EQ(Unpacked, Medium);

@@ -37,7 +37,10 @@ int skipLeadingZeros(const QByteArray& Data)
     return Position;
 }
 
-bool unpackLzma(const char* Payload, std::size_t PackedSize, char* Output, std::size_t& OutputSize)
+// Sets up liblzma's raw decoder for a payload's property bytes; its dictionary is never larger
+// than the output may grow to, since the decoder never looks further back than the output it
+// writes and a larger dictionary in a damaged header would only cost memory.
+bool startLzma(const char* Payload, std::size_t PackedSize, std::uint64_t OutputLimit, lzma_stream& Stream)
 {
     if (PackedSize < LzmaMinimumPayloadSize)
     {
@@ -65,9 +68,7 @@ bool unpackLzma(const char* Payload, std::size_t PackedSize, char* Output, std::
     }
     std::uint32_t Dictionary = std::uint32_t(Properties[1]) | (std::uint32_t(Properties[2]) << 8) |
                                (std::uint32_t(Properties[3]) << 16) | (std::uint32_t(Properties[4]) << 24);
-    // The decoder never looks further back than the output it writes; a larger dictionary in a
-    // damaged header would only cost memory.
-    const std::uint64_t Needed = std::max<std::uint64_t>(OutputSize, LzmaMinimumDictionary);
+    const std::uint64_t Needed = std::max<std::uint64_t>(OutputLimit, LzmaMinimumDictionary);
     Options.dict_size =
         std::max<std::uint32_t>(LzmaMinimumDictionary, std::uint32_t(std::min<std::uint64_t>(Dictionary, Needed)));
     Options.preset_dict = nullptr;
@@ -78,7 +79,6 @@ bool unpackLzma(const char* Payload, std::size_t PackedSize, char* Output, std::
     Filters[1].id = LZMA_VLI_UNKNOWN;
     Filters[1].options = nullptr;
 
-    lzma_stream Stream = LZMA_STREAM_INIT;
     if (lzma_raw_decoder(&Stream, Filters) != LZMA_OK)
     {
         return false;
@@ -86,36 +86,84 @@ bool unpackLzma(const char* Payload, std::size_t PackedSize, char* Output, std::
     const std::size_t StreamOffset = LzmaPropertiesSize + LzmaSkippedSize;
     Stream.next_in = reinterpret_cast<const std::uint8_t*>(Payload) + StreamOffset;
     Stream.avail_in = PackedSize - StreamOffset;
-    Stream.next_out = reinterpret_cast<std::uint8_t*>(Output);
-    Stream.avail_out = OutputSize;
+    return true;
+}
 
-    bool Success = false;
+enum class ELzmaStep
+{
+    Ended,
+    Filled,
+    Failed,
+};
+
+// Decodes into the output the stream points at until the stream ends, the output is full or
+// the input runs out or is damaged.
+ELzmaStep continueLzma(lzma_stream& Stream)
+{
     for (;;)
     {
         if (Stream.avail_out == 0)
         {
-            // The buffer holds the whole unpacked size: done, whether or not an end marker follows.
-            Success = true;
-            break;
+            return ELzmaStep::Filled;
         }
         const lzma_ret Result = lzma_code(&Stream, LZMA_RUN);
         if (Result == LZMA_STREAM_END)
         {
-            Success = true;
-            break;
+            return ELzmaStep::Ended;
         }
-        if (Result != LZMA_OK)
+        if (Result != LZMA_OK || (Stream.avail_in == 0 && Stream.avail_out != 0))
         {
-            break;
-        }
-        if (Stream.avail_in == 0 && Stream.avail_out != 0)
-        {
-            // Out of input before the end of the stream.
-            break;
+            // Damaged, or out of input before the end of the stream.
+            return ELzmaStep::Failed;
         }
     }
+}
+
+bool unpackLzma(const char* Payload, std::size_t PackedSize, char* Output, std::size_t& OutputSize)
+{
+    lzma_stream Stream = LZMA_STREAM_INIT;
+    if (!startLzma(Payload, PackedSize, OutputSize, Stream))
+    {
+        return false;
+    }
+    Stream.next_out = reinterpret_cast<std::uint8_t*>(Output);
+    Stream.avail_out = OutputSize;
+    // A full buffer holds the whole unpacked size: done, whether or not an end marker follows.
+    const bool Success = continueLzma(Stream) != ELzmaStep::Failed;
     OutputSize -= Stream.avail_out;
     lzma_end(&Stream);
+    return Success;
+}
+
+// Unpacks an LZMA payload in one pass into Buffer, which holds Capacity bytes at first and grows
+// fourfold, keeping what it holds, while the stream fills it and Limit is not reached.
+bool unpackLzmaGrowing(const char* Payload, std::size_t PackedSize, std::uint64_t Capacity, std::uint64_t Limit,
+                       QByteArray& Buffer)
+{
+    lzma_stream Stream = LZMA_STREAM_INIT;
+    if (!startLzma(Payload, PackedSize, Limit, Stream))
+    {
+        return false;
+    }
+    Buffer = QByteArray(int(Capacity), Qt::Uninitialized);
+    std::size_t Produced = 0;
+    bool Success = false;
+    for (;;)
+    {
+        Stream.next_out = reinterpret_cast<std::uint8_t*>(Buffer.data()) + Produced;
+        Stream.avail_out = std::size_t(Buffer.size()) - Produced;
+        const ELzmaStep Step = continueLzma(Stream);
+        Produced = std::size_t(Buffer.size()) - Stream.avail_out;
+        if (Step == ELzmaStep::Filled && Produced < Limit)
+        {
+            Buffer.resize(int(std::min<std::uint64_t>(Limit, std::uint64_t(Buffer.size()) * 4)));
+            continue;
+        }
+        Success = Step != ELzmaStep::Failed;
+        break;
+    }
+    lzma_end(&Stream);
+    Buffer.truncate(int(Produced));
     return Success;
 }
 
@@ -136,42 +184,44 @@ private:
     std::size_t m_Position = 0;
 };
 
+// Writes into a buffer that grows fourfold, keeping what it holds, up to a limit.
 class TZpaqWriter : public libzpaq::Writer
 {
 public:
-    TZpaqWriter(char* Output, std::size_t Capacity)
-        : m_Output(Output)
-        , m_Capacity(Capacity)
+    TZpaqWriter(QByteArray& Buffer, std::size_t Limit)
+        : m_Buffer(Buffer)
+        , m_Limit(Limit)
     {
     }
 
     void put(int Byte) override
     {
-        if (m_Size >= m_Capacity)
+        if (m_Size == std::size_t(m_Buffer.size()))
         {
-            m_Full = true;
-            throw std::runtime_error("ZPAQ output exceeds the unpacked size");
+            if (m_Size >= m_Limit)
+            {
+                throw std::runtime_error("ZPAQ output exceeds the unpacked size");
+            }
+            m_Buffer.resize(int(std::min<std::uint64_t>(m_Limit, std::max<std::uint64_t>(m_Size * 4, 4096))));
         }
-        m_Output[m_Size++] = char(Byte);
+        m_Buffer.data()[m_Size++] = char(Byte);
     }
 
     std::size_t size() const { return m_Size; }
-    // Whether the stream had more output than the buffer holds.
-    bool full() const { return m_Full; }
 
 private:
-    char* m_Output;
-    std::size_t m_Capacity;
+    QByteArray& m_Buffer;
+    std::size_t m_Limit;
     std::size_t m_Size = 0;
-    bool m_Full = false;
 };
 
-// Full, when given, tells a stream that outgrew the buffer from any other failure.
-bool unpackZpaq(const char* Payload, std::size_t PackedSize, char* Output, std::size_t& OutputSize,
-                bool* pFull = nullptr)
+// Unpacks a ZPAQ payload into Buffer, which holds Capacity bytes at first and grows up to Limit.
+bool unpackZpaq(const char* Payload, std::size_t PackedSize, std::uint64_t Capacity, std::uint64_t Limit,
+                QByteArray& Buffer)
 {
+    Buffer = QByteArray(int(Capacity), Qt::Uninitialized);
     TZpaqReader Reader(Payload, PackedSize);
-    TZpaqWriter Writer(Output, OutputSize);
+    TZpaqWriter Writer(Buffer, std::size_t(Limit));
     try
     {
         // Walks the blocks and segments so that input without any ZPAQ block, and a segment whose
@@ -204,13 +254,9 @@ bool unpackZpaq(const char* Payload, std::size_t PackedSize, char* Output, std::
     }
     catch (const std::exception&)
     {
-        if (pFull)
-        {
-            *pFull = Writer.full();
-        }
         return false;
     }
-    OutputSize = Writer.size();
+    Buffer.truncate(int(Writer.size()));
     return true;
 }
 
@@ -283,7 +329,19 @@ bool unpackPayload(int Codec, const char* Payload, std::size_t PackedSize, char*
     case CodecLzmaAlternative:
         return unpackLzma(Payload, PackedSize, Output, OutputSize);
     case CodecZpaq:
-        return unpackZpaq(Payload, PackedSize, Output, OutputSize);
+    {
+        QByteArray Buffer;
+        if (!unpackZpaq(Payload, PackedSize, std::min<std::uint64_t>(OutputSize, InitialCapacity), OutputSize, Buffer))
+        {
+            return false;
+        }
+        if (!Buffer.isEmpty())
+        {
+            std::memcpy(Output, Buffer.constData(), std::size_t(Buffer.size()));
+        }
+        OutputSize = std::size_t(Buffer.size());
+        return true;
+    }
     default:
         return false;
     }
@@ -303,41 +361,31 @@ bool unpack(const QByteArray& Data, QByteArray& Output)
     }
     // The buffer follows what the payload really unpacks to, not the size the header names: a
     // damaged header makes the client reserve no more than the data fill. Stored data need their
-    // own size; a compressed stream is unpacked again into a buffer four times larger while it
-    // fills the one it has.
-    std::uint64_t Capacity = Header.UnpackedSize;
+    // own size; a compressed stream is unpacked in one pass into a buffer that grows fourfold
+    // while the stream fills it.
+    const char* Payload = Data.constData() + Header.PayloadOffset;
+    const auto PackedSize = std::size_t(Header.PackedSize);
     if (Header.Codec == CodecCopy)
     {
-        Capacity = std::min(Capacity, Header.PackedSize);
-    }
-    else
-    {
-        Capacity = std::min(Capacity, std::max(InitialCapacity, Header.PackedSize * 16));
-    }
-    for (;;)
-    {
-        QByteArray Buffer(int(Capacity), Qt::Uninitialized);
-        std::size_t Produced = std::size_t(Capacity);
-        const char* Payload = Data.constData() + Header.PayloadOffset;
-        bool Full = false;
-        const bool Unpacked =
-            Header.Codec == CodecZpaq
-                ? unpackZpaq(Payload, std::size_t(Header.PackedSize), Buffer.data(), Produced, &Full)
-                : unpackPayload(Header.Codec, Payload, std::size_t(Header.PackedSize), Buffer.data(), Produced);
-        Full = Full || (Unpacked && Produced == Capacity);
-        if (Full && Capacity < Header.UnpackedSize && Header.Codec != CodecCopy)
-        {
-            Capacity = std::min(Header.UnpackedSize, Capacity * 4);
-            continue;
-        }
-        if (!Unpacked)
+        if (Header.PackedSize > Header.UnpackedSize)
         {
             return false;
         }
-        Buffer.truncate(int(Produced));
-        Output = Buffer;
+        Output = QByteArray(Payload, int(PackedSize));
         return true;
     }
+    const std::uint64_t Capacity =
+        std::min(Header.UnpackedSize, std::max(InitialCapacity, Header.PackedSize * 16));
+    QByteArray Buffer;
+    const bool Unpacked = Header.Codec == CodecZpaq
+                              ? unpackZpaq(Payload, PackedSize, Capacity, Header.UnpackedSize, Buffer)
+                              : unpackLzmaGrowing(Payload, PackedSize, Capacity, Header.UnpackedSize, Buffer);
+    if (!Unpacked)
+    {
+        return false;
+    }
+    Output = Buffer;
+    return true;
 }
 
 } // namespace shared::packedcontainer
