@@ -14,6 +14,7 @@ namespace norva::appearances
 
 class TAppearanceType;
 class TAppearanceInstanceSpriteSequence;
+class TWorldMapAppearanceInstance;
 
 // One drawable occurrence of an appearance type: which pattern it shows, which animation phase
 // it is in and how high it is raised on its field. The type is not owned; it lives in the
@@ -40,6 +41,9 @@ public:
     virtual worldmap::TWorldMapSubfieldExtent getDisplacement() const;
     virtual worldmap::TWorldMapSubfieldExtent getOffset() const;
     virtual bool isOutfit() const;
+    // This instance as one that stands on a map field and draws there, or null: the renderers ask
+    // it for every instance of every frame, where a cast would cost more than the call.
+    virtual const TWorldMapAppearanceInstance* asWorldMapInstance() const { return nullptr; }
     // Rebuilds the sprite infos for the pattern and restarts the animation at the creation's
     // start time.
     virtual void setPattern(const TAppearanceInstancePattern& Pattern);

@@ -14,6 +14,7 @@ class TWorldMapAppearanceInstance : public TAppearanceInstance
 public:
     virtual void appendSpriteDrawInfos(const worldmap::TWorldMapCoordinate& Field,
                                        std::vector<TAppearanceInstanceSpriteDrawInfo>& DrawInfos) const = 0;
+    const TWorldMapAppearanceInstance* asWorldMapInstance() const override { return this; }
 
 protected:
     using TAppearanceInstance::TAppearanceInstance;

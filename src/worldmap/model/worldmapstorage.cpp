@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 namespace norva::worldmap
@@ -72,6 +73,7 @@ void TWorldMapStorage::setStoredVolume(const TWorldMapCuboid& Volume)
         }
         disconnectField(It->second);
         m_Fields.erase(It);
+        ++m_FieldsRevision;
         emit informationAtWorldMapCoordinateHasChanged(Coordinate);
     }
 }
@@ -111,6 +113,26 @@ TWorldMapStorage::getFieldsInCuboid(const TWorldMapCuboid& Cuboid) const
     return Fields;
 }
 
+void TWorldMapStorage::collectFieldsInCuboid(const TWorldMapCuboid& Cuboid,
+                                             std::vector<std::pair<TWorldMapCoordinate, TWorldMapField*>>& Fields) const
+{
+    Fields.clear();
+    // The fields are ordered by x first; the sheared cuboid's floors reach at most its depth less
+    // one field further west than its corner.
+    const TWorldMapCoordinate& First = Cuboid.getHighestTopLeftCoordinate();
+    const std::int32_t EndX = Cuboid.getLowestBottomRightCoordinate().getX();
+    const std::int32_t FirstX = First.getX() - std::max(Cuboid.getExtent().getZ() - 1, 0);
+    const auto Lowest = std::numeric_limits<std::int32_t>::min();
+    for (auto It = m_Fields.lower_bound(TWorldMapCoordinate(FirstX, Lowest, Lowest));
+         It != m_Fields.end() && It->first.getX() < EndX; ++It)
+    {
+        if (isInShearedCuboid(Cuboid, It->first))
+        {
+            Fields.emplace_back(It->first, It->second.get());
+        }
+    }
+}
+
 std::vector<std::shared_ptr<creatures::TCreature>>
 TWorldMapStorage::getCreaturesInCuboid(const TWorldMapCuboid& Cuboid) const
 {
@@ -136,6 +158,7 @@ TWorldMapStorage::TField TWorldMapStorage::getOrCreateField(const TWorldMapCoord
     qRegisterMetaType<const TWorldMapField*>("const TWorldMapField*");
     auto pField = std::make_shared<TWorldMapField>(Coordinate);
     m_Fields.emplace(Coordinate, pField);
+    ++m_FieldsRevision;
     connectField(pField);
     emit informationAtWorldMapCoordinateHasChanged(Coordinate);
     return pField;
@@ -160,6 +183,7 @@ void TWorldMapStorage::setField(const TWorldMapCoordinate& Coordinate, TField pF
     {
         m_Fields.erase(Coordinate);
     }
+    ++m_FieldsRevision;
     emit informationAtWorldMapCoordinateHasChanged(Coordinate);
 }
 

@@ -78,6 +78,12 @@ public:
     virtual bool hasField(const TWorldMapCoordinate& Coordinate) const;
     virtual TField getField(const TWorldMapCoordinate& Coordinate) const;
     virtual std::vector<std::pair<TWorldMapCoordinate, TField>> getFieldsInCuboid(const TWorldMapCuboid& Cuboid) const;
+    // Changes whenever a field is added, replaced or removed (not when a field's things change).
+    std::uint64_t getFieldsRevision() const { return m_FieldsRevision; }
+    // The same fields in the same order, without holding them: Fields is refilled with plain pointers,
+    // valid while the storage keeps the fields.
+    virtual void collectFieldsInCuboid(const TWorldMapCuboid& Cuboid,
+                                       std::vector<std::pair<TWorldMapCoordinate, TWorldMapField*>>& Fields) const;
     virtual std::vector<std::shared_ptr<creatures::TCreature>>
     getCreaturesInCuboid(const TWorldMapCuboid& Cuboid) const;
     // Empty outside the stored volume.
@@ -129,6 +135,7 @@ private:
 
     TWorldMapCuboid m_StoredVolume;
     std::map<TWorldMapCoordinate, TField> m_Fields;
+    std::uint64_t m_FieldsRevision = 0;
     std::shared_ptr<creatures::TCreatureMovementSpeedCalculator> m_pSpeedCalculator;
     std::shared_ptr<::shared::IClockService> m_pClock;
     std::int32_t m_LeftMargin = 0;

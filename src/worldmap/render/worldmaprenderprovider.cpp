@@ -123,20 +123,36 @@ void TWorldMapRenderProvider::update()
     {
         return;
     }
-    const std::vector<TFieldEntry> Fields = m_pWorldMapStorage->getFieldsInCuboid(Volume);
+    // The volume's fields by floor hold while the volume and the storage's set of fields do.
+    const std::uint64_t FieldsRevision = m_pWorldMapStorage->getFieldsRevision();
+    if (!m_FieldsByFloorValid || !(Volume == m_FieldsVolume) || FieldsRevision != m_FieldsRevision)
+    {
+        m_pWorldMapStorage->collectFieldsInCuboid(Volume, m_VolumeFields);
+        sortFieldsByFloor(m_VolumeFields);
+        m_FieldsVolume = Volume;
+        m_FieldsRevision = FieldsRevision;
+        m_FieldsByFloorValid = true;
+    }
 
     TRenderEntries& Entries = m_UnsortedEntries;
     Entries.clear();
     Entries.reserve(m_pRenderEntries->size());
     std::vector<TWorldMapLightSource> LightSources;
     TDrawnTypes DrawnTypes;
+    m_RecentDrawnTypes.fill(nullptr);
     TOpaqueCoverGrid CoverGrid(Volume.getExtent().getX() + 2, Volume.getExtent().getY() + 2);
-    TLyingObjectMap LyingObjects;
+    m_ShowTargetHighlight = m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowTargetHighlight);
 
-    collectFields(Fields, Entries, LightSources, CoverGrid, LyingObjects, DrawnTypes);
+    collectFields(Entries, LightSources, CoverGrid, DrawnTypes);
+    // The fields' entries were checked as they were made; the effects and the base plate now.
+    const std::size_t FieldEntries = Entries.size();
     collectEffects(Volume, Entries, LightSources, DrawnTypes);
     addHighlightBaseplate(Entries);
-    hideCoveredEntries(Entries, CoverGrid);
+    for (std::size_t Index = FieldEntries; Index < Entries.size(); ++Index)
+    {
+        TRenderEntry& Entry = Entries[Index];
+        Entry.hidden = isCovered(Entry.screenX, Entry.screenY, Entry.spriteInfo.get(), Entry.floor, CoverGrid);
+    }
     if (m_pTracker)
     {
         m_pTracker->requestSpritesheets(DrawnTypes);
@@ -159,7 +175,7 @@ void TWorldMapRenderProvider::update()
     Sorted.reserve(m_SortValues.size());
     for (const auto& Value : m_SortValues)
     {
-        Sorted.push_back(Entries[Value.second]);
+        Sorted.push_back(std::move(Entries[Value.second]));
     }
 
     if (m_pClientOptions->getBoolOption(config::EClientOption::lightEffectsEnabled) && !m_SoftwareRenderer)
@@ -172,19 +188,55 @@ void TWorldMapRenderProvider::update()
     }
 }
 
-void TWorldMapRenderProvider::collectFields(const std::vector<TFieldEntry>& Fields, TRenderEntries& Entries,
-                                            std::vector<TWorldMapLightSource>& LightSources,
-                                            TOpaqueCoverGrid& CoverGrid, TLyingObjectMap& LyingObjects,
-                                            TDrawnTypes& DrawnTypes)
+void TWorldMapRenderProvider::sortFieldsByFloor(const TVolumeFields& Fields)
 {
-    LyingObjects = mapLyingObjectNeighbours(Fields);
-    for (const TFieldEntry& Field : Fields)
+    // A counting sort over the floors keeps each floor's fields in the storage's order.
+    m_FieldsByFloor.clear();
+    m_FloorStarts.assign(1, 0);
+    if (Fields.empty())
     {
-        collectField(Field, Entries, LightSources, CoverGrid, LyingObjects, DrawnTypes);
+        return;
+    }
+    const auto [Highest, Lowest] = std::minmax_element(Fields.begin(), Fields.end(),
+                                                       [](const TVolumeField& Left, const TVolumeField& Right)
+                                                       { return Left.first.getZ() < Right.first.getZ(); });
+    const std::int32_t FirstFloor = Highest->first.getZ();
+    const auto Floors = static_cast<std::size_t>(Lowest->first.getZ() - FirstFloor + 1);
+    m_FloorStarts.assign(Floors + 1, 0);
+    for (const TVolumeField& Field : Fields)
+    {
+        ++m_FloorStarts[static_cast<std::size_t>(Field.first.getZ() - FirstFloor) + 1];
+    }
+    for (std::size_t Floor = 1; Floor <= Floors; ++Floor)
+    {
+        m_FloorStarts[Floor] += m_FloorStarts[Floor - 1];
+    }
+    m_FieldsByFloor.resize(Fields.size());
+    std::vector<std::size_t> Next(m_FloorStarts.begin(), m_FloorStarts.end() - 1);
+    for (const TVolumeField& Field : Fields)
+    {
+        m_FieldsByFloor[Next[static_cast<std::size_t>(Field.first.getZ() - FirstFloor)]++] = Field;
     }
 }
 
-void TWorldMapRenderProvider::collectField(const TFieldEntry& Field, TRenderEntries& Entries,
+void TWorldMapRenderProvider::collectFields(TRenderEntries& Entries, std::vector<TWorldMapLightSource>& LightSources,
+                                            TOpaqueCoverGrid& CoverGrid, TDrawnTypes& DrawnTypes)
+{
+    for (std::size_t Floor = 0; Floor + 1 < m_FloorStarts.size(); ++Floor)
+    {
+        const auto Begin = m_FieldsByFloor.begin() + static_cast<std::ptrdiff_t>(m_FloorStarts[Floor]);
+        const auto End = m_FieldsByFloor.begin() + static_cast<std::ptrdiff_t>(m_FloorStarts[Floor + 1]);
+        // A lying object stands in only for fields of its own floor.
+        m_FloorFields.assign(Begin, End);
+        const TLyingObjectMap LyingObjects = mapLyingObjectNeighbours(m_FloorFields);
+        for (const TVolumeField& Field : m_FloorFields)
+        {
+            collectField(Field, Entries, LightSources, CoverGrid, LyingObjects, DrawnTypes);
+        }
+    }
+}
+
+void TWorldMapRenderProvider::collectField(const TVolumeField& Field, TRenderEntries& Entries,
                                            std::vector<TWorldMapLightSource>& LightSources, TOpaqueCoverGrid& CoverGrid,
                                            const TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes)
 {
@@ -203,20 +255,43 @@ void TWorldMapRenderProvider::collectField(const TFieldEntry& Field, TRenderEntr
     }
 }
 
-void TWorldMapRenderProvider::collectAppearanceInstance(const TFieldEntry& Field, std::uint8_t StackPosition,
+bool TWorldMapRenderProvider::isCovered(std::int32_t ScreenX, std::int32_t ScreenY,
+                                        const appearances::IAppearanceInstanceSpriteInfo* pSpriteInfo,
+                                        std::int32_t Floor, TOpaqueCoverGrid& CoverGrid)
+{
+    if (ScreenX % FieldSize != 0 || ScreenY % FieldSize != 0 || !pSpriteInfo)
+    {
+        return false;
+    }
+    return !anyWholeSquare(ScreenX, ScreenY, pSpriteInfo->getSize(),
+                           [&CoverGrid, Floor](std::int32_t Column, std::int32_t Row)
+                           { return CoverGrid.cell(Column, Row) >= Floor; });
+}
+
+void TWorldMapRenderProvider::insertDrawnType(TDrawnTypes& DrawnTypes, const appearances::TAppearanceType* pType)
+{
+    const appearances::TAppearanceType*& Recent =
+        m_RecentDrawnTypes[(reinterpret_cast<std::uintptr_t>(pType) >> 4) % m_RecentDrawnTypes.size()];
+    if (Recent != pType)
+    {
+        DrawnTypes.insert(pType);
+        Recent = pType;
+    }
+}
+
+void TWorldMapRenderProvider::collectAppearanceInstance(const TVolumeField& Field, std::uint8_t StackPosition,
                                                         const appearances::TAppearanceInstance& Instance,
                                                         TRenderEntries& Entries,
                                                         std::vector<TWorldMapLightSource>& LightSources,
                                                         TOpaqueCoverGrid& CoverGrid,
                                                         const TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes)
 {
-    const auto* const pWorldMapInstance = dynamic_cast<const appearances::TWorldMapAppearanceInstance*>(&Instance);
+    const appearances::TWorldMapAppearanceInstance* const pWorldMapInstance = Instance.asWorldMapInstance();
     if (!pWorldMapInstance)
     {
         return;
     }
-    const bool ShowTargetHighlight =
-        m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowTargetHighlight);
+    const bool ShowTargetHighlight = m_ShowTargetHighlight;
     const auto* const pPlaceholder =
         Instance.isOutfit() ? dynamic_cast<const appearances::TCreaturePlaceholderAppearanceInstance*>(&Instance)
                             : nullptr;
@@ -225,20 +300,21 @@ void TWorldMapRenderProvider::collectAppearanceInstance(const TFieldEntry& Field
     m_ScratchDrawInfos.clear();
     pWorldMapInstance->appendSpriteDrawInfos(Field.first, m_ScratchDrawInfos);
 
-    for (const appearances::TAppearanceInstanceSpriteDrawInfo& DrawInfo : m_ScratchDrawInfos)
+    for (appearances::TAppearanceInstanceSpriteDrawInfo& DrawInfo : m_ScratchDrawInfos)
     {
         if (!DrawInfo.spriteInfo)
         {
             continue;
         }
-        const bool MarkerEligible = isMarkerEligible(*DrawInfo.spriteInfo);
-        const auto Lying = LyingObjects.find(DrawInfo.coordinate);
+        const bool Hovered = m_pHoveredInstance == &Instance && isMarkerEligible(*DrawInfo.spriteInfo);
+        const auto Lying = LyingObjects.empty() ? LyingObjects.end() : LyingObjects.find(DrawInfo.coordinate);
         const appearances::TAppearanceType* const pType = DrawInfo.appearanceType;
         const int Class =
             pType ? appearanceDrawOrderClass(*pType, static_cast<std::uint8_t>(DrawInfo.isOutfit)) : NoTypeClass;
         const auto DrawPosition = DrawInfo.getDrawPosition();
-        renderer::TAppearanceInstanceDrawItem Item(DrawInfo.spriteInfo, DrawPosition, StackPosition,
+        renderer::TAppearanceInstanceDrawItem Item(std::move(DrawInfo.spriteInfo), DrawPosition, StackPosition,
                                                    static_cast<unsigned int>(Class), DrawInfo.layer);
+        const appearances::IAppearanceInstanceSpriteInfo& SpriteInfo = *Item.getSpriteInfo();
         if (Lying != LyingObjects.end() && (Class == TopObjectClass || Class == CreatureClass))
         {
             // Drawn right behind the lying object among the things of its field, so that the
@@ -249,7 +325,7 @@ void TWorldMapRenderProvider::collectAppearanceInstance(const TFieldEntry& Field
         }
 
         std::int32_t Highlight = NoHighlight;
-        if (m_pHoveredInstance == &Instance && MarkerEligible)
+        if (Hovered)
         {
             Highlight = HoveredHighlight;
         }
@@ -265,8 +341,13 @@ void TWorldMapRenderProvider::collectAppearanceInstance(const TFieldEntry& Field
                 Highlight = FollowTargetHighlight;
             }
         }
-        Entries.emplace_back(Item.getSpriteInfo(), Item.sortKey(), Item.getScreenX(), Item.getScreenY(),
-                             Item.getCoordinate().getZ(), false, Highlight);
+        const std::int32_t Floor = Item.getCoordinate().getZ();
+        // Only floors above hide an entry, and they are all in the grid by now.
+        if (!isCovered(Item.getScreenX(), Item.getScreenY(), &SpriteInfo, Floor, CoverGrid))
+        {
+            Entries.emplace_back(Item.getSpriteInfo(), Item.sortKey(), Item.getScreenX(), Item.getScreenY(), Floor,
+                                 false, Highlight);
+        }
 
         const TWorldMapCoordinate& DrawField = DrawPosition.first;
         const TWorldMapSubfieldExtent& Shift = DrawPosition.second;
@@ -292,7 +373,7 @@ void TWorldMapRenderProvider::collectAppearanceInstance(const TFieldEntry& Field
             DrawInfo.displacement.getY() == 0 && DrawInfo.displacement.getZ() == 0)
         {
             const std::int32_t FieldFloor = Field.first.getZ();
-            anyWholeSquare(Item.getScreenX(), Item.getScreenY(), DrawInfo.spriteInfo->getSize(),
+            anyWholeSquare(Item.getScreenX(), Item.getScreenY(), SpriteInfo.getSize(),
                            [&CoverGrid, FieldFloor](std::int32_t Column, std::int32_t Row)
                            {
                                std::int32_t& Cell = CoverGrid.cell(Column, Row);
@@ -301,19 +382,11 @@ void TWorldMapRenderProvider::collectAppearanceInstance(const TFieldEntry& Field
                            });
         }
 
-        if (!pPlaceholder)
+        if (!pPlaceholder || !pCreature)
         {
             if (pType)
             {
-                DrawnTypes.insert(pType);
-            }
-            continue;
-        }
-        if (!pCreature)
-        {
-            if (pType)
-            {
-                DrawnTypes.insert(pType);
+                insertDrawnType(DrawnTypes, pType);
             }
             continue;
         }
@@ -348,7 +421,7 @@ void TWorldMapRenderProvider::collectAppearanceInstance(const TFieldEntry& Field
             }
             HasOutfitOrMount = true;
             const appearances::TAppearanceType& OutfitType = pOutfit->getAppearanceType();
-            DrawnTypes.insert(&OutfitType);
+            insertDrawnType(DrawnTypes, &OutfitType);
             if (OutfitType.getLightBrightness() != 0)
             {
                 appendLight(LightSources, LightPosition, OutfitType.getLightBrightness(), OutfitType.getLightColor());
@@ -361,7 +434,7 @@ void TWorldMapRenderProvider::collectAppearanceInstance(const TFieldEntry& Field
         }
         if (!HasOutfitOrMount && pType)
         {
-            DrawnTypes.insert(pType);
+            insertDrawnType(DrawnTypes, pType);
         }
     }
 }
@@ -392,7 +465,7 @@ void TWorldMapRenderProvider::collectEffects(const TWorldMapCuboid& Volume, TRen
         const renderer::TAppearanceInstanceDrawItem Item(pSprite, {Field, TWorldMapSubfieldExtent(OffsetX, OffsetY, 0)},
                                                          static_cast<int>(Index), static_cast<unsigned int>(Class), 0);
         Entries.emplace_back(Item);
-        DrawnTypes.insert(&Type);
+        insertDrawnType(DrawnTypes, &Type);
         if (Type.getLightBrightness() != 0)
         {
             appendLight(LightSources, Position, Type.getLightBrightness(), Type.getLightColor());
@@ -401,10 +474,10 @@ void TWorldMapRenderProvider::collectEffects(const TWorldMapCuboid& Volume, TRen
 }
 
 std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>>
-TWorldMapRenderProvider::findLyingObjects(const std::vector<TFieldEntry>& Fields) const
+TWorldMapRenderProvider::findLyingObjects(const TVolumeFields& Fields) const
 {
     std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> Result;
-    for (const TFieldEntry& Field : Fields)
+    for (const TVolumeField& Field : Fields)
     {
         if (!Field.second)
         {
@@ -423,7 +496,7 @@ TWorldMapRenderProvider::findLyingObjects(const std::vector<TFieldEntry>& Fields
 }
 
 TWorldMapRenderProvider::TLyingObjectMap
-TWorldMapRenderProvider::mapLyingObjectNeighbours(const std::vector<TFieldEntry>& Fields) const
+TWorldMapRenderProvider::mapLyingObjectNeighbours(const TVolumeFields& Fields) const
 {
     TLyingObjectMap Map;
     for (const auto& Lying : findLyingObjects(Fields))
@@ -461,16 +534,7 @@ void TWorldMapRenderProvider::hideCoveredEntries(TRenderEntries& Entries, TOpaqu
 {
     for (TRenderEntry& Entry : Entries)
     {
-        if (Entry.screenX % FieldSize != 0 || Entry.screenY % FieldSize != 0 || !Entry.spriteInfo)
-        {
-            Entry.hidden = false;
-            continue;
-        }
-        const std::int32_t Floor = Entry.floor;
-        const bool Uncovered = anyWholeSquare(Entry.screenX, Entry.screenY, Entry.spriteInfo->getSize(),
-                                              [&CoverGrid, Floor](std::int32_t Column, std::int32_t Row)
-                                              { return CoverGrid.cell(Column, Row) >= Floor; });
-        Entry.hidden = !Uncovered;
+        Entry.hidden = isCovered(Entry.screenX, Entry.screenY, Entry.spriteInfo.get(), Entry.floor, CoverGrid);
     }
 }
 

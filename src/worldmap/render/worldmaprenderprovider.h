@@ -7,6 +7,7 @@
 #include "worldmap/worldmapcoordinate.h"
 #include "worldmap/worldmapcuboid.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -61,7 +62,9 @@ class TWorldMapRenderProvider
 public:
     using TRenderEntry = renderer::TAppearanceInstanceSpriteDrawCommandInfoCompact;
     using TRenderEntries = std::vector<TRenderEntry>;
-    using TFieldEntry = std::pair<TWorldMapCoordinate, std::shared_ptr<TWorldMapField>>;
+    // A field of the render volume, held by the storage while the frame is built.
+    using TVolumeField = std::pair<TWorldMapCoordinate, TWorldMapField*>;
+    using TVolumeFields = std::vector<TVolumeField>;
     // The field and stack position of a lying object, by the neighbouring fields it stands in for.
     using TLyingObjectMap = std::map<TWorldMapCoordinate, std::pair<TWorldMapCoordinate, std::uint8_t>>;
     using TDrawnTypes = std::set<const appearances::TAppearanceType*>;
@@ -92,24 +95,14 @@ public:
     // Rebuilds the entries and the light map; an invalid render volume keeps the previous ones.
     virtual void update();
     virtual std::shared_ptr<TLightMap> createLightMap(const std::vector<TWorldMapLightSource>& LightSources);
-    virtual void collectFields(const std::vector<TFieldEntry>& Fields, TRenderEntries& Entries,
-                               std::vector<TWorldMapLightSource>& LightSources, TOpaqueCoverGrid& CoverGrid,
-                               TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes);
-    virtual void collectField(const TFieldEntry& Field, TRenderEntries& Entries,
-                              std::vector<TWorldMapLightSource>& LightSources, TOpaqueCoverGrid& CoverGrid,
-                              const TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes);
-    virtual void collectAppearanceInstance(const TFieldEntry& Field, std::uint8_t StackPosition,
-                                           const appearances::TAppearanceInstance& Instance, TRenderEntries& Entries,
-                                           std::vector<TWorldMapLightSource>& LightSources, TOpaqueCoverGrid& CoverGrid,
-                                           const TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes);
     virtual void collectEffects(const TWorldMapCuboid& Volume, TRenderEntries& Entries,
                                 std::vector<TWorldMapLightSource>& LightSources, TDrawnTypes& DrawnTypes);
     // Every lying object of the fields: its field and stack position, in field and stack order.
     virtual std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>>
-    findLyingObjects(const std::vector<TFieldEntry>& Fields) const;
+    findLyingObjects(const TVolumeFields& Fields) const;
     // The fields north, west and north-west of each lying object, mapped to it; a later lying
     // object replaces an earlier one.
-    virtual TLyingObjectMap mapLyingObjectNeighbours(const std::vector<TFieldEntry>& Fields) const;
+    virtual TLyingObjectMap mapLyingObjectNeighbours(const TVolumeFields& Fields) const;
     // 255 without a light map.
     virtual std::uint8_t getLightLevelAtField(const TWorldMapCoordinate& Field) const;
     virtual std::uint8_t getLightLevelAtSubfield(const TWorldMapSubfieldCoordinate& Position) const;
@@ -127,6 +120,28 @@ public:
     virtual void setContextMenuShownQuery(TContextMenuShownQuery Query) { m_ContextMenuShown = std::move(Query); }
 
 private:
+    // Fills the fields by floor, from the highest, and where each floor's begin.
+    void sortFieldsByFloor(const TVolumeFields& Fields);
+    // Collects the fields floor by floor from the highest, each floor's fields in their order: the
+    // floors above are in the cover grid before an entry is made, so a covered entry is known at
+    // once and not kept, while its light, its cover and its type still count.
+    void collectFields(TRenderEntries& Entries, std::vector<TWorldMapLightSource>& LightSources,
+                       TOpaqueCoverGrid& CoverGrid, TDrawnTypes& DrawnTypes);
+    void collectField(const TVolumeField& Field, TRenderEntries& Entries,
+                      std::vector<TWorldMapLightSource>& LightSources, TOpaqueCoverGrid& CoverGrid,
+                      const TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes);
+    void collectAppearanceInstance(const TVolumeField& Field, std::uint8_t StackPosition,
+                                   const appearances::TAppearanceInstance& Instance, TRenderEntries& Entries,
+                                   std::vector<TWorldMapLightSource>& LightSources, TOpaqueCoverGrid& CoverGrid,
+                                   const TLyingObjectMap& LyingObjects, TDrawnTypes& DrawnTypes);
+    // Whether a sprite at a screen place is hidden by what opaque objects of higher floors cover.
+    static bool isCovered(std::int32_t ScreenX, std::int32_t ScreenY,
+                          const appearances::IAppearanceInstanceSpriteInfo* pSpriteInfo, std::int32_t Floor,
+                          TOpaqueCoverGrid& CoverGrid);
+    // Inserts the type unless it was inserted lately: most fields repeat the types of the fields
+    // before them.
+    void insertDrawnType(TDrawnTypes& DrawnTypes, const appearances::TAppearanceType* pType);
+
     std::shared_ptr<renderer::TRenderVolumeProvider> m_pRenderVolumeProvider;
     std::shared_ptr<TWorldMapStorage> m_pWorldMapStorage;
     std::shared_ptr<creatures::TCreatureStorage> m_pCreatureStorage;
@@ -144,7 +159,18 @@ private:
     TWorldMapCoordinate m_HighlightBaseplateField{0, 0, 0};
     bool m_SoftwareRenderer = false;
     TContextMenuShownQuery m_ContextMenuShown;
-    // Reused every frame: the unsorted entries, and the keys with their positions among them.
+    bool m_ShowTargetHighlight = true;
+    std::array<const appearances::TAppearanceType*, 64> m_RecentDrawnTypes{};
+    // Reused every frame: the volume's fields, the same by floor, the unsorted entries, and the
+    // keys with their positions among them.
+    TVolumeFields m_VolumeFields;
+    TVolumeFields m_FieldsByFloor;
+    std::vector<std::size_t> m_FloorStarts;
+    TVolumeFields m_FloorFields;
+    // What the fields by floor were made for.
+    TWorldMapCuboid m_FieldsVolume;
+    std::uint64_t m_FieldsRevision = 0;
+    bool m_FieldsByFloorValid = false;
     TRenderEntries m_UnsortedEntries;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_SortValues;
 };

@@ -11,8 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+#include <QTextStream>
+
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -451,6 +458,156 @@ TEST(WorldMapRenderProviderLightTest, AHangableLampGivesLightOnlyWhenItHangs)
     Empty.frame(TWorldMapCoordinate(100, 100, 7));
     EXPECT_EQ(Loose, Empty.pProvider->getLightLevelAtField(TWorldMapCoordinate(100, 100, 7)))
         << "a loose lamp lights nothing";
+}
+
+// A busy view in the open: ground on every floor up to 0 with a hole over the player, walls, coins
+// and torches on the player's floor, creatures (one attacked, one west of a lying corpse), a
+// hung and a loose lamp, a large corpse and effects, and walls on the floor above covering
+// parts of it. Its entries, the types it asks to load and its light map are written as text.
+QString describeBusyView()
+{
+    TGeneratedWorld World(appearancesWithLyingAndHangingThings());
+    clearTheSky(World);
+    const TWorldMapCoordinate Player(200, 200, 7);
+    World.pViewport->setCenterField(Player);
+    const auto Volume = World.pViewport->getWorldMapVolume();
+    const auto& Corner = Volume.getHighestTopLeftCoordinate();
+    const int Width = Volume.getExtent().getX();
+    const int Height = Volume.getExtent().getY();
+    // The hole over the player: the fields straight above and those drawn over the player's.
+    const auto underTheHole = [&Player](const TWorldMapCoordinate& Field)
+    {
+        const int Up = Player.getZ() - Field.getZ();
+        for (const int Shift : {0, Up})
+        {
+            if (std::abs(Field.getX() - Shift - Player.getX()) <= 2 &&
+                std::abs(Field.getY() - Shift - Player.getY()) <= 2)
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::uint32_t Creature = 100;
+    for (int Floor = 0; Floor <= 7; ++Floor)
+    {
+        const int Shift = 7 - Floor;
+        for (int Column = -1; Column <= Width; ++Column)
+        {
+            for (int Row = -1; Row <= Height; ++Row)
+            {
+                const TWorldMapCoordinate Field(Corner.getX() + Column + Shift, Corner.getY() + Row + Shift, Floor);
+                if (Floor < 7 && underTheHole(Field))
+                {
+                    continue;
+                }
+                World.put(TGeneratedWorld::Ground, Field);
+                const int Kind = (Column * 7 + Row * 3 + Floor) % 11;
+                if (Floor == 6 && Kind == 0)
+                {
+                    World.put(TGeneratedWorld::Wall, Field);
+                }
+                if (Floor != 7)
+                {
+                    continue;
+                }
+                if (Kind == 1)
+                {
+                    World.put(TGeneratedWorld::Wall, Field);
+                }
+                else if (Kind == 2 || Kind == 5)
+                {
+                    World.put(TGeneratedWorld::Coin, Field);
+                }
+                else if (Kind == 3)
+                {
+                    World.put(TGeneratedWorld::Torch, Field);
+                }
+                else if (Kind == 4 && Field != Player)
+                {
+                    World.creature(Creature++, Field);
+                }
+            }
+        }
+    }
+    auto pPlayer = World.creature(1, Player);
+    pPlayer->markAsLocalPlayer();
+    World.pCreatures->setPlayerId(1);
+    World.put(Corpse, TWorldMapCoordinate(201, 201, 7));
+    World.creature(90, TWorldMapCoordinate(200, 201, 7));
+    World.creature(91, TWorldMapCoordinate(201, 199, 7));
+    World.pCreatures->setAttackTarget(91);
+    World.put(HookWall, TWorldMapCoordinate(199, 202, 7));
+    World.put(Lamp, TWorldMapCoordinate(199, 202, 7));
+    World.put(Lamp, TWorldMapCoordinate(195, 196, 7));
+    World.put(norva::test::assetgen::ids::SlimeCorpse, TWorldMapCoordinate(202, 202, 7));
+    World.put(norva::test::assetgen::ids::SlimeCorpse, TWorldMapCoordinate(196, 197, 7));
+    const auto pHovered = World.put(TGeneratedWorld::Coin, TWorldMapCoordinate(198, 200, 7));
+    World.pProvider->setHoveredAppearanceInstance(pHovered.get());
+    for (int Index = 0; Index < 40; ++Index)
+    {
+        const TWorldMapCoordinate Field(Corner.getX() + 7 + Index % (Width - 1), Corner.getY() + 7 + (Index * 5) % (Height - 1), 7);
+        World.pEffects->addEffect(World.pFactory->createFieldEffect(
+            norva::test::assetgen::ids::Sparkle, Field, 0, norva::appearances::TAppearanceInstanceCreation{}));
+    }
+    World.frame(Player);
+
+    QString Text;
+    QTextStream Out(&Text);
+    Out << "entries\n";
+    for (const TEntry& Entry : World.entries())
+    {
+        const QSize Size = Entry.spriteInfo->getSize();
+        Out << Entry.spriteInfo->getSpriteInfoKind() << ' ' << spriteIdOf(Entry) << ' ' << Size.width() << 'x'
+            << Size.height() << ' ' << Qt::hex << Entry.sortKey << Qt::dec << ' ' << Entry.screenX << ' '
+            << Entry.screenY << ' ' << Entry.floor << ' ' << Entry.hidden << ' ' << Entry.highlightKind << '\n';
+    }
+    Out << "requested types\n";
+    std::vector<int> Types;
+    for (const auto* pType : World.pTracker->lastRequest)
+    {
+        Types.push_back(pType->getId());
+    }
+    std::sort(Types.begin(), Types.end());
+    for (const int Id : Types)
+    {
+        Out << Id << '\n';
+    }
+    Out << "light map\n";
+    const QImage Light = World.pProvider->getLightMap()->toImage();
+    for (int Y = 0; Y < Light.height(); ++Y)
+    {
+        for (int X = 0; X < Light.width(); ++X)
+        {
+            Out << Qt::hex << Light.pixel(X, Y) << Qt::dec << (X + 1 < Light.width() ? ' ' : '\n');
+        }
+    }
+    Out.flush();
+    return Text;
+}
+
+// The entries, the requested types and the light map of the busy view are what the provider's
+// first form, which collected every field of every floor and dropped covered entries afterwards,
+// made of it (stored in busyviewreference.txt); on a difference the new text is written beside
+// the test's temporary files for comparison.
+TEST(WorldMapRenderProviderReferenceTest, ABusyViewIsDrawnAsTheStoredReferenceHasIt)
+{
+    QFile Reference(QStringLiteral(NORVA_BUSY_VIEW_REFERENCE));
+    ASSERT_TRUE(Reference.open(QIODevice::ReadOnly | QIODevice::Text)) << NORVA_BUSY_VIEW_REFERENCE;
+    const QString Expected = QString::fromUtf8(Reference.readAll());
+    const QString Actual = describeBusyView();
+    if (Actual != Expected)
+    {
+        QTemporaryFile Written(QDir::temp().filePath(QStringLiteral("busyview-XXXXXX.txt")));
+        Written.setAutoRemove(false);
+        if (Written.open())
+        {
+            Written.write(Actual.toUtf8());
+        }
+        ADD_FAILURE() << "the busy view differs from the reference; it is written to "
+                      << Written.fileName().toStdString();
+    }
+    EXPECT_TRUE(Actual.contains(QLatin1String(" 0 0 0\n"))) << "the view reaches up to floor 0";
 }
 
 } // namespace
