@@ -209,17 +209,28 @@ void TMouseCursorController::updateCursor()
             QGuiApplication::restoreOverrideCursor();
         }
         m_ChosenCursorType = -1;
+        m_InstalledCursor = {-1, 0};
         return;
     }
     m_ChosenCursorType = chooseCursorType();
     const auto It = m_Cursors.constFind(m_ChosenCursorType);
-    if (It == m_Cursors.constEnd() || It->Frames.empty())
+    const bool Missing = It == m_Cursors.constEnd() || It->Frames.empty();
+    const std::size_t Frame =
+        Missing ? 0 : getFrameIndex(It->FramesPerSecond, m_TimeSource(), It->Frames.size());
+    // Each change of the cursor is a request to the window system: only a different one is sent.
+    if (QGuiApplication::overrideCursor() != nullptr && m_InstalledCursor.first == m_ChosenCursorType &&
+        m_InstalledCursor.second == Frame)
+    {
+        return;
+    }
+    m_InstalledCursor = {m_ChosenCursorType, Frame};
+    if (Missing)
     {
         // A missing picture leaves an empty cursor, as a missing file would.
         installCursor(QCursor(QPixmap()));
         return;
     }
-    installCursor(It->Frames[getFrameIndex(It->FramesPerSecond, m_TimeSource(), It->Frames.size())]);
+    installCursor(It->Frames[Frame]);
 }
 
 void TMouseCursorController::installCursor(const QCursor& Cursor)
@@ -295,6 +306,8 @@ void TMouseCursorController::copyCursor(int Target, int Source)
 
 void TMouseCursorController::onOptionsChanged()
 {
+    // The pictures change: the next update installs the cursor again.
+    m_InstalledCursor = {-1, 0};
     if (m_pClientOptions->getBoolOption(norva::config::EClientOption::mouseSystemCursor))
     {
         for (const TCursorFile& Cursor : BaseCursors)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QQmlEngine;
@@ -127,6 +128,8 @@ private:
     bool m_OpenContainer = false;
     bool m_OverNonClientArea = false;
     int m_ChosenCursorType = -1;
+    // The type and frame of the cursor last installed; -1 when none is.
+    std::pair<int, std::size_t> m_InstalledCursor{-1, 0};
     std::function<int64_t()> m_TimeSource;
 };
 

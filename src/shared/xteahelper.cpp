@@ -57,6 +57,20 @@ struct TXteaHelper::TCipherState
 namespace
 {
 
+// The cipher works on big-endian words: the words of data in the other order are swapped in place.
+void swapWordsUnlessBigEndian(int WordByteOrder, CryptoPP::byte* pBytes, size_t Size)
+{
+    if (WordByteOrder != LITTLE_ENDIAN_ORDER)
+    {
+        return;
+    }
+    for (size_t offset = 0; offset + 4 <= Size; offset += 4)
+    {
+        std::swap(pBytes[offset], pBytes[offset + 3]);
+        std::swap(pBytes[offset + 1], pBytes[offset + 2]);
+    }
+}
+
 QByteArray runFilter(CryptoPP::StreamTransformation& Transformation, const QByteArray& Input)
 {
     std::string output;
@@ -115,8 +129,18 @@ QByteArray TXteaHelper::decrypt(const QByteArray& Cipher)
     {
         throw std::invalid_argument("Wrong size of data to decrypt");
     }
-    const QByteArray words = convertUInt32ByteOrder(m_WordByteOrder, BIG_ENDIAN_ORDER, Cipher);
-    return convertUInt32ByteOrder(BIG_ENDIAN_ORDER, m_WordByteOrder, runFilter(m_pState->decryption, words));
+    // One copy, decrypted in place: every received packet passes here.
+    QByteArray plain(Cipher.constData(), Cipher.size());
+    if (plain.isEmpty())
+    {
+        return plain;
+    }
+    auto* bytes = reinterpret_cast<CryptoPP::byte*>(plain.data());
+    const auto size = static_cast<size_t>(plain.size());
+    swapWordsUnlessBigEndian(m_WordByteOrder, bytes, size);
+    m_pState->decryption.ProcessData(bytes, bytes, size);
+    swapWordsUnlessBigEndian(m_WordByteOrder, bytes, size);
+    return plain;
 }
 
 } // namespace shared

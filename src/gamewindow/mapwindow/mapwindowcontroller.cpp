@@ -20,6 +20,7 @@
 #include "worldmap/gameactions/worldmapgameactionprovider.h"
 #include "worldmap/hud/creaturehudoverlaycontroller.h"
 #include "worldmap/model/lightmap.h"
+#include "worldmap/model/worldmapstorage.h"
 #include "worldmap/render/worldmappicker.h"
 #include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/tutorialmarkers/worldmaptutorialmarkeroverlaycontroller.h"
@@ -27,6 +28,9 @@
 
 #include <QCursor>
 #include <QDebug>
+#include <QDragMoveEvent>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -174,6 +178,12 @@ TMapWindowController::TMapWindowController(
         m_Connections.add(connect(pTarget, &norva::qmlcomponents::TTargetSelectionQuickItem::targetSelected, this,
                                   &TMapWindowController::onMapWindowTargetSelected));
     }
+    if (m_pMapWindowItem)
+    {
+        trackPointerOf(m_pMapWindowItem->window());
+        m_Connections.add(connect(m_pMapWindowItem, &QQuickItem::windowChanged, this,
+                                  &TMapWindowController::trackPointerOf));
+    }
     if (m_pPaneItem)
     {
         m_Connections.add(connect(m_pPaneItem, SIGNAL(unusedWidthChanged()), this, SLOT(onUnusedWidthChanged())));
@@ -191,6 +201,71 @@ TMapWindowController::TMapWindowController(
 TMapWindowController::~TMapWindowController()
 {
     m_Connections.disconnectAll();
+    QObject::disconnect(m_WorldChanges);
+}
+
+bool TMapWindowController::TPointerFrameKey::operator==(const TPointerFrameKey& Other) const
+{
+    return pointer == Other.pointer && pointerInWindow == Other.pointerInWindow && modifiers == Other.modifiers &&
+           dialogsShown == Other.dialogsShown && highlightTarget == Other.highlightTarget &&
+           animatedCursor == Other.animatedCursor && lenshelp == Other.lenshelp && mapInScene == Other.mapInScene &&
+           mapSize == Other.mapSize && worldMapInMap == Other.worldMapInMap && viewOrigin == Other.viewOrigin && scale == Other.scale &&
+           pictureDigest == Other.pictureDigest && worldRevision == Other.worldRevision;
+}
+
+void TMapWindowController::trackPointerOf(QQuickWindow* pWindow)
+{
+    if (pWindow == m_pPointerWindow)
+    {
+        return;
+    }
+    if (m_pPointerWindow)
+    {
+        m_pPointerWindow->removeEventFilter(this);
+    }
+    m_pPointerWindow = pWindow;
+    m_PointerInWindowKnown = false;
+    if (pWindow)
+    {
+        pWindow->installEventFilter(this);
+        // Once, for a pointer that rests over the window before its first event.
+        m_PointerInWindow = pWindow->mapFromGlobal(QCursor::pos());
+        m_PointerInWindowKnown = true;
+    }
+}
+
+bool TMapWindowController::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == m_pPointerWindow)
+    {
+        switch (pEvent->type())
+        {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            m_PointerInWindow = static_cast<QMouseEvent*>(pEvent)->windowPos();
+            m_PointerInWindowKnown = true;
+            break;
+        case QEvent::Enter:
+            m_PointerInWindow = static_cast<QEnterEvent*>(pEvent)->windowPos();
+            m_PointerInWindowKnown = true;
+            break;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            m_PointerInWindow = static_cast<QDropEvent*>(pEvent)->posF();
+            m_PointerInWindowKnown = true;
+            break;
+        case QEvent::Leave:
+        case QEvent::DragLeave:
+            m_PointerInWindowKnown = false;
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(pWatched, pEvent);
 }
 
 void TMapWindowController::onMapWindowControllerOptionsChanged()
@@ -241,8 +316,15 @@ void TMapWindowController::setGameSession(const std::shared_ptr<norva::game::IGa
     {
         m_pTutorialMarkerOverlayController->setGameSession(pGameSession);
     }
+    QObject::disconnect(m_WorldChanges);
+    m_LastPointerFrame.reset();
     if (pGameSession)
     {
+        if (const auto pStorage = pGameSession->getWorldMapStorage())
+        {
+            m_WorldChanges = connect(pStorage.get(), &norva::worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged,
+                                     this, [this] { ++m_WorldRevision; });
+        }
         m_pCamera = pGameSession->getWorldMapCamera();
         m_pViewport = pGameSession->getWorldMapViewport();
         m_pActionProvider = pGameSession->getWorldMapGameActionProvider();
@@ -363,12 +445,11 @@ bool TMapWindowController::pointerInsideMapWindow(QPointF& Point) const
         return false;
     }
     QQuickWindow* pWindow = m_pMapWindowItem ? m_pMapWindowItem->window() : nullptr;
-    if (pWindow == nullptr)
+    if (pWindow == nullptr || pWindow != m_pPointerWindow || !m_PointerInWindowKnown)
     {
         return false;
     }
-    const QPointF InWindow = pWindow->mapFromGlobal(QCursor::pos());
-    Point = m_pMapWindowItem->mapFromScene(InWindow);
+    Point = m_pMapWindowItem->mapFromScene(m_PointerInWindow);
     return m_pMapWindowItem->contains(Point);
 }
 
@@ -573,15 +654,98 @@ void TMapWindowController::onFrame()
     {
         return;
     }
-    const TGameActionList Actions = getActionsUnderPointer();
-    highlightCreatureUnderPointer(Actions);
-    updatePointerFeedback(Actions);
-    if (m_pClientOptions && m_pRenderProvider &&
-        m_pClientOptions->getBoolOption(norva::config::EClientOption::mouseHighlightTarget))
+    // With the pointer, the keys and the view as in the last step, its results hold: they are
+    // shown again without being worked out again.
+    const TPointerFrameKey Key = makePointerFrameKey();
+    if (!m_LastPointerFrame || !(m_LastPointerFrame->key == Key))
     {
-        m_pRenderProvider->setHighlightBaseplateField(getFieldUnderPointer());
+        TPointerFrame Frame;
+        Frame.key = Key;
+        workOutPointerFrame(Frame);
+        m_LastPointerFrame = std::move(Frame);
     }
-    updateLensHelp(Actions);
+    showPointerFrame(*m_LastPointerFrame);
+}
+
+TMapWindowController::TPointerFrameKey TMapWindowController::makePointerFrameKey() const
+{
+    TPointerFrameKey Key;
+    Key.pointerInWindow = m_pPointerWindow && m_PointerInWindowKnown;
+    Key.pointer = m_PointerInWindow;
+    Key.modifiers = static_cast<int>(QGuiApplication::keyboardModifiers());
+    const auto pStack = norva::contracts::TDialogStackController::getSharedInstance();
+    Key.dialogsShown = pStack && !pStack->getDialogs().isEmpty();
+    if (m_pClientOptions)
+    {
+        Key.highlightTarget = m_pClientOptions->getBoolOption(norva::config::EClientOption::mouseHighlightTarget);
+        Key.animatedCursor = m_pClientOptions->getBoolOption(norva::config::EClientOption::mouseAnimatedCursor);
+    }
+    Key.lenshelp = m_pLenshelpManager && norva::qmlcomponents::TLenshelpManager::isLenshelpEnabled();
+    if (m_pMapWindowItem)
+    {
+        Key.mapInScene = m_pMapWindowItem->mapToScene(QPointF(0, 0));
+        Key.mapSize = m_pMapWindowItem->size();
+        if (m_pWorldMapItem)
+        {
+            Key.worldMapInMap = m_pMapWindowItem->mapToItem(m_pWorldMapItem, QPointF(0, 0));
+        }
+    }
+    if (m_pViewport)
+    {
+        Key.viewOrigin = getViewOrigin();
+    }
+    Key.scale = getScaleFactor();
+    if (m_pRenderProvider)
+    {
+        // What the map shows, where: any thing that moves, comes or goes changes it.
+        std::uint64_t Digest = 14695981039346656037ull;
+        const auto mix = [&Digest](std::uint64_t Value) { Digest = (Digest ^ Value) * 1099511628211ull; };
+        for (const auto& Entry : *m_pRenderProvider->getRenderEntries())
+        {
+            mix(Entry.sortKey);
+            mix((std::uint64_t(std::uint32_t(Entry.screenX)) << 32) | std::uint32_t(Entry.screenY));
+            mix(reinterpret_cast<std::uintptr_t>(Entry.spriteInfo.get()));
+        }
+        Key.pictureDigest = Digest;
+    }
+    Key.worldRevision = m_WorldRevision;
+    return Key;
+}
+
+void TMapWindowController::workOutPointerFrame(TPointerFrame& Frame) const
+{
+    Frame.actions = getActionsUnderPointer();
+    if (m_pMouseInputMapper)
+    {
+        const TGameActionList Bound = m_pMouseInputMapper->getAvailableGameActionsForMouseInput(
+            InputContextMapWindow, Qt::LeftButton, Qt::KeyboardModifiers(Frame.key.modifiers), Frame.actions);
+        if (!Bound.empty())
+        {
+            Frame.boundAction = Bound.front();
+        }
+    }
+    if (Frame.boundAction && m_pRenderProvider && m_pActionProvider && m_pGameSession && Frame.key.highlightTarget)
+    {
+        const auto pStorage = m_pGameSession->getWorldMapStorage();
+        const auto pTarget =
+            pStorage ? m_pActionProvider->findGameActionTargetInstance(Frame.boundAction, *pStorage) : nullptr;
+        Frame.pTarget = pTarget.get();
+    }
+    if (m_pRenderProvider && Frame.key.highlightTarget)
+    {
+        Frame.field = getFieldUnderPointer();
+    }
+}
+
+void TMapWindowController::showPointerFrame(const TPointerFrame& Frame)
+{
+    highlightCreatureUnderPointer(Frame.actions);
+    updatePointerFeedback(Frame.boundAction, Frame.pTarget);
+    if (m_pRenderProvider && Frame.key.highlightTarget)
+    {
+        m_pRenderProvider->setHighlightBaseplateField(Frame.field);
+    }
+    updateLensHelp(Frame.actions);
 }
 
 void TMapWindowController::highlightCreatureUnderPointer(const TGameActionList& Actions)
@@ -594,19 +758,10 @@ void TMapWindowController::highlightCreatureUnderPointer(const TGameActionList& 
     }
 }
 
-void TMapWindowController::updatePointerFeedback(const TGameActionList& Actions)
+void TMapWindowController::updatePointerFeedback(const std::shared_ptr<norva::input::IGameAction>& pAction,
+                                                 const norva::appearances::TAppearanceInstance* pTarget)
 {
     const auto pCursor = TMouseCursorController::getSharedInstance();
-    std::shared_ptr<norva::input::IGameAction> pAction;
-    if (m_pMouseInputMapper)
-    {
-        const TGameActionList Bound = m_pMouseInputMapper->getAvailableGameActionsForMouseInput(
-            InputContextMapWindow, Qt::LeftButton, QGuiApplication::queryKeyboardModifiers(), Actions);
-        if (!Bound.empty())
-        {
-            pAction = Bound.front();
-        }
-    }
     if (!pAction)
     {
         if (pCursor)
@@ -628,9 +783,7 @@ void TMapWindowController::updatePointerFeedback(const TGameActionList& Actions)
     if (m_pClientOptions && m_pRenderProvider && m_pActionProvider && m_pGameSession &&
         m_pClientOptions->getBoolOption(norva::config::EClientOption::mouseHighlightTarget))
     {
-        const auto pStorage = m_pGameSession->getWorldMapStorage();
-        const auto pTarget = pStorage ? m_pActionProvider->findGameActionTargetInstance(pAction, *pStorage) : nullptr;
-        m_pRenderProvider->setHoveredAppearanceInstance(pTarget.get());
+        m_pRenderProvider->setHoveredAppearanceInstance(pTarget);
     }
 }
 

@@ -13,13 +13,21 @@
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSizeF>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QQmlEngine;
+class QQuickWindow;
+
+namespace norva::appearances
+{
+class TAppearanceInstance;
+}
 
 namespace norva::config
 {
@@ -148,14 +156,54 @@ private slots:
     void onMapWindowDragDropped(int MouseX, int MouseY);
     void onMapWindowTargetSelected(int MouseX, int MouseY);
 
+protected:
+    // Follows the pointer and the keys through the map window's own input events, so that a frame
+    // step needs no round trip to the window system to find them.
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
 private:
+    // What the pointer feedback of a frame depends on: the pointer, the keys, the dialogs, the
+    // options it follows, where the map lies in the window and what it shows.
+    struct TPointerFrameKey
+    {
+        QPointF pointer;
+        bool pointerInWindow = false;
+        int modifiers = 0;
+        bool dialogsShown = false;
+        bool highlightTarget = false;
+        bool animatedCursor = false;
+        bool lenshelp = false;
+        QPointF mapInScene;
+        QSizeF mapSize;
+        QPointF worldMapInMap;
+        QPointF viewOrigin;
+        float scale = 0;
+        std::uint64_t pictureDigest = 0;
+        std::uint64_t worldRevision = 0;
+        bool operator==(const TPointerFrameKey& Other) const;
+    };
+    // The pointer feedback worked out for a key, replayed while the key holds.
+    struct TPointerFrame
+    {
+        TPointerFrameKey key;
+        TGameActionList actions;
+        std::shared_ptr<norva::input::IGameAction> boundAction;
+        const norva::appearances::TAppearanceInstance* pTarget = nullptr;
+        norva::worldmap::TWorldMapCoordinate field{0, 0, 0};
+    };
+
+    void trackPointerOf(QQuickWindow* pWindow);
+    TPointerFrameKey makePointerFrameKey() const;
+    void workOutPointerFrame(TPointerFrame& Frame) const;
+    void showPointerFrame(const TPointerFrame& Frame);
     void showContextMenuAt(int X, int Y);
     void updateScaleFactor();
     float getScaleFactor() const;
     QPointF getViewOrigin() const;
     bool pointerInsideMapWindow(QPointF& Point) const;
     void highlightCreatureUnderPointer(const TGameActionList& Actions);
-    void updatePointerFeedback(const TGameActionList& Actions);
+    void updatePointerFeedback(const std::shared_ptr<norva::input::IGameAction>& pAction,
+                               const norva::appearances::TAppearanceInstance* pTarget);
     void updateLensHelp(const TGameActionList& Actions);
     void updateLightMap();
     TDragAndDropController* findDragAndDropController() const;
@@ -191,6 +239,15 @@ private:
     int m_AntialiasingMode = 0;
     bool m_ShowNumericalEffects = true;
     bool m_LensHelpShown = false;
+
+    // The map window's window and the pointer's place in it from its last input event.
+    QPointer<QQuickWindow> m_pPointerWindow;
+    QPointF m_PointerInWindow;
+    bool m_PointerInWindowKnown = false;
+    // Counts the session's changes to the map's fields.
+    std::uint64_t m_WorldRevision = 0;
+    QMetaObject::Connection m_WorldChanges;
+    std::optional<TPointerFrame> m_LastPointerFrame;
 };
 
 } // namespace norva::gamewindow

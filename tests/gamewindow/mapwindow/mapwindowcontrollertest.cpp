@@ -26,6 +26,7 @@
 #include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
+#include "windowsystemrequestcounter.h"
 #include "worldmap/model/worldmapfield.h"
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/quickitem/worldmapqmltypes.h"
@@ -36,6 +37,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMetaProperty>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -121,6 +123,30 @@ TWorldMapCoordinate walkTarget(const std::shared_ptr<IGameAction>& pAction)
         pWalk ? dynamic_cast<const norva::input::TMovementIntentTargetCoordinate*>(pWalk->getIntent().get()) : nullptr;
     return pTarget ? pTarget->getCoordinate() : TWorldMapCoordinate(-1, -1, -1);
 }
+
+// The last pointer position a window's own input events gave.
+class TPointerMoveWatcher : public QObject
+{
+public:
+    explicit TPointerMoveWatcher(QWindow& Window)
+        : m_Window(Window)
+    {
+        m_Window.installEventFilter(this);
+    }
+    ~TPointerMoveWatcher() override { m_Window.removeEventFilter(this); }
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override
+    {
+        if (pWatched == &m_Window && pEvent->type() == QEvent::MouseMove)
+        {
+            last = static_cast<QMouseEvent*>(pEvent)->windowPos().toPoint();
+        }
+        return false;
+    }
+    QPoint last{-1, -1};
+
+private:
+    QWindow& m_Window;
+};
 
 class MapWindowControllerTest : public ::testing::Test
 {
@@ -218,6 +244,20 @@ protected:
         pane->setParentItem(Window.contentItem());
         Window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    }
+
+    // Moves the display's real pointer to a point of the pointer area and waits until the window
+    // has had the move: the map window follows the pointer through its window's input events.
+    void movePointer(QQuickWindow& Window, const QPoint& Point)
+    {
+        const QPoint InWindow = mapWindow()->mapToScene(Point).toPoint();
+        if (QCursor::pos() == Window.mapToGlobal(InWindow))
+        {
+            return;
+        }
+        TPointerMoveWatcher Watcher(Window);
+        QCursor::setPos(Window.mapToGlobal(InWindow));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Watcher.last == InWindow; }, 5000)) << "the move reached the window";
     }
 
     // The process-wide cursor controller, which tells each frame whether the pointer is over the
@@ -486,8 +526,7 @@ TEST_F(MapWindowControllerTest, TheFrameFollowsThePointerOverTheMap)
     const auto pController = makeController();
     pController->setGameSession(session);
     const auto pProvider = session->getWorldMapRenderProvider();
-    const auto pointerTo = [&](const QPoint& Point)
-    { QCursor::setPos(Window.mapToGlobal(mapWindow()->mapToScene(Point).toPoint())); };
+    const auto pointerTo = [&](const QPoint& Point) { movePointer(Window, Point); };
 
     // Outside the map window's region nothing is updated.
     pointerTo(pointOf(FreeField));
@@ -540,7 +579,7 @@ TEST_F(MapWindowControllerTest, AShownContextMenuKeepsTheHoveredObject)
     const auto pProvider = session->getWorldMapRenderProvider();
     const auto hoverOver = [&](const TWorldMapCoordinate& Field)
     {
-        QCursor::setPos(Window.mapToGlobal(mapWindow()->mapToScene(pointOf(Field)).toPoint()));
+        movePointer(Window, pointOf(Field));
         pController->onFrame();
         return pProvider->getHoveredAppearanceInstance();
     };
@@ -595,8 +634,7 @@ TEST_F(MapWindowControllerTest, LensHelpFramesFollowThePointerAndOneHideFollows)
         }
         return Found;
     };
-    const auto pointerTo = [&](const QPoint& Point)
-    { QCursor::setPos(Window.mapToGlobal(mapWindow()->mapToScene(Point).toPoint())); };
+    const auto pointerTo = [&](const QPoint& Point) { movePointer(Window, Point); };
 
     pController->onMapWindowEntered();
     pointerTo(pointOf(MonsterField));
@@ -663,7 +701,7 @@ TEST_F(MapWindowControllerTest, LensHelpTellsTheOwnCharacterFromOtherCreatures)
     for (const TCase& Case : Cases)
     {
         SCOPED_TRACE(Case.name);
-        QCursor::setPos(Window.mapToGlobal(mapWindow()->mapToScene(pointOf(Case.field)).toPoint()));
+        movePointer(Window, pointOf(Case.field));
         pController->onFrame();
         EXPECT_TRUE(Box.property("lenshelpVisible").toBool());
         EXPECT_EQ(Box.property("caption").toString(), QLatin1String(Case.caption));
@@ -672,6 +710,84 @@ TEST_F(MapWindowControllerTest, LensHelpTellsTheOwnCharacterFromOtherCreatures)
     }
 
     pLenshelp->disableLenshelp();
+    pController->onMapWindowExited();
+    TMouseCursorController::setSharedInstance(nullptr);
+}
+
+// A frame step with the pointer, the keys and the view as in the step before asks the X server
+// nothing: the pointer's place comes from the window's own input events, the keys from Qt's
+// record of them, and the cursor is sent only when it changes. What the pointer rests on is
+// still highlighted each step, and a move, a change of the view or of the world is followed at
+// the next step.
+TEST_F(MapWindowControllerTest, AStepWithNothingChangedAsksTheWindowSystemNothing)
+{
+    norva::test::requireDisplay();
+    using norva::gamewindow::TMouseCursorController;
+    using norva::test::windowSystemCursorChanges;
+    using norva::test::windowSystemPointerQueries;
+    const auto pCursor = shareCursor();
+    QQuickWindow Window;
+    ASSERT_NO_FATAL_FAILURE(showPane(Window));
+    const int BeforeQuery = windowSystemPointerQueries();
+    QCursor::pos();
+    ASSERT_GT(windowSystemPointerQueries(), BeforeQuery) << "the counter sees the platform's pointer queries";
+
+    const auto pController = makeController();
+    pController->setGameSession(session);
+    const auto pProvider = session->getWorldMapRenderProvider();
+    pController->onMapWindowEntered();
+    ASSERT_NO_FATAL_FAILURE(movePointer(Window, pointOf(FreeField)));
+    const auto step = [&]
+    {
+        pProvider->update();
+        pController->onFrame();
+        pCursor->updateCursor();
+    };
+    step();
+    ASSERT_EQ(pProvider->getHighlightBaseplateField(), FreeField);
+    ASSERT_EQ(pCursor->getChosenCursorType(), TMouseCursorController::CursorWalk);
+
+    const int Queries = windowSystemPointerQueries();
+    const int CursorChanges = windowSystemCursorChanges();
+    for (int Step = 0; Step < 5; ++Step)
+    {
+        pProvider->clearHighlightBaseplate();
+        step();
+        EXPECT_EQ(pProvider->getHighlightBaseplateField(), FreeField) << "step " << Step;
+    }
+    EXPECT_EQ(windowSystemPointerQueries(), Queries);
+    EXPECT_EQ(windowSystemCursorChanges(), CursorChanges);
+
+    // A move over the lever: its field is highlighted.
+    ASSERT_NO_FATAL_FAILURE(movePointer(Window, pointOf(LeverField)));
+    const int QueriesAfterMove = windowSystemPointerQueries();
+    step();
+    EXPECT_EQ(pProvider->getHighlightBaseplateField(), LeverField);
+
+    // The view moves one field east under the resting pointer and back, then the lever's field
+    // goes from the world.
+    session->getWorldMapViewport()->setCenterField(TWorldMapCoordinate(Player.getX() + 1, Player.getY(), 7));
+    session->getRenderVolumeProvider()->update();
+    step();
+    EXPECT_EQ(pProvider->getHighlightBaseplateField(), TWorldMapCoordinate(LeverField.getX() + 1, LeverField.getY(), 7));
+    session->getWorldMapViewport()->setCenterField(Player);
+    session->getRenderVolumeProvider()->update();
+    step();
+    EXPECT_EQ(pProvider->getHighlightBaseplateField(), LeverField);
+    session->getWorldMapStorage()->setField(LeverField, nullptr);
+    step();
+    EXPECT_NE(pProvider->getHighlightBaseplateField(), LeverField) << "the field is gone";
+    EXPECT_EQ(windowSystemPointerQueries(), QueriesAfterMove);
+
+    // Beside the pane the default cursor shows, sent at most once.
+    ASSERT_NO_FATAL_FAILURE(movePointer(Window, QPoint(650, 450)));
+    const int ChangesBeside = windowSystemCursorChanges();
+    step();
+    step();
+    step();
+    EXPECT_EQ(pCursor->getChosenCursorType(), TMouseCursorController::CursorDefault);
+    EXPECT_LE(windowSystemCursorChanges(), ChangesBeside + 1);
+
     pController->onMapWindowExited();
     TMouseCursorController::setSharedInstance(nullptr);
 }
