@@ -6,6 +6,7 @@
 #include "network/gameservernetworkpacketreader.h"
 #include "network/gameservernetworkpacketsequenceflowprocessor.h"
 #include "network/unencryptedrawmessagestream.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clockservice.h"
 #include "shared/iodevicereader.h"
@@ -57,6 +58,7 @@ struct TConnectionFrames
 struct TReceivedPacketPath::TParts
 {
     TReceivedPacketOutcome outcome;
+    TMessageObserver observer;
     std::shared_ptr<TPathClock> pClock = std::make_shared<TPathClock>();
     std::shared_ptr<norva::protocol::TProtocolMessageQueue> pQueue;
     std::unique_ptr<norva::client::TGameserverNetworkPipeline> pPipeline;
@@ -93,12 +95,16 @@ TReceivedPacketPath::TReceivedPacketPath(
     const auto pFlow = parts.pPipeline->getSequenceFlowProcessor();
 
     QObject::connect(parts.pQueue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
-                     [&parts](const auto&)
+                     [&parts](const auto& pMessage)
                      {
                          ++parts.outcome.messages;
                          if (parts.outcome.connectionEnded)
                          {
                              ++parts.outcome.messagesAfterEnd;
+                         }
+                         if (parts.observer && pMessage)
+                         {
+                             parts.observer(*pMessage);
                          }
                      });
     QObject::connect(parts.pPipeline.get(), &TGameserverNetworkPipeline::connectionError,
@@ -178,6 +184,11 @@ void TReceivedPacketPath::advanceClock(int64_t Milliseconds)
 const TReceivedPacketOutcome& TReceivedPacketPath::outcome() const
 {
     return m_pParts->outcome;
+}
+
+void TReceivedPacketPath::observeMessages(TMessageObserver Observer)
+{
+    m_pParts->observer = std::move(Observer);
 }
 
 } // namespace norva::test

@@ -5,11 +5,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace norva::appearances
 {
 class TSpecialAppearancesForProtocolParsing;
+}
+
+namespace norva::protobuf::protocol
+{
+class GameserverMessage;
 }
 
 namespace norva::test
@@ -68,6 +74,10 @@ public:
     void advanceClock(int64_t Milliseconds);
 
     const TReceivedPacketOutcome& outcome() const;
+
+    // Called with every server message the message queue emits, after the count.
+    using TMessageObserver = std::function<void(const norva::protobuf::protocol::GameserverMessage&)>;
+    void observeMessages(TMessageObserver Observer);
 
 private:
     struct TParts;
