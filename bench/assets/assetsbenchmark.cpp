@@ -108,20 +108,29 @@ void BM_AppearancesManagerParse(benchmark::State& State)
 }
 BENCHMARK(BM_AppearancesManagerParse)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// protobuf alone on the same bytes, onto an arena as the manager parses them.
+bool bareArenaParse(const QByteArray& Bytes)
+{
+    google::protobuf::Arena Arena;
+    auto* pMessage = google::protobuf::Arena::CreateMessage<pb::Appearances>(&Arena);
+    const bool Parsed = pMessage->ParseFromArray(Bytes.constData(), Bytes.size());
+    benchmark::DoNotOptimize(pMessage);
+    return Parsed;
+}
+
 void BM_AppearancesBareProtobufParse(benchmark::State& State)
 {
     const QByteArray& Bytes = State.range(0) ? generated().LargeAppearances : generated().Appearances;
     for (auto _ : State)
     {
-        pb::Appearances Message;
-        benchmark::DoNotOptimize(Message.ParseFromArray(Bytes.constData(), Bytes.size()));
+        benchmark::DoNotOptimize(bareArenaParse(Bytes));
     }
     State.SetBytesProcessed(std::int64_t(State.iterations()) * Bytes.size());
 }
 BENCHMARK(BM_AppearancesBareProtobufParse)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The manager's parse and the bare parse timed in turns within each iteration, so that a busy
-// machine slows both alike; the counter is the manager's time over the bare parse's.
+// The manager's parse and the bare arena parse timed in turns within each iteration, so that a
+// busy machine slows both alike; the counter is the manager's time over the bare parse's.
 void BM_AppearancesParseRatio(benchmark::State& State)
 {
     using TClock = std::chrono::steady_clock;
@@ -135,10 +144,7 @@ void BM_AppearancesParseRatio(benchmark::State& State)
         Manager.parseAppearances(Bytes, generated().pMetadata);
         Manager.finalizeAppearances(generated().pMetadata.get());
         const auto Parsed = TClock::now();
-        {
-            pb::Appearances Message;
-            benchmark::DoNotOptimize(Message.ParseFromArray(Bytes.constData(), Bytes.size()));
-        }
+        benchmark::DoNotOptimize(bareArenaParse(Bytes));
         Bare += TClock::now() - Parsed;
         Managed += Parsed - Start;
     }
