@@ -1205,6 +1205,17 @@ Item {
                         secondaryChatList.positionViewAtBeginning()
                     }
 
+                    // Each view tells its channel controller the width its rows are measured for,
+                    // and whether it stands at the newest line, which a view laid out from the
+                    // bottom up shows at its end: a view scrolled back to read older lines keeps
+                    // its place when new ones arrive.
+                    function followChatView(view) {
+                        if (!view.model)
+                            return
+                        view.model.setChatWidth(view.width)
+                        view.model.setAutoScrollToEnd(view.atYEnd)
+                    }
+
                     function sendInput() {
                         if (chat.chatController === null)
                             return
@@ -1374,6 +1385,30 @@ Item {
                                     chat.chatController.sendKeyword(link)
                             }
 
+                            // The tutorial points at a keyword of this line: a frame round the
+                            // keyword, as the inventory frames a slot the tutorial points at.
+                            Rectangle {
+                                id: rowTutorialMarker
+                                objectName: "chatRowTutorialMarker"
+
+                                readonly property var marker: tutorialMarker === undefined ? null : tutorialMarker
+                                // Laid out again whenever the line's text or width changes.
+                                readonly property rect first: marker !== null && rowText.contentWidth >= 0
+                                                              ? rowText.positionToRectangle(marker.startIndex) : Qt.rect(0, 0, 0, 0)
+                                readonly property rect last: marker !== null && rowText.contentHeight >= 0
+                                                             ? rowText.positionToRectangle(marker.startIndex + marker.length)
+                                                             : Qt.rect(0, 0, 0, 0)
+                                visible: marker !== null
+                                x: first.x - 1
+                                y: first.y - 1
+                                // A keyword broken over two lines is framed to the end of its first line.
+                                width: (last.y === first.y ? last.x : rowText.width) - first.x + 2
+                                height: first.height + 2
+                                color: "transparent"
+                                border.color: "#ffd040"
+                                border.width: 2
+                            }
+
                             MouseArea {
                                 anchors.fill: parent
                                 acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
@@ -1422,8 +1457,9 @@ Item {
                             verticalLayoutDirection: ListView.BottomToTop
                             model: chat.chatChannelModel
                             delegate: chatRowDelegate
-                            onWidthChanged: if (chat.chatChannelModel) chat.chatChannelModel.setChatWidth(width)
-                            onAtYBeginningChanged: if (chat.chatChannelModel) chat.chatChannelModel.setAutoScrollToEnd(atYBeginning)
+                            onWidthChanged: chat.followChatView(chatList)
+                            onAtYEndChanged: chat.followChatView(chatList)
+                            onModelChanged: chat.followChatView(chatList)
                         }
 
                         ListView {
@@ -1438,6 +1474,9 @@ Item {
                             verticalLayoutDirection: ListView.BottomToTop
                             model: chat.secondaryChatChannelModel
                             delegate: chatRowDelegate
+                            onWidthChanged: chat.followChatView(secondaryChatList)
+                            onAtYEndChanged: chat.followChatView(secondaryChatList)
+                            onModelChanged: chat.followChatView(secondaryChatList)
                         }
                     }
 

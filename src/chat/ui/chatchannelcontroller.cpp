@@ -14,6 +14,7 @@
 #include "shared/textformatting.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QQmlEngine>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -37,8 +38,8 @@ constexpr int InputContextChatLine = 5;
 constexpr std::uint16_t HelpChannelId = 7;
 
 // The line's context menu in this order; 1 separates groups.
-const std::vector<int32_t> LineContextMenuTypes = {44,  59, 121, 159, 160, 1,   55, 139, 56, 1,
-                                                   146, 147, 1, 170, 161, 1, 154, 1,   57};
+const std::vector<int32_t> LineContextMenuTypes = {44,  59,  121, 159, 160, 1, 55,  139, 56, 1,
+                                                   146, 147, 1,   170, 161, 1, 154, 1,   57};
 
 void layOut(QTextDocument& Document, const QString& Html, int Width, const QFont& Font)
 {
@@ -139,8 +140,10 @@ QVariant TChatChannelController::data(const QModelIndex& Index, int Role) const
             const QString Href = Range.format.anchorHref();
             if (!Href.isEmpty() && Href == pMarker->keyword)
             {
-                return QVariant::fromValue<QObject*>(
-                    new TChatTutorialMarkerRenderInfo(pMarker->markerId, Range.start, Range.length));
+                // Made for each request: the view that asked owns it and lets it go with the row.
+                auto* pInfo = new TChatTutorialMarkerRenderInfo(pMarker->markerId, Range.start, Range.length);
+                QQmlEngine::setObjectOwnership(pInfo, QQmlEngine::JavaScriptOwnership);
+                return QVariant::fromValue<QObject*>(pInfo);
             }
         }
         return QVariant();
@@ -591,7 +594,8 @@ void TChatChannelController::onChannelClicked(int EntryId, int MouseButtonRaw, i
     }
     const auto* pNumbered =
         dynamic_cast<const norva::chat::TChannelIDChatChannelIdentifier*>(m_pChannel->getIdentifier().get());
-    const bool HelpChannel = pNumbered && m_pChannel->getIdentifier()->getType() == EChatChannelIdentifierType::ChannelId &&
+    const bool HelpChannel = pNumbered &&
+                             m_pChannel->getIdentifier()->getType() == EChatChannelIdentifierType::ChannelId &&
                              pNumbered->getChannelId() == HelpChannelId;
     const auto Candidates =
         pProvider->getGameActionsForChatEntry(Row.htmlText, Entry, selectedText(), OwnName, HelpChannel, m_Secondary);

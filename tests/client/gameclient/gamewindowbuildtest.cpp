@@ -1,15 +1,19 @@
 // The game window build in a shown main window: the controller with its start screen, the dialog
 // placeholder that the login state machine and the client's message boxes use, a login typed into
 // the start screen reaching the login web service peer, and what the build reports at its end.
-#include "gameclienttestsupport.h"
-#include "game/statusbarstorage.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
+#include "game/statusbarstorage.h"
+#include "gameclienttestsupport.h"
 #include "support/legibility.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
 
 #include "authentication/authenticationprocesscontroller.h"
+#include "chat/chatchannel.h"
+#include "chat/chatchannelidentifier.h"
+#include "chat/chatchannelstorage.h"
+#include "chat/chatentry.h"
 #include "chat/chatmodemanager.h"
 #include "chat/ui/chatcontroller.h"
 #include "chat/ui/whiteblacklistdialogcontroller.h"
@@ -71,6 +75,7 @@
 #include "imbuing/ui/imbuingdialogcontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactionchangeenabled.h"
+#include "input/actions/gameactionchatchannel.h"
 #include "input/actions/gameactioninspectobject.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsethirelingname.h"
@@ -136,8 +141,10 @@
 #include <QResource>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <QThread>
 #include <QThreadPool>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -673,7 +680,8 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
     for (const QSize& Size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)})
     {
         m_Window.resize(Size);
-        ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_Window.contentItem()->width() == Size.width(); }, 30000));
+        ASSERT_TRUE(
+            norva::test::waitWithEvents([&] { return m_Window.contentItem()->width() == Size.width(); }, 30000));
         norva::test::layOutAsTheNextFrame(m_Window.contentItem());
         ASSERT_TRUE(pStrip->isVisible()) << Size.width();
         ASSERT_TRUE(pExperience->isVisible()) << Size.width();
@@ -682,8 +690,7 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
             << Size.width() << ": the overlay stands over the status bar";
         EXPECT_FALSE(Indicator.intersects(sceneRect(pExperience))) << Size.width();
         EXPECT_TRUE(sceneRect(pPane).contains(Indicator)) << Size.width();
-        EXPECT_FALSE(Indicator.intersects(sceneRect(pMap)))
-            << Size.width() << ": the overlay covers the map's fields";
+        EXPECT_FALSE(Indicator.intersects(sceneRect(pMap))) << Size.width() << ": the overlay covers the map's fields";
         EXPECT_GT(Indicator.width(), 0) << Size.width();
     }
     m_Window.resize(1024, 768);
@@ -755,6 +762,114 @@ TEST_F(GameWindowBuild, TheChatInputsCopyAndCutKeysReachTheClipboardThroughItsLi
         EXPECT_EQ(QGuiApplication::clipboard()->text(), Case.clipboard);
         EXPECT_EQ(pInput->property("text").toString(), Case.textAfter);
     }
+    m_pClient->setCurrentGameSession(nullptr);
+}
+
+// Both chat views stay where the player scrolled back to while new lines arrive, and follow the
+// newest line again once the player is back at it. A line whose keyword the tutorial points at
+// shows a frame round the keyword.
+TEST_F(GameWindowBuild, AChatViewScrolledBackKeepsItsPlaceAndTheTutorialsKeywordIsFramed)
+{
+    makeClient();
+    build();
+    const auto pController = m_pClient->getGameWindowController();
+    const auto pSession = enterGame();
+    const auto pChat = m_pClient->findService<norva::chat::TChatController>();
+    ASSERT_NE(pChat, nullptr);
+    const auto pStorage = pSession->getChatChannelStorage();
+    const auto pNpc = std::make_shared<norva::chat::TNpcChatChannelIdentifier>();
+    const auto pNpcChannel = pStorage->openChannel(pNpc);
+    const auto addLines = [](norva::chat::TChatChannel& Channel, int Count)
+    {
+        for (int Line = 0; Line < Count; ++Line)
+        {
+            Channel.addEntry(norva::chat::TChatEntry(QDateTime::currentDateTime(), Qt::white,
+                                                     QStringLiteral("line %1 of a long talk").arg(Line)));
+        }
+    };
+    addLines(*pNpcChannel, 60);
+    pChat->handleGameAction(std::make_shared<norva::input::TGameActionChatChannel>(50, pNpc));
+    ASSERT_EQ(pChat->getSecondaryView().getChatChannel(), pNpcChannel);
+    const auto pMainChannel = pChat->getMainView().getChatChannel();
+    ASSERT_NE(pMainChannel, nullptr);
+    addLines(*pMainChannel, 60);
+
+    for (const char* Name : {"chatList", "secondaryChatList"})
+    {
+        SCOPED_TRACE(Name);
+        norva::chat::TChatChannel& Channel = std::string(Name) == "chatList" ? *pMainChannel : *pNpcChannel;
+        QQuickItem* pView = pController->findItem(Name);
+        ASSERT_NE(pView, nullptr);
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [&] {
+                return pView->isVisible() && pView->width() > 0 &&
+                       pView->property("contentHeight").toReal() > pView->height();
+            },
+            5000));
+        // Back to the oldest lines, as the wheel or the scroll bar takes the player there; the
+        // view lays its rows out from the bottom up, so the newest line stands at its end.
+        QMetaObject::invokeMethod(pView, "positionViewAtEnd");
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return !pView->property("atYEnd").toBool(); }, 5000));
+        const qreal ReadingAt = pView->property("contentY").toReal();
+        addLines(Channel, 3);
+        QTest::qWait(50);
+        EXPECT_FALSE(pView->property("atYEnd").toBool());
+        EXPECT_NEAR(pView->property("contentY").toReal(), ReadingAt, 1.0);
+        // Back at the newest line, the view follows again.
+        QMetaObject::invokeMethod(pView, "positionViewAtBeginning");
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return pView->property("atYEnd").toBool(); }, 5000));
+        addLines(Channel, 3);
+        QTest::qWait(50);
+        EXPECT_TRUE(pView->property("atYEnd").toBool());
+    }
+
+    // The tutorial points at the keyword of the newest line of a trader that holds it.
+    norva::chat::TChatEntry Said(QDateTime::currentDateTime(), Qt::white,
+                                 QStringLiteral("Ask me about a {trade} today."));
+    Said.kind = norva::chat::TChatEntry::SpeakerText;
+    Said.speakerName = QStringLiteral("Ilka");
+    pNpcChannel->addEntry(Said);
+    pStorage->setNpcChannelTutorialMarker(4, QStringLiteral("trade"));
+    QQuickItem* pSecondary = pController->findItem("secondaryChatList");
+    // The rows' frames, found through the visual tree the view draws.
+    const auto tutorialFrames = [](QQuickItem* pRoot)
+    {
+        QList<QQuickItem*> Found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* pItem)
+        {
+            if (pItem->objectName() == QLatin1String("chatRowTutorialMarker"))
+            {
+                Found.append(pItem);
+            }
+            for (QQuickItem* pChild : pItem->childItems())
+            {
+                walk(pChild);
+            }
+        };
+        walk(pRoot);
+        return Found;
+    };
+    QQuickItem* pFrame = nullptr;
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            const auto Frames = tutorialFrames(pSecondary);
+            const auto Shown = std::find_if(Frames.begin(), Frames.end(), [](QQuickItem* p) { return p->isVisible(); });
+            pFrame = Shown == Frames.end() ? nullptr : *Shown;
+            return pFrame != nullptr;
+        },
+        5000));
+    const auto Frames = tutorialFrames(pSecondary);
+    EXPECT_EQ(std::count_if(Frames.begin(), Frames.end(), [](QQuickItem* p) { return p->isVisible(); }), 1);
+    auto* pRow = pFrame->parentItem();
+    ASSERT_NE(pRow, nullptr);
+    // The frame stands round the keyword: inside the line, after its first words, about a word wide.
+    EXPECT_GT(pFrame->x(), 10.0);
+    EXPECT_GT(pFrame->width(), 10.0);
+    EXPECT_LT(pFrame->x() + pFrame->width(), pRow->width());
+    EXPECT_LT(pFrame->width(), pRow->width() / 2);
+    pStorage->clearAllTutorialMarkers();
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return !pFrame->isVisible(); }, 5000));
     m_pClient->setCurrentGameSession(nullptr);
 }
 
