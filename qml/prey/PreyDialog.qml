@@ -73,7 +73,15 @@ NorvaDialog {
             }
             NorvaText {
                 objectName: "preyWildcardsText"
-                text: qsTrId("prey_dialog_wildcards").arg(preyDialog.controller ? preyDialog.controller.preyWildcards : 0)
+                // The prey page's count with its group separators; the dialog's own count is read
+                // too, so the text follows the wildcards while the hunting tasks are shown.
+                text: {
+                    var Controller = preyDialog.controller
+                    if (!Controller || !Controller.preyPageController)
+                        return qsTrId("prey_dialog_wildcards").arg(0)
+                    Controller.preyWildcards
+                    return qsTrId("prey_dialog_wildcards").arg(Controller.preyPageController.preyWildcards)
+                }
                 textFormat: Text.PlainText
                 styleType: "Dialog"
             }
@@ -81,7 +89,14 @@ NorvaDialog {
                 objectName: "getMorePreyWildcardsButton"
                 text: "+"
                 tooltipText: qsTrId("prey_dialog_get_more_wildcards")
-                onClicked: if (preyDialog.controller) preyDialog.controller.getMorePreyWildcardsClicked()
+                onClicked: {
+                    if (!preyDialog.controller)
+                        return
+                    if (preyDialog.activeTab === PreyDialogController.PreyCreatures && preyDialog.controller.preyPageController)
+                        preyDialog.controller.preyPageController.getMorePreyWildcardsClicked()
+                    else
+                        preyDialog.controller.getMorePreyWildcardsClicked()
+                }
             }
             NorvaText {
                 objectName: "preyHuntingTaskTokensText"

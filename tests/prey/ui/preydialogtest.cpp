@@ -195,6 +195,18 @@ TEST_F(PreyDialog, WildcardsAndTokensFollowTheSessionsStorages)
     QQuickItem* pTokens = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preyHuntingTaskTokensText"));
     ASSERT_NE(pTokens, nullptr);
     EXPECT_EQ(pTokens->property("text").toString(), QStringLiteral("Hunting Task Points: 340"));
+    // The wildcards with their group separators, on both tabs, following the storage.
+    QQuickItem* pWildcards = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preyWildcardsText"));
+    ASSERT_NE(pWildcards, nullptr);
+    preyStorage()->setPreyWildcardAmount(12345);
+    EXPECT_EQ(pWildcards->property("text").toString(), QStringLiteral("Prey Wildcards: 12,345"));
+    m_Dialog.requestTabSwitch(TPreyDialogController::HuntingTasks);
+    TDialogTestWindow::settle();
+    preyStorage()->setPreyWildcardAmount(1000);
+    EXPECT_EQ(pWildcards->property("text").toString(), QStringLiteral("Prey Wildcards: 1,000"));
+    m_Dialog.requestTabSwitch(TPreyDialogController::PreyCreatures);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pWildcards->property("text").toString(), QStringLiteral("Prey Wildcards: 1,000"));
 
     // At logout the dialog closes and the amounts read 0; the old storage no longer reaches it.
     m_Dialog.setGameSession(nullptr);
