@@ -8709,6 +8709,10 @@ need %2</translation>
         <source>%1  %2 (new streak length: %3)</source>
         <translation>%1  %2 (new streak length: %3)</translation>
     </message>
+    <message id="rewardwall_history_changed_by_support">
+        <source>(changed by customer support)</source>
+        <translation>(changed by customer support)</translation>
+    </message>
     <message id="rewardwall_instant_reward_access_caption">
         <source>Instant reward accesses: %1</source>
         <translation>Instant reward accesses: %1</translation>

@@ -165,8 +165,9 @@ NorvaDialog {
                             horizontalAlignment: Text.AlignHCenter
                             elide: Text.ElideRight
                             text: modelData.isPickItemsReward ? qsTrId("rewardwall_pick_items_reward")
-                                                              : (modelData.containsXPBoost ? qsTrId("rewardwall_xp_boost_reward")
-                                                                                           : qsTrId("rewardwall_fixed_items_reward"))
+                                  : !modelData.isFixedItemsReward ? ""
+                                  : modelData.containsXPBoost ? qsTrId("rewardwall_xp_boost_reward")
+                                                              : qsTrId("rewardwall_fixed_items_reward")
                             tooltipText: rewardWall.controller ? rewardWall.tooltip(rewardWall.controller.dailyRewardHoverText(index)) : ""
                         }
                         NorvaText {
@@ -238,8 +239,10 @@ NorvaDialog {
                         styleType: "Dialog"
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
+                        // A change that customer support made says so after the entry.
                         text: qsTrId("rewardwall_history_entry").arg(modelData.timestamp).arg(modelData.description)
                               .arg(modelData.newRewardStreakLength)
+                              + (modelData.changedBySupport ? " " + qsTrId("rewardwall_history_changed_by_support") : "")
                     }
                 }
                 NorvaText {

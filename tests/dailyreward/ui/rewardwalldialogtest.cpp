@@ -392,14 +392,24 @@ TEST_F(RewardWall, TheHistoryAndTheJokersSayWhatTheirNumbersCount)
     Entry.kind = 1;
     Entry.description = QStringLiteral("Streak restored");
     Entry.newRewardStreakLength = 3;
-    m_pStorage->setDailyRewardHistory({Entry});
+    norva::dailyreward::TDailyRewardHistoryEntry Collected = Entry;
+    Collected.kind = 0;
+    Collected.description = QStringLiteral("Reward collected");
+    Collected.newRewardStreakLength = 4;
+    m_pStorage->setDailyRewardHistory({Entry, Collected});
     m_pStorage->setDailyRewardJokerAmount(1);
     openWall(false);
     const QQuickItem* pEntry = norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("historyEntry_0"));
     ASSERT_NE(pEntry, nullptr);
-    EXPECT_TRUE(
-        pEntry->property("text").toString().endsWith(QStringLiteral("  Streak restored (new streak length: 3)")))
+    // Customer support's change says so; the player's own does not.
+    EXPECT_TRUE(pEntry->property("text").toString().endsWith(
+        QStringLiteral("  Streak restored (new streak length: 3) (changed by customer support)")))
         << pEntry->property("text").toString().toStdString();
+    const QQuickItem* pCollected = norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("historyEntry_1"));
+    ASSERT_NE(pCollected, nullptr);
+    EXPECT_TRUE(
+        pCollected->property("text").toString().endsWith(QStringLiteral("  Reward collected (new streak length: 4)")))
+        << pCollected->property("text").toString().toStdString();
     const QQuickItem* pJokers = norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("jokers"));
     ASSERT_NE(pJokers, nullptr);
     EXPECT_EQ(pJokers->property("text").toString(), QStringLiteral("Daily reward jokers: 1 of 3"));
