@@ -366,11 +366,14 @@ Item {
                                     source: modelData.lootvalueImageSourceUnderItem
                                 }
                                 SingleObjecAppearanceInstanceRenderer {
+                                    objectName: "lootCellRenderer"
                                     anchors.centerIn: parent
                                     width: 32
                                     height: 32
                                     visible: !modelData.isSecretOrUnknown
                                     typeid: modelData.appearanceTypeID
+                                    liquidType: modelData.liquidType
+                                    hookDirection: modelData.hookDirection
                                 }
                                 Image {
                                     anchors.fill: parent

@@ -11,6 +11,8 @@
 #include "appearances/appearanceinstancegenericstorage.h"
 #include "appearances/appearanceinstancegenericstoragesmanager.h"
 #include "appearances/customizableoutfitappearanceinstance.h"
+#include "appearances/hangableobjectappearanceinstance.h"
+#include "appearances/liquidobjectappearanceinstance.h"
 #include "config/renderer.h"
 
 #include "config/clientoptions.h"
@@ -416,7 +418,8 @@ TEST_F(MonsterTabsTest, TheRacePageShowsItsFiguresElementsLootAndBonusEffect)
         15, norva::cyclopedia::MonsterAttackTypeMelee, false, 1900, 2100, 200, 30};
     Race.lootInformation = TMonsterRaceLootInformation{};
     // Sixteen common objects (two rows), the fourth only in special events and dropped several at a
-    // time, and one rare object.
+    // time, the sixth a filled vial and the seventh a hook object, and one rare object.
+    const norva::appearances::TAppearanceType ObjectType = norva::test::makeObjectType(norva::test::TGroupLayout(1));
     for (std::uint16_t Index = 0; Index < 16; ++Index)
     {
         TMonsterLoot Loot;
@@ -424,6 +427,16 @@ TEST_F(MonsterTabsTest, TheRacePageShowsItsFiguresElementsLootAndBonusEffect)
         Loot.name = QStringLiteral("common %1").arg(Index);
         Loot.dropCount = Index == 3 ? MonsterLootDropCountSeveral : MonsterLootDropCountOne;
         Loot.isSpecialEventOnly = Index == 3;
+        if (Index == 5)
+        {
+            Loot.appearanceInstance = std::make_shared<norva::appearances::TLiquidObjectAppearanceInstance>(
+                ObjectType, 7, norva::appearances::TAppearanceInstanceCreation{});
+        }
+        if (Index == 6)
+        {
+            Loot.appearanceInstance = std::make_shared<norva::appearances::THangableObjectAppearanceInstance>(
+                ObjectType, 2, norva::appearances::TAppearanceInstanceCreation{});
+        }
         Race.lootInformation->loot.push_back(Loot);
     }
     TMonsterLoot Rare;
@@ -478,6 +491,11 @@ TEST_F(MonsterTabsTest, TheRacePageShowsItsFiguresElementsLootAndBonusEffect)
     {
         SCOPED_TRACE(Index);
         EXPECT_EQ(findItem(Cells[Index], QStringLiteral("lootSpecialEventMark"))->isVisible(), Index == 3);
+        // Each object is drawn with its liquid and its hook, as it looks.
+        QQuickItem* pRenderer = findItem(Cells[Index], QStringLiteral("lootCellRenderer"));
+        ASSERT_NE(pRenderer, nullptr);
+        EXPECT_EQ(pRenderer->property("liquidType").toInt(), Index == 5 ? 7 : 0);
+        EXPECT_EQ(pRenderer->property("hookDirection").toInt(), Index == 6 ? 2 : 0);
     }
     EXPECT_EQ(findItem(Cells[3], QStringLiteral("lootCellTooltip"))->property("text").toString(),
               QStringList({QStringLiteral("common 3"), qtTrId("monsters_dropcount_several"),
