@@ -89,7 +89,8 @@ TLootAndWasteWidgetController::TLootAndWasteWidgetController(int Mode, QQuickIte
     , m_pModel(new TQmlGainWasteModel(this))
 {
     QQmlEngine::setObjectOwnership(m_pModel, QQmlEngine::CppOwnership);
-    m_Connections.add(connect(m_pGaugeTargetDialog.get(), &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
+    m_Connections.add(connect(m_pGaugeTargetDialog.get(),
+                              &norva::contracts::TGenericEnterTextDialogController::textEntered, this,
                               &TLootAndWasteWidgetController::onGaugeTargetValueChanged));
     // Any number of item signals within one event-loop pass lead to one refresh.
     m_RefreshTimer.setSingleShot(true);
@@ -298,8 +299,8 @@ void TLootAndWasteWidgetController::refreshObjects()
     {
         return;
     }
-    const auto Records =
-        m_Mode == LootMode ? pStorage->getLootedItemsWithTotalCounts() : pStorage->getWastedItemsWithTotalCounts();
+    // The objects of the last hour with their counts in it; the totals stay with the figures.
+    const auto Records = pStorage->getItemsWithRecentCounts(m_Mode == LootMode);
     std::vector<TQmlGainWasteModel::TRow> Rows;
     Rows.reserve(Records.size());
     for (const auto& Record : Records)

@@ -19,8 +19,8 @@
 #include "gamewindow/sidebar/sidebarqmltypes.h"
 #include "input/actions/gameactionopenstore.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
-#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/imageproviders.h"
 #include "support/clientprocess.h"
 #include "support/graphicsresource.h"
@@ -273,6 +273,50 @@ TEST_F(LootAndWasteWidgetTest, TheLootWidgetShowsTheLootedObjectsAndFiguresOnIts
         EXPECT_EQ(pLenshelp->property("content").toString(), qtTrId(qPrintable(Prefix + "lenshelp")));
         EXPECT_NE(pLenshelp->property("content").toString(), Prefix + "lenshelp") << "the text has an English text";
     }
+}
+
+// The objects shown are those of the last hour, each with the count looted in it, while the total
+// value keeps the whole session.
+TEST_F(LootAndWasteWidgetTest, TheObjectsAreThoseOfTheLastHourWhileTheTotalKeepsTheSession)
+{
+    const auto pLoot = openWidget(TLootAndWasteWidgetController::LootMode);
+    const auto count = [&]
+    { return pLoot->getModel().data(pLoot->getModel().index(0), TQmlGainWasteModel::ItemCountRole); };
+    const auto slotsShown = [&]
+    { return norva::test::findItems(pLoot->getWidgetItem(), QStringLiteral("objectSlot")).size(); };
+    ::shared::TMilliseconds Now(1000);
+    m_pStorage->updateForNextFrame(Now);
+    m_pStorage->addLootedItem(record(norva::test::LootSword));
+    m_pStorage->addLootedItem(record(norva::test::LootSword));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pLoot->getModel().rowCount() == 1; }));
+    EXPECT_EQ(count().toInt(), 2);
+    const auto Total = m_pStorage->getLootedMetrics().totalValue;
+    ASSERT_GT(Total, 0u);
+
+    const auto passMinutes = [&](int Minutes)
+    {
+        for (int Minute = 0; Minute < Minutes; ++Minute)
+        {
+            Now += ::shared::TMilliseconds(60000);
+            m_pStorage->updateForNextFrame(Now);
+        }
+        QCoreApplication::processEvents();
+    };
+    passMinutes(58);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !pLoot->isRefreshPending(); }));
+    EXPECT_EQ(pLoot->getModel().rowCount(), 1) << "looted within the hour";
+    passMinutes(3);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pLoot->getModel().rowCount() == 0; }));
+    EXPECT_EQ(slotsShown(), 0);
+    EXPECT_EQ(m_pStorage->getLootedMetrics().totalValue, Total);
+    EXPECT_EQ(firstRendering(pLoot->getGainWasteValueString()),
+              QLocale(QLocale::English, QLocale::AnyCountry).toString(qulonglong(Total)));
+
+    // A new sword counts from one again.
+    m_pStorage->addLootedItem(record(norva::test::LootSword));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pLoot->getModel().rowCount() == 1; }));
+    EXPECT_EQ(count().toInt(), 1);
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return slotsShown() == 1; }));
 }
 
 // A total too long for a narrow column shows in the first of its renderings that fits (the
