@@ -34,6 +34,8 @@
 #include "protocol/gameactioncontexthelper.h"
 #include "shared/norvafilesystemhelper.h"
 
+#include <QDebug>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -354,13 +356,43 @@ void TGenericGameActionHandler::handleToggleDailyRemainingTournamentPlaytimeIndi
 
 void TGenericGameActionHandler::handleSaveTextToFile(std::shared_ptr<TGameActionSaveTextToFile> pGameAction)
 {
-    m_pFileSystemHelper->saveTextToFile(pGameAction->getText(), pGameAction->getFilePath());
+    saveAndReport(*pGameAction,
+                  [&] { m_pFileSystemHelper->saveTextToFile(pGameAction->getText(), pGameAction->getFilePath()); });
 }
 
 void TGenericGameActionHandler::handleSaveJsonDocumentToFile(
     std::shared_ptr<TGameActionSaveJsonDocumentToFile> pGameAction)
 {
-    m_pFileSystemHelper->writeJsonFile(pGameAction->getFilePath(), pGameAction->getDocument());
+    saveAndReport(*pGameAction,
+                  [&] { m_pFileSystemHelper->writeJsonFile(pGameAction->getFilePath(), pGameAction->getDocument()); });
+}
+
+void TGenericGameActionHandler::saveAndReport(const TGameActionSaveToFile& Action, const std::function<void()>& Write)
+{
+    try
+    {
+        if (!m_pFileSystemHelper)
+        {
+            throw std::runtime_error("No file system.");
+        }
+        Write();
+    }
+    catch (const std::exception& Error)
+    {
+        // Only a file that was written is reported as saved.
+        const QString Reason = QString::fromLocal8Bit(Error.what());
+        qWarning().noquote() << QStringLiteral("Could not save '%1': %2").arg(Action.getFilePath(), Reason);
+        if (!Action.getFailedText().isEmpty())
+        {
+            emit publishGameAction(
+                std::make_shared<TGameActionAddTextMessage>(Action.getFailedText().arg(Action.getFilePath(), Reason)));
+        }
+        return;
+    }
+    if (Action.getSavedReport())
+    {
+        emit publishGameAction(Action.getSavedReport());
+    }
 }
 
 void TGenericGameActionHandler::setHuntingSessionReset(std::function<void()> Reset)

@@ -51,6 +51,7 @@ class TGameActionQuitGame;
 class TGameActionRequestResourceBalance;
 class TGameActionRotate;
 class TGameActionSaveJsonDocumentToFile;
+class TGameActionSaveToFile;
 class TGameActionSaveTextToFile;
 class TGameActionTeleportToCoordinate;
 class TGameActionThankYou;
@@ -129,6 +130,10 @@ public slots:
     virtual void handleResetHuntingSessionAction();
 
 private:
+    // Writes the file and publishes the action's report of the outcome; a failure is logged and
+    // never leaves the handler.
+    void saveAndReport(const norva::input::TGameActionSaveToFile& Action, const std::function<void()>& Write);
+
     std::shared_ptr<norva::container::TContainerStorage> m_pContainerStorage;
     std::shared_ptr<norva::protocol::TGameActionContextHelper> m_pContextHelper;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;

@@ -356,7 +356,8 @@ void TNorvaFileSystemHelper::writeEventScheduleFile(const QJsonDocument& Documen
 
 void TNorvaFileSystemHelper::saveTextToFile(const QString& Text, const QString& FilePath) const
 {
-    m_pFileSystemHelper->writeTextFile(FilePath, Text);
+    // Written whole or not at all, in UTF-8, with an error that says why it could not be.
+    m_pFileSystemHelper->writeFile(FilePath, Text.toUtf8());
 }
 
 QJsonDocument TNorvaFileSystemHelper::readTutorialCatalog() const

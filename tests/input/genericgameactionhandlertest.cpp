@@ -469,9 +469,10 @@ TEST_F(GenericGameActionHandlerTest, SavesTextsAndJsonDocumentsToFiles)
     ASSERT_TRUE(Text.open(QIODevice::ReadOnly | QIODevice::Text));
     EXPECT_EQ(QString::fromUtf8(Text.readAll()), QStringLiteral("first line\nsecond"));
 
-    // A text that cannot be written is dropped quietly.
+    // A file that cannot be written never lets an error out of the handler.
     EXPECT_NO_THROW(H.handleGameAction(
         std::make_shared<in::TGameActionSaveTextToFile>("x", Installation.filePath("missing/dir/notes.txt"))));
+    EXPECT_FALSE(QFile::exists(Installation.filePath("missing/dir/notes.txt")));
 
     const QString JsonPath = Installation.filePath("analyser.json");
     const QJsonDocument Document(QJsonObject{{"damage", 120}, {"name", "hunt"}});
@@ -482,10 +483,42 @@ TEST_F(GenericGameActionHandlerTest, SavesTextsAndJsonDocumentsToFiles)
     EXPECT_EQ(Written, Document.toJson(QJsonDocument::Indented));
     EXPECT_TRUE(Written.contains('\n'));
 
-    // A JSON document that cannot be written is an error.
-    EXPECT_THROW(H.handleGameAction(std::make_shared<in::TGameActionSaveJsonDocumentToFile>(
-                     Document, Installation.filePath("missing/dir/analyser.json"))),
-                 std::runtime_error);
+    EXPECT_NO_THROW(H.handleGameAction(std::make_shared<in::TGameActionSaveJsonDocumentToFile>(
+        Document, Installation.filePath("missing/dir/analyser.json"))));
+
+    // The reports a save carries: the saved one after a write, the failed text, with the path and
+    // the reason, after a failure; never both.
+    std::vector<std::shared_ptr<in::IGameAction>> Reports;
+    QObject::connect(&H, &in::TGenericGameActionHandler::publishGameAction,
+                     [&](std::shared_ptr<in::IGameAction> pAction) { Reports.push_back(std::move(pAction)); });
+    const auto pSavedReport = std::make_shared<in::TGameActionAddTextMessage>(QStringLiteral("saved"));
+    for (const bool Fails : {false, true})
+    {
+        SCOPED_TRACE(Fails ? "fails" : "written");
+        Reports.clear();
+        const QString Path = Installation.filePath(Fails ? "missing/dir/report.txt" : "report.txt");
+        const auto pText = std::make_shared<in::TGameActionSaveTextToFile>("report", Path);
+        pText->setReports(pSavedReport, QStringLiteral("not saved to %1: %2"));
+        const auto pJson = std::make_shared<in::TGameActionSaveJsonDocumentToFile>(Document, Path + ".json");
+        pJson->setReports(pSavedReport, QStringLiteral("not saved to %1: %2"));
+        H.handleGameAction(pText);
+        H.handleGameAction(pJson);
+        ASSERT_EQ(Reports.size(), 2u);
+        for (std::size_t Index = 0; Index < Reports.size(); ++Index)
+        {
+            const auto pMessage = std::dynamic_pointer_cast<in::TGameActionAddTextMessage>(Reports[Index]);
+            ASSERT_NE(pMessage, nullptr);
+            if (!Fails)
+            {
+                EXPECT_EQ(Reports[Index], pSavedReport);
+                continue;
+            }
+            const QString Expected = QStringLiteral("not saved to %1: ").arg(Index == 0 ? Path : Path + ".json");
+            EXPECT_TRUE(pMessage->getText().startsWith(Expected)) << pMessage->getText().toStdString();
+            EXPECT_GT(pMessage->getText().size(), Expected.size()) << "the reason follows";
+        }
+        EXPECT_EQ(QFile::exists(Path), !Fails);
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "gamewindow/contextmenucontroller.h"
 #include "input/actions/gameactionaddtextmessage.h"
 #include "input/actions/gameactioncopytrustedtexttoclipboard.h"
+#include "input/actions/gameactionsavetofile.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -504,28 +505,31 @@ QString THuntingSessionWidgetController::saveSessionToFile(EExportFormat Format)
     QString Path;
     try
     {
-        const auto pFiles = m_pFileSystemHelper->getFileSystemHelper();
-        Path = pFiles->getPathInsideDirectory(m_pFileSystemHelper->getLogDirectory(), FileName);
-        if (Json)
-        {
-            m_pFileSystemHelper->writeJsonFile(Path, buildSessionJson());
-        }
-        else
-        {
-            // Written whole or not at all, with an error that tells which.
-            pFiles->writeFile(Path, buildSessionText().toUtf8());
-        }
+        Path = m_pFileSystemHelper->getFileSystemHelper()->getPathInsideDirectory(
+            m_pFileSystemHelper->getLogDirectory(), FileName);
     }
     catch (const std::exception& Error)
     {
         emit publishGameAction(std::make_shared<norva::input::TGameActionAddTextMessage>(
-            qtTrId("huntinganalyser_session_save_failed")
-                .arg(Path.isEmpty() ? FileName : Path, QString::fromLocal8Bit(Error.what()))));
+            qtTrId("huntinganalyser_session_save_failed").arg(FileName, QString::fromLocal8Bit(Error.what()))));
         return QString();
     }
-    emit publishGameAction(std::make_shared<norva::input::TGameActionAddTextMessage>(
-        norva::input::GameActionType::AddTextMessageToConsole, qtTrId("huntinganalyser_session_saved").arg(Path),
-        norva::chat::getColorForChatMessageMode(norva::chat::EChatmessageMode::Status)));
+    // The generic handler writes the file and tells the player which way it went.
+    std::shared_ptr<norva::input::TGameActionSaveToFile> pSave;
+    if (Json)
+    {
+        pSave = std::make_shared<norva::input::TGameActionSaveJsonDocumentToFile>(buildSessionJson(), Path);
+    }
+    else
+    {
+        pSave = std::make_shared<norva::input::TGameActionSaveTextToFile>(buildSessionText(), Path);
+    }
+    pSave->setReports(std::make_shared<norva::input::TGameActionAddTextMessage>(
+                          norva::input::GameActionType::AddTextMessageToConsole,
+                          qtTrId("huntinganalyser_session_saved").arg(Path),
+                          norva::chat::getColorForChatMessageMode(norva::chat::EChatmessageMode::Status)),
+                      qtTrId("huntinganalyser_session_save_failed"));
+    emit publishGameAction(pSave);
     return Path;
 }
 

@@ -79,9 +79,10 @@ public:
     QString buildSessionText() const;
     // The JSON export; empty without a session.
     QJsonDocument buildSessionJson() const;
-    // Writes the export into the "log" folder and tells the player the outcome in the console.
-    // Returns the path written, or an empty text when nothing was written (no helper, no session,
-    // or a failed write, which is reported as such and never as saved).
+    // Publishes the export's save into the "log" folder for the generic handler, which writes it
+    // and tells the player the outcome in the console (a failed write as failed, never as saved).
+    // Returns the path asked for, or an empty text when nothing was asked (no helper, no session,
+    // no path inside the folder).
     QString saveSessionToFile(EExportFormat Format);
     // The export's file name from the translated pattern, reduced to a plain name: separators and
     // ".." cannot lead out of the folder.

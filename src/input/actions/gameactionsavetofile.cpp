@@ -5,10 +5,36 @@
 namespace norva::input
 {
 
-TGameActionSaveTextToFile::TGameActionSaveTextToFile(const QString& Text, const QString& FilePath)
-    : TGameActionSimple(GameActionType::SaveTextToFile)
-    , m_Text(Text)
+TGameActionSaveToFile::TGameActionSaveToFile(int32_t Type, const QString& FilePath)
+    : TGameActionSimple(Type)
     , m_FilePath(FilePath)
+{
+}
+
+const QString& TGameActionSaveToFile::getFilePath() const
+{
+    return m_FilePath;
+}
+
+void TGameActionSaveToFile::setReports(std::shared_ptr<IGameAction> pSaved, const QString& FailedText)
+{
+    m_pSavedReport = std::move(pSaved);
+    m_FailedText = FailedText;
+}
+
+const std::shared_ptr<IGameAction>& TGameActionSaveToFile::getSavedReport() const
+{
+    return m_pSavedReport;
+}
+
+const QString& TGameActionSaveToFile::getFailedText() const
+{
+    return m_FailedText;
+}
+
+TGameActionSaveTextToFile::TGameActionSaveTextToFile(const QString& Text, const QString& FilePath)
+    : TGameActionSaveToFile(GameActionType::SaveTextToFile, FilePath)
+    , m_Text(Text)
 {
 }
 
@@ -17,27 +43,16 @@ const QString& TGameActionSaveTextToFile::getText() const
     return m_Text;
 }
 
-const QString& TGameActionSaveTextToFile::getFilePath() const
-{
-    return m_FilePath;
-}
-
 TGameActionSaveJsonDocumentToFile::TGameActionSaveJsonDocumentToFile(const QJsonDocument& Document,
                                                                      const QString& FilePath)
-    : TGameActionSimple(GameActionType::SaveJsonDocumentToFile)
+    : TGameActionSaveToFile(GameActionType::SaveJsonDocumentToFile, FilePath)
     , m_Document(Document)
-    , m_FilePath(FilePath)
 {
 }
 
 const QJsonDocument& TGameActionSaveJsonDocumentToFile::getDocument() const
 {
     return m_Document;
-}
-
-const QString& TGameActionSaveJsonDocumentToFile::getFilePath() const
-{
-    return m_FilePath;
 }
 
 } // namespace norva::input

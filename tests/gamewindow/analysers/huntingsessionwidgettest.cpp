@@ -24,8 +24,8 @@
 #include "input/actions/gameactiontype.h"
 #include "input/genericgameactionhandler.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
-#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/imageproviders.h"
 #include "support/legibility.h"
 #include "support/tempinstallation.h"
@@ -101,6 +101,11 @@ protected:
         QObject::connect(m_pWidget.get(), &THuntingSessionWidgetController::publishGameAction,
                          [this](std::shared_ptr<norva::input::IGameAction> pAction)
                          { m_Published.push_back(std::move(pAction)); });
+        // What the session's generic handler reports goes the same way.
+        QObject::connect(part<norva::input::TGenericGameActionHandler>().get(),
+                         &norva::input::TGenericGameActionHandler::publishGameAction,
+                         [this](std::shared_ptr<norva::input::IGameAction> pAction)
+                         { m_Published.push_back(std::move(pAction)); });
     }
 
     template <typename T>
@@ -141,6 +146,31 @@ protected:
     void setShowBaseXp(bool Show) { part<norva::cyclopedia::THuntingSessionStorage>()->setShowBaseXp(Show); }
 
     // The console messages the widget published, as text.
+    // Hands the save actions published from the given one on to the session's generic handler,
+    // which every action reaches in the program and which writes the files.
+    void handSavesToTheHandler(std::size_t From)
+    {
+        const std::vector<std::shared_ptr<norva::input::IGameAction>> Published(m_Published.begin() + From,
+                                                                                m_Published.end());
+        for (const auto& pAction : Published)
+        {
+            if (pAction->getType() == norva::input::GameActionType::SaveTextToFile ||
+                pAction->getType() == norva::input::GameActionType::SaveJsonDocumentToFile)
+            {
+                part<norva::input::TGenericGameActionHandler>()->handleGameAction(pAction);
+            }
+        }
+    }
+
+    // Saves the session as the menu's entries do, through the generic handler.
+    QString save(THuntingSessionWidgetController::EExportFormat Format)
+    {
+        const std::size_t From = m_Published.size();
+        const QString Path = m_pWidget->saveSessionToFile(Format);
+        handSavesToTheHandler(From);
+        return Path;
+    }
+
     std::vector<QString> consoleMessages() const
     {
         std::vector<QString> Texts;
@@ -299,21 +329,24 @@ TEST_F(HuntingSessionWidgetTest, SavingWritesIntoTheLogFolderAndASecondSaveInThe
 {
     hunt();
     const QString LogFolder = m_Services.pFileSystemHelper->getLogDirectory().absolutePath();
-    const QString TextPath = m_pWidget->saveSessionToFile(THuntingSessionWidgetController::EExportFormat::Text);
+    const QString TextPath = save(THuntingSessionWidgetController::EExportFormat::Text);
     EXPECT_EQ(TextPath, LogFolder + QStringLiteral("/Hunting_Session_2026-03-14_100203.txt"));
     QFile TextFile(TextPath);
     ASSERT_TRUE(TextFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(TextFile.readAll()), m_pWidget->buildSessionText());
     TextFile.close();
 
-    const QString JsonPath = m_pWidget->saveSessionToFile(THuntingSessionWidgetController::EExportFormat::Json);
+    const QString JsonPath = save(THuntingSessionWidgetController::EExportFormat::Json);
     EXPECT_EQ(JsonPath, LogFolder + QStringLiteral("/Hunting_Session_2026-03-14_100203.json"));
     QFile JsonFile(JsonPath);
     ASSERT_TRUE(JsonFile.open(QIODevice::ReadOnly));
     EXPECT_EQ(QJsonDocument::fromJson(JsonFile.readAll()), m_pWidget->buildSessionJson());
 
-    ASSERT_EQ(m_Published.size(), 2u);
-    const auto pSaved = std::dynamic_pointer_cast<norva::input::TGameActionAddTextMessage>(m_Published[0]);
+    // The widget asks for each file, and the handler that wrote it says so.
+    ASSERT_EQ(m_Published.size(), 4u);
+    EXPECT_EQ(m_Published[0]->getType(), norva::input::GameActionType::SaveTextToFile);
+    EXPECT_EQ(m_Published[2]->getType(), norva::input::GameActionType::SaveJsonDocumentToFile);
+    const auto pSaved = std::dynamic_pointer_cast<norva::input::TGameActionAddTextMessage>(m_Published[1]);
     ASSERT_NE(pSaved, nullptr);
     EXPECT_EQ(pSaved->getType(), norva::input::GameActionType::AddTextMessageToConsole);
     EXPECT_EQ(pSaved->getText(), QStringLiteral("Hunting session saved to %1.").arg(TextPath));
@@ -321,7 +354,7 @@ TEST_F(HuntingSessionWidgetTest, SavingWritesIntoTheLogFolderAndASecondSaveInThe
 
     // The clock still stands in the same second: the same name, the newer content.
     part<norva::cyclopedia::THuntingSessionStorage>()->addKilledMonster(QStringLiteral("Wolf"));
-    EXPECT_EQ(m_pWidget->saveSessionToFile(THuntingSessionWidgetController::EExportFormat::Text), TextPath);
+    EXPECT_EQ(save(THuntingSessionWidgetController::EExportFormat::Text), TextPath);
     ASSERT_TRUE(TextFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(TextFile.readAll()).contains(QStringLiteral("1x Wolf")));
 }
@@ -370,8 +403,8 @@ TEST_F(HuntingSessionWidgetTest, AFailedSaveIsReportedAsFailedAndNeverAsSaved)
         {
             m_Published.clear();
             QString Path;
-            EXPECT_NO_THROW(Path = m_pWidget->saveSessionToFile(Format)) << Case.name;
-            EXPECT_TRUE(Path.isEmpty()) << Case.name;
+            EXPECT_NO_THROW(Path = save(Format)) << Case.name;
+            EXPECT_FALSE(QFileInfo(Path).isFile()) << Case.name;
             const auto Messages = consoleMessages();
             ASSERT_EQ(Messages.size(), 1u) << Case.name;
             EXPECT_TRUE(Messages[0].startsWith(QStringLiteral("The hunting session could not be saved to ")))
@@ -388,6 +421,7 @@ TEST_F(HuntingSessionWidgetTest, AFailedSaveIsReportedAsFailedAndNeverAsSaved)
     ASSERT_NE(pSave, nullptr);
     m_Published.clear();
     EXPECT_NO_THROW(emit pSave->triggered());
+    EXPECT_NO_THROW(handSavesToTheHandler(0));
     ASSERT_EQ(consoleMessages().size(), 1u);
     EXPECT_TRUE(consoleMessages()[0].startsWith(QStringLiteral("The hunting session could not be saved")));
     QFile::remove(LogPath);
@@ -408,7 +442,7 @@ TEST_F(HuntingSessionWidgetTest, ATranslatedFileNameCannotLeaveTheLogFolder)
         EXPECT_FALSE(Name.contains(QLatin1Char('/'))) << Name.toStdString();
         EXPECT_FALSE(Name.contains(QLatin1Char('\\'))) << Name.toStdString();
         EXPECT_FALSE(Name.contains(QStringLiteral(".."))) << Name.toStdString();
-        const QString Path = m_pWidget->saveSessionToFile(THuntingSessionWidgetController::EExportFormat::Text);
+        const QString Path = save(THuntingSessionWidgetController::EExportFormat::Text);
         QCoreApplication::removeTranslator(&Translator);
         ASSERT_FALSE(Path.isEmpty()) << Pattern.toStdString();
         EXPECT_EQ(QFileInfo(Path).absolutePath(), LogFolder) << Path.toStdString();
