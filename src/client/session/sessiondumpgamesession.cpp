@@ -98,7 +98,8 @@ void TSessiondumpGameSession::createPlayer(const std::shared_ptr<TSessiondumpGam
 {
     // A recording that is not there ends the start with the loader's text for it: a replay would
     // only wait for a download that fails.
-    const QString Missing = norva::sessiondump::TSessiondumpAsyncLoader::missingRecordingText(pMetaInfo->sessiondumpUrl);
+    const QString Missing =
+        norva::sessiondump::TSessiondumpAsyncLoader::missingRecordingText(pMetaInfo->sessiondumpUrl);
     if (!Missing.isEmpty())
     {
         throw std::runtime_error(Missing.toStdString());
@@ -117,8 +118,10 @@ void TSessiondumpGameSession::createPlayer(const std::shared_ptr<TSessiondumpGam
                               {
                                   if (const auto pQueue = pWeakQueue.lock())
                                   {
-                                      const int Extension = static_cast<int>(pMessage->message_type());
-                                      pQueue->enqueueGameserverMessage(std::move(pMessage), Extension);
+                                      // A recorded envelope goes by the payloads it holds, in the
+                                      // queue's dispatch order: its type field is the recording's
+                                      // word, not a reading of ours, and may disagree with them.
+                                      pQueue->enqueueGameserverMessage(std::move(pMessage), 0);
                                   }
                               }));
     m_Connections.add(connect(pPlayer, &TSessiondumpPlayer::requestResetOfStorages, this,

@@ -11,15 +11,17 @@
 #include "authentication/types/gameserverloginrequestdata.h"
 #include "chat/chatchannel.h"
 #include "chat/chatchannelstorage.h"
+#include "client/session/gameservergamesession.h"
+#include "client/session/sessiondumpgamesession.h"
 #include "container/container.h"
 #include "container/containerstorage.h"
 #include "creatures/creature.h"
 #include "game/gameservergamesessionmetainfo.h"
-#include "client/session/gameservergamesession.h"
-#include "client/session/sessiondumpgamesession.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "gamewindow/gamewindowtestsupport.h"
 #include "input/actions/gameactionsessiondumpstart.h"
+#include "protobuf/protocol/gameserver_session.pb.h"
+#include "protocol/protocolmessagequeue.h"
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
 #include "sessiondump/sessiondumpplayer.h"
 #include "sessiondump/sessiondumpprogressclockservice.h"
@@ -313,4 +315,63 @@ TEST_F(ReplayedSession, AKeyPointResetClosesTheContainersAndEmptiesTheChatChanne
     EXPECT_EQ(pChat->getServerLogChannel()->getEntryCount(), 0u);
     // The channels themselves stay open.
     EXPECT_EQ(pChat->getChannelCount(), Channels);
+}
+
+// A recorded envelope reaches the handlers by the payload it holds, in the queue's dispatch order,
+// whatever its type field says: one that names its second payload still yields its first.
+TEST_F(ReplayedSession, ARecordedEnvelopeGoesByItsPayloadsAndNotByItsTypeField)
+{
+    startClient();
+    frames.stop();
+    TSessiondumpGameSession session(client->getNorvaFileSystemHelper(), client->getAppearancesManager(),
+                                    client->getAppearanceInstanceFactory(), client->getClientOptions(),
+                                    client->getNorvaClipboardHelper(), client->getUrlTools(), client->getClockService(),
+                                    client->getItemPriceStorage());
+    auto pMetaInfo = std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>();
+    pMetaInfo->sessiondumpUrl = QUrl("http://127.0.0.1:1/none.dmp");
+    session.start(pMetaInfo);
+    const auto pQueue = session.getProtocolMessageQueue();
+    ASSERT_NE(pQueue, nullptr);
+    int Pings = 0;
+    int PingBacks = 0;
+    QObject::connect(pQueue.get(), &norva::protocol::TProtocolMessageQueue::receivedPingMessage,
+                     [&](const auto&) { ++Pings; });
+    QObject::connect(pQueue.get(), &norva::protocol::TProtocolMessageQueue::receivedPingBackMessage,
+                     [&](const auto&) { ++PingBacks; });
+    namespace pb = norva::protobuf::protocol;
+    struct TCase
+    {
+        const char* name;
+        pb::EGameserverMessageType type;
+        bool ping;
+        bool pingBack;
+        int pings;
+        int pingBacks;
+    };
+    const TCase Cases[] = {
+        {"both payloads, the type names the second", pb::GAMESERVER_MESSAGE_TYPE_PINGBACK, true, true, 1, 0},
+        {"the second alone under the first's type", pb::GAMESERVER_MESSAGE_TYPE_PING, false, true, 0, 1},
+        {"the second under its own type", pb::GAMESERVER_MESSAGE_TYPE_PINGBACK, false, true, 0, 1},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.name);
+        Pings = 0;
+        PingBacks = 0;
+        auto pEnvelope = std::make_shared<pb::GameserverMessage>();
+        pEnvelope->set_message_type(Case.type);
+        if (Case.ping)
+        {
+            pEnvelope->MutableExtension(pb::GameserverMessagePing::extension);
+        }
+        if (Case.pingBack)
+        {
+            pEnvelope->MutableExtension(pb::GameserverMessagePingBack::extension);
+        }
+        emit session.player()->gameserverMessageAvailable(pEnvelope);
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return Pings + PingBacks > 0; }, 5000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Pings, Case.pings);
+        EXPECT_EQ(PingBacks, Case.pingBacks);
+    }
 }
