@@ -297,6 +297,18 @@ TEST_F(StoreProtocolMessageHandler, CreditBalanceAndLoginSuccess)
     EXPECT_EQ(m_pStorage->getBalance(), TStoreBalance()) << "no balance part: zero and not valid";
     EXPECT_EQ(m_pMarket->getCoinBalance(), 0);
 
+    // The flag decides, not the presence of the amounts: amounts the server calls unknown are
+    // no balance, and a known balance without amounts is a valid zero.
+    Message.set_balance_available(false);
+    m_pHandler->handleCreditBalanceMessage(Message);
+    EXPECT_EQ(m_pStorage->getBalance(), TStoreBalance()) << "amounts of an unknown balance";
+    EXPECT_EQ(m_pMarket->getCoinBalance(), 0);
+    pb::GameserverMessageCreditBalance Known;
+    Known.set_balance_available(true);
+    m_pHandler->handleCreditBalanceMessage(Known);
+    EXPECT_TRUE(m_pStorage->getBalance().Valid);
+    EXPECT_EQ(m_pStorage->getBalance().Confirmed, 0);
+
     QSignalSpy BaseUrl(m_pHandler.get(), &TStoreProtocolMessageHandler::storeImageBaseUrlChanged);
     pb::GameserverMessageLoginSuccess Login;
     Login.set_store_image_base_url("http://127.0.0.1:8080/store images/");

@@ -461,8 +461,9 @@ void TStoreProtocolMessageHandler::handleRequestPurchaseDataMessage(
 
 void TStoreProtocolMessageHandler::handleCreditBalanceMessage(const pb::GameserverMessageCreditBalance& Message)
 {
+    // The flag says whether the server knows the balance; without it the amounts mean nothing.
     TStoreBalance Balance;
-    if (Message.has_balance())
+    if (Message.balance_available())
     {
         Balance.Total = Message.balance().total_balance();
         Balance.Confirmed = Message.balance().confirmed_balance();
