@@ -78,10 +78,6 @@ void TAssetManager::requestAsset(const TAsset& Asset, bool Prioritized)
         return;
     }
     m_RequestedFiles.insert(Asset.getFile());
-    if (Asset.getType() == ASSET_TYPE_APPEARANCES)
-    {
-        m_OutstandingAppearances.insert(Asset.getFile());
-    }
     m_pLoader->addAssetToQueue(Asset, Prioritized);
 }
 
@@ -136,16 +132,9 @@ void TAssetManager::assetLoaded(norva::assets::TAsset Asset,
     {
         return;
     }
-    if (Asset.getType() != ASSET_TYPE_APPEARANCES && appearancesOutstanding())
-    {
-        m_HeldBack.push_back({Asset, ReadOnlyMemoryBlob});
-        return;
-    }
+    // Each file is announced as it arrives: its readers do not wait for one another, and the
+    // appearances, queued first, are what the game window waits for.
     deliver(Asset, ReadOnlyMemoryBlob);
-    if (Asset.getType() == ASSET_TYPE_APPEARANCES)
-    {
-        deliverHeldBack();
-    }
 }
 
 void TAssetManager::deliver(const TAsset& Asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pBlob)
@@ -153,7 +142,6 @@ void TAssetManager::deliver(const TAsset& Asset, const std::shared_ptr<::shared:
     m_ArrivedFiles.insert(Asset.getFile());
     if (Asset.getType() == ASSET_TYPE_APPEARANCES)
     {
-        m_OutstandingAppearances.remove(Asset.getFile());
         // Set before progress is reported, so that an appearances file arriving last cannot
         // move a completed manager back.
         if (m_State == ASSETS)
@@ -165,38 +153,10 @@ void TAssetManager::deliver(const TAsset& Asset, const std::shared_ptr<::shared:
     reportProgress();
 }
 
-void TAssetManager::deliverHeldBack()
-{
-    if (appearancesOutstanding())
-    {
-        return;
-    }
-    std::vector<TArrival> HeldBack;
-    HeldBack.swap(m_HeldBack);
-    for (const TArrival& Arrival : HeldBack)
-    {
-        if (m_State == COMPLETE)
-        {
-            break;
-        }
-        deliver(Arrival.Asset, Arrival.pBlob);
-    }
-}
-
-bool TAssetManager::appearancesOutstanding() const
-{
-    return !m_OutstandingAppearances.isEmpty();
-}
-
 void TAssetManager::assetLoadError(norva::assets::TAsset Asset, std::string ErrorText)
 {
     reportError(
         QStringLiteral("Failed to load asset '%1': %2").arg(Asset.getFile(), QString::fromStdString(ErrorText)));
-    if (Asset.getType() == ASSET_TYPE_APPEARANCES && m_OutstandingAppearances.remove(Asset.getFile()))
-    {
-        // Without appearances nothing is held back any longer.
-        deliverHeldBack();
-    }
 }
 
 void TAssetManager::optionalAssetUnavailable(norva::assets::TAsset Asset, std::string ErrorText)

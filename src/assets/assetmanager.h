@@ -70,19 +70,11 @@ private slots:
     void optionalAssetUnavailable(norva::assets::TAsset Asset, std::string ErrorText);
 
 private:
-    struct TArrival
-    {
-        TAsset Asset;
-        std::shared_ptr<::shared::TReadOnlyMemoryBlob> pBlob;
-    };
-
     void readCatalog(const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pBlob);
     void requestAsset(const TAsset& Asset, bool Prioritized);
     void deliver(const TAsset& Asset, const std::shared_ptr<::shared::TReadOnlyMemoryBlob>& pBlob);
-    void deliverHeldBack();
     void reportProgress();
     void reportError(const QString& Reason);
-    bool appearancesOutstanding() const;
 
     std::shared_ptr<TAssetAsyncLoader> m_pLoader;
     std::shared_ptr<TContentCatalog> m_pContentCatalog;
@@ -91,10 +83,6 @@ private:
     QSet<QString> m_RequestedFiles;
     QSet<QString> m_CatalogFiles;
     QSet<QString> m_ArrivedFiles;
-    // Appearances files requested and not yet delivered or failed.
-    QSet<QString> m_OutstandingAppearances;
-    // Files that arrived before the appearances file, delivered right after it.
-    std::vector<TArrival> m_HeldBack;
 };
 
 } // namespace norva::assets

@@ -106,7 +106,10 @@ TEST(AssetManager, LoadsEveryCatalogFileOnceAppearancesFirstAndCompletesOnce)
     EXPECT_EQ(Fixture.Progresses, (std::vector<Progress>{{0, 1}, {0, 3}, {1, 3}, {2, 3}, {3, 3}}));
     ASSERT_EQ(Fixture.EventOrder.size(), 5u);
     EXPECT_EQ(Fixture.EventOrder[0], QStringLiteral("metadata"));
-    EXPECT_EQ(Fixture.EventOrder[1], QStringLiteral("appearances.dat"));
+    // Each file once, announced as the loader's workers finish it, then the completion.
+    std::vector<QString> Files(Fixture.EventOrder.begin() + 1, Fixture.EventOrder.begin() + 4);
+    std::sort(Files.begin(), Files.end());
+    EXPECT_EQ(Files, (std::vector<QString>{"appearances.dat", "sheet.lzma", "static.dat"}));
     EXPECT_EQ(Fixture.EventOrder[4], QStringLiteral("complete"));
     EXPECT_EQ(Fixture.pReceivedMetadata, Fixture.pManager->getContentCatalog()->getSpritesheetsMetadataManager());
     EXPECT_EQ(Fixture.pReceivedMetadata->getSpritesheetFileForSprite(5), QStringLiteral("sheet.lzma"));
@@ -129,10 +132,13 @@ TEST(AssetManager, AppearancesArrivingLastStillCompleteTheLoading)
     EXPECT_EQ(Fixture.pManager->getState(), TAssetManager::ASSETS);
     Fixture.deliver(ASSET_TYPE_SPRITE, "sheet.lzma");
     Fixture.deliver(ASSET_TYPE_STATIC_DATA, "static.dat");
-    EXPECT_TRUE(Fixture.Accessible.empty()); // held back until the appearances are there
+    // Each file is announced as it arrives, also before the appearances.
+    EXPECT_EQ(Fixture.Accessible, (std::vector<QString>{"sheet.lzma", "static.dat"}));
+    EXPECT_EQ(Fixture.pManager->getState(), TAssetManager::ASSETS);
+    EXPECT_EQ(Fixture.CompleteCount, 0);
     Fixture.deliver(ASSET_TYPE_APPEARANCES, "appearances.dat");
 
-    EXPECT_EQ(Fixture.Accessible, (std::vector<QString>{"appearances.dat", "sheet.lzma", "static.dat"}));
+    EXPECT_EQ(Fixture.Accessible, (std::vector<QString>{"sheet.lzma", "static.dat", "appearances.dat"}));
     EXPECT_EQ(Fixture.CompleteCount, 1);
     EXPECT_EQ(Fixture.pManager->getState(), TAssetManager::COMPLETE);
     EXPECT_EQ(Fixture.Progresses, (std::vector<Progress>{{0, 1}, {0, 3}, {1, 3}, {2, 3}, {3, 3}}));
@@ -218,7 +224,7 @@ TEST(AssetManager, ReportsMissingFilesByNameAndNeverCompletes)
                                        NoCatalog.assetPath("catalog-content.json") + "': File does not exist");
 }
 
-TEST(AssetManager, AMissingAppearancesFileReleasesTheFilesHeldBehindIt)
+TEST(AssetManager, AMissingAppearancesFileIsReportedAndTheOtherFilesStillArrive)
 {
     TManagerFixture Fixture;
     Fixture.writeCatalog(ThreeFiles);
@@ -271,8 +277,7 @@ TEST(AssetManager, DuplicateEntriesAndAdditionalRequestsAreLoadedOnce)
     settleEvents();
     EXPECT_EQ(Fixture.CompleteCount, 1);
     ASSERT_EQ(Fixture.Accessible.size(), 4u);
-    EXPECT_EQ(Fixture.Accessible[0], QStringLiteral("appearances.dat"));
-    std::sort(Fixture.Accessible.begin() + 1, Fixture.Accessible.end());
+    std::sort(Fixture.Accessible.begin(), Fixture.Accessible.end());
     EXPECT_EQ(Fixture.Accessible, (std::vector<QString>{"appearances.dat", "blocker", "image.png", "map.dat"}));
     EXPECT_EQ(Fixture.Progresses.back(), Progress(4, 3));
     EXPECT_TRUE(Fixture.Errors.empty());
