@@ -9,6 +9,7 @@ Item {
 
     Text {
         id: caption
+        textFormat: Text.PlainText
         objectName: "areaCaptionText"
         anchors.centerIn: parent
         text: root.controller ? root.controller.caption : ""
@@ -20,6 +21,7 @@ Item {
     }
 
     Text {
+        textFormat: Text.PlainText
         objectName: "areaCaptionRaids"
         anchors.top: caption.bottom
         anchors.horizontalCenter: caption.horizontalCenter

@@ -144,6 +144,7 @@ Button {
             }
 
             Controls2.ToolTip {
+                id: tooltip
                 readonly property string _text: button.checked && button.tooltipTextChecked !== ""
                                                 ? button.tooltipTextChecked : button.tooltipText
                 // A popup outlives its button's visibility: a dialog hidden under the pointer
@@ -152,6 +153,13 @@ Button {
                 delay: NorvaStyle.tooltipDelay
                 text: _text
                 width: Math.min(implicitWidth, button.tooltipMaxWidth)
+                contentItem: Text {
+                    text: tooltip.text
+                    textFormat: Text.PlainText
+                    font: tooltip.font
+                    color: tooltip.palette.toolTipText
+                    wrapMode: Text.Wrap
+                }
             }
         }
     }

@@ -3,19 +3,22 @@ import QtQuick.Controls 2.12 as Controls2
 import "."
 
 // Text in one of the style's text roles ("Default", "Dialog", "Caption", ...), with an optional
-// tooltip shown while the pointer rests on it.
+// tooltip shown while the pointer rests on it. Text and tooltip are plain text unless a use that
+// shows markup sets its format: a name from the server that looks like markup stays a name.
 Text {
     id: norvaText
 
     property string styleType: "Default"
     property int tooltipMaxWidth: NorvaStyle.tooltipRestrictedWidth
     property string tooltipText: ""
+    property int tooltipTextFormat: Text.PlainText
 
     color: NorvaStyle.textColors[styleType] !== undefined ? NorvaStyle.textColors[styleType]
                                                           : NorvaStyle.textColors["Default"]
     font: NorvaStyle.defaultTextFont
     renderType: NorvaStyle.textRenderingType
     linkColor: NorvaStyle.white1
+    textFormat: Text.PlainText
 
     // Only texts with a tooltip carry the hover handler and the popup.
     Loader {
@@ -35,6 +38,7 @@ Text {
                 font: NorvaStyle.tooltipFont
                 contentItem: Text {
                     text: norvaText.tooltipText
+                    textFormat: norvaText.tooltipTextFormat
                     font: NorvaStyle.tooltipFont
                     color: NorvaStyle.tooltipTextColor
                     wrapMode: Text.Wrap

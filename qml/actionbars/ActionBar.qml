@@ -103,6 +103,7 @@ Item {
             }
 
             Text {
+                textFormat: Text.PlainText
                 objectName: "actionButtonHotkey"
                 anchors.left: parent.left
                 anchors.top: parent.top
@@ -126,6 +127,7 @@ Item {
 
             // The seconds left of the running cooldown.
             Text {
+                textFormat: Text.PlainText
                 objectName: "actionButtonCooldownNumber"
                 anchors.centerIn: parent
                 visible: actionBar.displayOptions !== null && actionBar.displayOptions.showCooldownNumber

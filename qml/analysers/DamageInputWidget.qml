@@ -45,6 +45,7 @@ NorvaSidebarWidget {
                     font.pixelSize: 11
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "totalDamageText"
                     width: parent.width / 2
                     horizontalAlignment: Text.AlignRight
@@ -62,6 +63,7 @@ NorvaSidebarWidget {
                     font.pixelSize: 11
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "maxDpsTakenText"
                     width: parent.width / 2
                     horizontalAlignment: Text.AlignRight
@@ -98,6 +100,7 @@ NorvaSidebarWidget {
                     id: typeRows
                     model: damageInputWidget.controller ? damageInputWidget.controller.damageTypesModel : null
                     delegate: Text {
+                        textFormat: Text.PlainText
                         objectName: "damageTypeRow"
                         // The damage type's icon stands before its name.
                         leftPadding: 15
@@ -147,6 +150,7 @@ NorvaSidebarWidget {
                                                         && damageInputWidget.controller.detailedDamageSource === sourceName
                         width: sourceList.width
                         Text {
+                            textFormat: Text.PlainText
                             objectName: "damageSourceRow"
                             width: sourceList.width
                             elide: Text.ElideRight
@@ -162,6 +166,7 @@ NorvaSidebarWidget {
                         Repeater {
                             model: sourceRow.chosen ? damageInputWidget.controller.damageTypesFromSourceModel : null
                             delegate: Text {
+                                textFormat: Text.PlainText
                                 objectName: "detailedTypeRow"
                                 // The damage type's icon stands before its name.
                                 leftPadding: 15

@@ -60,6 +60,7 @@ NorvaSidebarWidget {
                 height: visible ? 14 : 0
                 Text {
                     id: labelText
+                    textFormat: Text.PlainText
                     color: "#c0c0c0"
                     font.pixelSize: 10
                     text: parent.label
@@ -76,6 +77,7 @@ NorvaSidebarWidget {
                     source: "/images/icon-goldcoin.png"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "valueText"
                     anchors.left: labelText.right
                     anchors.leftMargin: 4
@@ -168,6 +170,7 @@ NorvaSidebarWidget {
                 id: monstersRepeater
                 model: huntingSessionWidget.controller ? huntingSessionWidget.controller.killedMonsters : []
                 delegate: Text {
+                    textFormat: Text.PlainText
                     objectName: "killedMonsterLine"
                     width: sessionColumn.width
                     elide: Text.ElideRight
@@ -193,6 +196,7 @@ NorvaSidebarWidget {
                 id: itemsRepeater
                 model: huntingSessionWidget.controller ? huntingSessionWidget.controller.lootedItems : []
                 delegate: Text {
+                    textFormat: Text.PlainText
                     objectName: "lootedItemLine"
                     width: sessionColumn.width
                     elide: Text.ElideRight

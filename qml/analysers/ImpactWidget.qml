@@ -115,6 +115,7 @@ NorvaSidebarWidget {
                 Repeater {
                     model: impactWidget.controller ? impactWidget.controller.typedDamageModel : null
                     delegate: Text {
+                        textFormat: Text.PlainText
                         objectName: "typedDamageRow"
                         // The damage type's icon stands before its name.
                         leftPadding: 15

@@ -70,11 +70,13 @@ NorvaSidebarWidget {
                 height: 14
                 Text {
                     id: labelText
+                    textFormat: Text.PlainText
                     color: "#c0c0c0"
                     font.pixelSize: 10
                     text: parent.label
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "valueText"
                     anchors.left: labelText.right
                     anchors.leftMargin: 4
@@ -122,6 +124,7 @@ NorvaSidebarWidget {
                     objectName: "partyMember"
                     width: partyColumn.width
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "memberName"
                         width: parent.width
                         elide: Text.ElideRight

@@ -113,6 +113,7 @@ NorvaSidebarWidget {
                     }
                     Text {
                         id: filterText
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         color: "#f0f0f0"
                         font.pixelSize: 8

@@ -47,6 +47,7 @@ NorvaDialog {
                 styleType: "Dialog"
                 text: qsTrId("rewardwall_reward_streak_caption").arg(rewardWall.controller ? rewardWall.controller.rewardStreakLength : 0)
                 // The texts come from calls, so each binding reads the property whose change renews it.
+                tooltipTextFormat: Text.StyledText
                 tooltipText: {
                     var controller = rewardWall.controller
                     if (!controller)
@@ -68,6 +69,7 @@ NorvaDialog {
                 styleType: "Dialog"
                 elide: Text.ElideRight
                 text: rewardWall.controller ? rewardWall.controller.rewardStreakTimeLeft : ""
+                tooltipTextFormat: Text.StyledText
                 tooltipText: {
                     var controller = rewardWall.controller
                     if (!controller)
@@ -88,6 +90,7 @@ NorvaDialog {
                 text: qsTrId("rewardwall_jokers_caption")
                       .arg(rewardWall.controller ? rewardWall.controller.dailyRewardJokerAmount : 0)
                       .arg(rewardWall.controller ? rewardWall.controller.maxDailyRewardJokerAmount : 0)
+                tooltipTextFormat: Text.StyledText
                 tooltipText: rewardWall.controller ? rewardWall.controller.jokersNeededCurrencyViewhHoverText() : ""
             }
         }
@@ -150,6 +153,7 @@ NorvaDialog {
                             horizontalAlignment: Text.AlignHCenter
                             font.bold: dayFrame.isNext
                             text: qsTrId("rewardwall_day").arg(index + 1)
+                            tooltipTextFormat: Text.StyledText
                             tooltipText: {
                                 var controller = rewardWall.controller
                                 if (!controller)
@@ -168,6 +172,7 @@ NorvaDialog {
                                   : !modelData.isFixedItemsReward ? ""
                                   : modelData.containsXPBoost ? qsTrId("rewardwall_xp_boost_reward")
                                                               : qsTrId("rewardwall_fixed_items_reward")
+                            tooltipTextFormat: Text.StyledText
                             tooltipText: rewardWall.controller ? rewardWall.tooltip(rewardWall.controller.dailyRewardHoverText(index)) : ""
                         }
                         NorvaText {
@@ -202,6 +207,7 @@ NorvaDialog {
                     styleType: "Dialog"
                     color: modelData.isLockedByPremium || modelData.isLockedByRewardStreakLength ? NorvaStyle.red1 : NorvaStyle.green1
                     text: qsTrId("rewardwall_resting_area_bonus_level").arg(modelData.neededRewardStreakLength)
+                    tooltipTextFormat: Text.StyledText
                     tooltipText: rewardWall.controller ? rewardWall.controller.restingBonusHoverText(index) : ""
                 }
             }

@@ -35,7 +35,10 @@ NorvaDialog {
             textFormat: Text.StyledText
             styleType: "Dialog"
             wrapMode: Text.Wrap
-            onLinkActivated: Qt.openUrlExternally(link)
+            onLinkActivated: {
+                if (balancingDialog.controller)
+                    balancingDialog.controller.linkClicked(link)
+            }
         }
 
         NorvaCheckBox {

@@ -426,6 +426,7 @@ Item {
                         var Title = String(Event.title).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
                         return "<font color=\"" + Event.primaryColor + "\">" + Title + "</font>"
                     }).join(", ")
+                    tooltipTextFormat: Text.StyledText
                     tooltipText: modelData.tooltip
                 }
             }

@@ -61,6 +61,7 @@ NorvaSidebarWidget {
                     color: npcTradeWidget.buying === modelData.isBuy ? "#505050" : "#303030"
                     border.color: "#707070"
                     Text {
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         color: "#f0f0f0"
                         font.pixelSize: 10
@@ -94,6 +95,7 @@ NorvaSidebarWidget {
                 height: 22
                 color: index === npcTradeWidget.selectedIndex ? "#4a5a40" : (index % 2 ? "#2e322b" : "#32362f")
                 Text {
+                    textFormat: Text.PlainText
                     objectName: "goodName_" + index
                     x: 2
                     y: 0
@@ -104,6 +106,7 @@ NorvaSidebarWidget {
                     text: modelData.name
                 }
                 Text {
+                    textFormat: Text.PlainText
                     x: 2
                     y: 11
                     color: "#c0c0c0"
@@ -144,6 +147,7 @@ NorvaSidebarWidget {
                 MouseArea { anchors.fill: parent; onClicked: npcTradeWidget.setAmount(npcTradeWidget.amount - 1) }
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "amountText"
                 width: 30
                 horizontalAlignment: Text.AlignHCenter
@@ -162,6 +166,7 @@ NorvaSidebarWidget {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "priceText"
             color: "#f0f0f0"
             font.pixelSize: 10
@@ -171,6 +176,7 @@ NorvaSidebarWidget {
         }
 
         Text {
+            textFormat: Text.PlainText
             objectName: "balanceText"
             width: parent.width
             elide: Text.ElideRight
@@ -201,6 +207,7 @@ NorvaSidebarWidget {
             color: enabledForTrade ? "#4f6f3f" : "#3f3f3f"
             border.color: "#707070"
             Text {
+                textFormat: Text.PlainText
                 anchors.centerIn: parent
                 color: parent.enabledForTrade ? "#f0f0f0" : "#909090"
                 font.pixelSize: 10

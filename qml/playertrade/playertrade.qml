@@ -37,6 +37,7 @@ NorvaSidebarWidget {
         spacing: 2
 
         Text {
+            textFormat: Text.PlainText
             objectName: offerColumn.side + "OfferName"
             width: parent.width
             elide: Text.ElideRight
@@ -67,6 +68,7 @@ NorvaSidebarWidget {
                         hookDirection: modelData ? modelData.hookDirection : 0
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.margins: 1

@@ -50,6 +50,7 @@ NorvaSidebarPanel {
                     color: modelData.colour
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: modelData.name + "Text"
                     anchors.centerIn: parent
                     color: "#f0f0f0"

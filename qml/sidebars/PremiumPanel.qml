@@ -52,6 +52,7 @@ NorvaSidebarPanel {
                     source: modelData.imageUrl
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: premiumPanel.width - 20
                     color: "#f0f0f0"
                     font.pixelSize: 10

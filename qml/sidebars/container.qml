@@ -124,6 +124,7 @@ NorvaSidebarWidget {
                             hookDirection: model.hookDirection
                         }
                         Text {
+                            textFormat: Text.PlainText
                             anchors.right: parent.right
                             anchors.bottom: parent.bottom
                             anchors.margins: 1

@@ -64,6 +64,7 @@ NorvaSidebarPanel {
                     }
                     // The renderers' text: a pile's size or the objects in a container.
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "slotText_" + modelData.slotID
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
@@ -130,12 +131,14 @@ NorvaSidebarPanel {
         Row {
             spacing: 6
             Text {
+                textFormat: Text.PlainText
                 objectName: "soulText"
                 color: "#f0f0f0"
                 font.pixelSize: 10
                 text: qsTrId("inventory_soul") + " " + (inventoryPanel.controller ? inventoryPanel.controller.soulpoints : 0)
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "capacityText"
                 // Red when nothing more can be carried, green while a boost raises the capacity.
                 color: !inventoryPanel.controller ? "#f0f0f0"

@@ -29,6 +29,7 @@ NorvaSidebarWidget {
                 source: unjustifiedPointsWidget.points ? unjustifiedPointsWidget.points.currentSkullSource : ""
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "skullDurationText"
                 color: "#f0f0f0"
                 font.pixelSize: 10
@@ -71,6 +72,7 @@ NorvaSidebarWidget {
                     color: "#c86432"
                 }
                 Text {
+                    textFormat: Text.PlainText
                     objectName: modelData.name + "KillsText"
                     anchors.centerIn: parent
                     color: "#f0f0f0"
@@ -81,6 +83,7 @@ NorvaSidebarWidget {
             }
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "openPvpSituationsText"
             color: "#f0f0f0"
             font.pixelSize: 10

@@ -96,6 +96,7 @@ NorvaSidebarWidget {
                         }
                     }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "skillCaption"
                         visible: !row.isSeparator && !row.isBiggerSpace && !row.isBoostButton
                         color: row.highlight ? "#ffd700" : "#c0c0c0"
@@ -104,6 +105,7 @@ NorvaSidebarWidget {
                         text: row.caption
                     }
                     Text {
+                        textFormat: Text.PlainText
                         objectName: "skillValue"
                         visible: !row.isSeparator && !row.isBiggerSpace && !row.isBoostButton && !row.isCaption
                         anchors.right: parent.right

@@ -66,6 +66,7 @@ NorvaSidebarWidget {
                 source: model.iconUrl
             }
             Text {
+                textFormat: Text.PlainText
                 x: 38
                 y: 2
                 width: parent.width - 40
@@ -75,6 +76,7 @@ NorvaSidebarWidget {
                 text: model.name
             }
             Text {
+                textFormat: Text.PlainText
                 objectName: "spellWordsAndLevel"
                 x: 38
                 y: 16
@@ -86,6 +88,7 @@ NorvaSidebarWidget {
             }
             Text {
                 objectName: "spellCosts"
+                textFormat: Text.PlainText
                 x: 38
                 y: 30
                 width: parent.width - 40

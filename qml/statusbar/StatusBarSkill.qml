@@ -45,6 +45,7 @@ Item {
             color: skill.entry ? skill.entry.progressBarColor : "transparent"
         }
         Text {
+            textFormat: Text.PlainText
             objectName: "skillValue"
             anchors.centerIn: parent
             color: "#f0f0f0"

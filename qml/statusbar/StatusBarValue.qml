@@ -25,6 +25,7 @@ Item {
         color: value.barColor
     }
     Text {
+        textFormat: Text.PlainText
         objectName: "valueText"
         anchors.centerIn: parent
         color: "#f0f0f0"

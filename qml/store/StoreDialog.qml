@@ -484,6 +484,7 @@ NorvaDialog {
                 text: qsTrId(storeDialog.storeBalance && storeDialog.storeBalance.isUpdating ? "store_coin_balance_updating"
                                                                                              : "store_coin_balance")
                       .arg(storeDialog.storeBalance ? storeDialog.storeBalance.totalBalanceString : "0")
+                tooltipTextFormat: Text.StyledText
                 tooltipText: storeDialog.storeBalance
                              ? qsTrId("store_coin_balance_tooltip").arg(storeDialog.storeBalance.confirmedBalanceString)
                                                                    .arg(storeDialog.storeBalance.reservedNorvaCoinsString)

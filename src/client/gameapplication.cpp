@@ -1,5 +1,7 @@
 #include "client/gameapplication.h"
 
+#include "qmlcomponents/qmlresourceguard.h"
+
 #include "client/clientwindowgeometry.h"
 #include "client/errormessagedialog.h"
 #include "client/externalresources.h"
@@ -14,6 +16,7 @@
 #include "client/translationholder.h"
 #include "config/clientoptions.h"
 #include "config/norvaconfig.h"
+#include "qmlcomponents/qmlresourceguard.h"
 #include "renderer/softwarescenegraph.h"
 #include "shared/crashhandler.h"
 #include "shared/downloadpool.h"
@@ -110,6 +113,9 @@ TGameApplication::TGameApplication(int& argc, char** argv)
     setUpRendererAndSceneGraph(*m_pClientOptions, *m_pConfig, TRendererSupportProbe());
 
     m_pQmlEngine = new QQmlEngine();
+    // Nothing QML shows may fetch from outside the installation: a server text shown as markup
+    // names no remote image that loads.
+    norva::qmlcomponents::TQmlResourceGuard::install(*m_pQmlEngine, norva::shared::getInstallationBaseDirectory());
 
     QCommandLineParser Parser;
     const QCommandLineOption PackageIsUpToDate(QStringLiteral("package-is-up-to-date"));

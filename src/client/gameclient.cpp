@@ -61,6 +61,7 @@
 #include "shared/jsondocumenthttppostsender.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
 #include "shared/norvafilesystemhelper.h"
+#include "shared/norvaurltools.h"
 #include "shared/ringbufferstopwatch.h"
 #include "shared/sharedtextconstants.h"
 #include "systemsurvey/fpscounter.h"
@@ -1091,9 +1092,16 @@ TGameClient::createGameSessionMetaInfos(const norva::authentication::TGameserver
             { return Url.isEmpty() ? Url : TutorialService.resolved(Url); };
             pTutorial->sessiondumpUrl = beside(Entry->url);
             pTutorial->hintsUrl = beside(Entry->hintsUrl);
+            // Hints are fetched from the web only; any other address plays the tutorial without them.
+            if (!pTutorial->hintsUrl.isEmpty() && !norva::shared::isWebAddress(pTutorial->hintsUrl))
+            {
+                qWarning().noquote() << "Refused the tutorial's hints address that is neither http nor https:"
+                                     << pTutorial->hintsUrl.toDisplayString(QUrl::RemoveUserInfo);
+                pTutorial->hintsUrl = QUrl();
+            }
             pTutorial->fileSize = Entry->fileSize;
             pTutorial->durationMilliseconds = Entry->durationMilliseconds;
-            pTutorial->mode = Entry->hasHints ? 1 : 0;
+            pTutorial->mode = pTutorial->hintsUrl.isEmpty() ? 0 : 1;
             pTutorial->startActionValue = 0;
             pTutorial->fillConfigurationFromConfig(Config);
             pTutorial->characterName = pGameserver->startData.character.characterName;

@@ -60,10 +60,11 @@ const QTime DailyServerSaveTime(10, 0, 0);
 // The tournament button is highlighted again at most this often.
 constexpr int TournamentHighlightIntervalDays = 14;
 
-// One event's part of a schedule tooltip.
+// One event's part of a schedule tooltip. The events service's texts are shown as written, never
+// read as markup of the tooltip's own.
 QString tooltipPart(const norva::news::TEventInformation& Event)
 {
-    return QStringLiteral("<u>%1:</u><br>\n%2").arg(Event.name, Event.description);
+    return QStringLiteral("<u>%1:</u><br>\n%2").arg(Event.name.toHtmlEscaped(), Event.description.toHtmlEscaped());
 }
 
 void appendTooltipPart(QString& Tooltip, const norva::news::TEventInformation& Event)

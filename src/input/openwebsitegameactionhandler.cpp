@@ -7,6 +7,7 @@
 #include "input/websiteurlkeys.h"
 
 #include "config/norvaconfig.h"
+#include "shared/norvaurltools.h"
 
 #include <QDebug>
 #include <QDesktopServices>
@@ -116,8 +117,7 @@ void TOpenWebsiteGameActionHandler::openUrlLater(const QUrl& Url)
     {
         return;
     }
-    const QString scheme = Url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+    if (!norva::shared::isWebAddress(Url))
     {
         qWarning() << "Refused to open a web address that is neither http nor https:" << Url.scheme();
         return;

@@ -19,6 +19,35 @@ T readValue(const char* pData)
 
 } // namespace
 
+QByteArray TCrashDumpFile::withoutStack(const QByteArray& Bytes)
+{
+    if (Bytes.size() < static_cast<int>(crashdump::HeaderSize) ||
+        std::memcmp(Bytes.constData(), crashdump::Magic, sizeof(crashdump::Magic)) != 0 ||
+        readValue<uint32_t>(Bytes.constData() + 8) != crashdump::FormatVersion ||
+        readValue<uint32_t>(Bytes.constData() + 12) != crashdump::HeaderSize)
+    {
+        return QByteArray();
+    }
+    const uint64_t Size = static_cast<uint64_t>(Bytes.size());
+    QByteArray Kept = Bytes.left(static_cast<int>(crashdump::HeaderSize));
+    uint64_t Position = crashdump::HeaderSize;
+    while (Size - Position >= 16)
+    {
+        const uint32_t Type = readValue<uint32_t>(Bytes.constData() + Position);
+        const uint64_t Length = readValue<uint64_t>(Bytes.constData() + Position + 8);
+        if (Length > Size - Position - 16)
+        {
+            break;
+        }
+        if (Type != crashdump::StackSection)
+        {
+            Kept.append(Bytes.constData() + Position, static_cast<int>(16 + Length));
+        }
+        Position += 16 + Length;
+    }
+    return Kept;
+}
+
 TCrashDumpFile TCrashDumpFile::read(const QByteArray& Bytes)
 {
     TCrashDumpFile Dump;

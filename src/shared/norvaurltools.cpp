@@ -2,6 +2,7 @@
 
 #include <QRegExp>
 #include <QStringList>
+#include <QUrl>
 
 namespace norva::shared
 {
@@ -16,6 +17,12 @@ const QRegExp DOTTED_WORD(QStringLiteral("\\S+\\.\\S+"));
 const QRegExp WORD_BOUNDARY(QStringLiteral("\\b"));
 
 } // namespace
+
+bool isWebAddress(const QUrl& Url)
+{
+    const QString Scheme = Url.scheme().toLower();
+    return Url.isValid() && (Scheme == QLatin1String("http") || Scheme == QLatin1String("https"));
+}
 
 bool TNorvaUrlTools::containsNonUrlCharacter(const QString& Text) const
 {

@@ -2,8 +2,14 @@
 
 #include <QString>
 
+class QUrl;
+
 namespace norva::shared
 {
+
+// Whether an address from outside the program's code (a server, a web service, a file of the
+// installation) may be opened in the browser or fetched: only http and https addresses may.
+bool isWebAddress(const QUrl& Url);
 
 // Neutralises text written by other players before it reaches the clipboard: inside dotted,
 // domain-like words every character outside a small URL-safe set becomes "?", so look-alike

@@ -2,7 +2,10 @@
 
 #include "config/clientoption.h"
 #include "config/clientoptions.h"
+#include "shared/norvaurltools.h"
 
+#include <QDebug>
+#include <QDesktopServices>
 #include <QFile>
 #include <QJsonObject>
 #include <QUrl>
@@ -61,6 +64,17 @@ void TEmergencyDialogController::onOKClicked()
         m_pClientOptions->setIntOption(config::EClientOption::emergencyDialogVersion, m_MessageId);
     }
     close();
+}
+
+void TEmergencyDialogController::linkClicked(const QString& Link)
+{
+    const QUrl Url(Link, QUrl::TolerantMode);
+    if (!norva::shared::isWebAddress(Url))
+    {
+        qWarning().noquote() << "Refused to open a link of the message that is neither http nor https:" << Link;
+        return;
+    }
+    QDesktopServices::openUrl(Url);
 }
 
 } // namespace norva::authentication

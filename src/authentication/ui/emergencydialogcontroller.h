@@ -49,6 +49,8 @@ signals:
 public slots:
     // Closes; without the show-again tick the message id is stored so that it is not shown again.
     void onOKClicked();
+    // A link of the message opens in the browser when it is an http or https address.
+    void linkClicked(const QString& Link);
 
 private:
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;

@@ -1,5 +1,6 @@
 #include "shared/crashreportsender/crashreportsender.h"
 
+#include "shared/crashdumpfile.h"
 #include "shared/replytimelimits.h"
 
 #include <QDebug>
@@ -88,7 +89,8 @@ void TCrashReportSender::sendCrashReport(const QUrl& Url, bool FullReport)
     QByteArray Session;
     if (FullReport)
     {
-        Minidump = readFileIfExists(m_MinidumpFilePath);
+        // The raw stack stays on the player's machine.
+        Minidump = TCrashDumpFile::withoutStack(readFileIfExists(m_MinidumpFilePath));
         Session = readFileIfExists(m_SessionFilePath);
     }
     QHttpMultiPart* pMultiPart = buildMultiPart(Minidump, Session, FullReport);

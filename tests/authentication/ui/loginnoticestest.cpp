@@ -19,12 +19,15 @@
 #include "support/tempinstallation.h"
 
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -110,6 +113,46 @@ TEST_F(LoginNoticesTest, TheBalancingMessageIsStoredAsSeenOnlyWhenTheTickIsClear
         EXPECT_EQ(VersionAtClose, Case.storedVersion) << "the choice is stored before the close is announced";
         EXPECT_EQ(pDialog->getDialogItem(), nullptr);
         EXPECT_EQ(m_pOptions->getIntOption(EClientOption::emergencyDialogVersion), Case.storedVersion);
+    }
+}
+
+// Stands in for the system browser: what the message's links would open.
+class TMessageLinkBrowser : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void openUrl(const QUrl& Url) { opened.push_back(Url); }
+
+public:
+    std::vector<QUrl> opened;
+};
+
+TEST_F(LoginNoticesTest, TheBalancingMessageOpensOnlyItsWebLinks)
+{
+    TMessageLinkBrowser Browser;
+    const char* const Schemes[] = {"http", "https", "file", "ftp", "javascript"};
+    for (const char* Scheme : Schemes)
+    {
+        QDesktopServices::setUrlHandler(QString::fromLatin1(Scheme), &Browser, "openUrl");
+    }
+    const auto pDialog =
+        makeEmergencyDialog(R"({"id": 4, "text": "See <a href=\"https://example.org/changes\">here</a>."})");
+    pDialog->createQml();
+    pDialog->show();
+    TDialogTestWindow::settle();
+    QQuickItem* pText = findItem(pDialog->getDialogItem(), "messageText");
+    ASSERT_NE(pText, nullptr);
+    // The links as the message text reports them when clicked.
+    for (const char* Link : {"https://example.org/changes", "HTTP://example.org/old", "file:///etc/passwd",
+                             "ftp://example.org/a", "javascript:alert(1)", "example.org"})
+    {
+        ASSERT_TRUE(QMetaObject::invokeMethod(pText, "linkActivated", Q_ARG(QString, QString::fromLatin1(Link))));
+    }
+    EXPECT_EQ(Browser.opened, (std::vector<QUrl>{QUrl("https://example.org/changes"), QUrl("HTTP://example.org/old")}));
+    for (const char* Scheme : Schemes)
+    {
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(Scheme));
     }
 }
 
@@ -326,3 +369,5 @@ TEST_F(LoginNoticesTest, ADuePaymentRowAnswersAnUnknownRoleWithTheUnknownText)
 }
 
 } // namespace
+
+#include "loginnoticestest.moc"

@@ -188,6 +188,33 @@ TEST_F(SessionDescriptions, TheShippedCatalogGivesTheTutorialItsRecordingAndHint
     EXPECT_EQ(Tutorial.mode, 1);
 }
 
+TEST_F(SessionDescriptions, TheTutorialTakesHintsFromWebAddressesOnly)
+{
+    m_Character.tutorial = true;
+    const struct
+    {
+        const char* hints;
+        const char* expected;
+    } Cases[] = {
+        {"https://tutorial.example/first-hints.json", "https://tutorial.example/first-hints.json"},
+        {"hints/first.json", "https://tutorial.example/hints/first.json"},
+        {"file:///etc/passwd", ""},
+        {"ftp://tutorial.example/first-hints.json", ""},
+        {"qrc:/tutorial/tutorial-catalog.json", ""},
+    };
+    for (const auto& Case : Cases)
+    {
+        m_Parts.pFileSystemHelper->tutorialCatalog =
+            catalogOf(QJsonArray{QJsonObject{{"url", "https://tutorial.example/first.dump"}, {"hints", Case.hints}}});
+        const auto Descriptions = m_pClient->createGameSessionMetaInfos(m_Credentials, m_Character);
+        ASSERT_EQ(Descriptions.size(), 2u) << Case.hints;
+        ASSERT_EQ(Descriptions[0]->getType(), TGameSessionMetaInfo::TutorialSessiondump) << Case.hints;
+        const auto& Tutorial = static_cast<const TTutorialSessiondumpGameSessionMetaInfo&>(*Descriptions[0]);
+        EXPECT_EQ(Tutorial.hintsUrl, QUrl(Case.expected)) << Case.hints;
+        EXPECT_EQ(Tutorial.mode, QString(Case.expected).isEmpty() ? 0 : 1) << Case.hints;
+    }
+}
+
 TEST_F(SessionDescriptions, TutorialCharacterWithoutUsableCatalogGetsOnlyTheLiveSession)
 {
     m_Character.tutorial = true;

@@ -393,8 +393,10 @@ TEST_F(GameWindowController, TheStartScreenShowsTheEventScheduleInTheEventsColou
               "Events today: <font color=\"#ffff00\">Sea &lt;b&gt;Fest&lt;/b&gt; &amp; more</font>");
     EXPECT_EQ(item("upcomingEventsText")->property("text").toString(),
               "Events to come: <font color=\"#00ff00\">Harvest</font>");
-    EXPECT_EQ(item("currentEventsText")->property("tooltipText").toString(),
-              "<u>Sea <b>Fest</b> & more:</u><br>\nSea <b>Fest</b> & more text<br><br>\n<u>Winter:</u><br>\nWinter text");
+    EXPECT_EQ(
+        item("currentEventsText")->property("tooltipText").toString(),
+        "<u>Sea &lt;b&gt;Fest&lt;/b&gt; &amp; more:</u><br>\nSea &lt;b&gt;Fest&lt;/b&gt; &amp; more text<br><br>\n"
+        "<u>Winter:</u><br>\nWinter text");
     EXPECT_EQ(item("upcomingEventsText")->property("tooltipText").toString(), "<u>Harvest:</u><br>\nHarvest text");
     for (const char* Name : Names)
     {
@@ -459,13 +461,30 @@ TEST_F(GameWindowController, TheNamedItemsAreFoundAndFollowTheOptions)
     m_pOptions->setIntOption(EClientOption::mapWindowHeight, 300);
     m_pOptions->setBoolOption(EClientOption::cooldownBarEnabled, false);
     TGameWindowController& Controller = makeController();
-    for (const char* Name :
-         {"dialogPlaceholder", "mainFrame", "mapWindowPane", "gamewindowUpperPane", "chat", "bottomActionBars",
-          "leftActionBars", "rightActionBars", "cooldownBar", "leftSidebarManager", "leftSidebarPlaceholder",
-          "rightSidebarManager", "rightSidebarPlaceholder", "norvaFpsLatencyIndicator",
-          "norvaRemainingTournamentPlaytimeIndicator", "tutorialOverlay", "dragApperanceInstanceIcon", "mapWindow",
-          "worldmap", "lightmap", "numericalEffectOverlay", "speechBubbleOvelay", "worldmapCreatureHUDOverlay",
-          "tutorialMarkerOverlay"})
+    for (const char* Name : {"dialogPlaceholder",
+                             "mainFrame",
+                             "mapWindowPane",
+                             "gamewindowUpperPane",
+                             "chat",
+                             "bottomActionBars",
+                             "leftActionBars",
+                             "rightActionBars",
+                             "cooldownBar",
+                             "leftSidebarManager",
+                             "leftSidebarPlaceholder",
+                             "rightSidebarManager",
+                             "rightSidebarPlaceholder",
+                             "norvaFpsLatencyIndicator",
+                             "norvaRemainingTournamentPlaytimeIndicator",
+                             "tutorialOverlay",
+                             "dragApperanceInstanceIcon",
+                             "mapWindow",
+                             "worldmap",
+                             "lightmap",
+                             "numericalEffectOverlay",
+                             "speechBubbleOvelay",
+                             "worldmapCreatureHUDOverlay",
+                             "tutorialMarkerOverlay"})
     {
         EXPECT_NE(Controller.findItem(Name), nullptr) << Name;
     }

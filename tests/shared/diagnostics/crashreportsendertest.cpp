@@ -1,6 +1,7 @@
 // The crash report's multipart upload to a real HTTP server on the loopback, and which crash
 // files are left afterwards.
 #include "shared/crashreportsender/crashreportsender.h"
+#include "shared/crashdumpfile.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/httpserver/multipartparser.h"
 
@@ -24,6 +25,23 @@ void captureMessage(QtMsgType, const QMessageLogContext&, const QString& Message
     messagesLogged.append(Message);
 }
 
+// One section of a dump file: type, reserved word, length, the bytes.
+QByteArray dumpSection(uint32_t Type, const QByteArray& Bytes)
+{
+    QByteArray Section;
+    const auto append = [&Section](auto Value)
+    { Section.append(reinterpret_cast<const char*>(&Value), sizeof(Value)); };
+    append(Type);
+    append(uint32_t(0));
+    append(uint64_t(Bytes.size()));
+    return Section + Bytes;
+}
+
+const QByteArray DumpHeader = QByteArray("NORVADMP") + QByteArray("\x01\0\0\0\x10\0\0\0", 8);
+const QByteArray DumpBacktrace = dumpSection(shared::crashdump::BacktraceSection, QByteArray(16, '\x7f'));
+const QByteArray DumpStack = dumpSection(shared::crashdump::StackSection, QByteArray(8, '\0') + "password=hunter2");
+const QByteArray DumpMaps = dumpSection(shared::crashdump::MemoryMapSection, "00400000-00401000 r-xp client\n");
+
 class CrashReportSenderTest : public testing::Test
 {
 protected:
@@ -31,7 +49,7 @@ protected:
     {
         ASSERT_TRUE(m_Folder.isValid());
         m_Server.setRoute("/crash", 200, "thanks");
-        m_DumpPath = write("older id.dmp", "DUMP-BYTES");
+        m_DumpPath = write("older id.dmp", DumpHeader + DumpBacktrace + DumpStack + DumpMaps);
         write("older id.dmp.json", R"({"ProductName":"Norva Client"})");
         m_SessionPath = write("older id.dmp.session", "SESSION-BYTES");
         // A newer crash waits for a later start.
@@ -100,7 +118,7 @@ TEST_F(CrashReportSenderTest, AFullReportSendsTheFilesThenEveryEntryInKeyOrder)
                                                "LogMessages", "ProductName", "ReportType"}));
     EXPECT_EQ(Parts[0].fileName, "older%20id.dmp");
     EXPECT_EQ(Parts[0].headers.value("content-type"), "application/octet-stream");
-    EXPECT_EQ(Parts[0].body, "DUMP-BYTES");
+    EXPECT_EQ(Parts[0].body, DumpHeader + DumpBacktrace + DumpMaps) << "the raw stack stays on the machine";
     EXPECT_EQ(Parts[1].fileName, "older%20id.dmp.session");
     EXPECT_EQ(Parts[1].body, "SESSION-BYTES");
     EXPECT_EQ(Parts[2].headers.value("content-type"), "text/plain; charset=utf-8");
@@ -111,6 +129,34 @@ TEST_F(CrashReportSenderTest, AFullReportSendsTheFilesThenEveryEntryInKeyOrder)
 
     // The reported crash is gone after its upload; the newer one waits for its own report.
     EXPECT_EQ(remainingFiles(), QStringList({"newer.dmp", "newer.dmp.json"}));
+}
+
+TEST(CrashDumpUpload, TheUploadedDumpLeavesOutTheStackAndWhatIsNoDump)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray file;
+        QByteArray uploaded;
+    } Cases[] = {
+        {"whole dump", DumpHeader + DumpBacktrace + DumpStack + DumpMaps, DumpHeader + DumpBacktrace + DumpMaps},
+        {"stack last", DumpHeader + DumpMaps + DumpStack, DumpHeader + DumpMaps},
+        {"no stack", DumpHeader + DumpMaps, DumpHeader + DumpMaps},
+        {"cut in the stack", DumpHeader + DumpBacktrace + DumpStack.left(30), DumpHeader + DumpBacktrace},
+        {"cut in a header", DumpHeader + DumpMaps + DumpStack.left(10), DumpHeader + DumpMaps},
+        {"a length past the end",
+         DumpHeader + dumpSection(7, "x").replace(8, 8, QByteArray("\xff\xff\xff\xff\xff\xff\xff\x7f", 8)) + DumpMaps,
+         DumpHeader},
+        {"not a dump", "password=hunter2", QByteArray()},
+        {"another format version", QByteArray("NORVADMP\x02\0\0\0\x10\0\0\0", 16) + DumpStack, QByteArray()},
+        {"empty", QByteArray(), QByteArray()},
+    };
+    for (const auto& Case : Cases)
+    {
+        const QByteArray Uploaded = shared::TCrashDumpFile::withoutStack(Case.file);
+        EXPECT_EQ(Uploaded, Case.uploaded) << Case.name;
+        EXPECT_FALSE(Uploaded.contains("hunter2")) << Case.name;
+    }
 }
 
 TEST_F(CrashReportSenderTest, AMinimalReportSendsOnlyTheTextParts)
