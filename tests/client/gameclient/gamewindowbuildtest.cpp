@@ -109,6 +109,7 @@
 #include "store/ui/dialogs/storedialogcontroller.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
+#include "support/crashdumpbytes.h"
 #include "support/display.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/httpserver/multipartparser.h"
@@ -1540,7 +1541,7 @@ TEST_P(CrashReportAnswer, PostsTheEarlierRunsReportToTheConfiguredAddress)
     m_Parts.installation.writeFile("conf/config.ini",
                                    "[URLS]\nloginWebService=" + m_Peer.url().toString().toUtf8() +
                                        "\ncrashReportUrl=" + Server.url("/crash").toString().toUtf8() + "\n");
-    m_Parts.installation.writeFile("crash/a.dmp", "dump bytes");
+    m_Parts.installation.writeFile("crash/a.dmp", norva::test::crashDumpBytes("dump bytes"));
     m_Parts.installation.writeFile("crash/a.dmp.session", "session bytes");
     const QString Dump = m_Parts.installation.path("crash/a.dmp");
     const QString Session = m_Parts.installation.path("crash/a.dmp.session");
@@ -1571,7 +1572,7 @@ TEST_P(CrashReportAnswer, PostsTheEarlierRunsReportToTheConfiguredAddress)
     EXPECT_EQ(Parts.count("sessiondump"), Full ? 1u : 0u);
     if (Full)
     {
-        EXPECT_EQ(Parts["minidump"], "dump bytes");
+        EXPECT_EQ(Parts["minidump"], norva::test::crashDumpBytes("dump bytes"));
         EXPECT_EQ(Parts["sessiondump"], "session bytes");
     }
     EXPECT_FALSE(QFile::exists(Dump));

@@ -19,13 +19,14 @@
 #include "gamewindow/mapwindow/mapwindowcontroller.h"
 #include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsessiondumpstart.h"
+#include "input/actions/gameactiontype.h"
 #include "news/ui/calendardialogcontroller.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
-#include "input/actions/gameactiontype.h"
 #include "shared/crashreportdata.h"
 #include "shared/crashreportsender/crashreportsender.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
+#include "support/crashdumpbytes.h"
 #include "support/display.h"
 #include "support/httpserver/httptestserver.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
@@ -363,7 +364,8 @@ protected:
         m_Service.setRoute("/crash", 200, "ok");
         m_Parts.installation.writeFile("conf/config.ini",
                                        "[URLS]\ncrashReportUrl=" + m_Service.url("/crash").toString().toUtf8() + "\n");
-        m_Parts.installation.writeFile("crashdump/run.dmp", "MINIDUMP-BYTES");
+        m_Parts.installation.writeFile("crashdump/run.dmp",
+                                       norva::test::crashDumpBytes("MINIDUMP-BYTES", "STACK-BYTES"));
         m_Parts.installation.writeFile("crashdump/run.dmp.json", R"({"Character": "Aria", "Server": "Lumen"})");
         m_Parts.installation.writeFile("crashdump/run.dmp.session", "SESSION-BYTES");
     }
@@ -388,6 +390,7 @@ TEST_F(LifecycleSlotsAfterACrash, TheReportIsOfferedAndTheFullReportCarriesTheDu
     const QByteArray Body = m_Service.requests().front().body;
     EXPECT_EQ(m_Service.requests().front().path, "/crash");
     EXPECT_TRUE(Body.contains("MINIDUMP-BYTES"));
+    EXPECT_FALSE(Body.contains("STACK-BYTES")) << "the raw stack stays on the machine";
     EXPECT_TRUE(Body.contains("SESSION-BYTES"));
     EXPECT_TRUE(Body.contains("It froze."));
 }
