@@ -79,12 +79,12 @@ QJsonObject TClientWebServicePeer::newsReply(const QJsonObject& Request)
             Page.append(Value);
         }
     }
-    return QJsonObject{{"maxeditdate", 1},
-                       {"isreturner", Returner},
-                       {"showrewardnews", Request.value("showrewardnews").toBool()},
-                       {"categorycounts",
-                        QJsonObject{{"GAME CONTENTS", Returner ? 4 : 3}, {"SUPPORT", 1}, {"CLIENT FEATURES", 1}}},
-                       {"gamenews", Page}};
+    return QJsonObject{
+        {"maxeditdate", 1},
+        {"isreturner", Returner},
+        {"showrewardnews", Request.value("showrewardnews").toBool()},
+        {"categorycounts", QJsonObject{{"GAME CONTENTS", Returner ? 4 : 3}, {"SUPPORT", 1}, {"CLIENT FEATURES", 1}}},
+        {"gamenews", Page}};
 }
 
 QJsonObject TClientWebServicePeer::eventScheduleReply()
@@ -106,14 +106,8 @@ QJsonObject TClientWebServicePeer::eventScheduleReply()
                                  Event(Today + 3 * 86400, Today + 3 * 86400, "Sea Race", "#3080d0", "#104080")}}};
 }
 
-void TClientWebServicePeer::onRequest(const THttpRequest& Request)
+QJsonObject TClientWebServicePeer::answer(const QJsonObject& Body)
 {
-    if (Request.path != QLatin1String(Path))
-    {
-        return;
-    }
-    const QJsonObject Body = QJsonDocument::fromJson(Request.body).object();
-    m_Received.push_back(Body);
     const QString Type = Body.value("type").toString();
     QJsonObject Reply;
     if (Type == QLatin1String("news"))
@@ -149,6 +143,19 @@ void TClientWebServicePeer::onRequest(const THttpRequest& Request)
     {
         Reply = errorReply(2, QStringLiteral("Bad request."));
     }
+    return Reply;
+}
+
+void TClientWebServicePeer::onRequest(const THttpRequest& Request)
+{
+    if (Request.path != QLatin1String(Path))
+    {
+        return;
+    }
+    const QJsonObject Body = QJsonDocument::fromJson(Request.body).object();
+    m_Received.push_back(Body);
+    const QString Type = Body.value("type").toString();
+    const QJsonObject Reply = answer(Body);
     m_Server.setRoute(QString::fromLatin1(Path), 200, QJsonDocument(Reply).toJson(QJsonDocument::Compact));
     emit requestAnswered(Type, Body);
 }

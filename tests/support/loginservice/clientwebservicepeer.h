@@ -38,6 +38,8 @@ public:
     // file at Path (TLocalWorldServer::setPlayersOnlineFile); 0 while it has none.
     void setPlayersOnlineFile(const QString& Path) { m_PlayersOnlineFile = Path; }
 
+    // The reply to a request body, as onRequest serves it; a "newsviewed" report is kept.
+    QJsonObject answer(const QJsonObject& Body);
     static QJsonObject newsReply(const QJsonObject& Request);
     // Events of the days around the current one.
     static QJsonObject eventScheduleReply();

@@ -179,19 +179,8 @@ private:
 
 } // namespace
 
-TLocalWorldTutorial recordLocalWorldTutorial()
+QJsonDocument localWorldTutorialHints(std::int64_t WalkStart, std::int64_t WalkEnd)
 {
-    TLocalWorldTutorial Tutorial;
-    std::int64_t WalkStart = 0;
-    std::int64_t WalkEnd = 0;
-    TTutorialRecording Recording;
-    Tutorial.dump = Recording.record(WalkStart, WalkEnd, Tutorial.error);
-    if (Tutorial.dump.isEmpty())
-    {
-        return Tutorial;
-    }
-    Tutorial.end = WalkEnd;
-    WalkStart = std::min(WalkStart, WalkEnd);
     QJsonObject Actions;
     Actions.insert(QStringLiteral("0"), QJsonArray{progressHint("TutorialStart")});
     // Before the recorded walk the player walks up to the wall beside it, which the tutorial marks:
@@ -207,9 +196,24 @@ TLocalWorldTutorial recordLocalWorldTutorial()
     Actions.insert(QString::number(WalkStart),
                    QJsonArray{QJsonObject{{"type", "SWITCH_CHANNEL"}, {"channelid", ServerLogChannel}}, WalkToTheWall});
     Actions.insert(QString::number(WalkEnd), QJsonArray{progressHint("TutorialEnd")});
-    Tutorial.hints = QJsonDocument(QJsonObject{{"outfit", QJsonObject{{"male", outfit(assetgen::ids::Outfit)},
-                                                                      {"female", outfit(assetgen::ids::SmallOutfit)}}},
-                                               {"actions", Actions}});
+    return QJsonDocument(QJsonObject{{"outfit", QJsonObject{{"male", outfit(assetgen::ids::Outfit)},
+                                                            {"female", outfit(assetgen::ids::SmallOutfit)}}},
+                                     {"actions", Actions}});
+}
+
+TLocalWorldTutorial recordLocalWorldTutorial()
+{
+    TLocalWorldTutorial Tutorial;
+    std::int64_t WalkStart = 0;
+    std::int64_t WalkEnd = 0;
+    TTutorialRecording Recording;
+    Tutorial.dump = Recording.record(WalkStart, WalkEnd, Tutorial.error);
+    if (Tutorial.dump.isEmpty())
+    {
+        return Tutorial;
+    }
+    Tutorial.end = WalkEnd;
+    Tutorial.hints = localWorldTutorialHints(std::min(WalkStart, WalkEnd), WalkEnd);
     return Tutorial;
 }
 

@@ -27,5 +27,7 @@ struct TLocalWorldTutorial
 };
 
 TLocalWorldTutorial recordLocalWorldTutorial();
+// The hints document of a recording whose walk lies between the two replay times.
+QJsonDocument localWorldTutorialHints(std::int64_t WalkStart, std::int64_t WalkEnd);
 
 } // namespace norva::test
