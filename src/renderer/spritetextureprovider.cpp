@@ -5,6 +5,7 @@
 #include "input/actions/gameactiontype.h"
 #include "renderer/softwarescenegraph.h"
 #include "renderer/spritetexturecache.h"
+#include "shared/imageconversion.h"
 #include "sprites/qttextureatlastexturecreator.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteresolver.h"
@@ -27,7 +28,7 @@ QRect opaqueBounds(const QImage& Image)
     {
         return Image.rect();
     }
-    const QImage Argb = Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage Argb = ::shared::convertImageOnThisThread(Image, QImage::Format_ARGB32_Premultiplied);
     int Left = Argb.width();
     int Top = Argb.height();
     int Right = -1;

@@ -1,5 +1,7 @@
 #include "shared/optimized1pixelborderimageprovider.h"
 
+#include "shared/imageconversion.h"
+
 #include <cstring>
 
 namespace norva::shared
@@ -90,7 +92,7 @@ QImage TOptimized1PixelBorderImageProvider::resize(const QImage& Source, const Q
     QImage Pixels = Source;
     if (Pixels.depth() < 8 || Pixels.depth() % 8 != 0)
     {
-        Pixels = Pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        Pixels = ::shared::convertImageOnThisThread(Pixels, QImage::Format_ARGB32_Premultiplied);
     }
     QImage Result(Target, Pixels.format());
     Result.setColorTable(Pixels.colorTable());

@@ -1,5 +1,7 @@
 #include "sprites/spriteinspritesheet.h"
 
+#include "shared/imageconversion.h"
+
 namespace norva::sprites
 {
 
@@ -23,7 +25,7 @@ QImage TSpriteInSpritesheet::getImage() const
         QPoint(m_SourceRectangle.x() + m_LocalRectangle.left(), m_SourceRectangle.y() + m_LocalRectangle.top()),
         QPoint(m_SourceRectangle.x() + m_LocalRectangle.right(), m_SourceRectangle.y() + m_LocalRectangle.bottom()));
     const QImage Image = m_pSpritesheet->copy(Cut);
-    return m_Opaque ? Image.convertToFormat(QImage::Format_RGB32) : Image;
+    return m_Opaque ? ::shared::convertImageOnThisThread(Image, QImage::Format_RGB32) : Image;
 }
 
 } // namespace norva::sprites

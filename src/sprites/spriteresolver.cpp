@@ -7,6 +7,7 @@
 #include "appearances/types/worldmaphighlightbaseplatespriteinfo.h"
 #include "input/actions/gameactionresolvesprite.h"
 #include "input/actions/gameactionspriteresolved.h"
+#include "shared/imageconversion.h"
 #include "sprites/assetspritesheetidentifier.h"
 #include "sprites/effectwrapperspritesheetidentifier.h"
 #include "sprites/imageresourcespriteidentifier.h"
@@ -36,7 +37,7 @@ constexpr char BaseplateResource[] = ":/cursors/highlight-baseplate.png";
 
 QImage cut(const TSpritesheetPointer& pSheet, const TSpriteFromSpritesheetInfo& Sprite)
 {
-    return pSheet->copy(Sprite.getRectangle()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return ::shared::convertImageOnThisThread(pSheet->copy(Sprite.getRectangle()), QImage::Format_ARGB32_Premultiplied);
 }
 
 // Mask colours that pick an outfit colour; any other pixel leaves the base unchanged.
@@ -175,7 +176,8 @@ TSpritePointer TSpriteResolver::resolveMaskedSprite(const appearances::TMaskedAp
                                   qBlue(Pixel) * qBlue(Multiplier) / 255, qAlpha(Pixel)));
         }
     }
-    return std::make_shared<TSingleSprite>(Result.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    return std::make_shared<TSingleSprite>(
+        ::shared::convertImageOnThisThread(Result, QImage::Format_ARGB32_Premultiplied));
 }
 
 TSpritePointer TSpriteResolver::resolveLayeredSprite(const appearances::TLayeredAppearanceInstanceSpriteInfo& Info)
@@ -197,8 +199,10 @@ TSpritePointer TSpriteResolver::resolveLayeredSprite(const appearances::TLayered
     TSpritePointer pResult = Layers.front();
     for (std::size_t Index = 1; Index < Layers.size(); ++Index)
     {
-        QImage Accumulated = pResult->getImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage Layer = Layers[Index]->getImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage Accumulated =
+            ::shared::convertImageOnThisThread(pResult->getImage(), QImage::Format_ARGB32_Premultiplied);
+        const QImage Layer =
+            ::shared::convertImageOnThisThread(Layers[Index]->getImage(), QImage::Format_ARGB32_Premultiplied);
         {
             QPainter Painter(&Accumulated);
             Painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -269,9 +273,9 @@ TSpritePointer TSpriteResolver::resolveImageResource(const TImageResourceSpriteI
     }
     const QRect& Source = Identifier.getSourceRectangle();
     return std::make_shared<TSingleSprite>(
-        Picture
-            .copy(Source.left(), Source.top(), Source.right() - Source.left() + 1, Source.bottom() - Source.top() + 1)
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        ::shared::convertImageOnThisThread(Picture.copy(Source.left(), Source.top(), Source.right() - Source.left() + 1,
+                                                        Source.bottom() - Source.top() + 1),
+                                           QImage::Format_ARGB32_Premultiplied));
 }
 
 TSpritePointer TSpriteResolver::resolveAssetSpritesheet(const TAssetSpritesheetIdentifier& Identifier)
@@ -311,7 +315,7 @@ TSpritePointer TSpriteResolver::resolveEffectWrapper(const TEffectWrapperSprites
     const QColor& Color = Identifier.getColor();
     if (Identifier.getMode() == TEffectWrapperSpritesheetIdentifier::Tint)
     {
-        Image = Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        Image = ::shared::convertImageOnThisThread(Image, QImage::Format_ARGB32_Premultiplied);
         for (int Y = 0; Y < Image.height(); ++Y)
         {
             auto* pLine = reinterpret_cast<QRgb*>(Image.scanLine(Y));
@@ -331,7 +335,7 @@ TSpritePointer TSpriteResolver::resolveEffectWrapper(const TEffectWrapperSprites
     }
     else if (Identifier.getMode() == TEffectWrapperSpritesheetIdentifier::Recolour)
     {
-        Image = Image.convertToFormat(QImage::Format_ARGB32);
+        Image = ::shared::convertImageOnThisThread(Image, QImage::Format_ARGB32);
         for (int Y = 0; Y < Image.height(); ++Y)
         {
             auto* pLine = reinterpret_cast<QRgb*>(Image.scanLine(Y));
@@ -341,7 +345,7 @@ TSpritePointer TSpriteResolver::resolveEffectWrapper(const TEffectWrapperSprites
                 pLine[X] = qRgba(Color.red(), Color.green(), Color.blue(), Alpha);
             }
         }
-        Image = Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        Image = ::shared::convertImageOnThisThread(Image, QImage::Format_ARGB32_Premultiplied);
     }
     auto pSprite = std::make_shared<TSingleSprite>(Image, pWrapped->getScale());
     pSprite->setCanUseAtlas(pWrapped->canUseAtlas());

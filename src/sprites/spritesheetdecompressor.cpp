@@ -1,5 +1,7 @@
 #include "sprites/spritesheetdecompressor.h"
 
+#include "shared/imageconversion.h"
+
 #include <QBuffer>
 #include <QImageReader>
 
@@ -20,9 +22,11 @@ TSpritesheetPointer TSpritesheetDecompressor::decode(const TCompressedSpriteshee
     {
         return std::make_shared<QImage>();
     }
-    // The decoded image is not needed afterwards, so Qt converts it in place where the formats
-    // allow (ARGB32 to premultiplied does) instead of copying every pixel into a new image.
-    return std::make_shared<QImage>(std::move(Image).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // The decoded image is not needed afterwards, so it is converted in place where the formats
+    // allow (ARGB32 to premultiplied does), on this thread: the synchronous decoder runs on the
+    // main thread, where Qt's own conversion would hand the work to its global pool.
+    return std::make_shared<QImage>(
+        ::shared::convertImageOnThisThread(std::move(Image), QImage::Format_ARGB32_Premultiplied));
 }
 
 } // namespace norva::sprites

@@ -1,4 +1,5 @@
 #include "sprites/spritesheetmanager.h"
+#include "shared/imageconversion.h"
 #include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
 #include "sprites/spritesheetcache.h"
 #include "sprites/spritesheetdecompressorsynchronous.h"
@@ -6,6 +7,7 @@
 #include "sprites/spritesheetsmetadatamanager.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
+#include "support/processthreads.h"
 #include "support/tempinstallation.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QThread>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -78,9 +81,10 @@ protected:
     QImage expected(std::size_t Index) const
     {
         const auto& Sheet = sheet(Index);
-        return assetgen::drawSpritesheet(Sheet.FirstSpriteID, Sheet.LastSpriteID - Sheet.FirstSpriteID + 1,
-                                         Sheet.SpriteType)
-            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return shared::convertImageOnThisThread(assetgen::drawSpritesheet(Sheet.FirstSpriteID,
+                                                                          Sheet.LastSpriteID - Sheet.FirstSpriteID + 1,
+                                                                          Sheet.SpriteType),
+                                                QImage::Format_ARGB32_Premultiplied);
     }
 
     norva::test::TTempInstallation m_Installation;
@@ -220,6 +224,23 @@ TEST_F(SpritesheetManagerTest, SheetsThatAreNotImagesBecomeOneMagentaPlaceholder
         QCoreApplication::processEvents();
         EXPECT_EQ(Failed.count(), int(Ids.size()));
     }
+}
+
+// The store decodes on the main thread: the sheet is read and converted there alone, without
+// handing rows to Qt's global pool, whose helpers would still write into this thread's stack
+// after the conversion returned.
+TEST_F(SpritesheetManagerTest, DecodingOnTheCallingThreadStartsNoPoolThread)
+{
+    const QImage Expected = expected(0);
+    QThreadPool::globalInstance()->waitForDone(); // ends the pool's threads
+    const auto Before = norva::test::processThreads();
+
+    const TSpritesheetPointer pImage = TSpritesheetDecompressor::decode(blob(0));
+
+    EXPECT_TRUE(norva::test::threadsStartedSince(Before, norva::test::PooledThreadName).empty());
+    ASSERT_NE(pImage, nullptr);
+    EXPECT_EQ(pImage->format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(*pImage == Expected);
 }
 
 TEST(SpritesheetsMetadataManager, SpritesBetweenSheetsBelongToNoSheet)
