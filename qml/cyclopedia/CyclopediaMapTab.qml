@@ -59,6 +59,7 @@ Item {
                     mapView.camera.moveDistanceRelativeToReferencePoint(Qt.point(pressedAt.x - mouse.x,
                                                                                  pressedAt.y - mouse.y))
                 }
+                tooltip.pointer = Qt.point(mouse.x, mouse.y)
                 if (mapTab.controller) mapTab.controller.hoverAtPixelCoordinate(mouse.x, mouse.y)
             }
             onWheel: {
@@ -81,8 +82,10 @@ Item {
             border.color: "#808080"
             width: tooltipText.implicitWidth + 2 * NorvaStyle.marginRelated
             height: tooltipText.implicitHeight + 2 * NorvaStyle.marginRelated
-            x: 8
-            y: 8
+            // Beside the pointer over the element it names, inside the map.
+            property point pointer: Qt.point(0, 0)
+            x: Math.max(0, Math.min(pointer.x + 16, parent.width - width))
+            y: Math.max(0, Math.min(pointer.y + 16, parent.height - height))
 
             NorvaText {
                 id: tooltipText

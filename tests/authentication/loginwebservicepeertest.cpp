@@ -6,6 +6,7 @@
 #include "fixedclock.h"
 #include "support/buildpaths.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace norva::test
 {
@@ -154,6 +157,23 @@ TEST(LoginWebServicePeer, TheExampleAccountsFileLoads)
     ASSERT_EQ(pUploader->getCharacters().size(), 1u);
     EXPECT_EQ(pUploader->getCharacters()[0].name, "Novice");
     EXPECT_EQ(pUploader->getCharacters()[0].vocation, "None");
+    // The character list draws each character in the look the local world gives it on the map:
+    // the generated citizen's outfit (128) in the world's colours.
+    EXPECT_EQ(pUploader->getCharacters()[0].outfitId, 128);
+    EXPECT_EQ((std::array<int, 4>{pUploader->getCharacters()[0].headColor, pUploader->getCharacters()[0].torsoColor,
+                                  pUploader->getCharacters()[0].legsColor, pUploader->getCharacters()[0].detailColor}),
+              (std::array<int, 4>{78, 69, 58, 76}));
+    QFile Accounts(QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json"));
+    ASSERT_TRUE(Accounts.open(QIODevice::ReadOnly));
+    for (const QJsonValue& Account : QJsonDocument::fromJson(Accounts.readAll())["accounts"].toArray())
+    {
+        for (const QJsonValue& Character : Account["characters"].toArray())
+        {
+            SCOPED_TRACE(Character["name"].toString().toStdString());
+            EXPECT_EQ(Character["outfitid"].toInt(), 128);
+            EXPECT_EQ(Character["legscolor"].toInt(), 58);
+        }
+    }
 }
 
 TEST(LoginWebServicePeer, TheProgramServesAnAccountsFileGivenByHand)

@@ -13,9 +13,11 @@
 #include "support/localworldunhandled.h"
 
 #include "protobuf/protocol/gameclient_character.pb.h"
+#include "protobuf/protocol/gameclient_questanddialog.pb.h"
 #include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_container.pb.h"
+#include "protobuf/protocol/gameserver_information.pb.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
@@ -339,6 +341,27 @@ TEST_F(LocalWorldAnswers, InspectingAFieldOfTheMapNamesTheObjectLyingThere)
         AnswerTimeoutMilliseconds))
         << output();
     EXPECT_EQ(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST, Empty).size(), 1u);
+}
+
+// The names the client asks for: an object of the world by its name, one the world does not have
+// (the default presets' potions) by none, never by its number.
+TEST_F(LocalWorldAnswers, ObjectNamesAreTheWorldsAndEmptyForAnObjectItDoesNotHave)
+{
+    answerspb::GameclientMessageGetObjectInfo Ask;
+    Ask.add_objects()->set_type_id(norva::test::assetgen::ids::Sword);
+    Ask.add_objects()->set_type_id(7876);
+    const size_t From = received.size();
+    queue->sendGetObjectInfo(Ask);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_OBJECTINFO, From).empty(); },
+        AnswerTimeoutMilliseconds))
+        << output();
+    const auto Infos = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_OBJECTINFO, From);
+    const auto& Info = Infos[0].GetExtension(answerspb::GameserverMessageObjectInfo::extension);
+    ASSERT_EQ(Info.objects_size(), 2);
+    EXPECT_EQ(Info.objects(0).name(), "short sword");
+    EXPECT_EQ(Info.objects(1).object().type_id(), 7876u);
+    EXPECT_EQ(Info.objects(1).name(), "");
 }
 
 // The helper a screen's test reads the world's output with: only the world's own line for a

@@ -162,12 +162,6 @@ QByteArray playerInventoryMessage(const TLocalWorldCharacter& Character)
     return Wire.data();
 }
 
-QString objectName(uint16_t TypeId)
-{
-    const QString Name = assetgen::objectName(TypeId);
-    return Name.isEmpty() ? QStringLiteral("object %1").arg(TypeId) : Name;
-}
-
 } // namespace
 
 QString TLocalWorldContainers::describeClientMessage(const QByteArray& Message)
@@ -566,7 +560,9 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         {
             const uint16_t typeId = cursor.u16();
             const uint8_t data = cursor.u8();
-            names.u16(typeId).u8(data).str16(objectName(typeId));
+            // An object type this world does not have (one a preset's action bar names) has no
+            // name here: the client then says "object" rather than showing a number.
+            names.u16(typeId).u8(data).str16(assetgen::objectName(typeId));
         }
         answers.push_back(names.data());
         break;
