@@ -181,9 +181,15 @@ Item {
 
                     readonly property string caption: channelName
                     readonly property int highlight: tabHighlight
+                    // A tab that the view cuts at one of its ends is not drawn: the row shows
+                    // whole tabs, and the button at that end tells of the ones it hides. A click
+                    // there still reaches the tab, which then scrolls into sight.
+                    readonly property bool wholeInView: tab.x >= tabView.contentX - 0.5
+                                                        && tab.x + tab.width <= tabView.contentX + tabView.width + 0.5
 
                     width: tabText.implicitWidth + 16
                     height: tabRow.height
+                    opacity: wholeInView || tabMouse.pressed ? 1 : 0
                     color: strip.highlightColor(tabHighlight)
                     border.color: NorvaStyle.grey2
                     onXChanged: strip.hiddenTabsChanged()

@@ -404,6 +404,16 @@ TEST_F(ChatChannelTabStripTest, AChannelOpenedAtTheEndIsScrolledIntoSightAsItBec
     EXPECT_GE(InView.left(), 0.0);
     EXPECT_LE(InView.right(), pView->width());
     EXPECT_EQ(m_Tabs.getRightButtonHighlight(), static_cast<uint>(TabHighlightNone));
+    // No tab shows as a sliver at the view's ends: each one is drawn whole or not at all.
+    int Drawn = 0;
+    for (QQuickItem* pTab : norva::test::findItems(m_pStrip.get(), QStringLiteral("chatTab")))
+    {
+        const QRectF Place = pTab->mapRectToItem(pView, QRectF(0, 0, pTab->width(), pTab->height()));
+        const bool Whole = Place.left() >= -0.5 && Place.right() <= pView->width() + 0.5;
+        EXPECT_EQ(pTab->opacity() > 0, Whole) << pTab->property("caption").toString().toStdString();
+        Drawn += Whole ? 1 : 0;
+    }
+    EXPECT_GT(Drawn, 1);
 }
 
 TEST_F(ChatChannelTabStripTest, ATabDraggedAlongTheRowMovesThereAndBecomesCurrent)
