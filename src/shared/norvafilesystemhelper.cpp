@@ -19,6 +19,10 @@ namespace norva::shared
 namespace
 {
 
+// A minimap tile's two pictures cover 256 x 256 fields; a file that declares another size is
+// not read.
+const QSize MinimapTileImageSize(256, 256);
+
 std::invalid_argument missingBaseDirectoryError(const QDir& BaseDirectory)
 {
     return std::invalid_argument(
@@ -299,12 +303,12 @@ void TNorvaFileSystemHelper::writeClientOptionsFile(const QJsonDocument& Documen
 
 std::shared_ptr<QImage> TNorvaFileSystemHelper::readMinimapColorTile(const TMinimapTileID& TileID) const
 {
-    return m_pFileSystemHelper->readImage(getMinimapColorTilePath(TileID), "PNG");
+    return m_pFileSystemHelper->readImage(getMinimapColorTilePath(TileID), "PNG", MinimapTileImageSize);
 }
 
 std::shared_ptr<QImage> TNorvaFileSystemHelper::readMinimapWaypointCostTile(const TMinimapTileID& TileID) const
 {
-    return m_pFileSystemHelper->readImage(getMinimapWaypointCostTilePath(TileID), "PNG");
+    return m_pFileSystemHelper->readImage(getMinimapWaypointCostTilePath(TileID), "PNG", MinimapTileImageSize);
 }
 
 void TNorvaFileSystemHelper::writeMinimapColorTile(const TMinimapTileID& TileID, const QImage& Image) const

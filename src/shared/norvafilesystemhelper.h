@@ -119,6 +119,8 @@ public:
     virtual QJsonDocument readTutorialClientOptionsFile() const;
     virtual void writeJsonFile(const QString& Path, const QJsonDocument& Document) const;
     virtual void writeClientOptionsFile(const QJsonDocument& Document) const;
+    // Null when the file is missing, does not decode or declares another size than a tile's
+    // 256 x 256 pixels.
     virtual std::shared_ptr<QImage> readMinimapColorTile(const TMinimapTileID& TileID) const;
     virtual std::shared_ptr<QImage> readMinimapWaypointCostTile(const TMinimapTileID& TileID) const;
     virtual void writeMinimapColorTile(const TMinimapTileID& TileID, const QImage& Image) const;

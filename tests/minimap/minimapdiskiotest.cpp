@@ -121,17 +121,32 @@ TEST_F(MinimapDiskIOTest, TilesWithoutBothUsableFilesFailToLoad)
     m_Installation.writeFile(QStringLiteral("minimap/Minimap_WaypointCost_512_0_7.png"), "not a picture");
     EXPECT_TRUE(load(Garbage).second);
 
-    // A picture of another shape would let later writes run past its end: refused and logged.
-    const TMinimapTileID WrongShape(768, 0, 7);
-    m_DiskIO.saveTile(changedTile(WrongShape, 1));
+    // A picture of another size would let later writes run past its end, and one that declares a
+    // huge size would cost its memory: refused undecoded, and logged.
+    const TMinimapTileID WrongSize(768, 0, 7);
+    m_DiskIO.saveTile(changedTile(WrongSize, 1));
     QImage Small(16, 16, QImage::Format_RGB32);
     Small.fill(Qt::red);
-    ASSERT_TRUE(Small.save(colorPath(WrongShape), "PNG"));
+    ASSERT_TRUE(Small.save(colorPath(WrongSize), "PNG"));
+    {
+        norva::test::TMessageCapture Log;
+        EXPECT_TRUE(load(WrongSize).second);
+        ASSERT_EQ(Log.messages(QtWarningMsg).size(), 1);
+        EXPECT_TRUE(Log.messages(QtWarningMsg).front().contains("declares 16 x 16 pixels"))
+            << Log.messages(QtWarningMsg).front().toStdString();
+    }
+
+    // One of the tile's size but not of a palette is refused once decoded.
+    const TMinimapTileID WrongShape(1024, 0, 7);
+    m_DiskIO.saveTile(changedTile(WrongShape, 1));
+    QImage Colours(256, 256, QImage::Format_RGB32);
+    Colours.fill(Qt::red);
+    ASSERT_TRUE(Colours.save(colorPath(WrongShape), "PNG"));
     norva::test::TMessageCapture Log;
     EXPECT_TRUE(load(WrongShape).second);
     ASSERT_EQ(Log.messages(QtWarningMsg).size(), 1);
     EXPECT_TRUE(
-        Log.messages(QtWarningMsg).front().startsWith("Failed to load minimap tile at coordinate 768 , 0 , 7 due to:"))
+        Log.messages(QtWarningMsg).front().startsWith("Failed to load minimap tile at coordinate 1024 , 0 , 7 due to:"))
         << Log.messages(QtWarningMsg).front().toStdString();
 }
 

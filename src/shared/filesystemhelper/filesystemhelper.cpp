@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonParseError>
 #include <QSaveFile>
 #include <QSettings>
@@ -276,12 +277,27 @@ QJsonDocument TFileSystemHelper::readJsonFileAsQJsonDocument(const QString& Path
     return Document;
 }
 
-std::shared_ptr<QImage> TFileSystemHelper::readImage(const QString& Path, const char* Format) const
+std::shared_ptr<QImage> TFileSystemHelper::readImage(const QString& Path, const char* Format,
+                                                     const QSize& ExpectedSize) const
 {
     const QByteArray Content = readFileIfExists(Path);
     if (Content.isEmpty())
     {
         return nullptr;
+    }
+    if (ExpectedSize.isValid())
+    {
+        QBuffer Buffer;
+        Buffer.setData(Content);
+        Buffer.open(QIODevice::ReadOnly);
+        const QSize Declared = QImageReader(&Buffer, Format).size();
+        if (Declared != ExpectedSize)
+        {
+            qWarning().noquote() << "The picture" << Path << "declares" << Declared.width() << "x" << Declared.height()
+                                 << "pixels where" << ExpectedSize.width() << "x" << ExpectedSize.height()
+                                 << "belong; it is not decoded";
+            return nullptr;
+        }
     }
     QImage Image = QImage::fromData(Content, Format);
     if (Image.isNull())

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QJsonDocument>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -68,7 +69,11 @@ public:
     virtual QDir getSubdirectory(const QString& ParentPath, const QString& SubdirectoryName) const;
     virtual std::shared_ptr<QSettings> createSettings(const QString& Path) const;
     virtual QJsonDocument readJsonFileAsQJsonDocument(const QString& Path, bool& ParseError) const;
-    virtual std::shared_ptr<QImage> readImage(const QString& Path, const char* Format) const;
+    // Null when the file is missing, empty or does not decode, and, with a valid ExpectedSize,
+    // when its header declares another size: such a file is never decoded, so a few bytes that
+    // declare a huge picture cost no memory.
+    virtual std::shared_ptr<QImage> readImage(const QString& Path, const char* Format,
+                                              const QSize& ExpectedSize = QSize()) const;
     virtual void writeImage(const QImage& Image, const QString& Path, const char* Format) const;
 };
 

@@ -291,6 +291,15 @@ TEST(FileSystemHelper, ImagesAndSettings)
     Installation.writeFile("garbage.png", "not an image");
     EXPECT_EQ(Helper.readImage(Installation.path("garbage.png"), "PNG"), nullptr);
     EXPECT_EQ(Helper.readImage(Installation.path("missing.png"), "PNG"), nullptr);
+    // With the size it must have, a picture declaring another is not decoded.
+    EXPECT_NE(Helper.readImage(Path, "PNG", QSize(4, 3)), nullptr);
+    {
+        TMessageCapture Log;
+        EXPECT_EQ(Helper.readImage(Path, "PNG", QSize(3, 4)), nullptr);
+        ASSERT_EQ(Log.messages(QtWarningMsg).size(), 1);
+        EXPECT_TRUE(Log.messages(QtWarningMsg).front().contains(QStringLiteral("declares 4 x 3 pixels")))
+            << Log.messages(QtWarningMsg).front().toStdString();
+    }
 
     Installation.writeFile("settings.ini", "[GROUP]\nkey=42\n");
     const auto Settings = Helper.createSettings(Installation.path("settings.ini"));
