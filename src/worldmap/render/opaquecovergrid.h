@@ -22,23 +22,45 @@ public:
     // The cell of the square whose map-pixel corner is (32 Column, 32 Row).
     std::int32_t& cell(std::int32_t Column, std::int32_t Row)
     {
-        return m_Cells[static_cast<std::size_t>(wrap(Row, m_Height)) * static_cast<std::size_t>(m_Width) +
-                       static_cast<std::size_t>(wrap(Column, m_Width))];
+        return m_Cells[static_cast<std::size_t>(m_Rows.wrap(Row, m_Height)) * static_cast<std::size_t>(m_Width) +
+                       static_cast<std::size_t>(m_Columns.wrap(Column, m_Width))];
     }
 
     std::int32_t getWidth() const { return m_Width; }
     std::int32_t getHeight() const { return m_Height; }
 
 private:
-    static std::int32_t wrap(std::int32_t Value, std::int32_t Size)
+    // Value modulo Size from the last value's: the squares asked for lie close to each other, and a
+    // step from the last one saves the division.
+    struct TWrap
     {
-        const std::int32_t Rest = Value % Size;
-        return Rest < 0 ? Rest + Size : Rest;
-    }
+        std::int32_t wrap(std::int32_t Value, std::int32_t Size)
+        {
+            const std::int64_t Step = std::int64_t(Value) - last;
+            std::int32_t Rest;
+            if (Step > -Size && Step < Size)
+            {
+                Rest = lastRest + static_cast<std::int32_t>(Step);
+                Rest = Rest < 0 ? Rest + Size : (Rest >= Size ? Rest - Size : Rest);
+            }
+            else
+            {
+                Rest = Value % Size;
+                Rest = Rest < 0 ? Rest + Size : Rest;
+            }
+            last = Value;
+            lastRest = Rest;
+            return Rest;
+        }
+        std::int32_t last = 0;
+        std::int32_t lastRest = 0;
+    };
 
     std::int32_t m_Width;
     std::int32_t m_Height;
     std::vector<std::int32_t> m_Cells;
+    TWrap m_Columns;
+    TWrap m_Rows;
 };
 
 } // namespace norva::worldmap
