@@ -17,6 +17,7 @@
 #include "sprites/spritesheetsmetadatamanager.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/barelzma.h"
+#include "support/threadclock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -129,11 +130,11 @@ void BM_AppearancesBareProtobufParse(benchmark::State& State)
 }
 BENCHMARK(BM_AppearancesBareProtobufParse)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The manager's parse and the bare arena parse timed in turns within each iteration, so that a
-// busy machine slows both alike; the counter is the manager's time over the bare parse's.
+// The manager's parse and the bare arena parse timed in turns within each iteration, each by the
+// processor time it takes; the counter is the manager's time over the bare parse's.
 void BM_AppearancesParseRatio(benchmark::State& State)
 {
-    using TClock = std::chrono::steady_clock;
+    using TClock = norva::bench::TThreadClock;
     const QByteArray& Bytes = State.range(0) ? generated().LargeAppearances : generated().Appearances;
     norva::appearances::TAppearancesManager Manager;
     TClock::duration Managed{};
@@ -195,11 +196,11 @@ void BM_SpritesheetsBareLzmaDecode(benchmark::State& State)
 }
 BENCHMARK(BM_SpritesheetsBareLzmaDecode)->Unit(benchmark::kMicrosecond);
 
-// The container's unpacking and liblzma alone timed in turns within each iteration, so that a
-// busy machine slows both alike; the counter is the container's time over liblzma's.
+// The container's unpacking and liblzma alone timed in turns within each iteration, each by the
+// processor time it takes; the counter is the container's time over liblzma's.
 void BM_SpritesheetsContainerUnpackRatio(benchmark::State& State)
 {
-    using TClock = std::chrono::steady_clock;
+    using TClock = norva::bench::TThreadClock;
     norva::bench::TBareLzmaDecoder Lzma;
     if (!Lzma.prepare(generated().PackedSheets))
     {

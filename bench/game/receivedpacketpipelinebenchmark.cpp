@@ -6,6 +6,7 @@
 #include "fuzz/localworldtraffic.h"
 #include "fuzz/receivedpacketpath.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
+#include "support/threadclock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -211,10 +212,11 @@ void BM_BareAnchor(benchmark::State& State)
 }
 BENCHMARK(BM_BareAnchor)->Unit(benchmark::kMicrosecond);
 
-// Both on the same bytes in every iteration; "ratio" is the pipeline's time over the anchor's.
+// Both on the same bytes in every iteration, each timed by the processor time it takes; "ratio"
+// is the pipeline's time over the anchor's.
 void BM_PipelineOverBare(benchmark::State& State)
 {
-    using Clock = std::chrono::steady_clock;
+    using Clock = norva::bench::TThreadClock;
     ensureApplication();
     const TInput& data = input();
     TBareAnchor anchor;

@@ -14,6 +14,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/assetgen/packedcontainerwriter.h"
 #include "support/barelzma.h"
+#include "support/threadclock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -225,7 +226,8 @@ BENCHMARK(BM_DecodeSpritesheetsRatios)->Unit(benchmark::kMillisecond);
 void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSpritesheetPointer>& Blobs,
                      const std::vector<QByteArray>& Packs)
 {
-    using TClock = std::chrono::steady_clock;
+    // Both on the one pool thread: its processor time, which a busy machine's waits leave out.
+    using TClock = norva::bench::TThreadClock;
     norva::bench::TBareLzmaDecoder Lzma;
     if (!Lzma.prepare(Packs))
     {
