@@ -102,6 +102,8 @@ protected:
     void enterWorld()
     {
         buildPipeline();
+        QObject::connect(&server, &norva::test::TLocalWorldServer::logLine,
+                         [this](const QString& Line) { worldLog << Line; });
         QObject::connect(queue.get(), &TProtocolMessageQueue::receivedMessage,
                          [this](const std::shared_ptr<pb::GameserverMessage>& Message)
                          { received.push_back(*Message); });
@@ -151,8 +153,16 @@ protected:
         }
     }
 
+    // The last line of the world's output that names the field the player stands on.
+    QString lastStandingLine() const
+    {
+        const QStringList Lines = worldLog.filter(CharacterName + QStringLiteral(" stands at "));
+        return Lines.isEmpty() ? QString() : Lines.last();
+    }
+
     TListeningLocalWorldServer server{world()};
     std::vector<pb::GameserverMessage> received;
+    QStringList worldLog;
 };
 
 TEST_F(LocalWorldSession, EnteringTheWorldShowsTheMapThePlayerAndItsData)
@@ -301,6 +311,13 @@ TEST_F(LocalWorldSession, StepsMoveThePlayerAndBringNewFieldsIntoView)
         EXPECT_EQ(slices, step.slices);
         EXPECT_EQ(movedTo, step.to);
         EXPECT_EQ(game().getPlayer().position, step.to);
+        // A single step names the field it ends on, for a program that follows several characters
+        // through the world's output; a path tells its end when it is walked.
+        if (step.slices.size() <= 2)
+        {
+            EXPECT_EQ(lastStandingLine(),
+                      QStringLiteral("%1 stands at %2,%3,7").arg(CharacterName).arg(step.to.x).arg(step.to.y));
+        }
     }
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
@@ -454,6 +471,11 @@ TEST_F(LocalWorldSession, WhatThePlayerSaysComesBackOnTheMap)
         EXPECT_NE(talk.statement_id(), 0u);
     }
     EXPECT_NE(talks[0].statement_id(), talks[1].statement_id());
+    // The output names who said what and who heard it; the whisper is no one's but Ilka's.
+    EXPECT_EQ(worldLog.filter(QStringLiteral(" says \"")),
+              QStringList({QStringLiteral("chat: %1 says \"Hello, Aldora!\", heard by no one").arg(CharacterName),
+                           QStringLiteral("chat: %1 says \"ANYONE HERE?\", heard by no one").arg(CharacterName)}))
+        << worldLog.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 

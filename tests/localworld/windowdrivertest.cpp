@@ -45,6 +45,12 @@ TEST(WindowDriver, FindsTypesPressesKeysAndReadsTheWindow)
     const QImage Shot = Driver.screenshot();
     ASSERT_EQ(Shot.size(), Edit.size());
     EXPECT_EQ(Shot.pixelColor(Shot.width() - 10, Shot.height() / 2), QColor(20, 160, 40));
+
+    // A new size reaches the window, and the picture follows it.
+    ASSERT_TRUE(Driver.resize(QSize(410, 90)));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return Edit.size() == QSize(410, 90); }))
+        << Edit.width() << "x" << Edit.height();
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return Driver.screenshot().size() == QSize(410, 90); }));
 }
 
 TEST(WindowDriver, ClicksAtAPlaceOfTheWindow)

@@ -127,6 +127,12 @@ bool TWindowDriver::scroll(const QPoint& Position, int Notches) const
                 QStringLiteral("--delay"), QStringLiteral("50"), QString::number(Notches > 0 ? 5 : 4)});
 }
 
+bool TWindowDriver::resize(const QSize& Size) const
+{
+    return m_Window != 0 && run({QStringLiteral("windowsize"), QString::number(m_Window),
+                                 QString::number(Size.width()), QString::number(Size.height())});
+}
+
 QImage TWindowDriver::screenshot() const
 {
     QScreen* pScreen = QGuiApplication::primaryScreen();

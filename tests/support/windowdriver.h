@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWindow>
@@ -41,6 +42,8 @@ public:
     // Turns the mouse wheel at a position in the window's coordinates: Notches > 0 towards the
     // user (the content moves up), < 0 away.
     bool scroll(const QPoint& Position, int Notches) const;
+    // Gives the window a new size, as a person drags its corner.
+    bool resize(const QSize& Size) const;
     // What the window shows now; a null image when it cannot be read.
     QImage screenshot() const;
 

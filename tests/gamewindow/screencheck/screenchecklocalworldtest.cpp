@@ -9,6 +9,7 @@
 // widget within the column's scrolling.
 #include "gamewindow/localworlddialogs.h"
 #include "screenrules.h"
+#include "screenwaysin.h"
 
 #include "game/premiumtimestorage.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
@@ -39,48 +40,8 @@ namespace
 
 using norva::test::findItem;
 
-// How a player opens a screen: the button of that object name, or the keys of a hotkey of the
-// default preset; then, for a screen that explains what the pointer rests on, the pointer rests
-// on the middle of the item of that object name.
-struct TWayIn
-{
-    const char* name;
-    const char* button;
-    const char* keys;
-    const char* pointAt = nullptr;
-};
-
-const TWayIn WaysIn[] = {
-    {"skills widget", "button_0", nullptr},
-    {"battle list", "button_1", nullptr},
-    // Without premium status, the party list's button opens the store at premium time.
-    {"party list", "button_2", nullptr},
-    {"VIP list", "button_3", nullptr},
-    {"spell list", "button_4", nullptr},
-    {"quest log", "button_5", nullptr},
-    {"quest tracker", "button_6", nullptr},
-    {"unjustified points", "button_7", nullptr},
-    {"prey dialog", "button_8", nullptr},
-    {"prey widget", "button_9", nullptr},
-    {"reward wall", "button_10", nullptr},
-    {"analytics selector", "button_11", nullptr},
-    {"compendium", "button_12", nullptr},
-    {"cyclopedia", "button_13", nullptr},
-    {"bestiary tracker", "button_14", nullptr},
-    {"exaltation forge", "button_15", nullptr},
-    {"social dialog", "button_16", nullptr},
-    {"tournament", "button_18", nullptr},
-    {"lens help", "button_19", nullptr, "mapWindow"},
-    {"highscores", "button_20", nullptr},
-    {"store", "storeButton", nullptr},
-    {"news", "newsButton", nullptr},
-    {"options", "optionsButton", nullptr},
-    {"logout confirmation", "logoutButton", nullptr},
-    {"hotkey options", nullptr, "Ctrl+K"},
-    {"bug report", nullptr, "Ctrl+Z"},
-    {"channel list", nullptr, "Ctrl+O"},
-    {"ignore list", nullptr, "Ctrl+I"},
-};
+using norva::test::TWayIn;
+using norva::test::WaysIn;
 
 // The lists that hold nothing until a player fills them: the names the player ignores or always
 // hears, the objects of a category not chosen yet, and the teams while no one else lists one.

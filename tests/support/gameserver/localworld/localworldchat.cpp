@@ -296,14 +296,21 @@ void TLocalWorldChat::talk(TLocalWorldServer& Server, TLocalWorldSession& Sessio
             header(Mode).coordinate(Speaker.position.x, Speaker.position.y, Speaker.position.z).str16(Text).data();
         // The speaker first, then everyone else in the world.
         Server.sendMessages(Session, {Said});
+        QStringList Hearers;
         for (const auto& pOther : Server.getSessions())
         {
             if (pOther.get() != &Session && pOther->enteredWorld && pOther->connection != nullptr &&
                 pOther->connection->isConnected())
             {
                 Server.sendMessages(*pOther, {Said});
+                if (pOther->character)
+                {
+                    Hearers << pOther->character->creature.name;
+                }
             }
         }
+        log(Server).write(QStringLiteral("%1 says \"%2\", heard by %3")
+                              .arg(Speaker.name, Text, Hearers.isEmpty() ? QStringLiteral("no one") : Hearers.join(", ")));
         return;
     }
     if (Mode == ModeChannel)

@@ -523,6 +523,7 @@ void TLocalWorldServer::answerClientMessage(TSession& Session, const QByteArray&
         sendMessages(Session, messages);
         writePlayersOnline();
         emit worldEntered();
+        logStandingField(Session);
         std::vector<QByteArray> Held;
         Held.swap(Session.heldUntilWorldEntry);
         for (const QByteArray& HeldMessage : Held)
@@ -585,6 +586,7 @@ void TLocalWorldServer::answerClientMessage(TSession& Session, const QByteArray&
                 sendMessages(Session, answers);
             }
             showStepToOthers(Session, From);
+            logStandingField(Session);
             schedulePath(Session);
         }
     }
@@ -814,6 +816,20 @@ void TLocalWorldServer::showCharacterToOthers(TSession& Session)
             sendMessages(*pOther, Shown);
         }
     }
+}
+
+void TLocalWorldServer::logStandingField(const TSession& Session)
+{
+    if (!Session.game)
+    {
+        return;
+    }
+    const TLocalWorldCreature& Player = Session.game->getPlayer();
+    writeLog(QStringLiteral("%1 stands at %2,%3,%4")
+                 .arg(Player.name)
+                 .arg(Player.position.x)
+                 .arg(Player.position.y)
+                 .arg(Player.position.z));
 }
 
 void TLocalWorldServer::showStepToOthers(TSession& Session, const TLocalWorldPosition& From)

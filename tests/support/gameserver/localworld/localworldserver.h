@@ -317,6 +317,9 @@ private:
     void showCharacterToOthers(TSession& Session);
     // The session's character stepped from From: every other character's world shows the step.
     void showStepToOthers(TSession& Session, const TLocalWorldPosition& From);
+    // Logs the field the session's character stands on ("<name> stands at x,y,z"), after its world
+    // entry and each step: a program that drives several characters follows each by its name.
+    void logStandingField(const TSession& Session);
     // Before the world entry: the monsters that died in the world leave the session's game and
     // their corpses lie in their places.
     void removeFallenCreatures(TSession& Session);
