@@ -7,6 +7,8 @@
 // with 1 when it found a fault. Needs an X display (DISPLAY) and the build's program and local world.
 //
 //   norva_soak --minutes 60 --clients 3 [--seed 7] [--report <folder>]
+#include "support/soak/soak.h"
+
 #include "config/clientoptions.h"
 #include "config/controlscheme.h"
 #include "config/hotkeyoptions.h"
@@ -808,7 +810,7 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv)
+int norva::test::runSoak(int argc, char** argv)
 {
     QApplication Application(argc, argv);
     QCommandLineParser Parser;
