@@ -472,7 +472,7 @@ TEST_F(LocalWorldSession, WhatThePlayerSaysComesBackOnTheMap)
     }
     EXPECT_NE(talks[0].statement_id(), talks[1].statement_id());
     // The output names who said what and who heard it; the whisper is no one's but Ilka's.
-    EXPECT_EQ(worldLog.filter(QStringLiteral(" says \"")),
+    EXPECT_EQ(worldLog.filter(QStringLiteral("chat: %1 says").arg(CharacterName)),
               QStringList({QStringLiteral("chat: %1 says \"Hello, Aldora!\", heard by no one").arg(CharacterName),
                            QStringLiteral("chat: %1 says \"ANYONE HERE?\", heard by no one").arg(CharacterName)}))
         << worldLog.join(QLatin1Char('\n')).toStdString();
