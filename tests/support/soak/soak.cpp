@@ -549,10 +549,10 @@ private:
             return false;
         }
         const QString Line = QStringLiteral("soak line %1 of %2").arg(++Player.chatLines).arg(Player.index);
-        if (!norva::test::typeIntoChatField(Player.window, Field, Line, AnswerTimeoutMilliseconds))
-        {
-            return fault(&Player, QStringLiteral("the chat field did not take a line"), QString());
-        }
+        // What an earlier line left in the field goes first; then the line, and Return sends it.
+        Player.window.click(Field, 1);
+        press(Player, {QStringLiteral("End"), QStringLiteral("shift+Home"), QStringLiteral("BackSpace")});
+        Player.window.type(Line);
         press(Player, {QStringLiteral("Return")});
         const QString Said = QStringLiteral("%1 says \"%2\", heard by ").arg(Player.character, Line);
         if (!waitFor([&] { return m_World->worldOutput().contains(Said); }, AnswerTimeoutMilliseconds))
