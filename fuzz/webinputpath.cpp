@@ -17,6 +17,7 @@
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
 #include "shared/randomhints/randomhints.h"
+#include "support/crashdumpbytes.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/loginservice/clientwebservicepeer.h"
 #include "support/tutorialrecorder/tutorialrecording.h"
@@ -453,22 +454,14 @@ std::vector<TWebInputSeed> crashReportSeeds()
     }
     Data.insert(QStringLiteral("LogMessages"), QStringLiteral(R"([{"Message":"x","Timestamp":1600000000}])"));
     // A dump of each section in the handler's format.
-    QByteArray Dump(::shared::crashdump::Magic, sizeof(::shared::crashdump::Magic));
-    const auto append = [&Dump](auto Value) { Dump.append(reinterpret_cast<const char*>(&Value), sizeof(Value)); };
-    append(::shared::crashdump::FormatVersion);
-    append(::shared::crashdump::HeaderSize);
-    const auto section = [&](uint32_t Type, const QByteArray& Bytes)
-    {
-        append(Type);
-        append(uint32_t(0));
-        append(uint64_t(Bytes.size()));
-        Dump.append(Bytes);
-    };
-    section(::shared::crashdump::CrashSection, QByteArray(32, '\x01'));
-    section(::shared::crashdump::RegistersSection, QByteArray("\x01\0\0\0\x02\0\0\0", 8) + QByteArray(16, '\x02'));
-    section(::shared::crashdump::BacktraceSection, QByteArray(24, '\x03'));
-    section(::shared::crashdump::StackSection, QByteArray(8, '\x04') + "password on the stack");
-    section(::shared::crashdump::MemoryMapSection, "00400000-00401000 r-xp 00000000 00:00 0 client\n");
+    using ::shared::crashdump::ESectionType;
+    const QByteArray Dump =
+        crashDumpHeader() + crashDumpSection(ESectionType::CrashSection, QByteArray(32, '\x01')) +
+        crashDumpSection(ESectionType::RegistersSection,
+                         QByteArray("\x01\0\0\0\x02\0\0\0", 8) + QByteArray(16, '\x02')) +
+        crashDumpSection(ESectionType::BacktraceSection, QByteArray(24, '\x03')) +
+        crashDumpSection(ESectionType::StackSection, QByteArray(8, '\x04') + "password on the stack") +
+        crashDumpSection(ESectionType::MemoryMapSection, "00400000-00401000 r-xp 00000000 00:00 0 client\n");
     return {
         {QStringLiteral("information"), withReader(0, Data.toJsonDocument().toJson())},
         {QStringLiteral("dump"), withReader(1, Dump)},

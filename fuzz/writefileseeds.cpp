@@ -14,7 +14,9 @@
 // - norva_fuzz_minimapfileseedcorpus: minimap tiles and markers the client writes and an older
 //   client's import files, after the byte of their kind;
 // - norva_fuzz_storeimageseedcorpus: the local world's store pictures, after the byte of their
-//   size.
+//   size;
+// - norva_fuzz_<family>seedcorpus of a family of web-service inputs (NORVA_WEB_INPUT names it,
+//   webinputpath.h): its replies and files, after the byte of their reader.
 // Usage: norva_fuzz_<target>seedcorpus <folder>
 #define NORVA_SEEDS_loginreply 1
 #define NORVA_SEEDS_optionsfile 2
@@ -25,6 +27,7 @@
 #define NORVA_SEEDS_configini 7
 #define NORVA_SEEDS_minimapfile 8
 #define NORVA_SEEDS_storeimage 9
+#define NORVA_SEEDS_webinput 10
 #if NORVA_SEEDS == NORVA_SEEDS_loginreply
 #include "fuzz/loginreplypath.h"
 #elif NORVA_SEEDS == NORVA_SEEDS_optionsfile
@@ -43,6 +46,8 @@
 #include "fuzz/minimapfilepath.h"
 #elif NORVA_SEEDS == NORVA_SEEDS_storeimage
 #include "fuzz/storeimagepath.h"
+#elif NORVA_SEEDS == NORVA_SEEDS_webinput
+#include "fuzz/webinputpath.h"
 #else
 #error "NORVA_SEEDS names no target"
 #endif
@@ -126,6 +131,11 @@ int main(int argc, char** argv)
     {
         written =
             written && writeFile(folder, seed.name, QByteArray(1, static_cast<char>(seed.sizeIndex)) + seed.bytes);
+    }
+#elif NORVA_SEEDS == NORVA_SEEDS_webinput
+    for (const norva::test::TWebInputSeed& seed : norva::test::webInputSeeds(norva::test::EWebInput::NORVA_WEB_INPUT))
+    {
+        written = written && writeFile(folder, seed.name, seed.input);
     }
 #endif
     if (!written)

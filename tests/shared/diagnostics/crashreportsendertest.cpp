@@ -2,6 +2,7 @@
 // files are left afterwards.
 #include "shared/crashreportsender/crashreportsender.h"
 #include "shared/crashdumpfile.h"
+#include "support/crashdumpbytes.h"
 #include "support/httpserver/httptestserver.h"
 #include "support/httpserver/multipartparser.h"
 
@@ -25,22 +26,13 @@ void captureMessage(QtMsgType, const QMessageLogContext&, const QString& Message
     messagesLogged.append(Message);
 }
 
-// One section of a dump file: type, reserved word, length, the bytes.
-QByteArray dumpSection(uint32_t Type, const QByteArray& Bytes)
-{
-    QByteArray Section;
-    const auto append = [&Section](auto Value)
-    { Section.append(reinterpret_cast<const char*>(&Value), sizeof(Value)); };
-    append(Type);
-    append(uint32_t(0));
-    append(uint64_t(Bytes.size()));
-    return Section + Bytes;
-}
+using norva::test::crashDumpSection;
 
-const QByteArray DumpHeader = QByteArray("NORVADMP") + QByteArray("\x01\0\0\0\x10\0\0\0", 8);
-const QByteArray DumpBacktrace = dumpSection(shared::crashdump::BacktraceSection, QByteArray(16, '\x7f'));
-const QByteArray DumpStack = dumpSection(shared::crashdump::StackSection, QByteArray(8, '\0') + "password=hunter2");
-const QByteArray DumpMaps = dumpSection(shared::crashdump::MemoryMapSection, "00400000-00401000 r-xp client\n");
+const QByteArray DumpHeader = norva::test::crashDumpHeader();
+const QByteArray DumpBacktrace = crashDumpSection(shared::crashdump::BacktraceSection, QByteArray(16, '\x7f'));
+const QByteArray DumpStack =
+    crashDumpSection(shared::crashdump::StackSection, QByteArray(8, '\0') + "password=hunter2");
+const QByteArray DumpMaps = crashDumpSection(shared::crashdump::MemoryMapSection, "00400000-00401000 r-xp client\n");
 
 class CrashReportSenderTest : public testing::Test
 {
@@ -145,7 +137,8 @@ TEST(CrashDumpUpload, TheUploadedDumpLeavesOutTheStackAndWhatIsNoDump)
         {"cut in the stack", DumpHeader + DumpBacktrace + DumpStack.left(30), DumpHeader + DumpBacktrace},
         {"cut in a header", DumpHeader + DumpMaps + DumpStack.left(10), DumpHeader + DumpMaps},
         {"a length past the end",
-         DumpHeader + dumpSection(7, "x").replace(8, 8, QByteArray("\xff\xff\xff\xff\xff\xff\xff\x7f", 8)) + DumpMaps,
+         DumpHeader + crashDumpSection(7, "x").replace(8, 8, QByteArray("\xff\xff\xff\xff\xff\xff\xff\x7f", 8)) +
+             DumpMaps,
          DumpHeader},
         {"not a dump", "password=hunter2", QByteArray()},
         {"another format version", QByteArray("NORVADMP\x02\0\0\0\x10\0\0\0", 16) + DumpStack, QByteArray()},
