@@ -1206,15 +1206,47 @@ Item {
                         secondaryChatList.positionViewAtBeginning()
                     }
 
-                    // Each view tells its channel controller the width its rows are measured for,
-                    // and whether it stands at the newest line, which a view laid out from the
-                    // bottom up shows at its end: a view scrolled back to read older lines keeps
-                    // its place when new ones arrive.
+                    // A view follows the newest line, which a view laid out from the bottom up
+                    // shows at its end, until the player scrolls back, and again once the player
+                    // is back at it; its controller is told, with the width its rows are measured
+                    // for. Content that grows or settles (rows laid out anew at another width)
+                    // keeps a following view at the newest line.
+                    function showNewestLine(view) {
+                        view.followsNewest = true
+                        chat.keepAtNewestLine(view)
+                    }
+
+                    function keepAtNewestLine(view) {
+                        if (view.model) {
+                            view.positioning = true
+                            view.positionViewAtBeginning()
+                            view.positioning = false
+                        }
+                        chat.followChatView(view)
+                    }
+
+                    function onChatViewContentChanged(view) {
+                        view.settledContentHeight = view.contentHeight
+                        if (view.followsNewest)
+                            chat.keepAtNewestLine(view)
+                    }
+
+                    // Only a move of the player's own counts: one that content changes cause
+                    // comes with another content height.
+                    function onChatViewMoved(view) {
+                        if (view.positioning || view.contentHeight !== view.settledContentHeight)
+                            return
+                        if (view.atYEnd !== view.followsNewest) {
+                            view.followsNewest = view.atYEnd
+                            chat.followChatView(view)
+                        }
+                    }
+
                     function followChatView(view) {
                         if (!view.model)
                             return
                         view.model.setChatWidth(view.width)
-                        view.model.setAutoScrollToEnd(view.atYEnd)
+                        view.model.setAutoScrollToEnd(view.followsNewest)
                     }
 
                     function sendInput() {
@@ -1458,9 +1490,14 @@ Item {
                             verticalLayoutDirection: ListView.BottomToTop
                             model: chat.chatChannelModel
                             delegate: chatRowDelegate
+                            property bool followsNewest: true
+                            property bool positioning: false
+                            property real settledContentHeight: 0
                             onWidthChanged: chat.followChatView(chatList)
-                            onAtYEndChanged: chat.followChatView(chatList)
-                            onModelChanged: chat.followChatView(chatList)
+                            onHeightChanged: chat.onChatViewContentChanged(chatList)
+                            onContentHeightChanged: chat.onChatViewContentChanged(chatList)
+                            onContentYChanged: chat.onChatViewMoved(chatList)
+                            onModelChanged: chat.showNewestLine(chatList)
                         }
 
                         ListView {
@@ -1475,9 +1512,16 @@ Item {
                             verticalLayoutDirection: ListView.BottomToTop
                             model: chat.secondaryChatChannelModel
                             delegate: chatRowDelegate
+                            property bool followsNewest: true
+                            property bool positioning: false
+                            property real settledContentHeight: 0
                             onWidthChanged: chat.followChatView(secondaryChatList)
-                            onAtYEndChanged: chat.followChatView(secondaryChatList)
-                            onModelChanged: chat.followChatView(secondaryChatList)
+                            onHeightChanged: chat.onChatViewContentChanged(secondaryChatList)
+                            onContentHeightChanged: chat.onChatViewContentChanged(secondaryChatList)
+                            onContentYChanged: chat.onChatViewMoved(secondaryChatList)
+                            // The controller hands its channel over before the view has it; the
+                            // view starts at the newest line once its rows are laid out.
+                            onModelChanged: chat.showNewestLine(secondaryChatList)
                         }
                     }
 

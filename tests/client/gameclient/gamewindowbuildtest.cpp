@@ -807,6 +807,8 @@ TEST_F(GameWindowBuild, AChatViewScrolledBackKeepsItsPlaceAndTheTutorialsKeyword
                        pView->property("contentHeight").toReal() > pView->height();
             },
             5000));
+        // A view starts at the newest line, also the one a channel was just given to.
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return pView->property("atYEnd").toBool(); }, 5000));
         // Back to the oldest lines, as the wheel or the scroll bar takes the player there; the
         // view lays its rows out from the bottom up, so the newest line stands at its end.
         QMetaObject::invokeMethod(pView, "positionViewAtEnd");
