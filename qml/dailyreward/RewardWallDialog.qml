@@ -244,7 +244,7 @@ NorvaDialog {
                         width: parent.width
                         styleType: "Dialog"
                         textFormat: Text.PlainText
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                         // A change that customer support made says so after the entry.
                         text: qsTrId("rewardwall_history_entry").arg(modelData.timestamp).arg(modelData.description)
                               .arg(modelData.newRewardStreakLength)

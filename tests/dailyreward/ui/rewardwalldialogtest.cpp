@@ -405,6 +405,7 @@ TEST_F(RewardWall, TheHistoryAndTheJokersSayWhatTheirNumbersCount)
     EXPECT_TRUE(pEntry->property("text").toString().endsWith(
         QStringLiteral("  Streak restored (new streak length: 3) (changed by customer support)")))
         << pEntry->property("text").toString().toStdString();
+    EXPECT_FALSE(pEntry->property("truncated").toBool()) << "the whole entry can be read";
     const QQuickItem* pCollected = norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("historyEntry_1"));
     ASSERT_NE(pCollected, nullptr);
     EXPECT_TRUE(
