@@ -23,8 +23,8 @@ constexpr double StillShare = 0.01;
 // a text or an object that moved changes its pixels by far more.
 constexpr int ChangeTolerance = 24;
 
-// The share of the pixels in Area (every other row and column) that differ by more than the
-// light's flicker; pictures of different sizes differ everywhere.
+} // namespace
+
 double shareChangedClearly(const QImage& Before, const QImage& After, const QRect& Area)
 {
     if (Before.size() != After.size())
@@ -45,7 +45,25 @@ double shareChangedClearly(const QImage& Before, const QImage& After, const QRec
     return All == 0 ? 0.0 : static_cast<double>(Changed) / All;
 }
 
-} // namespace
+QRect clearlyChangedBox(const QImage& Before, const QImage& After)
+{
+    if (Before.size() != After.size())
+    {
+        return After.rect();
+    }
+    QRect Box;
+    for (int Y = 0; Y < Before.height(); Y += 2)
+    {
+        for (int X = 0; X < Before.width(); X += 2)
+        {
+            if (!isWithin(Before.pixelColor(X, Y), After.pixelColor(X, Y), ChangeTolerance))
+            {
+                Box |= QRect(X, Y, 2, 2);
+            }
+        }
+    }
+    return Box;
+}
 
 QImage waitForStillPicture(const TWindowDriver& Window, const QRect& Area, int TimeoutMilliseconds)
 {

@@ -13,6 +13,15 @@ namespace norva::test
 
 class TWindowDriver;
 
+// The share of the pixels in Area (every other row and column) that differ by more than the light
+// map's flicker (a few steps of a channel; a menu, a text or a moved object changes far more);
+// pictures of different sizes differ everywhere.
+double shareChangedClearly(const QImage& Before, const QImage& After, const QRect& Area);
+
+// The box round the pixels (every other row and column) that differ by more than the light map's
+// flicker; the whole picture when the sizes differ.
+QRect clearlyChangedBox(const QImage& Before, const QImage& After);
+
 // Waits until two pictures of the window taken a moment apart agree in Area (every other row and
 // column, all but a hundredth of the pixels, beyond the light map's flicker): animations that run
 // out and texts that fade have settled. Returns the last picture; a null picture when it did not hold still in time.

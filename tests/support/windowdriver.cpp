@@ -129,8 +129,8 @@ bool TWindowDriver::scroll(const QPoint& Position, int Notches) const
 
 bool TWindowDriver::resize(const QSize& Size) const
 {
-    return m_Window != 0 && run({QStringLiteral("windowsize"), QString::number(m_Window),
-                                 QString::number(Size.width()), QString::number(Size.height())});
+    return m_Window != 0 && run({QStringLiteral("windowsize"), QString::number(m_Window), QString::number(Size.width()),
+                                 QString::number(Size.height())});
 }
 
 QImage TWindowDriver::screenshot() const

@@ -60,10 +60,10 @@ constexpr int AnswerTimeoutMilliseconds = 60000;
 constexpr int MaximumFaults = 50;
 
 // What a sanitizer, the C library or the program's crash handler prints when memory went wrong.
-const QRegularExpression ReportPattern(QStringLiteral(
-    "ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|WARNING: ThreadSanitizer|"
-    "\\*\\*\\* stack smashing detected|double free or corruption|malloc\\(\\): |free\\(\\): |"
-    "corrupted size vs\\. prev_size|terminate called after throwing"));
+const QRegularExpression ReportPattern(
+    QStringLiteral("ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|WARNING: ThreadSanitizer|"
+                   "\\*\\*\\* stack smashing detected|double free or corruption|malloc\\(\\): |free\\(\\): |"
+                   "corrupted size vs\\. prev_size|terminate called after throwing"));
 
 // The sizes a player gives the window: the smallest the client allows, a laptop's and larger.
 const QSize WindowSizes[] = {{800, 600}, {1000, 800}, {1280, 720}, {1500, 950}};
@@ -72,7 +72,7 @@ const QSize WindowSizes[] = {{800, 600}, {1000, 800}, {1280, 720}, {1500, 950}};
 // objects that block and the creatures that stand still.
 bool isOpenField(int X, int Y)
 {
-    static const QPoint Blocked[] = {{104, 98}, {104, 99}, {104, 100}, {104, 101}, {98, 98},  {101, 100},
+    static const QPoint Blocked[] = {{104, 98},  {104, 99}, {104, 100}, {104, 101}, {98, 98},   {101, 100},
                                      {106, 104}, {109, 98}, {97, 106},  {110, 105}, {108, 100}, {98, 104}};
     if (X < 97 || X > 110 || Y < 97 || Y > 106)
     {
@@ -101,52 +101,6 @@ bool isInView(const QPoint& Character, const QPoint& Field)
 QPoint fieldCentre(const QRect& MapArea, const QPoint& Character, const QPoint& Field)
 {
     return norva::test::mapFieldCentre(MapArea, Field.x() - Character.x() + 100, Field.y() - Character.y() + 102);
-}
-
-// A pixel counts as changed when a channel moves further than the light map's flicker (a few
-// steps); a dialog, a widget or a text changes its pixels by far more.
-constexpr int ChangeTolerance = 24;
-
-// The box round the pixels (every other row and column) that changed clearly between two pictures.
-QRect clearlyChangedBox(const QImage& Before, const QImage& After)
-{
-    QRect Box;
-    if (Before.size() != After.size())
-    {
-        return After.rect();
-    }
-    for (int Y = 0; Y < Before.height(); Y += 2)
-    {
-        for (int X = 0; X < Before.width(); X += 2)
-        {
-            if (!norva::test::isWithin(Before.pixelColor(X, Y), After.pixelColor(X, Y), ChangeTolerance))
-            {
-                Box |= QRect(X, Y, 2, 2);
-            }
-        }
-    }
-    return Box;
-}
-
-// The share of Area's pixels (every other row and column) that changed clearly.
-double shareClearlyChanged(const QImage& Before, const QImage& After, const QRect& Area)
-{
-    if (Before.size() != After.size())
-    {
-        return 1.0;
-    }
-    int Changed = 0;
-    int All = 0;
-    const QRect Inside = Area.intersected(Before.rect());
-    for (int Y = Inside.top(); Y <= Inside.bottom(); Y += 2)
-    {
-        for (int X = Inside.left(); X <= Inside.right(); X += 2)
-        {
-            Changed += !norva::test::isWithin(Before.pixelColor(X, Y), After.pixelColor(X, Y), ChangeTolerance);
-            ++All;
-        }
-    }
-    return All == 0 ? 0.0 : static_cast<double>(Changed) / All;
 }
 
 // The keys the soak binds to the hotkey actions of the ways in, and to attacking.
@@ -300,7 +254,8 @@ public:
         }
         if (m_World->worldOutput().contains(ReportPattern))
         {
-            fault(nullptr, QStringLiteral("the local world's output holds a report"), m_World->worldOutput().right(4000));
+            fault(nullptr, QStringLiteral("the local world's output holds a report"),
+                  m_World->worldOutput().right(4000));
         }
         printSummary();
         return static_cast<int>(m_Faults.size());
@@ -337,8 +292,8 @@ private:
     void startAndEnter(TPlayer& Player)
     {
         Player.client->process().setStandardOutputFile(Player.outputPath, QIODevice::Append);
-        const QString Started = norva::test::startProgramAtStartScreen(*Player.client, Player.window,
-                                                                       AnswerTimeoutMilliseconds);
+        const QString Started =
+            norva::test::startProgramAtStartScreen(*Player.client, Player.window, AnswerTimeoutMilliseconds);
         Player.started = Player.client->process().state() == QProcess::Running;
         if (!Started.isEmpty())
         {
@@ -353,8 +308,8 @@ private:
     {
         const int Logins = m_World->worldOutput().count(QStringLiteral("login of \""));
         expectPlayerCreature(Player);
-        const QString Problem = norva::test::signInAndEnterWorld(
-            *Player.client, Player.window, *m_World, AnswerTimeoutMilliseconds, entries(), Player.eMail);
+        const QString Problem = norva::test::signInAndEnterWorld(*Player.client, Player.window, *m_World,
+                                                                 AnswerTimeoutMilliseconds, entries(), Player.eMail);
         if (!Problem.isEmpty())
         {
             fault(&Player, QStringLiteral("the character did not enter the world"), Problem);
@@ -500,8 +455,8 @@ private:
         }
         if (m_Verbose)
         {
-            std::printf("soak: client %d (%s) %s: %s in %.1f s\n", Player.index, qPrintable(Player.character),
-                        Name, Done ? "done" : "left out", Took.elapsed() / 1000.0);
+            std::printf("soak: client %d (%s) %s: %s in %.1f s\n", Player.index, qPrintable(Player.character), Name,
+                        Done ? "done" : "left out", Took.elapsed() / 1000.0);
             std::fflush(stdout);
         }
     }
@@ -565,7 +520,8 @@ private:
         {
             if (pOther.get() != &Player && pOther->inWorld && !Hearers.contains(pOther->character))
             {
-                return fault(&Player, QStringLiteral("%1 did not hear the line").arg(pOther->character), Output.right(3000));
+                return fault(&Player, QStringLiteral("%1 did not hear the line").arg(pOther->character),
+                             Output.right(3000));
             }
         }
         return true;
@@ -639,7 +595,8 @@ private:
         }
         const int RejectsBefore = m_World->worldOutput().count(QStringLiteral("client trade reject"));
         Player.window.click(Slots.front() + QPoint(64 + 30, TradeSlotSize + 4 + 10), 1);
-        if (!waitFor([&] { return m_World->worldOutput().count(QStringLiteral("client trade reject")) > RejectsBefore; },
+        if (!waitFor([&]
+                     { return m_World->worldOutput().count(QStringLiteral("client trade reject")) > RejectsBefore; },
                      20000))
         {
             Player.window.screenshot().save(QDir(m_ReportFolder).filePath(QStringLiteral("trade-not-rejected.png")));
@@ -675,7 +632,8 @@ private:
         const TWayKey& Way = Ways[static_cast<std::size_t>(m_Random.bounded(static_cast<int>(Ways.size())))];
         const auto picture = [&Player]
         {
-            const QImage Still = norva::test::waitForStillPicture(Player.window, Player.window.screenshot().rect(), 10000);
+            const QImage Still =
+                norva::test::waitForStillPicture(Player.window, Player.window.screenshot().rect(), 10000);
             return Still.isNull() ? Player.window.screenshot() : Still;
         };
         const QImage Before = picture();
@@ -686,7 +644,7 @@ private:
             [&]
             {
                 Opened = Player.window.screenshot();
-                Box = clearlyChangedBox(Before, Opened);
+                Box = norva::test::clearlyChangedBox(Before, Opened);
                 return Box.width() >= 40 && Box.height() >= 30;
             },
             20000);
@@ -696,13 +654,14 @@ private:
             return false;
         }
         Opened = picture();
-        Box = clearlyChangedBox(Before, Opened);
+        Box = norva::test::clearlyChangedBox(Before, Opened);
         // Closed: the box shows what it showed before, or (a widget that was open already, which its
         // key closed and opens again elsewhere in its column) something else than it did open.
         const auto closed = [&]
         {
             const QImage Now = Player.window.screenshot();
-            return shareClearlyChanged(Before, Now, Box) < 0.2 || shareClearlyChanged(Opened, Now, Box) > 0.5;
+            return norva::test::shareChangedClearly(Before, Now, Box) < 0.2 ||
+                   norva::test::shareChangedClearly(Opened, Now, Box) > 0.5;
         };
         press(Player, {QStringLiteral("Escape")});
         if (!waitFor(closed, 3000))
@@ -743,8 +702,8 @@ private:
         // The list shows the account's characters by name.
         QStringList Rows = Player.characters;
         Rows.sort();
-        const QString OtherName = Player.characters[(Player.characters.indexOf(Player.character) + 1) %
-                                                    Player.characters.size()];
+        const QString OtherName =
+            Player.characters[(Player.characters.indexOf(Player.character) + 1) % Player.characters.size()];
         const int Other = Rows.indexOf(OtherName);
         QStringList Keys{QStringLiteral("Up"), QStringLiteral("Up")};
         for (int Row = 0; Row < Other; ++Row)
@@ -761,7 +720,8 @@ private:
         entered(Player, Logins);
         if (Player.inWorld && Player.character != OtherName)
         {
-            note(Player, QStringLiteral("the character list entered %1 where %2 was chosen").arg(Player.character, OtherName));
+            note(Player,
+                 QStringLiteral("the character list entered %1 where %2 was chosen").arg(Player.character, OtherName));
         }
         return Player.inWorld;
     }
@@ -809,8 +769,10 @@ private:
                 },
                 AnswerTimeoutMilliseconds))
         {
-            return fault(&Player, QStringLiteral("the window did not show the map at %1x%2").arg(Size.width()).arg(Size.height()),
-                         QString());
+            return fault(
+                &Player,
+                QStringLiteral("the window did not show the map at %1x%2").arg(Size.width()).arg(Size.height()),
+                QString());
         }
         return true;
     }
@@ -877,10 +839,12 @@ private:
             Player.client->process().kill();
             Player.client->waitForFinished();
         }
-        else if (Player.client->process().exitStatus() != QProcess::NormalExit || Player.client->process().exitCode() != 0)
+        else if (Player.client->process().exitStatus() != QProcess::NormalExit ||
+                 Player.client->process().exitCode() != 0)
         {
             ++m_Crashes;
-            fault(&Player, QStringLiteral("the program ended with %1 on SIGTERM").arg(Player.client->process().exitCode()),
+            fault(&Player,
+                  QStringLiteral("the program ended with %1 on SIGTERM").arg(Player.client->process().exitCode()),
                   Player.client->logOfThisRun().right(4000));
         }
         scanOutput(Player);
@@ -891,9 +855,11 @@ private:
     // Notes a fault, keeps the evidence in the report folder and prints it; false, for the action.
     bool fault(TPlayer* pPlayer, const QString& What, const QString& Evidence)
     {
-        const QString Who = pPlayer == nullptr ? QStringLiteral("world")
-                                               : QStringLiteral("client %1 (%2)").arg(pPlayer->index).arg(pPlayer->character);
-        const QString Line = QStringLiteral("%1 %2: %3").arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate), Who, What);
+        const QString Who = pPlayer == nullptr
+                                ? QStringLiteral("world")
+                                : QStringLiteral("client %1 (%2)").arg(pPlayer->index).arg(pPlayer->character);
+        const QString Line =
+            QStringLiteral("%1 %2: %3").arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate), Who, What);
         m_Faults << Line;
         std::printf("soak: FAULT %s\n", qPrintable(Line));
         std::fflush(stdout);
@@ -939,10 +905,11 @@ private:
         std::printf("soak: %d clients, %.1f minutes, %d actions (%s), %d kills of the monster, %d screens opened "
                     "and closed in %d ways\n",
                     static_cast<int>(m_Players.size()), m_PlayedMinutes, m_Actions, qPrintable(Counts.join(", ")),
-                    m_Kills, m_ActionCounts.count(QStringLiteral("screen")) ? m_ActionCounts.at(QStringLiteral("screen")) : 0,
+                    m_Kills,
+                    m_ActionCounts.count(QStringLiteral("screen")) ? m_ActionCounts.at(QStringLiteral("screen")) : 0,
                     static_cast<int>(m_ScreenCounts.size()));
-        std::printf("soak: reports %d, crashes %d, faults %d%s\n", m_Reports, m_Crashes, static_cast<int>(m_Faults.size()),
-                    m_Faults.isEmpty() ? ": none" : "");
+        std::printf("soak: reports %d, crashes %d, faults %d%s\n", m_Reports, m_Crashes,
+                    static_cast<int>(m_Faults.size()), m_Faults.isEmpty() ? ": none" : "");
         for (const QString& Fault : m_Faults)
         {
             std::printf("  %s\n", qPrintable(Fault));
@@ -977,10 +944,11 @@ int norva::test::runSoak(int argc, char** argv)
 {
     QApplication Application(argc, argv);
     QCommandLineParser Parser;
-    Parser.setApplicationDescription(QStringLiteral("Plays two or three programs in the local world for a given time."));
+    Parser.setApplicationDescription(
+        QStringLiteral("Plays two or three programs in the local world for a given time."));
     Parser.addHelpOption();
-    const QCommandLineOption Minutes(QStringLiteral("minutes"), QStringLiteral("How long to play."), QStringLiteral("minutes"),
-                                     QStringLiteral("10"));
+    const QCommandLineOption Minutes(QStringLiteral("minutes"), QStringLiteral("How long to play."),
+                                     QStringLiteral("minutes"), QStringLiteral("10"));
     const QCommandLineOption Clients(QStringLiteral("clients"), QStringLiteral("How many programs play (2 or 3)."),
                                      QStringLiteral("count"), QStringLiteral("3"));
     const QCommandLineOption Seed(QStringLiteral("seed"), QStringLiteral("The seed of the players' choices."),

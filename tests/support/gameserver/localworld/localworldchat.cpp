@@ -309,8 +309,9 @@ void TLocalWorldChat::talk(TLocalWorldServer& Server, TLocalWorldSession& Sessio
                 }
             }
         }
-        log(Server).write(QStringLiteral("%1 says \"%2\", heard by %3")
-                              .arg(Speaker.name, Text, Hearers.isEmpty() ? QStringLiteral("no one") : Hearers.join(", ")));
+        log(Server).write(
+            QStringLiteral("%1 says \"%2\", heard by %3")
+                .arg(Speaker.name, Text, Hearers.isEmpty() ? QStringLiteral("no one") : Hearers.join(", ")));
         return;
     }
     if (Mode == ModeChannel)
