@@ -104,15 +104,4 @@ bool TWorldMapCuboid::operator==(const TWorldMapCuboid& Other) const
            m_LowestBottomRightCoordinate == Other.m_LowestBottomRightCoordinate && m_Extent == Other.m_Extent;
 }
 
-bool isInShearedCuboid(const TWorldMapCuboid& Cuboid, const TWorldMapCoordinate& Coordinate)
-{
-    const TWorldMapCoordinate& First = Cuboid.getHighestTopLeftCoordinate();
-    const TWorldMapCoordinate& End = Cuboid.getLowestBottomRightCoordinate();
-    const int Shear = Coordinate.getZ() - First.getZ();
-    const int X = Coordinate.getX() + Shear;
-    const int Y = Coordinate.getY() + Shear;
-    return X >= First.getX() && X < End.getX() && Y >= First.getY() && Y < End.getY() &&
-           Coordinate.getZ() >= First.getZ() && Coordinate.getZ() < End.getZ();
-}
-
 } // namespace norva::worldmap

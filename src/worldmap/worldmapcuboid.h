@@ -49,6 +49,16 @@ private:
 using TWorldMapArea = TWorldMapCuboid;
 
 // Whether a coordinate lies in a cuboid, floors sheared relative to the cuboid's first floor.
-bool isInShearedCuboid(const TWorldMapCuboid& Cuboid, const TWorldMapCoordinate& Coordinate);
+// Inline: the map's frame asks it for thousands of fields.
+inline bool isInShearedCuboid(const TWorldMapCuboid& Cuboid, const TWorldMapCoordinate& Coordinate)
+{
+    const TWorldMapCoordinate& First = Cuboid.getHighestTopLeftCoordinate();
+    const TWorldMapCoordinate& End = Cuboid.getLowestBottomRightCoordinate();
+    const int Shear = Coordinate.getZ() - First.getZ();
+    const int X = Coordinate.getX() + Shear;
+    const int Y = Coordinate.getY() + Shear;
+    return X >= First.getX() && X < End.getX() && Y >= First.getY() && Y < End.getY() &&
+           Coordinate.getZ() >= First.getZ() && Coordinate.getZ() < End.getZ();
+}
 
 } // namespace norva::worldmap

@@ -27,22 +27,9 @@ bool TCacheForWorldmapStorageLookupMembers::operator()(const TWorldMapCoordinate
     return lookup(Coordinate);
 }
 
-bool TCacheForWorldmapStorageLookupMembers::lookup(const TWorldMapCoordinate& Coordinate)
+void TCacheForWorldmapStorageLookupMembers::throwOutOfRange()
 {
-    std::int64_t Index = 0;
-    if (!indexOf(Coordinate, Index))
-    {
-        return false;
-    }
-    if (static_cast<std::uint64_t>(Index) >= m_Values.size())
-    {
-        throw std::out_of_range("invalid vector<bool> subscript");
-    }
-    if (!m_Computed[Index])
-    {
-        computeAt(Coordinate, Index);
-    }
-    return m_Values[Index];
+    throw std::out_of_range("invalid vector<bool> subscript");
 }
 
 std::vector<TWorldMapExtent> TCacheForWorldmapStorageLookupMembers::uncoveredDependencyOffsets()
@@ -88,26 +75,6 @@ void TCacheForWorldmapStorageLookupMembers::invalidate(const TWorldMapCoordinate
         forgetDependantsOf(Index);
         computeAt(Coordinate, Index);
     }
-}
-
-std::int64_t TCacheForWorldmapStorageLookupMembers::unboundedIndexOf(const TWorldMapCoordinate& Coordinate) const
-{
-    const TWorldMapCoordinate& First = m_Geometry.getHighestTopLeftCoordinate();
-    const TWorldMapExtent& Extent = m_Geometry.getExtent();
-    const std::int64_t Floor = Coordinate.getZ() - First.getZ();
-    const std::int64_t Column = Coordinate.getX() + Floor - First.getX();
-    const std::int64_t Row = Coordinate.getY() + Floor - First.getY();
-    return (Floor * Extent.getY() + Row) * Extent.getX() + Column;
-}
-
-bool TCacheForWorldmapStorageLookupMembers::indexOf(const TWorldMapCoordinate& Coordinate, std::int64_t& Index) const
-{
-    if (!isInShearedCuboid(m_Geometry, Coordinate))
-    {
-        return false;
-    }
-    Index = unboundedIndexOf(Coordinate);
-    return true;
 }
 
 void TCacheForWorldmapStorageLookupMembers::forgetDependantsOf(std::int64_t Index)

@@ -41,7 +41,24 @@ public:
 
     // False outside the stored volume, without asking the question.
     bool operator()(const TWorldMapCoordinate& Coordinate) override;
-    bool lookup(const TWorldMapCoordinate& Coordinate);
+    // Inline: the light map asks it several times for every field of every frame.
+    bool lookup(const TWorldMapCoordinate& Coordinate)
+    {
+        std::int64_t Index = 0;
+        if (!indexOf(Coordinate, Index))
+        {
+            return false;
+        }
+        if (static_cast<std::uint64_t>(Index) >= m_Values.size())
+        {
+            throwOutOfRange();
+        }
+        if (!m_Computed[static_cast<std::size_t>(Index)])
+        {
+            computeAt(Coordinate, Index);
+        }
+        return m_Values[static_cast<std::size_t>(Index)];
+    }
 
     // The coordinates whose uncovered test looks at a changed coordinate: the deeper floors of
     // the same position and those one field up and to the left, on the same and deeper floors.
@@ -53,8 +70,25 @@ public slots:
 
 private:
     // The bit index of a coordinate; false when it lies outside the volume.
-    bool indexOf(const TWorldMapCoordinate& Coordinate, std::int64_t& Index) const;
-    std::int64_t unboundedIndexOf(const TWorldMapCoordinate& Coordinate) const;
+    bool indexOf(const TWorldMapCoordinate& Coordinate, std::int64_t& Index) const
+    {
+        if (!isInShearedCuboid(m_Geometry, Coordinate))
+        {
+            return false;
+        }
+        Index = unboundedIndexOf(Coordinate);
+        return true;
+    }
+    std::int64_t unboundedIndexOf(const TWorldMapCoordinate& Coordinate) const
+    {
+        const TWorldMapCoordinate& First = m_Geometry.getHighestTopLeftCoordinate();
+        const TWorldMapExtent& Extent = m_Geometry.getExtent();
+        const std::int64_t Floor = Coordinate.getZ() - First.getZ();
+        const std::int64_t Column = Coordinate.getX() + Floor - First.getX();
+        const std::int64_t Row = Coordinate.getY() + Floor - First.getY();
+        return (Floor * Extent.getY() + Row) * Extent.getX() + Column;
+    }
+    [[noreturn]] static void throwOutOfRange();
     // Only a change makes the answers that depend on a coordinate stale; computing an answer on a
     // lookup leaves the others as they are, so each answer is computed once until a change.
     void forgetDependantsOf(std::int64_t Index);
