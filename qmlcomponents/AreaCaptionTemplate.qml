@@ -11,7 +11,16 @@ Item {
         id: caption
         textFormat: Text.PlainText
         objectName: "areaCaptionText"
-        anchors.centerIn: parent
+        // Centred over the area, but kept inside the map view: a name near the view's edge moves
+        // in rather than being cut off.
+        anchors.verticalCenter: parent.verticalCenter
+        x: {
+            var centred = (root.width - width) / 2
+            var view = root.parent
+            if (!view || view.width <= 0)
+                return centred
+            return Math.max(-root.x, Math.min(centred, view.width - root.x - width))
+        }
         text: root.controller ? root.controller.caption : ""
         color: root.controller ? root.controller.captionColor : "white"
         font.pixelSize: 12

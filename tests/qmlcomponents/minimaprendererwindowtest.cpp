@@ -283,6 +283,22 @@ TEST_F(MinimapRendererWindowTest, AreaCaptionsFollowTheZoomAndReportClicks)
     ASSERT_NE(pName, nullptr);
     EXPECT_GE(pRaids->y(), pName->y() + pName->height());
 
+    // The name is wider than its area; near either edge of the view it stays whole inside it.
+    for (const int AreaLeft : {8, -30, 140})
+    {
+        SCOPED_TRACE(AreaLeft);
+        pCamera->setPosition(TWorldMapSubfieldCoordinate(1000 * 32 - qRound(AreaLeft / 0.03125f),
+                                                         1000 * 32 - qRound(8 / 0.03125f), 7));
+        showAndGrab();
+        ASSERT_EQ(pCaptionItem->x(), AreaLeft);
+        ASSERT_GT(pName->width(), pCaptionItem->width());
+        const QPointF NameLeft = pName->mapToItem(pItem, QPointF(0, 0));
+        EXPECT_GE(NameLeft.x(), 0);
+        EXPECT_LE(NameLeft.x() + pName->width(), pItem->width());
+    }
+    pCamera->setPosition(TWorldMapSubfieldCoordinate(1000 * 32 - 8 * 32, 1000 * 32 - 8 * 32, 7));
+    showAndGrab();
+
     QTest::mouseClick(&m_View, Qt::LeftButton, Qt::NoModifier, QPoint(28, 18));
     ASSERT_EQ(Clicked.count(), 1);
     const auto Data = Clicked.at(0).at(0).value<norva::cyclopedia::TAreaData>();
