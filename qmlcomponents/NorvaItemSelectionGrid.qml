@@ -5,7 +5,7 @@ import "."
 // A sunken grid of object slots, horizontalItemCount by verticalItemCount visible at once; the
 // rest scroll. Each model entry names an object by typeID and, where it has one, upgradeTier
 // (as item-model roles or as the fields of a JavaScript object). A click selects the slot and
-// reports the object.
+// reports the object. An empty grid shows emptyText, which says why nothing is there.
 NorvaFrame1PixelDown {
     id: grid
 
@@ -15,6 +15,7 @@ NorvaFrame1PixelDown {
     property int selectedUpgradeTier: 0
     property alias model: view.model
     property alias count: view.count
+    property string emptyText: ""
 
     signal clicked(int typeID, int upgradeTier)
     signal slotEntered()
@@ -24,6 +25,19 @@ NorvaFrame1PixelDown {
 
     implicitWidth: horizontalItemCount * _slotSize + 2 * marginsToContent
     implicitHeight: verticalItemCount * _slotSize + 2 * marginsToContent
+
+    NorvaText {
+        objectName: "emptyText"
+        anchors.fill: parent
+        anchors.margins: grid.marginsToContent + 2
+        visible: view.count === 0 && text !== ""
+        text: grid.emptyText
+        textFormat: Text.PlainText
+        styleType: "Dialog"
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
 
     GridView {
         id: view

@@ -62,6 +62,7 @@ Item {
                 verticalItemCount: 4
                 enabled: !page.readOnlyMode
                 model: page.controller ? page.controller.sourceObjectsModel : null
+                emptyText: qsTrId("exaltation_forge_select_transfer_no_source_item_to_select_hover_area")
                 selectedTypeID: page.controller ? page.controller.sourceObjectTypeId : 0
                 selectedUpgradeTier: page.controller ? page.controller.sourceObjectUpgradeTier : 0
                 onClicked: if (page.controller) page.controller.sourceSelected(typeID, upgradeTier)
@@ -75,6 +76,12 @@ Item {
                 verticalItemCount: 4
                 enabled: !page.readOnlyMode
                 model: page.controller ? page.controller.targetObjectsModel : null
+                // The objects that can take a tier depend on the chosen source.
+                emptyText: page.controller && page.controller.sourceObjectTypeId !== 0
+                           ? qsTrId("exaltation_forge_select_transfer_not_target_item_to_select_hover_area")
+                           : sourceGrid.count === 0
+                             ? qsTrId("exaltation_forge_select_transfer_no_source_item_to_select_hover_area")
+                             : qsTrId("exaltation_forge_select_transfer_not_source_item_select_hover_area")
                 selectedTypeID: page.controller ? page.controller.targetObjectTypeId : 0
                 selectedUpgradeTier: 0
                 onClicked: if (page.controller) page.controller.targetSelected(typeID)

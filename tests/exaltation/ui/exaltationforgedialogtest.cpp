@@ -222,6 +222,35 @@ TEST_F(ForgeDialog, FusionAndTransferCostsStandAgainstTheBalanceAndTheOptionsNam
     EXPECT_TRUE(pSourceName->isVisible());
 }
 
+TEST_F(ForgeDialog, AnEmptyTransferListSaysWhyItIsEmpty)
+{
+    m_Forge.pStorage->setTransferGroups({{{entry(Axe, 2, 1)}, {entry(Sword, 0, 1)}}});
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+    m_Dialog.requestTabSwitch(ETab::Transfer);
+    TDialogTestWindow::settle();
+    // The words shown in a grid, or "<none>" while it shows objects.
+    const auto emptyText = [this](const char* Grid)
+    {
+        const QQuickItem* pText = findItem(dialogItem(Grid), QStringLiteral("emptyText"));
+        if (pText == nullptr)
+        {
+            return QStringLiteral("<missing>");
+        }
+        return pText->isVisible() ? pText->property("text").toString() : QStringLiteral("<none>");
+    };
+    EXPECT_EQ(emptyText("sourceObjectsGrid"), QStringLiteral("<none>"));
+    EXPECT_EQ(emptyText("targetObjectsGrid"), QStringLiteral("Select the object whose tier you want to transfer."));
+    m_Dialog.getTransferPage()->sourceSelected(Axe, 2);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(emptyText("targetObjectsGrid"), QStringLiteral("<none>"));
+
+    m_Forge.pStorage->setTransferGroups({});
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(emptyText("sourceObjectsGrid"), QStringLiteral("You have no objects whose tier can be transferred."));
+    EXPECT_EQ(emptyText("targetObjectsGrid"), QStringLiteral("You have no objects whose tier can be transferred."));
+}
+
 TEST_F(ForgeDialog, ServerRefreshOpensInteractiveOnFusionOnlyWhenClosed)
 {
     m_Dialog.handleGameAction(simple(ActionType::OpenExaltationForgeDialog));
