@@ -28,11 +28,6 @@ QRect fittedGeometry(const QRect& Geometry, const QSize& Minimum, const QRect& A
     return QRect(AvailableGeometry.topLeft(), Size);
 }
 
-QRect geometryToSave(const QRect& CurrentGeometry, const std::optional<TFittedWindowGeometry>& Fitted)
-{
-    return Fitted && Fitted->fitted == CurrentGeometry ? Fitted->wanted : CurrentGeometry;
-}
-
 std::optional<norva::config::TClientWindowOptions>
 windowOptionsToSave(const norva::config::TClientWindowOptions& Stored, Qt::WindowStates State,
                     const QRect& CurrentGeometry, const QString& ScreenName)

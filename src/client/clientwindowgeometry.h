@@ -21,19 +21,6 @@ std::optional<QRect> geometryToRestore(const QRect& Stored, const QRect& Availab
 // that the whole window shows on a screen smaller than its default or stored size.
 QRect fittedGeometry(const QRect& Geometry, const QSize& Minimum, const QRect& AvailableGeometry);
 
-// A window that its screen's size made smaller: the geometry it was given and the one it had
-// before, which is the one worth keeping for a larger screen.
-struct TFittedWindowGeometry
-{
-    QRect fitted;
-    QRect wanted;
-};
-
-// The geometry to save for the window's current one: the wanted geometry while the window still
-// stands as it was fitted onto a smaller screen (so that the fit does not replace it), else the
-// current one.
-QRect geometryToSave(const QRect& CurrentGeometry, const std::optional<TFittedWindowGeometry>& Fitted);
-
 // The record to save for the window's current state: none while minimised or full screen;
 // maximised keeps the normal geometry stored before; the full-screen field is never changed.
 std::optional<norva::config::TClientWindowOptions>

@@ -370,16 +370,10 @@ void TGameApplication::applyClientWindowOptions()
     m_pMainWindow->setWindowState(Qt::WindowNoState);
     const QRect Available =
         m_pMainWindow->screen() != nullptr ? m_pMainWindow->screen()->availableVirtualGeometry() : QRect();
-    const QRect Wanted = geometryToRestore(Options.geometry, Available).value_or(m_pMainWindow->geometry());
-    QRect Geometry = Wanted;
+    QRect Geometry = geometryToRestore(Options.geometry, Available).value_or(m_pMainWindow->geometry());
     if (m_pMainWindow->screen() != nullptr)
     {
         Geometry = fittedGeometry(Geometry, m_pMainWindow->minimumSize(), m_pMainWindow->screen()->availableGeometry());
-    }
-    m_FittedWindowGeometry.reset();
-    if (Geometry != Wanted)
-    {
-        m_FittedWindowGeometry = TFittedWindowGeometry{Geometry, Wanted};
     }
     if (Geometry != m_pMainWindow->geometry())
     {
@@ -423,15 +417,9 @@ void TGameApplication::onDelayedCliendWindowChanged()
         return;
     }
     const QString ScreenName = m_pMainWindow->screen() != nullptr ? m_pMainWindow->screen()->name() : QString();
-    // Once the player moves or resizes the fitted window, its own geometry counts.
-    if (m_FittedWindowGeometry && m_pMainWindow->windowStates() == Qt::WindowNoState &&
-        m_FittedWindowGeometry->fitted != m_pMainWindow->geometry())
-    {
-        m_FittedWindowGeometry.reset();
-    }
-    const auto Options =
-        windowOptionsToSave(m_pClientOptions->getClientWindowOptions(), m_pMainWindow->windowStates(),
-                            geometryToSave(m_pMainWindow->geometry(), m_FittedWindowGeometry), ScreenName);
+    // The window comes back as it was closed, also when a small screen had fitted it.
+    const auto Options = windowOptionsToSave(m_pClientOptions->getClientWindowOptions(),
+                                             m_pMainWindow->windowStates(), m_pMainWindow->geometry(), ScreenName);
     if (!Options)
     {
         return;

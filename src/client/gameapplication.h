@@ -6,10 +6,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "client/clientwindowgeometry.h"
-
 #include <memory>
-#include <optional>
 
 class QQmlEngine;
 class QQuickItem;
@@ -94,8 +91,6 @@ private:
     QUrl m_StartupSessiondumpUrl;
     QList<QString> m_PendingErrors;
     QTimer m_ClientWindowChangedTimer;
-    // Set while the window stands as the restore fitted it onto a smaller screen.
-    std::optional<TFittedWindowGeometry> m_FittedWindowGeometry;
     std::unique_ptr<TRunningClientMarker> m_pRunningClientMarker;
     std::unique_ptr<TTranslationHolder> m_pTranslationHolder;
 };

@@ -82,10 +82,9 @@ TEST_F(ClientProcessTest, OffScreenPlacementIsMovedOntoTheDesktop)
     EXPECT_EQ(Saved.value("clientWindowHeight").toInt(), 700);
 }
 
-// The window is fitted onto the smaller screen (the fit's rules are the geometry test's), and the
-// fit does not replace the stored placement: the next start on a larger screen finds it again, as
-// it finds the default size after a first start on a small screen.
-TEST_F(ClientProcessTest, APlacementLargerThanTheDesktopIsFittedOntoItAndKeptForALargerOne)
+// The window is fitted onto the smaller screen (the fit's rules are the geometry test's) and is
+// saved as it stood when it closed, so the next start brings it back at that size and place.
+TEST_F(ClientProcessTest, APlacementLargerThanTheDesktopIsFittedOntoItAndSavedAsItClosed)
 {
     ASSERT_EQ(runUntilWindowShownThenQuit(), 0);
     QJsonObject Document = savedOptions();
@@ -100,9 +99,9 @@ TEST_F(ClientProcessTest, APlacementLargerThanTheDesktopIsFittedOntoItAndKeptFor
 
     ASSERT_EQ(runUntilWindowShownThenQuit(), 0);
     const QJsonObject Saved = savedOptions().value("clientWindowOptions").toObject();
-    EXPECT_EQ(Saved.value("clientWindowPositionX").toInt(), 300);
-    EXPECT_EQ(Saved.value("clientWindowPositionY").toInt(), 200);
-    EXPECT_EQ(Saved.value("clientWindowWidth").toInt(), 2560);
+    EXPECT_EQ(Saved.value("clientWindowPositionX").toInt(), 0);
+    EXPECT_EQ(Saved.value("clientWindowPositionY").toInt(), 0);
+    EXPECT_EQ(Saved.value("clientWindowWidth").toInt(), 1920);
     EXPECT_EQ(Saved.value("clientWindowHeight").toInt(), 900);
 }
 

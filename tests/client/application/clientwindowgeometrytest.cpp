@@ -55,16 +55,6 @@ TEST(ClientWindowGeometry, AWindowLargerThanItsScreenIsFittedOntoIt)
     }
 }
 
-TEST(ClientWindowGeometry, AFittedWindowSavesItsWantedGeometryUntilItIsMovedOrResized)
-{
-    using norva::client::geometryToSave;
-    const norva::client::TFittedWindowGeometry Fitted{QRect(0, 0, 800, 600), QRect(0, 0, 1280, 800)};
-    EXPECT_EQ(geometryToSave(QRect(0, 0, 800, 600), Fitted), QRect(0, 0, 1280, 800));
-    EXPECT_EQ(geometryToSave(QRect(10, 0, 800, 600), Fitted), QRect(10, 0, 800, 600));
-    EXPECT_EQ(geometryToSave(QRect(0, 0, 800, 580), Fitted), QRect(0, 0, 800, 580));
-    EXPECT_EQ(geometryToSave(QRect(0, 0, 800, 600), std::nullopt), QRect(0, 0, 800, 600));
-}
-
 TEST(ClientWindowGeometry, SaveRules)
 {
     const TWindowPlacement Stored{"screen-a", QRect(10, 10, 800, 600), false, false};
