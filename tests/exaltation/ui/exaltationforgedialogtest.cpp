@@ -234,21 +234,21 @@ TEST_F(ForgeDialog, AnEmptyTransferListSaysWhyItIsEmpty)
         const QQuickItem* pText = findItem(dialogItem(Grid), QStringLiteral("emptyText"));
         if (pText == nullptr)
         {
-            return QStringLiteral("<missing>");
+            return std::string("<missing>");
         }
-        return pText->isVisible() ? pText->property("text").toString() : QStringLiteral("<none>");
+        return pText->isVisible() ? pText->property("text").toString().toStdString() : std::string("<none>");
     };
-    EXPECT_EQ(emptyText("sourceObjectsGrid"), QStringLiteral("<none>"));
-    EXPECT_EQ(emptyText("targetObjectsGrid"), QStringLiteral("Select the object whose tier you want to transfer."));
+    EXPECT_EQ(emptyText("sourceObjectsGrid"), std::string("<none>"));
+    EXPECT_EQ(emptyText("targetObjectsGrid"), std::string("Select the object whose tier you want to transfer."));
     m_Dialog.getTransferPage()->sourceSelected(Axe, 2);
     TDialogTestWindow::settle();
-    EXPECT_EQ(emptyText("targetObjectsGrid"), QStringLiteral("<none>"));
+    EXPECT_EQ(emptyText("targetObjectsGrid"), std::string("<none>"));
 
     m_Forge.pStorage->setTransferGroups({});
     m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
     TDialogTestWindow::settle();
-    EXPECT_EQ(emptyText("sourceObjectsGrid"), QStringLiteral("You have no objects whose tier can be transferred."));
-    EXPECT_EQ(emptyText("targetObjectsGrid"), QStringLiteral("You have no objects whose tier can be transferred."));
+    EXPECT_EQ(emptyText("sourceObjectsGrid"), std::string("You have no objects whose tier can be transferred."));
+    EXPECT_EQ(emptyText("targetObjectsGrid"), std::string("You have no objects whose tier can be transferred."));
 }
 
 TEST_F(ForgeDialog, ServerRefreshOpensInteractiveOnFusionOnlyWhenClosed)
