@@ -231,7 +231,9 @@ TEST(AssetManager, AMissingAppearancesFileIsReportedAndTheOtherFilesStillArrive)
     Fixture.writeAsset("sheet.lzma");
     Fixture.writeAsset("static.dat");
     Fixture.pManager->start();
-    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Fixture.Accessible.size() == 2; }));
+    // The other files do not wait for the appearances, nor the error for them.
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Fixture.Accessible.size() == 2 && !Fixture.Errors.empty(); }));
+    settleEvents();
     ASSERT_EQ(Fixture.Errors.size(), 1u);
     EXPECT_TRUE(Fixture.Errors[0].startsWith("Failed to load asset 'appearances.dat': I/O error on file '"));
     EXPECT_EQ(Fixture.CompleteCount, 0);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
@@ -63,7 +65,8 @@ TEST(GeneratedAssets, LoadCompletelyAndResolveEverySpriteToItsSheet)
     EXPECT_EQ(Completed, 1);
     EXPECT_EQ(Manager.getAppearancesVersion(), Generated.AppearancesVersion);
     ASSERT_EQ(Order.size(), Generated.CatalogFiles.size());
-    EXPECT_EQ(Order.front(), Generated.AppearancesFileName);
+    // Each file once; the appearances among them, in whatever order the loader's workers finish.
+    EXPECT_EQ(std::count(Order.begin(), Order.end(), Generated.AppearancesFileName), 1);
 
     // Sheets unpack to 384 x 384 images.
     for (const auto& Sheet : Generated.Spritesheets)
