@@ -23,15 +23,18 @@ QByteArray TCrashDumpFile::withoutStack(const QByteArray& Bytes)
 {
     if (Bytes.size() < static_cast<int>(crashdump::HeaderSize) ||
         std::memcmp(Bytes.constData(), crashdump::Magic, sizeof(crashdump::Magic)) != 0 ||
-        readValue<uint32_t>(Bytes.constData() + 8) != crashdump::FormatVersion ||
-        readValue<uint32_t>(Bytes.constData() + 12) != crashdump::HeaderSize)
+        readValue<uint32_t>(Bytes.constData() + 8) != crashdump::FormatVersion)
     {
         return QByteArray();
     }
+    // The sections begin where the header says, as read() takes them; what a longer header holds
+    // besides stays behind, and the copy has the header this format writes.
+    QByteArray Kept = Bytes.left(8 + 4);
+    const uint32_t HeaderSize = crashdump::HeaderSize;
+    Kept.append(reinterpret_cast<const char*>(&HeaderSize), sizeof(HeaderSize));
     const uint64_t Size = static_cast<uint64_t>(Bytes.size());
-    QByteArray Kept = Bytes.left(static_cast<int>(crashdump::HeaderSize));
-    uint64_t Position = crashdump::HeaderSize;
-    while (Size - Position >= 16)
+    uint64_t Position = readValue<uint32_t>(Bytes.constData() + 12);
+    while (Position < Size && Size - Position >= 16)
     {
         const uint32_t Type = readValue<uint32_t>(Bytes.constData() + Position);
         const uint64_t Length = readValue<uint64_t>(Bytes.constData() + Position + 8);

@@ -63,8 +63,9 @@ struct TCrashDumpFile
     // valid is false when the header is wrong or a section runs past the end.
     static TCrashDumpFile read(const QByteArray& Bytes);
     // The dump as it may leave the machine: every section but the raw stack, which holds whatever
-    // the crashing thread's frames held (a password, a session or XTEA key, a token). Bytes that
-    // are no dump give nothing; a section that runs past the end is dropped with all after it.
+    // the crashing thread's frames held (a password, a session or XTEA key, a token), under the
+    // header this format writes. Bytes that are no dump give nothing; a section that runs past the
+    // end is dropped with all after it.
     static QByteArray withoutStack(const QByteArray& Bytes);
 };
 

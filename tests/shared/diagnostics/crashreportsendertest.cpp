@@ -140,6 +140,9 @@ TEST(CrashDumpUpload, TheUploadedDumpLeavesOutTheStackAndWhatIsNoDump)
          DumpHeader + crashDumpSection(7, "x").replace(8, 8, QByteArray("\xff\xff\xff\xff\xff\xff\xff\x7f", 8)) +
              DumpMaps,
          DumpHeader},
+        {"a longer header", QByteArray("NORVADMP\x01\0\0\0\x18\0\0\0hunter2!", 24) + DumpStack + DumpMaps,
+         DumpHeader + DumpMaps},
+        {"a header past the end", QByteArray("NORVADMP\x01\0\0\0\0\x10\x52\x56", 16) + DumpMaps, DumpHeader},
         {"not a dump", "password=hunter2", QByteArray()},
         {"another format version", QByteArray("NORVADMP\x02\0\0\0\x10\0\0\0", 16) + DumpStack, QByteArray()},
         {"empty", QByteArray(), QByteArray()},
