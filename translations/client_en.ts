@@ -8967,9 +8967,9 @@ need %2</translation>
         <source>Choose the order of the tracked creatures</source>
         <translation>Choose the order of the tracked creatures</translation>
     </message>
-    <message id="bestiary_tracker_kills_tooltip">
-        <source>%1 of %2 kills for full knowledge</source>
-        <translation>%1 of %2 kills for full knowledge</translation>
+    <message id="bestiary_tracker_kills_stages_tooltip">
+        <source>%1 of %2 kills for full knowledge (stages at %3 and %4 kills)</source>
+        <translation>%1 of %2 kills for full knowledge (stages at %3 and %4 kills)</translation>
     </message>
     <message id="bestiary_tracker_open_bestiary">
         <source>Open Bestiary</source>

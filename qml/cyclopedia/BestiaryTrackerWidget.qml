@@ -90,8 +90,10 @@ NorvaSidebarWidget {
                             text: model.isFullyUnlocked ? qsTrId("bestiary_tracker_complete")
                                                         : qsTrId("bestiary_tracker_remaining_kills").arg(model.remainingKills)
                             styleType: "Dialog"
-                            tooltipText: qsTrId("bestiary_tracker_kills_tooltip").arg(model.currentKills)
-                                                                               .arg(model.killsForDetails3)
+                            tooltipText: qsTrId("bestiary_tracker_kills_stages_tooltip").arg(model.currentKills)
+                                                                                      .arg(model.killsForDetails3)
+                                                                                      .arg(model.killsForDetails1)
+                                                                                      .arg(model.killsForDetails2)
                         }
                         Rectangle {
                             id: progressBar
@@ -108,6 +110,19 @@ NorvaSidebarWidget {
                                 height: parent.height - 2
                                 width: Math.max(0, Math.min(1, model.completionPercent)) * (parent.width - 2)
                                 color: model.isFullyUnlocked ? "#40a040" : "#c0a040"
+                            }
+                            // Where the first and the second knowledge stage are reached.
+                            Repeater {
+                                model: [killsForDetails1, killsForDetails2]
+                                Rectangle {
+                                    objectName: "stageMark"
+                                    visible: killsForDetails3 > 0 && modelData < killsForDetails3
+                                    x: 1 + Math.round(modelData / Math.max(1, killsForDetails3) * (progressBar.width - 2))
+                                    y: 1
+                                    width: 1
+                                    height: progressBar.height - 2
+                                    color: "#e0e0e0"
+                                }
                             }
                         }
                     }

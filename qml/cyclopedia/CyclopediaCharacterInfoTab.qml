@@ -587,8 +587,18 @@ Item {
                                                                                .arg(Places.join(", "))
             }
         } else if (Category === CharacterInfoDialogController.OutfitsMountsSummonSkins) {
-            // Roles: 257 the id, 258 the name, 263 to 265 the kind.
-            addModel(Controller.outfitMountModel, 258, -1, { outfitId: 257, isOutfit: 263, isMount: 264, isSummonSkin: 265 })
+            // Roles: 257 the id, 258 the name, 261 and 262 hasFirstAddon and hasSecondAddon, 263 to
+            // 265 the kind. An outfit's value names the add-ons the character owns.
+            addModel(Controller.outfitMountModel, 258, -1, { outfitId: 257, isOutfit: 263, isMount: 264, isSummonSkin: 265,
+                                                             firstAddon: 261, secondAddon: 262 })
+            for (Index = 0; Index < Lines.length; ++Index) {
+                var Addons = []
+                if (Lines[Index].firstAddon === true)
+                    Addons.push(qsTrId("outfit_dialog_first_addon"))
+                if (Lines[Index].secondAddon === true)
+                    Addons.push(qsTrId("outfit_dialog_second_addon"))
+                Lines[Index].value = Addons.join(", ")
+            }
         } else if (Category === CharacterInfoDialogController.StorePurchases) {
             var Store = Controller.storePurchases
             if (Store) {
@@ -601,10 +611,15 @@ Item {
                 Lines.push({ caption: qsTrId("charinfo_current_title"), value: Controller.titlesInfo.currentTitle })
             var Titles = Controller.titlesInfo ? Controller.titlesInfo.titlesModel : null
             if (Titles) {
-                // Role 258 is the title's id, 259 its name: a right click on a title offers to set it.
+                // Role 258 is the title's id, 259 its name, 261 isPermanent, 262 isUnlocked: a right
+                // click on a title offers to set it; its value says whether it lasts and is won.
                 for (Index = 0; Index < Titles.rowCount(); ++Index) {
                     var TitleIndex = Titles.index(Index, 0)
-                    Lines.push({ caption: String(Titles.data(TitleIndex, 259)), value: "",
+                    var State = [qsTrId(Titles.data(TitleIndex, 261) ? "charinfo_titles_filter_permanent"
+                                                                     : "charinfo_titles_filter_temporary"),
+                                 qsTrId(Titles.data(TitleIndex, 262) ? "charinfo_titles_filter_unlocked"
+                                                                     : "charinfo_titles_filter_locked")]
+                    Lines.push({ caption: String(Titles.data(TitleIndex, 259)), value: State.join(", "),
                                  titleId: Number(Titles.data(TitleIndex, 258)) })
                 }
             }

@@ -4,7 +4,7 @@ import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
 // The friend list: a filter by friend group over the friends, one row each with the main
-// character's name, world and group. A row's buttons look the account up or open its menu.
+// character's outfit, name (golden for a tournament winner), world and group. A row's buttons look the account up or open its menu.
 ColumnLayout {
     id: friendListPage
     objectName: "friendsFriendListPage"
@@ -35,6 +35,7 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
+        Item { Layout.preferredWidth: 32 }
         NorvaText {
             Layout.fillWidth: true
             text: qsTrId("friends_friendlist_mainchar_name")
@@ -66,12 +67,37 @@ ColumnLayout {
         model: friendListPage.controller ? friendListPage.controller.friendList : null
         delegate: RowLayout {
             width: friendRows.width
+            AppearanceInstanceRenderer {
+                id: friendOutfit
+                objectName: "friendOutfit"
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                clip: true
+                center: true
+                shrinkToFit: true
+                appearanceInstances: [
+                    OutfitAppearanceInstance {
+                        typeid: model.outfitID
+                        headColor: model.outfitHeadColor
+                        torsoColor: model.outfitTorsoColor
+                        legsColor: model.outfitLegsColor
+                        detailColor: model.outfitDetailColor
+                        firstAddOn: model.outfitFirstAddOn
+                        secondAddOn: model.outfitSecondAddOn
+                        onTypeidChanged: friendOutfit.refreshAppearanceInstances()
+                        onOutfitConfigurationChanged: friendOutfit.refreshAppearanceInstances()
+                    }
+                ]
+            }
+            // A tournament winner's name shows in gold.
             NorvaText {
+                objectName: "friendName"
                 Layout.fillWidth: true
                 text: model.maincharName
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 styleType: "Dialog"
+                color: model.isTournamentWinner ? NorvaStyle.gold1 : NorvaStyle.textColors["Dialog"]
             }
             NorvaText {
                 Layout.preferredWidth: 120

@@ -50,7 +50,7 @@ NorvaSidebarWidget {
                                                   .arg(model.allowedVocations)
                                                   .arg(model.minimumCasterLevel).arg(model.premiumOnly)
                                                   .arg(model.manaCost).arg(model.soulPointsCost)
-                                                  .arg(model.goldPrice)
+                                                  .arg(Number(model.goldPrice).toLocaleString(Qt.locale("en_US"), "f", 0))
                                                   .arg(model.groups)
                                                   .arg(spellRow.cooldownText)
             width: spellList.width

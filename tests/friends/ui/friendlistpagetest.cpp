@@ -9,6 +9,8 @@
 #include "friends/ui/friendsfriendlistpagecontroller.h"
 #include "input/actions/gameactionfriendsdialogsearchaccount.h"
 #include "input/actions/gameactiontype.h"
+#include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
+#include "qmlcomponents/appearanceinstancerenderer.h"
 
 #include <QSignalSpy>
 
@@ -175,11 +177,34 @@ TEST_F(FriendListPage, WithoutASessionNothingHappens)
 
 TEST_F(FriendListPage, TheQmlListsTheRowsAndItsButtonsReachThePage)
 {
-    friends()->setFriendList({friendEntry(7, "Alice", 2), friendEntry(8, "bob", 3)});
+    // Alice won a tournament and wears a coloured outfit with its second add-on.
+    auto Alice = friendEntry(7, "Alice", 2);
+    Alice.character.isTournamentWinner = true;
+    Alice.character.outfitId = 130;
+    Alice.character.legsColor = 30;
+    Alice.character.secondAddon = true;
+    friends()->setFriendList({Alice, friendEntry(8, "bob", 3)});
     m_Page.showDialogTab();
     m_Sent.clear();
     QQuickItem* pItem = loadPage(QStringLiteral("qrc:/qml/FriendsFriendListPage.qml"), &m_Page);
     ASSERT_NE(pItem, nullptr);
+    using norva::qmlcomponents::TOutfitAppearanceInstanceQmlType;
+    const auto Outfits = norva::test::findItems(pItem, QStringLiteral("friendOutfit"));
+    const auto Names = norva::test::findItems(pItem, QStringLiteral("friendName"));
+    ASSERT_EQ(Outfits.size(), 2);
+    ASSERT_EQ(Names.size(), 2);
+    const auto* pAlice = qobject_cast<const TOutfitAppearanceInstanceQmlType*>(
+        qobject_cast<norva::qmlcomponents::TAppearanceInstanceRenderer*>(Outfits.at(0))
+            ->getAppearanceInstanceInfos()
+            .front());
+    ASSERT_NE(pAlice, nullptr);
+    EXPECT_EQ(pAlice->getTypeID(), 130);
+    EXPECT_EQ(pAlice->getLegsColorIndex(), 30);
+    EXPECT_TRUE(pAlice->getSecondAddOn());
+    EXPECT_FALSE(pAlice->getFirstAddOn());
+    // The winner's name stands out from the others'.
+    EXPECT_EQ(Names.at(0)->property("text").toString(), QStringLiteral("Alice"));
+    EXPECT_NE(Names.at(0)->property("color").value<QColor>(), Names.at(1)->property("color").value<QColor>());
     const auto Menus = norva::test::findItems(pItem, QStringLiteral("friendMenuButton"));
     ASSERT_EQ(Menus.size(), 2);
     QMetaObject::invokeMethod(Menus.at(1), "clicked");

@@ -20,6 +20,7 @@
 #include "input/actions/igameaction.h"
 #include "input/eventfiltermanager.h"
 #include "protobuf/protocol/gameclient_friends.pb.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/imageproviders.h"
 
@@ -95,6 +96,7 @@ protected:
     SocialPagesFixture()
     {
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         norva::friends::registerSocialPagesQmlTypes();
         ::shared::registerImageProviders(m_Window.engine());
         m_Placeholder.setParentItem(m_Window.contentItem());

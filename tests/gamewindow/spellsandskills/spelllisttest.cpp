@@ -430,7 +430,7 @@ TEST_F(SpellListWidgetTest, ARowShowsTheCostsAndItsTooltipTheVocationsPriceAndCo
     EXPECT_EQ(Strike[2], QStringLiteral("Vocations: Sorcerer"));
     EXPECT_EQ(Strike[3], QStringLiteral("Level: 60, premium: Yes"));
     EXPECT_EQ(Strike[4], QStringLiteral("Mana: 1100, soul points: 0"));
-    EXPECT_EQ(Strike[5], QStringLiteral("Price: 8000 gold"));
+    EXPECT_EQ(Strike[5], QStringLiteral("Price: 8,000 gold"));
     EXPECT_EQ(Strike[6], QStringLiteral("Groups: Attack, Focus"));
     EXPECT_EQ(Strike[7], QStringLiteral("Cooldown: %1, Attack %2, Focus %1").arg(seconds(40), seconds(4)));
 }

@@ -29,6 +29,7 @@
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/imageproviders.h"
 
+#include <QMap>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -872,7 +873,9 @@ TEST_F(CharacterInfoTab, ThePageReachesTheTabsActions)
     // outfit dialog.
     m_Tab.setDialogCategory(TCharacterInfoDialogController::OutfitsMountsSummonSkins);
     pbci::CharacterInfoOutfitsMountsSummonSkins Appearances;
-    Appearances.add_outfits()->set_outfit_id(128);
+    auto* pDressed = Appearances.add_outfits();
+    pDressed->set_outfit_id(128);
+    pDressed->set_addons(2);
     auto* pMount = Appearances.add_mounts();
     pMount->set_outfit_id(368);
     pMount->set_name("Widow Queen");
@@ -880,6 +883,7 @@ TEST_F(CharacterInfoTab, ThePageReachesTheTabsActions)
     answer(ECharacterInfoDataType::OutfitsMountsSummonSkins);
     TDialogTestWindow::settle();
     ASSERT_EQ(lines().size(), 1) << "the outfits first";
+    EXPECT_EQ(lines().front().toMap().value("value").toString(), QStringLiteral("Addon 2")) << "the add-ons owned";
     click(findItem(pItem, QStringLiteral("characterInfoOutfitKind1")));
     ASSERT_EQ(lines().size(), 1);
     EXPECT_EQ(lines().front().toMap().value("caption").toString(), "Widow Queen");
@@ -911,11 +915,20 @@ TEST_F(CharacterInfoTab, ThePageReachesTheTabsActions)
         pTitle->set_title_id(Id);
         pTitle->set_name(QStringLiteral("Title %1").arg(Id).toStdString());
         pTitle->set_is_permanent(Id != 5);
+        pTitle->set_is_unlocked(Id == 3);
     }
     storage()->setTitles(Titles);
     answer(ECharacterInfoDataType::Titles);
     TDialogTestWindow::settle();
     ASSERT_EQ(lines().size(), 4);
+    // Each title says whether it lasts and whether the character has won it.
+    QMap<QString, QString> TitleStates;
+    for (const QVariant& Line : lines())
+    {
+        TitleStates[Line.toMap().value("caption").toString()] = Line.toMap().value("value").toString();
+    }
+    EXPECT_EQ(TitleStates.value("Title 3"), QStringLiteral("Permanent, Unlocked"));
+    EXPECT_EQ(TitleStates.value("Title 5"), QStringLiteral("Temporary, Locked"));
     click(findItem(pItem, QStringLiteral("characterInfoTitleKind2")));
     EXPECT_EQ(lines().size(), 2) << "the temporary title";
     click(findItem(pItem, QStringLiteral("characterInfoTitleKind0")));

@@ -129,8 +129,15 @@ TEST_F(BestiaryTrackerWidgetTest, RowsSayTheKillsLeftOrCompleteInWords)
     Rows.sort();
     Tooltips.sort();
     EXPECT_EQ(Rows, (QStringList{QStringLiteral("Slime 97 kills left"), QStringLiteral("Wolf Complete")}));
-    EXPECT_EQ(Tooltips, (QStringList{QStringLiteral("120 of 100 kills for full knowledge"),
-                                     QStringLiteral("3 of 100 kills for full knowledge")}));
+    EXPECT_EQ(Tooltips, (QStringList{QStringLiteral("120 of 100 kills for full knowledge (stages at 1 and 2 kills)"),
+                                     QStringLiteral("3 of 100 kills for full knowledge (stages at 1 and 2 kills)")}));
+    // The bar marks where the first two stages are reached, in proportion to the kills needed.
+    QQuickItem* pRow = findItems(pWidget->getWidgetItem(), QStringLiteral("trackedRaceRow")).front();
+    const QList<QQuickItem*> Marks = findItems(pRow, QStringLiteral("stageMark"));
+    ASSERT_EQ(Marks.size(), 2);
+    const qreal Inner = Marks.front()->parentItem()->width() - 2;
+    EXPECT_EQ(Marks[0]->x(), 1 + qRound(0.01 * Inner));
+    EXPECT_EQ(Marks[1]->x(), 1 + qRound(0.02 * Inner));
     EXPECT_EQ(m_Menu.window.qmlWarnings(), QStringList());
 }
 
