@@ -7269,6 +7269,14 @@ Carried: %2</translation>
         <source>%1 (%2 wildcards)</source>
         <translation>%1 (%2 wildcards)</translation>
     </message>
+    <message id="prey_dialog_big_hunt_amount">
+        <source>%1 kills</source>
+        <translation>%1 kills</translation>
+    </message>
+    <message id="prey_dialog_hunt_amount_tooltip">
+        <source>Hunt %1 kills for %2 to %3 points</source>
+        <translation>Hunt %1 kills for %2 to %3 points</translation>
+    </message>
     <message id="prey_dialog_list_reroll">
         <source>Reroll List</source>
         <translation>Reroll List</translation>
@@ -9619,6 +9627,14 @@ need %2</translation>
     <message id="houses_details_beds">
         <source>%1 beds</source>
         <translation>%1 beds</translation>
+    </message>
+    <message id="houses_details_one_floor">
+        <source>1 floor</source>
+        <translation>1 floor</translation>
+    </message>
+    <message id="houses_details_floors">
+        <source>%1 floors</source>
+        <translation>%1 floors</translation>
     </message>
     <message id="houses_details_one_bed">
         <source>1 bed</source>

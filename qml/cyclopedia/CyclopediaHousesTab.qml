@@ -240,6 +240,18 @@ RowLayout {
                                                             .arg(TextHelper.formatNumberWithThousandSeparators(housesTab.house.rent))
                                   : ""
         }
+        // How many floors the house spans, from its map area; nothing without one.
+        NorvaText {
+            readonly property int floors: housesTab.controller && housesTab.controller.maximumHouseLayer > 0
+                                          ? housesTab.controller.maximumHouseLayer - housesTab.controller.minimumHouseLayer + 1
+                                          : 0
+            objectName: "houseFloors"
+            Layout.fillWidth: true
+            visible: housesTab.house !== null && floors > 0
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+            text: floors === 1 ? qsTrId("houses_details_one_floor") : qsTrId("houses_details_floors").arg(floors)
+        }
 
         // The auction's or the rent's state of the selected house.
         NorvaText {

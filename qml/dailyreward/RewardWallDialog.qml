@@ -190,6 +190,15 @@ NorvaDialog {
                                   }).join("\u009c")
                                   : ""
                         }
+                        // How much of the day's wait is still left.
+                        SlimProgressbar {
+                            objectName: "dayUnlockBar"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 6
+                            visible: dayFrame.isNext && rewardWall.controller.isDailyRewardLocked
+                            progressbarPercent: rewardWall.controller
+                                                ? rewardWall.controller.dailyRewardTimeToUnlockProgress * 100 : 0
+                        }
                     }
                 }
             }

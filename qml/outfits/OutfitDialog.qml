@@ -89,6 +89,7 @@ NorvaDialog {
     }
 
     // Whether the row of the list with that id has a colour layer; false without such a row.
+    // The list's "canBeColorized" role of the row with the outfit id.
     function rowCanBeColorized(list, id) {
         var outfitIdRole = Qt.UserRole + 1
         var canBeColorizedRole = Qt.UserRole + 7

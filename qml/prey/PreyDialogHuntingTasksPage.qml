@@ -105,11 +105,26 @@ RowLayout {
                     id: taskRaces
                     objectName: "taskRaces"
                     model: taskFrame.selecting ? taskFrame.taskView.races : null
-                    delegate: NorvaButton {
-                        objectName: "startTaskButton_" + index
+                    // A race starts with the small amount of kills, or with the big one once the
+                    // player has unlocked it; each names its kills and its reward range.
+                    delegate: RowLayout {
                         Layout.fillWidth: true
-                        text: model.name
-                        onClicked: taskFrame.taskView.startPreyHuntTask(model.id, false)
+                        NorvaButton {
+                            objectName: "startTaskButton_" + index
+                            Layout.fillWidth: true
+                            text: model.name
+                            tooltipText: qsTrId("prey_dialog_hunt_amount_tooltip").arg(model.smallHuntAmount)
+                                         .arg(model.smallHuntAmountMinimumReward).arg(model.smallHuntAmountMaximumReward)
+                            onClicked: taskFrame.taskView.startPreyHuntTask(model.id, false)
+                        }
+                        NorvaButton {
+                            objectName: "startBigTaskButton_" + index
+                            visible: model.bigHuntAmountUnlocked
+                            text: qsTrId("prey_dialog_big_hunt_amount").arg(model.bigHuntAmount)
+                            tooltipText: qsTrId("prey_dialog_hunt_amount_tooltip").arg(model.bigHuntAmount)
+                                         .arg(model.bigHuntAmountMinimumReward).arg(model.bigHuntAmountMaximumReward)
+                            onClicked: taskFrame.taskView.startPreyHuntTask(model.id, true)
+                        }
                     }
                 }
                 NorvaText {

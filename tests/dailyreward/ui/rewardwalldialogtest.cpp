@@ -209,6 +209,22 @@ TEST_F(RewardWall, TimeTextsAndProgressFollowTheClock)
         EXPECT_EQ(m_Wall.isDailyRewardLocked(), Case.Locked);
         EXPECT_EQ(m_Wall.getDailyRewardTimeToUnlock(), Case.TimeToUnlock);
         EXPECT_DOUBLE_EQ(m_Wall.getDailyRewardTimeToUnlockProgress(), Case.Progress);
+        // The next day's bar shows the wait left while the reward is locked.
+        TDialogTestWindow::settle();
+        QList<QQuickItem*> Bars;
+        for (QQuickItem* pBar : norva::test::findItems(m_Wall.getDialogItem(), QStringLiteral("dayUnlockBar")))
+        {
+            if (pBar->isVisible())
+            {
+                Bars.append(pBar);
+            }
+        }
+        ASSERT_EQ(Bars.size(), Case.Locked ? 1 : 0);
+        if (Case.Locked)
+        {
+            ASSERT_EQ(Bars.front()->childItems().size(), 1);
+            EXPECT_NEAR(Bars.front()->childItems().first()->width(), Bars.front()->width() * Case.Progress, 0.5);
+        }
         // A locked reward is not collected.
         m_Collects.clear();
         m_Wall.collectRewardButtonClicked();

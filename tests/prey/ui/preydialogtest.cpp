@@ -261,6 +261,14 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     Hunted.name = QStringLiteral("Cave Troll");
     taskStorage()->setRunning(0, Hunted, false, 200, 35, 2, false);
     taskStorage()->setPrices(1500, 5, 12000, 1);
+    // The second task slot offers a race whose big amount the player has unlocked.
+    norva::prey::TPreyHuntingTaskRaceInfo Offered;
+    Offered.raceId = 9;
+    Offered.name = QStringLiteral("Wolf");
+    Offered.bigHuntAmountUnlocked = true;
+    Offered.rewardsByRating[1] = {norva::cyclopedia::MonsterDifficultyUnknown, 1, 25, 2, 100, 8};
+    Offered.rewardsByRating[5] = {norva::cyclopedia::MonsterDifficultyUnknown, 5, 25, 6, 100, 20};
+    taskStorage()->setSelection(1, {Offered}, true);
     m_Dialog.showDialog(TPreyDialogController::PreyCreatures);
     TDialogTestWindow::settle();
 
@@ -330,6 +338,25 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     { return norva::test::findItem(pRunningTask, QLatin1String(Name))->property("text").toString(); };
     EXPECT_EQ(buttonText("cancelTaskButton"), QStringLiteral("Cancel Task (12,000 gold)"));
     EXPECT_EQ(buttonText("rerollRewardButton"), QStringLiteral("Reroll Reward (1 wildcard)"));
+    // An offered race starts with the small amount, or with the big one it names, each with its
+    // kills and reward range.
+    QQuickItem* pSelectingTask = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("huntingTaskSlot_1"));
+    ASSERT_NE(pSelectingTask, nullptr);
+    QQuickItem* pSmall = norva::test::findItem(pSelectingTask, QStringLiteral("startTaskButton_0"));
+    QQuickItem* pBig = norva::test::findItem(pSelectingTask, QStringLiteral("startBigTaskButton_0"));
+    ASSERT_TRUE(pSmall && pBig);
+    EXPECT_EQ(pSmall->property("text").toString(), QStringLiteral("Wolf"));
+    EXPECT_EQ(pSmall->property("tooltipText").toString(), QStringLiteral("Hunt 25 kills for 2 to 6 points"));
+    EXPECT_TRUE(pBig->isVisible());
+    EXPECT_EQ(pBig->property("text").toString(), QStringLiteral("100 kills"));
+    EXPECT_EQ(pBig->property("tooltipText").toString(), QStringLiteral("Hunt 100 kills for 8 to 20 points"));
+    QObject* pSelectingView = m_Dialog.getHuntingTasksPage()->property("slots").value<QList<QObject*>>().at(1);
+    QSignalSpy Started(pSelectingView, SIGNAL(requestStartHunt(norva::prey::TPreyHuntingTaskID,
+                                                               norva::cyclopedia::TMonsterRaceID, bool)));
+    ASSERT_TRUE(Started.isValid());
+    ASSERT_TRUE(QMetaObject::invokeMethod(pBig, "clicked"));
+    ASSERT_EQ(Started.count(), 1);
+    EXPECT_TRUE(Started.front().at(2).toBool()) << "the big amount";
     QQuickItem* pLockedTask = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("huntingTaskSlot_2"));
     ASSERT_NE(pLockedTask, nullptr);
     QQuickItem* pUnlock = norva::test::findItem(pLockedTask, QStringLiteral("unlockTaskWithPremiumButton"));

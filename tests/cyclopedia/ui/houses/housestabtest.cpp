@@ -508,6 +508,11 @@ TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
     QQuickItem* pDetails = norva::test::findItem(pPage, "houseDetails");
     ASSERT_NE(pDetails, nullptr);
     EXPECT_EQ(pDetails->property("text").toString(), "Quay in alpha: 20 fields, 1 bed, rent 25,000 gold per month");
+    // Its map area spans floors 6 and 7.
+    QQuickItem* pFloors = norva::test::findItem(pPage, "houseFloors");
+    ASSERT_NE(pFloors, nullptr);
+    EXPECT_TRUE(pFloors->isVisible());
+    EXPECT_EQ(pFloors->property("text").toString(), "2 floors");
     EXPECT_EQ(pList->width(), ListWidth);
     QQuickItem* pPreview = norva::test::findItem(pPage, "housePreview");
     ASSERT_NE(pPreview, nullptr);
