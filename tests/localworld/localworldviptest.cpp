@@ -118,6 +118,10 @@ TEST(LocalWorldVipList, ACharacterEntersWithTheVipsOfItsDefinitionAsFriends)
     Mira.id = Description.playerCreatureId;
     Mira.vips << QStringLiteral("Bren Ashford") << QStringLiteral("Ola Fenn");
     Description.characters.push_back(Mira);
+    norva::test::TLocalWorldCharacterDefinition Bren;
+    Bren.name = QStringLiteral("Bren Ashford");
+    Bren.id = Description.playerCreatureId + 1;
+    Description.characters.push_back(Bren);
     norva::test::TListeningLocalWorldServer Server(Description);
     TVipClient Client;
     ASSERT_TRUE(Client.signIn(Server, Mira.name));
@@ -128,10 +132,20 @@ TEST(LocalWorldVipList, ACharacterEntersWithTheVipsOfItsDefinitionAsFriends)
         EXPECT_EQ(Vip.state, norva::creatures::BUDDY_STATUS_OFFLINE) << Name.toStdString();
         EXPECT_EQ(Vip.groupIds, std::vector<std::uint8_t>{2}) << Name.toStdString();
     }
+    // A character the world knows is listed under the id it plays under; a name of no character
+    // shares its id with no character and with no creature of the map.
+    EXPECT_EQ(Client.storage->getVipDataByName(Bren.name).characterId, Bren.id);
+    const uint32_t Stranger = Client.storage->getVipDataByName(QStringLiteral("Ola Fenn")).characterId;
+    EXPECT_NE(Stranger, Mira.id);
+    EXPECT_NE(Stranger, Bren.id);
+    for (const auto& Creature : Description.map.creatures)
+    {
+        EXPECT_NE(Stranger, Creature.id) << Creature.name.toStdString();
+    }
 
-    // A character the world does not define starts with none.
+    // A character without VIPs in its definition starts with none.
     TVipClient Other;
-    ASSERT_TRUE(Other.signIn(Server, QStringLiteral("Bren Ashford")));
+    ASSERT_TRUE(Other.signIn(Server, Bren.name));
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Other.storage->getVipGroups().size() == 3; }));
     EXPECT_EQ(Other.storage->getVipCount(), 0);
 }

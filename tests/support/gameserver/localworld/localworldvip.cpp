@@ -18,8 +18,9 @@ namespace
 
 constexpr uint8_t VipOffline = 0;
 constexpr uint8_t VipOnline = 1;
-// The ids the world gives VIP names: apart from every creature id of the map.
-constexpr uint32_t FirstVipCharacterId = 0x40000001u;
+// The ids the world gives VIP names of no character it knows: apart from every character's id
+// and every creature id of the map.
+constexpr uint32_t FirstVipCharacterId = 0x30000001u;
 constexpr uint8_t FriendsGroup = 2;
 
 struct TWorldVipEntry
@@ -140,11 +141,21 @@ struct TLocalWorldVip::TData
 {
     // Each character's list, by character name.
     std::map<QString, TWorldVipList> lists;
-    // The ids given to VIP names, by name.
+    // The ids given to VIP names of no character the world knows, by name.
     std::map<QString, uint32_t> ids;
 
-    uint32_t idOf(const QString& Name)
+    // A character the world knows is listed under its own creature id, the one it plays under;
+    // any other name gets an id of its own.
+    uint32_t idOf(const TLocalWorldServer& Server, const QString& Name)
     {
+        const auto& Known = Server.getWorld().characters;
+        const auto Character =
+            std::find_if(Known.begin(), Known.end(),
+                         [&Name](const TLocalWorldCharacterDefinition& Definition) { return Definition.name == Name; });
+        if (Character != Known.end())
+        {
+            return Character->id;
+        }
         const auto It = ids.find(Name);
         if (It != ids.end())
         {
@@ -159,8 +170,7 @@ struct TLocalWorldVip::TData
     {
         const auto& Sessions = Server.getSessions();
         return std::any_of(Sessions.begin(), Sessions.end(),
-                           [&](const auto& pSession)
-                           {
+                           [&](const auto& pSession) {
                                return pSession.get() != pExcept && pSession->isInWorld() &&
                                       pSession->character->creature.name == Name;
                            });
@@ -280,7 +290,7 @@ std::vector<QByteArray> TLocalWorldVip::enterWorld(TLocalWorldServer& Server, TL
         for (const QString& VipName : Definition != Known.end() ? Definition->vips : QStringList())
         {
             TWorldVipEntry Vip;
-            Vip.id = m_pData->idOf(VipName);
+            Vip.id = m_pData->idOf(Server, VipName);
             Vip.name = VipName;
             Vip.groups = {FriendsGroup};
             List.vips.push_back(Vip);
@@ -331,7 +341,7 @@ bool TLocalWorldVip::readClientMessage(TLocalWorldServer& Server, TLocalWorldSes
             return true;
         }
         TWorldVipEntry Vip;
-        Vip.id = m_pData->idOf(Name);
+        Vip.id = m_pData->idOf(Server, Name);
         Vip.name = Name;
         List.vips.push_back(Vip);
         Server.sendMessages(Session, {m_pData->vipMessage(Server, Vip, log(Server))});
