@@ -26,16 +26,15 @@ Item {
     readonly property bool enoughGold: balances !== null && controller !== null
                                        && balances.totalGoldBalance >= controller.fusionGoldCost
     readonly property bool enoughCores: balances !== null && balances.exaltedCoreCount >= coreCost
-    // The gold shows against the balance the client knows, which the server need not have sent
-    // yet; the server refuses a fusion the player cannot pay, so only dust and cores decide here.
-    readonly property bool canFuse: !readOnlyMode && objectsSelected && enoughDust && enoughCores
+    // Every cost the page shows in red keeps the fusion from being asked for.
+    readonly property bool canFuse: !readOnlyMode && objectsSelected && enoughDust && enoughGold && enoughCores
 
     function fusionButtonHoverText() {
         if (readOnlyMode)
             return qsTrId("exaltation_forge_readonly_mode_hover_button")
         if (!objectsSelected)
             return qsTrId("exaltation_forge_fusion_need_to_select_items_hover_text")
-        if (!enoughDust || !enoughCores)
+        if (!enoughDust || !enoughGold || !enoughCores)
             return qsTrId("exaltation_forge_fusion_not_enough_resources_hover_text")
         return qsTrId("exaltation_forge_fusion_perform_fusion_hover_text")
     }

@@ -26,16 +26,15 @@ Item {
     readonly property bool enoughCores: balances !== null && balances.exaltedCoreCount >= coreCost
     readonly property bool enoughGold: balances !== null && controller !== null
                                        && balances.totalGoldBalance >= controller.transferGoldCost
-    // As on the fusion page, the gold only shows against the known balance; the server refuses a
-    // transfer the player cannot pay.
-    readonly property bool canTransfer: !readOnlyMode && objectsSelected && enoughDust && enoughCores
+    // As on the fusion page, every cost shown in red keeps the transfer from being asked for.
+    readonly property bool canTransfer: !readOnlyMode && objectsSelected && enoughDust && enoughGold && enoughCores
 
     function transferButtonHoverText() {
         if (readOnlyMode)
             return qsTrId("exaltation_forge_readonly_mode_hover_button")
         if (!objectsSelected)
             return qsTrId("exaltation_forge_select_source_and_target_transfer_objects_hover_area")
-        if (!enoughDust || !enoughCores)
+        if (!enoughDust || !enoughGold || !enoughCores)
             return qsTrId("exaltation_forge_transfer_resources_need_objects_hover_area")
         return qsTrId("exaltation_forge_request_transfer_hover_area")
     }

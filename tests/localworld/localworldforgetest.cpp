@@ -45,10 +45,17 @@ ForgeRows forgeRows(const google::protobuf::RepeatedPtrField<forgepb::Upgradeabl
 class LocalWorldForgeTest : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
 protected:
-    void enterWorld()
+    // Mira carries 250 gold and has BankGold in the bank.
+    void enterWorld(std::uint64_t BankGold = 60000)
     {
         norva::test::TLocalWorldDescription description;
         description.worldName = norva::test::LocalWorldName;
+        norva::test::TLocalWorldCharacterDefinition Mira;
+        Mira.name = QStringLiteral("Mira Stonehand");
+        Mira.id = description.playerCreatureId;
+        Mira.bankGold = BankGold;
+        Mira.inventoryGold = 250;
+        description.characters.push_back(Mira);
         pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(description);
         QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
                          [this](const QString& Line) { worldLines.append(Line); });
@@ -80,8 +87,8 @@ protected:
         throw std::runtime_error("no such message");
     }
 
-    // The last balance of each forge currency.
-    // The forge's three currencies as last sent; the world's other features send balances of their own.
+    // The forge's three currencies and the two gold balances as last sent; the world's other
+    // features send balances of their own.
     std::map<int, std::uint64_t> balances() const
     {
         std::map<int, std::uint64_t> Result;
@@ -94,7 +101,9 @@ protected:
             const auto& Balance = Message.GetExtension(forgepb::GameserverMessageResourceBalance::extension);
             if (Balance.resource_type() == forgepb::RESOURCE_EXALTED_DUST ||
                 Balance.resource_type() == forgepb::RESOURCE_EXALTED_SLIVERS ||
-                Balance.resource_type() == forgepb::RESOURCE_EXALTED_CORES)
+                Balance.resource_type() == forgepb::RESOURCE_EXALTED_CORES ||
+                Balance.resource_type() == forgepb::RESOURCE_BANK_GOLD_BALANCE ||
+                Balance.resource_type() == forgepb::RESOURCE_INVENTORY_GOLD_BALANCE)
             {
                 Result[Balance.resource_type()] = Balance.balance();
             }
@@ -140,7 +149,9 @@ TEST_F(LocalWorldForgeTest, EnteringBringsTheBaseDataAndTheBalances)
     EXPECT_EQ(Base.fusion_success_chance(), 50u);
     EXPECT_EQ(Base.fusion_success_chance_bonus(), 15u);
     EXPECT_EQ(Base.improved_tier_loss(), 50u);
-    EXPECT_EQ(balances(), (std::map<int, std::uint64_t>{{forgepb::RESOURCE_EXALTED_DUST, 200},
+    EXPECT_EQ(balances(), (std::map<int, std::uint64_t>{{forgepb::RESOURCE_BANK_GOLD_BALANCE, 60000},
+                                                        {forgepb::RESOURCE_INVENTORY_GOLD_BALANCE, 250},
+                                                        {forgepb::RESOURCE_EXALTED_DUST, 200},
                                                         {forgepb::RESOURCE_EXALTED_SLIVERS, 60},
                                                         {forgepb::RESOURCE_EXALTED_CORES, 2}}));
     EXPECT_TRUE(worldLines.contains(QStringLiteral("forge: sent resource balance: dust 200"))) << output();
@@ -205,7 +216,10 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
         EXPECT_EQ(Refresh.transfer_groups(0).target_objects(0).type_id(), forgeids::Axe);
         EXPECT_EQ(Refresh.transfer_groups(0).target_objects(0).count(), 1u);
     }
+    // The fusion took its dust and the 25,000 gold of tier 0, the carried coins first.
     EXPECT_EQ(balances()[forgepb::RESOURCE_EXALTED_DUST], 100u);
+    EXPECT_EQ(balances()[forgepb::RESOURCE_INVENTORY_GOLD_BALANCE], 0u);
+    EXPECT_EQ(balances()[forgepb::RESOURCE_BANK_GOLD_BALANCE], 60000u + 250u - 25000u);
 
     // A second fusion of tier 0 lacks the second axe: the forge's error dialog, nothing else.
     const int RefreshesBefore = count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH);
@@ -216,8 +230,8 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
     EXPECT_EQ(Error.message(), "You need two war axes of that tier.");
     EXPECT_EQ(count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH), RefreshesBefore);
 
-    // The transfer moves tier 1 onto the plain axe as tier 0 and spends the last dust; a
-    // conversion then finds too little dust.
+    // The transfer moves tier 1 onto the plain axe as tier 0 for the gold of a fusion of tier 0
+    // and spends the last dust; a conversion then finds too little dust.
     forgepb::GameclientMessageExaltationAction Transfer;
     Transfer.set_exaltation_action(forgepb::EXALTATION_ACTION_TRANSFER);
     Transfer.set_object_type_id(forgeids::Axe);
@@ -240,7 +254,9 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
     queue->sendExaltationAction(Convert);
     ASSERT_TRUE(norva::test::waitWithEvents(
         [&] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) == BalancesBefore + 3; }));
-    EXPECT_EQ(balances(), (std::map<int, std::uint64_t>{{forgepb::RESOURCE_EXALTED_DUST, 0},
+    EXPECT_EQ(balances(), (std::map<int, std::uint64_t>{{forgepb::RESOURCE_BANK_GOLD_BALANCE, 10250},
+                                                        {forgepb::RESOURCE_INVENTORY_GOLD_BALANCE, 0},
+                                                        {forgepb::RESOURCE_EXALTED_DUST, 0},
                                                         {forgepb::RESOURCE_EXALTED_SLIVERS, 10},
                                                         {forgepb::RESOURCE_EXALTED_CORES, 3}}));
 
@@ -288,6 +304,26 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
         EXPECT_TRUE(worldLines.contains(QString::fromLatin1(Line))) << Line << "\n" << output();
     }
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+// A fusion the character cannot pay is refused in words and takes nothing: the dust, the axes and
+// the gold stay.
+TEST_F(LocalWorldForgeTest, AFusionWithoutItsGoldIsRefusedAndTakesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld(1000));
+    forgepb::GameclientMessageExaltationAction Fusion;
+    Fusion.set_exaltation_action(forgepb::EXALTATION_ACTION_FUSE);
+    Fusion.set_object_type_id(forgeids::Axe);
+    Fusion.set_upgrade_tier(0);
+    Fusion.set_second_object_type_id(forgeids::Axe);
+    ASSERT_NO_FATAL_FAILURE(request(Fusion, forgepb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG));
+    EXPECT_EQ(
+        last<forgepb::GameserverMessageShowMessageDialog>(forgepb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG).message(),
+        "You do not have enough gold: the fusion costs 25,000 gold, you have 1,250 gold.");
+    EXPECT_EQ(count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT), 0);
+    EXPECT_EQ(balances()[forgepb::RESOURCE_EXALTED_DUST], 200u);
+    EXPECT_EQ(balances()[forgepb::RESOURCE_INVENTORY_GOLD_BALANCE], 250u);
+    EXPECT_EQ(balances()[forgepb::RESOURCE_BANK_GOLD_BALANCE], 1000u);
 }
 
 } // namespace

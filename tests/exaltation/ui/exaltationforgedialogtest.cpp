@@ -11,14 +11,18 @@
 #include "exaltation/ui/exaltationforgefusionpagecontroller.h"
 #include "exaltation/ui/exaltationforgetransferpagecontroller.h"
 #include "exaltation/ui/exaltationresultdialogcontroller.h"
+#include "game/player/playerdata.h"
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionshowexaltationresultdialog.h"
 #include "input/actions/gameactionshowmessagedialog.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "store/ui/storeandresourcebalancehelpercontroller.h"
 
 #include <QDateTime>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -249,6 +253,76 @@ TEST_F(ForgeDialog, AnEmptyTransferListSaysWhyItIsEmpty)
     TDialogTestWindow::settle();
     EXPECT_EQ(emptyText("sourceObjectsGrid"), std::string("You have no objects whose tier can be transferred."));
     EXPECT_EQ(emptyText("targetObjectsGrid"), std::string("You have no objects whose tier can be transferred."));
+}
+
+// The fusion and the transfer button wait for every cost the page shows against a balance: a
+// gold balance one short keeps them off with the words that resources are missing.
+TEST_F(ForgeDialog, TheFusionAndTransferButtonsWaitForTheGoldTheyName)
+{
+    // The balances the game client publishes to every dialog, until the dialog has gone.
+    struct TPublishedBalances
+    {
+        TPublishedBalances(QQmlContext* pContext, TExaltationForgeDialogController& Dialog,
+                           const std::shared_ptr<norva::game::IGameSession>& pSession)
+            : context(pContext)
+            , dialog(Dialog)
+        {
+            balances.setGameSession(pSession);
+            context->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &balances);
+        }
+        ~TPublishedBalances()
+        {
+            dialog.closeDialog();
+            context->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
+            balances.setGameSession(nullptr);
+        }
+        QQmlContext* context;
+        TExaltationForgeDialogController& dialog;
+        norva::store::TStoreAndResourceBalanceHelperController balances;
+    } Published(m_Window.engine()->rootContext(), m_Dialog, m_Forge.pSession);
+    m_Forge.pStorage->setBaseData(baseDataWithGoldCosts({goldCost(2, 1, 12500)}));
+    m_Forge.pStorage->setFusionGroups({{entry(Axe, 1, 2)}});
+    m_Forge.pStorage->setTransferGroups({{{entry(Axe, 2, 1)}, {entry(Sword, 0, 1)}}});
+    m_Forge.pStorage->setDustBalance(200);
+    m_Forge.pStorage->setCoreCount(1);
+    const auto pPlayer = m_Forge.pSession->getPlayerData();
+    pPlayer->setInventoryGoldBalance(500);
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+    TDialogTestWindow::settle();
+
+    struct TCase
+    {
+        ETab tab;
+        const char* button;
+        const char* missingText;
+    };
+    for (const TCase& Case :
+         {TCase{ETab::Fusion, "fusionButton", "exaltation_forge_fusion_not_enough_resources_hover_text"},
+          TCase{ETab::Transfer, "transferButton", "exaltation_forge_transfer_resources_need_objects_hover_area"}})
+    {
+        SCOPED_TRACE(Case.button);
+        m_Dialog.requestTabSwitch(Case.tab);
+        TDialogTestWindow::settle();
+        if (Case.tab == ETab::Fusion)
+        {
+            m_Dialog.getFusionPage()->fusionObjectSelected(Axe, 1);
+        }
+        else
+        {
+            m_Dialog.getTransferPage()->sourceSelected(Axe, 2);
+            m_Dialog.getTransferPage()->targetSelected(Sword);
+        }
+        // Both cost 12,500: the fusion of tier 1, and the transfer of tier 2 as a fusion of tier 1.
+        for (const auto& [BankGold, Enabled] : {std::pair<int64_t, bool>(11999, false), {12000, true}})
+        {
+            pPlayer->setBankGoldBalance(BankGold);
+            TDialogTestWindow::settle();
+            const QQuickItem* pButton = dialogItem(Case.button);
+            ASSERT_NE(pButton, nullptr);
+            EXPECT_EQ(pButton->property("enabled").toBool(), Enabled) << BankGold;
+            EXPECT_EQ(pButton->property("tooltipText").toString() == qtTrId(Case.missingText), !Enabled) << BankGold;
+        }
+    }
 }
 
 TEST_F(ForgeDialog, ServerRefreshOpensInteractiveOnFusionOnlyWhenClosed)

@@ -138,7 +138,21 @@ TEST_F(ExaltationForgeInTheProgram, ThePedestalOpensTheForgeWhoseFusionReachesTh
     const QString WorldFile = writeWorldWithPedestal(Installation.baseDirectory());
     ASSERT_FALSE(WorldFile.isEmpty());
     World.setExtraWorldArguments({QStringLiteral("--world"), WorldFile});
-    const QString Problem = enterWorld();
+    // A smith with the gold of one fusion of tier 0 (25,000) in the bank and 250 carried.
+    const QString SmithEMail = QStringLiteral("smith@local");
+    World.addAccount(QJsonObject{{"email", SmithEMail},
+                                 {"password", norva::test::TLocalWorldAccount::examplePassword()},
+                                 {"characters", QJsonArray{QJsonObject{{"name", "Forge Smith"},
+                                                                       {"worldid", 1},
+                                                                       {"level", 12},
+                                                                       {"vocation", "Knight"},
+                                                                       {"bankgold", 30000},
+                                                                       {"inventorygold", 250}}}}});
+    ASSERT_NO_THROW(World.start());
+    const QString StartProblem = norva::test::startProgramAtStartScreen(Client, Window);
+    ASSERT_TRUE(StartProblem.isEmpty()) << StartProblem.toStdString();
+    const QString Problem =
+        norva::test::signInAndEnterWorld(Client, Window, World, ScreenTimeoutMilliseconds, 0, SmithEMail);
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
     QImage Map;
@@ -187,6 +201,9 @@ TEST_F(ExaltationForgeInTheProgram, ThePedestalOpensTheForgeWhoseFusionReachesTh
         << World.worldOutput().toStdString();
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("forge: sent result: action 0")); },
                         ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+    // The fusion took its gold, the carried coins first.
+    EXPECT_TRUE(World.worldOutput().contains(QStringLiteral("forge: sent resource balance: bank gold 5250")))
         << World.worldOutput().toStdString();
 
     // The result dialog shows in the forge's place: once its animation has run, the input and the

@@ -1,14 +1,18 @@
 #include "support/gameserver/localworld/localworldforge.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldcharacterstatus.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace norva::test
@@ -343,7 +347,22 @@ QString describeForgeRequest(const TForgeRequest& Request)
     }
 }
 
-std::vector<TForgeMessage> fuse(TForgeState& State, const TForgeRequest& Request)
+// Takes Gold from the character for What; the refusal when it has less, and nothing taken.
+std::optional<TForgeMessage> payForForge(TLocalWorldCharacter& Character, uint64_t Gold, const QString& What)
+{
+    if (Character.payGold(Gold))
+    {
+        return std::nullopt;
+    }
+    const QLocale English(QLocale::English);
+    return errorMessage(QStringLiteral("You do not have enough gold: %1 costs %2 gold, you have %3 gold.")
+                            .arg(What, English.toString(qulonglong(Gold)),
+                                 English.toString(qulonglong(Character.inventoryGold + Character.bankGold))));
+}
+
+// A fusion costs the dust, the two axes and the gold that the base data names for the axe's
+// tier; the gold is taken from the carried coins first, then from the bank.
+std::vector<TForgeMessage> fuse(TForgeState& State, TLocalWorldCharacter& Character, const TForgeRequest& Request)
 {
     if (Request.typeId != forgeids::Axe || Request.secondTypeId != forgeids::Axe)
     {
@@ -357,6 +376,11 @@ std::vector<TForgeMessage> fuse(TForgeState& State, const TForgeRequest& Request
         State.axesByTier[Request.tier] < 2)
     {
         return {errorMessage(QStringLiteral("You need two war axes of that tier."))};
+    }
+    if (const auto Refused =
+            payForForge(Character, TLocalWorldForge::FusionGoldCosts[Request.tier], QStringLiteral("the fusion")))
+    {
+        return {*Refused};
     }
     State.dust = static_cast<uint8_t>(State.dust - TLocalWorldForge::FusionDustCost);
     const bool Success = Request.successChance || State.fusionTries++ % 2 == 0;
@@ -379,7 +403,8 @@ std::vector<TForgeMessage> fuse(TForgeState& State, const TForgeRequest& Request
                           Request.tierLossProtection ? ForgeBonusTierLossPrevented : ForgeBonusNone, Tier)};
 }
 
-std::vector<TForgeMessage> transfer(TForgeState& State, const TForgeRequest& Request)
+// A transfer costs the dust and the gold of a fusion of the tier below the source's.
+std::vector<TForgeMessage> transfer(TForgeState& State, TLocalWorldCharacter& Character, const TForgeRequest& Request)
 {
     if (Request.typeId != forgeids::Axe || Request.secondTypeId != forgeids::Axe || Request.tier == 0)
     {
@@ -392,6 +417,15 @@ std::vector<TForgeMessage> transfer(TForgeState& State, const TForgeRequest& Req
     if (State.axesByTier.count(Request.tier) == 0 || State.axesByTier.count(0) == 0)
     {
         return {errorMessage(QStringLiteral("You need a war axe of that tier and one without a tier."))};
+    }
+    if (Request.tier > std::size(TLocalWorldForge::FusionGoldCosts))
+    {
+        return {errorMessage(QStringLiteral("Only the tier of a war axe can be transferred here."))};
+    }
+    if (const auto Refused =
+            payForForge(Character, TLocalWorldForge::FusionGoldCosts[Request.tier - 1], QStringLiteral("the transfer")))
+    {
+        return {*Refused};
     }
     State.dust = static_cast<uint8_t>(State.dust - TLocalWorldForge::TransferDustCost);
     takeAxes(State, Request.tier, 1);
@@ -564,21 +598,38 @@ bool TLocalWorldForge::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
     std::vector<TForgeMessage> Answers;
     if (Request.action == ActionFuse)
     {
-        Answers = fuse(State, Request);
+        Answers = fuse(State, *Session.character, Request);
     }
     else if (Request.action == ActionTransfer)
     {
-        Answers = transfer(State, Request);
+        Answers = transfer(State, *Session.character, Request);
     }
     else
     {
         Answers = convert(State, Request.action);
     }
-    // Every request that went through shows its new balances and the forge's new offer.
+    // Every request that went through shows its new balances and the forge's new offer; a fusion
+    // and a transfer also the gold they took.
     const bool Refused =
         !Answers.empty() && static_cast<uint8_t>(Answers.front().wire.at(0)) == ForgeServerMessageDialog;
     if (!Refused)
     {
+        if (Request.action == ActionFuse || Request.action == ActionTransfer)
+        {
+            for (const auto& [Resource, Gold] :
+                 {std::pair<uint8_t, uint64_t>(TLocalWorldCharacterStatus::BankGoldResource,
+                                               Session.character->bankGold),
+                  std::pair<uint8_t, uint64_t>(TLocalWorldCharacterStatus::InventoryGoldResource,
+                                               Session.character->inventoryGold)})
+            {
+                Answers.push_back(
+                    {TLocalWorldCharacterStatus::resourceBalanceMessage(Resource, Gold),
+                     QStringLiteral("resource balance: %1 gold %2")
+                         .arg(QLatin1String(Resource == TLocalWorldCharacterStatus::BankGoldResource ? "bank"
+                                                                                                     : "inventory"))
+                         .arg(Gold)});
+            }
+        }
         for (const TForgeMessage& Balance : balanceMessages(State))
         {
             Answers.push_back(Balance);
