@@ -27,12 +27,12 @@
 #include "input/actions/gameactiontrytoswitchhotkeyset.h"
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_chat.pb.h"
-#include "protobuf/protocol/gameclient_trade.pb.h"
-#include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
+#include "protobuf/protocol/gameclient_trade.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_highscores.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
@@ -165,6 +165,11 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
                 {
                     news.push_back(Message->GetExtension(pbchar::GameserverMessageShowGameNews::extension));
                 }
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_MESSAGE)
+                {
+                    texts << QString::fromStdString(
+                        Message->GetExtension(pbchar::GameserverMessageMessage::extension).text());
+                }
                 if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_TALK)
                 {
                     talks.push_back(Message->GetExtension(pbchar::GameserverMessageTalk::extension));
@@ -210,6 +215,8 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
     QStringList presets;
     std::vector<pbchar::GameserverMessageHighscores> highscores;
     std::vector<pbchar::GameserverMessageTalk> talks;
+    // The texts of the world's text messages, in order.
+    QStringList texts;
     std::vector<pbchar::GameserverMessageShowGameNews> news;
     std::vector<pbchar::GameserverMessageBlessingsDialog> blessingsDialogs;
     // The store coins of each balance the world sent, in order.
@@ -313,26 +320,80 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
 TEST(LocalWorldCharacters, TheCharactersOfOneAccountShareItsStoreCoins)
 {
     norva::test::TListeningLocalWorldServer Server(worldOfTheAccounts());
-    // The knight spends 15 coins of the account; the sorcerer of the same account enters with what
-    // is left, the other account's character with its own.
+    // The knight spends 15 coins of the account while the sorcerer of the same account plays: the
+    // sorcerer is told the new balance at once, the other account's character keeps its own.
     TCharacterClient Knight;
     ASSERT_TRUE(Knight.enter(Server, QStringLiteral("Local Knight")));
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Knight.storeCoins.empty(); }));
     const int32_t Coins = Knight.storeCoins.back();
+    TCharacterClient Sorcerer;
+    ASSERT_TRUE(Sorcerer.enter(Server, QStringLiteral("Local Sorcerer")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Sorcerer.storeCoins.empty(); }));
+    EXPECT_EQ(Sorcerer.storeCoins, std::vector<int32_t>{Coins});
+    TCharacterClient Other;
+    ASSERT_TRUE(Other.enter(Server, QStringLiteral("Other")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Other.storeCoins.empty(); }));
+
     pbchar::GameclientMessageBuyStoreOffer Purchase;
     Purchase.set_offer_id(2002);
     Knight.queue->sendBuyStoreOffer(Purchase);
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Knight.storeCoins.size() == 2; }));
     EXPECT_EQ(Knight.storeCoins.back(), Coins - 15);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Sorcerer.storeCoins.size() == 2; }));
+    EXPECT_EQ(Sorcerer.storeCoins.back(), Coins - 15);
+    EXPECT_EQ(Other.storeCoins, std::vector<int32_t>{Coins});
 
-    TCharacterClient Sorcerer;
-    ASSERT_TRUE(Sorcerer.enter(Server, QStringLiteral("Local Sorcerer")));
-    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Sorcerer.storeCoins.empty(); }));
-    EXPECT_EQ(Sorcerer.storeCoins.front(), Coins - 15);
-    TCharacterClient Other;
-    ASSERT_TRUE(Other.enter(Server, QStringLiteral("Other")));
-    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Other.storeCoins.empty(); }));
-    EXPECT_EQ(Other.storeCoins.front(), Coins);
+    // A character of the account entering later enters with what is left (taking the sorcerer over).
+    TCharacterClient Later;
+    ASSERT_TRUE(Later.enter(Server, QStringLiteral("Local Sorcerer")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Later.storeCoins.empty(); }));
+    EXPECT_EQ(Later.storeCoins.front(), Coins - 15);
+}
+
+// One character plays in one place: a second sign-in takes it over, the earlier client is told so
+// in words and its link ends. The character enters again with the experience and the gold it had
+// when it left.
+TEST(LocalWorldCharacters, ASecondSignInTakesTheCharacterOverWithItsExperienceAndGold)
+{
+    norva::test::TListeningLocalWorldServer Server(worldOfTheAccounts());
+    TCharacterClient First;
+    QStringList FirstErrors;
+    QObject::connect(First.loginHandler.get(),
+                     &norva::authentication::TLoginProtocolMessageHandler::gameLoginErrorMessage,
+                     [&](const QString& Text) { FirstErrors << Text; });
+    ASSERT_TRUE(First.enter(Server, QStringLiteral("Local Knight")));
+    const int64_t StartExperience = First.playerData->getExperience();
+    const int64_t StartGold = First.playerData->getInventoryGoldBalance();
+
+    // The slime's kill brings experience and its loot's gold.
+    const auto& Creatures = Server.getWorld().map.creatures;
+    const auto Slime =
+        std::find_if(Creatures.begin(), Creatures.end(), [](const auto& Creature) { return Creature.type == 1; });
+    ASSERT_NE(Slime, Creatures.end());
+    pbchar::GameclientMessageAttack Attack;
+    Attack.set_creature_id(Slime->id);
+    Attack.set_echo_id(Slime->id);
+    First.queue->sendAttack(Attack);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            return First.playerData->getExperience() > StartExperience &&
+                   First.playerData->getInventoryGoldBalance() != StartGold;
+        }));
+    const int64_t Experience = First.playerData->getExperience();
+    const int64_t Gold = First.playerData->getInventoryGoldBalance();
+    const int Level = First.playerData->getLevel();
+
+    TCharacterClient Second;
+    ASSERT_TRUE(Second.enter(Server, QStringLiteral("Local Knight")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !FirstErrors.isEmpty(); }));
+    EXPECT_EQ(FirstErrors, QStringList{QStringLiteral("Local Knight was signed in from another client.")});
+    EXPECT_EQ(Server.countCharactersInWorld(), 1);
+    EXPECT_EQ(Second.playerData->getExperience(), Experience);
+    EXPECT_EQ(Second.playerData->getLevel(), Level);
+    EXPECT_EQ(Second.playerData->getInventoryGoldBalance(), Gold);
+    EXPECT_EQ(Second.info.getGeneralStatistics()->getExperience(), Experience);
+    EXPECT_TRUE(Second.connectionErrors.isEmpty()) << Second.connectionErrors.join('\n').toStdString();
 }
 
 // Premium time bought by one character is its whole account's, to the midnight that ends the
@@ -394,7 +455,8 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAnd
     const TLocalWorldDescription World = worldOfTheAccounts();
     norva::test::TListeningLocalWorldServer Server(World);
     TCharacterClient Client;
-    ASSERT_TRUE(Client.enter(Server, QStringLiteral("Local Knight"))) << Client.connectionErrors.join('\n').toStdString();
+    ASSERT_TRUE(Client.enter(Server, QStringLiteral("Local Knight")))
+        << Client.connectionErrors.join('\n').toStdString();
     const auto ask = [&Client](uint32_t Category, pbchar::VOCATION_FILTER Vocation)
     {
         const std::size_t Answers = Client.highscores.size();
@@ -424,7 +486,8 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAnd
     {
         TLocalWorldCharacterDefinition Definition;
         Definition.level = Level;
-        return norva::test::TLocalWorldCharacter::make(norva::test::TLocalWorldMapDescription(), Definition)->experience;
+        return norva::test::TLocalWorldCharacter::make(norva::test::TLocalWorldMapDescription(), Definition)
+            ->experience;
     };
     // Best first; the one without a vocation from the file shows none.
     const std::vector<TRow> Expected{
@@ -469,8 +532,7 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAnd
     EXPECT_EQ(Client.playerData->getLevel(), 12);
     // The looted coins are carried gold.
     EXPECT_TRUE(norva::test::waitWithEvents(
-        [&]
-        {
+        [&] {
             return Client.playerData->getInventoryGoldBalance() ==
                    250 + norva::test::TLocalWorldHunting::GoldCoinsDropped;
         }))
@@ -516,9 +578,25 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAnd
     Sale.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Sword);
     Sale.set_amount(1);
     Client.queue->sendSellObject(Sale);
-    EXPECT_TRUE(norva::test::waitWithEvents(
-        [&] { return Client.playerData->getInventoryGoldBalance() == GoldBefore + 120; }))
+    EXPECT_TRUE(
+        norva::test::waitWithEvents([&] { return Client.playerData->getInventoryGoldBalance() == GoldBefore + 120; }))
         << Client.playerData->getInventoryGoldBalance();
+    EXPECT_TRUE(Client.texts.contains(QStringLiteral("Sold 1x short sword for 120 gold.")))
+        << Client.texts.join('\n').toStdString();
+
+    // A purchase is paid with the carried coins first and says what was bought; the bought vial
+    // is carried.
+    const int64_t BankBefore = Client.playerData->getBankGoldBalance();
+    pbchar::GameclientMessageBuyObject Purchase;
+    Purchase.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Vial);
+    Purchase.mutable_object_identifier()->set_data(1);
+    Purchase.set_amount(2);
+    Client.queue->sendBuyObject(Purchase);
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return Client.texts.contains(QStringLiteral("Bought 2x vial of water for 20 gold.")); }))
+        << Client.texts.join('\n').toStdString();
+    EXPECT_EQ(Client.playerData->getInventoryGoldBalance(), GoldBefore + 120 - 20);
+    EXPECT_EQ(Client.playerData->getBankGoldBalance(), BankBefore);
 }
 
 TEST(LocalWorldCharacters, AnAccountsFileOfAnotherShapeOrWithSharedIdsIsRefused)

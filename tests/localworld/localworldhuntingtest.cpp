@@ -575,8 +575,8 @@ TEST_F(LocalWorldHunting, AKilledSlimeCountsForItsRaceAcrossSessionsAndTheBonusP
               norva::test::TLocalWorldBestiary::StartBonusPoints);
     EXPECT_TRUE(worldLines.contains(QStringLiteral("bestiary: kill of race 12: 4 kills, unlock state 1"))) << output();
 
-    // The character's next session: the slime lives again there, and its fifth kill brings the
-    // first of the three stages of details.
+    // The character's next session, which takes it over from the first: the slime lives again
+    // there, and its fifth kill brings the first of the three stages of details.
     norva::test::TLocalWorldClientLink next;
     next.buildPipeline();
     std::vector<huntpb::GameserverMessage> nextReceived;
@@ -637,7 +637,7 @@ TEST_F(LocalWorldHunting, AKilledSlimeCountsForItsRaceAcrossSessionsAndTheBonusP
     EXPECT_EQ(int(race.unlock_state()), 2);
     EXPECT_EQ(race.hitpoints(), 2 * TLocalWorldHunting::PlayerHit) << output();
     EXPECT_EQ(race.experience(), TLocalWorldHunting::BaseExperience);
-    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+    EXPECT_TRUE(next.connectionErrors.isEmpty()) << next.connectionErrors.join('\n').toStdString();
 }
 
 TEST_F(LocalWorldHunting, AMonsterKilledByOneCharacterDiesForEveryCharacterInTheWorld)
@@ -702,7 +702,7 @@ TEST_F(LocalWorldHunting, AMonsterKilledByOneCharacterDiesForEveryCharacterInThe
     // A character entering while another plays finds the slime dead and its corpse on its field.
     norva::test::TLocalWorldClientLink late;
     late.buildPipeline();
-    ASSERT_TRUE(late.signIn(*pServer, QStringLiteral("Mira Stonehand")));
+    ASSERT_TRUE(late.signIn(*pServer, QStringLiteral("Ola Fenn")));
     const auto& lateSession = *pServer->getSessions().back();
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return lateSession.isInWorld(); })) << output();
     EXPECT_EQ(lateSession.game->findCreature(slime->id), nullptr);

@@ -288,6 +288,42 @@ std::vector<QByteArray> TLocalWorldContainers::takeCarried(TLocalWorldSession& S
     return Messages;
 }
 
+std::vector<QByteArray> TLocalWorldContainers::putCarried(TLocalWorldSession& Session, uint16_t TypeId, uint8_t Count,
+                                                          uint32_t Amount, uint32_t& Put)
+{
+    Put = 0;
+    if (!Session.character)
+    {
+        return {};
+    }
+    const auto Back = Session.character->inventory.find(TLocalWorldCharacter::BackSlot);
+    if (Back == Session.character->inventory.end() || !Back->second || !Back->second->isContainer())
+    {
+        return {};
+    }
+    TThing& Backpack = *Back->second;
+    while (Put < Amount && (Backpack.paginated || Backpack.contents.size() < Backpack.slotsPerPage))
+    {
+        // A new object goes first into the container, as a game server puts it.
+        TLocalWorldThing::put(Back->second, TLocalWorldThing::make(TypeId, Count), 0);
+        ++Put;
+    }
+    std::vector<QByteArray> Messages;
+    if (Put == 0)
+    {
+        return Messages;
+    }
+    for (auto& [Window, Shown] : Session.state<TContainerWindows>().windows)
+    {
+        if (Shown.container.get() == &Backpack)
+        {
+            Messages.push_back(containerMessage(Window, *Shown.container, Shown.firstIndex));
+        }
+    }
+    Messages.push_back(playerInventoryMessage(*Session.character));
+    return Messages;
+}
+
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldContainers::getClientOpcodes() const
 {
     namespace op = clientopcodes;

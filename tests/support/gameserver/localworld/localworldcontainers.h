@@ -33,6 +33,11 @@ public:
     // show the changed containers in the windows that show them and the carried counts anew.
     static std::vector<QByteArray> takeCarried(TLocalWorldSession& Session, uint16_t TypeId, uint32_t Amount,
                                                uint32_t& Taken);
+    // Puts Amount objects of the type (each with Count, a vial's liquid) into the backpack on the
+    // character's back while it has room, and says in Put how many; the messages show the backpack
+    // in the windows that show it and the carried counts anew.
+    static std::vector<QByteArray> putCarried(TLocalWorldSession& Session, uint16_t TypeId, uint8_t Count,
+                                              uint32_t Amount, uint32_t& Put);
 
     QString getName() const override { return QStringLiteral("containers"); }
     QString getLogPrefix() const override { return QStringLiteral("client container "); }

@@ -224,12 +224,36 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         noMoreBytes(Cursor, "the purchase");
         const auto Good = std::find_if(getGoods().cbegin(), getGoods().cend(),
                                        [&](const TGood& Entry) { return Entry.typeId == Reference.typeId; });
+        // The goods go into the backpack while it has room; they are paid for with the carried
+        // coins first, then from the bank.
         const uint64_t Price = Good != getGoods().cend() ? uint64_t(Good->buyPrice) * Amount : 0;
-        if (Price != 0 && Price <= Character.bankGold)
+        if (Price == 0 || !findTrader(Session) || Character.inventoryGold + Character.bankGold < Price)
         {
-            Character.bankGold -= Price;
-            Server.sendMessages(Session, {balanceMessage(ResourceBankGold, Character.bankGold)});
+            const QString Text =
+                Price == 0 ? QStringLiteral("Sorry, not possible.") : QStringLiteral("You do not have enough gold.");
+            log(Server).write(QStringLiteral("sent ") + Text);
+            Server.sendMessages(Session, {textMessage(ModeFailure, Text)});
+            return true;
         }
+        uint32_t Bought = 0;
+        std::vector<QByteArray> Answers =
+            TLocalWorldContainers::putCarried(Session, Good->typeId, Good->data == 0 ? 1 : Good->data, Amount, Bought);
+        if (Bought == 0)
+        {
+            const QString Text = QStringLiteral("You have no room in your backpack.");
+            log(Server).write(QStringLiteral("sent ") + Text);
+            Server.sendMessages(Session, {textMessage(ModeFailure, Text)});
+            return true;
+        }
+        const uint64_t Paid = uint64_t(Good->buyPrice) * Bought;
+        Character.payGold(Paid);
+        const QString Text = QStringLiteral("Bought %1x %2 for %3 gold.").arg(Bought).arg(Good->name).arg(Paid);
+        log(Server).write(QStringLiteral("sent ") + Text);
+        Answers.push_back(balanceMessage(ResourceBankGold, Character.bankGold));
+        Answers.push_back(balanceMessage(ResourceInventoryGold, Character.inventoryGold));
+        Answers.push_back(playerGoodsMessage(Session));
+        Answers.push_back(textMessage(ModeStatus, Text));
+        Server.sendMessages(Session, Answers);
         return true;
     }
     case clientopcodes::LookNpcTrade:

@@ -20,6 +20,9 @@ namespace norva::test
 namespace
 {
 
+// The session-end reason of a character taken over by another sign-in.
+constexpr uint8_t SessionEndTakeover = 2;
+
 // How the server names the walking requests of the world's own game in its output.
 QString describeWalking(const QByteArray& Message)
 {
@@ -47,6 +50,17 @@ QString describeWalking(const QByteArray& Message)
     }
     return QString();
 }
+
+// What a character keeps from one session to its next: its experience with its level, and its
+// gold in the bank and carried.
+struct TKeptProgress
+{
+    uint64_t experience = 0;
+    uint16_t level = 0;
+    uint8_t levelPercent = 0;
+    uint64_t bankGold = 0;
+    uint64_t inventoryGold = 0;
+};
 
 } // namespace
 
@@ -428,6 +442,7 @@ void TLocalWorldServer::readLogin(TSession& Session, const QByteArray& Payload)
     }
     if (!Session.game)
     {
+        endEarlierSessionOf(Session, login.characterName);
         const auto Known = std::find_if(m_World.characters.begin(), m_World.characters.end(),
                                         [&login](const TLocalWorldCharacterDefinition& Definition)
                                         { return Definition.name == login.characterName; });
@@ -435,6 +450,15 @@ void TLocalWorldServer::readLogin(TSession& Session, const QByteArray& Payload)
             Known != m_World.characters.end()
                 ? TLocalWorldCharacter::make(m_World.map, *Known)
                 : TLocalWorldCharacter::make(m_World.map, m_World.playerCreatureId, login.characterName);
+        if (const TKeptProgress* pKept = characterStates(*Session.character).find<TKeptProgress>())
+        {
+            TLocalWorldCharacter& Character = *Session.character;
+            Character.experience = pKept->experience;
+            Character.level = pKept->level;
+            Character.levelPercent = pKept->levelPercent;
+            Character.bankGold = pKept->bankGold;
+            Character.inventoryGold = pKept->inventoryGold;
+        }
         Session.game = std::make_unique<TLocalWorldGame>(m_World.map, Session.character);
         if (othersInTheWorld(Session).empty())
         {
@@ -442,6 +466,25 @@ void TLocalWorldServer::readLogin(TSession& Session, const QByteArray& Payload)
         }
     }
     sendMessages(Session, {loginSuccessMessage(m_World, Session.character->creature.id), pendingStateEnteredMessage()});
+}
+
+void TLocalWorldServer::endEarlierSessionOf(const TSession& Session, const QString& CharacterName)
+{
+    for (const auto& pOther : m_Sessions)
+    {
+        if (pOther.get() == &Session || !pOther->loggedIn || !pOther->closeReason.isEmpty() || !pOther->character ||
+            pOther->character->creature.name != CharacterName)
+        {
+            continue;
+        }
+        // One character plays in one place: the sign-in from another client takes it over, and
+        // the earlier client is told so in words before its link ends.
+        sendMessages(*pOther,
+                     {TWireBuilder().u8(serveropcodes::SessionEndInformation).u8(SessionEndTakeover).data(),
+                      loginErrorMessage(QStringLiteral("%1 was signed in from another client.").arg(CharacterName))});
+        writeLog(QStringLiteral("%1 signed in again: the earlier session ends").arg(CharacterName));
+        closeSession(*pOther, QStringLiteral("taken over by a later sign-in"));
+    }
 }
 
 TLocalWorldSessionStates& TLocalWorldServer::accountStates(const TLocalWorldCharacter& Character)
@@ -732,6 +775,12 @@ void TLocalWorldServer::endFeatures(TSession& Session)
         feature->sessionClosed(*this, Session);
     }
     Session.states.clear();
+    if (Session.character && Session.enteredWorld)
+    {
+        const TLocalWorldCharacter& Character = *Session.character;
+        characterStates(Character).get<TKeptProgress>() = {
+            Character.experience, Character.level, Character.levelPercent, Character.bankGold, Character.inventoryGold};
+    }
     writePlayersOnline();
     // The character leaves the world of every other character.
     if (Session.game && Session.enteredWorld)

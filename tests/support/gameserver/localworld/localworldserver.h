@@ -297,6 +297,8 @@ private:
     // Answers a client message that readClientMessage recorded and named (Named: a line names it).
     void answerClientMessage(TSession& Session, const QByteArray& Message, bool Named);
     void closeSession(TSession& Session, const QString& Reason);
+    // Ends every other session that plays the character CharacterName, telling its client why.
+    void endEarlierSessionOf(const TSession& Session, const QString& CharacterName);
     // Hands a client message to the features that claim its opcode in their turns; the feature
     // that took it, nullptr when none did.
     const TLocalWorldFeature* readByFeature(TSession& Session, uint8_t Opcode, const QByteArray& Message);

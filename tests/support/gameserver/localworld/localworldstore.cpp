@@ -199,6 +199,25 @@ TWorldStoreAccount& storeAccount(TLocalWorldServer& Server, TLocalWorldSession& 
                              : Session.state<TWorldStoreAccount>();
 }
 
+// The other characters of the session's account in the world: they share its coins and its
+// premium time.
+std::vector<TLocalWorldSession*> othersOfTheAccount(TLocalWorldServer& Server, const TLocalWorldSession& Session)
+{
+    std::vector<TLocalWorldSession*> Others;
+    if (!Session.character || Session.character->account.isEmpty())
+    {
+        return Others;
+    }
+    for (const auto& pOther : Server.getSessions())
+    {
+        if (pOther.get() != &Session && pOther->isInWorld() && pOther->character->account == Session.character->account)
+        {
+            Others.push_back(pOther.get());
+        }
+    }
+    return Others;
+}
+
 // Adds Days of premium time to the account of the session's character (a session before its
 // character's login keeps its own) and sends the new premium state, in the player's basic data, to
 // every character of the account in the world, the buyer's first.
@@ -213,13 +232,9 @@ void addPremiumTime(TLocalWorldServer& Server, TLocalWorldSession& Session, uint
         return;
     }
     std::vector<TLocalWorldSession*> Receivers{&Session};
-    for (const auto& pOther : Server.getSessions())
+    for (TLocalWorldSession* pOther : othersOfTheAccount(Server, Session))
     {
-        if (pOther.get() != &Session && pOther->isInWorld() && !Session.character->account.isEmpty() &&
-            pOther->character->account == Session.character->account)
-        {
-            Receivers.push_back(pOther.get());
-        }
+        Receivers.push_back(pOther);
     }
     for (TLocalWorldSession* pReceiver : Receivers)
     {
@@ -368,6 +383,18 @@ QByteArray creditBalanceMessage(const TWorldStoreAccount& Account)
         .u32(TLocalWorldStore::ReservedCoins)
         .u32(TLocalWorldStore::TournamentCoins)
         .data();
+}
+
+// The account's new coin balance reaches every other character of it in the world.
+void showBalanceToTheAccountsOthers(TLocalWorldServer& Server, const TLocalWorldSession& Session,
+                                    const TWorldStoreAccount& Account, const TLocalWorldLog& Log)
+{
+    for (TLocalWorldSession* pOther : othersOfTheAccount(Server, Session))
+    {
+        Log.write(
+            QStringLiteral("sent balance total %1 to %2").arg(Account.total).arg(pOther->character->creature.name));
+        Server.sendMessages(*pOther, {creditBalanceMessage(Account)});
+    }
 }
 
 // Whether the balance the client shows is provisional: the byte says whether it is final.
@@ -752,6 +779,7 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
                                       storeOutcomeMessage(serveropcodes::StoreSuccess, StoreSuccessPurchase,
                                                           QStringLiteral("You have bought %1.").arg(It->name)),
                                       creditBalanceMessage(Account), balanceUpdatingMessage(false)});
+        showBalanceToTheAccountsOthers(Server, Session, Account, log(Server));
         if (It->premiumDays > 0)
         {
             addPremiumTime(Server, Session, It->premiumDays, log(Server));
@@ -781,6 +809,7 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
             {storeOutcomeMessage(serveropcodes::StoreSuccess, StoreSuccessTransfer,
                                  QStringLiteral("You have transferred %1 coins to %2.").arg(Amount).arg(Receiver)),
              creditBalanceMessage(Account)});
+        showBalanceToTheAccountsOthers(Server, Session, Account, log(Server));
         return true;
     }
     if (Opcode == clientopcodes::OpenTransactionHistory || Opcode == clientopcodes::GetTransactionHistory)

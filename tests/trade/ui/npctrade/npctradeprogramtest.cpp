@@ -1,6 +1,6 @@
 // Trade with the local world's trader in the real program: the character says "trade" in the chat
 // field, the trader's offer opens the NPC trade widget in a sidebar, a click picks the first good
-// and the trade button buys one, which the local world's game server receives. Input goes through
+// and the trade button buys one, which the local world's game server receives and answers. Input goes through
 // the X server; the widget is found in the window's pictures by the colours of its rows and button.
 #include "support/programinlocalworld.h"
 #include "support/programscreen.h"
@@ -112,6 +112,14 @@ TEST_F(NPCTradeInTheProgram, SayingTradeOpensTheWidgetAndTheTradeButtonBuys)
         },
         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    // The trader answers the purchase in words, as it answers a sale.
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return World.worldOutput().contains(
+                QStringLiteral("client npc trade sent Bought 1x short sword for 400 gold."));
+        },
+        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
 }
 
 } // namespace
