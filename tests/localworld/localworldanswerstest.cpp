@@ -13,14 +13,17 @@
 #include "support/localworldunhandled.h"
 
 #include "protobuf/protocol/gameclient_character.pb.h"
+#include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_questanddialog.pb.h"
 #include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_combat.pb.h"
 #include "protobuf/protocol/gameserver_container.pb.h"
 #include "protobuf/protocol/gameserver_information.pb.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
+#include "protobuf/protocol/gameserver_trade.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/gameclientpayloads.h"
 #include "protocol/gameclientwritertable.h"
@@ -32,6 +35,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -303,6 +307,223 @@ TEST_F(LocalWorldAnswers, AnAcceptedTradeHandsOverTheOfferedObjectForThePartners
         << output();
     EXPECT_TRUE(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, Again).empty());
     EXPECT_EQ(session()->character->inventoryGold, GoldAfter);
+}
+
+// A client of the world that keeps every server message it is sent.
+struct TRecordingClient : norva::test::TLocalWorldClientLink
+{
+    bool enter(const norva::test::TLocalWorldServer& Server, const QString& Name)
+    {
+        buildPipeline();
+        QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
+                         [this](const std::shared_ptr<answerspb::GameserverMessage>& Message)
+                         { received.push_back(*Message); });
+        return signIn(Server, Name) &&
+               norva::test::waitWithEvents([this]
+                                           { return count(answerspb::GAMESERVER_MESSAGE_TYPE_WORLDENTERED) > 0; },
+                                           AnswerTimeoutMilliseconds);
+    }
+
+    int count(answerspb::EGameserverMessageType Type) const
+    {
+        return int(std::count_if(received.begin(), received.end(),
+                                 [Type](const auto& Message) { return Message.message_type() == Type; }));
+    }
+
+    template <typename TPayload>
+    const TPayload& last(answerspb::EGameserverMessageType Type) const
+    {
+        for (auto It = received.rbegin(); It != received.rend(); ++It)
+        {
+            if (It->message_type() == Type)
+            {
+                return It->GetExtension(TPayload::extension);
+            }
+        }
+        throw std::runtime_error("no such message");
+    }
+
+    // The names and object types of the last offer of that kind.
+    template <typename TPayload>
+    std::pair<std::string, std::vector<uint32_t>> offer(answerspb::EGameserverMessageType Type) const
+    {
+        const TPayload& Offer = last<TPayload>(Type);
+        std::vector<uint32_t> Types;
+        for (const auto& Object : Offer.offered_objects())
+        {
+            Types.push_back(Object.appearance_type_id());
+        }
+        return {Offer.player_name(), Types};
+    }
+
+    QStringList texts() const
+    {
+        QStringList Texts;
+        for (const auto& Message : received)
+        {
+            if (Message.message_type() == answerspb::GAMESERVER_MESSAGE_TYPE_MESSAGE)
+            {
+                Texts << QString::fromStdString(
+                    Message.GetExtension(answerspb::GameserverMessageMessage::extension).text());
+            }
+        }
+        return Texts;
+    }
+
+    void offerRightHand(uint32_t PartnerId)
+    {
+        answerspb::GameclientMessageTradeObject Offer;
+        Offer.mutable_object_position()->mutable_inventory_position()->set_slot(
+            static_cast<answerspb::INVENTORY_POSITION>(norva::test::TLocalWorldCharacter::RightHandSlot));
+        Offer.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Axe);
+        Offer.set_creature_id(PartnerId);
+        queue->sendTradeObject(Offer);
+    }
+
+    std::vector<answerspb::GameserverMessage> received;
+};
+
+// Two characters in the world trade with each other: an offer opens the trade on both clients
+// with the offered object on the other's side, an accept while the other's hand is full is
+// refused in words, an offer back swaps the two objects once both accept, and a reject closes
+// the trade on both.
+TEST(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
+{
+    using norva::test::TLocalWorldCharacter;
+    namespace ids = norva::test::assetgen::ids;
+    norva::test::TLocalWorldDescription World;
+    for (const auto& [Name, Id] : {std::pair<const char*, uint32_t>("Mira Stonehand", 0x10000001),
+                                   std::pair<const char*, uint32_t>("Bren Ashford", 0x10000002)})
+    {
+        norva::test::TLocalWorldCharacterDefinition Character;
+        Character.name = QString::fromLatin1(Name);
+        Character.id = Id;
+        World.characters.push_back(Character);
+    }
+    norva::test::TListeningLocalWorldServer Server(World);
+    QStringList Lines;
+    QObject::connect(&Server, &norva::test::TLocalWorldServer::logLine, [&](const QString& Line) { Lines << Line; });
+    const auto output = [&] { return Lines.join('\n').toStdString(); };
+    TRecordingClient Mira;
+    TRecordingClient Bren;
+    ASSERT_TRUE(Mira.enter(Server, QStringLiteral("Mira Stonehand")));
+    ASSERT_TRUE(Bren.enter(Server, QStringLiteral("Bren Ashford")));
+    const auto Own = answerspb::GAMESERVER_MESSAGE_TYPE_OWNOFFER;
+    const auto Counter = answerspb::GAMESERVER_MESSAGE_TYPE_COUNTEROFFER;
+    const auto Close = answerspb::GAMESERVER_MESSAGE_TYPE_CLOSETRADE;
+    using OwnPayload = answerspb::GameserverMessageOwnOffer;
+    using CounterPayload = answerspb::GameserverMessageCounterOffer;
+    const std::vector<uint32_t> Axe{ids::Axe};
+    const std::vector<uint32_t> Nothing;
+
+    Mira.offerRightHand(0x10000002);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Bren.count(Counter) == 1 && Mira.count(Counter) == 1; },
+                                            AnswerTimeoutMilliseconds))
+        << output();
+    EXPECT_EQ(Mira.offer<OwnPayload>(Own), std::make_pair(std::string("Mira Stonehand"), Axe));
+    EXPECT_EQ(Mira.offer<CounterPayload>(Counter), std::make_pair(std::string("Bren Ashford"), Nothing));
+    // The asked side's window opens too, with the offered axe on the other side.
+    EXPECT_EQ(Bren.offer<OwnPayload>(Own), std::make_pair(std::string("Bren Ashford"), Nothing));
+    EXPECT_EQ(Bren.offer<CounterPayload>(Counter), std::make_pair(std::string("Mira Stonehand"), Axe));
+    EXPECT_TRUE(Bren.texts().contains(QStringLiteral("Mira Stonehand wants to trade with you.")));
+
+    // Bren's hand holds an axe that stays: the trade cannot be done, and nothing changes hands.
+    Bren.queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return Mira.texts().contains(QStringLiteral("Bren Ashford accepted the trade.")); },
+        AnswerTimeoutMilliseconds))
+        << output();
+    Mira.queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return Bren.texts().contains(QStringLiteral("Bren Ashford has no free place for the object offered.")); },
+        AnswerTimeoutMilliseconds))
+        << output();
+    EXPECT_EQ(Mira.count(answerspb::GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY), 0);
+    EXPECT_EQ(Mira.count(Close), 0);
+
+    // Bren offers its axe back: both windows show both axes, and two accepts swap them.
+    Bren.offerRightHand(0x10000001);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Mira.count(Counter) == 2 && Bren.count(Counter) == 2; },
+                                            AnswerTimeoutMilliseconds))
+        << output();
+    EXPECT_EQ(Mira.offer<CounterPayload>(Counter), std::make_pair(std::string("Bren Ashford"), Axe));
+    EXPECT_EQ(Bren.offer<OwnPayload>(Own), std::make_pair(std::string("Bren Ashford"), Axe));
+    EXPECT_EQ(Bren.offer<CounterPayload>(Counter), std::make_pair(std::string("Mira Stonehand"), Axe));
+    Mira.queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
+    Bren.queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Mira.count(Close) == 1 && Bren.count(Close) == 1; },
+                                            AnswerTimeoutMilliseconds))
+        << output();
+    for (TRecordingClient* pClient : {&Mira, &Bren})
+    {
+        EXPECT_EQ(pClient->count(answerspb::GAMESERVER_MESSAGE_TYPE_SETINVENTORY) > 0, true);
+        const auto& Set =
+            pClient->last<answerspb::GameserverMessageSetInventory>(answerspb::GAMESERVER_MESSAGE_TYPE_SETINVENTORY);
+        EXPECT_EQ(Set.position(), static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::RightHandSlot));
+        EXPECT_EQ(Set.object().appearance_type_id(), ids::Axe);
+    }
+    EXPECT_TRUE(Mira.texts().contains(QStringLiteral("Trade with Bren Ashford completed.")));
+    EXPECT_TRUE(Bren.texts().contains(QStringLiteral("Trade with Mira Stonehand completed.")));
+    EXPECT_TRUE(Lines.contains(
+        QStringLiteral("player trade: Mira Stonehand gave type %1 from slot 6 to Bren Ashford").arg(ids::Axe)))
+        << output();
+    const auto Sessions = [&](int Index) { return Server.getSessions()[size_t(Index)]->character; };
+    EXPECT_TRUE(Sessions(0)->inventory.count(TLocalWorldCharacter::RightHandSlot));
+    EXPECT_TRUE(Sessions(1)->inventory.count(TLocalWorldCharacter::RightHandSlot));
+
+    // A new trade rejected by the asked side closes on both.
+    Bren.offerRightHand(0x10000001);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Mira.count(Counter) == 3; }, AnswerTimeoutMilliseconds))
+        << output();
+    Mira.queue->sendRejectTrade(answerspb::GameclientMessageRejectTrade());
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Mira.count(Close) == 2 && Bren.count(Close) == 2; },
+                                            AnswerTimeoutMilliseconds))
+        << output();
+}
+
+// A character in secure mode does not attack another player: the world clears the target and
+// says why; with secure mode off the attack stands.
+TEST(LocalWorldSecureMode, KeepsTheCharacterFromAttackingAnotherPlayer)
+{
+    norva::test::TLocalWorldDescription World;
+    for (const auto& [Name, Id] : {std::pair<const char*, uint32_t>("Mira Stonehand", 0x10000001),
+                                   std::pair<const char*, uint32_t>("Bren Ashford", 0x10000002)})
+    {
+        norva::test::TLocalWorldCharacterDefinition Character;
+        Character.name = QString::fromLatin1(Name);
+        Character.id = Id;
+        World.characters.push_back(Character);
+    }
+    norva::test::TListeningLocalWorldServer Server(World);
+    QStringList Lines;
+    QObject::connect(&Server, &norva::test::TLocalWorldServer::logLine, [&](const QString& Line) { Lines << Line; });
+    TRecordingClient Mira;
+    TRecordingClient Bren;
+    ASSERT_TRUE(Mira.enter(Server, QStringLiteral("Mira Stonehand")));
+    ASSERT_TRUE(Bren.enter(Server, QStringLiteral("Bren Ashford")));
+    answerspb::GameclientMessageAttack Attack;
+    Attack.set_creature_id(0x10000002);
+    Attack.set_echo_id(1);
+    Mira.queue->sendAttack(Attack);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return Mira.count(answerspb::GAMESERVER_MESSAGE_TYPE_CLEARTARGET) == 1; }, AnswerTimeoutMilliseconds))
+        << Lines.join('\n').toStdString();
+    EXPECT_EQ(Mira.last<answerspb::GameserverMessageClearTarget>(answerspb::GAMESERVER_MESSAGE_TYPE_CLEARTARGET)
+                  .creature_id(),
+              0x10000002u);
+    EXPECT_TRUE(
+        Mira.texts().contains(QStringLiteral("Turn secure mode off if you really want to attack unmarked players.")));
+
+    answerspb::GameclientMessageSetTactics Tactics;
+    Tactics.set_attack_mode(answerspb::ATTACK_MODE_OFFENSIVE);
+    Tactics.set_secure_mode_enabled(false);
+    Mira.queue->sendSetTactics(Tactics);
+    Mira.queue->sendAttack(Attack);
+    const QString Attacked = QStringLiteral("client attacks creature %1").arg(0x10000002);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Lines.count(Attacked) == 2; }, AnswerTimeoutMilliseconds))
+        << Lines.join('\n').toStdString();
+    EXPECT_EQ(Lines.filter(QStringLiteral("in secure mode")).size(), 1) << Lines.join('\n').toStdString();
+    EXPECT_EQ(Mira.count(answerspb::GAMESERVER_MESSAGE_TYPE_CLEARTARGET), 1);
 }
 
 // The "Inspect" entry of an object on the map asks for its field: the world names the topmost

@@ -1,5 +1,6 @@
 #include "support/gameserver/localworld/localworldbattle.h"
 
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -10,6 +11,21 @@
 
 namespace norva::test
 {
+
+namespace
+{
+
+// The creature type of a player character.
+constexpr uint8_t BattlePlayerType = 0;
+
+// The tactics the session's client last set; a client sets them on entering the world, and until
+// then the character fights in secure mode.
+struct TSessionTactics
+{
+    bool secureMode = true;
+};
+
+} // namespace
 
 TLocalWorldBattle::TAttack TLocalWorldBattle::readAttack(const QByteArray& Message)
 {
@@ -95,6 +111,31 @@ bool TLocalWorldBattle::readClientMessage(TLocalWorldServer& Server, TLocalWorld
 {
     // A message that cannot be read closes the connection, as the server does for any other.
     describeClientMessage(Message);
+    if (Opcode == clientopcodes::SetTactics)
+    {
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        Cursor.u8();
+        Cursor.u8();
+        Session.state<TSessionTactics>().secureMode = Cursor.u8() != 0;
+    }
+    if (Opcode == clientopcodes::Attack && Session.game && Session.character)
+    {
+        // Secure mode keeps the character from attacking other players: the target is cleared
+        // with the words that say why.
+        const uint32_t TargetId = readAttack(Message).creatureId;
+        const TLocalWorldCreature* pTarget = TargetId == 0 ? nullptr : Session.game->findCreature(TargetId);
+        if (pTarget != nullptr && pTarget->type == BattlePlayerType && TargetId != Session.character->creature.id &&
+            Session.state<TSessionTactics>().secureMode)
+        {
+            Server.writeLog(QStringLiteral("battle: refused the attack on %1 in secure mode").arg(pTarget->name));
+            Server.sendMessages(
+                Session,
+                {textMessage(ModeFailure,
+                             QStringLiteral("Turn secure mode off if you really want to attack unmarked players.")),
+                 TWireBuilder().u8(serveropcodes::ClearTarget).u32(TargetId).data()});
+        }
+    }
     if (Opcode == clientopcodes::Follow && Session.game)
     {
         // The world's creatures stand still and the character walks only where the player sends

@@ -224,6 +224,7 @@ inline constexpr uint8_t PlayerDataBasic = 159;
 inline constexpr uint8_t PlayerDataCurrent = 160;
 inline constexpr uint8_t PlayerSkills = 161;
 inline constexpr uint8_t PlayerState = 162;
+inline constexpr uint8_t ClearTarget = 163;
 inline constexpr uint8_t SpellDelay = 164;
 inline constexpr uint8_t SpellGroupDelay = 165;
 inline constexpr uint8_t MultiUseDelay = 166;

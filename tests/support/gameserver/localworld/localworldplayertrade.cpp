@@ -47,12 +47,230 @@ TOffered readOffer(const QByteArray& Message)
     return offer;
 }
 
-// The open trade of a session: the object the player offered, until accepted or rejected.
+// The open trade of a session: the object the player offered, until accepted or rejected; with
+// another character in the world, also who that is and whether the player accepted.
 struct TOpenTrade
 {
     bool open = false;
     TOffered offer;
+    // The other character's creature id; the trading partner's for a trade with it.
+    uint32_t partnerId = 0;
+    // The player offered an object (a player asked to trade has none until it offers one back).
+    bool offered = false;
+    bool accepted = false;
 };
+
+// The session in the world whose character has the creature id, other than Session's.
+TLocalWorldSession* sessionOfCharacter(TLocalWorldServer& Server, const TLocalWorldSession& Session, uint32_t Id)
+{
+    for (const auto& pOther : Server.getSessions())
+    {
+        if (pOther.get() != &Session && pOther->isInWorld() && pOther->character->creature.id == Id)
+        {
+            return pOther.get();
+        }
+    }
+    return nullptr;
+}
+
+// A side of a trade as the wire carries it: the name, then its one object or none.
+QByteArray offerMessage(uint8_t Opcode, const QString& Name, const TOpenTrade& Side)
+{
+    TWireBuilder Wire;
+    Wire.u8(Opcode).str16(Name).u8(Side.offered ? 1 : 0);
+    if (Side.offered)
+    {
+        appendLocalWorldObject(Wire, Side.offer.typeId, 1);
+    }
+    return Wire.data();
+}
+
+// The worn object an offer names, or nullptr when it names none the character wears.
+std::shared_ptr<TLocalWorldThing> wornObject(const TLocalWorldCharacter& Character, const TOffered& Offer)
+{
+    constexpr uint16_t ContainerFlag = 0x40;
+    if (Offer.x != NotOnMapX || (Offer.y & ContainerFlag) != 0)
+    {
+        return nullptr;
+    }
+    const auto Worn = Character.inventory.find(static_cast<uint8_t>(Offer.y));
+    // A container stays with its owner: its contents are the owner's open windows.
+    return Worn != Character.inventory.end() && Worn->second && Worn->second->typeId == Offer.typeId &&
+                   !Worn->second->isContainer()
+               ? Worn->second
+               : nullptr;
+}
+
+// The slot of Taker that the object offered from Slot would land in holds something that stays:
+// the trade cannot be done.
+bool slotTaken(const TLocalWorldCharacter& Taker, const TOpenTrade& TakersTrade, uint8_t Slot)
+{
+    const auto Held = Taker.inventory.find(Slot);
+    const bool Leaves = TakersTrade.offered && TakersTrade.offer.y == Slot;
+    return Held != Taker.inventory.end() && Held->second && !Leaves;
+}
+
+// Both accepted: each offered object leaves its owner's slot for the same slot of the other
+// character. The messages each side is sent, the first session's first.
+std::pair<std::vector<QByteArray>, std::vector<QByteArray>>
+exchange(TLocalWorldServer& Server, TLocalWorldSession& First, TLocalWorldSession& Second)
+{
+    TOpenTrade& FirstTrade = First.state<TOpenTrade>();
+    TOpenTrade& SecondTrade = Second.state<TOpenTrade>();
+    TLocalWorldCharacter& FirstCharacter = *First.character;
+    TLocalWorldCharacter& SecondCharacter = *Second.character;
+    const auto Given = [](TLocalWorldCharacter& Character, const TOpenTrade& Trade)
+    { return Trade.offered ? wornObject(Character, Trade.offer) : nullptr; };
+    const std::shared_ptr<TLocalWorldThing> FromFirst = Given(FirstCharacter, FirstTrade);
+    const std::shared_ptr<TLocalWorldThing> FromSecond = Given(SecondCharacter, SecondTrade);
+    std::vector<QByteArray> ToFirst;
+    std::vector<QByteArray> ToSecond;
+    const auto Move = [&Server](TLocalWorldCharacter& Giver, std::vector<QByteArray>& ToGiver,
+                                TLocalWorldCharacter& Taker, std::vector<QByteArray>& ToTaker,
+                                const std::shared_ptr<TLocalWorldThing>& Thing, uint8_t Slot)
+    {
+        const auto Held = Giver.inventory.find(Slot);
+        if (Held != Giver.inventory.end() && Held->second == Thing)
+        {
+            Giver.inventory.erase(Held);
+            ToGiver.push_back(TWireBuilder().u8(serveropcodes::DeleteInventory).u8(Slot).data());
+        }
+        Taker.inventory[Slot] = Thing;
+        TWireBuilder Set;
+        Set.u8(serveropcodes::SetInventory).u8(Slot);
+        appendLocalWorldObject(Set, Thing->typeId, Thing->count);
+        ToTaker.push_back(Set.data());
+        Server.writeLog(QStringLiteral("player trade: %1 gave type %2 from slot %3 to %4")
+                            .arg(Giver.creature.name)
+                            .arg(Thing->typeId)
+                            .arg(Slot)
+                            .arg(Taker.creature.name));
+    };
+    if (FromFirst)
+    {
+        Move(FirstCharacter, ToFirst, SecondCharacter, ToSecond, FromFirst, static_cast<uint8_t>(FirstTrade.offer.y));
+    }
+    if (FromSecond)
+    {
+        Move(SecondCharacter, ToSecond, FirstCharacter, ToFirst, FromSecond, static_cast<uint8_t>(SecondTrade.offer.y));
+    }
+    ToFirst.push_back(
+        textMessage(ModeStatus, QStringLiteral("Trade with %1 completed.").arg(SecondCharacter.creature.name)));
+    ToSecond.push_back(
+        textMessage(ModeStatus, QStringLiteral("Trade with %1 completed.").arg(FirstCharacter.creature.name)));
+    return {ToFirst, ToSecond};
+}
+
+// Ends the trade of Session and of its partner in the world, each told with CloseTrade.
+void closeTrades(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    const TOpenTrade Trade = Session.state<TOpenTrade>();
+    Session.state<TOpenTrade>() = TOpenTrade();
+    if (Trade.open && Trade.partnerId != TLocalWorldPlayerTrade::PartnerId)
+    {
+        if (TLocalWorldSession* pPartner = sessionOfCharacter(Server, Session, Trade.partnerId))
+        {
+            TOpenTrade* pPartnerTrade = pPartner->states.find<TOpenTrade>();
+            if (pPartnerTrade && pPartnerTrade->open && pPartnerTrade->partnerId == Session.character->creature.id)
+            {
+                *pPartnerTrade = TOpenTrade();
+                Server.sendMessages(*pPartner, {TWireBuilder().u8(serveropcodes::CloseTrade).data()});
+            }
+        }
+    }
+}
+
+// An offer to another character in the world: the offering side sees its offer, the other side
+// the offered object (with its own offer, when it made one), so that both trade windows show the
+// trade; either side may offer back until both accept.
+void offerToCharacter(TLocalWorldServer& Server, TLocalWorldSession& Session, TLocalWorldSession& Partner,
+                      const TOffered& Offer)
+{
+    TLocalWorldCharacter& Character = *Session.character;
+    const uint32_t PartnerId = Partner.character->creature.id;
+    TOpenTrade& Own = Session.state<TOpenTrade>();
+    TOpenTrade& Other = Partner.state<TOpenTrade>();
+    const auto Busy = [](const TOpenTrade& Trade, uint32_t With) { return Trade.open && Trade.partnerId != With; };
+    if (!wornObject(Character, Offer))
+    {
+        Server.sendMessages(Session, {textMessage(ModeFailure, QStringLiteral("You can only trade what you wear."))});
+        return;
+    }
+    if (Busy(Own, PartnerId) || Busy(Other, Character.creature.id))
+    {
+        Server.sendMessages(
+            Session, {textMessage(ModeFailure, QStringLiteral("%1 is already trading.")
+                                                   .arg(Busy(Own, PartnerId) ? Character.creature.name
+                                                                             : Partner.character->creature.name))});
+        return;
+    }
+    const bool PartnerAsked = !Other.open;
+    Own = {true, Offer, PartnerId, true, false};
+    if (PartnerAsked)
+    {
+        Other = {true, TOffered(), Character.creature.id, false, false};
+    }
+    // A new offer asks both sides to accept again.
+    Other.accepted = false;
+    Server.writeLog(QStringLiteral("player trade: %1 offers type %2 to %3")
+                        .arg(Character.creature.name)
+                        .arg(Offer.typeId)
+                        .arg(Partner.character->creature.name));
+    Server.sendMessages(Session, {offerMessage(serveropcodes::OwnOffer, Character.creature.name, Own),
+                                  offerMessage(serveropcodes::CounterOffer, Partner.character->creature.name, Other)});
+    std::vector<QByteArray> ToPartner{offerMessage(serveropcodes::OwnOffer, Partner.character->creature.name, Other),
+                                      offerMessage(serveropcodes::CounterOffer, Character.creature.name, Own)};
+    if (PartnerAsked)
+    {
+        ToPartner.push_back(
+            textMessage(ModeStatus, QStringLiteral("%1 wants to trade with you.").arg(Character.creature.name)));
+    }
+    Server.sendMessages(Partner, ToPartner);
+}
+
+// The player accepts a trade with another character; once both did, the objects change hands.
+void acceptWithCharacter(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    TOpenTrade& Own = Session.state<TOpenTrade>();
+    TLocalWorldSession* pPartner = sessionOfCharacter(Server, Session, Own.partnerId);
+    if (pPartner == nullptr)
+    {
+        Own = TOpenTrade();
+        Server.sendMessages(Session, {TWireBuilder().u8(serveropcodes::CloseTrade).data()});
+        return;
+    }
+    Own.accepted = true;
+    const TOpenTrade& Other = pPartner->state<TOpenTrade>();
+    if (!Other.accepted)
+    {
+        Server.sendMessages(
+            *pPartner,
+            {textMessage(ModeStatus, QStringLiteral("%1 accepted the trade.").arg(Session.character->creature.name))});
+        return;
+    }
+    const TLocalWorldCharacter& Character = *Session.character;
+    const TLocalWorldCharacter& PartnerCharacter = *pPartner->character;
+    const bool OwnLands = !Own.offered || !slotTaken(PartnerCharacter, Other, static_cast<uint8_t>(Own.offer.y));
+    const bool OtherLands = !Other.offered || !slotTaken(Character, Own, static_cast<uint8_t>(Other.offer.y));
+    if (!OwnLands || !OtherLands)
+    {
+        // Both accept again once the place is free.
+        Own.accepted = false;
+        pPartner->state<TOpenTrade>().accepted = false;
+        const QString Text = QStringLiteral("%1 has no free place for the object offered.")
+                                 .arg(OwnLands ? Character.creature.name : PartnerCharacter.creature.name);
+        Server.sendMessages(Session, {textMessage(ModeFailure, Text)});
+        Server.sendMessages(*pPartner, {textMessage(ModeFailure, Text)});
+        return;
+    }
+    auto [ToOwn, ToPartner] = exchange(Server, Session, *pPartner);
+    Own = TOpenTrade();
+    pPartner->state<TOpenTrade>() = TOpenTrade();
+    ToOwn.push_back(TWireBuilder().u8(serveropcodes::CloseTrade).data());
+    ToPartner.push_back(TWireBuilder().u8(serveropcodes::CloseTrade).data());
+    Server.sendMessages(Session, ToOwn);
+    Server.sendMessages(*pPartner, ToPartner);
+}
 
 // The partner: a paladin in the default outfit, facing south.
 TLocalWorldCreature partnerCreature(const TLocalWorldPosition& Field)
@@ -188,8 +406,20 @@ bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocal
     case clientopcodes::TradeObject:
     {
         const TOffered offer = readOffer(Message);
-        if (offer.creatureId != PartnerId || !Session.character)
+        if (!Session.character)
         {
+            return true;
+        }
+        if (offer.creatureId != PartnerId)
+        {
+            if (TLocalWorldSession* pPartner = sessionOfCharacter(Server, Session, offer.creatureId))
+            {
+                offerToCharacter(Server, Session, *pPartner, offer);
+            }
+            else
+            {
+                Server.sendMessages(Session, {notPossibleMessage()});
+            }
             return true;
         }
         TWireBuilder own;
@@ -198,7 +428,7 @@ bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocal
         TWireBuilder counter;
         counter.u8(serveropcodes::CounterOffer).str16(partnerName()).u8(1);
         appendLocalWorldObject(counter, static_cast<uint16_t>(ids::GoldCoin), CounterOfferCoins);
-        Session.state<TOpenTrade>() = {true, offer};
+        Session.state<TOpenTrade>() = {true, offer, PartnerId, true, false};
         Server.sendMessages(Session, {own.data(), counter.data()});
         return true;
     }
@@ -207,6 +437,11 @@ bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocal
     case clientopcodes::AcceptTrade:
     {
         TOpenTrade& Trade = Session.state<TOpenTrade>();
+        if (Trade.open && Trade.partnerId != PartnerId && Session.character)
+        {
+            acceptWithCharacter(Server, Session);
+            return true;
+        }
         std::vector<QByteArray> Answers;
         if (Trade.open && Session.character)
         {
@@ -218,11 +453,24 @@ bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocal
         return true;
     }
     case clientopcodes::RejectTrade:
+        if (Session.character)
+        {
+            closeTrades(Server, Session);
+        }
         Session.state<TOpenTrade>() = TOpenTrade();
         Server.sendMessages(Session, {TWireBuilder().u8(serveropcodes::CloseTrade).data()});
         return true;
     default:
         return false;
+    }
+}
+
+void TLocalWorldPlayerTrade::sessionClosed(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    // The partner's trade ends with the character's session.
+    if (Session.character && Session.states.find<TOpenTrade>() != nullptr)
+    {
+        closeTrades(Server, Session);
     }
 }
 

@@ -13,6 +13,9 @@ namespace norva::test
 // A second character standing in the south-west corner of the room the player enters, to trade
 // with: an offered object opens the trade with the player's offer and the partner's counter offer of
 // coins; accepting hands a worn object over for the coins, and either answer closes the trade.
+// Characters in the world trade with each other too: an offer opens the trade on both clients, the
+// other side may offer a worn object back, and once both accepted the objects change hands (each
+// into the same slot of the other); a reject or a session's end closes it on both.
 class TLocalWorldPlayerTrade : public TLocalWorldFeature
 {
 public:
@@ -32,6 +35,7 @@ public:
     std::vector<QByteArray> enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
+    void sessionClosed(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
 };
 
 } // namespace norva::test
