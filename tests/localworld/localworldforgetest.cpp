@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <cstdlib>
 #include <map>
 #include <tuple>
 
@@ -174,6 +177,21 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
     ASSERT_TRUE(norva::test::waitWithEvents(
         [this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH) == 1; }))
         << output();
+    // The pedestal stands a few fields from the start: the character walks next to it first, and
+    // the forge opens on arrival.
+    {
+        const auto Walk =
+            worldLines.indexOf(QRegularExpression(QStringLiteral("game: walks \\d+ steps to use the object at %1,%2,%3")
+                                                      .arg(TLocalWorldForge::ForgeX)
+                                                      .arg(TLocalWorldForge::ForgeY)
+                                                      .arg(TLocalWorldForge::ForgeZ)));
+        const auto Opened = worldLines.indexOf(QStringLiteral("forge: received open forge at 102,106,7"));
+        ASSERT_GE(Walk, 0) << output();
+        EXPECT_GT(Opened, Walk) << output();
+        const auto& Player = pServer->getSessions().front()->game->getPlayer().position;
+        EXPECT_LE(std::abs(Player.x - int(TLocalWorldForge::ForgeX)), 1);
+        EXPECT_LE(std::abs(Player.y - int(TLocalWorldForge::ForgeY)), 1);
+    }
     {
         const auto& Refresh = last<forgepb::GameserverMessageExaltationDialogRefresh>(
             forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH);

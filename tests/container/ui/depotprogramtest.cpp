@@ -16,6 +16,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,15 @@ QRect besideTheSidebar(const QImage& Image)
     return QRect(0, 0, Image.width() - SidebarColumnWidth, Image.height());
 }
 
+// Where the stash dialog, centred in the window, lies: its panel covers the map there.
+QRect dialogArea(const QImage& Image)
+{
+    constexpr int HalfWidth = 190;
+    constexpr int HalfHeight = 165;
+    const QPoint Centre = Image.rect().center();
+    return QRect(Centre.x() - HalfWidth, Centre.y() - HalfHeight, 2 * HalfWidth, 2 * HalfHeight);
+}
+
 using DepotInTheProgram = norva::test::TProgramInLocalWorldTest;
 
 TEST_F(DepotInTheProgram, UsingTheSupplyStashShowsItsObjectsAndADropOntoItStowsTheObject)
@@ -69,20 +79,24 @@ TEST_F(DepotInTheProgram, UsingTheSupplyStashShowsItsObjectsAndADropOntoItStowsT
     // The world shows the supply stash (a large object) once the character is in; let it draw.
     const QImage Drawn = norva::test::waitForStillPicture(Window, besideTheSidebar(Map), ScreenTimeoutMilliseconds);
     ASSERT_FALSE(Drawn.isNull()) << "the map did not hold still";
-    const int AxePixelsBefore = pixelsNear(Drawn, besideTheSidebar(Map), AxeColour);
+    const int AxePixelsBefore = pixelsNear(Drawn, dialogArea(Drawn), AxeColour);
 
-    // A right click uses the supply stash: the server sends the stash, the dialog shows it.
-    const QPoint Stash = fieldCentre(97, 100);
-    ASSERT_TRUE(Window.click(Stash, 3));
+    // A right click uses the supply stash a few fields away: the character walks beside it, and
+    // the server sends the stash, which the dialog shows.
+    ASSERT_TRUE(Window.click(fieldCentre(97, 100), 3));
     ASSERT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("depot: open stash at 97,100,7")); },
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    const QRegularExpressionMatch Arrival =
+        QRegularExpression(QStringLiteral("game: arrived at (\\d+),(\\d+),7 beside the object at 97,100,7"))
+            .match(World.worldOutput());
+    ASSERT_TRUE(Arrival.hasMatch()) << World.worldOutput().toStdString();
     QImage Shown;
     const bool AxeShown = waitFor(
         [&]
         {
             Shown = Window.screenshot();
-            return pixelsNear(Shown, besideTheSidebar(Shown), AxeColour) > AxePixelsBefore + 200;
+            return pixelsNear(Shown, dialogArea(Shown), AxeColour) > AxePixelsBefore + 200;
         },
         ScreenTimeoutMilliseconds);
     if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
@@ -90,23 +104,28 @@ TEST_F(DepotInTheProgram, UsingTheSupplyStashShowsItsObjectsAndADropOntoItStowsT
         Shown.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/stash-dialog.png");
     }
     EXPECT_TRUE(AxeShown) << "axe pixels before " << AxePixelsBefore << ", after "
-                          << pixelsNear(Shown, besideTheSidebar(Shown), AxeColour) << " "
+                          << pixelsNear(Shown, dialogArea(Shown), AxeColour) << " "
                           << Client.logOfThisRun().toStdString();
+    const int AxePixelsShown = pixelsNear(Shown, dialogArea(Shown), AxeColour);
 
-    // Escape closes the dialog and its shield over the map.
+    // Escape closes the dialog and its shield over the map: the axes it showed go with it.
     ASSERT_TRUE(Window.focus());
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Escape")}));
     EXPECT_TRUE(waitFor(
         [&]
         {
             const QImage Shot = Window.screenshot();
-            return pixelsNear(Shot, besideTheSidebar(Shot), AxeColour) <= AxePixelsBefore + 50;
+            return pixelsNear(Shot, dialogArea(Shot), AxeColour) <= AxePixelsShown - 200;
         },
         ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
 
-    // The sword at (101, 100, 7) dragged onto the supply stash: the server stows it.
-    ASSERT_TRUE(Window.drag(fieldCentre(101, 100), Stash, 1));
+    // The sword at (101, 100, 7) dragged onto the supply stash: the server stows it. The map
+    // follows the character, so a field is drawn where the field as far from the start (100, 102)
+    // as it is from the character's new field was drawn before.
+    const int Dx = Arrival.captured(1).toInt() - 100;
+    const int Dy = Arrival.captured(2).toInt() - 102;
+    ASSERT_TRUE(Window.drag(fieldCentre(101 - Dx, 100 - Dy), fieldCentre(97 - Dx, 100 - Dy), 1));
     EXPECT_TRUE(waitFor(
         [&] { return World.worldOutput().contains(QStringLiteral("depot: stowed type 107 count 1 from 101,100,7")); },
         ScreenTimeoutMilliseconds))

@@ -12,7 +12,11 @@
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace norva::test
 {
@@ -619,6 +623,7 @@ void TLocalWorldServer::answerClientMessage(TSession& Session, const QByteArray&
     }
     else if (!describeWalking(Message).isEmpty())
     {
+        Session.pendingUse.clear();
         if (Session.game)
         {
             AnsweredBy = QStringLiteral("game");
@@ -632,6 +637,10 @@ void TLocalWorldServer::answerClientMessage(TSession& Session, const QByteArray&
             logStandingField(Session);
             schedulePath(Session);
         }
+    }
+    else if (walkToUse(Session, Message))
+    {
+        AnsweredBy = QStringLiteral("game");
     }
     else if (const TLocalWorldFeature* pFeature = readByFeature(Session, opcode, Message))
     {
@@ -662,6 +671,7 @@ void TLocalWorldServer::schedulePath(TSession& Session)
                 emit pathWalked(End.x, End.y, End.z);
             }
         }
+        usePendingObject(Session);
         return;
     }
     if (!Session.pathTimer)
@@ -690,6 +700,136 @@ void TLocalWorldServer::schedulePath(TSession& Session)
     if (!Session.pathTimer->isActive())
     {
         Session.pathTimer->start();
+    }
+}
+
+namespace
+{
+
+// The map field a use names, when it names one (a use of an object in a container or worn names
+// none).
+std::optional<TLocalWorldPosition> usedField(const QByteArray& Message)
+{
+    const auto Opcode = static_cast<uint8_t>(Message.at(0));
+    if ((Opcode != clientopcodes::UseObject && Opcode != clientopcodes::UseTwoObjects) || Message.size() < 6)
+    {
+        return std::nullopt;
+    }
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    TLocalWorldPosition Field;
+    Field.x = Cursor.u16();
+    Field.y = Cursor.u16();
+    Field.z = Cursor.u8();
+    if (Field.x == NotOnMapX)
+    {
+        return std::nullopt;
+    }
+    return Field;
+}
+
+bool isNextTo(const TLocalWorldPosition& Position, const TLocalWorldPosition& Field)
+{
+    return Position.z == Field.z && std::abs(Position.x - Field.x) <= 1 && std::abs(Position.y - Field.y) <= 1;
+}
+
+} // namespace
+
+bool TLocalWorldServer::walkToUse(TSession& Session, const QByteArray& Message)
+{
+    const std::optional<TLocalWorldPosition> Field = usedField(Message);
+    if (!Session.game || !Field)
+    {
+        return false;
+    }
+    const TLocalWorldPosition Start = Session.game->getPlayer().position;
+    if (Start.z != Field->z || isNextTo(Start, *Field))
+    {
+        return false;
+    }
+    // The shortest way over walkable fields to a field next to the object, within the view; the
+    // step codes run from 1 east counter-clockwise to 8 south-east.
+    static const int Offsets[9][2] = {{0, 0}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+    constexpr int Reach = 10;
+    const auto key = [](const TLocalWorldPosition& Position) { return (int(Position.x) << 16) | int(Position.y); };
+    std::map<int, std::pair<TLocalWorldPosition, uint8_t>> CameFrom;
+    std::deque<TLocalWorldPosition> Open{Start};
+    CameFrom[key(Start)] = {Start, 0};
+    std::optional<TLocalWorldPosition> End;
+    while (!Open.empty() && !End)
+    {
+        const TLocalWorldPosition Current = Open.front();
+        Open.pop_front();
+        for (uint8_t Code = 1; Code <= 8 && !End; ++Code)
+        {
+            TLocalWorldPosition Next = Current;
+            Next.x = static_cast<uint16_t>(Current.x + Offsets[Code][0]);
+            Next.y = static_cast<uint16_t>(Current.y + Offsets[Code][1]);
+            if (std::abs(Next.x - Start.x) > Reach || std::abs(Next.y - Start.y) > Reach ||
+                CameFrom.count(key(Next)) != 0 || !Session.game->isWalkable(Next))
+            {
+                continue;
+            }
+            CameFrom[key(Next)] = {Current, Code};
+            if (isNextTo(Next, *Field))
+            {
+                End = Next;
+            }
+            Open.push_back(Next);
+        }
+    }
+    if (!End)
+    {
+        return false;
+    }
+    std::vector<uint8_t> Steps;
+    for (TLocalWorldPosition At = *End; !(At == Start);)
+    {
+        const auto& [From, Code] = CameFrom[key(At)];
+        Steps.insert(Steps.begin(), Code);
+        At = From;
+    }
+    TWireBuilder Path;
+    Path.u8(clientopcodes::GoPath).u8(static_cast<uint32_t>(Steps.size()));
+    for (const uint8_t Step : Steps)
+    {
+        Path.u8(Step);
+    }
+    writeLog(QStringLiteral("game: walks %1 steps to use the object at %2,%3,%4")
+                 .arg(Steps.size())
+                 .arg(Field->x)
+                 .arg(Field->y)
+                 .arg(Field->z));
+    Session.pendingUse = Message;
+    const std::vector<QByteArray> Answers = Session.game->handleClientMessage(Path.data());
+    if (!Answers.empty())
+    {
+        sendMessages(Session, Answers);
+    }
+    showStepToOthers(Session, Start);
+    schedulePath(Session);
+    return true;
+}
+
+void TLocalWorldServer::usePendingObject(TSession& Session)
+{
+    if (Session.pendingUse.isEmpty() || !Session.game)
+    {
+        return;
+    }
+    const QByteArray Use = std::exchange(Session.pendingUse, QByteArray());
+    const std::optional<TLocalWorldPosition> Field = usedField(Use);
+    const TLocalWorldPosition& At = Session.game->getPlayer().position;
+    if (Field && isNextTo(At, *Field))
+    {
+        writeLog(QStringLiteral("game: arrived at %1,%2,%3 beside the object at %4,%5,%6")
+                     .arg(At.x)
+                     .arg(At.y)
+                     .arg(At.z)
+                     .arg(Field->x)
+                     .arg(Field->y)
+                     .arg(Field->z));
+        answerClientMessage(Session, Use, logClientMessage(Use));
     }
 }
 

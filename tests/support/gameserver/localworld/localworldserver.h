@@ -162,6 +162,9 @@ struct TLocalWorldSession
     std::vector<QByteArray> heldUntilWorldEntry;
     // The answers to the server's dialogs, in the order they came.
     std::vector<TLocalWorldModalDialogAnswer> modalDialogAnswers;
+    // A use of an object out of the character's reach: made once the path the server walks the
+    // character ends next to the object; a step or a stop of the player's own drops it.
+    QByteArray pendingUse;
     // Client frames as they came, the login's included.
     std::vector<TTestGameServerConnection::TFrame> frames;
     QString closeReason;
@@ -327,6 +330,12 @@ private:
     void removeFallenCreatures(TSession& Session);
     // Keeps the session's path timer running while a path is left to walk.
     void schedulePath(TSession& Session);
+    // A use of an object on the map beyond the fields next to the character: the character walks
+    // to a field next to it first, as a game server walks it, and the use follows on arrival.
+    // False when the object is within reach, on another floor or no way leads there.
+    bool walkToUse(TSession& Session, const QByteArray& Message);
+    // Makes the use kept for the end of the path when the character stands next to its object.
+    void usePendingObject(TSession& Session);
     // Reports the character's death once, deathAfterWorldEntryMilliseconds after its first entry.
     void scheduleDeath(TSession& Session);
 
