@@ -303,12 +303,20 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
         EXPECT_TRUE(Client.news[0].notification_only());
     }
 
-    // A returning account's character is shown the returners' news at once.
+    // A returning account's character is shown the returners' news at once, and is given the
+    // reward they promise once: the text of its first entry names it, a later entry has none.
+    const QString ReturnerReward = QStringLiteral(
+        "Welcome back! Your reward for returning: 3 instant reward accesses. Open the reward wall to collect "
+        "today's reward with them.");
     TCharacterClient Returning;
     ASSERT_TRUE(Returning.enter(Server, QStringLiteral("Other")));
     ASSERT_EQ(Returning.news.size(), 2u);
     EXPECT_EQ(Returning.news[1].news_type(), 3u);
     EXPECT_FALSE(Returning.news[1].notification_only());
+    EXPECT_EQ(Returning.texts.count(ReturnerReward), 1) << Returning.texts.join('\n').toStdString();
+    TCharacterClient ReturningAgain;
+    ASSERT_TRUE(ReturningAgain.enter(Server, QStringLiteral("Other")));
+    EXPECT_FALSE(ReturningAgain.texts.contains(ReturnerReward));
 
     // A character the accounts do not list plays as the world's player creature, at the map's level.
     TCharacterClient Stranger;

@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworlddailyreward.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldtexts.h"
@@ -56,6 +57,9 @@ struct TDailyRewardState
     std::vector<TDailyRewardHistoryLine> history = {
         {1700000000, 0, QStringLiteral("Collected the reward of day 1"), 1},
         {1700090000, 1, QStringLiteral("Streak restored by customer support"), 3}};
+
+    // A returning character received its reward for returning.
+    bool returnerRewardGiven = false;
 
     bool collectedToday() const { return collectedOn.isValid() && collectedOn == QDate::currentDate(); }
 };
@@ -269,13 +273,33 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldDailyReward::getClientOpcodes() c
 std::vector<QByteArray> TLocalWorldDailyReward::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
     const TLocalWorldLog Log = log(Server);
+    TDailyRewardState& State = rewardState(Server, Session);
+    // The reward the returners' notice and news promise: once, on the first entry of a returning
+    // character, instant reward accesses for the wall, which its history and a text name.
+    const bool Returns = Session.character && Session.character->returner && !State.returnerRewardGiven;
+    if (Returns)
+    {
+        State.returnerRewardGiven = true;
+        State.instantRewardAccesses += ReturnerInstantRewardAccesses;
+        State.history.push_back({static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()), 0,
+                                 QStringLiteral("Reward for returning players: %1 instant reward accesses")
+                                     .arg(ReturnerInstantRewardAccesses),
+                                 State.streakLength});
+    }
     std::vector<QByteArray> Messages;
-    for (const auto& [Message, Line] :
-         {dailyRewardBasicMessage(), collectionStateMessage(!rewardState(Server, Session).collectedToday()),
-          instantRewardAccessMessage(rewardState(Server, Session).instantRewardAccesses), jokerMessage()})
+    for (const auto& [Message, Line] : {dailyRewardBasicMessage(), collectionStateMessage(!State.collectedToday()),
+                                        instantRewardAccessMessage(State.instantRewardAccesses), jokerMessage()})
     {
         Log.write(QStringLiteral("sent ") + Line);
         Messages.push_back(Message);
+    }
+    if (Returns)
+    {
+        const QString Text = QStringLiteral("Welcome back! Your reward for returning: %1 instant reward accesses. "
+                                            "Open the reward wall to collect today's reward with them.")
+                                 .arg(ReturnerInstantRewardAccesses);
+        Log.write(QStringLiteral("sent returner reward: ") + Text);
+        Messages.push_back(textMessage(ModeStatus, Text));
     }
     return Messages;
 }

@@ -18,7 +18,9 @@ namespace norva::test
 // wall showing it collected and the next day locked until midnight), adds it to the history, says
 // what was collected and, made away from a shrine, spends one instant reward access, whose new
 // balance the server sends; a second collection that day, or one without an access left, is
-// refused with a message. What the character collected outlasts its session. Every message
+// refused with a message. A returning character is given instant reward accesses once, on its
+// first entry, with a text and a history line that say so. What the character collected outlasts
+// its session. Every message
 // received and sent is written into the world's output with its fields ("daily reward: received
 // ...", "daily reward: sent ...").
 class TLocalWorldDailyReward : public TLocalWorldFeature
@@ -33,6 +35,8 @@ public:
     static constexpr uint32_t InstantRewardAccesses = 2;
     // The daily reward jokers the character holds.
     static constexpr uint32_t Jokers = 1;
+    // The instant reward accesses a returning character is given on its first entry.
+    static constexpr uint32_t ReturnerInstantRewardAccesses = 3;
 
     // The line written for a client message of the reward wall, or an empty text.
     static QString describeClientMessage(const QByteArray& Message);
