@@ -31,6 +31,7 @@ constexpr int ScreenTimeoutMilliseconds = norva::test::ProgramScreenTimeoutMilli
 const QString ToggleKey = QStringLiteral("alt+y");
 const QString AttackKey = QStringLiteral("alt+k");
 const QString SessionKey = QStringLiteral("alt+j");
+const QString SecureModeKey = QStringLiteral("alt+u");
 // The context menu's frame and rows: the hunting session analyser's menu holds five entries and two
 // separators; the text export is its fourth entry.
 constexpr int MenuMargin = 5;
@@ -81,6 +82,7 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
         norva::test::bindKeyInEveryPreset(Hotkeys, ToggleKey, QStringLiteral("ToggleLootAnalyserWidget"));
         norva::test::bindKeyInEveryPreset(Hotkeys, AttackKey, QStringLiteral("AttackNextTarget"));
         norva::test::bindKeyInEveryPreset(Hotkeys, SessionKey, QStringLiteral("ToggleHuntingSessionAnalyserWidget"));
+        norva::test::bindKeyInEveryPreset(Hotkeys, SecureModeKey, QStringLiteral("ToggleSecureMode"));
         Options.setHotkeyOptions(Hotkeys);
         Options.save();
     }
@@ -133,7 +135,13 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
     const QRect Widget = norva::test::changedBox(Closed, Opened, Sidebars);
     ASSERT_TRUE(showsWidget(Opened)) << "the widget's area";
 
-    // The attack key targets the creatures in turn until the monster is fought and its loot taken.
+    // The attack key targets the creatures in turn until the monster is fought and its loot taken;
+    // the trading partner, a player, is one of them, which secure mode would not let the character
+    // attack (the world clears the target, and the next key targets the partner again).
+    ASSERT_TRUE(Window.pressKeys({SecureModeKey}));
+    ASSERT_TRUE(
+        waitFor([&] { return World.worldOutput().contains(QStringLiteral("secure 0")); }, ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
     bool Killed = false;
     for (int Attempt = 0; Attempt < 4 && !Killed; ++Attempt)
     {
