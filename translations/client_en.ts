@@ -1948,8 +1948,8 @@
         <translation>Accept</translation>
     </message>
     <message id="player_trade_caption">
-        <source>Trade</source>
-        <translation>Trade</translation>
+        <source>Player Trade</source>
+        <translation>Player Trade</translation>
     </message>
     <message id="player_trade_reject">
         <source>Reject</source>
@@ -5530,8 +5530,8 @@ Stamina malus: x%1</translation>
         <translation>You have a %1% chance to trigger momentum, shortening your secondary cooldowns.</translation>
     </message>
     <message id="npc_trade_caption">
-        <source>Trade</source>
-        <translation>Trade</translation>
+        <source>NPC Trade</source>
+        <translation>NPC Trade</translation>
     </message>
     <message id="npc_trade_buy">
         <source>Buy</source>

@@ -14,6 +14,7 @@
 #include "input/eventfiltermanager.h"
 #include "protobuf/protocol/maprecords.pb.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "support/englishtexts.h"
 #include "shared/imageproviders.h"
 #include "support/tempinstallation.h"
 #include "trade/playertrade/playertradeobject.h"
@@ -162,12 +163,17 @@ protected:
 
 TEST_F(PlayerTradeWidgetTest, TheServersOffersOpenAndFillTheWidget)
 {
+    const norva::test::TEnglishTexts Texts;
+    ASSERT_TRUE(Texts.isInstalled());
     EXPECT_EQ(widget(), nullptr);
     openTrade();
     TPlayerTradeController* pWidget = widget();
     ASSERT_NE(pWidget, nullptr);
     ASSERT_NE(pWidget->getWidgetItem(), nullptr);
     EXPECT_NE(pWidget->getParentSidebarId(), norva::contracts::NoSidebarId);
+    // Its caption tells it from the NPC trade widget, which may share its column.
+    EXPECT_EQ(pWidget->getWidgetItem()->property("caption").toString(), QStringLiteral("Player Trade"));
+    EXPECT_NE(qtTrId("player_trade_caption"), qtTrId("npc_trade_caption"));
     EXPECT_EQ(text("ownOfferName"), QStringLiteral("Local Knight"));
     EXPECT_EQ(text("counterOfferName"), QStringLiteral("Trading Partner"));
     EXPECT_EQ(slotCount(QStringLiteral("own")), 2);
