@@ -113,6 +113,22 @@ protected:
         return std::dynamic_pointer_cast<TSessiondumpGameSession>(client->getCurrentGameSession());
     }
 
+    // A replayed session on the client's services whose recording never arrives, started with the
+    // frames stopped: the test hands it what the player would.
+    std::unique_ptr<TSessiondumpGameSession> startStandingReplay()
+    {
+        startClient();
+        frames.stop();
+        auto pSession = std::make_unique<TSessiondumpGameSession>(
+            client->getNorvaFileSystemHelper(), client->getAppearancesManager(), client->getAppearanceInstanceFactory(),
+            client->getClientOptions(), client->getNorvaClipboardHelper(), client->getUrlTools(),
+            client->getClockService(), client->getItemPriceStorage());
+        auto pMetaInfo = std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>();
+        pMetaInfo->sessiondumpUrl = QUrl("http://127.0.0.1:1/none.dmp");
+        pSession->start(pMetaInfo);
+        return pSession;
+    }
+
     norva::test::TGameClientParts parts;
     std::unique_ptr<TGameClient> client;
     QTimer frames;
@@ -283,15 +299,8 @@ TEST_F(ReplayedSession, ADamagedDumpEndsTheReplayWithAConnectionError)
 // channel of its messages.
 TEST_F(ReplayedSession, AKeyPointResetClosesTheContainersAndEmptiesTheChatChannels)
 {
-    startClient();
-    frames.stop();
-    TSessiondumpGameSession session(client->getNorvaFileSystemHelper(), client->getAppearancesManager(),
-                                    client->getAppearanceInstanceFactory(), client->getClientOptions(),
-                                    client->getNorvaClipboardHelper(), client->getUrlTools(), client->getClockService(),
-                                    client->getItemPriceStorage());
-    auto pMetaInfo = std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>();
-    pMetaInfo->sessiondumpUrl = QUrl("http://127.0.0.1:1/none.dmp");
-    session.start(pMetaInfo);
+    const auto pSession = startStandingReplay();
+    TSessiondumpGameSession& session = *pSession;
     const auto pContainers = session.getContainerStorage();
     for (const norva::container::TContainerID Id : {0, 3})
     {
@@ -321,15 +330,8 @@ TEST_F(ReplayedSession, AKeyPointResetClosesTheContainersAndEmptiesTheChatChanne
 // whatever its type field says: one that names its second payload still yields its first.
 TEST_F(ReplayedSession, ARecordedEnvelopeGoesByItsPayloadsAndNotByItsTypeField)
 {
-    startClient();
-    frames.stop();
-    TSessiondumpGameSession session(client->getNorvaFileSystemHelper(), client->getAppearancesManager(),
-                                    client->getAppearanceInstanceFactory(), client->getClientOptions(),
-                                    client->getNorvaClipboardHelper(), client->getUrlTools(), client->getClockService(),
-                                    client->getItemPriceStorage());
-    auto pMetaInfo = std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>();
-    pMetaInfo->sessiondumpUrl = QUrl("http://127.0.0.1:1/none.dmp");
-    session.start(pMetaInfo);
+    const auto pSession = startStandingReplay();
+    TSessiondumpGameSession& session = *pSession;
     const auto pQueue = session.getProtocolMessageQueue();
     ASSERT_NE(pQueue, nullptr);
     int Pings = 0;
