@@ -19,6 +19,7 @@
 #include "input/actions/gameactiontype.h"
 #include "input/eventfiltermanager.h"
 #include "protobuf/protocol/gameserver_social.pb.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "support/tempinstallation.h"
 
@@ -92,8 +93,10 @@ class SocialDialog : public testing::Test
 protected:
     SocialDialog()
     {
-        // The friend-system tabs load the pages' own QML, which uses the library's tooltips.
+        // The friend-system tabs load the pages' own QML, which uses the library's tooltips and
+        // draws each friend's outfit.
         norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         m_Placeholder.setParentItem(m_Window.contentItem());
         m_Placeholder.setSize(QSizeF(1000, 700));
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
