@@ -1101,7 +1101,7 @@ TGameClient::createGameSessionMetaInfos(const norva::authentication::TGameserver
             }
             pTutorial->fileSize = Entry->fileSize;
             pTutorial->durationMilliseconds = Entry->durationMilliseconds;
-            pTutorial->mode = pTutorial->hintsUrl.isEmpty() ? 0 : 1;
+            pTutorial->mode = Entry->hasHints && !pTutorial->hintsUrl.isEmpty() ? 1 : 0;
             pTutorial->startActionValue = 0;
             pTutorial->fillConfigurationFromConfig(Config);
             pTutorial->characterName = pGameserver->startData.character.characterName;
