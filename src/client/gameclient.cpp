@@ -1091,14 +1091,9 @@ TGameClient::createGameSessionMetaInfos(const norva::authentication::TGameserver
             const auto beside = [&TutorialService](const QUrl& Url)
             { return Url.isEmpty() ? Url : TutorialService.resolved(Url); };
             pTutorial->sessiondumpUrl = beside(Entry->url);
-            pTutorial->hintsUrl = beside(Entry->hintsUrl);
             // Hints are fetched from the web only; any other address plays the tutorial without them.
-            if (!pTutorial->hintsUrl.isEmpty() && !norva::shared::isWebAddress(pTutorial->hintsUrl))
-            {
-                qWarning().noquote() << "Refused the tutorial's hints address that is neither http nor https:"
-                                     << pTutorial->hintsUrl.toDisplayString(QUrl::RemoveUserInfo);
-                pTutorial->hintsUrl = QUrl();
-            }
+            pTutorial->hintsUrl =
+                norva::shared::webAddressOrNone(beside(Entry->hintsUrl), QStringLiteral("tutorial's hints"));
             pTutorial->fileSize = Entry->fileSize;
             pTutorial->durationMilliseconds = Entry->durationMilliseconds;
             pTutorial->mode = Entry->hasHints && !pTutorial->hintsUrl.isEmpty() ? 1 : 0;

@@ -1,5 +1,6 @@
 #include "shared/norvaurltools.h"
 
+#include <QDebug>
 #include <QRegExp>
 #include <QStringList>
 #include <QUrl>
@@ -22,6 +23,17 @@ bool isWebAddress(const QUrl& Url)
 {
     const QString Scheme = Url.scheme().toLower();
     return Url.isValid() && (Scheme == QLatin1String("http") || Scheme == QLatin1String("https"));
+}
+
+QUrl webAddressOrNone(const QUrl& Url, const QString& What)
+{
+    if (Url.isEmpty() || isWebAddress(Url))
+    {
+        return Url;
+    }
+    qWarning().noquote() << QStringLiteral("Refused the %1 address that is neither http nor https:").arg(What)
+                         << Url.toDisplayString(QUrl::RemoveUserInfo);
+    return QUrl();
 }
 
 bool TNorvaUrlTools::containsNonUrlCharacter(const QString& Text) const
