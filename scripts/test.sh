@@ -3,6 +3,7 @@
 # display with Mesa's software OpenGL. The tests build in build-test/ with light optimization and
 # no debug information (build type Test), apart from the run command's optimized build in build/.
 # NORVA_SANITIZE=1 builds and tests with ASan + UBSan in build-sanitize/.
+# NORVA_TEST_JOBS=N runs N tests at once (default: the number of processors this shell may use).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 extra=()
@@ -33,4 +34,4 @@ cd "$build"
 # whenever its last client disconnects and drops a connection that arrives meanwhile, which
 # test programs starting one after another hit all the time.
 xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
-  ctest --output-on-failure --parallel "$(nproc)" --timeout 300
+  ctest --output-on-failure --parallel "${NORVA_TEST_JOBS:-$(nproc)}" --timeout 300
