@@ -7650,6 +7650,14 @@ need %2</translation>
         <source>Your gold (bank and inventory)</source>
         <translation>Your gold (bank and inventory)</translation>
     </message>
+    <message id="exaltation_forge_balance_gold_places">
+        <source>Bank: %1, inventory: %2</source>
+        <translation>Bank: %1, inventory: %2</translation>
+    </message>
+    <message id="exaltation_forge_balance_gold_guild_bank">
+        <source>Guild bank: %1</source>
+        <translation>Guild bank: %1</translation>
+    </message>
     <message id="exaltation_forge_balance_dust">
         <source>Your dust and the most dust you can hold</source>
         <translation>Your dust and the most dust you can hold</translation>

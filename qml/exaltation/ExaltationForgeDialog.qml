@@ -13,6 +13,20 @@ NorvaDialog {
     property QtObject controller: null
     readonly property var balances: typeof storeAndResourceBalanceHelper !== "undefined"
                                     ? storeAndResourceBalanceHelper : null
+
+    // The gold balance's tooltip: where the gold lies, the guild bank's only when the character's
+    // guild has one.
+    function goldPlacesText() {
+        if (!balances)
+            return qsTrId("exaltation_forge_balance_gold")
+        var Text = qsTrId("exaltation_forge_balance_gold") + "\n"
+                + qsTrId("exaltation_forge_balance_gold_places")
+                  .arg(balances.bankGoldBalanceString).arg(balances.inventoryGoldBalanceString)
+        if (balances.hasGuildBankGoldBalance)
+            Text += "\n" + qsTrId("exaltation_forge_balance_gold_guild_bank")
+                    .arg(TextHelper.formatNumberWithThousandSeparators(balances.guildBankGoldBalance))
+        return Text
+    }
     readonly property int tab: controller ? controller.dialogTab : ExaltationForgeDialogController.NoTabInitialState
 
     caption: qsTrId("exaltation_forge_dialog_caption")
@@ -101,7 +115,7 @@ NorvaDialog {
                       .arg(forgeDialog.balances ? forgeDialog.balances.totalGoldBalanceString : "0")
                 textFormat: Text.PlainText
                 styleType: "Dialog"
-                tooltipText: qsTrId("exaltation_forge_balance_gold")
+                tooltipText: forgeDialog.goldPlacesText()
             }
             NorvaText {
                 objectName: "dustBalance"

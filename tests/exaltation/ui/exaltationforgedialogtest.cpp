@@ -83,6 +83,28 @@ void clickCentre(QQuickWindow* pWindow, QQuickItem* pItem)
     TDialogTestWindow::settle();
 }
 
+// The balances the game client publishes to every dialog, until the dialog has gone.
+struct TPublishedBalances
+{
+    TPublishedBalances(QQmlContext* pContext, TExaltationForgeDialogController& Dialog,
+                       const std::shared_ptr<norva::game::IGameSession>& pSession)
+        : context(pContext)
+        , dialog(Dialog)
+    {
+        balances.setGameSession(pSession);
+        context->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &balances);
+    }
+    ~TPublishedBalances()
+    {
+        dialog.closeDialog();
+        context->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
+        balances.setGameSession(nullptr);
+    }
+    QQmlContext* context;
+    TExaltationForgeDialogController& dialog;
+    norva::store::TStoreAndResourceBalanceHelperController balances;
+};
+
 class ForgeDialog : public testing::Test
 {
 protected:
@@ -259,27 +281,7 @@ TEST_F(ForgeDialog, AnEmptyTransferListSaysWhyItIsEmpty)
 // gold balance one short keeps them off with the words that resources are missing.
 TEST_F(ForgeDialog, TheFusionAndTransferButtonsWaitForTheGoldTheyName)
 {
-    // The balances the game client publishes to every dialog, until the dialog has gone.
-    struct TPublishedBalances
-    {
-        TPublishedBalances(QQmlContext* pContext, TExaltationForgeDialogController& Dialog,
-                           const std::shared_ptr<norva::game::IGameSession>& pSession)
-            : context(pContext)
-            , dialog(Dialog)
-        {
-            balances.setGameSession(pSession);
-            context->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), &balances);
-        }
-        ~TPublishedBalances()
-        {
-            dialog.closeDialog();
-            context->setContextProperty(QStringLiteral("storeAndResourceBalanceHelper"), nullptr);
-            balances.setGameSession(nullptr);
-        }
-        QQmlContext* context;
-        TExaltationForgeDialogController& dialog;
-        norva::store::TStoreAndResourceBalanceHelperController balances;
-    } Published(m_Window.engine()->rootContext(), m_Dialog, m_Forge.pSession);
+    TPublishedBalances Published(m_Window.engine()->rootContext(), m_Dialog, m_Forge.pSession);
     m_Forge.pStorage->setBaseData(baseDataWithGoldCosts({goldCost(2, 1, 12500)}));
     m_Forge.pStorage->setFusionGroups({{entry(Axe, 1, 2)}});
     m_Forge.pStorage->setTransferGroups({{{entry(Axe, 2, 1)}, {entry(Sword, 0, 1)}}});
@@ -323,6 +325,30 @@ TEST_F(ForgeDialog, TheFusionAndTransferButtonsWaitForTheGoldTheyName)
             EXPECT_EQ(pButton->property("tooltipText").toString() == qtTrId(Case.missingText), !Enabled) << BankGold;
         }
     }
+}
+
+// The gold balance's tooltip says where the gold lies; the guild bank stands there only once the
+// character's guild bank is known.
+TEST_F(ForgeDialog, TheGoldBalanceNamesTheBankTheInventoryAndAKnownGuildBank)
+{
+    TPublishedBalances Published(m_Window.engine()->rootContext(), m_Dialog, m_Forge.pSession);
+    const auto pPlayer = m_Forge.pSession->getPlayerData();
+    pPlayer->setBankGoldBalance(3000000000LL);
+    pPlayer->setInventoryGoldBalance(2500);
+    m_Dialog.handleGameAction(simple(ActionType::OpenExaltationForgeDialog));
+    TDialogTestWindow::settle();
+    const QQuickItem* pGold = dialogItem("goldBalance");
+    ASSERT_NE(pGold, nullptr);
+    EXPECT_EQ(pGold->property("text").toString(), QStringLiteral("Gold: 3,000,002,500"));
+    EXPECT_EQ(pGold->property("tooltipText").toString(),
+              QStringLiteral("Your gold (bank and inventory)\nBank: 3,000,000,000, inventory: 2,500"));
+    pPlayer->setGuildBankGoldBalance(1234567);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pGold->property("text").toString(), QStringLiteral("Gold: 3,000,002,500"))
+        << "not the character's to pay with";
+    EXPECT_EQ(pGold->property("tooltipText").toString(),
+              QStringLiteral("Your gold (bank and inventory)\nBank: 3,000,000,000, inventory: 2,500\n"
+                             "Guild bank: 1,234,567"));
 }
 
 TEST_F(ForgeDialog, ServerRefreshOpensInteractiveOnFusionOnlyWhenClosed)
