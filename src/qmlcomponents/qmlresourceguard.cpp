@@ -1,5 +1,6 @@
 #include "qmlcomponents/qmlresourceguard.h"
 
+#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QQmlEngine>
@@ -85,6 +86,19 @@ bool TQmlResourceGuard::allows(const QUrl& Url) const
     {
         return true;
     }
+    if (Scheme == QLatin1String("http") || Scheme == QLatin1String("https"))
+    {
+        const QString Path = QDir::cleanPath(Url.path());
+        QMutexLocker Lock(&m_RemoteFoldersMutex);
+        return std::any_of(m_RemoteFolders.cbegin(), m_RemoteFolders.cend(),
+                           [&](const QUrl& Folder)
+                           {
+                               return Folder.scheme() == Scheme && Folder.host() == Url.host().toLower()
+                                      && Folder.port(Scheme == QLatin1String("https") ? 443 : 80)
+                                             == Url.port(Scheme == QLatin1String("https") ? 443 : 80)
+                                      && Path.startsWith(Folder.path());
+                           });
+    }
     if (Scheme != QLatin1String("file") || !Url.host().isEmpty())
     {
         return false;
@@ -92,6 +106,34 @@ bool TQmlResourceGuard::allows(const QUrl& Url) const
     const QString Path = QDir::cleanPath(Url.toLocalFile());
     return std::any_of(m_FileRoots.cbegin(), m_FileRoots.cend(),
                        [&Path](const QString& Root) { return Path.startsWith(Root); });
+}
+
+bool TQmlResourceGuard::allowRemoteFolder(QQmlEngine& Engine, const QUrl& Folder)
+{
+    auto* pGuard = dynamic_cast<TQmlResourceGuard*>(Engine.urlInterceptor());
+    const QString Scheme = Folder.scheme().toLower();
+    if (pGuard == nullptr || (Scheme != QLatin1String("http") && Scheme != QLatin1String("https"))
+        || Folder.host().isEmpty())
+    {
+        return false;
+    }
+    QUrl Stored;
+    Stored.setScheme(Scheme);
+    Stored.setHost(Folder.host().toLower());
+    Stored.setPort(Folder.port());
+    // A folder ends with "/", so that a sibling sharing its name's beginning stays outside.
+    QString Path = QDir::cleanPath(Folder.path().isEmpty() ? QStringLiteral("/") : Folder.path());
+    if (!Path.endsWith(QLatin1Char('/')))
+    {
+        Path += QLatin1Char('/');
+    }
+    Stored.setPath(Path);
+    QMutexLocker Lock(&pGuard->m_RemoteFoldersMutex);
+    if (!pGuard->m_RemoteFolders.contains(Stored))
+    {
+        pGuard->m_RemoteFolders.append(Stored);
+    }
+    return true;
 }
 
 QUrl TQmlResourceGuard::intercept(const QUrl& Url, DataType Type)

@@ -224,4 +224,41 @@ TEST(QmlResourceGuard, AllowsTheProgramsResourcesAndFilesInsideTheInstallationOn
     EXPECT_EQ(Engine.networkAccessManagerFactory(), &Guard);
 }
 
+// A remote folder a feature names opens that folder of that host and port over its scheme, and
+// nothing beside it.
+TEST(QmlResourceGuard, ARemoteFolderAllowsItsOwnAddressesOnly)
+{
+    QTemporaryDir Folder;
+    QQmlEngine Engine;
+    TQmlResourceGuard& Guard = TQmlResourceGuard::install(Engine, QDir(Folder.path()));
+    EXPECT_TRUE(TQmlResourceGuard::allowRemoteFolder(Engine, QUrl(QStringLiteral("http://127.0.0.1:8080/store"))));
+    EXPECT_TRUE(TQmlResourceGuard::allowRemoteFolder(Engine, QUrl(QStringLiteral("https://Images.example.org/"))));
+    EXPECT_FALSE(TQmlResourceGuard::allowRemoteFolder(Engine, QUrl(QStringLiteral("ftp://127.0.0.1/store/"))));
+    EXPECT_FALSE(TQmlResourceGuard::allowRemoteFolder(Engine, QUrl(QStringLiteral("file:///tmp/"))));
+    QQmlEngine Unguarded;
+    EXPECT_FALSE(TQmlResourceGuard::allowRemoteFolder(Unguarded, QUrl(QStringLiteral("http://127.0.0.1/"))));
+    const struct
+    {
+        const char* url;
+        bool allowed;
+    } Cases[] = {
+        {"http://127.0.0.1:8080/store/banner.png", true},
+        {"http://127.0.0.1:8080/store/32/cape.png", true},
+        {"HTTP://127.0.0.1:8080/store/banner.png", true},
+        {"http://127.0.0.1:8080/storefront/banner.png", false},
+        {"http://127.0.0.1:8080/store/../news/x.png", false},
+        {"http://127.0.0.1:8081/store/banner.png", false},
+        {"http://127.0.0.1/store/banner.png", false},
+        {"https://127.0.0.1:8080/store/banner.png", false},
+        {"https://images.example.org/a/b.png", true},
+        {"http://images.example.org/a/b.png", false},
+        {"https://example.org/a/b.png", false},
+        {"ftp://127.0.0.1/store/banner.png", false},
+    };
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(Guard.allows(QUrl(QString::fromLatin1(Case.url))), Case.allowed) << Case.url;
+    }
+}
+
 } // namespace

@@ -15,6 +15,7 @@
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "market/ui/marketcointransactiondetailsdialogcontroller.h"
+#include "qmlcomponents/qmlresourceguard.h"
 #include "shared/randomnumbergenerator/randomnumbergenerator.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
@@ -718,6 +719,11 @@ void TStoreDialogController::onStoreImageBaseUrlChanged(QUrl StoreImageBaseUrl)
     if (m_pImageManager)
     {
         m_pImageManager->setBaseUrl(StoreImageBaseUrl);
+    }
+    // The home page's banners load in QML from the same image server.
+    if (getQmlEngine() != nullptr)
+    {
+        norva::qmlcomponents::TQmlResourceGuard::allowRemoteFolder(*getQmlEngine(), StoreImageBaseUrl);
     }
 }
 

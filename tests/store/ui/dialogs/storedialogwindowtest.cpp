@@ -1,11 +1,12 @@
 // The store of the real game client in its shown window, signed in to the local world over
 // loopback, with the store's pictures and a banner wider than the dialog from a loopback image
-// server: the player clicks through the store's categories, an offer and the transaction history,
-// and the dialog keeps its size and place (so the category list and the buttons stay under the
-// pointer) and its QML reports no warning.
+// server, under the program's resource guard: the player clicks through the store's categories,
+// an offer and the transaction history, and the dialog keeps its size and place (so the category
+// list and the buttons stay under the pointer) and its QML reports no warning.
 #include "gamewindow/localworlddialogs.h"
 
 #include "input/actions/gameactionopenstore.h"
+#include "qmlcomponents/qmlresourceguard.h"
 #include "store/storeopenparameters.h"
 #include "store/ui/dialogs/storedialogcontroller.h"
 #include "support/clientprocess.h"
@@ -51,6 +52,8 @@ protected:
         Banner.save(&Buffer, "PNG");
         m_ImageServer.setRoute(QStringLiteral("/store/banner_potions.png"), picture(Png));
         localWorld.world.storeImagesUrl = m_ImageServer.url(QStringLiteral("/store/")).toString();
+        // The engine loads only what the program's guard lets it, as in the program.
+        norva::qmlcomponents::TQmlResourceGuard::install(parts.engine, parts.installation.baseDirectory());
         TDialogsInTheLocalWorld::SetUp();
     }
 
