@@ -18,7 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QtConcurrentRun>
 
@@ -219,14 +221,26 @@ void BM_DecodeSpritesheetsRatios(benchmark::State& State)
 }
 BENCHMARK(BM_DecodeSpritesheetsRatios)->Unit(benchmark::kMillisecond);
 
+// Qt's bitmap reader alone, as the decoder calls it, on bytes already unpacked.
+QImage readBitmap(const QByteArray& Bytes)
+{
+    QBuffer Buffer;
+    Buffer.setData(Bytes);
+    Buffer.open(QIODevice::ReadOnly);
+    QImageReader Reader(&Buffer);
+    return Reader.read();
+}
+
 // The same on a thread of Qt's global pool, where the client's thread-pool decompressor decodes:
 // there Qt converts the decoded image on the decoding thread alone, while on any other thread it
 // splits the conversion over the pool and waits for it. Both are timed on the pool thread, so
-// handing the work over is not counted.
+// handing the work over is not counted. "reader_x_bare_lzma" is Qt's bitmap reader alone on the
+// unpacked bytes over liblzma: the decoding cannot come closer to liblzma than 1 plus it while it
+// reads the bitmap with Qt.
 void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSpritesheetPointer>& Blobs,
                      const std::vector<QByteArray>& Packs)
 {
-    // Both on the one pool thread: its processor time, which a busy machine's waits leave out.
+    // All on the one pool thread: its processor time, which a busy machine's waits leave out.
     using TClock = norva::bench::TThreadClock;
     norva::bench::TBareLzmaDecoder Lzma;
     if (!Lzma.prepare(Packs))
@@ -234,8 +248,14 @@ void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSprit
         State.SkipWithError("the sheets are not packed containers");
         return;
     }
+    std::vector<QByteArray> Unpacked;
+    for (const auto& pBlob : Blobs)
+    {
+        Unpacked.push_back(pBlob->data());
+    }
     TClock::duration Decoding{};
     TClock::duration LzmaAlone{};
+    TClock::duration ReaderAlone{};
     for (auto _ : State)
     {
         const bool LzmaDecoded = QtConcurrent::run(
@@ -248,7 +268,13 @@ void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSprit
                                          }
                                          const auto Decoded = TClock::now();
                                          const bool Result = Lzma.decodeAll();
-                                         LzmaAlone += TClock::now() - Decoded;
+                                         const auto LzmaDone = TClock::now();
+                                         for (const QByteArray& Bytes : Unpacked)
+                                         {
+                                             benchmark::DoNotOptimize(readBitmap(Bytes));
+                                         }
+                                         ReaderAlone += TClock::now() - LzmaDone;
+                                         LzmaAlone += LzmaDone - Decoded;
                                          Decoding += Decoded - Start;
                                          return Result;
                                      })
@@ -260,6 +286,7 @@ void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSprit
         }
     }
     State.counters["x_bare_lzma"] = double(Decoding.count()) / double(LzmaAlone.count());
+    State.counters["reader_x_bare_lzma"] = double(ReaderAlone.count()) / double(LzmaAlone.count());
 }
 
 void BM_DecodeSpritesheetsInPoolRatios(benchmark::State& State)

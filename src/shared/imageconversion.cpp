@@ -3,6 +3,7 @@
 #include <QColorSpace>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace shared
@@ -48,10 +49,40 @@ void convertBand(const QImage& Source, int Top, int Rows, QImage::Format Format,
     }
 }
 
+// Qt's premultiplication keeps an opaque pixel as it is and makes a clear one 0, so an ARGB32
+// image whose pixels are all opaque or all-zero is its own premultiplied form. One pass that reads
+// each row once, without a branch per pixel.
+bool isOwnPremultipliedForm(const QImage& Image)
+{
+    const int Width = Image.width();
+    for (int Row = 0; Row < Image.height(); ++Row)
+    {
+        const auto* Line = reinterpret_cast<const QRgb*>(Image.constScanLine(Row));
+        std::uint32_t Translucent = 0;
+        for (int Column = 0; Column < Width; ++Column)
+        {
+            const QRgb Pixel = Line[Column];
+            Translucent |= std::uint32_t(Pixel < 0xff000000u) & std::uint32_t(Pixel != 0);
+        }
+        if (Translucent != 0)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 QImage convertImageOnThisThread(QImage Image, QImage::Format Format)
 {
+    if (!Image.isNull() && Image.format() == QImage::Format_ARGB32 && Format == QImage::Format_ARGB32_Premultiplied &&
+        isOwnPremultipliedForm(Image))
+    {
+        // The same pixels under the new format; an image shared with the caller is copied first.
+        Image.reinterpretAsFormat(Format);
+        return Image;
+    }
     if (Image.isNull() || Image.format() == Format || Format == QImage::Format_Invalid ||
         Image.sizeInBytes() < 2 * QtSegmentBytes)
     {

@@ -16,7 +16,9 @@ namespace shared
 // a later frame, whose stack guard or data lose their top bit. Converting in bands below Qt's
 // threshold keeps Qt on this thread and every write inside the image.
 //
-// An image whose format already matches comes back as it is, a null image as a null image.
+// An image whose format already matches comes back as it is, a null image as a null image; an
+// ARGB32 image whose pixels are all opaque or all-zero comes back with its pixels unchanged
+// under the premultiplied format, as Qt's conversion would make them.
 QImage convertImageOnThisThread(QImage Image, QImage::Format Format);
 
 } // namespace shared

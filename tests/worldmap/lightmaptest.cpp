@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -21,6 +24,54 @@ TLightMap surfaceMap(float CloudMinimum = 1.0f, float IndoorAttenuation = 1.0f, 
 }
 
 const auto Everywhere = [](const TWorldMapCoordinate&) { return true; };
+
+// The sky's brightness by the light map's rules at a time (milliseconds within the clouds'
+// period), written out here term by term.
+float sky(float X, float Y, std::int64_t Time, float CloudMinimum)
+{
+    const float T = static_cast<float>(Time);
+    const struct
+    {
+        float period, kx, ky, amplitude;
+    } Waves[] = {{15500.0f, 0.5f, 1.0f, 0.25f}, {21500.0f, 0.25f, -0.25f, 0.5f}, {33500.0f, 0.125f, 0.25f, 1.0f}};
+    float Sum = 0.0f;
+    for (const auto& Wave : Waves)
+    {
+        const float Phase = static_cast<float>(std::fmod(T, Wave.period)) / Wave.period * 3.14f * 2.0f;
+        Sum += std::sin((X - T / 950.0f) * Wave.kx + Phase + (Y - T / 10000.0f) * Wave.ky) * Wave.amplitude;
+    }
+    const float Value = std::max(std::min(Sum * 1.5f, 0.0f), -1.0f);
+    return (Value + 1.0f) * (1.0f - CloudMinimum) + CloudMinimum;
+}
+
+// Whether every cell of the cloud grid of a surface map of 15 x 11 fields from (100, 200, 7)
+// holds the sky of the time.
+bool holdsTheSkyOf(const TLightMap& Map, std::int64_t Time, float CloudMinimum)
+{
+    const float Seconds = static_cast<float>(Time) * 0.001f;
+    const float Dx = Seconds * 0.5f;
+    const float Dy = std::sin(Seconds / 60.0f * 0.5f) * 120.0f;
+    for (int Row = 0; Row < 11 + 8; ++Row)
+    {
+        for (int Column = 0; Column < 15 + 8; ++Column)
+        {
+            const float Expected = sky(static_cast<float>(100 + Column) + Dx, static_cast<float>(200 + Row) + Dy, Time,
+                                       CloudMinimum);
+            if (Map.getCloudFactor(TWorldMapCoordinate(100 + Column, 200 + Row, 7)) != Expected)
+            {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A colour's channels as reals times a factor, limited to 0..1, alpha 1.
+QColor scaledAsReals(const QColor& Colour, double Factor)
+{
+    const auto channel = [Factor](double Value) { return std::clamp(Value * Factor, 0.0, 1.0); };
+    return QColor::fromRgbF(channel(Colour.redF()), channel(Colour.greenF()), channel(Colour.blueF()), 1.0);
+}
 
 // Colours computed in real numbers compare by their 8-bit channels.
 QRgb rgb(const QColor& Colour)
@@ -128,6 +179,78 @@ TEST(LightMap, CloudsShadeOnlyOutdoorFieldsAndOnlyWhenThereAreClouds)
     EXPECT_EQ(Indoor.getFieldColour(TWorldMapCoordinate(101, 201, 7)), QColor(50, 50, 50));
     Indoor.resetFieldColour(TWorldMapCoordinate(101, 201, 7), false, false);
     EXPECT_EQ(Indoor.getFieldColour(TWorldMapCoordinate(101, 201, 7)), QColor(0, 0, 0)) << "no ambient, no light";
+}
+
+// The clouds, the attenuated resets and the lit fields, exactly as the rules give them in reals
+// (QColor's 16-bit channels compared, not only the 8-bit picture).
+TEST(LightMap, CloudsResetsAndSourcesHoldTheExactValuesOfTheRules)
+{
+    const std::int64_t Before = QDateTime::currentMSecsSinceEpoch();
+    TLightMap Map(TWorldMapCoordinate(100, 200, 7), 15, 11, 0.8f, 0.7f, 0.4f, 0.5f, QColor(90, 61, 33), true);
+    const std::int64_t After = QDateTime::currentMSecsSinceEpoch();
+    bool Found = false;
+    for (std::int64_t Moment = Before; Moment <= After && !Found; ++Moment)
+    {
+        Found = holdsTheSkyOf(Map, Moment % 44655500, 0.4f);
+    }
+    EXPECT_TRUE(Found) << "the cloud grid is the sky of a moment between " << Before << " and " << After;
+
+    const QColor Base = Map.getBaseColour(true);
+    for (const TWorldMapCoordinate& Field :
+         {TWorldMapCoordinate(100, 200, 7), TWorldMapCoordinate(107, 205, 7), TWorldMapCoordinate(114, 210, 7)})
+    {
+        Map.resetFieldColour(Field, true);
+        EXPECT_EQ(Map.getFieldColour(Field), scaledAsReals(Base, Map.getCloudFactor(Field))) << "outdoor";
+        Map.resetFieldColour(Field, false);
+        EXPECT_EQ(Map.getFieldColour(Field), scaledAsReals(Base, 0.4f * 0.5f)) << "indoor";
+    }
+
+    // Two sources whose colours scale to uneven channels; a field keeps each channel's brightest.
+    const QColor Warm(250, 131, 17);
+    const QColor Cold(23, 117, 241);
+    Map.addLightSource(TWorldMapSubfieldCoordinate(104 * 32 + 5, 204 * 32 + 11, 7), TCreatureLight{7, Warm},
+                       Everywhere);
+    const auto NoGroundAtTheRight = [](const TWorldMapCoordinate& Field) { return Field.getX() < 110; };
+    Map.addLightSource(TWorldMapSubfieldCoordinate(109 * 32, 206 * 32 + 3, 7), TCreatureLight{6, Cold},
+                       NoGroundAtTheRight);
+    TLightMap Unlit(TWorldMapCoordinate(100, 200, 7), 15, 11, 0.8f, 0.7f, 0.4f, 0.5f, QColor(90, 61, 33), true);
+    int Lit = 0;
+    for (int Row = 0; Row < 11; ++Row)
+    {
+        for (int Column = 0; Column < 15; ++Column)
+        {
+            const TWorldMapCoordinate Field(100 + Column, 200 + Row, 7);
+            QColor Expected = Unlit.getFieldColour(Field);
+            if (Field == TWorldMapCoordinate(100, 200, 7) || Field == TWorldMapCoordinate(107, 205, 7) ||
+                Field == TWorldMapCoordinate(114, 210, 7))
+            {
+                Expected = scaledAsReals(Base, 0.4f * 0.5f);
+            }
+            const auto light = [&](int X, int Y, int Radius, const QColor& Colour, double Separator)
+            {
+                const int Dx = Column * 32 - X;
+                const int Dy = Row * 32 - Y;
+                if (Dx * Dx + Dy * Dy >= Radius * 32 * Radius * 32 || std::abs(Column - X / 32) > Radius ||
+                    std::abs(Row - Y / 32) > Radius)
+                {
+                    return;
+                }
+                const double Distance = std::sqrt(static_cast<double>(Dx * Dx + Dy * Dy));
+                const float Factor =
+                    std::clamp(static_cast<float>((Radius * 32 - Distance) * 0.03125 / 5.0), 0.0f, 1.0f) *
+                    static_cast<float>(Separator);
+                const QColor Source = scaledAsReals(Colour, Factor);
+                Expected = QColor::fromRgbF(std::max(Expected.redF(), Source.redF()),
+                                            std::max(Expected.greenF(), Source.greenF()),
+                                            std::max(Expected.blueF(), Source.blueF()), 1.0);
+                ++Lit;
+            };
+            light(4 * 32 + 5, 4 * 32 + 11, 7, Warm, 1.0);
+            light(9 * 32, 6 * 32 + 3, 6, Cold, Field.getX() < 110 ? 1.0 : 0.7f);
+            EXPECT_EQ(Map.getFieldColour(Field), Expected) << Column << ", " << Row;
+        }
+    }
+    EXPECT_GT(Lit, 100) << "the sources reach most of the map";
 }
 
 TEST(LightMap, ImageDimmingAndEdgeCopies)

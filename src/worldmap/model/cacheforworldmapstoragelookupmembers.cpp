@@ -89,6 +89,16 @@ void TCacheForWorldmapStorageLookupMembers::forgetDependantsOf(std::int64_t Inde
     }
 }
 
+bool TCacheForWorldmapStorageLookupMembers::computeLookup(const TWorldMapCoordinate& Coordinate, std::int64_t Index)
+{
+    if (static_cast<std::uint64_t>(Index) >= m_Values.size())
+    {
+        throwOutOfRange();
+    }
+    computeAt(Coordinate, Index);
+    return m_Values[static_cast<std::size_t>(Index)];
+}
+
 void TCacheForWorldmapStorageLookupMembers::computeAt(const TWorldMapCoordinate& Coordinate, std::int64_t Index)
 {
     const bool Value = m_Predicate(Coordinate);

@@ -41,7 +41,8 @@ public:
 
     // False outside the stored volume, without asking the question.
     bool operator()(const TWorldMapCoordinate& Coordinate) override;
-    // Inline: the light map asks it several times for every field of every frame.
+    // Inline, an answer already computed in a few instructions: the light map asks it several
+    // times for every field of every floor in every frame.
     bool lookup(const TWorldMapCoordinate& Coordinate)
     {
         std::int64_t Index = 0;
@@ -49,15 +50,12 @@ public:
         {
             return false;
         }
-        if (static_cast<std::uint64_t>(Index) >= m_Values.size())
+        const auto Bit = static_cast<std::uint64_t>(Index);
+        if (Bit < m_Computed.size() && m_Computed[static_cast<std::size_t>(Bit)])
         {
-            throwOutOfRange();
+            return m_Values[static_cast<std::size_t>(Bit)];
         }
-        if (!m_Computed[static_cast<std::size_t>(Index)])
-        {
-            computeAt(Coordinate, Index);
-        }
-        return m_Values[static_cast<std::size_t>(Index)];
+        return computeLookup(Coordinate, Index);
     }
 
     // The coordinates whose uncovered test looks at a changed coordinate: the deeper floors of
@@ -93,6 +91,8 @@ private:
     // lookup leaves the others as they are, so each answer is computed once until a change.
     void forgetDependantsOf(std::int64_t Index);
     void computeAt(const TWorldMapCoordinate& Coordinate, std::int64_t Index);
+    // A lookup's answer not computed yet (or an index beyond the answers, which throws).
+    bool computeLookup(const TWorldMapCoordinate& Coordinate, std::int64_t Index);
 
     std::shared_ptr<TWorldMapStorage> m_pStorage;
     TPredicate m_Predicate;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -35,17 +36,36 @@ constexpr TCloudWave CloudWaves[] = {
     {33500.0f, 0.125f, 0.25f, 1.0f},
 };
 
-// The brightness of the sky at a place and time: between the cloud minimum and 1.
-float clouds(float X, float Y, std::int64_t Time, float CloudMinimum)
+// The parts of the clouds that depend on the time alone, the same for every cell of a grid.
+struct TCloudTime
+{
+    float xDrift;
+    float yDrift;
+    float phases[std::size(CloudWaves)];
+};
+
+TCloudTime cloudTime(std::int64_t Time)
 {
     const float T = static_cast<float>(Time);
-    const float Xs = X - T / 950.0f;
-    const float Ys = Y - T / 10000.0f;
-    float Sum = 0.0f;
-    for (const TCloudWave& Wave : CloudWaves)
+    TCloudTime Result{T / 950.0f, T / 10000.0f, {}};
+    for (std::size_t Index = 0; Index < std::size(CloudWaves); ++Index)
     {
-        const float Phase = static_cast<float>(std::fmod(T, Wave.period)) / Wave.period * 3.14f * 2.0f;
-        Sum += std::sin(Xs * Wave.kx + Phase + Ys * Wave.ky) * Wave.amplitude;
+        const TCloudWave& Wave = CloudWaves[Index];
+        Result.phases[Index] = static_cast<float>(std::fmod(T, Wave.period)) / Wave.period * 3.14f * 2.0f;
+    }
+    return Result;
+}
+
+// The brightness of the sky at a place and time: between the cloud minimum and 1.
+float clouds(float X, float Y, const TCloudTime& Time, float CloudMinimum)
+{
+    const float Xs = X - Time.xDrift;
+    const float Ys = Y - Time.yDrift;
+    float Sum = 0.0f;
+    for (std::size_t Index = 0; Index < std::size(CloudWaves); ++Index)
+    {
+        const TCloudWave& Wave = CloudWaves[Index];
+        Sum += std::sin(Xs * Wave.kx + Time.phases[Index] + Ys * Wave.ky) * Wave.amplitude;
     }
     float Value = Sum * 1.5f;
     Value = std::min(Value, 0.0f);
@@ -53,10 +73,20 @@ float clouds(float X, float Y, std::int64_t Time, float CloudMinimum)
     return (Value + 1.0f) * (1.0f - CloudMinimum) + CloudMinimum;
 }
 
-QColor scaled(const QColor& Colour, double Factor)
+TLightMap::TChannels channels(const QColor& Colour)
+{
+    return {Colour.redF(), Colour.greenF(), Colour.blueF()};
+}
+
+QColor scaled(const TLightMap::TChannels& Channels, double Factor)
 {
     const auto channel = [Factor](double Value) { return std::clamp(Value * Factor, 0.0, 1.0); };
-    return QColor::fromRgbF(channel(Colour.redF()), channel(Colour.greenF()), channel(Colour.blueF()), 1.0);
+    return QColor::fromRgbF(channel(Channels.red), channel(Channels.green), channel(Channels.blue), 1.0);
+}
+
+QColor scaled(const QColor& Colour, double Factor)
+{
+    return scaled(channels(Colour), Factor);
 }
 
 } // namespace
@@ -84,6 +114,7 @@ TLightMap::TLightMap(const TWorldMapCoordinate& Origin, std::int32_t Width, std:
     m_FieldColours.assign(FieldCount, getBaseColour(Surface));
     m_BaseColours[false] = getBaseColour(false);
     m_BaseColours[true] = getBaseColour(true);
+    m_AmbientBaseChannels = channels(m_BaseColours[true]);
     const std::size_t CloudCount = m_CloudGridWidth > 0 && m_CloudGridHeight > 0
                                        ? static_cast<std::size_t>(m_CloudGridWidth) * m_CloudGridHeight
                                        : 0;
@@ -102,13 +133,14 @@ void TLightMap::computeClouds()
     const float Seconds = static_cast<float>(Time) * 0.001f;
     const float Dx = Seconds * 0.5f;
     const float Dy = std::sin(Seconds / 60.0f * 0.5f) * 120.0f;
+    const TCloudTime CloudTime = cloudTime(Time);
     for (std::int32_t Row = 0; Row < m_CloudGridHeight; ++Row)
     {
         for (std::int32_t Column = 0; Column < m_CloudGridWidth; ++Column)
         {
             m_CloudGrid[static_cast<std::size_t>(Row) * m_CloudGridWidth + Column] =
                 clouds(static_cast<float>(m_CloudGridX + Column) + Dx, static_cast<float>(m_CloudGridY + Row) + Dy,
-                       Time, m_CloudMinimum);
+                       CloudTime, m_CloudMinimum);
         }
     }
 }
@@ -201,6 +233,7 @@ void TLightMap::addLightSource(const TWorldMapSubfieldCoordinate& Position, cons
     const std::int32_t Cx = Ex / PixelsPerField;
     const std::int32_t Cy = Ey / PixelsPerField;
     const std::int64_t RadiusInPixels = static_cast<std::int64_t>(Radius) * PixelsPerField;
+    const TChannels LightChannels = channels(Light.color);
     for (std::int32_t Row = std::max(Cy - Radius, 0); Row <= std::min(Cy + Radius, m_Height - 1); ++Row)
     {
         for (std::int32_t Column = std::max(Cx - Radius, 0); Column <= std::min(Cx + Radius, m_Width - 1); ++Column)
@@ -221,9 +254,12 @@ void TLightMap::addLightSource(const TWorldMapSubfieldCoordinate& Position, cons
                 Factor *= m_LevelSeparatorFactor;
             }
             QColor& Colour = m_FieldColours[static_cast<std::size_t>(Row) * m_Width + Column];
-            const QColor Source = scaled(Light.color, Factor);
-            Colour = QColor::fromRgbF(std::max(Colour.redF(), Source.redF()), std::max(Colour.greenF(), Source.greenF()),
-                                      std::max(Colour.blueF(), Source.blueF()), 1.0);
+            // Both colours hold 16-bit channels, so the brighter of two channels as reals is the
+            // larger of the two 16-bit values, and the colour made from it holds that value.
+            const QRgba64 Source = scaled(LightChannels, Factor).rgba64();
+            const QRgba64 Current = Colour.rgba64();
+            Colour = QColor::fromRgba64(std::max(Current.red(), Source.red()), std::max(Current.green(), Source.green()),
+                                        std::max(Current.blue(), Source.blue()));
         }
     }
 }
@@ -252,12 +288,12 @@ void TLightMap::resetFieldColour(const TWorldMapCoordinate& Field, bool UseAmbie
     {
         throw std::out_of_range("invalid map<K, T> key");
     }
-    QColor Colour = It->second;
     if (m_IndoorFactor != 1.0f && UseAmbient)
     {
-        Colour = scaled(Colour, getAttenuation(Field, Outdoor));
+        setFieldColour(Field, scaled(m_AmbientBaseChannels, getAttenuation(Field, Outdoor)));
+        return;
     }
-    setFieldColour(Field, Colour);
+    setFieldColour(Field, It->second);
 }
 
 void TLightMap::resetFieldColour(const TWorldMapCoordinate& Field, bool Outdoor)

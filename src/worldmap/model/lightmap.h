@@ -63,6 +63,14 @@ public:
     virtual void copySecondColumnToFirst();
     virtual void copySecondRowToFirst();
 
+    // A colour's red, green and blue as QColor gives them as reals.
+    struct TChannels
+    {
+        double red;
+        double green;
+        double blue;
+    };
+
 private:
     // Index into the field colours; -1 outside the map.
     std::int64_t fieldIndex(const TWorldMapCoordinate& Field) const;
@@ -83,6 +91,8 @@ private:
     float m_IndoorFactor;
     QColor m_AmbientColour;
     std::map<bool, QColor> m_BaseColours;
+    // The channels of the base colour with the ambient colour, which every attenuated reset scales.
+    TChannels m_AmbientBaseChannels;
     bool m_Surface;
     std::vector<QColor> m_FieldColours;
     std::vector<float> m_CloudGrid;

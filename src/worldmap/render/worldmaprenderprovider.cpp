@@ -652,9 +652,11 @@ TWorldMapRenderProvider::createLightMap(const std::vector<TWorldMapLightSource>&
                 {
                     continue;
                 }
-                const QColor Before = pLightMap->getFieldColour(Field);
+                // The colour before the reset counts only under a translucent object.
+                const bool Translucent = HasTranslucent.lookup(Field);
+                const QColor Before = Translucent ? pLightMap->getFieldColour(Field) : QColor();
                 pLightMap->resetFieldColour(Field, pUncovered != nullptr && pUncovered->lookup(Field));
-                if (HasTranslucent.lookup(Field))
+                if (Translucent)
                 {
                     const QColor After = pLightMap->getFieldColour(Field);
                     pLightMap->setFieldColour(Field, QColor(scaledMax(Before.red(), After.red()),

@@ -23,6 +23,25 @@ QImage gradedImage(int Width, int Height, QImage::Format Format)
     return Image;
 }
 
+// Opaque pixels of every colour and clear ones, as flat sprite art has; with Odd, one pixel is
+// (Odd) instead, so that an image that is not all opaque or clear shows.
+QImage opaqueAndClearImage(int Width, int Height, QRgb Odd = 0)
+{
+    QImage Image(Width, Height, QImage::Format_ARGB32);
+    for (int Y = 0; Y < Height; ++Y)
+    {
+        for (int X = 0; X < Width; ++X)
+        {
+            Image.setPixel(X, Y, (X + Y) % 3 == 0 ? 0u : qRgba(X & 0xff, Y & 0xff, (X ^ Y) & 0xff, 0xff));
+        }
+    }
+    if (Odd != 0)
+    {
+        Image.setPixel(Width - 1, Height - 1, Odd);
+    }
+    return Image;
+}
+
 QImage indexedImage(int Width, int Height)
 {
     QImage Image(Width, Height, QImage::Format_Indexed8);
@@ -70,6 +89,12 @@ TEST(ImageConversionOnThisThread, GivesQtsPixelsWithoutQtsThreadPool)
         {"colour table to premultiplied ARGB32", indexedImage(600, 400), QImage::Format_ARGB32_Premultiplied},
         {"to a colour table", gradedImage(400, 300, QImage::Format_ARGB32), QImage::Format_Indexed8},
         {"rows wider than a band", gradedImage(40000, 3, QImage::Format_ARGB32), QImage::Format_ARGB32_Premultiplied},
+        {"opaque and clear pixels only", opaqueAndClearImage(384, 384), QImage::Format_ARGB32_Premultiplied},
+        {"opaque and clear, a small image", opaqueAndClearImage(32, 32), QImage::Format_ARGB32_Premultiplied},
+        {"opaque and clear but for one translucent pixel", opaqueAndClearImage(384, 384, qRgba(200, 100, 50, 128)),
+         QImage::Format_ARGB32_Premultiplied},
+        {"opaque and clear but for one clear pixel with a colour", opaqueAndClearImage(384, 384, qRgba(200, 100, 50, 0)),
+         QImage::Format_ARGB32_Premultiplied},
     };
     for (const auto& Case : Cases)
     {
