@@ -4,8 +4,8 @@
 #include "assets/assetasyncloaderworkqueue.h"
 #include "assets/assetfilesystemhelper.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
+#include "shared/threadsanitizer.h"
 
-#include <QMutexLocker>
 #include <QThread>
 
 #include <algorithm>
@@ -39,6 +39,8 @@ TAssetAsyncLoader::~TAssetAsyncLoader()
 {
     m_Connections.disconnectAll();
     terminate();
+    // Each worker goes on its own thread once its thread has quit; quitting synchronises inside Qt.
+    ::shared::handOver(m_pWorkQueue.get());
     for (QThread* pThread : m_Threads)
     {
         pThread->quit();
@@ -62,7 +64,7 @@ int TAssetAsyncLoader::workerCount()
 void TAssetAsyncLoader::addAssetToQueue(const TAsset& Asset, bool Prioritized)
 {
     {
-        QMutexLocker Locker(&m_pWorkQueue->QueueMutex);
+        const std::lock_guard<std::mutex> Locker(m_pWorkQueue->QueueMutex);
         if (Prioritized)
         {
             m_pWorkQueue->Prioritized.push_back(Asset);
@@ -72,22 +74,22 @@ void TAssetAsyncLoader::addAssetToQueue(const TAsset& Asset, bool Prioritized)
             m_pWorkQueue->Pending[Asset.getFile()] = Asset;
         }
     }
-    m_pWorkQueue->RequestsAvailable.wakeAll();
+    m_pWorkQueue->RequestsAvailable.notify_all();
 }
 
 void TAssetAsyncLoader::terminate()
 {
     m_pTerminated->store(true);
     {
-        QMutexLocker Locker(&m_pWorkQueue->QueueMutex);
+        const std::lock_guard<std::mutex> Locker(m_pWorkQueue->QueueMutex);
         m_pWorkQueue->Pending.clear();
     }
-    m_pWorkQueue->RequestsAvailable.wakeAll();
+    m_pWorkQueue->RequestsAvailable.notify_all();
 }
 
 void TAssetAsyncLoader::priorityLoadOfSpritesheet(norva::sprites::TSpritesheetID SpritesheetID)
 {
-    QMutexLocker Locker(&m_pWorkQueue->QueueMutex);
+    const std::lock_guard<std::mutex> Locker(m_pWorkQueue->QueueMutex);
     const auto Found = m_pWorkQueue->Pending.find(SpritesheetID);
     if (Found != m_pWorkQueue->Pending.end())
     {
@@ -102,7 +104,7 @@ void TAssetAsyncLoader::onWorkerThreadAssetLoaded()
     {
         TAssetAsyncLoaderResult Result;
         {
-            QMutexLocker Locker(&m_pWorkQueue->ResultsMutex);
+            const std::lock_guard<std::mutex> Locker(m_pWorkQueue->ResultsMutex);
             if (m_pWorkQueue->Results.empty())
             {
                 return;

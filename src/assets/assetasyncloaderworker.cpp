@@ -3,10 +3,11 @@
 #include "assets/assetasyncloaderworkqueue.h"
 #include "assets/assetfilesystemhelper.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
+#include "shared/threadsanitizer.h"
 
-#include <QMutexLocker>
 #include <QThread>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace norva::assets
@@ -21,16 +22,20 @@ TAssetAsyncLoaderWorker::TAssetAsyncLoaderWorker(std::shared_ptr<TAssetAsyncLoad
 {
 }
 
-TAssetAsyncLoaderWorker::~TAssetAsyncLoaderWorker() = default;
+TAssetAsyncLoaderWorker::~TAssetAsyncLoaderWorker()
+{
+    // The loader let go of this worker before it quit the thread.
+    ::shared::takeOver(m_pWorkQueue.get());
+}
 
 bool TAssetAsyncLoaderWorker::takeNextRequest(TAsset& Asset, bool& Prioritized)
 {
-    QMutexLocker Locker(&m_pWorkQueue->QueueMutex);
+    std::unique_lock<std::mutex> Locker(m_pWorkQueue->QueueMutex);
     // Sleep only when there is nothing at all to do; the time limit bounds how long an idle
     // worker takes to notice termination.
     if (m_pWorkQueue->Pending.empty() && m_pWorkQueue->Prioritized.empty())
     {
-        m_pWorkQueue->RequestsAvailable.wait(&m_pWorkQueue->QueueMutex, IdleWaitMilliseconds);
+        m_pWorkQueue->RequestsAvailable.wait_for(Locker, std::chrono::milliseconds(IdleWaitMilliseconds));
     }
     if (m_pTerminated->load())
     {
@@ -82,7 +87,7 @@ void TAssetAsyncLoaderWorker::startLoading()
             }
         }
         {
-            QMutexLocker Locker(&m_pWorkQueue->ResultsMutex);
+            const std::lock_guard<std::mutex> Locker(m_pWorkQueue->ResultsMutex);
             m_pWorkQueue->Results.push_back(std::move(Result));
         }
         emit assetLoaded();

@@ -2,12 +2,12 @@
 
 #include "assets/types/asset.h"
 
-#include <QMutex>
 #include <QString>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -33,7 +33,8 @@ struct QStringStdHash
 };
 
 // The requests and results shared by the loader and its workers. The queue mutex guards the
-// requests, the results mutex the results; the two are never held together.
+// requests, the results mutex the results; the two are never held together. The locks are the
+// standard library's, whose hand-overs ThreadSanitizer sees.
 struct TAssetAsyncLoaderWorkQueue
 {
     TAssetAsyncLoaderWorkQueue()
@@ -47,9 +48,9 @@ struct TAssetAsyncLoaderWorkQueue
     // Prioritized requests in order of arrival, not de-duplicated.
     std::deque<TAsset> Prioritized;
     std::deque<TAssetAsyncLoaderResult> Results;
-    QMutex QueueMutex;
-    QMutex ResultsMutex;
-    QWaitCondition RequestsAvailable;
+    std::mutex QueueMutex;
+    std::mutex ResultsMutex;
+    std::condition_variable RequestsAvailable;
 };
 
 } // namespace norva::assets

@@ -1,7 +1,6 @@
 #include "minimap/minimapdiskioasync.h"
 
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
+#include "shared/threadpooltask.h"
 
 namespace norva::minimap
 {
@@ -15,7 +14,7 @@ TMinimapDiskIOAsync::TMinimapDiskIOAsync(std::shared_ptr<norva::shared::TNorvaFi
 
 TMinimapDiskIOAsync::~TMinimapDiskIOAsync()
 {
-    m_pThreadPool->waitForDone();
+    ::shared::waitForThreadPool(*m_pThreadPool);
 }
 
 void TMinimapDiskIOAsync::startLoadingTile(TMinimapTileID TileID)
@@ -23,25 +22,23 @@ void TMinimapDiskIOAsync::startLoadingTile(TMinimapTileID TileID)
     // The sprite resolver may ask for a tile during the scene graph's synchronisation on the
     // render thread. The result comes back to this object's thread as a queued call, which goes
     // with this object if it is still on its way then; the destructor waits for the load itself.
-    QtConcurrent::run(m_pThreadPool.get(),
-                      [this, TileID]
-                      {
-                          const std::shared_ptr<TMinimapTile> pTile = loadTile(TileID);
-                          QMetaObject::invokeMethod(
-                              this,
-                              [this, TileID, pTile]
-                              {
-                                  if (pTile)
-                                  {
-                                      emit loadingMinimapTileSucceeded(*pTile);
-                                  }
-                                  else
-                                  {
-                                      emit loadingMinimapTileFailed(TileID);
-                                  }
-                              },
-                              Qt::QueuedConnection);
-                      });
+    ::shared::startOnThreadPool(*m_pThreadPool,
+                                [this, TileID]
+                                {
+                                    const std::shared_ptr<TMinimapTile> pTile = loadTile(TileID);
+                                    m_Results.post(
+                                        [this, TileID, pTile]
+                                        {
+                                            if (pTile)
+                                            {
+                                                emit loadingMinimapTileSucceeded(*pTile);
+                                            }
+                                            else
+                                            {
+                                                emit loadingMinimapTileFailed(TileID);
+                                            }
+                                        });
+                                });
 }
 
 void TMinimapDiskIOAsync::startSavingTile(std::shared_ptr<TMinimapTile> pTile)
@@ -50,37 +47,38 @@ void TMinimapDiskIOAsync::startSavingTile(std::shared_ptr<TMinimapTile> pTile)
     {
         return;
     }
-    QtConcurrent::run(m_pThreadPool.get(), [this, pTile] { saveTile(pTile); });
+    ::shared::startOnThreadPool(*m_pThreadPool, [this, pTile] { saveTile(pTile); });
 }
 
 void TMinimapDiskIOAsync::startLoadingMarkers()
 {
-    using TContentPointer = std::shared_ptr<norva::protobuf::minimap::MinimapMarkerFileContent>;
-    // Markers are asked for on this object's thread only: the watcher is its child, so a load
-    // still running when this object goes leaves nothing behind.
-    auto* pWatcher = new QFutureWatcher<TContentPointer>(this);
-    connect(pWatcher, &QFutureWatcherBase::finished, this,
-            [this, pWatcher]
-            {
-                const TContentPointer pContent = pWatcher->result();
-                pWatcher->deleteLater();
-                if (pContent)
-                {
-                    emit loadingMinimapMarkersSucceeded(*pContent);
-                }
-            });
-    pWatcher->setFuture(QtConcurrent::run(m_pThreadPool.get(), [this] { return loadMarkers(); }));
+    // A load still running when this object goes leaves nothing behind: its result is a queued
+    // call of this object, dropped with it.
+    ::shared::startOnThreadPool(*m_pThreadPool,
+                                [this]
+                                {
+                                    const std::shared_ptr<norva::protobuf::minimap::MinimapMarkerFileContent> pContent =
+                                        loadMarkers();
+                                    m_Results.post(
+                                        [this, pContent]
+                                        {
+                                            if (pContent)
+                                            {
+                                                emit loadingMinimapMarkersSucceeded(*pContent);
+                                            }
+                                        });
+                                });
 }
 
 void TMinimapDiskIOAsync::startSavingMarkers(
     std::shared_ptr<norva::protobuf::minimap::MinimapMarkerFileContent> pContent)
 {
-    QtConcurrent::run(m_pThreadPool.get(), [this, pContent] { saveMarkers(pContent); });
+    ::shared::startOnThreadPool(*m_pThreadPool, [this, pContent] { saveMarkers(pContent); });
 }
 
 void TMinimapDiskIOAsync::waitForPendingOperations()
 {
-    m_pThreadPool->waitForDone();
+    ::shared::waitForThreadPool(*m_pThreadPool);
 }
 
 } // namespace norva::minimap

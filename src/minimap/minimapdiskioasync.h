@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minimap/minimapdiskio.h"
+#include "shared/queuedcalls.h"
 
 #include <QThreadPool>
 
@@ -11,7 +12,7 @@ namespace norva::minimap
 
 // Runs every disk operation as a task on a private pool of one thread, in submission order, so
 // a save submitted before a load of the same tile is on disk before the load reads it. Load
-// results are emitted on the thread that owns this object.
+// results come back as queued calls and are emitted on the thread that owns this object.
 class TMinimapDiskIOAsync : public TMinimapDiskIO
 {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
 
 private:
     std::shared_ptr<QThreadPool> m_pThreadPool;
+    // Where the tasks post their results; the destructor waits for the tasks first.
+    ::shared::TQueuedCalls m_Results;
 };
 
 } // namespace norva::minimap

@@ -15,7 +15,7 @@ namespace norva::news
 TNewsDiskIO::TNewsDiskIO(std::shared_ptr<norva::shared::TNorvaFileSystemHelper> pFileSystemHelper)
     : m_pFileSystemHelper(std::move(pFileSystemHelper))
 {
-    // Loaded data cross threads through a watcher; listeners may also queue them on.
+    // Loaded data cross threads as queued calls; listeners may also queue them on.
     registerNewsDataMetaType();
 }
 

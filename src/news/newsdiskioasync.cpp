@@ -1,7 +1,6 @@
 #include "news/newsdiskioasync.h"
 
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
+#include "shared/threadpooltask.h"
 
 namespace norva::news
 {
@@ -15,39 +14,36 @@ TNewsDiskIOAsync::TNewsDiskIOAsync(std::shared_ptr<norva::shared::TNorvaFileSyst
 
 TNewsDiskIOAsync::~TNewsDiskIOAsync()
 {
-    m_pThreadPool->waitForDone();
+    ::shared::waitForThreadPool(*m_pThreadPool);
 }
 
 void TNewsDiskIOAsync::startLoading()
 {
-    using TDataPointer = std::shared_ptr<TNewsData>;
-    // A child of this object: should it be destroyed before the load ends, no handler runs.
-    auto* pWatcher = new QFutureWatcher<TDataPointer>(this);
-    connect(pWatcher, &QFutureWatcherBase::finished, this,
-            [this, pWatcher]
-            {
-                TDataPointer pData;
-                if (pWatcher->isFinished() && !pWatcher->isCanceled())
-                {
-                    pData = pWatcher->result();
-                }
-                pWatcher->deleteLater();
-                if (pData)
-                {
-                    emit loadingNewsDataSucceeded(pData);
-                }
-            });
-    pWatcher->setFuture(QtConcurrent::run(m_pThreadPool.get(), [this] { return loadNewsData(); }));
+    // The result is a queued call of this object: should it be destroyed before the load ends,
+    // no handler runs.
+    ::shared::startOnThreadPool(*m_pThreadPool,
+                                [this]
+                                {
+                                    std::shared_ptr<TNewsData> pData = loadNewsData();
+                                    m_Results.post(
+                                        [this, pData]
+                                        {
+                                            if (pData)
+                                            {
+                                                emit loadingNewsDataSucceeded(pData);
+                                            }
+                                        });
+                                });
 }
 
 void TNewsDiskIOAsync::startSaving(std::shared_ptr<TNewsData> pData)
 {
-    QtConcurrent::run(m_pThreadPool.get(), [this, pData] { saveNewsData(pData); });
+    ::shared::startOnThreadPool(*m_pThreadPool, [this, pData] { saveNewsData(pData); });
 }
 
 void TNewsDiskIOAsync::waitForPendingOperations()
 {
-    m_pThreadPool->waitForDone(-1);
+    ::shared::waitForThreadPool(*m_pThreadPool);
 }
 
 } // namespace norva::news

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "news/newsdiskio.h"
+#include "shared/queuedcalls.h"
 
 #include <QThreadPool>
 
@@ -27,6 +28,8 @@ public slots:
 
 private:
     std::shared_ptr<QThreadPool> m_pThreadPool;
+    // Where the tasks post their results; the destructor waits for the tasks first.
+    ::shared::TQueuedCalls m_Results;
 };
 
 } // namespace norva::news

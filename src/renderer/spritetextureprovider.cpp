@@ -6,6 +6,7 @@
 #include "renderer/softwarescenegraph.h"
 #include "renderer/spritetexturecache.h"
 #include "shared/imageconversion.h"
+#include "shared/threadsanitizer.h"
 #include "sprites/qttextureatlastexturecreator.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteresolver.h"
@@ -20,6 +21,8 @@ namespace
 {
 constexpr std::uint32_t SoftwareCapacity = 16777216;
 constexpr float EvictionFraction = 0.2f;
+// Marks the GUI thread's hand-over to the render thread of every window's scene graph.
+const char RenderThreadHandOver = 0;
 
 // The smallest rectangle holding every pixel whose alpha is not zero; empty when there is none.
 QRect opaqueBounds(const QImage& Image)
@@ -72,6 +75,15 @@ TSpriteTextureProvider::TSpriteTextureProvider(QQuickWindow* pWindow,
     // frame tick must run there too, in order, or frames of a threaded render loop blur together.
     connect(m_pWindow, &QQuickWindow::beforeRendering, this, &TSpriteTextureProvider::onBeforeRenderNewFrame,
             Qt::DirectConnection);
+    // The GUI thread hands what it changed to the render thread at every synchronisation, under
+    // the render loop's own locks; these mark that hand-over for ThreadSanitizer. They capture
+    // nothing: the render thread reads no state of theirs before it has taken over.
+    connect(
+        m_pWindow, &QQuickWindow::afterAnimating, this, []() { ::shared::handOver(&RenderThreadHandOver); },
+        Qt::DirectConnection);
+    connect(
+        m_pWindow, &QQuickWindow::beforeSynchronizing, this, []() { ::shared::takeOver(&RenderThreadHandOver); },
+        Qt::DirectConnection);
 }
 
 TSpriteTextureProvider::~TSpriteTextureProvider() = default;

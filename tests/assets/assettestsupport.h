@@ -8,11 +8,11 @@
 #include "support/clientprocess.h"
 #include "support/tempinstallation.h"
 
-#include <QMutex>
 #include <QSemaphore>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -49,7 +49,7 @@ public:
             return std::make_shared<::shared::TReadOnlyMemoryBlob>(QByteArray("blocked"));
         }
         {
-            QMutexLocker Locker(&RecordMutex);
+            const std::lock_guard<std::mutex> Locker(RecordMutex);
             Recorded.push_back(Asset.getFile());
         }
         return TAssetFileSystemHelper::readAsset(Asset);
@@ -57,7 +57,7 @@ public:
 
     std::vector<QString> recorded() const
     {
-        QMutexLocker Locker(&RecordMutex);
+        const std::lock_guard<std::mutex> Locker(RecordMutex);
         return Recorded;
     }
 
@@ -66,7 +66,7 @@ public:
     mutable std::atomic_int FinishedBlockedReads{0};
 
 private:
-    mutable QMutex RecordMutex;
+    mutable std::mutex RecordMutex;
     mutable std::vector<QString> Recorded;
 };
 

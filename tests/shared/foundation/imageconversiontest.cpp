@@ -1,4 +1,5 @@
 #include "shared/imageconversion.h"
+#include "shared/threadpooltask.h"
 #include "support/processthreads.h"
 
 #include <gtest/gtest.h>
@@ -65,9 +66,9 @@ QImage indexedImage(int Width, int Height)
 QImage convertedByQtOnItsPool(const QImage& Source, QImage::Format Format)
 {
     QImage Converted;
-    QThreadPool::globalInstance()->start([&] { Converted = Source.convertToFormat(Format); });
+    shared::startOnThreadPool(*QThreadPool::globalInstance(), [&] { Converted = Source.convertToFormat(Format); });
     // Waiting also ends the pool's threads, so a conversion that starts one afterwards shows.
-    QThreadPool::globalInstance()->waitForDone();
+    shared::waitForThreadPool(*QThreadPool::globalInstance());
     return Converted;
 }
 

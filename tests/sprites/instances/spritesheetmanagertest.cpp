@@ -1,6 +1,7 @@
 #include "sprites/spritesheetmanager.h"
 #include "shared/imageconversion.h"
 #include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
+#include "shared/threadpooltask.h"
 #include "sprites/spritesheetcache.h"
 #include "sprites/spritesheetdecompressorsynchronous.h"
 #include "sprites/spritesheetdecompressorthreadpool.h"
@@ -14,10 +15,10 @@
 
 #include <QFile>
 #include <QSignalSpy>
-#include <QThread>
 #include <QThreadPool>
 
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -155,17 +156,42 @@ TEST_F(SpritesheetManagerTest, ASheetFirstAskedForOnAnotherThreadIsDecodedAndSer
     const QString Id = sheet(0).FileName;
     Manager.addCompressedSpritesheet(Id, blob(0));
 
+    // A thread of the standard library: joining it makes what it wrote visible, to ThreadSanitizer
+    // too.
     TSpritesheetPointer pOnTheOtherThread;
-    std::unique_ptr<QThread> pRenderThread(
-        QThread::create([&Manager, &Id, &pOnTheOtherThread]() { pOnTheOtherThread = Manager.getSpritesheet(Id); }));
-    pRenderThread->start();
-    ASSERT_TRUE(pRenderThread->wait(10000));
+    std::thread RenderThread([&Manager, &Id, &pOnTheOtherThread]() { pOnTheOtherThread = Manager.getSpritesheet(Id); });
+    RenderThread.join();
     EXPECT_EQ(pOnTheOtherThread, nullptr) << "decoding has only begun";
 
     ASSERT_TRUE(Decoded.wait(10000));
     const auto pImage = Manager.getSpritesheet(Id);
     ASSERT_NE(pImage, nullptr);
     EXPECT_EQ(*pImage, expected(0));
+}
+
+// The decoder may go while Qt's pool still decodes for it: the task finishes, lets go of the
+// blob, and its result, posted to a decoder that is gone, runs nothing.
+TEST_F(SpritesheetManagerTest, ADecoderThatGoesWhileItsSheetIsDecodedLeavesNothingBehind)
+{
+    const TCompressedSpritesheetPointer pBlob = blob(0);
+    int Reported = 0;
+    auto pSurvivor = std::make_shared<TSpritesheetDecompressorThreadpool>();
+    QObject::connect(pSurvivor.get(), &TSpritesheetDecompressor::decompressingSpritesheetFinished,
+                     [&Reported](const TSpritesheetID&, const TSpritesheetPointer& pImage)
+                     { Reported += pImage ? 1 : 100; });
+    {
+        auto pGone = std::make_shared<TSpritesheetDecompressorThreadpool>();
+        for (int Index = 0; Index < 8; ++Index)
+        {
+            pGone->decompress(sheet(0).FileName, pBlob);
+        }
+        pSurvivor->decompress(sheet(0).FileName, pBlob);
+    }
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Reported > 0; }));
+    ::shared::waitForThreadPool(*QThreadPool::globalInstance());
+    norva::test::waitWithEvents([] { return false; }, 100);
+    EXPECT_EQ(Reported, 1) << "only the decoder still there reports, once, a decoded sheet";
+    EXPECT_EQ(pBlob.use_count(), 1) << "every task let go of the blob";
 }
 
 TEST_F(SpritesheetManagerTest, SheetsThatAreNotImagesBecomeOneMagentaPlaceholder)

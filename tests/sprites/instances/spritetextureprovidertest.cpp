@@ -9,12 +9,15 @@
 #include "sprites/spritesheetcache.h"
 #include "sprites/spritesheetdecompressorsynchronous.h"
 #include "sprites/spritesheetmanager.h"
+#include "support/clientprocess.h"
 #include "support/display.h"
 
 #include <gtest/gtest.h>
 
 #include <QQuickWindow>
-#include <QSignalSpy>
+
+#include <atomic>
+#include <memory>
 
 namespace
 {
@@ -64,6 +67,33 @@ TImageResourceSpriteIdentifier named(const char* Name)
     return TImageResourceSpriteIdentifier(QString::fromLatin1(Name), QRect(0, 0, 1, 1));
 }
 
+// Waits for the window's next swapped frame. With the threaded render loop the frame is swapped on
+// the render thread, where a signal spy's list would be written while the test reads it: the
+// count is atomic, so what the frame did is visible here once the count is seen to grow.
+class TNextFrame
+{
+public:
+    explicit TNextFrame(QQuickWindow& Window)
+        : m_pSwapped(std::make_shared<std::atomic_int>(0))
+        , m_Connection(QObject::connect(
+              &Window, &QQuickWindow::frameSwapped, &Window, [pSwapped = m_pSwapped]() { ++*pSwapped; },
+              Qt::DirectConnection))
+    {
+    }
+    ~TNextFrame() { QObject::disconnect(m_Connection); }
+    TNextFrame(const TNextFrame&) = delete;
+    TNextFrame& operator=(const TNextFrame&) = delete;
+
+    bool wait() const
+    {
+        return norva::test::waitWithEvents([this] { return m_pSwapped->load() > 0; }, 10000);
+    }
+
+private:
+    std::shared_ptr<std::atomic_int> m_pSwapped;
+    QMetaObject::Connection m_Connection;
+};
+
 class SpriteTextureProviderTest : public ::testing::Test
 {
 protected:
@@ -71,9 +101,9 @@ protected:
     {
         norva::test::requireDisplay();
         m_Window.resize(64, 64);
-        QSignalSpy Initialized(&m_Window, &QQuickWindow::frameSwapped);
+        const TNextFrame Initialized(m_Window);
         m_Window.show();
-        ASSERT_TRUE(Initialized.wait(10000)) << "no frame rendered";
+        ASSERT_TRUE(Initialized.wait()) << "no frame rendered";
         m_pResolver = std::make_shared<TCountingResolver>();
         m_pProvider = std::make_unique<TSpriteTextureProvider>(&m_Window, m_pResolver);
     }
@@ -180,9 +210,9 @@ TEST_F(SpriteTextureProviderTest, ATextureOutsideTheAtlasEvictsTheOldestUndrawnF
     {
         const auto Connection =
             QObject::connect(&m_Window, &QQuickWindow::beforeRendering, &m_Window, Requests, Qt::DirectConnection);
-        QSignalSpy Swapped(&m_Window, &QQuickWindow::frameSwapped);
+        const TNextFrame Swapped(m_Window);
         m_Window.update();
-        const bool Rendered = Swapped.wait(10000);
+        const bool Rendered = Swapped.wait();
         QObject::disconnect(Connection);
         return Rendered;
     };
@@ -231,9 +261,9 @@ TEST_F(SpriteTextureProviderTest, ATextureOutsideTheAtlasEvictsTheOldestUndrawnF
 TEST_F(SpriteTextureProviderTest, FrameTickFollowsTheWindow)
 {
     const std::uint32_t Before = m_pProvider->getCache().getFrameCounter();
-    QSignalSpy Swapped(&m_Window, &QQuickWindow::frameSwapped);
+    const TNextFrame Swapped(m_Window);
     m_Window.update();
-    ASSERT_TRUE(Swapped.wait(10000));
+    ASSERT_TRUE(Swapped.wait());
     EXPECT_GT(m_pProvider->getCache().getFrameCounter(), Before);
 }
 
