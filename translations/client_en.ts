@@ -8619,6 +8619,14 @@ need %2</translation>
         <source>Blessings</source>
         <translation>Blessings</translation>
     </message>
+    <message id="charinfo_damage_reductions">
+        <source>Damage Reduction</source>
+        <translation>Damage Reduction</translation>
+    </message>
+    <message id="charinfo_active_concoctions">
+        <source>Active Concoctions</source>
+        <translation>Active Concoctions</translation>
+    </message>
     <message id="charinfo_store_xp_boost">
         <source>XP Boost</source>
         <translation>XP Boost</translation>

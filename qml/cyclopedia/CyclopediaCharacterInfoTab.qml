@@ -542,12 +542,18 @@ Item {
                 Lines.push({ caption: qsTrId("charinfo_defense"), value: Combat.defenseValueString })
                 Lines.push({ caption: qsTrId("charinfo_armor"), value: Combat.armorValueString })
                 Lines.push({ caption: qsTrId("charinfo_blessings"), value: Combat.currentBlessings + "/" + Combat.maxBlessings })
+                // Under a heading of their own, so that a reduction does not read as the
+                // blessings' figure above it.
+                if (Combat.damageReductions.length > 0)
+                    Lines.push({ caption: qsTrId("charinfo_damage_reductions"), value: "", heading: true })
                 for (Index = 0; Index < Combat.damageReductions.length; ++Index)
                     Lines.push({ caption: Combat.damageReductions[Index].damageTypeName,
                                  value: Combat.damageReductions[Index].reductionPercentString,
                                  icon: Combat.damageReductions[Index].iconSource })
             }
             addRows(Controller.characterStatsSecondBlock)
+            if (Controller.characterConcoctionsBlock.length > 0)
+                Lines.push({ caption: qsTrId("charinfo_active_concoctions"), value: "", heading: true })
             for (Index = 0; Index < Controller.characterConcoctionsBlock.length; ++Index)
                 Lines.push({ caption: Controller.characterConcoctionsBlock[Index].name !== ""
                                       ? Controller.characterConcoctionsBlock[Index].name : qsTrId("dummy_unknown"),

@@ -722,6 +722,55 @@ TEST_F(CharacterInfoTab, ThePageShowsEveryCategory)
     EXPECT_EQ(Values[2]->property("color").value<QColor>(), Usual);
 }
 
+// On the combat page the damage reductions and the running concoctions stand under headings of
+// their own, so that neither reads as the line above it; without them no heading shows.
+TEST_F(CharacterInfoTab, TheCombatPageHeadsItsReductionsAndConcoctions)
+{
+    std::unique_ptr<QObject> pPage = createPage();
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Tab)));
+    const auto captions = [&]
+    {
+        QStringList Captions;
+        for (const QVariant& Line : pItem->property("pageLines").toList())
+        {
+            Captions << Line.toMap().value("caption").toString()
+                            + (Line.toMap().value("heading").toBool() ? QStringLiteral(" (heading)") : QString());
+        }
+        return Captions;
+    };
+    const QString Reductions = qtTrId("charinfo_damage_reductions") + QStringLiteral(" (heading)");
+    const QString Concoctions = qtTrId("charinfo_active_concoctions") + QStringLiteral(" (heading)");
+
+    showOn(ECharacterInfoDataType::CombatStats);
+    pbci::CharacterInfoCombatStatistics Combat;
+    auto* pReduction = Combat.add_damage_reductions();
+    pReduction->set_damage_type(pbci::TYPE_FIRE);
+    pReduction->set_reduction_percent(10);
+    Combat.add_concoctions()->set_type_id(3031);
+    Combat.mutable_concoctions(0)->set_seconds_remaining(600);
+    storage()->setCombatStatistics(Combat);
+    answer(ECharacterInfoDataType::CombatStats);
+    TDialogTestWindow::settle();
+    QStringList Lines = captions();
+    const int Blessings = Lines.indexOf(qtTrId("charinfo_blessings"));
+    ASSERT_GE(Blessings, 0) << Lines.join(" | ").toStdString();
+    EXPECT_EQ(Lines.value(Blessings + 1).toStdString(), Reductions.toStdString());
+    EXPECT_EQ(Lines.value(Blessings + 2).toStdString(), qtTrId("damagetype_fire").toStdString());
+    ASSERT_GE(Lines.size(), 2);
+    EXPECT_EQ(Lines[Lines.size() - 2].toStdString(), Concoctions.toStdString());
+    EXPECT_EQ(Lines.back().toStdString(), qtTrId("dummy_unknown").toStdString()) << "type 3031 is not in the test's appearances";
+    EXPECT_EQ(m_Window.qmlWarnings(), QStringList());
+
+    storage()->setCombatStatistics(pbci::CharacterInfoCombatStatistics());
+    answer(ECharacterInfoDataType::CombatStats);
+    TDialogTestWindow::settle();
+    Lines = captions();
+    EXPECT_FALSE(Lines.contains(Reductions)) << Lines.join(" | ").toStdString();
+    EXPECT_FALSE(Lines.contains(Concoctions)) << Lines.join(" | ").toStdString();
+}
+
 // The achievements page heads its list with the character's points, grouped, and how many of the
 // regular and of the secret achievements it has.
 TEST_F(CharacterInfoTab, TheAchievementsPageSaysThePointsAndTheCounts)
