@@ -226,92 +226,107 @@ NorvaDialog {
             wrapMode: Text.Wrap
         }
 
-        NorvaText {
-            text: qsTrId("imbuing_required_materials")
-            styleType: "Dialog"
-            visible: imbuingDialog.existing === null
-        }
-        Row {
-            spacing: NorvaStyle.marginRelated
-            visible: imbuingDialog.existing === null
-            Repeater {
-                objectName: "astralSources"
-                model: imbuingDialog.imbuement ? imbuingDialog.imbuement.astralSources : []
-                delegate: Column {
-                    objectName: "astralSource_" + index
-                    spacing: 2
-                    Rectangle {
-                        width: 32 * NorvaStyle.imbuingAstralSourcesScaleFactor + 4
-                        height: width
-                        color: NorvaStyle.black1
-                        border.color: modelData.hasEnoughToImbue ? NorvaStyle.grey1 : NorvaStyle.red1
-                        SingleObjecAppearanceInstanceRenderer {
-                            anchors.centerIn: parent
-                            width: 32 * NorvaStyle.imbuingAstralSourcesScaleFactor
-                            height: width
-                            visible: modelData.objectID !== 0
-                            typeid: modelData.objectID
-                            cumulativeCount: modelData.objectCount
-                            liquidType: modelData.liquidType
-                            hookDirection: modelData.hookDirection
-                            smoothTextureFiltering: imbuingDialog.smoothPictures
+        // The sources, success rate and charm of an empty slot, and the time left of the imbuement
+        // a slot holds, share one place as tall as the first: the dialog keeps its size from slot to
+        // slot, so that the slot buttons stay under the pointer.
+        Item {
+            objectName: "slotDetails"
+            Layout.fillWidth: true
+            Layout.preferredHeight: emptySlotDetails.implicitHeight
+
+            ColumnLayout {
+                id: emptySlotDetails
+                width: parent.width
+                spacing: NorvaStyle.marginRelated
+                opacity: imbuingDialog.existing === null ? 1 : 0
+                enabled: imbuingDialog.existing === null
+
+                NorvaText {
+                    text: qsTrId("imbuing_required_materials")
+                    styleType: "Dialog"
+                }
+                Row {
+                    spacing: NorvaStyle.marginRelated
+                    Repeater {
+                        objectName: "astralSources"
+                        model: imbuingDialog.imbuement ? imbuingDialog.imbuement.astralSources : []
+                        delegate: Column {
+                            objectName: "astralSource_" + index
+                            spacing: 2
+                            Rectangle {
+                                width: 32 * NorvaStyle.imbuingAstralSourcesScaleFactor + 4
+                                height: width
+                                color: NorvaStyle.black1
+                                border.color: modelData.hasEnoughToImbue ? NorvaStyle.grey1 : NorvaStyle.red1
+                                SingleObjecAppearanceInstanceRenderer {
+                                    anchors.centerIn: parent
+                                    width: 32 * NorvaStyle.imbuingAstralSourcesScaleFactor
+                                    height: width
+                                    visible: modelData.objectID !== 0
+                                    typeid: modelData.objectID
+                                    cumulativeCount: modelData.objectCount
+                                    liquidType: modelData.liquidType
+                                    hookDirection: modelData.hookDirection
+                                    smoothTextureFiltering: imbuingDialog.smoothPictures
+                                }
+                            }
+                            NorvaText {
+                                objectName: "sourceCount"
+                                text: modelData.resourceString
+                                textFormat: Text.PlainText
+                                styleType: modelData.hasEnoughToImbue ? "Dialog" : "Disabled"
+                                tooltipText: modelData.resourceString === "" ? ""
+                                             : modelData.hasEnoughToImbue ? qsTrId("imbuing_time_resource_available_tooltip")
+                                                                          : qsTrId("imbuing_time_resource_unavailable_tooltip")
+                            }
                         }
                     }
+                }
+
+                RowLayout {
+                    spacing: NorvaStyle.marginRelated
                     NorvaText {
-                        objectName: "sourceCount"
-                        text: modelData.resourceString
-                        textFormat: Text.PlainText
-                        styleType: modelData.hasEnoughToImbue ? "Dialog" : "Disabled"
-                        tooltipText: modelData.resourceString === "" ? ""
-                                     : modelData.hasEnoughToImbue ? qsTrId("imbuing_time_resource_available_tooltip")
-                                                                  : qsTrId("imbuing_time_resource_unavailable_tooltip")
+                        text: qsTrId("imbuing_success_rate")
+                        styleType: "Dialog"
+                    }
+                    NorvaText {
+                        objectName: "successRate"
+                        text: imbuingDialog.imbuement ? (protectionCharm.checked ? "100%"
+                                                                                 : imbuingDialog.imbuement.successRateString)
+                                                      : ""
+                        styleType: "Dialog"
+                    }
+                    NorvaCheckBox {
+                        id: protectionCharm
+                        objectName: "protectionCharm"
+                        text: imbuingDialog.imbuement
+                              ? qsTrId("imbuing_protection_charm_cost").arg(imbuingDialog.imbuement.protectionGoldCostString)
+                              : ""
+                        tooltipText: qsTrId("imbuing_protection_charm_tooltip")
                     }
                 }
             }
-        }
 
-        RowLayout {
-            spacing: NorvaStyle.marginRelated
-            visible: imbuingDialog.existing === null
-            NorvaText {
-                text: qsTrId("imbuing_success_rate")
-                styleType: "Dialog"
-            }
-            NorvaText {
-                objectName: "successRate"
-                text: imbuingDialog.imbuement ? (protectionCharm.checked ? "100%"
-                                                                         : imbuingDialog.imbuement.successRateString)
-                                              : ""
-                styleType: "Dialog"
-            }
-            NorvaCheckBox {
-                id: protectionCharm
-                objectName: "protectionCharm"
-                text: imbuingDialog.imbuement
-                      ? qsTrId("imbuing_protection_charm_cost").arg(imbuingDialog.imbuement.protectionGoldCostString)
-                      : ""
-                tooltipText: qsTrId("imbuing_protection_charm_tooltip")
-            }
-        }
-
-        RowLayout {
-            spacing: NorvaStyle.marginRelated
-            visible: imbuingDialog.existing !== null
-            NorvaText {
-                text: qsTrId("imbuing_time_remaining")
-                styleType: "Dialog"
-            }
-            NorvaText {
-                objectName: "remainingDuration"
-                text: imbuingDialog.existing ? imbuingDialog.existing.remainingDuration : ""
-                styleType: "Dialog"
-                tooltipText: qsTrId("imbuing_time_remaining_tooltip")
-            }
-            SlimProgressbar {
-                objectName: "remainingDurationBar"
-                Layout.preferredWidth: 120
-                Layout.preferredHeight: 12
-                progressbarPercent: imbuingDialog.existing ? imbuingDialog.existing.remainingDurationPercentage * 100 : 0
+            RowLayout {
+                spacing: NorvaStyle.marginRelated
+                visible: imbuingDialog.existing !== null
+                width: parent.width
+                NorvaText {
+                    text: qsTrId("imbuing_time_remaining")
+                    styleType: "Dialog"
+                }
+                NorvaText {
+                    objectName: "remainingDuration"
+                    text: imbuingDialog.existing ? imbuingDialog.existing.remainingDuration : ""
+                    styleType: "Dialog"
+                    tooltipText: qsTrId("imbuing_time_remaining_tooltip")
+                }
+                SlimProgressbar {
+                    objectName: "remainingDurationBar"
+                    Layout.preferredWidth: 120
+                    Layout.preferredHeight: 12
+                    progressbarPercent: imbuingDialog.existing ? imbuingDialog.existing.remainingDurationPercentage * 100 : 0
+                }
             }
         }
 

@@ -35,6 +35,7 @@
 #include <QLocale>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -495,6 +496,47 @@ TEST_F(ImbuingDialog, everyFigureTheDialogShowsSaysWhatItCounts)
     EXPECT_TRUE(pBar->property("color").value<QColor>().isValid()) << "a bar with a background of its own";
     ASSERT_EQ(pBar->childItems().size(), 1);
     EXPECT_NEAR(pBar->childItems().first()->width(), pBar->width() * 600.0 / 72000.0, 0.5);
+}
+
+// A click from the held imbuement's slot to the empty slot and back leaves the dialog where it
+// stood, at its size: the slot buttons stay under the pointer.
+TEST_F(ImbuingDialog, theDialogKeepsItsSizeAndPlaceFromSlotToSlot)
+{
+    receive(refreshMessage(Shield, {{true, Strike, 600, 2500}, {}}, {Strike, Void}, {{11492, 30}, {11493, 5}}));
+    QQuickItem* pDialog = m_Dialog.getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    const auto sceneRect = [](const QQuickItem* pItem)
+    { return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())); };
+    const auto text = [](const QRectF& Rect)
+    { return QStringLiteral("%1,%2 %3x%4").arg(Rect.x()).arg(Rect.y()).arg(Rect.width()).arg(Rect.height()).toStdString(); };
+    const auto slotButton = [&](int Index)
+    { return norva::test::findItem(pDialog, QStringLiteral("slotButton_%1").arg(Index)); };
+    m_Window.window()->grabWindow();
+    ASSERT_NE(slotButton(0), nullptr);
+    ASSERT_NE(slotButton(1), nullptr);
+    const QRectF Held = sceneRect(pDialog);
+    const QRectF FirstButton = sceneRect(slotButton(0));
+    const QRectF SecondButton = sceneRect(slotButton(1));
+    for (const int Index : {1, 0, 1})
+    {
+        SCOPED_TRACE(Index);
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier,
+                          sceneRect(slotButton(Index)).center().toPoint());
+        TDialogTestWindow::settle();
+        m_Window.window()->grabWindow();
+        ASSERT_EQ(m_Dialog.getSelectedSlot(), Index);
+        EXPECT_EQ(shownExisting() != nullptr, Index == 0);
+        EXPECT_EQ(text(sceneRect(pDialog)), text(Held));
+        EXPECT_EQ(text(sceneRect(slotButton(0))), text(FirstButton));
+        EXPECT_EQ(text(sceneRect(slotButton(1))), text(SecondButton));
+    }
+    // The empty slot's sources show; the held imbuement's time does not stand over them.
+    QQuickItem* pTime = norva::test::findItem(pDialog, QStringLiteral("remainingDuration"));
+    ASSERT_NE(pTime, nullptr);
+    EXPECT_FALSE(pTime->isVisible());
+    QQuickItem* pSource = norva::test::findItem(pDialog, QStringLiteral("astralSource_0"));
+    ASSERT_NE(pSource, nullptr);
+    EXPECT_TRUE(pSource->isVisible());
 }
 
 } // namespace
