@@ -290,7 +290,15 @@ void TLightMap::resetFieldColour(const TWorldMapCoordinate& Field, bool UseAmbie
     }
     if (m_IndoorFactor != 1.0f && UseAmbient)
     {
-        setFieldColour(Field, scaled(m_AmbientBaseChannels, getAttenuation(Field, Outdoor)));
+        // Runs of fields share an attenuation (the indoor factor, a clear sky); a NaN never
+        // matches, so the first reset always scales.
+        const float Attenuation = getAttenuation(Field, Outdoor);
+        if (!(Attenuation == m_LastAttenuation))
+        {
+            m_LastAttenuation = Attenuation;
+            m_LastAttenuatedBase = scaled(m_AmbientBaseChannels, Attenuation);
+        }
+        setFieldColour(Field, m_LastAttenuatedBase);
         return;
     }
     setFieldColour(Field, It->second);

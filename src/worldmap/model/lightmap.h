@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -93,6 +94,9 @@ private:
     std::map<bool, QColor> m_BaseColours;
     // The channels of the base colour with the ambient colour, which every attenuated reset scales.
     TChannels m_AmbientBaseChannels;
+    // The last attenuation a reset scaled that base by, and the colour it made.
+    float m_LastAttenuation = std::numeric_limits<float>::quiet_NaN();
+    QColor m_LastAttenuatedBase;
     bool m_Surface;
     std::vector<QColor> m_FieldColours;
     std::vector<float> m_CloudGrid;
