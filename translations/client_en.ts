@@ -5331,7 +5331,8 @@ Level: %5, premium: %6
 Mana: %7, soul points: %8
 Price: %9 gold
 Groups: %10
-Cooldown: %11</source>
+Cooldown: %11
+Damage: %12</source>
         <translation>%1 (%2)
 Words: %3
 Vocations: %4
@@ -5339,7 +5340,8 @@ Level: %5, premium: %6
 Mana: %7, soul points: %8
 Price: %9 gold
 Groups: %10
-Cooldown: %11</translation>
+Cooldown: %11
+Damage: %12</translation>
     </message>
     <message id="spelllist_caption">
         <source>Spell List</source>
@@ -7268,6 +7270,10 @@ Carried: %2</translation>
     <message id="prey_dialog_button_wildcard_price_plural">
         <source>%1 (%2 wildcards)</source>
         <translation>%1 (%2 wildcards)</translation>
+    </message>
+    <message id="prey_dialog_race_is_prey">
+        <source>%1 (your prey)</source>
+        <translation>%1 (your prey)</translation>
     </message>
     <message id="prey_dialog_big_hunt_amount">
         <source>%1 kills</source>
@@ -9624,6 +9630,22 @@ need %2</translation>
         <source>Your limit: %1 gold.</source>
         <translation>Your limit: %1 gold.</translation>
     </message>
+    <message id="houses_details_auction_time_left">
+        <source>(%1 left)</source>
+        <translation>(%1 left)</translation>
+    </message>
+    <message id="houses_details_transfer_accepted">
+        <source>Passes to %1 on %2 for %3 gold; %1 has accepted.</source>
+        <translation>Passes to %1 on %2 for %3 gold; %1 has accepted.</translation>
+    </message>
+    <message id="houses_details_transfer_not_accepted">
+        <source>Passes to %1 on %2 for %3 gold; %1 has not accepted yet.</source>
+        <translation>Passes to %1 on %2 for %3 gold; %1 has not accepted yet.</translation>
+    </message>
+    <message id="houses_details_move_out">
+        <source>The renter moves out on %1.</source>
+        <translation>The renter moves out on %1.</translation>
+    </message>
     <message id="houses_details_rented">
         <source>Rented by %1, paid until %2.</source>
         <translation>Rented by %1, paid until %2.</translation>
@@ -11040,6 +11062,14 @@ need %2</translation>
     <message id="tournament_leaderboard_column_score">
         <source>Score</source>
         <translation>Score</translation>
+    </message>
+    <message id="tournament_leaderboard_previous_rank">
+        <source>Previous rank: %1</source>
+        <translation>Previous rank: %1</translation>
+    </message>
+    <message id="tournament_leaderboard_reward">
+        <source>Reward for this rank: tournament coins %1, coins %2, vouchers %3</source>
+        <translation>Reward for this rank: tournament coins %1, coins %2, vouchers %3</translation>
     </message>
     <message id="tournament_leaderboard_next_update">
         <source>Next update in %1</source>

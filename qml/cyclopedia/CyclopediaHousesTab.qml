@@ -265,21 +265,36 @@ RowLayout {
                 var House = housesTab.house
                 if (!House)
                     return ""
+                var Lines = []
+                if (!House.isRentable)
+                    Lines.push(qsTrId("houses_scheduled_for_renovation"))
                 if (House.state === NorvaEnums.HouseStateAuctioned) {
                     var Auction = House.hasBids
                             ? qsTrId("houses_details_auction_bid")
                               .arg(TextHelper.formatNumberWithThousandSeparators(House.highestBid))
                               .arg(House.highestBidderName).arg(House.auctionEndString)
                             : qsTrId("houses_details_auction_no_bid")
-                    return House.ownLimitSet
-                            ? Auction + " " + qsTrId("houses_details_own_limit")
-                              .arg(TextHelper.formatNumberWithThousandSeparators(House.ownBidLimit))
-                            : Auction
+                    // The time left, as it stood when the house's state arrived.
+                    if (House.hasBids && House.timeUntilAuctionEnd > 0)
+                        Auction += " " + qsTrId("houses_details_auction_time_left").arg(
+                                    TextHelper.formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(
+                                        House.timeUntilAuctionEnd))
+                    Lines.push(House.ownLimitSet
+                               ? Auction + " " + qsTrId("houses_details_own_limit")
+                                 .arg(TextHelper.formatNumberWithThousandSeparators(House.ownBidLimit))
+                               : Auction)
                 }
                 if (House.state === NorvaEnums.HouseStateRented || House.state === NorvaEnums.HouseStateTransferPending
                         || House.state === NorvaEnums.HouseStateMoveOutPending)
-                    return qsTrId("houses_details_rented").arg(House.renterName).arg(House.paidUntilString)
-                return ""
+                    Lines.push(qsTrId("houses_details_rented").arg(House.renterName).arg(House.paidUntilString))
+                if (House.state === NorvaEnums.HouseStateTransferPending)
+                    Lines.push((House.hasNewOwnerAccepted ? qsTrId("houses_details_transfer_accepted")
+                                                          : qsTrId("houses_details_transfer_not_accepted"))
+                               .arg(House.newOwnerName).arg(House.transferTimestampString)
+                               .arg(TextHelper.formatNumberWithThousandSeparators(House.transferPrice)))
+                if (House.state === NorvaEnums.HouseStateMoveOutPending)
+                    Lines.push(qsTrId("houses_details_move_out").arg(House.moveOutTimestampString))
+                return Lines.join("\n")
             }
         }
 

@@ -112,7 +112,8 @@ RowLayout {
                         NorvaButton {
                             objectName: "startTaskButton_" + index
                             Layout.fillWidth: true
-                            text: model.name
+                            // A race that is also one of the player's prey says so.
+                            text: model.isPreySelected ? qsTrId("prey_dialog_race_is_prey").arg(model.name) : model.name
                             tooltipText: qsTrId("prey_dialog_hunt_amount_tooltip").arg(model.smallHuntAmount)
                                          .arg(model.smallHuntAmountMinimumReward).arg(model.smallHuntAmountMaximumReward)
                             onClicked: taskFrame.taskView.startPreyHuntTask(model.id, false)

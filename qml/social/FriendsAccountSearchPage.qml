@@ -156,12 +156,50 @@ Item {
                         source: "qrc:/images/maincharacter.png"
                         NorvaText { anchors.fill: parent; text: ""; tooltipText: qsTrId("friends_account_search_tooltip_maincharacter") }
                     }
-                    NorvaText {
+                    AppearanceInstanceRenderer {
+                        id: characterOutfit
+                        objectName: "accountCharacterOutfit"
+                        Layout.preferredWidth: 32
+                        Layout.preferredHeight: 32
+                        clip: true
+                        center: true
+                        shrinkToFit: true
+                        appearanceInstances: [
+                            OutfitAppearanceInstance {
+                                typeid: model.outfitID
+                                headColor: model.headColor
+                                torsoColor: model.torsoColor
+                                legsColor: model.legsColor
+                                detailColor: model.detailColor
+                                firstAddOn: model.addon1
+                                secondAddOn: model.addon2
+                                onTypeidChanged: characterOutfit.refreshAppearanceInstances()
+                                onOutfitConfigurationChanged: characterOutfit.refreshAppearanceInstances()
+                            }
+                        ]
+                    }
+                    // The name, in gold for a tournament winner, over the character's title.
+                    Column {
                         Layout.fillWidth: true
-                        text: model.characterName
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        styleType: "Dialog"
+                        NorvaText {
+                            objectName: "accountCharacterName"
+                            width: parent.width
+                            text: model.characterName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            styleType: "Dialog"
+                            color: model.isTournamentWinner ? NorvaStyle.gold1 : NorvaStyle.textColors["Dialog"]
+                        }
+                        NorvaText {
+                            objectName: "accountCharacterTitle"
+                            width: parent.width
+                            visible: text !== ""
+                            text: model.characterTitle
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            styleType: "Dialog"
+                            font.pixelSize: 10
+                        }
                     }
                     NorvaText {
                         Layout.preferredWidth: 120

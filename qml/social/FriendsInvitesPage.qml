@@ -71,12 +71,15 @@ ColumnLayout {
         model: invitesPage.shownModel
         delegate: RowLayout {
             width: inviteRows.width
+            // A tournament winner's name shows in gold, as in the friend list.
             NorvaText {
+                objectName: "inviteName"
                 Layout.fillWidth: true
                 text: model.maincharName
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 styleType: "Dialog"
+                color: model.isTournamentWinner ? NorvaStyle.gold1 : NorvaStyle.textColors["Dialog"]
             }
             NorvaText {
                 Layout.preferredWidth: 120

@@ -3,7 +3,7 @@ import Norva.Components 1.0
 
 // The spells of the spell table that pass the controller's filters, sorted by name: icon, name,
 // words, level and costs, greyed out when the player cannot cast the spell; the tooltip adds the
-// vocations, price, groups and cooldowns. A right click opens the filter menu.
+// vocations, price, groups, cooldowns and damage type. A right click opens the filter menu.
 NorvaSidebarWidget {
     id: spellListWidget
     objectName: "spellListWidget"
@@ -53,6 +53,7 @@ NorvaSidebarWidget {
                                                   .arg(Number(model.goldPrice).toLocaleString(Qt.locale("en_US"), "f", 0))
                                                   .arg(model.groups)
                                                   .arg(spellRow.cooldownText)
+                                                  .arg(model.damagetype)
             width: spellList.width
             height: 44
             // A spell the character cannot cast fades, yet its texts stay readable.

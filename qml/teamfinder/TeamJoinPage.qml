@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Layouts 1.1
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // The join-team tab: the listed teams with the filters of what the player looks for; a click
 // on a team offers to apply to it or to leave it.
@@ -125,6 +126,7 @@ ColumnLayout {
             clip: true
             model: joinPage.teams
             delegate: Item {
+                objectName: "teamRow"
                 readonly property int rowTeamId: model.teamId !== undefined ? model.teamId : 0
                 readonly property int rowStatus: model.status !== undefined ? model.status : 0
                 width: teamView.width
@@ -140,6 +142,12 @@ ColumnLayout {
                     styleType: "Dialog"
                     elide: Text.ElideRight
                     font.bold: model.isLeader
+                }
+                // A team with a fixed start names its day and hour in local and server time.
+                Tooltip {
+                    objectName: "teamStartTimeTooltip"
+                    anchors.fill: parent
+                    text: model.startTimeDetailString
                 }
                 MouseArea {
                     anchors.fill: parent

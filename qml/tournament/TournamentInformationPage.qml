@@ -146,13 +146,34 @@ Item {
                         Layout.fillHeight: true
                         clip: true
                         model: modelData.model
-                        delegate: NorvaText {
+                        // A reward row ends with the pictures of the trophy, item and deed it wins.
+                        delegate: Column {
+                            id: listRow
+                            objectName: column.kind + "Row"
+                            readonly property var rewardObjects: column.kind === "reward"
+                                ? [model.trophyid, model.rewarditemid, model.deedid].filter(function (id) { return id > 0 })
+                                : []
                             width: ListView.view.width
-                            leftPadding: column.kind === "score" && model.subentry ? 12 : 0
-                            text: page.rowText(column.kind, model)
-                            textFormat: Text.PlainText
-                            styleType: "ListValue"
-                            wrapMode: Text.WordWrap
+                            NorvaText {
+                                width: parent.width
+                                leftPadding: column.kind === "score" && model.subentry ? 12 : 0
+                                text: page.rowText(column.kind, model)
+                                textFormat: Text.PlainText
+                                styleType: "ListValue"
+                                wrapMode: Text.WordWrap
+                            }
+                            Row {
+                                spacing: 2
+                                Repeater {
+                                    model: listRow.rewardObjects
+                                    delegate: SingleObjecAppearanceInstanceRenderer {
+                                        objectName: "rewardObject"
+                                        width: 22
+                                        height: 22
+                                        typeid: modelData
+                                    }
+                                }
+                            }
                         }
                     }
                     NorvaText {

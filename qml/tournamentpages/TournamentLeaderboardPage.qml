@@ -94,9 +94,13 @@ Item {
             model: page.leaderboardData ? page.leaderboardData.leaderboardEntryModel : null
             currentIndex: page.controller ? page.controller.selectedIndex : -1
             delegate: Item {
+                id: rowItem
                 objectName: "leaderboardRow"
+                readonly property int trophyId: model.trophyID
+                readonly property int rewardItemId: model.rewardItemID
+                readonly property int deedId: model.deedID
                 width: ListView.view.width
-                height: rowCharacter.implicitHeight + 2
+                height: Math.max(rowCharacter.implicitHeight, trophyId + rewardItemId + deedId > 0 ? 16 : 0) + 2
 
                 NorvaText {
                     id: rowRank
@@ -105,9 +109,24 @@ Item {
                     text: model.rank + "."
                     styleType: "Dialog"
                 }
+                // Up or down since the previous update; the server asks for the intense colours
+                // where the move matters.
+                Text {
+                    id: rowMovement
+                    objectName: "rowMovement"
+                    anchors.left: rowRank.right
+                    anchors.leftMargin: 2
+                    anchors.verticalCenter: rowRank.verticalCenter
+                    width: 10
+                    font.pixelSize: 9
+                    textFormat: Text.PlainText
+                    text: model.movement === 1 ? "\u25B2" : model.movement === 2 ? "\u25BC" : ""
+                    color: model.movement === 1 ? (model.showMovementInIntenseColors ? NorvaStyle.green1 : "#2F6B1F")
+                                                : (model.showMovementInIntenseColors ? NorvaStyle.red1 : NorvaStyle.red3)
+                }
                 NorvaText {
                     id: rowCharacter
-                    anchors.left: rowRank.right
+                    anchors.left: rowMovement.right
                     anchors.leftMargin: NorvaStyle.marginRelated
                     width: 160
                     elide: Text.ElideRight
@@ -123,10 +142,44 @@ Item {
                     text: model.vocation
                     styleType: "Dialog"
                 }
+                // The objects this rank wins: trophy, item and deed.
+                Row {
+                    objectName: "rowRewardObjects"
+                    anchors.right: rowScore.left
+                    anchors.rightMargin: NorvaStyle.marginRelated
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    Repeater {
+                        model: [rowItem.trophyId, rowItem.rewardItemId, rowItem.deedId].filter(function (id) { return id > 0 })
+                        delegate: SingleObjecAppearanceInstanceRenderer {
+                            objectName: "rowRewardObject"
+                            width: 16
+                            height: 16
+                            typeid: modelData
+                        }
+                    }
+                }
                 NorvaText {
+                    id: rowScore
                     anchors.right: parent.right
                     text: model.score
                     styleType: "Dialog"
+                }
+                Tooltip {
+                    objectName: "rowTooltip"
+                    anchors.fill: parent
+                    text: {
+                        var Lines = []
+                        if (model.previousRank > 0)
+                            Lines.push(qsTrId("tournament_leaderboard_previous_rank").arg(model.previousRank))
+                        if (model.tournamentCoins > 0 || model.norvaCoins > 0 || model.vouchers > 0
+                                || rowItem.trophyId > 0 || rowItem.rewardItemId > 0 || rowItem.deedId > 0)
+                            Lines.push(qsTrId("tournament_leaderboard_reward")
+                                       .arg(TextHelper.formatNumberWithThousandSeparators(model.tournamentCoins))
+                                       .arg(TextHelper.formatNumberWithThousandSeparators(model.norvaCoins))
+                                       .arg(TextHelper.formatNumberWithThousandSeparators(model.vouchers)))
+                        return Lines.join("\n")
+                    }
                 }
             }
         }

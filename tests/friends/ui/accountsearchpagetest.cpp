@@ -7,8 +7,11 @@
 #include "friends/ui/friendsaccountsearchpagecontroller.h"
 #include "input/actions/gameactionfriendsdialogsearchaccount.h"
 #include "protobuf/protocol/gameserver_social.pb.h"
+#include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
+#include "qmlcomponents/appearanceinstancerenderer.h"
 #include "shared/timeformatting.h"
 
+#include <QColor>
 #include <QSignalSpy>
 
 namespace socialpagestest
@@ -57,6 +60,15 @@ protected:
             pCharacter->set_character_name(Name);
             pCharacter->set_is_main_character(Main);
             pCharacter->set_character_id(Main ? 11 : 12);
+            if (Main)
+            {
+                pCharacter->set_is_tournament_winner(true);
+                pCharacter->set_character_title("Dragon Slayer");
+                pCharacter->mutable_outfit()->set_outfit_type_id(128);
+                pCharacter->mutable_outfit()->mutable_colors()->set_head(78);
+                pCharacter->mutable_outfit()->mutable_colors()->set_legs(9);
+                pCharacter->mutable_outfit()->set_addons(2);
+            }
         }
         handler()->handleFriendSystemDataMessage(Message);
     }
@@ -186,6 +198,33 @@ TEST_F(AccountSearchPage, TheQmlShowsTheResultAndItsButtonsReachThePage)
     QQuickItem* pResult = norva::test::findItem(pItem, QStringLiteral("accountSearchResult"));
     ASSERT_NE(pResult, nullptr);
     EXPECT_TRUE(pResult->isVisible());
+    // Each character shows its outfit with colours and add-ons, its name (gold for a tournament
+    // winner) and its title.
+    const QList<QQuickItem*> Names = norva::test::findItems(pItem, QStringLiteral("accountCharacterName"));
+    const QList<QQuickItem*> Titles = norva::test::findItems(pItem, QStringLiteral("accountCharacterTitle"));
+    const QList<QQuickItem*> Outfits = norva::test::findItems(pItem, QStringLiteral("accountCharacterOutfit"));
+    ASSERT_EQ(Names.size(), 2);
+    ASSERT_EQ(Titles.size(), 2);
+    ASSERT_EQ(Outfits.size(), 2);
+    const int Hero = Names[0]->property("text").toString() == "Hero" ? 0 : 1;
+    const int Twink = 1 - Hero;
+    EXPECT_EQ(Names[Hero]->property("text").toString(), "Hero");
+    EXPECT_EQ(Names[Hero]->property("color").value<QColor>(), QColor(QStringLiteral("#F7AF48")));
+    EXPECT_NE(Names[Hero]->property("color").value<QColor>(), Names[Twink]->property("color").value<QColor>());
+    EXPECT_EQ(Titles[Hero]->property("text").toString(), "Dragon Slayer");
+    EXPECT_TRUE(Titles[Hero]->isVisible());
+    EXPECT_FALSE(Titles[Twink]->isVisible());
+    using norva::qmlcomponents::TOutfitAppearanceInstanceQmlType;
+    const auto* pHeroOutfit = qobject_cast<const TOutfitAppearanceInstanceQmlType*>(
+        qobject_cast<norva::qmlcomponents::TAppearanceInstanceRenderer*>(Outfits.at(Hero))
+            ->getAppearanceInstanceInfos()
+            .front());
+    ASSERT_NE(pHeroOutfit, nullptr);
+    EXPECT_EQ(pHeroOutfit->getTypeID(), 128);
+    EXPECT_EQ(pHeroOutfit->getHeadColorIndex(), 78);
+    EXPECT_EQ(pHeroOutfit->getLegsColorIndex(), 9);
+    EXPECT_FALSE(pHeroOutfit->getFirstAddOn());
+    EXPECT_TRUE(pHeroOutfit->getSecondAddOn());
     QMetaObject::invokeMethod(norva::test::findItem(pItem, QStringLiteral("inviteAsFriendButton")), "clicked");
     EXPECT_EQ(m_Sent, QStringList({"3 a42"}));
     TDialogTestWindow::settle();

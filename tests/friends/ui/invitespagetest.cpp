@@ -5,8 +5,11 @@
 #include "friends/ui/friendsinvitespagecontroller.h"
 #include "friends/ui/invitelistmodels.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QSignalSpy>
+
+#include <map>
 
 namespace socialpagestest
 {
@@ -159,11 +162,22 @@ TEST_F(InvitesPage, DatesReadAsLocalTimeWithSeconds)
 
 TEST_F(InvitesPage, TheQmlShowsTheChosenList)
 {
-    invites()->setInvites({invite(1, "Sent", 0)}, {invite(2, "Got", 0), invite(3, "Also", 0)});
+    TInviteList::TInviteListEntry Winner = invite(3, "Also", 0);
+    Winner.isTournamentWinner = true;
+    invites()->setInvites({invite(1, "Sent", 0)}, {invite(2, "Got", 0), Winner});
     m_Page.showDialogTab();
     QQuickItem* pItem = loadPage(QStringLiteral("qrc:/qml/FriendsInvitesPage.qml"), &m_Page);
     ASSERT_NE(pItem, nullptr);
     EXPECT_EQ(norva::test::findItems(pItem, QStringLiteral("inviteMenuButton")).size(), 2);
+    // A tournament winner's name shows in gold, the others' in the dialog's colour.
+    std::map<QString, QColor> Colours;
+    for (QQuickItem* pName : norva::test::findItems(pItem, QStringLiteral("inviteName")))
+    {
+        Colours[pName->property("text").toString()] = pName->property("color").value<QColor>();
+    }
+    ASSERT_EQ(Colours.size(), 2u);
+    EXPECT_EQ(Colours["Also"], QColor(QStringLiteral("#F7AF48")));
+    EXPECT_NE(Colours["Got"], Colours["Also"]);
     m_Page.setShownListType(TFriendsInvitesPageController::SentInvites);
     TDialogTestWindow::settle();
     const auto Buttons = norva::test::findItems(pItem, QStringLiteral("inviteMenuButton"));

@@ -391,7 +391,7 @@ TEST_F(SpellListWidgetTest, TheListShowsTheProxysRows)
 
 // A row names the spell's costs, and its tooltip everything a player weighs before casting or
 // buying it: the words with their parameter, vocations, level, premium, costs, price, groups and
-// each group's cooldown after the spell's own.
+// each group's cooldown after the spell's own, and the damage type.
 TEST_F(SpellListWidgetTest, ARowShowsTheCostsAndItsTooltipTheVocationsPriceAndCooldowns)
 {
     const auto pWidget = openWidget();
@@ -419,13 +419,14 @@ TEST_F(SpellListWidgetTest, ARowShowsTheCostsAndItsTooltipTheVocationsPriceAndCo
     EXPECT_EQ(text(pStrike, "spellCosts"), QStringLiteral("Mana 1100, soul 0"));
 
     const QStringList Tracer = text(pTracer, "spellTooltip").split(QLatin1Char('\n'));
-    ASSERT_EQ(Tracer.size(), 8) << Tracer.join('|').toStdString();
+    ASSERT_EQ(Tracer.size(), 9) << Tracer.join('|').toStdString();
     EXPECT_EQ(Tracer[1], QStringLiteral("Words: tracer \"Player Name\""));
     EXPECT_EQ(Tracer[2], QStringLiteral("Vocations: All"));
     EXPECT_EQ(Tracer[5], QStringLiteral("Price: 80 gold"));
     EXPECT_EQ(Tracer[7], QStringLiteral("Cooldown: %1, Support %1").arg(seconds(2)));
+    EXPECT_EQ(Tracer[8], QStringLiteral("Damage: None"));
     const QStringList Strike = text(pStrike, "spellTooltip").split(QLatin1Char('\n'));
-    ASSERT_EQ(Strike.size(), 8);
+    ASSERT_EQ(Strike.size(), 9);
     EXPECT_EQ(Strike[1], QStringLiteral("Words: miran dor vel pyr"));
     EXPECT_EQ(Strike[2], QStringLiteral("Vocations: Sorcerer"));
     EXPECT_EQ(Strike[3], QStringLiteral("Level: 60, premium: Yes"));
@@ -433,6 +434,7 @@ TEST_F(SpellListWidgetTest, ARowShowsTheCostsAndItsTooltipTheVocationsPriceAndCo
     EXPECT_EQ(Strike[5], QStringLiteral("Price: 8,000 gold"));
     EXPECT_EQ(Strike[6], QStringLiteral("Groups: Attack, Focus"));
     EXPECT_EQ(Strike[7], QStringLiteral("Cooldown: %1, Attack %2, Focus %1").arg(seconds(40), seconds(4)));
+    EXPECT_EQ(Strike[8], QStringLiteral("Damage: Fire"));
 }
 
 TEST_F(SpellListWidgetTest, MenuChoicesAreStoredAtOnce)

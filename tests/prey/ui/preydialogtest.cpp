@@ -268,7 +268,12 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     Offered.bigHuntAmountUnlocked = true;
     Offered.rewardsByRating[1] = {norva::cyclopedia::MonsterDifficultyUnknown, 1, 25, 2, 100, 8};
     Offered.rewardsByRating[5] = {norva::cyclopedia::MonsterDifficultyUnknown, 5, 25, 6, 100, 20};
-    taskStorage()->setSelection(1, {Offered}, true);
+    // Beside it a race that is also one of the player's prey.
+    norva::prey::TPreyHuntingTaskRaceInfo AlsoPrey;
+    AlsoPrey.raceId = 12;
+    AlsoPrey.name = QStringLiteral("Yeti");
+    taskStorage()->setSelection(1, {Offered, AlsoPrey}, true);
+    taskStorage()->markActivePreyRaces({12});
     m_Dialog.showDialog(TPreyDialogController::PreyCreatures);
     TDialogTestWindow::settle();
 
@@ -342,8 +347,12 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     // kills and reward range.
     QQuickItem* pSelectingTask = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("huntingTaskSlot_1"));
     ASSERT_NE(pSelectingTask, nullptr);
-    QQuickItem* pSmall = norva::test::findItem(pSelectingTask, QStringLiteral("startTaskButton_0"));
-    QQuickItem* pBig = norva::test::findItem(pSelectingTask, QStringLiteral("startBigTaskButton_0"));
+    // The race that is also one of the player's prey comes first and says so.
+    QQuickItem* pAlsoPrey = norva::test::findItem(pSelectingTask, QStringLiteral("startTaskButton_0"));
+    ASSERT_NE(pAlsoPrey, nullptr);
+    EXPECT_EQ(pAlsoPrey->property("text").toString(), QStringLiteral("Yeti (your prey)"));
+    QQuickItem* pSmall = norva::test::findItem(pSelectingTask, QStringLiteral("startTaskButton_1"));
+    QQuickItem* pBig = norva::test::findItem(pSelectingTask, QStringLiteral("startBigTaskButton_1"));
     ASSERT_TRUE(pSmall && pBig);
     EXPECT_EQ(pSmall->property("text").toString(), QStringLiteral("Wolf"));
     EXPECT_EQ(pSmall->property("tooltipText").toString(), QStringLiteral("Hunt 25 kills for 2 to 6 points"));

@@ -38,6 +38,7 @@
 
 #include <algorithm>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -489,7 +490,7 @@ TEST_F(TeamFinderPages, BothPagesLoadTheirQmlAndOfferPremium)
     m_Assemble.setPremiumTimeStorage(pPremium);
     m_Assemble.setGameSession(m_pSession);
     m_Join.setGameSession(m_pSession);
-    m_pStorage->setTeams({team(1, 0, 0, {})});
+    m_pStorage->setTeams({team(1, 0, 0, {}), team(2, 0, 0, {}, 1700000000)});
     m_Assemble.showDialogTab();
     m_Join.showDialogTab();
 
@@ -519,6 +520,26 @@ TEST_F(TeamFinderPages, BothPagesLoadTheirQmlAndOfferPremium)
                        pChild->x() >= pMinimum->x() + pMinimum->width() && pChild->x() < pMaximum->x();
             });
             EXPECT_TRUE(Worded) << "nothing says what the second team size field is";
+        }
+        // Resting on a team that starts at a fixed time names it in local and server time; a team
+        // that starts at once has nothing to add.
+        if (pController == &m_Join)
+        {
+            std::map<QString, QString> Tooltips;
+            for (QQuickItem* pRow : norva::test::findItems(pItem, QStringLiteral("teamRow")))
+            {
+                const QString Text = norva::test::findItem(pRow, QStringLiteral("teamStartTimeTooltip"))->property("text").toString();
+                const QString Shown = pRow->childItems().first()->property("text").toString();
+                Tooltips[Shown.section(QStringLiteral(" | "), -1)] = Text;
+            }
+            ASSERT_EQ(Tooltips.size(), 2u);
+            EXPECT_EQ(Tooltips["Leader 1"], QString());
+            const QStringList Lines = Tooltips["Leader 2"].split(QLatin1Char('\n'));
+            ASSERT_EQ(Lines.size(), 2) << Tooltips["Leader 2"].toStdString();
+            EXPECT_TRUE(Lines[0].contains(QStringLiteral("2023-11-1")) && Lines[0].endsWith(QStringLiteral("(local time)")))
+                << Lines[0].toStdString();
+            EXPECT_TRUE(Lines[1].contains(QStringLiteral("2023-11-14, 23:13")) && Lines[1].endsWith(QStringLiteral("(server time)")))
+                << Lines[1].toStdString();
         }
         pItem->setParentItem(nullptr);
     }

@@ -157,7 +157,7 @@ TEST_F(TournamentDialog, TheInformationPageTellsTheTimeLeftAndThePricesInWords)
     norva::tournament::TTournamentInfoConfigurationData Configuration;
     Configuration.scoreText = R"({"a": {"title": "Boss killed", "score": 100}})";
     Configuration.rewardText = R"({"reward_set": [{"level_range_start": 1, "level_range_end": 10,
-        "norva_coins": 2500, "tournament_coins": 1234567, "voucher": 1000}]})";
+        "norva_coins": 2500, "tournament_coins": 1234567, "voucher": 1000, "trophy": 3031, "deed": 3032}]})";
     m_Tournament.pInformation->setConfigurationData(Configuration);
     TDialogTestWindow::settle();
     for (const auto& [Name, Text] : {std::pair<const char*, const char*>{"ruleHeading", "Rules"},
@@ -176,12 +176,12 @@ TEST_F(TournamentDialog, TheInformationPageTellsTheTimeLeftAndThePricesInWords)
         const auto* pContent = pList ? pList->property("contentItem").value<QQuickItem*>() : nullptr;
         if (pContent != nullptr)
         {
-            // The rows are the content's text items.
+            // The rows are the content's columns, their text first.
             for (const QQuickItem* pRow : pContent->childItems())
             {
-                if (const QVariant Text = pRow->property("text"); Text.isValid())
+                if (pRow->objectName().endsWith(QLatin1String("Row")))
                 {
-                    Texts.append(Text.toString());
+                    Texts.append(pRow->childItems().first()->property("text").toString());
                 }
             }
         }
@@ -190,6 +190,13 @@ TEST_F(TournamentDialog, TheInformationPageTellsTheTimeLeftAndThePricesInWords)
     EXPECT_EQ(rows("scoreList"), QStringList{QStringLiteral("Boss killed: 100 points")});
     EXPECT_EQ(rows("rewardList"),
               QStringList{QStringLiteral("Ranks 1 to 10: tournament coins 1,234,567, coins 2,500, vouchers 1,000")});
+    // Under it the pictures of the objects it wins, a missing reward item left out.
+    QList<int> RewardObjects;
+    for (const QQuickItem* pObject : norva::test::findItems(m_Window.contentItem(), QStringLiteral("rewardObject")))
+    {
+        RewardObjects.append(pObject->property("typeid").toInt());
+    }
+    EXPECT_EQ(RewardObjects, (QList<int>{3031, 3032}));
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 

@@ -23,6 +23,7 @@
 #include "renderer/worldmapcameraviewport.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
 
+#include <QDateTime>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -543,6 +544,55 @@ TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
     TDialogTestWindow::settle();
     EXPECT_TRUE(pPreview->isVisible());
     EXPECT_EQ(pDetails->property("text").toString(), "Hall in Beta: 20 fields, 12 beds, rent 9,999 gold per month");
+    pObject.reset();
+    TDialogTestWindow::settle();
+}
+
+// Beside the house itself the details say what its state holds for the player: the time an
+// auction has left, a pending transfer with its new owner, day, price and whether the new owner
+// has accepted, a pending move-out, and a house scheduled for renovation.
+TEST_F(HousesTabTest, TheStateDetailsNameTheAuctionsTimeLeftTransfersMoveOutsAndRenovation)
+{
+    const auto Now = uint32_t(QDateTime::currentSecsSinceEpoch());
+    THousesStorage& Storage = *storage();
+    Storage.beginHousesUpdate();
+    Storage.setHouseRented(1, "Me", 1700000000, true, 0, 0);
+    Storage.setHouseMoveOutPending(1, 1700086400, 0);
+    Storage.setHouseAuctioned(2, "Rival", false, 0, Now + 10 * 86400, 5000, 0);
+    Storage.setHouseRented(3, "Seller", 1700000000, false, 0, 0);
+    Storage.setHouseTransferPending(3, 1700000000, "Heir", true, 1234567, false, 0, 0, 0);
+    Storage.setHouseUnoccupied(4);
+    Storage.setHouseRentable(4, false);
+    Storage.endHousesUpdate();
+    std::unique_ptr<QObject> pObject = makePage();
+    ASSERT_NE(pObject, nullptr);
+    auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
+    QQuickItem* pState = norva::test::findItem(pPage, "houseStateDetails");
+    ASSERT_NE(pState, nullptr);
+    const auto stateOf = [&](const char* Town, int TypeFilter, uint HouseId)
+    {
+        m_Tab.setHouseTypeFilter(TypeFilter);
+        m_Tab.setTownFilter(Town);
+        TDialogTestWindow::settle();
+        m_Tab.selectHouse(HouseId);
+        TDialogTestWindow::settle();
+        return pState->property("text").toString();
+    };
+    EXPECT_EQ(stateOf("alpha", 0, 1), "Rented by Me, paid until 2023-11-14, 23:13 CET.\n"
+                                      "The renter moves out on 2023-11-15, 23:13 CET.");
+    const QString Auction = stateOf("alpha", 0, 2);
+    EXPECT_TRUE(Auction.startsWith("Highest bid: 5,000 gold by Rival; the auction ends ")) << Auction.toStdString();
+    EXPECT_TRUE(Auction.endsWith(" (10d 0h 0m left)")) << Auction.toStdString();
+    EXPECT_EQ(stateOf("alpha", 0, 4), "Scheduled for renovation");
+    EXPECT_EQ(stateOf("Beta", 1, 3), "Rented by Seller, paid until 2023-11-14, 23:13 CET.\n"
+                                     "Passes to Heir on 2023-11-14, 23:13 CET for 1,234,567 gold; Heir has accepted.");
+    Storage.beginHousesUpdate();
+    Storage.setHouseRented(3, "Seller", 1700000000, false, 0, 0);
+    Storage.setHouseTransferPending(3, 1700000000, "Heir", false, 1234567, false, 0, 0, 0);
+    Storage.endHousesUpdate();
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pState->property("text").toString().endsWith("; Heir has not accepted yet."))
+        << pState->property("text").toString().toStdString();
     pObject.reset();
     TDialogTestWindow::settle();
 }

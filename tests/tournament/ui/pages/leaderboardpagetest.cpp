@@ -12,6 +12,7 @@
 #include "tournament/ui/pages/tournamentleaderboardpagecontroller.h"
 #include "tournament/ui/pages/tournamentpagesclientmodule.h"
 
+#include <QColor>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -251,6 +252,61 @@ TEST_F(TournamentLeaderboardPageTest, ViewShowsTheAnsweredPage)
     }
     EXPECT_EQ(Headings, (QStringList{"Rank", "Character", "Vocation", "Score"}));
     EXPECT_TRUE(findItem(pView, QStringLiteral("nextPageButton"))->property("enabled").toBool());
+
+    // A row marks its move since the previous update, in the intense colours when the server
+    // asks for them, pictures the objects its rank wins and names the previous rank and the
+    // rank's reward when the pointer rests on it.
+    norva::tournament::TTournamentLeaderboardEntry Up;
+    Up.rank = 1;
+    Up.previousRank = 4;
+    Up.movement = 1;
+    Up.showMovementInIntenseColors = true;
+    Up.tournamentCoins = 12000;
+    Up.norvaCoins = 250;
+    Up.vouchers = 1;
+    Up.trophyId = 3031;
+    Up.deedId = 3032;
+    norva::tournament::TTournamentLeaderboardEntry Down;
+    Down.rank = 2;
+    Down.previousRank = 1;
+    Down.movement = 2;
+    norva::tournament::TTournamentLeaderboardEntry Same;
+    Same.rank = 3;
+    m_pStorage->setEntries({Up, Down, Same});
+    emit m_pStorage->tournamentLeaderboardUpdated();
+    TDialogTestWindow::settle();
+    const QList<QQuickItem*> Rows = findItems(pView, QStringLiteral("leaderboardRow"));
+    ASSERT_EQ(Rows.size(), 3);
+    const auto movement = [](QQuickItem* pRow) { return findItem(pRow, QStringLiteral("rowMovement")); };
+    EXPECT_EQ(movement(Rows[0])->property("text").toString(), QString(QChar(0x25B2)));
+    EXPECT_EQ(movement(Rows[1])->property("text").toString(), QString(QChar(0x25BC)));
+    EXPECT_EQ(movement(Rows[2])->property("text").toString(), QString());
+    const QColor UpColor = movement(Rows[0])->property("color").value<QColor>();
+    const QColor DownColor = movement(Rows[1])->property("color").value<QColor>();
+    EXPECT_GT(UpColor.green(), UpColor.red());
+    EXPECT_GT(DownColor.red(), DownColor.green());
+    // Intense colours stand out against the pale ones.
+    Down.showMovementInIntenseColors = true;
+    m_pStorage->setEntries({Up, Down, Same});
+    emit m_pStorage->tournamentLeaderboardUpdated();
+    TDialogTestWindow::settle();
+    const QList<QQuickItem*> IntenseRows = findItems(pView, QStringLiteral("leaderboardRow"));
+    ASSERT_EQ(IntenseRows.size(), 3);
+    EXPECT_GT(movement(IntenseRows[1])->property("color").value<QColor>().lightness(), DownColor.lightness());
+
+    QList<int> Objects;
+    for (QQuickItem* pObject : findItems(IntenseRows[0], QStringLiteral("rowRewardObject")))
+    {
+        Objects.append(pObject->property("typeid").toInt());
+    }
+    EXPECT_EQ(Objects, (QList<int>{3031, 3032}));
+    EXPECT_TRUE(findItems(IntenseRows[1], QStringLiteral("rowRewardObject")).isEmpty());
+    const auto tooltip = [](QQuickItem* pRow)
+    { return findItem(pRow, QStringLiteral("rowTooltip"))->property("text").toString(); };
+    EXPECT_EQ(tooltip(IntenseRows[0]),
+              QStringLiteral("Previous rank: 4\nReward for this rank: tournament coins 12,000, coins 250, vouchers 1"));
+    EXPECT_EQ(tooltip(IntenseRows[1]), QStringLiteral("Previous rank: 1"));
+    EXPECT_EQ(tooltip(IntenseRows[2]), QString());
     pView->setProperty("controller", QVariant::fromValue<QObject*>(nullptr));
     pObject.reset();
     EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
