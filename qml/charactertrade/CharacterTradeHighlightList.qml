@@ -51,13 +51,31 @@ ColumnLayout {
                 width: ListView.view ? ListView.view.width : 0
                 Repeater {
                     model: highlightList.highlightsModel
-                    delegate: NorvaText {
+                    // Each highlight starts with its category's icon.
+                    delegate: Item {
                         objectName: "highlightRow"
                         width: parent.width
-                        text: model.category + ": " + model.highlight
-                        textFormat: Text.PlainText
-                        styleType: "Dialog"
-                        elide: Text.ElideRight
+                        height: Math.max(highlightIcon.height, highlightText.implicitHeight)
+                        Image {
+                            id: highlightIcon
+                            objectName: "highlightIcon"
+                            width: 16
+                            height: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            source: model.categoryicon
+                        }
+                        NorvaText {
+                            id: highlightText
+                            objectName: "highlightText"
+                            anchors.left: highlightIcon.right
+                            anchors.leftMargin: 2
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: model.category + ": " + model.highlight
+                            textFormat: Text.PlainText
+                            styleType: "Dialog"
+                            elide: Text.ElideRight
+                        }
                         MouseArea {
                             anchors.fill: parent
                             onClicked: highlightList.highlightClicked(model.highlightid)

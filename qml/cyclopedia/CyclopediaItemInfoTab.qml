@@ -200,6 +200,8 @@ Item {
                 text: model.typeName
                 textFormat: Text.PlainText
                 styleType: itemInfoTab.shownTypeId !== 0 && itemInfoTab.shownTypeId === typeId ? "Caption" : "Dialog"
+                // An object the loot tracker tracks stands out in the list.
+                color: model.highlightText ? NorvaStyle.green1 : NorvaStyle.textColors[styleType]
                 MouseArea {
                     anchors.fill: parent
                     onClicked: itemInfoTab.pickRow(index)

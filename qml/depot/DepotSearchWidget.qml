@@ -160,6 +160,12 @@ NorvaSidebarWidget {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
+                    // The whole count with its group separators and the name, which the row may cut.
+                    Tooltip {
+                        objectName: "searchedObjectTooltip"
+                        anchors.fill: parent
+                        text: countAndNameTooltip
+                    }
                 }
 
                 NorvaText {

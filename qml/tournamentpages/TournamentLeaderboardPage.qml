@@ -121,8 +121,8 @@ Item {
                     font.pixelSize: 9
                     textFormat: Text.PlainText
                     text: model.movement === 1 ? "\u25B2" : model.movement === 2 ? "\u25BC" : ""
-                    color: model.movement === 1 ? (model.showMovementInIntenseColors ? NorvaStyle.green1 : "#2F6B1F")
-                                                : (model.showMovementInIntenseColors ? NorvaStyle.red1 : NorvaStyle.red3)
+                    color: model.movement === 1 ? (model.showMovementInIntenseColors ? NorvaStyle.green1 : "#7A9A6E")
+                                                : (model.showMovementInIntenseColors ? NorvaStyle.red1 : "#B07A7A")
                 }
                 NorvaText {
                     id: rowCharacter

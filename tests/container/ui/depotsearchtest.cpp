@@ -332,6 +332,15 @@ TEST_F(DepotSearchTest, TheServersResultCountsReachTheListAndRepeatedCountsAreNo
     ASSERT_EQ(searchRows(), 1);
     const auto& List = m_pWidget->getSearchList();
     EXPECT_EQ(List.data(List.index(0, 0), norva::contracts::TAppearanceTypeListModel::TypeCountRole).toInt(), 70000);
+    // Resting on the row gives the count, compact as the row shows it, and the whole name.
+    norva::test::TDialogTestWindow::settle();
+    // The list lays out its new row at once rather than at the next frame.
+    QMetaObject::invokeMethod(norva::test::findItem(m_pWidget->getWidgetItem(), QStringLiteral("searchList")),
+                              "forceLayout");
+    const QList<QQuickItem*> Tooltips =
+        norva::test::findItems(m_pWidget->getWidgetItem(), QStringLiteral("searchedObjectTooltip"));
+    ASSERT_EQ(Tooltips.size(), 1);
+    EXPECT_EQ(Tooltips[0]->property("text").toString(), QStringLiteral("65k+x Mana Potion"));
 }
 
 TEST_F(DepotSearchTest, TheDetailsShowTotalsAndOfferRetrievingWhatTheyHold)

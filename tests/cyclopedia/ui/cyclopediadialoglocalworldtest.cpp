@@ -8,12 +8,14 @@
 
 #include "contracts/listmodels/appearancetypelistmodel.h"
 #include "cyclopedia/itempricestorage.h"
+#include "cyclopedia/itemtrackingstorage.h"
 #include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "cyclopedia/ui/cyclopediadialogcontroller.h"
 #include "cyclopedia/ui/items/iteminfodialogcontroller.h"
 #include "input/actions/gameactionopencyclopedia.h"
 #include "support/clientprocess.h"
 
+#include <QColor>
 #include <QJSValue>
 #include <QTest>
 
@@ -183,6 +185,14 @@ TEST_F(CyclopediaDialogInTheLocalWorld, TheItemPageFindsTheWarAxeUnderAxesAndByN
         return Names;
     };
     EXPECT_EQ(marked(), QStringList{QStringLiteral("war axe")});
+    // Once the loot tracker tracks the war axe, its name stands out in the list.
+    const QColor Untracked = rows().front()->property("color").value<QColor>();
+    const auto pTracking = client->getCurrentGameSession()->findPart<norva::cyclopedia::TItemTrackingStorage>();
+    ASSERT_NE(pTracking, nullptr);
+    ASSERT_TRUE(pTracking->addTrackedItem(std::uint16_t(pItems->getSelectedTypeID()), false, true));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return rows().front()->property("color").value<QColor>() != Untracked; }, 10000));
+    EXPECT_EQ(rows().front()->property("text").toString(), QStringLiteral("war axe"));
 
     // The page sets where the war axe's loot value comes from and the player's own value for it.
     QQuickItem* pPage = pCyclopedia->getDialogItem();

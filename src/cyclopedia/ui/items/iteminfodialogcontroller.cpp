@@ -76,7 +76,7 @@ TItemInfoDialogController::TItemInfoDialogController(
     , m_pTimerService(pTimerService ? std::move(pTimerService) : std::make_shared<norva::shared::TQtTimerService>())
     , m_pClock(pClock ? std::move(pClock) : std::make_shared<::shared::TClockService>())
     , m_pProxy(
-          std::make_unique<contracts::TAppearanceTypeListModelSortFilterProxy>(false, false, false, m_pClientOptions))
+          std::make_unique<contracts::TAppearanceTypeListModelSortFilterProxy>(false, true, false, m_pClientOptions))
 {
     if (m_pAppearancesManager)
     {

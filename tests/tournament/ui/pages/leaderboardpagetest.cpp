@@ -272,9 +272,18 @@ TEST_F(TournamentLeaderboardPageTest, ViewShowsTheAnsweredPage)
     Down.movement = 2;
     norva::tournament::TTournamentLeaderboardEntry Same;
     Same.rank = 3;
-    m_pStorage->setEntries({Up, Down, Same});
-    emit m_pStorage->tournamentLeaderboardUpdated();
-    TDialogTestWindow::settle();
+    // The list lays out its new rows at once rather than at the next frame, which a loaded machine
+    // may draw late.
+    QQuickItem* pList = findItem(pView, QStringLiteral("leaderboardList"));
+    ASSERT_NE(pList, nullptr);
+    const auto showEntries = [&](const norva::tournament::TTournamentLeaderboardEntries& Entries)
+    {
+        m_pStorage->setEntries(Entries);
+        emit m_pStorage->tournamentLeaderboardUpdated();
+        TDialogTestWindow::settle();
+        QMetaObject::invokeMethod(pList, "forceLayout");
+    };
+    showEntries({Up, Down, Same});
     const QList<QQuickItem*> Rows = findItems(pView, QStringLiteral("leaderboardRow"));
     ASSERT_EQ(Rows.size(), 3);
     const auto movement = [](QQuickItem* pRow) { return findItem(pRow, QStringLiteral("rowMovement")); };
@@ -285,14 +294,12 @@ TEST_F(TournamentLeaderboardPageTest, ViewShowsTheAnsweredPage)
     const QColor DownColor = movement(Rows[1])->property("color").value<QColor>();
     EXPECT_GT(UpColor.green(), UpColor.red());
     EXPECT_GT(DownColor.red(), DownColor.green());
-    // Intense colours stand out against the pale ones.
+    // Intense colours stand out against the pale, greyish ones.
     Down.showMovementInIntenseColors = true;
-    m_pStorage->setEntries({Up, Down, Same});
-    emit m_pStorage->tournamentLeaderboardUpdated();
-    TDialogTestWindow::settle();
+    showEntries({Up, Down, Same});
     const QList<QQuickItem*> IntenseRows = findItems(pView, QStringLiteral("leaderboardRow"));
     ASSERT_EQ(IntenseRows.size(), 3);
-    EXPECT_GT(movement(IntenseRows[1])->property("color").value<QColor>().lightness(), DownColor.lightness());
+    EXPECT_GT(movement(IntenseRows[1])->property("color").value<QColor>().hslSaturation(), DownColor.hslSaturation());
 
     QList<int> Objects;
     for (QQuickItem* pObject : findItems(IntenseRows[0], QStringLiteral("rowRewardObject")))

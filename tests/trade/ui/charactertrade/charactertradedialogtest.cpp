@@ -10,6 +10,7 @@
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactionopentradecharacterdialog.h"
 #include "qmlcomponents/norvaenumsqmltype.h"
+#include "shared/imageproviders.h"
 #include "shared/timeformatting.h"
 #include "trade/charactertrade/charactertradeprotocolmessagehandler.h"
 #include "trade/charactertrade/charactertradestorage.h"
@@ -58,6 +59,8 @@ protected:
     CharacterTradeDialog()
     {
         m_Placeholder.setParentItem(m_Window.contentItem());
+        // The highlights' category icons come from the program's image providers.
+        ::shared::registerImageProviders(m_Window.engine());
         m_Placeholder.setSize(QSizeF(1400, 900));
         m_pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
         QObject::connect(handler().get(),
@@ -232,6 +235,21 @@ TEST_F(CharacterTradeDialog, ChoicesTravelInTheirOwnListsAndAStoreItemGoesWithTi
     ASSERT_NE(pCounts, nullptr);
     norva::test::TDialogTestWindow::settle();
     EXPECT_EQ(pCounts->property("text").toString(), QStringLiteral("Featured items: 1, highlights: 2"));
+    // The featured highlights start with their categories' icons: the skill's, then the store's.
+    QStringList Icons;
+    for (QQuickItem* pRow : norva::test::findItems(norva::test::findItem(m_Dialog.getDialogItem(), "overviewList"),
+                                                   QStringLiteral("highlightRow")))
+    {
+        const QQuickItem* pIcon = norva::test::findItem(pRow, QStringLiteral("highlightIcon"));
+        ASSERT_NE(pIcon, nullptr);
+        EXPECT_EQ(pIcon->property("status").toInt(), 1) << "the icon loads";
+        Icons.append(pIcon->property("source").toString());
+    }
+    EXPECT_EQ(Icons.size(), 2);
+    EXPECT_TRUE(Icons.contains(::shared::characterTradeCategoryImageSource(
+        int(norva::trade::ECharacterTradeHighlightCategory::Skills))));
+    EXPECT_TRUE(Icons.contains(::shared::characterTradeCategoryImageSource(
+        int(norva::trade::ECharacterTradeHighlightCategory::StoreItems))));
 
     m_Dialog.requestCheckConfiguration();
     m_Dialog.requestConfirmConfiguration();
