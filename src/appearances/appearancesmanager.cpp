@@ -1,6 +1,7 @@
 #include "appearances/appearancesmanager.h"
 
 #include "appearances/appearancekind.h"
+#include "appearances/appearancetypebuilder.h"
 #include "appearances/framegroup.h"
 #include "appearances/objectcategory.h"
 #include "appearances/specialmeaningappearanceids.h"
@@ -10,11 +11,14 @@
 
 #include <google/protobuf/arena.h>
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <stdexcept>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
 
 namespace norva::appearances
@@ -23,33 +27,138 @@ namespace norva::appearances
 namespace
 {
 
-// The sheets of every sprite of every frame group of the type; the set is the same in whatever
-// order the sprites are visited.
-sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames spritesheetsOf(const TAppearanceType& Type)
+using TSpritesheetFileNames = sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames;
+
+// The sheets of every sprite of every frame group of a type, one set for all types that name the
+// same sheets. The sprites' sheet names are the metadata manager's strings, so within one parse a
+// sheet is one string and its data pointer stands for it.
+class TSpritesheetSets
 {
-    static const QLatin1String InvalidFileName(sprites::TSpritesheetMetadata::InvalidFileName);
-    sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames FileNames;
-    const QChar* pLast = nullptr;
-    for (const auto& [Group, Info] : Type.getSpritesInfos())
+public:
+    // Null for a type without sheets. The set is the same in whatever order the sprites are visited.
+    std::shared_ptr<const TSpritesheetFileNames> of(const TAppearanceType& Type)
     {
-        (void)Group;
-        for (const TSpriteReference& pSprite : Info.getSpriteReferences())
+        static const QLatin1String InvalidFileName(sprites::TSpritesheetMetadata::InvalidFileName);
+        m_Sheets.clear();
+        const QChar* pLast = nullptr;
+        for (const auto& [Group, Info] : Type.getSpritesInfos())
         {
-            const QString& Sheet = pSprite->getSpritesheetFileName();
-            // Runs of one sheet share one string: the pointer compare skips them.
-            if (Sheet.constData() == pLast)
+            (void)Group;
+            const TSpriteReferences& Sprites = Info.getSpriteReferences();
+            for (std::size_t Index = 0; Index < Sprites.size(); ++Index)
             {
-                continue;
+                const QString& Sheet = Sprites.sprite(Index).getSpritesheetFileName();
+                // Runs of one sheet share one string: the pointer compare skips them.
+                if (Sheet.constData() == pLast)
+                {
+                    continue;
+                }
+                pLast = Sheet.constData();
+                const bool Known = std::any_of(m_Sheets.begin(), m_Sheets.end(),
+                                               [pLast](const QString* pSheet) { return pSheet->constData() == pLast; });
+                // A blank sprite (an inconsistent or missing frame group) needs no sheet.
+                if (!Known && !Sheet.isEmpty() && Sheet != InvalidFileName)
+                {
+                    m_Sheets.push_back(&Sheet);
+                }
             }
-            pLast = Sheet.constData();
-            // A blank sprite (an inconsistent or missing frame group) needs no sheet.
-            if (!Sheet.isEmpty() && Sheet != InvalidFileName)
+        }
+        if (m_Sheets.empty())
+        {
+            return nullptr;
+        }
+        if (m_Sheets.size() == 1)
+        {
+            auto& pSet = m_Single[m_Sheets.front()->constData()];
+            if (!pSet)
             {
-                FileNames.insert(Sheet);
+                pSet = std::make_shared<const TSpritesheetFileNames>(TSpritesheetFileNames{*m_Sheets.front()});
+            }
+            return pSet;
+        }
+        std::vector<const QChar*> Key;
+        Key.reserve(m_Sheets.size());
+        for (const QString* pSheet : m_Sheets)
+        {
+            Key.push_back(pSheet->constData());
+        }
+        std::sort(Key.begin(), Key.end(), std::less<const QChar*>());
+        auto& pSet = m_Several[std::move(Key)];
+        if (!pSet)
+        {
+            TSpritesheetFileNames Names;
+            for (const QString* pSheet : m_Sheets)
+            {
+                Names.insert(*pSheet);
+            }
+            pSet = std::make_shared<const TSpritesheetFileNames>(std::move(Names));
+        }
+        return pSet;
+    }
+
+private:
+    std::vector<const QString*> m_Sheets;
+    std::unordered_map<const QChar*, std::shared_ptr<const TSpritesheetFileNames>> m_Single;
+    std::map<std::vector<const QChar*>, std::shared_ptr<const TSpritesheetFileNames>> m_Several;
+};
+
+using TAppearanceList = google::protobuf::RepeatedPtrField<protobuf::appearances::Appearance>;
+
+// Asks for the parts of the appearances a few places ahead of the one being converted. The parse
+// has written thousands of them, which the cache no longer holds when the conversion reaches
+// them: without this, every appearance waits for its flags, name and sprite list to arrive.
+void prefetchAhead(const TAppearanceList& List, int Index)
+{
+    constexpr int ObjectsAhead = 8;
+    constexpr int PartsAhead = 4;
+    constexpr int SpritesAhead = 2;
+    constexpr int SpriteIdsAhead = 1;
+    const auto prefetch = [](const void* pAddress, std::size_t Size)
+    {
+        for (std::size_t Offset = 0; Offset < Size; Offset += 64)
+        {
+            __builtin_prefetch(static_cast<const char*>(pAddress) + Offset);
+        }
+    };
+    if (Index + ObjectsAhead < List.size())
+    {
+        prefetch(&List.Get(Index + ObjectsAhead), sizeof(protobuf::appearances::Appearance));
+    }
+    if (Index + PartsAhead < List.size())
+    {
+        const auto& Appearance = List.Get(Index + PartsAhead);
+        prefetch(&Appearance.flags(), sizeof(protobuf::appearances::AppearanceFlags));
+        if (Appearance.has_name())
+        {
+            prefetch(Appearance.name().data(), Appearance.name().size());
+        }
+        if (Appearance.frame_group_size() != 0)
+        {
+            prefetch(&Appearance.frame_group(0), sizeof(protobuf::appearances::FrameGroup));
+        }
+    }
+    if (Index + SpritesAhead < List.size())
+    {
+        const auto& Appearance = List.Get(Index + SpritesAhead);
+        if (Appearance.frame_group_size() != 0)
+        {
+            const auto& Info = Appearance.frame_group(0).sprite_info();
+            prefetch(&Info, sizeof(protobuf::appearances::SpriteInfo));
+            if (Appearance.flags().npcsaledata_size() != 0)
+            {
+                prefetch(&Appearance.flags().npcsaledata(0), sizeof(protobuf::appearances::AppearanceFlagNPC));
             }
         }
     }
-    return FileNames;
+    if (Index + SpriteIdsAhead < List.size())
+    {
+        const auto& Appearance = List.Get(Index + SpriteIdsAhead);
+        if (Appearance.frame_group_size() != 0)
+        {
+            const auto& Ids = Appearance.frame_group(0).sprite_info().sprite_id();
+            prefetch(Ids.data(), std::size_t(Ids.size()) * sizeof(std::uint32_t));
+        }
+    }
 }
 
 // The kinds are 0 to 3; anything else is no index (std::array::at throws std::out_of_range).
@@ -69,6 +178,32 @@ auto findIn(TList& Types, std::uint16_t Id) -> decltype(&Types.front())
 }
 
 } // namespace
+
+struct TAppearancesManager::TReplaced
+{
+    std::array<TTypes, 4> Types;
+    std::array<TPendingSpritesheets, 4> PendingSpritesheets;
+    std::shared_ptr<std::vector<TAppearanceType>> pMarketTypes;
+};
+
+void TAppearancesManager::release(std::unique_ptr<TReplaced> pReplaced)
+{
+    // Handing over costs the caller a thread's wake-up: a few types are freed at once.
+    constexpr std::size_t TypesWorthAThread = 1000;
+    std::size_t Types = 0;
+    for (const TTypes& Kind : pReplaced->Types)
+    {
+        Types += Kind.size();
+    }
+    if (Types < TypesWorthAThread)
+    {
+        return;
+    }
+    // The types share only immutable data with what stays (strings, sprite records, market
+    // properties) and only through atomic counts, so another thread may free them.
+    std::shared_ptr<TReplaced> pShared = std::move(pReplaced);
+    QThreadPool::globalInstance()->start([pShared]() mutable { pShared.reset(); });
+}
 
 TAppearancesManager::TAppearancesManager()
     : m_pSpritesheetMapping(std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>())
@@ -92,6 +227,13 @@ const std::map<int, QString>& TAppearancesManager::kindNames()
 void TAppearancesManager::parseAppearances(const QByteArray& Data,
                                            const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata)
 {
+    auto pReplaced = std::make_unique<TReplaced>();
+    struct TReleaseReplaced
+    {
+        std::unique_ptr<TReplaced>& pReplaced;
+        ~TReleaseReplaced() { release(std::move(pReplaced)); }
+    } ReleaseReplaced{pReplaced};
+
     // The message lives on an arena: its thousands of sub-messages and strings come from a few
     // blocks and go away with them, instead of one allocation and one free each.
     google::protobuf::Arena Arena;
@@ -107,13 +249,21 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
     TSpecialMeaningAppearanceIds::StampedLetterId = std::uint16_t(Special.stamped_letter_id());
     TSpecialMeaningAppearanceIds::SupplyStashId = std::uint16_t(Special.supply_stash_id());
 
-    using TList = google::protobuf::RepeatedPtrField<protobuf::appearances::Appearance>;
-    const std::pair<int, const TList*> Lists[] = {
+    const std::pair<int, const TAppearanceList*> Lists[] = {
         {APPEARANCE_KIND_EFFECT, &Message.effect()},
         {APPEARANCE_KIND_MISSILE, &Message.missile()},
         {APPEARANCE_KIND_OBJECT, &Message.object()},
         {APPEARANCE_KIND_OUTFIT, &Message.outfit()},
     };
+    // The sprites and frame groups of the parse go into a few large blocks: the records are made
+    // and freed in a few allocations, not one each.
+    std::size_t Appearances = 0;
+    for (const auto& [Kind, pList] : Lists)
+    {
+        Appearances += std::size_t(pList->size());
+    }
+    TAppearanceTypeBuilder Builder(pMetadata, 4 * Appearances, Appearances + Appearances / 8);
+    TSpritesheetSets SheetSets;
     for (const auto& [Kind, pList] : Lists)
     {
         TTypes Types;
@@ -122,22 +272,24 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
         TPendingSpritesheets Sheets;
         Sheets.reserve(std::size_t(pList->size()));
         bool Ascending = true;
-        for (const auto& Appearance : *pList)
+        for (int Index = 0; Index < pList->size(); ++Index)
         {
+            prefetchAhead(*pList, Index);
+            const auto& Appearance = pList->Get(Index);
             const auto Id = std::uint16_t(Appearance.id());
             if (!Types.empty() && Id <= Types.back().getId())
             {
                 if (Id == Types.back().getId())
                 {
                     // A later appearance of the same id replaces the earlier one.
-                    Types.back() = TAppearanceType::fromProtobuf(Kind, Appearance, pMetadata);
-                    Sheets.emplace_back(Id, spritesheetsOf(Types.back()));
+                    Types.back() = TAppearanceType::fromProtobuf(Kind, Appearance, Builder);
+                    Sheets.emplace_back(Id, SheetSets.of(Types.back()));
                     continue;
                 }
                 Ascending = false;
             }
-            Types.push_back(TAppearanceType::fromProtobuf(Kind, Appearance, pMetadata));
-            Sheets.emplace_back(Id, spritesheetsOf(Types.back()));
+            Types.push_back(TAppearanceType::fromProtobuf(Kind, Appearance, Builder));
+            Sheets.emplace_back(Id, SheetSets.of(Types.back()));
         }
         if (!Ascending)
         {
@@ -163,18 +315,20 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
             }
             Types.erase(Kept, Types.end());
         }
+        typesOf(Kind).swap(pReplaced->Types[std::size_t(Kind)]);
         typesOf(Kind) = std::move(Types);
+        m_PendingSpritesheets[std::size_t(Kind)].swap(pReplaced->PendingSpritesheets[std::size_t(Kind)]);
         m_PendingSpritesheets[std::size_t(Kind)] = std::move(Sheets);
     }
-    buildSpecialSets();
+    buildSpecialSets(*pReplaced);
     linkExpirePartners();
 }
 
-void TAppearancesManager::buildSpecialSets()
+void TAppearancesManager::buildSpecialSets(TReplaced& Replaced)
 {
     // The ids of each set gathered first, so every set is sized once for what it holds.
     std::size_t MarketTypes = 0;
-    std::vector<std::uint16_t> Useable;
+    TAppearanceIdSet Useable;
     std::vector<std::uint16_t> Cumulative;
     std::vector<std::uint16_t> Liquid;
     std::vector<std::uint16_t> Container;
@@ -190,7 +344,7 @@ void TAppearancesManager::buildSpecialSets()
         }
         if (Type.isMultiUse())
         {
-            Useable.push_back(Id);
+            Useable.insert(Id);
         }
         if (Type.isCumulative())
         {
@@ -214,6 +368,7 @@ void TAppearancesManager::buildSpecialSets()
         }
     }
 
+    Replaced.pMarketTypes = std::move(m_pMarketTypes);
     m_pMarketTypes = std::make_shared<std::vector<TAppearanceType>>();
     m_pMarketTypes->reserve(MarketTypes);
     for (const TAppearanceType& Type : Objects)
@@ -225,12 +380,12 @@ void TAppearancesManager::buildSpecialSets()
     }
 
     const auto toSet = [](const std::vector<std::uint16_t>& Ids)
-    { return TSpecialAppearancesForProtocolParsing::TIdSet(Ids.begin(), Ids.end(), Ids.size()); };
+    { return TSpecialAppearancesForProtocolParsing::TIdSet(Ids.begin(), Ids.end()); };
     auto pSpecial = std::make_shared<TSpecialAppearancesForProtocolParsing>(
         toSet(Cumulative), toSet(Liquid), toSet(Container), toSet(ShowOffSocket), toSet(Upgradeable));
     pSpecial->validate();
     m_pSpecialAppearances = pSpecial;
-    m_pUseableAppearances->assign(std::unordered_set<std::uint16_t>(Useable.begin(), Useable.end(), Useable.size()));
+    m_pUseableAppearances->assign(std::move(Useable));
 }
 
 void TAppearancesManager::linkExpirePartners()
@@ -281,13 +436,14 @@ void TAppearancesManager::finalizeAppearances(sprites::TSpritesheetsMetadataMana
          {APPEARANCE_KIND_OBJECT, APPEARANCE_KIND_OUTFIT, APPEARANCE_KIND_EFFECT, APPEARANCE_KIND_MISSILE})
     {
         TPendingSpritesheets& Pending = m_PendingSpritesheets[std::size_t(Kind)];
-        for (auto& [Id, FileNames] : Pending)
+        for (auto& [Id, pFileNames] : Pending)
         {
-            m_pSpritesheetMapping->addAppearanceType(pMetadata, Kind, Id, std::move(FileNames));
+            m_pSpritesheetMapping->addAppearanceType(pMetadata, Kind, Id, std::move(pFileNames));
         }
         TPendingSpritesheets().swap(Pending);
     }
-    m_pSpritesheetMapping->addAppearanceType(pMetadata, APPEARANCE_KIND_OUTFIT, 0, spritesheetsOf(Outfits.front()));
+    m_pSpritesheetMapping->addAppearanceType(pMetadata, APPEARANCE_KIND_OUTFIT, 0,
+                                             TSpritesheetSets().of(Outfits.front()));
 
     TTypes& Objects = typesOf(APPEARANCE_KIND_OBJECT);
     for (const std::uint16_t Coin :

@@ -77,14 +77,19 @@ private:
     static TAppearanceType* find(TTypes& Types, std::uint16_t Id);
     static const TAppearanceType* find(const TTypes& Types, std::uint16_t Id);
 
-    void buildSpecialSets();
+    // What a parse replaces: freed on a pool thread once the parse is done, so the caller waits for
+    // the new types only.
+    struct TReplaced;
+    static void release(std::unique_ptr<TReplaced> pReplaced);
+
+    void buildSpecialSets(TReplaced& Replaced);
     void linkExpirePartners();
 
     std::array<TTypes, 4> m_Types;
     // The sheets of every type parsed since the last finalizing, per kind in file order (a later
     // entry of an id replaces an earlier one in the mapping), gathered while each type is fresh
     // in memory instead of in a second walk over all of them.
-    using TPendingSpritesheets = std::vector<std::pair<std::uint16_t, std::set<QString>>>;
+    using TPendingSpritesheets = std::vector<std::pair<std::uint16_t, std::shared_ptr<const std::set<QString>>>>;
     std::array<TPendingSpritesheets, 4> m_PendingSpritesheets;
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;

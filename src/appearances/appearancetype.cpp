@@ -1,6 +1,7 @@
 #include "appearances/appearancetype.h"
 
 #include "appearances/appearancekind.h"
+#include "appearances/appearancetypebuilder.h"
 #include "appearances/framegroup.h"
 #include "appearances/objectcategory.h"
 #include "appearances/specialmeaningappearanceids.h"
@@ -66,10 +67,36 @@ bool sameCurrency(const trade::TOptionalCurrency& First, const trade::TOptionalC
     return First.value_or(Gold) == Second.value_or(Gold);
 }
 
+// The group's entry in a list by ascending group, or null.
+const TAppearanceTypeSpritesInfo* findGroup(const std::vector<TAppearanceTypeFrameGroups::value_type>& Groups,
+                                            int FrameGroup)
+{
+    for (const auto& [Group, Info] : Groups)
+    {
+        if (Group == FrameGroup)
+        {
+            return &Info;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TAppearanceType TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appearance& Appearance,
                                               const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata)
+{
+    std::size_t Sprites = 0;
+    for (const auto& Group : Appearance.frame_group())
+    {
+        Sprites += std::size_t(Group.sprite_info().sprite_id_size());
+    }
+    TAppearanceTypeBuilder Builder(pMetadata, Sprites, std::size_t(Appearance.frame_group_size()) + 2);
+    return fromProtobuf(Kind, Appearance, Builder);
+}
+
+TAppearanceType TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appearance& Appearance,
+                                              TAppearanceTypeBuilder& Builder)
 {
     TAppearanceType Type;
     Type.m_Id = std::uint16_t(Appearance.id());
@@ -149,16 +176,21 @@ TAppearanceType TAppearanceType::fromProtobuf(int Kind, const protobuf::appearan
     }
 
     Type.m_AllFrameGroupsOpaque = true;
+    TFrameGroupList& Groups = Builder.frameGroupList();
+    Groups.clear();
     for (const auto& Group : Appearance.frame_group())
     {
-        TAppearanceTypeSpritesInfo Info = TAppearanceTypeSpritesInfo::fromProtobuf(Group.sprite_info(), pMetadata);
+        TAppearanceTypeSpritesInfo Info = TAppearanceTypeSpritesInfo::fromProtobuf(Group.sprite_info(), Builder);
         if (!Info.isConsistent())
         {
             Info = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
         }
         Type.m_AllFrameGroupsOpaque = Type.m_AllFrameGroupsOpaque && Info.isOpaque();
-        Type.mutableSpritesInfos().insert_or_assign(frameGroupOf(Group.fixed_frame_group()), std::move(Info));
+        setGroup(Groups, frameGroupOf(Group.fixed_frame_group()), std::move(Info));
     }
+    // Completed before the groups go into the block: the new type is returned as it is.
+    normalize(Kind, Groups);
+    Type.m_SpritesInfos = Builder.addFrameGroups(Groups);
 
     if (Flags.has_cyclopediaitem())
     {
@@ -187,6 +219,11 @@ TAppearanceType TAppearanceType::fromProtobuf(int Kind, const protobuf::appearan
         Type.m_ObjectCategory = Category;
     }
 
+    if (Flags.npcsaledata_size() != 0)
+    {
+        Type.m_pNpcTradeData = std::make_shared<std::vector<TNpcTradeData>>();
+        Type.m_pNpcTradeData->reserve(std::size_t(Flags.npcsaledata_size()));
+    }
     for (const auto& Npc : Flags.npcsaledata())
     {
         TNpcTradeData Entry;
@@ -199,13 +236,14 @@ TAppearanceType TAppearanceType::fromProtobuf(int Kind, const protobuf::appearan
         }
         else if (Npc.has_currency_quest_flag_display_name())
         {
-            Entry.Currency = trade::TQuestFlagCurrency{QString::fromStdString(Npc.currency_quest_flag_display_name())};
+            Entry.Currency = trade::TQuestFlagCurrency{Builder.text(Npc.currency_quest_flag_display_name())};
         }
-        Entry.NpcName = QString::fromStdString(Npc.name());
-        Entry.Locations.push_back(QString::fromStdString(Npc.location()));
+        // NPC names and locations repeat across many types: each distinct text is one string.
+        Entry.NpcName = Builder.text(Npc.name());
+        Entry.Locations.push_back(Builder.text(Npc.location()));
         Entry.SalePrice = Npc.sale_price();
         Entry.BuyPrice = Npc.buy_price();
-        Type.addNpcTradeData(Entry);
+        Type.mergeNpcTradeData(std::move(Entry));
     }
 
     if (Flags.has_lenshelp())
@@ -224,64 +262,66 @@ TAppearanceType TAppearanceType::fromProtobuf(int Kind, const protobuf::appearan
     {
         Type.m_UpgradeClassification = std::uint8_t(Flags.upgradeclassification().upgrade_classification());
     }
-    // Completed in place: the new type is returned as it is, without the move out and reset.
-    Type.normalize();
     return Type;
 }
 
 TAppearanceType TAppearanceType::takeNormalized()
 {
-    normalize();
+    TFrameGroupList Groups = m_SpritesInfos.toList();
+    normalize(m_Kind, Groups);
+    m_SpritesInfos = TAppearanceTypeFrameGroups::ofList(std::move(Groups));
     TAppearanceType Result = std::move(*this);
     *this = TAppearanceType();
     return Result;
 }
 
-void TAppearanceType::normalize()
+void TAppearanceType::normalize(int Kind, TFrameGroupList& Groups)
 {
-    if (getSpritesInfos().empty())
+    if (Groups.empty())
     {
-        mutableSpritesInfos()[FRAME_GROUP_OBJECT_INITIAL] = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
+        setGroup(Groups, FRAME_GROUP_OBJECT_INITIAL, TAppearanceTypeSpritesInfo::defaultSpritesInfo());
     }
-    if (m_Kind == APPEARANCE_KIND_OUTFIT)
+    if (Kind == APPEARANCE_KIND_OUTFIT)
     {
-        const TSpritesInfos& Infos = getSpritesInfos();
-        if (Infos.count(FRAME_GROUP_OUTFIT_IDLE) == 0 || Infos.count(FRAME_GROUP_OUTFIT_MOVING) == 0)
+        if (!findGroup(Groups, FRAME_GROUP_OUTFIT_IDLE))
         {
-            TSpritesInfos& Groups = mutableSpritesInfos();
-            if (Groups.count(FRAME_GROUP_OUTFIT_IDLE) == 0)
+            // Creates an empty moving group when there is none either.
+            if (!findGroup(Groups, FRAME_GROUP_OUTFIT_MOVING))
             {
-                // Creates an empty moving group when there is none either.
-                Groups[FRAME_GROUP_OUTFIT_IDLE] = Groups[FRAME_GROUP_OUTFIT_MOVING];
+                setGroup(Groups, FRAME_GROUP_OUTFIT_MOVING, TAppearanceTypeSpritesInfo());
             }
-            if (Groups.count(FRAME_GROUP_OUTFIT_MOVING) == 0)
-            {
-                Groups[FRAME_GROUP_OUTFIT_MOVING] = Groups[FRAME_GROUP_OUTFIT_IDLE];
-            }
+            setGroup(Groups, FRAME_GROUP_OUTFIT_IDLE, *findGroup(Groups, FRAME_GROUP_OUTFIT_MOVING));
+        }
+        if (!findGroup(Groups, FRAME_GROUP_OUTFIT_MOVING))
+        {
+            setGroup(Groups, FRAME_GROUP_OUTFIT_MOVING, *findGroup(Groups, FRAME_GROUP_OUTFIT_IDLE));
         }
     }
 }
 
-const TAppearanceType::TSpritesInfos& TAppearanceType::emptySpritesInfos()
+void TAppearanceType::setGroup(TFrameGroupList& Groups, int FrameGroup, TAppearanceTypeSpritesInfo Info)
 {
-    static const TSpritesInfos Empty;
-    return Empty;
-}
-
-TAppearanceType::TSpritesInfos& TAppearanceType::mutableSpritesInfos()
-{
-    if (!m_pSpritesInfos)
+    auto Position = Groups.begin();
+    while (Position != Groups.end() && Position->first < FrameGroup)
     {
-        m_pSpritesInfos = std::make_shared<TSpritesInfos>();
+        ++Position;
     }
-    else if (m_pSpritesInfos.use_count() > 1)
+    if (Position != Groups.end() && Position->first == FrameGroup)
     {
-        m_pSpritesInfos = std::make_shared<TSpritesInfos>(*m_pSpritesInfos);
+        Position->second = std::move(Info);
     }
-    return *m_pSpritesInfos;
+    else
+    {
+        Groups.emplace(Position, FrameGroup, std::move(Info));
+    }
 }
 
 void TAppearanceType::addNpcTradeData(const TNpcTradeData& Entry)
+{
+    mergeNpcTradeData(Entry);
+}
+
+void TAppearanceType::mergeNpcTradeData(TNpcTradeData Entry)
 {
     if (!m_pNpcTradeData)
     {
@@ -299,7 +339,7 @@ void TAppearanceType::addNpcTradeData(const TNpcTradeData& Entry)
                      });
     if (Existing == m_pNpcTradeData->end())
     {
-        m_pNpcTradeData->push_back(Entry);
+        m_pNpcTradeData->push_back(std::move(Entry));
         return;
     }
     for (const QString& Location : Entry.Locations)
@@ -323,7 +363,7 @@ void TAppearanceType::addNpcTradeData(const TNpcTradeData& Entry)
 
 TAppearanceTypeSpritesInfo TAppearanceType::getSpritesInfo(int FrameGroup) const
 {
-    const TSpritesInfos& Infos = getSpritesInfos();
+    const TAppearanceTypeFrameGroups& Infos = getSpritesInfos();
     auto Found = Infos.find(FrameGroup);
     if (Found == Infos.end() && FrameGroup == FRAME_GROUP_OBJECT_INITIAL)
     {
@@ -338,7 +378,9 @@ TAppearanceTypeSpritesInfo TAppearanceType::getSpritesInfo(int FrameGroup) const
 
 void TAppearanceType::setSpritesInfo(int FrameGroup, const TAppearanceTypeSpritesInfo& SpritesInfo)
 {
-    mutableSpritesInfos()[FrameGroup] = SpritesInfo;
+    TFrameGroupList Groups = m_SpritesInfos.toList();
+    setGroup(Groups, FrameGroup, SpritesInfo);
+    m_SpritesInfos = TAppearanceTypeFrameGroups::ofList(std::move(Groups));
 }
 
 } // namespace norva::appearances

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearances/appearancemarketproperties.h"
+#include "appearances/appearancetypeframegroups.h"
 #include "appearances/appearancetypespritesinfo.h"
 #include "appearances/npctradedata.h"
 
@@ -26,6 +27,8 @@ class TSpritesheetsMetadataManager;
 namespace norva::appearances
 {
 
+class TAppearanceTypeBuilder;
+
 // What the client knows of one object, outfit, effect or missile type before any instance of
 // it exists. Copied freely; copies share the market properties and the NPC trade data.
 class TAppearanceType
@@ -37,6 +40,9 @@ public:
     // for a market category or vocation without a mapping.
     static TAppearanceType fromProtobuf(int Kind, const protobuf::appearances::Appearance& Appearance,
                                         const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata);
+    // The same with the sprites, frame groups and NPC texts put into the builder's blocks.
+    static TAppearanceType fromProtobuf(int Kind, const protobuf::appearances::Appearance& Appearance,
+                                        TAppearanceTypeBuilder& Builder);
 
     // Completes the frame groups, returns the completed record and resets this one.
     TAppearanceType takeNormalized();
@@ -47,10 +53,7 @@ public:
     // std::invalid_argument "invalid frame group requested".
     TAppearanceTypeSpritesInfo getSpritesInfo(int FrameGroup) const;
     void setSpritesInfo(int FrameGroup, const TAppearanceTypeSpritesInfo& SpritesInfo);
-    const std::map<int, TAppearanceTypeSpritesInfo>& getSpritesInfos() const
-    {
-        return m_pSpritesInfos ? *m_pSpritesInfos : emptySpritesInfos();
-    }
+    const TAppearanceTypeFrameGroups& getSpritesInfos() const { return m_SpritesInfos; }
 
     std::shared_ptr<const TAppearanceMarketProperties> getMarketProperties() const { return m_pMarketProperties; }
     std::shared_ptr<const std::vector<TNpcTradeData>> getNpcTradeData() const { return m_pNpcTradeData; }
@@ -124,14 +127,13 @@ public:
     void setExpirePartner(std::uint16_t Partner) { m_ExpirePartner = Partner; }
 
 private:
-    using TSpritesInfos = std::map<int, TAppearanceTypeSpritesInfo>;
+    using TFrameGroupList = std::vector<TAppearanceTypeFrameGroups::value_type>;
 
-    static const TSpritesInfos& emptySpritesInfos();
-    // Completes the frame groups in place (see takeNormalized).
-    void normalize();
-    // The frame groups to change: a fresh map when there is none, a private copy while other
-    // copies of the type share it.
-    TSpritesInfos& mutableSpritesInfos();
+    // Completes the frame groups of a type of the kind (see takeNormalized).
+    static void normalize(int Kind, TFrameGroupList& Groups);
+    // Enters or replaces the group, keeping the list by ascending group.
+    static void setGroup(TFrameGroupList& Groups, int FrameGroup, TAppearanceTypeSpritesInfo Info);
+    void mergeNpcTradeData(TNpcTradeData Entry);
 
     std::uint16_t m_Id = 0;
     int m_Kind = 0;
@@ -185,9 +187,9 @@ private:
     std::shared_ptr<const TAppearanceMarketProperties> m_pMarketProperties;
     std::shared_ptr<std::vector<TNpcTradeData>> m_pNpcTradeData;
     std::optional<std::uint8_t> m_UpgradeClassification;
-    // Shared between copies of the type (the market list and the look-ups copy types freely)
-    // and copied before any change; null while there is no frame group.
-    std::shared_ptr<TSpritesInfos> m_pSpritesInfos;
+    // Shared between copies of the type (the market list and the look-ups copy types freely);
+    // a change makes a new list.
+    TAppearanceTypeFrameGroups m_SpritesInfos;
     bool m_AllFrameGroupsOpaque = false;
     std::optional<std::uint16_t> m_FormerObjectTypeId;
     std::optional<std::uint16_t> m_ExpirePartner;

@@ -1,7 +1,7 @@
 #include "appearances/appearancetypespritesinfo.h"
 
+#include "appearances/appearancetypebuilder.h"
 #include "protobuf/assets/appearances.pb.h"
-#include "sprites/spritesheetsmetadatamanager.h"
 
 #include <algorithm>
 #include <optional>
@@ -48,8 +48,9 @@ const TAppearanceTypeSpritesInfo& TAppearanceTypeSpritesInfo::defaultSpritesInfo
     static const TAppearanceTypeSpritesInfo Default = []
     {
         TAppearanceTypeSpritesInfo Info;
-        Info.m_SpriteReferences.push_back(
-            std::make_shared<sprites::TSpriteFromSpritesheetInfo>(0, QString(), QRect(), false));
+        auto pBlank = std::make_shared<sprites::TSpriteFromSpritesheetInfo>(0, QString(), QRect(), false);
+        sprites::TSpriteFromSpritesheetInfo* pFirst = pBlank.get();
+        Info.m_SpriteReferences = TSpriteReferences(std::move(pBlank), pFirst, 1);
         return Info;
     }();
     return Default;
@@ -84,51 +85,16 @@ TAppearanceTypeSpritesInfo
 TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo& SpriteInfo,
                                          const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata)
 {
+    TAppearanceTypeBuilder Builder(pMetadata, std::size_t(SpriteInfo.sprite_id_size()), 0);
+    return fromProtobuf(SpriteInfo, Builder);
+}
+
+TAppearanceTypeSpritesInfo TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo& SpriteInfo,
+                                                                    TAppearanceTypeBuilder& Builder)
+{
     TAppearanceTypeSpritesInfo Info;
-    const auto SpriteCount = size_t(SpriteInfo.sprite_id_size());
-    // Where a sprite lies: its sheet and its rectangle there.
-    const auto place = [&pMetadata](std::uint32_t SpriteID, QString& FileName, QRect& Rectangle)
-    {
-        const sprites::TSpritesheetMetadata Sheet = pMetadata->getSpritesheetMetadataForSprite(SpriteID);
-        int Width = DefaultBoxSize;
-        int Height = DefaultBoxSize;
-        // The catalog registers known layouts only; anything else is placed as 32 x 32 rather
-        // than divided by a width of 0.
-        spriteSizeOfLayout(Sheet.SpriteType, Width, Height);
-        const std::uint32_t PerRow = std::uint32_t(SpritesheetWidth / Width);
-        const std::uint32_t Offset = SpriteID - Sheet.FirstSpriteID;
-        Rectangle = QRect(int(Offset % PerRow) * Width, int(Offset / PerRow) * Height, Width, Height);
-        FileName = Sheet.FileName;
-    };
-    if (SpriteCount == 1)
-    {
-        // Most frame groups have a single sprite: its info is its own block.
-        QString FileName;
-        QRect Rectangle;
-        place(SpriteInfo.sprite_id(0), FileName, Rectangle);
-        Info.m_SpriteReferences.push_back(std::make_shared<sprites::TSpriteFromSpritesheetInfo>(
-            SpriteInfo.sprite_id(0), FileName, Rectangle, SpriteInfo.is_opaque()));
-    }
-    else if (SpriteCount != 0)
-    {
-        // The group's sprite infos live in one block that every reference shares: one allocation
-        // (and one free) per frame group instead of one per sprite. The block is filled before
-        // any reference points into it and never grows afterwards.
-        auto pBlock = std::make_shared<std::vector<sprites::TSpriteFromSpritesheetInfo>>();
-        pBlock->reserve(SpriteCount);
-        QString FileName;
-        QRect Rectangle;
-        for (const std::uint32_t SpriteID : SpriteInfo.sprite_id())
-        {
-            place(SpriteID, FileName, Rectangle);
-            pBlock->emplace_back(SpriteID, FileName, Rectangle, SpriteInfo.is_opaque());
-        }
-        Info.m_SpriteReferences.reserve(SpriteCount);
-        for (auto& Sprite : *pBlock)
-        {
-            Info.m_SpriteReferences.emplace_back(pBlock, &Sprite);
-        }
-    }
+    Info.m_SpriteReferences = Builder.addSprites(SpriteInfo.sprite_id().data(),
+                                                 std::size_t(SpriteInfo.sprite_id_size()), SpriteInfo.is_opaque());
 
     if (SpriteInfo.has_animation())
     {
@@ -139,9 +105,9 @@ TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo
     if (SpriteInfo.has_bounding_square())
     {
         const int SpriteWidth =
-            Info.m_SpriteReferences.empty() ? MissingSpriteSize : Info.m_SpriteReferences.front()->getWidth();
+            Info.m_SpriteReferences.empty() ? MissingSpriteSize : Info.m_SpriteReferences.sprite(0).getWidth();
         const int SpriteHeight =
-            Info.m_SpriteReferences.empty() ? MissingSpriteSize : Info.m_SpriteReferences.front()->getHeight();
+            Info.m_SpriteReferences.empty() ? MissingSpriteSize : Info.m_SpriteReferences.sprite(0).getHeight();
         const std::int64_t Square = SpriteInfo.bounding_square();
         const int BoxWidth = int(std::min<std::int64_t>(SpriteWidth, Square));
         const int BoxHeight = int(std::min<std::int64_t>(SpriteHeight, Square));
@@ -151,7 +117,10 @@ TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo
     const size_t Directions =
         std::min<size_t>(SpriteInfo.pattern_width(),
                          std::max<size_t>(size_t(SpriteInfo.sprite_id_size()), MaximumDirectionsBeyondSprites));
-    Info.m_BoundingBoxes.reserve(size_t(SpriteInfo.bounding_box_per_direction_size()));
+    if (SpriteInfo.bounding_box_per_direction_size() != 0)
+    {
+        Info.m_BoundingBoxes.reserve(size_t(SpriteInfo.bounding_box_per_direction_size()));
+    }
     for (const auto& Box : SpriteInfo.bounding_box_per_direction())
     {
         Info.m_BoundingBoxes.emplace_back(int(Box.x()), int(Box.y()), int(Box.width()), int(Box.height()));
@@ -222,9 +191,9 @@ std::vector<QRect> TAppearanceTypeSpritesInfo::getBoundingBoxes() const
 std::vector<QString> TAppearanceTypeSpritesInfo::getSpritesheetFileNames() const
 {
     std::vector<QString> FileNames;
-    for (const TSpriteReference& pSprite : m_SpriteReferences)
+    for (std::size_t Index = 0; Index < m_SpriteReferences.size(); ++Index)
     {
-        const QString& FileName = pSprite->getSpritesheetFileName();
+        const QString& FileName = m_SpriteReferences.sprite(Index).getSpritesheetFileName();
         // Runs of one sheet share one string, so the pointer compare settles most sprites.
         if (!FileNames.empty() && FileNames.back().constData() == FileName.constData())
         {
@@ -250,7 +219,7 @@ QRect TAppearanceTypeSpritesInfo::getBoundingBox(std::uint32_t PatternX) const
     }
     if (!m_SpriteReferences.empty())
     {
-        return QRect(0, 0, m_SpriteReferences.front()->getWidth(), m_SpriteReferences.front()->getHeight());
+        return QRect(0, 0, m_SpriteReferences.sprite(0).getWidth(), m_SpriteReferences.sprite(0).getHeight());
     }
     return QRect(0, 0, DefaultBoxSize, DefaultBoxSize);
 }

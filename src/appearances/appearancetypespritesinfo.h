@@ -6,7 +6,9 @@
 #include <QRect>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -23,7 +25,75 @@ class TSpritesheetsMetadataManager;
 namespace norva::appearances
 {
 
+class TAppearanceTypeBuilder;
+
 using TSpriteReference = std::shared_ptr<sprites::TSpriteFromSpritesheetInfo>;
+
+// The sprites of one frame group, in list order. The records lie in a block that the groups of
+// one parse of the appearances share; each reference handed out shares the ownership of that
+// block, so it stays valid after the appearances are parsed again.
+class TSpriteReferences
+{
+public:
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = TSpriteReference;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = TSpriteReference;
+
+        const_iterator(const TSpriteReferences* pReferences, std::size_t Index)
+            : m_pReferences(pReferences)
+            , m_Index(Index)
+        {
+        }
+        TSpriteReference operator*() const { return (*m_pReferences)[m_Index]; }
+        const_iterator& operator++()
+        {
+            ++m_Index;
+            return *this;
+        }
+        bool operator==(const const_iterator& Other) const { return m_Index == Other.m_Index; }
+        bool operator!=(const const_iterator& Other) const { return m_Index != Other.m_Index; }
+
+    private:
+        const TSpriteReferences* m_pReferences;
+        std::size_t m_Index;
+    };
+    using iterator = const_iterator;
+    using value_type = TSpriteReference;
+
+    TSpriteReferences() = default;
+    TSpriteReferences(std::shared_ptr<void> pBlock, sprites::TSpriteFromSpritesheetInfo* pFirst, std::size_t Count)
+        : m_pBlock(std::move(pBlock))
+        , m_pFirst(pFirst)
+        , m_Count(Count)
+    {
+    }
+
+    std::size_t size() const { return m_Count; }
+    bool empty() const { return m_Count == 0; }
+    TSpriteReference operator[](std::size_t Index) const { return TSpriteReference(m_pBlock, m_pFirst + Index); }
+    TSpriteReference front() const { return (*this)[0]; }
+    // The record itself, without a reference to hand out.
+    const sprites::TSpriteFromSpritesheetInfo& sprite(std::size_t Index) const { return m_pFirst[Index]; }
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, m_Count); }
+
+    // The same records (not merely equal ones).
+    bool operator==(const TSpriteReferences& Other) const
+    {
+        return m_Count == Other.m_Count && (m_Count == 0 || m_pFirst == Other.m_pFirst);
+    }
+    bool operator!=(const TSpriteReferences& Other) const { return !(*this == Other); }
+
+private:
+    std::shared_ptr<void> m_pBlock;
+    sprites::TSpriteFromSpritesheetInfo* m_pFirst = nullptr;
+    std::size_t m_Count = 0;
+};
 
 // One frame group's sprites: pattern variants, layers, the sprite of every variant, layer and
 // frame with its place in a sprite sheet, a bounding box per direction and the animation.
@@ -44,6 +114,9 @@ public:
     static TAppearanceTypeSpritesInfo
     fromProtobuf(const protobuf::appearances::SpriteInfo& SpriteInfo,
                  const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata);
+    // The same with the sprite records put into the builder's block.
+    static TAppearanceTypeSpritesInfo fromProtobuf(const protobuf::appearances::SpriteInfo& SpriteInfo,
+                                                   TAppearanceTypeBuilder& Builder);
 
     // The size of a sprite of a sheet layout; false for a layout without a size.
     static bool spriteSizeOfLayout(std::int32_t SpriteType, int& Width, int& Height);
@@ -65,7 +138,7 @@ public:
     std::uint32_t getLayers() const { return m_Layers; }
     // One box per direction: those of the file, then the default box for the directions after.
     std::vector<QRect> getBoundingBoxes() const;
-    const std::vector<TSpriteReference>& getSpriteReferences() const { return m_SpriteReferences; }
+    const TSpriteReferences& getSpriteReferences() const { return m_SpriteReferences; }
     // The sheet file names of the sprite references, each once, in the order of first use.
     std::vector<QString> getSpritesheetFileNames() const;
     bool isAnimated() const { return m_Animated; }
@@ -86,7 +159,7 @@ private:
     std::vector<QRect> m_BoundingBoxes;
     QRect m_DefaultBoundingBox;
     std::uint32_t m_Directions = 0;
-    std::vector<TSpriteReference> m_SpriteReferences;
+    TSpriteReferences m_SpriteReferences;
     bool m_Animated = false;
     bool m_Opaque = false;
     TSpriteAnimation m_Animation;

@@ -1,6 +1,5 @@
 #include "appearances/specialappearancesforprotocolparsing.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -37,11 +36,7 @@ void TSpecialAppearancesForProtocolParsing::validate() const
             {
                 continue;
             }
-            // The smaller set walked, the larger one asked.
-            const TIdSet& Walked = pFirst->size() <= pSecond->size() ? *pFirst : *pSecond;
-            const TIdSet& Asked = &Walked == pFirst ? *pSecond : *pFirst;
-            const bool Shared =
-                std::any_of(Walked.begin(), Walked.end(), [&Asked](std::uint16_t Id) { return Asked.count(Id) != 0; });
+            const bool Shared = pFirst->intersects(*pSecond);
             if (Shared)
             {
                 throw std::invalid_argument(std::string("A ") + FirstName + " can't be at the same time a " +

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "appearances/appearanceidset.h"
+
 #include <cstdint>
-#include <unordered_set>
 
 namespace norva::appearances
 {
@@ -11,7 +12,7 @@ namespace norva::appearances
 class TSpecialAppearancesForProtocolParsing
 {
 public:
-    using TIdSet = std::unordered_set<std::uint16_t>;
+    using TIdSet = TAppearanceIdSet;
 
     TSpecialAppearancesForProtocolParsing() = default;
     TSpecialAppearancesForProtocolParsing(TIdSet Cumulative, TIdSet Liquid, TIdSet Container, TIdSet ShowOffSocket,

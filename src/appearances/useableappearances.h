@@ -1,7 +1,9 @@
 #pragma once
 
+#include "appearances/appearanceidset.h"
+
 #include <cstdint>
-#include <unordered_set>
+#include <utility>
 
 namespace norva::appearances
 {
@@ -12,11 +14,11 @@ class TUseableAppearances
 {
 public:
     bool contains(std::uint16_t Id) const { return m_Ids.count(Id) != 0; }
-    void assign(std::unordered_set<std::uint16_t> Ids) { m_Ids = std::move(Ids); }
+    void assign(TAppearanceIdSet Ids) { m_Ids = std::move(Ids); }
     std::size_t size() const { return m_Ids.size(); }
 
 private:
-    std::unordered_set<std::uint16_t> m_Ids;
+    TAppearanceIdSet m_Ids;
 };
 
 } // namespace norva::appearances

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace norva::sprites
 {
@@ -17,7 +18,7 @@ TAppearanceTypeSpritesheetMapping::TAppearanceTypeSpritesheetMapping()
 TAppearanceTypeSpritesheetMapping::~TAppearanceTypeSpritesheetMapping() = default;
 
 void TAppearanceTypeSpritesheetMapping::addAppearanceType(TSpritesheetsMetadataManager*, int Kind, std::uint16_t Id,
-                                                          TSpritesheetFileNames Spritesheets)
+                                                          std::shared_ptr<const TSpritesheetFileNames> pSpritesheets)
 {
     TKindEntries& Kinds = m_Spritesheets[Kind];
     auto& Entries = Kinds.Entries;
@@ -38,11 +39,11 @@ void TAppearanceTypeSpritesheetMapping::addAppearanceType(TSpritesheetsMetadataM
     }
     if (Position < Entries.size() && Entries[Position].first == Id)
     {
-        Entries[Position].second = std::move(Spritesheets);
+        Entries[Position].second = std::move(pSpritesheets);
     }
     else
     {
-        Entries.emplace(Entries.begin() + std::ptrdiff_t(Position), Id, std::move(Spritesheets));
+        Entries.emplace(Entries.begin() + std::ptrdiff_t(Position), Id, std::move(pSpritesheets));
     }
     Kinds.Next = Position + 1;
 }
@@ -59,7 +60,7 @@ TAppearanceTypeSpritesheetMapping::getSpritesheetsOfAppearanceType(int Kind, std
     const auto& Entries = KindEntry->second.Entries;
     const auto Found = std::lower_bound(Entries.begin(), Entries.end(), Id,
                                         [](const auto& Entry, std::uint16_t Wanted) { return Entry.first < Wanted; });
-    return Found == Entries.end() || Found->first != Id ? Empty : Found->second;
+    return Found == Entries.end() || Found->first != Id || !Found->second ? Empty : *Found->second;
 }
 
 } // namespace norva::sprites

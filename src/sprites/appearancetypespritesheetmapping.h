@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -31,8 +32,9 @@ public:
     // and id name, replacing an earlier entry of the same kind and id. The appearances gather the
     // names from their sprite references, which already name their sheets, so the metadata
     // manager is not needed.
+    // Types that name the same sheets may share one set (most types of a parse name the same few).
     virtual void addAppearanceType(TSpritesheetsMetadataManager* pMetadata, int Kind, std::uint16_t Id,
-                                   TSpritesheetFileNames Spritesheets);
+                                   std::shared_ptr<const TSpritesheetFileNames> pSpritesheets);
     // A kind never entered throws std::out_of_range "invalid map<K, T> key"; a type never added
     // has no sheets.
     virtual const TSpritesheetFileNames& getSpritesheetsOfAppearanceType(int Kind, std::uint16_t Id) const;
@@ -42,7 +44,7 @@ private:
     // ascending, so the place after the last one added is where the next one is looked for first.
     struct TKindEntries
     {
-        std::vector<std::pair<std::uint16_t, TSpritesheetFileNames>> Entries;
+        std::vector<std::pair<std::uint16_t, std::shared_ptr<const TSpritesheetFileNames>>> Entries;
         std::size_t Next = 0;
     };
 

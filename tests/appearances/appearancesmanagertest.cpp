@@ -1,10 +1,13 @@
 #include "appearances/appearancesmanager.h"
+#include "appearances/appearanceidset.h"
 #include "appearances/appearancekind.h"
 #include "appearances/framegroup.h"
 #include "appearances/objectcategory.h"
 #include "appearances/specialmeaningappearanceids.h"
 #include "appearancestestsupport.h"
 #include "sprites/appearancetypespritesheetmapping.h"
+
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -400,3 +403,76 @@ TEST(AppearancesManager, MapsEveryTypeToTheSpriteSheetsItNeeds)
 }
 
 } // namespace
+
+TEST(AppearancesManager, SpritesBeyondTheFirstBlockAndFromAnEarlierParseStayIntact)
+{
+    // Two appearances size the first block of sprite records for a few sprites: the outfit's long
+    // list goes into a block of its own, and the object's records must not move.
+    TManagerFixture Fixture;
+    addAppearance(Fixture.Message.mutable_object(), 7, {5, 1000});
+    pb::Appearance& Outfit = addAppearance(Fixture.Message.mutable_outfit(), 9, {}, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE);
+    auto* pIds = Outfit.mutable_frame_group(0)->mutable_sprite_info();
+    for (std::uint32_t Id = 1; Id <= 100; ++Id)
+    {
+        pIds->add_sprite_id(Id);
+    }
+    Fixture.parse();
+
+    const TAppearanceType Kept = Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 7);
+    const TSpriteReference pFirst = Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 7)
+                                        .getSpritesInfo(0)
+                                        .getSpriteReference(0, 0, 0, 0, 0);
+    const TSpriteReference pLast = Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OUTFIT, 9)
+                                       .getSpritesInfo(FRAME_GROUP_OUTFIT_MOVING)
+                                       .getSpriteReference(0, 0, 0, 0, 99);
+    ASSERT_TRUE(pFirst && pLast);
+    EXPECT_EQ(pLast->getSpriteID(), 100u);
+    EXPECT_EQ(pLast->getRectangle(), QRect(3 * 32, 8 * 32, 32, 32));
+
+    // A second parse with enough types to free the first one's away from the caller: what was
+    // handed out keeps its records.
+    pb::Appearances Many;
+    addEffect13(Many);
+    for (std::uint32_t Id = 1; Id <= 1500; ++Id)
+    {
+        addAppearance(Many.mutable_object(), Id, {2});
+    }
+    Fixture.Manager.parseAppearances(serialize(Many), Fixture.pMetadata);
+    Fixture.Manager.finalizeAppearances(Fixture.pMetadata.get());
+    Fixture.Manager.parseAppearances(serialize(Fixture.Message), Fixture.pMetadata);
+    QThreadPool::globalInstance()->waitForDone();
+
+    EXPECT_EQ(pFirst->getSpriteID(), 5u);
+    EXPECT_EQ(pFirst->getSpritesheetFileName(), "small.lzma");
+    EXPECT_EQ(pLast->getSpriteID(), 100u);
+    const TSpriteReferences& KeptSprites = Kept.getSpritesInfo(0).getSpriteReferences();
+    ASSERT_EQ(KeptSprites.size(), 2u);
+    EXPECT_EQ(KeptSprites[1]->getSpriteID(), 1000u);
+    EXPECT_EQ(KeptSprites[1]->getSpritesheetFileName(), "large.lzma");
+    EXPECT_EQ(Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 7)
+                  .getSpritesInfo(0)
+                  .getSpriteReferences()[0]
+                  ->getSpriteID(),
+              5u);
+}
+
+TEST(AppearanceIdSet, HoldsIdsAcrossWordBoundariesAndTellsOverlaps)
+{
+    const TAppearanceIdSet Set = {0, 63, 64, 65535, 64};
+    EXPECT_EQ(Set.size(), 4u);
+    const std::pair<std::uint16_t, bool> Cases[] = {
+        {0, true}, {1, false}, {62, false}, {63, true}, {64, true}, {65, false}, {65534, false}, {65535, true},
+    };
+    for (const auto& [Id, Held] : Cases)
+    {
+        EXPECT_EQ(Set.count(Id) != 0, Held) << Id;
+    }
+    EXPECT_EQ(TAppearanceIdSet().count(0), 0u);
+    EXPECT_TRUE(TAppearanceIdSet().empty());
+
+    // Sets of different lengths: only a shared id is an overlap.
+    EXPECT_FALSE(Set.intersects(TAppearanceIdSet{1, 62, 65}));
+    EXPECT_TRUE(Set.intersects(TAppearanceIdSet{65535}));
+    EXPECT_TRUE((TAppearanceIdSet{63}).intersects(Set));
+    EXPECT_FALSE(Set.intersects(TAppearanceIdSet()));
+}
