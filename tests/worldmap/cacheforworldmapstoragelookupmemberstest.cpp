@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -156,6 +157,57 @@ TEST_F(WorldMapLookupCacheTest, AnyNewVolumeForgetsEveryAnswer)
     EXPECT_FALSE(pCache->lookup(TWorldMapCoordinate(14, 10, 5)));
     EXPECT_FALSE(pCache->lookup(TWorldMapCoordinate(12, 10, 5)));
     EXPECT_EQ(m_Calls.size(), 1U);
+}
+
+// A row's answers are the question's answers inside the volume and false outside it, across its
+// edges and on sheared floors; each answer is computed once, by rows and single lookups alike.
+TEST_F(WorldMapLookupCacheTest, ARowHoldsTheAnswersOfItsFields)
+{
+    const auto pCache = makeCache(TCacheForWorldmapStorageLookupMembers::uncoveredDependencyOffsets());
+    const struct
+    {
+        const char* Name;
+        TWorldMapCoordinate First;
+        int Count;
+    } Rows[] = {
+        {"inside", TWorldMapCoordinate(11, 12, 5), 3},
+        {"across both edges", TWorldMapCoordinate(7, 10, 5), 12},
+        {"a sheared floor, across both edges", TWorldMapCoordinate(6, 12, 7), 10},
+        {"left of the volume", TWorldMapCoordinate(2, 11, 6), 5},
+        {"above the floors", TWorldMapCoordinate(10, 10, 4), 6},
+        {"below the floors", TWorldMapCoordinate(10, 10, 8), 6},
+        {"north of the volume", TWorldMapCoordinate(10, 9, 5), 6},
+        {"south of the volume on a sheared floor", TWorldMapCoordinate(9, 14, 6), 6},
+        {"no fields", TWorldMapCoordinate(10, 10, 5), 0},
+        {"a negative count", TWorldMapCoordinate(10, 10, 5), -3},
+    };
+    const auto answer = [](const TWorldMapCoordinate& Field)
+    {
+        const int Shear = Field.getZ() - 5;
+        const bool Inside = Field.getZ() >= 5 && Field.getZ() < 8 && Field.getX() + Shear >= 10 &&
+                            Field.getX() + Shear < 16 && Field.getY() + Shear >= 10 && Field.getY() + Shear < 15;
+        return Inside && (Field.getX() + Field.getY() + Field.getZ()) % 2 == 0;
+    };
+    std::vector<char> Answers(3, 1);
+    int Inside = 0;
+    for (const auto& Row : Rows)
+    {
+        SCOPED_TRACE(Row.Name);
+        pCache->lookupRow(Row.First, Row.Count, Answers);
+        ASSERT_EQ(Answers.size(), static_cast<std::size_t>(std::max(Row.Count, 0)));
+        for (int Position = 0; Position < Row.Count; ++Position)
+        {
+            const TWorldMapCoordinate Field(Row.First.getX() + Position, Row.First.getY(), Row.First.getZ());
+            EXPECT_EQ(Answers[static_cast<std::size_t>(Position)] != 0, answer(Field)) << Field;
+            EXPECT_EQ(pCache->lookup(Field), answer(Field)) << Field;
+            Inside += m_Calls.count(Field) != 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(Inside, 3 + 6 + 6) << "the fields inside the volume";
+    for (const auto& [Coordinate, Calls] : m_Calls)
+    {
+        EXPECT_EQ(Calls, 1) << Coordinate;
+    }
 }
 
 TEST_F(WorldMapLookupCacheTest, AnEmptyQuestionCannotBeAnswered)

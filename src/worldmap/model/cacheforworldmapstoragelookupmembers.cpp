@@ -2,6 +2,7 @@
 
 #include "worldmap/model/worldmapstorage.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace norva::worldmap
@@ -86,6 +87,49 @@ void TCacheForWorldmapStorageLookupMembers::forgetDependantsOf(std::int64_t Inde
         {
             m_Computed[Dependant] = false;
         }
+    }
+}
+
+void TCacheForWorldmapStorageLookupMembers::lookupRow(const TWorldMapCoordinate& First, std::int32_t Count,
+                                                      std::vector<char>& Answers)
+{
+    Answers.assign(static_cast<std::size_t>(std::max(Count, 0)), 0);
+    const TWorldMapCoordinate& Start = m_Geometry.getHighestTopLeftCoordinate();
+    const TWorldMapCoordinate& End = m_Geometry.getLowestBottomRightCoordinate();
+    const std::int32_t Floor = First.getZ();
+    if (Count <= 0 || Floor < Start.getZ() || Floor >= End.getZ())
+    {
+        return;
+    }
+    // The row lies on one floor and one sheared row of the volume; its fields inside are one run.
+    const std::int64_t Shear = Floor - Start.getZ();
+    const std::int64_t Y = First.getY() + Shear;
+    if (Y < Start.getY() || Y >= End.getY())
+    {
+        return;
+    }
+    const std::int64_t X = First.getX() + Shear;
+    const std::int64_t Begin = std::max<std::int64_t>(0, Start.getX() - X);
+    const std::int64_t Stop = std::min<std::int64_t>(Count, End.getX() - X);
+    if (Begin >= Stop)
+    {
+        return;
+    }
+    std::int64_t Index =
+        unboundedIndexOf(TWorldMapCoordinate(static_cast<std::int32_t>(First.getX() + Begin), First.getY(), Floor));
+    for (std::int64_t Position = Begin; Position < Stop; ++Position, ++Index)
+    {
+        const auto Bit = static_cast<std::size_t>(Index);
+        if (Bit >= m_Values.size())
+        {
+            throwOutOfRange();
+        }
+        if (!m_Computed[Bit])
+        {
+            computeAt(TWorldMapCoordinate(static_cast<std::int32_t>(First.getX() + Position), First.getY(), Floor),
+                      Index);
+        }
+        Answers[static_cast<std::size_t>(Position)] = m_Values[Bit] ? 1 : 0;
     }
 }
 

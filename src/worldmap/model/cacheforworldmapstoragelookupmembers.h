@@ -58,6 +58,10 @@ public:
         return computeLookup(Coordinate, Index);
     }
 
+    // The answers for Count fields eastwards from First ((x, y, z), (x + 1, y, z), ...) into
+    // Answers (resized to Count), each as lookup gives it: the light map asks for whole rows.
+    void lookupRow(const TWorldMapCoordinate& First, std::int32_t Count, std::vector<char>& Answers);
+
     // The coordinates whose uncovered test looks at a changed coordinate: the deeper floors of
     // the same position and those one field up and to the left, on the same and deeper floors.
     static std::vector<TWorldMapExtent> uncoveredDependencyOffsets();

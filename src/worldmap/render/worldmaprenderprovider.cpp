@@ -645,17 +645,25 @@ TWorldMapRenderProvider::createLightMap(const std::vector<TWorldMapLightSource>&
         }
         for (std::int32_t Row = 0; Row < Height; ++Row)
         {
+            const TWorldMapCoordinate RowStart(FirstX, FirstY + Row, Floor);
+            HasGround.lookupRow(RowStart, Width, m_RowHasGround);
+            HasTranslucent.lookupRow(RowStart, Width, m_RowHasTranslucentObject);
+            if (pUncovered != nullptr)
+            {
+                pUncovered->lookupRow(RowStart, Width, m_RowIsUncovered);
+            }
             for (std::int32_t Column = 0; Column < Width; ++Column)
             {
-                const TWorldMapCoordinate Field(FirstX + Column, FirstY + Row, Floor);
-                if (!HasGround.lookup(Field))
+                if (!m_RowHasGround[static_cast<std::size_t>(Column)])
                 {
                     continue;
                 }
+                const TWorldMapCoordinate Field(FirstX + Column, FirstY + Row, Floor);
                 // The colour before the reset counts only under a translucent object.
-                const bool Translucent = HasTranslucent.lookup(Field);
+                const bool Translucent = m_RowHasTranslucentObject[static_cast<std::size_t>(Column)] != 0;
                 const QColor Before = Translucent ? pLightMap->getFieldColour(Field) : QColor();
-                pLightMap->resetFieldColour(Field, pUncovered != nullptr && pUncovered->lookup(Field));
+                pLightMap->resetFieldColour(Field,
+                                            pUncovered != nullptr && m_RowIsUncovered[static_cast<std::size_t>(Column)]);
                 if (Translucent)
                 {
                     const QColor After = pLightMap->getFieldColour(Field);

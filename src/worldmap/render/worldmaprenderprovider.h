@@ -154,6 +154,10 @@ private:
     std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pHasGround;
     std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pHasTranslucentObject;
     std::shared_ptr<TCacheForWorldmapStorageLookupMembers> m_pIsUncovered;
+    // One row of the lookups' answers at a time, kept between frames for their capacity.
+    std::vector<char> m_RowHasGround;
+    std::vector<char> m_RowHasTranslucentObject;
+    std::vector<char> m_RowIsUncovered;
     std::vector<appearances::TAppearanceInstanceSpriteDrawInfo> m_ScratchDrawInfos;
     const appearances::TAppearanceInstance* m_pHoveredInstance = nullptr;
     TWorldMapCoordinate m_HighlightBaseplateField{0, 0, 0};
