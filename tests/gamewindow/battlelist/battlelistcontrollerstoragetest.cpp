@@ -568,9 +568,12 @@ TEST_F(BattleListStorageTest, ARowShowsTheLookBarsMarksFramesAndTutorialMarkerOf
     Look.legsColor = 30;
     Look.detailColor = 40;
     Look.secondAddon = true;
+    // An instance refers to its type, which the program's appearances keep for its whole run: here
+    // the type outlives the creature storage, which the fixture ends after this body.
+    static const norva::appearances::TAppearanceType LookType =
+        norva::test::makeType(1, {{1, norva::test::TGroupLayout(4)}}, {}, 128);
     const auto pLook = std::make_shared<norva::appearances::TCustomizableOutfitAppearanceInstance>(
-        norva::test::makeType(1, {{1, norva::test::TGroupLayout(4)}}, {}, 128), 2, Look,
-        norva::appearances::TAppearanceInstanceCreation{});
+        LookType, 2, Look, norva::appearances::TAppearanceInstanceCreation{});
     pAlly->setOutfitInstance(pLook);
     // A fiendish monster, attacked and marked by the server, that the tutorial points at.
     const auto pDemon = add(8, "demon", Type::Monster);
