@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstdio>
 
 namespace norva::test
 {
@@ -98,9 +99,15 @@ bool TClientProcess::start(const QStringList& Arguments)
     {
         Environment.insert(QStringLiteral("QT_QPA_UPDATE_IDLE_TIME"), QStringLiteral("100"));
     }
+    Environment.insert(m_ExtraEnvironment);
     m_Process.setProcessEnvironment(Environment);
     m_Process.start();
     return m_Process.waitForStarted(10000);
+}
+
+void TClientProcess::setEnvironmentValue(const QString& Name, const QString& Value)
+{
+    m_ExtraEnvironment.insert(Name, Value);
 }
 
 bool TClientProcess::waitForLog(const QString& Text, int TimeoutMilliseconds) const
@@ -123,7 +130,43 @@ bool TClientProcess::quit(int TimeoutMilliseconds)
 
 bool TClientProcess::waitForFinished(int TimeoutMilliseconds)
 {
-    return m_Process.state() == QProcess::NotRunning || m_Process.waitForFinished(TimeoutMilliseconds);
+    if (m_Process.state() == QProcess::NotRunning)
+    {
+        return true;
+    }
+    if (!m_Process.waitForFinished(TimeoutMilliseconds))
+    {
+        return false;
+    }
+    // A program that failed says why in its output (a sanitizer's report, for one), which a test
+    // that merged it into its channel reads only now or never: it goes into the test's output too,
+    // and stays there for the test to read.
+    if ((m_Process.exitStatus() != QProcess::NormalExit || m_Process.exitCode() != 0) &&
+        m_Process.processChannelMode() == QProcess::MergedChannels)
+    {
+        std::fprintf(stderr, "The program ended with %s %d; its output:\n%s\n",
+                     m_Process.exitStatus() == QProcess::NormalExit ? "exit code" : "signal", m_Process.exitCode(),
+                     m_Process.peek(m_Process.bytesAvailable()).constData());
+    }
+    return true;
+}
+
+QString TClientProcess::stateOfRun()
+{
+    // Without an event loop the process learns of the program's end, and reads its output, only
+    // when asked to wait.
+    m_Process.waitForFinished(0);
+    QString State = m_Process.state() == QProcess::Running
+                        ? QStringLiteral("it still runs")
+                        : QStringLiteral("it ended with %1 %2")
+                              .arg(m_Process.exitStatus() == QProcess::NormalExit ? QStringLiteral("exit code")
+                                                                                  : QStringLiteral("signal"))
+                              .arg(m_Process.exitCode());
+    if (m_Process.processChannelMode() == QProcess::MergedChannels)
+    {
+        State += QStringLiteral("; its output:\n") + QString::fromLocal8Bit(m_Process.readAll());
+    }
+    return State;
 }
 
 QString TClientProcess::log() const

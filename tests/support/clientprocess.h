@@ -31,6 +31,9 @@ public:
     bool install(bool WithGraphics = true, bool WithTexts = true) const;
 
     bool start(const QStringList& Arguments = {});
+    // Puts Name=Value into the environment of the program's next starts, and of nothing else that
+    // the test starts (xdotool, the local world's servers).
+    void setEnvironmentValue(const QString& Name, const QString& Value);
     // Waits until the log holds Text in a line written by this run.
     bool waitForLog(const QString& Text, int TimeoutMilliseconds = 60000) const;
     // Sends SIGTERM to the program if it still runs and waits for the end; false when the program did
@@ -38,6 +41,9 @@ public:
     bool quit(int TimeoutMilliseconds = 30000);
     bool waitForFinished(int TimeoutMilliseconds = 30000);
 
+    // Whether the program still runs or how it ended, with what it wrote to its output so far when
+    // that is merged into the test's channel: sanitizer reports go there, not into the log.
+    QString stateOfRun();
     QString log() const;
     QString logOfThisRun() const;
     QProcess& process() { return m_Process; }
@@ -45,6 +51,7 @@ public:
 private:
     const TTempInstallation& m_Installation;
     QProcess m_Process;
+    QProcessEnvironment m_ExtraEnvironment;
     int m_LogSizeBefore = 0;
 };
 

@@ -21,9 +21,9 @@ QString startProgramAtStartScreen(TClientProcess& Client, TWindowDriver& Window,
     {
         return QStringLiteral("the program did not build its game window:\n") + Client.log();
     }
-    if (!Window.findWindowOf(Client.process().processId()))
+    if (!Window.findWindowOf(Client.process().processId(), TimeoutMilliseconds))
     {
-        return QStringLiteral("the program showed no window:\n") + Client.logOfThisRun();
+        return QStringLiteral("the program showed no window (%1):\n").arg(Client.stateOfRun()) + Client.logOfThisRun();
     }
     QImage Shot;
     if (!waitFor(
