@@ -11,6 +11,8 @@
 
 #include <exception>
 
+NORVA_SANITIZER_DEFAULT_OPTIONS()
+
 int main(int argc, char** argv)
 {
     // A start-up that cannot go on (a missing resource file, an unreadable main window) ends the

@@ -1,5 +1,6 @@
 // The main of every test executable: a QApplication exists for the whole run, so Qt classes
 // that need one (timers, QML, windows) work in any test.
+#include "shared/addresssanitizer.h"
 #include "shared/loadedlibrarieskeeper.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QtGlobal>
 
 #include <gtest/gtest.h>
+
+NORVA_SANITIZER_DEFAULT_OPTIONS()
 
 int main(int argc, char** argv)
 {
