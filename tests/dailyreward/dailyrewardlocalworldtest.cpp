@@ -20,10 +20,13 @@
 #include "input/actions/gameactiontype.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworlddailyreward.h"
+#include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,16 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
               QStringLiteral("torch"));
     EXPECT_EQ(session->getObjectAppearanceInstanceInfoStorage()->getObjectName(pPick->getItems()[2]),
               QStringLiteral("war axe"));
+    // Each weighs what the trader's list says it weighs.
+    for (const auto& Item : pPick->getItems())
+    {
+        const auto& Goods = norva::test::TLocalWorldNpcTrade::getGoods();
+        const auto Good = std::find_if(Goods.cbegin(), Goods.cend(),
+                                       [&](const auto& Candidate) { return Candidate.typeId == Item.typeId; });
+        ASSERT_NE(Good, Goods.cend()) << Item.typeId;
+        EXPECT_EQ(session->getObjectAppearanceInstanceInfoStorage()->getObjectValue(Item), Good->weight)
+            << Good->name.toStdString();
+    }
     ASSERT_TRUE(waitFor(
         [&] { return pStorage->getInstantRewardAccessAmount() == TLocalWorldDailyReward::InstantRewardAccesses; }));
     ASSERT_TRUE(waitFor([&] { return pStorage->getDailyRewardJokerAmount() == TLocalWorldDailyReward::Jokers; }));

@@ -2,6 +2,7 @@
 
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldtexts.h"
@@ -72,15 +73,15 @@ uint32_t nextMidnight()
 
 using TRewardMessage = std::pair<QByteArray, QString>;
 
-// A free reward: pick two of a sword, a torch and an axe, weights in hundredths.
+// A free reward: pick two of a sword, a torch and an axe, at the weights the world gives them.
 void appendPickItems(TWireBuilder& Wire, QStringList& Line)
 {
-    const std::vector<std::pair<uint32_t, uint32_t>> Objects = {
-        {ids::Sword, 3500}, {ids::Torch, 2300}, {ids::Axe, 5300}};
-    Wire.u8(RewardPickItems).u8(2).u8(static_cast<uint32_t>(Objects.size()));
+    const uint16_t Objects[] = {ids::Sword, ids::Torch, ids::Axe};
+    Wire.u8(RewardPickItems).u8(2).u8(static_cast<uint32_t>(std::size(Objects)));
     QStringList Parts;
-    for (const auto& [Id, Weight] : Objects)
+    for (const uint16_t Id : Objects)
     {
+        const uint32_t Weight = localWorldObjectWeight(Id);
         Wire.u16(Id).str16(assetgen::objectName(Id)).u32(Weight);
         Parts.append(QStringLiteral("%1 weight %2").arg(Id).arg(Weight));
     }

@@ -3,6 +3,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldmap.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldspells.h"
@@ -50,10 +51,14 @@ const TLocalWorldCreature* findTrader(const TLocalWorldSession& Session)
 const std::vector<TLocalWorldNpcTrade::TGood>& TLocalWorldNpcTrade::getGoods()
 {
     static const std::vector<TGood> Goods = {
-        {static_cast<uint16_t>(assetgen::ids::Sword), 0, QStringLiteral("short sword"), 3500, 400, 120},
-        {static_cast<uint16_t>(assetgen::ids::Axe), 0, QStringLiteral("war axe"), 4000, 250, 0},
-        {static_cast<uint16_t>(assetgen::ids::Vial), 1, QStringLiteral("vial of water"), 180, 10, 5},
-        {static_cast<uint16_t>(assetgen::ids::Torch), 0, QStringLiteral("torch"), 500, 2, 0},
+        {static_cast<uint16_t>(assetgen::ids::Sword), 0, QStringLiteral("short sword"),
+         localWorldObjectWeight(assetgen::ids::Sword), 400, 120},
+        {static_cast<uint16_t>(assetgen::ids::Axe), 0, QStringLiteral("war axe"),
+         localWorldObjectWeight(assetgen::ids::Axe), 250, 0},
+        {static_cast<uint16_t>(assetgen::ids::Vial), 1, QStringLiteral("vial of water"),
+         localWorldObjectWeight(assetgen::ids::Vial), 10, 5},
+        {static_cast<uint16_t>(assetgen::ids::Torch), 0, QStringLiteral("torch"),
+         localWorldObjectWeight(assetgen::ids::Torch), 2, 0},
     };
     return Goods;
 }

@@ -51,6 +51,35 @@ inline QString localWorldObjectName(uint16_t TypeId, uint8_t Count = 1)
     return Count > 1 && Coins ? QStringLiteral("%1 %2s").arg(Count).arg(Name) : QStringLiteral("a ") + Name;
 }
 
+// The weight of one object of the generated asset set in hundredths of an ounce, the same in every
+// message that tells it (the trader's goods, the reward wall's objects to pick, the inspection);
+// 0 for a type the world gives no weight.
+inline uint32_t localWorldObjectWeight(uint16_t TypeId)
+{
+    namespace ids = assetgen::ids;
+    switch (TypeId)
+    {
+    case ids::Axe:
+        return 4000;
+    case ids::Sword:
+        return 3500;
+    case ids::Backpack:
+        return 1800;
+    case ids::Torch:
+        return 500;
+    case ids::Vial:
+        return 180;
+    default:
+        return 0;
+    }
+}
+
+// A weight in hundredths of an ounce as the inspection writes it: 4000 gives "40.00 oz".
+inline QString localWorldWeightText(uint32_t Hundredths)
+{
+    return QStringLiteral("%1.%2 oz").arg(Hundredths / 100).arg(Hundredths % 100, 2, 10, QLatin1Char('0'));
+}
+
 // The figures the world tells of an object of the generated asset set, the same on every screen
 // that shows them (the inspection and the market's details); empty where the object has none.
 struct TLocalWorldObjectFigures
@@ -66,11 +95,11 @@ inline TLocalWorldObjectFigures localWorldObjectFigures(uint16_t TypeId)
     switch (TypeId)
     {
     case ids::Axe:
-        return {QStringLiteral("12"), QString(), QStringLiteral("40.00 oz")};
+        return {QStringLiteral("12"), QString(), localWorldWeightText(localWorldObjectWeight(TypeId))};
     case ids::Sword:
-        return {QStringLiteral("14"), QString(), QStringLiteral("35.00 oz")};
+        return {QStringLiteral("14"), QString(), localWorldWeightText(localWorldObjectWeight(TypeId))};
     case ids::Backpack:
-        return {QString(), QStringLiteral("8"), QStringLiteral("18.00 oz")};
+        return {QString(), QStringLiteral("8"), localWorldWeightText(localWorldObjectWeight(TypeId))};
     default:
         return {};
     }
