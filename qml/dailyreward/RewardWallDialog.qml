@@ -64,7 +64,6 @@ NorvaDialog {
             }
             NorvaText {
                 objectName: "rewardStreakTimeLeft"
-                Layout.fillWidth: true
                 Layout.minimumWidth: implicitWidth
                 styleType: "Dialog"
                 elide: Text.ElideRight
@@ -78,11 +77,16 @@ NorvaDialog {
                     return controller.rewardStreakStateHoverText()
                 }
             }
+            // The share of the day left to the streak, beside its time and shown with it.
             SlimProgressbar {
                 objectName: "rewardStreakTimeLeftBar"
                 Layout.preferredWidth: 100
                 Layout.preferredHeight: 12
+                visible: rewardWall.controller !== null && rewardWall.controller.rewardStreakTimeLeft !== ""
                 progressbarPercent: rewardWall.controller ? rewardWall.controller.rewardStreakTimeLeftProgress * 100 : 0
+            }
+            Item {
+                Layout.fillWidth: true
             }
             NorvaText {
                 objectName: "jokers"

@@ -254,9 +254,11 @@ TEST_F(RewardWall, TimeTextsAndProgressFollowTheClock)
         m_pStorage->setRewardStreakEndTime(static_cast<std::uint32_t>(m_pClock->seconds + Case.Left));
         EXPECT_EQ(m_Wall.getRewardStreakTimeLeft(), Case.Text);
         EXPECT_DOUBLE_EQ(m_Wall.getRewardStreakTimeLeftProgress(), Case.Progress);
-        // The wall labels the time it shows.
+        // The wall labels the time it shows. A rendered frame lays the row out, as the player's
+        // screen would.
         emit m_Wall.timeChanged();
         TDialogTestWindow::settle();
+        m_Window.window()->grabWindow();
         const QQuickItem* pCaption =
             norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("rewardStreakTimeLeftCaption"));
         ASSERT_NE(pCaption, nullptr);
@@ -270,9 +272,16 @@ TEST_F(RewardWall, TimeTextsAndProgressFollowTheClock)
         {
             EXPECT_FALSE(pTime->property("truncated").toBool()) << Case.Text.toStdString();
         }
-        // The bar beside it is drawn and filled to the day's share left.
+        // The bar beside it is drawn and filled to the day's share left; it shows with the time,
+        // next to it rather than next to the jokers' count.
         QQuickItem* pBar = norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("rewardStreakTimeLeftBar"));
         ASSERT_NE(pBar, nullptr);
+        EXPECT_EQ(pBar->isVisible(), !Case.Text.isEmpty());
+        if (pBar->isVisible())
+        {
+            const qreal TimeEnd = pTime->mapToScene(QPointF(pTime->property("contentWidth").toReal(), 0)).x();
+            EXPECT_LT(pBar->mapToScene(QPointF(0, 0)).x() - TimeEnd, 20.0);
+        }
         EXPECT_TRUE(pBar->property("color").value<QColor>().isValid()) << "a bar with a background of its own";
         ASSERT_EQ(pBar->childItems().size(), 1);
         EXPECT_NEAR(pBar->childItems().first()->width(), pBar->width() * Case.Progress, 0.5);
