@@ -351,40 +351,41 @@ NorvaDialog {
                         // A show-off socket may show no outfit at all.
                         visible: outfitDialog.controller !== null && outfitDialog.controller.showOutfit
                                  && outfitDialog.choice !== null && outfitDialog.choice.outfitID !== 0
-                        // A mounted character is drawn riding the chosen mount.
-                        appearanceInstances: [
-                            OutfitAppearanceInstance {
-                                typeid: outfitDialog.ridden ? outfitDialog.choice.mountID : 0
-                                headColor: outfitDialog.ridden ? outfitDialog.choice.mountColor.headColor : "black"
-                                torsoColor: outfitDialog.ridden ? outfitDialog.choice.mountColor.torsoColor : "black"
-                                legsColor: outfitDialog.ridden ? outfitDialog.choice.mountColor.legsColor : "black"
-                                detailColor: outfitDialog.ridden ? outfitDialog.choice.mountColor.detailColor : "black"
-                                lookDirection: outfitDialog.controller ? outfitDialog.controller.direction
-                                                                       : OutfitAppearanceInstance.SOUTH
-                                moving: outfitDialog.controller !== null && outfitDialog.controller.showMovement
-                                onTypeidChanged: outfitPreview.refreshAppearanceInstances()
-                                onOutfitConfigurationChanged: outfitPreview.refreshAppearanceInstances()
-                                onMovingChanged: outfitPreview.refreshAppearanceInstances()
-                            },
-                            OutfitAppearanceInstance {
-                                typeid: outfitDialog.choice ? outfitDialog.choice.outfitID : 0
-                                mounted: outfitDialog.ridden
-                                headColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.headColor : "black"
-                                torsoColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.torsoColor : "black"
-                                legsColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.legsColor : "black"
-                                detailColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.detailColor : "black"
-                                firstAddOn: outfitDialog.choice ? outfitDialog.choice.outfitFirstAddOn : false
-                                secondAddOn: outfitDialog.choice ? outfitDialog.choice.outfitSecondAddOn : false
-                                lookDirection: outfitDialog.controller ? outfitDialog.controller.direction
-                                                                       : OutfitAppearanceInstance.SOUTH
-                                // The renderer draws a changed look only when asked to create it anew.
-                                moving: outfitDialog.controller !== null && outfitDialog.controller.showMovement
-                                onTypeidChanged: outfitPreview.refreshAppearanceInstances()
-                                onOutfitConfigurationChanged: outfitPreview.refreshAppearanceInstances()
-                                onMovingChanged: outfitPreview.refreshAppearanceInstances()
-                                onMountedChanged: outfitPreview.refreshAppearanceInstances()
-                            }
-                        ]
+                        // A mounted character is drawn riding the chosen mount; without one the
+                        // list holds the outfit alone (an outfit of type 0 is the look of an
+                        // invisible creature, not "no mount").
+                        appearanceInstances: outfitDialog.ridden ? [riddenMount, rider] : [rider]
+                        property OutfitAppearanceInstance riddenMount: OutfitAppearanceInstance {
+                            typeid: outfitDialog.ridden ? outfitDialog.choice.mountID : 0
+                            headColor: outfitDialog.ridden ? outfitDialog.choice.mountColor.headColor : "black"
+                            torsoColor: outfitDialog.ridden ? outfitDialog.choice.mountColor.torsoColor : "black"
+                            legsColor: outfitDialog.ridden ? outfitDialog.choice.mountColor.legsColor : "black"
+                            detailColor: outfitDialog.ridden ? outfitDialog.choice.mountColor.detailColor : "black"
+                            lookDirection: outfitDialog.controller ? outfitDialog.controller.direction
+                                                                   : OutfitAppearanceInstance.SOUTH
+                            moving: outfitDialog.controller !== null && outfitDialog.controller.showMovement
+                            onTypeidChanged: outfitPreview.refreshAppearanceInstances()
+                            onOutfitConfigurationChanged: outfitPreview.refreshAppearanceInstances()
+                            onMovingChanged: outfitPreview.refreshAppearanceInstances()
+                        }
+                        property OutfitAppearanceInstance rider: OutfitAppearanceInstance {
+                            typeid: outfitDialog.choice ? outfitDialog.choice.outfitID : 0
+                            mounted: outfitDialog.ridden
+                            headColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.headColor : "black"
+                            torsoColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.torsoColor : "black"
+                            legsColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.legsColor : "black"
+                            detailColor: outfitDialog.choice ? outfitDialog.choice.outfitColor.detailColor : "black"
+                            firstAddOn: outfitDialog.choice ? outfitDialog.choice.outfitFirstAddOn : false
+                            secondAddOn: outfitDialog.choice ? outfitDialog.choice.outfitSecondAddOn : false
+                            lookDirection: outfitDialog.controller ? outfitDialog.controller.direction
+                                                                   : OutfitAppearanceInstance.SOUTH
+                            // The renderer draws a changed look only when asked to create it anew.
+                            moving: outfitDialog.controller !== null && outfitDialog.controller.showMovement
+                            onTypeidChanged: outfitPreview.refreshAppearanceInstances()
+                            onOutfitConfigurationChanged: outfitPreview.refreshAppearanceInstances()
+                            onMovingChanged: outfitPreview.refreshAppearanceInstances()
+                            onMountedChanged: outfitPreview.refreshAppearanceInstances()
+                        }
                     }
                 }
 

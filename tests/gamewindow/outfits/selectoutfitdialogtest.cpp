@@ -653,10 +653,12 @@ TEST_F(SelectOutfitDialog, TheDialogShowsTheOwnedCountsTheRiderTheFamiliarAndThe
     TDialogTestWindow::settle();
     pDialog = m_Controller.getDialogItem();
     ASSERT_NE(pDialog, nullptr);
+    // The preview holds the outfit alone: a description of type 0 would draw the look of an
+    // invisible creature under the character's feet.
     Rider = previewedAll(QStringLiteral("outfitPreview"));
-    ASSERT_EQ(Rider.size(), 2u);
-    EXPECT_EQ(Rider[0]->getTypeID(), 0) << "no mount drawn";
-    EXPECT_FALSE(Rider[1]->getMounted());
+    ASSERT_EQ(Rider.size(), 1u);
+    EXPECT_EQ(Rider[0]->getTypeID(), 128);
+    EXPECT_FALSE(Rider[0]->getMounted());
     EXPECT_TRUE(norva::test::findItem(pDialog, QStringLiteral("randomMount"))->property("checked").toBool());
     m_Controller.close();
 
