@@ -257,6 +257,100 @@ TEST_F(LocalWorldAnswers, AMoveOnTheMapMovesTheObjectAndAMoveOfNothingIsRefused)
     EXPECT_TRUE(swordsCreated(Again).empty());
 }
 
+// While the trader's list is open, it follows what the character carries: a sword moved out of
+// the backpack onto the ground is one sword fewer to sell; once the trade is closed, the world
+// stops telling.
+TEST_F(LocalWorldAnswers, AnOpenNpcTradeIsToldOfEveryChangeOfTheCarriedGoods)
+{
+    using norva::test::TLocalWorldCharacter;
+    namespace ids = norva::test::assetgen::ids;
+    // The goods of the newest list the world sent from the index From on; empty without one.
+    const auto lastGoods = [this](size_t From, bool& Found)
+    {
+        std::map<uint32_t, uint32_t> Goods;
+        const auto Lists = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_PLAYERGOODS, From);
+        Found = !Lists.empty();
+        if (Found)
+        {
+            for (const auto& Good : Lists.back().GetExtension(answerspb::GameserverMessagePlayerGoods::extension).goods())
+            {
+                Goods[Good.type_id()] = Good.count();
+            }
+        }
+        return Goods;
+    };
+    const auto moveOutOfTheBackpack = [this](uint32_t Slot, uint16_t TypeId)
+    {
+        answerspb::GameclientMessageMoveObject Move;
+        auto* pFrom = Move.mutable_source_position()->mutable_container_position();
+        pFrom->set_container_id(0);
+        pFrom->set_slot_index(Slot);
+        Move.mutable_object_identifier()->set_type_id(TypeId);
+        auto* pTo = Move.mutable_destination_position()->mutable_worldmap_position();
+        pTo->mutable_coordinate()->set_x(101);
+        pTo->mutable_coordinate()->set_y(101);
+        pTo->mutable_coordinate()->set_z(7);
+        Move.set_count(1);
+        queue->sendMoveObject(Move);
+    };
+
+    // The backpack opens in window 0: the small bag, the coins, a sword, a vial and a letter.
+    answerspb::GameclientMessageUseObject Open;
+    Open.mutable_object_position()->mutable_inventory_position()->set_slot(
+        static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::BackSlot));
+    Open.mutable_object_identifier()->set_type_id(ids::Backpack);
+    Open.set_container_id(0);
+    size_t From = received.size();
+    queue->sendUseObject(Open);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER, From).empty(); }, AnswerTimeoutMilliseconds))
+        << output();
+
+    answerspb::GameclientMessageTalk Hi;
+    Hi.set_mode(answerspb::CHATMESSAGE_MODE_SAY);
+    Hi.set_text("hi");
+    From = received.size();
+    queue->sendTalkMessage(Hi);
+    bool Told = false;
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            lastGoods(From, Told);
+            return Told;
+        },
+        AnswerTimeoutMilliseconds))
+        << output();
+    const auto Opened = lastGoods(From, Told);
+    ASSERT_EQ(Opened.count(ids::Sword), 1u) << output();
+    EXPECT_EQ(Opened.at(ids::Sword), 2u) << "one in the backpack, one in the bag";
+
+    From = received.size();
+    moveOutOfTheBackpack(2, ids::Sword);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            lastGoods(From, Told);
+            return Told;
+        },
+        AnswerTimeoutMilliseconds))
+        << output();
+    const auto Moved = lastGoods(From, Told);
+    ASSERT_EQ(Moved.count(ids::Sword), 1u);
+    EXPECT_EQ(Moved.at(ids::Sword), 1u);
+    EXPECT_EQ(Moved.at(ids::Vial), Opened.at(ids::Vial));
+
+    // Closed: the vial that goes next changes nothing the client is told.
+    From = received.size();
+    queue->sendCloseNPCTrade(answerspb::GameclientMessageCloseNPCTrade());
+    moveOutOfTheBackpack(2, ids::Vial);
+    queue->sendPing(answerspb::GameclientMessagePing());
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_PINGBACK, From).empty(); }, AnswerTimeoutMilliseconds))
+        << output();
+    lastGoods(From, Told);
+    EXPECT_FALSE(Told) << output();
+}
+
 // Accepting the trade partner's coins for the axe in the hand completes the trade: the axe leaves
 // the hand, the carried gold grows by the coins and the status line says so before the trade closes.
 TEST_F(LocalWorldAnswers, AnAcceptedTradeHandsOverTheOfferedObjectForThePartnersCoins)

@@ -68,6 +68,15 @@ public:
     virtual bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                    const QByteArray& Message) = 0;
 
+    // A client message of any session has been answered: the feature may tell a session in the
+    // world what that changed for it (a trader's list follows the goods the character carries
+    // after a move, a use or a trade).
+    virtual void clientMessageAnswered(TLocalWorldServer& Server, TLocalWorldSession& Session)
+    {
+        (void)Server;
+        (void)Session;
+    }
+
     // The session's connection is gone; its states end right after.
     virtual void sessionClosed(TLocalWorldServer& Server, TLocalWorldSession& Session)
     {

@@ -38,6 +38,14 @@ TObjectReference readObjectReference(TWireCursor& Cursor)
     return Reference;
 }
 
+// What a session's open trade last told the client of the goods the character carries; no trade
+// is open while it is empty.
+struct TOpenNpcTrade
+{
+    bool open = false;
+    QByteArray sentGoods;
+};
+
 const TLocalWorldCreature* findTrader(const TLocalWorldSession& Session)
 {
     const auto& Creatures = Session.game->getMap().creatures;
@@ -139,7 +147,7 @@ QByteArray TLocalWorldNpcTrade::balanceMessage(uint8_t ResourceType, uint64_t Ba
     return TWireBuilder().u8(serveropcodes::ResourceBalance).u8(ResourceType).u64(Balance).data();
 }
 
-QByteArray TLocalWorldNpcTrade::playerGoodsMessage(const TLocalWorldSession& Session)
+QByteArray TLocalWorldNpcTrade::playerGoodsMessage(TLocalWorldSession& Session)
 {
     const TLocalWorldCharacter& Character = *Session.character;
     const std::map<uint16_t, uint32_t> Carried = TLocalWorldContainers::carriedCounts(Session);
@@ -161,12 +169,30 @@ QByteArray TLocalWorldNpcTrade::playerGoodsMessage(const TLocalWorldSession& Ses
     {
         Wire.u16(TypeId).u8(Count);
     }
+    Session.state<TOpenNpcTrade>().sentGoods = Wire.data();
     return Wire.data();
 }
 
-std::vector<QByteArray> TLocalWorldNpcTrade::openTrade(const TLocalWorldSession& Session,
-                                                       const TLocalWorldCreature& Trader)
+void TLocalWorldNpcTrade::clientMessageAnswered(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
+    if (!Session.state<TOpenNpcTrade>().open)
+    {
+        return;
+    }
+    // Objects moved, used, bought or traded away while the trade is open: the trader's list
+    // follows what the character now carries.
+    const QByteArray Sent = Session.state<TOpenNpcTrade>().sentGoods;
+    const QByteArray Goods = playerGoodsMessage(Session);
+    if (Goods != Sent)
+    {
+        log(Server).write(QStringLiteral("sent the carried goods of %1 anew").arg(Session.character->creature.name));
+        Server.sendMessages(Session, {Goods});
+    }
+}
+
+std::vector<QByteArray> TLocalWorldNpcTrade::openTrade(TLocalWorldSession& Session, const TLocalWorldCreature& Trader)
+{
+    Session.state<TOpenNpcTrade>().open = true;
     const TLocalWorldCharacter& Character = *Session.character;
     const uint64_t Bank = Character.bankGold;
     // The trader greets the character where it stands, opening the NPC conversation.
@@ -297,6 +323,7 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
     }
     case clientopcodes::CloseNpcTrade:
         noMoreBytes(Cursor, "the close request");
+        Session.state<TOpenNpcTrade>() = TOpenNpcTrade();
         return true;
     case clientopcodes::Greet:
     {

@@ -20,8 +20,9 @@ struct TLocalWorldCreature;
 // the bank balance, which the server then reports anew; a sale takes the goods out of the
 // character's containers and pays their price into the carried gold, reported with the goods left
 // and a status line. Looks and closing are read and written to the world's output. The spoken line
-// still reaches the chat. A greeting of the trader from its menu opens the trade as well. Written
-// from the wire layouts.
+// still reaches the chat. A greeting of the trader from its menu opens the trade as well. While
+// the trade is open, any change of the carried goods (a move, a use, a trade) is sent anew.
+// Written from the wire layouts.
 class TLocalWorldNpcTrade : public TLocalWorldFeature
 {
 public:
@@ -50,14 +51,16 @@ public:
     bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
+    void clientMessageAnswered(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
 
 private:
     static QByteArray balanceMessage(uint8_t ResourceType, uint64_t Balance);
     // The trader's greeting, the gold balances, the trader's offer and the character's goods that
     // open the trade.
-    static std::vector<QByteArray> openTrade(const TLocalWorldSession& Session, const TLocalWorldCreature& Trader);
-    // The goods of the offer that the character carries, with the gold it has.
-    static QByteArray playerGoodsMessage(const TLocalWorldSession& Session);
+    static std::vector<QByteArray> openTrade(TLocalWorldSession& Session, const TLocalWorldCreature& Trader);
+    // The goods of the offer that the character carries, with the gold it has; the open trade
+    // keeps it as what the client was told last.
+    static QByteArray playerGoodsMessage(TLocalWorldSession& Session);
 };
 
 } // namespace norva::test

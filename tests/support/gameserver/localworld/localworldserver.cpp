@@ -656,6 +656,16 @@ void TLocalWorldServer::answerClientMessage(TSession& Session, const QByteArray&
     {
         writeLog(QStringLiteral("%1: client message %2").arg(AnsweredBy).arg(opcode));
     }
+    for (const auto& pOther : m_Sessions)
+    {
+        if (pOther->enteredWorld && pOther->closeReason.isEmpty() && pOther->character)
+        {
+            for (const auto& feature : m_Features)
+            {
+                feature->clientMessageAnswered(*this, *pOther);
+            }
+        }
+    }
 }
 
 void TLocalWorldServer::schedulePath(TSession& Session)
