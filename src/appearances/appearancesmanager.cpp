@@ -104,63 +104,6 @@ private:
 
 using TAppearanceList = google::protobuf::RepeatedPtrField<protobuf::appearances::Appearance>;
 
-// Asks for the parts of the appearances a few places ahead of the one being converted. The parse
-// has written thousands of them, which the cache no longer holds when the conversion reaches
-// them: without this, every appearance waits for its flags, name and sprite list to arrive.
-void prefetchAhead(const TAppearanceList& List, int Index)
-{
-    constexpr int ObjectsAhead = 8;
-    constexpr int PartsAhead = 4;
-    constexpr int SpritesAhead = 2;
-    constexpr int SpriteIdsAhead = 1;
-    const auto prefetch = [](const void* pAddress, std::size_t Size)
-    {
-        for (std::size_t Offset = 0; Offset < Size; Offset += 64)
-        {
-            __builtin_prefetch(static_cast<const char*>(pAddress) + Offset);
-        }
-    };
-    if (Index + ObjectsAhead < List.size())
-    {
-        prefetch(&List.Get(Index + ObjectsAhead), sizeof(protobuf::appearances::Appearance));
-    }
-    if (Index + PartsAhead < List.size())
-    {
-        const auto& Appearance = List.Get(Index + PartsAhead);
-        prefetch(&Appearance.flags(), sizeof(protobuf::appearances::AppearanceFlags));
-        if (Appearance.has_name())
-        {
-            prefetch(Appearance.name().data(), Appearance.name().size());
-        }
-        if (Appearance.frame_group_size() != 0)
-        {
-            prefetch(&Appearance.frame_group(0), sizeof(protobuf::appearances::FrameGroup));
-        }
-    }
-    if (Index + SpritesAhead < List.size())
-    {
-        const auto& Appearance = List.Get(Index + SpritesAhead);
-        if (Appearance.frame_group_size() != 0)
-        {
-            const auto& Info = Appearance.frame_group(0).sprite_info();
-            prefetch(&Info, sizeof(protobuf::appearances::SpriteInfo));
-            if (Appearance.flags().npcsaledata_size() != 0)
-            {
-                prefetch(&Appearance.flags().npcsaledata(0), sizeof(protobuf::appearances::AppearanceFlagNPC));
-            }
-        }
-    }
-    if (Index + SpriteIdsAhead < List.size())
-    {
-        const auto& Appearance = List.Get(Index + SpriteIdsAhead);
-        if (Appearance.frame_group_size() != 0)
-        {
-            const auto& Ids = Appearance.frame_group(0).sprite_info().sprite_id();
-            prefetch(Ids.data(), std::size_t(Ids.size()) * sizeof(std::uint32_t));
-        }
-    }
-}
-
 // The kinds are 0 to 3; anything else is no index (std::array::at throws std::out_of_range).
 std::size_t kindIndex(int Kind)
 {
@@ -201,8 +144,10 @@ void TAppearancesManager::release(std::unique_ptr<TReplaced> pReplaced)
     }
     // The types share only immutable data with what stays (strings, sprite records, market
     // properties) and only through atomic counts, so another thread may free them.
+    // The task holds the only owner: the caller must not be left with the last one when the task
+    // has already run.
     std::shared_ptr<TReplaced> pShared = std::move(pReplaced);
-    QThreadPool::globalInstance()->start([pShared]() mutable { pShared.reset(); });
+    QThreadPool::globalInstance()->start([pOwned = std::move(pShared)]() mutable { pOwned.reset(); });
 }
 
 TAppearancesManager::TAppearancesManager()
@@ -274,7 +219,6 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
         bool Ascending = true;
         for (int Index = 0; Index < pList->size(); ++Index)
         {
-            prefetchAhead(*pList, Index);
             const auto& Appearance = pList->Get(Index);
             const auto Id = std::uint16_t(Appearance.id());
             if (!Types.empty() && Id <= Types.back().getId())
@@ -326,21 +270,26 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
 
 void TAppearancesManager::buildSpecialSets(TReplaced& Replaced)
 {
-    // The ids of each set gathered first, so every set is sized once for what it holds.
-    std::size_t MarketTypes = 0;
+    // One walk over the objects: the market types copied and the ids of each set gathered, so
+    // every set is sized once for what it holds.
+    constexpr std::size_t MarketTypesRoom = 3400;
+    const TTypes& Objects = typesOf(APPEARANCE_KIND_OBJECT);
+    Replaced.pMarketTypes = std::move(m_pMarketTypes);
+    m_pMarketTypes = std::make_shared<std::vector<TAppearanceType>>();
+    // No more market types than objects.
+    m_pMarketTypes->reserve(std::min(MarketTypesRoom, Objects.size()));
     TAppearanceIdSet Useable;
     std::vector<std::uint16_t> Cumulative;
     std::vector<std::uint16_t> Liquid;
     std::vector<std::uint16_t> Container;
     std::vector<std::uint16_t> ShowOffSocket;
     std::vector<std::uint16_t> Upgradeable;
-    const TTypes& Objects = typesOf(APPEARANCE_KIND_OBJECT);
     for (const TAppearanceType& Type : Objects)
     {
         const std::uint16_t Id = Type.getId();
-        if (Type.getMarketProperties())
+        if (Type.hasMarketProperties())
         {
-            ++MarketTypes;
+            m_pMarketTypes->push_back(Type);
         }
         if (Type.isMultiUse())
         {
@@ -365,17 +314,6 @@ void TAppearancesManager::buildSpecialSets(TReplaced& Replaced)
         if (Type.getUpgradeClassification())
         {
             Upgradeable.push_back(Id);
-        }
-    }
-
-    Replaced.pMarketTypes = std::move(m_pMarketTypes);
-    m_pMarketTypes = std::make_shared<std::vector<TAppearanceType>>();
-    m_pMarketTypes->reserve(MarketTypes);
-    for (const TAppearanceType& Type : Objects)
-    {
-        if (Type.getMarketProperties())
-        {
-            m_pMarketTypes->push_back(Type);
         }
     }
 

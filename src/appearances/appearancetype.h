@@ -56,6 +56,7 @@ public:
     const TAppearanceTypeFrameGroups& getSpritesInfos() const { return m_SpritesInfos; }
 
     std::shared_ptr<const TAppearanceMarketProperties> getMarketProperties() const { return m_pMarketProperties; }
+    bool hasMarketProperties() const { return m_pMarketProperties != nullptr; }
     std::shared_ptr<const std::vector<TNpcTradeData>> getNpcTradeData() const { return m_pNpcTradeData; }
     // Whether the stash takes the type: cumulative and sold on the market.
     bool isStowable() const { return m_Cumulative && m_pMarketProperties != nullptr; }
