@@ -125,8 +125,13 @@ bool TLocalWorldBattle::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         // with the words that say why.
         const uint32_t TargetId = readAttack(Message).creatureId;
         const TLocalWorldCreature* pTarget = TargetId == 0 ? nullptr : Session.game->findCreature(TargetId);
-        if (pTarget != nullptr && pTarget->type == BattlePlayerType && TargetId != Session.character->creature.id &&
-            Session.state<TSessionTactics>().secureMode)
+        const bool AttacksPlayer =
+            pTarget != nullptr && pTarget->type == BattlePlayerType && TargetId != Session.character->creature.id;
+        if (AttacksPlayer && !Session.state<TSessionTactics>().secureMode)
+        {
+            markAggressor(Server, Session.character->creature.id);
+        }
+        if (AttacksPlayer && Session.state<TSessionTactics>().secureMode)
         {
             Server.writeLog(QStringLiteral("battle: refused the attack on %1 in secure mode").arg(pTarget->name));
             Server.sendMessages(
@@ -150,6 +155,45 @@ bool TLocalWorldBattle::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     // Tactics, a cancel and a joined aggression take effect without an answer, as a game server's.
     return true;
+}
+
+void TLocalWorldBattle::markAggressor(TLocalWorldServer& Server, uint32_t Attacker)
+{
+    uint8_t& Skull = m_Skulls[Attacker];
+    if (Skull != 0)
+    {
+        return;
+    }
+    Skull = AggressorSkull;
+    const QByteArray Mark = TWireBuilder().u8(serveropcodes::CreatureSkull).u32(Attacker).u8(Skull).data();
+    for (const auto& pSession : Server.getSessions())
+    {
+        if (pSession->enteredWorld && pSession->game && pSession->character &&
+            (pSession->character->creature.id == Attacker || pSession->game->findCreature(Attacker) != nullptr))
+        {
+            Server.writeLog(QStringLiteral("battle: %1 sees creature %2 with skull %3")
+                                .arg(pSession->character->creature.name)
+                                .arg(Attacker)
+                                .arg(Skull));
+            Server.sendMessages(*pSession, {Mark});
+        }
+    }
+}
+
+std::vector<QByteArray> TLocalWorldBattle::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    (void)Server;
+    // The skulls of the characters the entering one sees, its own among them.
+    std::vector<QByteArray> Marks;
+    for (const auto& [Id, Skull] : m_Skulls)
+    {
+        if (Session.game && Session.character &&
+            (Session.character->creature.id == Id || Session.game->findCreature(Id) != nullptr))
+        {
+            Marks.push_back(TWireBuilder().u8(serveropcodes::CreatureSkull).u32(Id).u8(Skull).data());
+        }
+    }
+    return Marks;
 }
 
 } // namespace norva::test

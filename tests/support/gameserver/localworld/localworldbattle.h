@@ -3,6 +3,7 @@
 #include "support/gameserver/localworld/localworldfeature.h"
 
 #include <cstdint>
+#include <map>
 
 namespace norva::test
 {
@@ -11,7 +12,8 @@ namespace norva::test
 // world's output can tell whom the player attacked; the hunting reports (localworldhunting.h)
 // read the attack first and fight it out. Following a creature of the map, cancelling, the
 // tactics and a joined aggression are taken without an answer; following an unknown creature is
-// refused.
+// refused. A character that attacks another player with secure mode off is marked an aggressor
+// (the white skull) for everyone in the world, for as long as the world runs.
 class TLocalWorldBattle : public TLocalWorldFeature
 {
 public:
@@ -38,6 +40,17 @@ public:
     bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
+    std::vector<QByteArray> enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
+
+    // The player-killer mark of an aggressor.
+    static constexpr uint8_t AggressorSkull = 3;
+
+private:
+    // Marks Attacker an aggressor and shows its skull to every character in the world that sees it.
+    void markAggressor(TLocalWorldServer& Server, uint32_t Attacker);
+
+    // The skulls of the world's characters, by creature id.
+    std::map<uint32_t, uint8_t> m_Skulls;
 };
 
 } // namespace norva::test

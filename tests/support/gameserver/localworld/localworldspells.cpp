@@ -1,10 +1,12 @@
 #include "support/gameserver/localworld/localworldspells.h"
 
+#include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldpremium.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QString>
@@ -44,6 +46,10 @@ constexpr TKnownSpell KnownSpells[] = {
     {"tracer nar kin", 248, 3, 2000, 2000, SparkleEffect, 0},
 };
 
+// The words that call a summon, and the creature type of a player's summon.
+constexpr char SummonWords[] = "velu res";
+constexpr uint8_t PlayerSummonType = 3;
+
 constexpr uint32_t MultiUseMilliseconds = 1000;
 constexpr uint8_t ObjectUseEffect = SparkleEffect;
 
@@ -74,8 +80,102 @@ std::vector<QByteArray> TLocalWorldSpells::enterWorld(TLocalWorldServer& Server,
     {
         Known.push_back(Spell.spell);
     }
-    return {playerDataBasicMessage(*Session.character,
-                                   Server.accountStates(*Session.character).get<TLocalWorldPremium>(), Known)};
+    std::vector<QByteArray> Messages{playerDataBasicMessage(
+        *Session.character, Server.accountStates(*Session.character).get<TLocalWorldPremium>(), Known)};
+    // The summons of the characters already in the world.
+    for (const auto& [Master, Summon] : m_Summons)
+    {
+        const std::vector<QByteArray> Shown = showSummon(Session, Master);
+        Messages.insert(Messages.end(), Shown.begin(), Shown.end());
+    }
+    return Messages;
+}
+
+std::vector<QByteArray> TLocalWorldSpells::showSummon(TLocalWorldSession& Session, uint32_t Master)
+{
+    if (!Session.game)
+    {
+        return {};
+    }
+    const TLocalWorldCreature& Summon = m_Summons.at(Master);
+    std::vector<QByteArray> Messages = Session.game->addCreature(Summon);
+    if (!Messages.empty())
+    {
+        // A monster on the map, then a player's summon with its master.
+        Messages.push_back(
+            TWireBuilder().u8(serveropcodes::CreatureType).u32(Summon.id).u8(PlayerSummonType).u32(Master).data());
+    }
+    return Messages;
+}
+
+void TLocalWorldSpells::summon(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    const TLocalWorldCreature& Player = Session.game->getPlayer();
+    const uint32_t Master = Session.character->creature.id;
+    if (m_Summons.count(Master) != 0)
+    {
+        Server.writeLog(QStringLiteral("spells: refused a second summon of %1").arg(Session.character->creature.name));
+        Server.sendMessages(Session, {textMessage(ModeFailure, QStringLiteral("You cannot summon more creatures."))});
+        return;
+    }
+    // East, south, west, north of the caster.
+    const int Beside[][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (const auto& [Dx, Dy] : Beside)
+    {
+        const TLocalWorldPosition Field{Player.position.x + Dx, Player.position.y + Dy, Player.position.z};
+        if (!Session.game->isWalkable(Field))
+        {
+            continue;
+        }
+        TLocalWorldCreature Summon;
+        Summon.id = summonIdOf(Master);
+        Summon.name = QStringLiteral("Slime");
+        Summon.type = 1;
+        Summon.outfit = static_cast<uint16_t>(assetgen::ids::SmallOutfit);
+        Summon.position = Field;
+        m_Summons[Master] = Summon;
+        for (const auto& pOther : Server.getSessions())
+        {
+            if (pOther->enteredWorld && pOther->game && pOther->character)
+            {
+                const std::vector<QByteArray> Shown = showSummon(*pOther, Master);
+                if (!Shown.empty())
+                {
+                    Server.sendMessages(*pOther, Shown);
+                }
+            }
+        }
+        Server.writeLog(QStringLiteral("spells: %1 summoned creature %2 at %3,%4,%5")
+                            .arg(Session.character->creature.name)
+                            .arg(Summon.id)
+                            .arg(Field.x)
+                            .arg(Field.y)
+                            .arg(Field.z));
+        Server.sendMessages(Session, {effectOn(Field, SparkleEffect)});
+        return;
+    }
+    Server.sendMessages(Session, {notPossibleMessage()});
+}
+
+void TLocalWorldSpells::sessionClosed(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    if (!Session.character || m_Summons.erase(Session.character->creature.id) == 0)
+    {
+        return;
+    }
+    // The summon leaves the world with its master.
+    for (const auto& pOther : Server.getSessions())
+    {
+        if (pOther.get() != &Session && pOther->enteredWorld && pOther->game)
+        {
+            const std::vector<QByteArray> Gone =
+                pOther->game->takeCreatureAway(summonIdOf(Session.character->creature.id));
+            if (!Gone.empty())
+            {
+                Server.sendMessages(*pOther, Gone);
+            }
+        }
+    }
 }
 
 uint32_t TLocalWorldSpells::healingOf(const QString& Words)
@@ -182,6 +282,11 @@ bool TLocalWorldSpells::readClientMessage(TLocalWorldServer& Server, TLocalWorld
                                               effectOn(Player.position, Spell.effect)});
                 return true;
             }
+        }
+        if (Words == QLatin1String(SummonWords) && Session.game)
+        {
+            summon(Server, Session);
+            return true;
         }
         // Other words are plain talk, which the world's game answers.
         return false;

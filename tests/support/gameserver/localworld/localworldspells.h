@@ -2,7 +2,11 @@
 
 #include "support/gameserver/localworld/localworldfeature.h"
 
+#include "support/gameserver/localworld/localworldmap.h"
+
 #include <QString>
+
+#include <map>
 
 namespace norva::test
 {
@@ -10,7 +14,9 @@ namespace norva::test
 // Spells and object uses of the local world: the character knows the world's spells (its basic
 // data names them when it enters the world); words of a known spell said aloud start the
 // spell's and its group's cooldowns and show an effect on the caster; an object used on the
-// player's own creature starts the multi-use cooldown and shows an effect there.
+// player's own creature starts the multi-use cooldown and shows an effect there. "velu res" said
+// aloud calls a summon (a slime) onto a free field beside the caster, which every character in
+// the world sees as the caster's summon until the caster leaves.
 class TLocalWorldSpells : public TLocalWorldFeature
 {
 public:
@@ -46,6 +52,21 @@ public:
     bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
+    void sessionClosed(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
+
+    // The creature id of the summon of the character with creature id Master.
+    static uint32_t summonIdOf(uint32_t Master) { return SummonIds + Master; }
+
+private:
+    static constexpr uint32_t SummonIds = 0x40000000;
+
+    // Calls the caster's summon beside it; refused when it has one or no field beside it is free.
+    void summon(TLocalWorldServer& Server, TLocalWorldSession& Session);
+    // The messages that show the summon of Master on Session's map, as its master's.
+    std::vector<QByteArray> showSummon(TLocalWorldSession& Session, uint32_t Master);
+
+    // The summons in the world, by their masters' creature ids.
+    std::map<uint32_t, TLocalWorldCreature> m_Summons;
 };
 
 } // namespace norva::test
