@@ -11,6 +11,8 @@
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/maprecords.pb.h"
 #include "protocol/protocolmessagequeue.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +27,8 @@ namespace
 namespace partypb = norva::protobuf::protocol;
 using TParty = norva::test::TLocalWorldParty;
 
-// One character's client: the marks it was last told of each creature, and the summons' masters.
+// One character's client: the marks it was last told of each creature, and the masters of the
+// summons that came onto its map.
 struct TMarksClient : norva::test::TLocalWorldClientLink
 {
     TMarksClient()
@@ -38,11 +41,14 @@ struct TMarksClient : norva::test::TLocalWorldClientLink
         QObject::connect(queue.get(), &Queue::receivedCreatureSkullMessage,
                          [this](const partypb::GameserverMessageCreatureSkull& Message)
                          { skulls[Message.creature().creature_id()] = Message.creature().player_killer_flag(); });
-        QObject::connect(queue.get(), &Queue::receivedCreatureTypeMessage,
-                         [this](const partypb::GameserverMessageCreatureType& Message)
+        QObject::connect(queue.get(), &Queue::receivedCreateOnMapMessage,
+                         [this](const partypb::GameserverMessageCreateOnMap& Message)
                          {
-                             if (Message.creature_type() == partypb::CREATURE_TYPE_PLAYERSUMMON)
-                                 masters[Message.creature_id()] = Message.master_id();
+                             if (!Message.appearance_instance().HasExtension(partypb::creature_data))
+                                 return;
+                             const auto& Creature = Message.appearance_instance().GetExtension(partypb::creature_data);
+                             if (Creature.creature_type() == partypb::CREATURE_TYPE_PLAYERSUMMON)
+                                 masters[Creature.creature_id()] = Creature.summoner_id();
                          });
     }
 

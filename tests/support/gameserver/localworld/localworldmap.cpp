@@ -17,6 +17,10 @@ namespace
 
 namespace ids = assetgen::ids;
 
+// The creature type of a player's summon, which the creature's description follows with its
+// master's id.
+constexpr uint8_t SummonCreatureType = 3;
+
 constexpr uint16_t EndOfField = 0xFF00;
 constexpr int MaximumSkip = 255;
 constexpr uint32_t FirstCreatureId = 0x40000001;
@@ -574,7 +578,12 @@ QByteArray TLocalWorldGame::creature(const TLocalWorldCreature& Creature)
     }
     else
     {
-        wire.u16(UnknownCreatureMarker).u32(0).u32(Creature.id).u8(Creature.type).str16(Creature.name);
+        wire.u16(UnknownCreatureMarker).u32(0).u32(Creature.id).u8(Creature.type);
+        if (Creature.type == SummonCreatureType)
+        {
+            wire.u32(Creature.masterId);
+        }
+        wire.str16(Creature.name);
     }
     wire.u8(Creature.healthPercent).u8(Creature.direction);
     // The outfit with its four colours and add-ons, then no mount.
@@ -593,6 +602,10 @@ QByteArray TLocalWorldGame::creature(const TLocalWorldCreature& Creature)
         wire.u8(0);
     }
     wire.u8(Creature.type);
+    if (Creature.type == SummonCreatureType)
+    {
+        wire.u32(Creature.masterId);
+    }
     if (Creature.type == 0)
     {
         wire.u8(Creature.id == getPlayer().id ? m_pCharacter->vocation : Creature.vocation);

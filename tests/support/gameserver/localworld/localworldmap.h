@@ -42,8 +42,10 @@ struct TLocalWorldCreature
 {
     uint32_t id = 0;
     QString name;
-    // 0 player, 1 monster, 2 NPC.
+    // 0 player, 1 monster, 2 NPC, 3 a player's summon.
     uint8_t type = 1;
+    // A summon's master, by creature id.
+    uint32_t masterId = 0;
     uint16_t outfit = 0;
     // The outfit's head, torso, legs and detail colours and its add-on bits, as the map shows it
     // and every other message of the creature's outfit tells it.

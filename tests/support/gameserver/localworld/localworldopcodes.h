@@ -216,7 +216,6 @@ inline constexpr uint8_t CreatureHealth = 140;
 inline constexpr uint8_t CreatureOutfit = 142;
 inline constexpr uint8_t CreatureSkull = 144;
 inline constexpr uint8_t CreatureParty = 145;
-inline constexpr uint8_t CreatureType = 149;
 inline constexpr uint8_t DepotSearchResult = 148;
 inline constexpr uint8_t EditList = 151;
 inline constexpr uint8_t DepotSearchDetailList = 153;

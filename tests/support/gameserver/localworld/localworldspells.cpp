@@ -97,15 +97,7 @@ std::vector<QByteArray> TLocalWorldSpells::showSummon(TLocalWorldSession& Sessio
     {
         return {};
     }
-    const TLocalWorldCreature& Summon = m_Summons.at(Master);
-    std::vector<QByteArray> Messages = Session.game->addCreature(Summon);
-    if (!Messages.empty())
-    {
-        // A monster on the map, then a player's summon with its master.
-        Messages.push_back(
-            TWireBuilder().u8(serveropcodes::CreatureType).u32(Summon.id).u8(PlayerSummonType).u32(Master).data());
-    }
-    return Messages;
+    return Session.game->addCreature(m_Summons.at(Master));
 }
 
 void TLocalWorldSpells::summon(TLocalWorldServer& Server, TLocalWorldSession& Session)
@@ -130,7 +122,8 @@ void TLocalWorldSpells::summon(TLocalWorldServer& Server, TLocalWorldSession& Se
         TLocalWorldCreature Summon;
         Summon.id = summonIdOf(Master);
         Summon.name = QStringLiteral("Slime");
-        Summon.type = 1;
+        Summon.type = PlayerSummonType;
+        Summon.masterId = Master;
         Summon.outfit = static_cast<uint16_t>(assetgen::ids::SmallOutfit);
         Summon.position = Field;
         m_Summons[Master] = Summon;

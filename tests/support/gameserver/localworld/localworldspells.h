@@ -62,7 +62,7 @@ private:
 
     // Calls the caster's summon beside it; refused when it has one or no field beside it is free.
     void summon(TLocalWorldServer& Server, TLocalWorldSession& Session);
-    // The messages that show the summon of Master on Session's map, as its master's.
+    // The message that puts the summon of Master on Session's map.
     std::vector<QByteArray> showSummon(TLocalWorldSession& Session, uint32_t Master);
 
     // The summons in the world, by their masters' creature ids.
