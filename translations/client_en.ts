@@ -8633,6 +8633,46 @@ need %2</translation>
         <source>Active Concoctions</source>
         <translation>Active Concoctions</translation>
     </message>
+    <message id="charinfo_daily_reward_xp_boost">
+        <source>XP boost from daily rewards</source>
+        <translation>XP boost from daily rewards</translation>
+    </message>
+    <message id="charinfo_prey_wildcards">
+        <source>Prey wildcards</source>
+        <translation>Prey wildcards</translation>
+    </message>
+    <message id="charinfo_collection_tokens">
+        <source>Collection tokens</source>
+        <translation>Collection tokens</translation>
+    </message>
+    <message id="charinfo_charm_expansion">
+        <source>Charm expansion</source>
+        <translation>Charm expansion</translation>
+    </message>
+    <message id="charinfo_hireling_jobs">
+        <source>Hireling jobs</source>
+        <translation>Hireling jobs</translation>
+    </message>
+    <message id="charinfo_store_blessings">
+        <source>Blessings from the store</source>
+        <translation>Blessings from the store</translation>
+    </message>
+    <message id="charinfo_hireling_outfits">
+        <source>Hireling outfits</source>
+        <translation>Hireling outfits</translation>
+    </message>
+    <message id="charinfo_house_items">
+        <source>House objects</source>
+        <translation>House objects</translation>
+    </message>
+    <message id="charinfo_special_attack">
+        <source>Converted attack</source>
+        <translation>Converted attack</translation>
+    </message>
+    <message id="charinfo_achievements_grades">
+        <source>Unlocked by grade: %1 of grade 1, %2 of grade 2, %3 of grade 3, %4 of grade 4.</source>
+        <translation>Unlocked by grade: %1 of grade 1, %2 of grade 2, %3 of grade 3, %4 of grade 4.</translation>
+    </message>
     <message id="charinfo_store_xp_boost">
         <source>XP Boost</source>
         <translation>XP Boost</translation>

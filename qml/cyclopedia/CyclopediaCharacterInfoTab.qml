@@ -229,6 +229,21 @@ Item {
                           : ""
                 }
 
+                NorvaText {
+                    objectName: "characterInfoAchievementGrades"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                    text: characterInfoTab.achievements
+                          ? qsTrId("charinfo_achievements_grades")
+                                .arg(characterInfoTab.achievements.unlockedGrade1Achievements)
+                                .arg(characterInfoTab.achievements.unlockedGrade2Achievements)
+                                .arg(characterInfoTab.achievements.unlockedGrade3Achievements)
+                                .arg(characterInfoTab.achievements.unlockedGrade4Achievements)
+                          : ""
+                }
+
                 Repeater {
                     model: [
                         { name: "Sort", property: "sortingCriterion", choices: characterInfoTab.achievementSortings },
@@ -539,6 +554,11 @@ Item {
             if (Combat) {
                 Lines.push({ caption: qsTrId("charinfo_attack"), value: Combat.attackValueString + " " + Combat.attackTypeName,
                              icon: Combat.attackTypeImageSource })
+                // The share of the attack that turns into another element, with that element.
+                if (Combat.hasSpecialAttackConversion)
+                    Lines.push({ caption: qsTrId("charinfo_special_attack"),
+                                 value: Combat.specialAttackConversionString + " " + Combat.specialAttackTypeName,
+                                 icon: Combat.specialAttackTypeImageSource })
                 Lines.push({ caption: qsTrId("charinfo_defense"), value: Combat.defenseValueString })
                 Lines.push({ caption: qsTrId("charinfo_armor"), value: Combat.armorValueString })
                 Lines.push({ caption: qsTrId("charinfo_blessings"), value: Combat.currentBlessings + "/" + Combat.maxBlessings })
@@ -609,8 +629,27 @@ Item {
             var Store = Controller.storePurchases
             if (Store) {
                 Lines.push({ caption: qsTrId("charinfo_store_xp_boost"), value: Store.remainingStoreXpBoost })
+                Lines.push({ caption: qsTrId("charinfo_daily_reward_xp_boost"), value: Store.remainingDailyRewardXpBoost })
                 Lines.push({ caption: qsTrId("charinfo_prey_slots"), value: String(Store.preySlots) })
+                Lines.push({ caption: qsTrId("charinfo_prey_wildcards"), value: String(Store.preyWildcards) })
+                Lines.push({ caption: qsTrId("charinfo_collection_tokens"), value: String(Store.collectionTokens) })
+                Lines.push({ caption: qsTrId("charinfo_charm_expansion"), value: qsTrId(Store.hasCharmExpansion ? "yes" : "no") })
                 Lines.push({ caption: qsTrId("charinfo_hirelings"), value: String(Store.hirelings) })
+                if (Store.hirelingJobs.length > 0)
+                    Lines.push({ caption: qsTrId("charinfo_hireling_jobs"), value: Store.hirelingJobs.join(", ") })
+                // Each list under its heading, with the number held: roles 257 the name and 258
+                // the count of the blessings and hireling outfits; 257 the type id, 258 the name
+                // and 259 the count of the house objects, which show their pictures.
+                var Lists = [{ heading: "charinfo_store_blessings", model: Store.storeBlessings, name: 257, count: 258 },
+                             { heading: "charinfo_hireling_outfits", model: Store.hirelingOutfits, name: 257, count: 258 },
+                             { heading: "charinfo_house_items", model: Store.houseItems, name: 258, count: 259, typeId: 257 }]
+                for (var List = 0; List < Lists.length; ++List) {
+                    if (!Lists[List].model || Lists[List].model.rowCount() === 0)
+                        continue
+                    Lines.push({ caption: qsTrId(Lists[List].heading), value: "", heading: true })
+                    addModel(Lists[List].model, Lists[List].name, Lists[List].count,
+                             Lists[List].typeId !== undefined ? { typeId: Lists[List].typeId } : {})
+                }
             }
         } else if (Category === CharacterInfoDialogController.Titles) {
             if (Controller.titlesInfo)

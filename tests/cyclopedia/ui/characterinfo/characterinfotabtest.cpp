@@ -282,6 +282,8 @@ TEST_F(CharacterInfoTab, CombatPageRowsAndValues)
     pbci::CharacterInfoCombatStatistics Combat;
     Combat.set_attack_value(1234);
     Combat.set_attack_damage_type(static_cast<pbci::DAMAGE_TYPE>(200));
+    Combat.set_conversion_percent(25);
+    Combat.set_conversion_damage_type(pbci::TYPE_FIRE);
     Combat.add_concoctions()->set_type_id(3031);
     Combat.mutable_concoctions(0)->set_seconds_remaining(90);
     storage()->setCombatStatistics(Combat);
@@ -748,6 +750,8 @@ TEST_F(CharacterInfoTab, TheCombatPageHeadsItsReductionsAndConcoctions)
     auto* pReduction = Combat.add_damage_reductions();
     pReduction->set_damage_type(pbci::TYPE_FIRE);
     pReduction->set_reduction_percent(10);
+    Combat.set_conversion_percent(25);
+    Combat.set_conversion_damage_type(pbci::TYPE_FIRE);
     Combat.add_concoctions()->set_type_id(3031);
     Combat.mutable_concoctions(0)->set_seconds_remaining(600);
     storage()->setCombatStatistics(Combat);
@@ -757,6 +761,13 @@ TEST_F(CharacterInfoTab, TheCombatPageHeadsItsReductionsAndConcoctions)
     const int Blessings = Lines.indexOf(qtTrId("charinfo_blessings"));
     ASSERT_GE(Blessings, 0) << Lines.join(" | ").toStdString();
     EXPECT_EQ(Lines.value(Blessings + 1).toStdString(), Reductions.toStdString());
+    // The converted share of the attack stands beside the attack, with its element.
+    const QVariantList Shown = pItem->property("pageLines").toList();
+    const auto Converted = std::find_if(Shown.begin(), Shown.end(), [](const QVariant& Line)
+                                        { return Line.toMap().value("caption") == qtTrId("charinfo_special_attack"); });
+    ASSERT_NE(Converted, Shown.end()) << Lines.join(" | ").toStdString();
+    EXPECT_EQ(Converted->toMap().value("value").toString(), QStringLiteral("25% ") + qtTrId("damagetype_fire"));
+    EXPECT_EQ(Converted - Shown.begin(), 1) << "right after the attack";
     EXPECT_EQ(Lines.value(Blessings + 2).toStdString(), qtTrId("damagetype_fire").toStdString());
     ASSERT_GE(Lines.size(), 2);
     EXPECT_EQ(Lines[Lines.size() - 2].toStdString(), Concoctions.toStdString());
@@ -769,6 +780,70 @@ TEST_F(CharacterInfoTab, TheCombatPageHeadsItsReductionsAndConcoctions)
     Lines = captions();
     EXPECT_FALSE(Lines.contains(Reductions)) << Lines.join(" | ").toStdString();
     EXPECT_FALSE(Lines.contains(Concoctions)) << Lines.join(" | ").toStdString();
+    EXPECT_FALSE(Lines.contains(qtTrId("charinfo_special_attack"))) << "no conversion, no line";
+}
+
+// The store purchases page lists every count the character has from the store, and the
+// blessings, hireling outfits and house objects under headings of their own, only when it has
+// some; a house object shows its picture.
+TEST_F(CharacterInfoTab, TheStorePurchasesPageListsEveryPurchaseAndItsLists)
+{
+    std::unique_ptr<QObject> pPage = createPage();
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Tab)));
+    const auto lines = [&]
+    {
+        QStringList Lines;
+        for (const QVariant& Line : pItem->property("pageLines").toList())
+        {
+            const QVariantMap Map = Line.toMap();
+            Lines << Map.value("caption").toString() + (Map.value("heading").toBool() ? QStringLiteral(" (heading)")
+                                                                                          : QStringLiteral(": ") +
+                                                                                                Map.value("value").toString()) +
+                         (Map.contains("typeId") ? QStringLiteral(" [%1]").arg(Map.value("typeId").toInt()) : QString());
+        }
+        return Lines;
+    };
+    showOn(ECharacterInfoDataType::StorePurchases);
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::StorePurchases);
+    pbci::CharacterInfoStorePurchases Purchases;
+    Purchases.set_store_xp_boost_seconds(3600 + 120);
+    Purchases.set_daily_reward_xp_boost_seconds(1800);
+    Purchases.set_prey_slots(1);
+    Purchases.set_prey_wildcards(7);
+    Purchases.set_collection_tokens(3);
+    Purchases.set_has_charm_expansion(true);
+    Purchases.set_hirelings(2);
+    Purchases.add_hireling_jobs(pbci::BANKER);
+    Purchases.add_hireling_jobs(pbci::COOK);
+    auto* pBlessing = Purchases.add_store_blessings();
+    pBlessing->set_name("Spark of the Phoenix");
+    pBlessing->set_count(2);
+    auto* pHouseItem = Purchases.add_house_items();
+    pHouseItem->set_type_id(3031);
+    pHouseItem->set_name("Small Lamp");
+    pHouseItem->set_count(4);
+    storage()->setStorePurchases(Purchases);
+    answer(ECharacterInfoDataType::StorePurchases);
+    TDialogTestWindow::settle();
+    const QStringList Expected = {
+        qtTrId("charinfo_store_xp_boost") + ": 01:02",
+        qtTrId("charinfo_daily_reward_xp_boost") + ": 00:30",
+        qtTrId("charinfo_prey_slots") + ": 1",
+        qtTrId("charinfo_prey_wildcards") + ": 7",
+        qtTrId("charinfo_collection_tokens") + ": 3",
+        qtTrId("charinfo_charm_expansion") + ": " + qtTrId("yes"),
+        qtTrId("charinfo_hirelings") + ": 2",
+        qtTrId("charinfo_hireling_jobs") + ": " + qtTrId("charinfo_hireling_job_banker") + ", " +
+            qtTrId("charinfo_hireling_job_cook"),
+        qtTrId("charinfo_store_blessings") + " (heading)",
+        QStringLiteral("Spark of the Phoenix: 2"),
+        qtTrId("charinfo_house_items") + " (heading)",
+        QStringLiteral("Small Lamp: 4 [3031]"),
+    };
+    EXPECT_EQ(lines(), Expected) << lines().join(" | ").toStdString();
+    EXPECT_EQ(m_Window.qmlWarnings(), QStringList());
 }
 
 // The achievements page heads its list with the character's points, grouped, and how many of the
@@ -796,6 +871,10 @@ TEST_F(CharacterInfoTab, TheAchievementsPageSaysThePointsAndTheCounts)
     EXPECT_TRUE(pSummary->isVisible());
     EXPECT_EQ(pSummary->property("text").toString(),
               "Achievement points: 1,234. Achievements: 1 of 2, secret ones: 1 of 2.");
+    // Zebra is of grade 3, the secret one of grade 4.
+    const QQuickItem* pGrades = findItem(pItem, QStringLiteral("characterInfoAchievementGrades"));
+    ASSERT_NE(pGrades, nullptr);
+    EXPECT_EQ(pGrades->property("text").toString(), qtTrId("charinfo_achievements_grades").arg(0).arg(0).arg(1).arg(1));
     norva::cyclopedia::storeStaticContentInformation({});
 }
 
