@@ -64,6 +64,7 @@
 #include "shared/norvaurltools.h"
 #include "shared/ringbufferstopwatch.h"
 #include "shared/sharedtextconstants.h"
+#include "shared/threadsanitizer.h"
 #include "systemsurvey/fpscounter.h"
 #include "systemsurvey/fpshistory.h"
 #include "systemsurvey/fpshistorycontroller.h"
@@ -77,7 +78,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QMutexLocker>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -179,7 +179,7 @@ TGameClient::~TGameClient()
 {
     // No end of a frame reaches the client from here on; one running on the render thread ends first.
     {
-        QMutexLocker Locker(&m_pFrameSwapGate->mutex);
+        const std::lock_guard<std::mutex> Locker(m_pFrameSwapGate->mutex);
         m_pFrameSwapGate->pClient = nullptr;
     }
     // A session still current goes before the services it was given.
@@ -193,7 +193,7 @@ TGameClient::~TGameClient()
     }
     // The screenshot manager goes with the window's services, in their order.
     {
-        QMutexLocker Locker(&m_FrameMutex);
+        const std::lock_guard<std::mutex> Locker(m_FrameMutex);
         m_pScreenshotManager.reset();
     }
     // The window and the services the modules made reach this client's slots while they go.
@@ -242,7 +242,7 @@ void TGameClient::initQmlHelpers()
 
 void TGameClient::takeFrameStepServices()
 {
-    QMutexLocker Locker(&m_FrameMutex);
+    const std::lock_guard<std::mutex> Locker(m_FrameMutex);
     m_pClockService = m_Services.find<::shared::TClockService>();
     m_pFrameStopWatch = m_Services.find<::shared::TRingBufferStopWatch>();
     m_pNextFrameTimestampPredictor = m_Services.find<norva::worldmap::TNextFrameTimestampPredictor>();
@@ -260,7 +260,7 @@ void TGameClient::takeFrameSwapServices()
         connect(pController.get(), &norva::gamewindow::TGameWindowController::gameWindowStateChanged, this,
                 updateInGame);
     }
-    QMutexLocker Locker(&m_FrameMutex);
+    const std::lock_guard<std::mutex> Locker(m_FrameMutex);
     m_pScreenshotManager = m_Services.find<norva::screenshot::TScreenshotManager>();
 }
 
@@ -270,7 +270,7 @@ void TGameClient::connectFrameSwapped(QQuickWindow* pWindow)
         pWindow, &QQuickWindow::frameSwapped, this,
         [pGate = m_pFrameSwapGate]
         {
-            QMutexLocker Locker(&pGate->mutex);
+            const std::lock_guard<std::mutex> Locker(pGate->mutex);
             if (pGate->pClient != nullptr)
             {
                 pGate->pClient->onRenderThreadFrameSwapped();
@@ -1202,7 +1202,7 @@ void TGameClient::autoconnectNextGameSessionInQueue()
 
 int64_t TGameClient::getAverageRenderDuration()
 {
-    QMutexLocker Locker(&m_FrameMutex);
+    const std::lock_guard<std::mutex> Locker(m_FrameMutex);
     if (!m_pFrameStopWatch)
     {
         return 0;
@@ -1224,7 +1224,7 @@ void TGameClient::onRenderThreadFrameSwapped()
 {
     std::shared_ptr<norva::screenshot::TScreenshotManager> pScreenshotManager;
     {
-        QMutexLocker Locker(&m_FrameMutex);
+        const std::lock_guard<std::mutex> Locker(m_FrameMutex);
         if (m_pFrameStopWatch)
         {
             m_pFrameStopWatch->stop();
@@ -1242,7 +1242,7 @@ void TGameClient::onRenderThreadFrameSwapped()
     {
         return;
     }
-    QMutexLocker Locker(&m_FrameMutex);
+    const std::lock_guard<std::mutex> Locker(m_FrameMutex);
     if (m_pFPSDropsLogger)
     {
         m_pFPSDropsLogger->clearIntervals();
@@ -1259,6 +1259,8 @@ void TGameClient::wakeUpPlayerMovementIntentHandler()
 
 void TGameClient::onBeforeRenderFrameMainThread()
 {
+    // The frame step changes what the render thread read in the last synchronisation.
+    ::shared::takeOver(::shared::sceneGraphSynchronisationKey());
     // Frames keep coming even while the window does not render.
     m_FrameWatchdog.start(TFramePacer::watchdogInterval(m_pCurrentGameSession != nullptr));
 
@@ -1284,7 +1286,7 @@ void TGameClient::onBeforeRenderFrameMainThread()
 
     const int64_t AverageRenderDuration = getAverageRenderDuration();
     {
-        QMutexLocker Locker(&m_FrameMutex);
+        const std::lock_guard<std::mutex> Locker(m_FrameMutex);
         m_pFrameStopWatch->start();
         m_pSlidingFPSCounter->addFrame();
         if (m_pFPSHistory)
@@ -1348,7 +1350,7 @@ void TGameClient::onFpsTrackingActiveChanged(bool Active)
     m_pFPSHistory.reset();
     m_pFPSHistoryController.reset();
     {
-        QMutexLocker Locker(&m_FrameMutex);
+        const std::lock_guard<std::mutex> Locker(m_FrameMutex);
         m_pFPSDropsLogger.reset();
     }
     if (!Active)
@@ -1389,11 +1391,11 @@ void TGameClient::onFpsTrackingActiveChanged(bool Active)
                         Logger->onDialogVisibleChanged(Visible);
                         return;
                     }
-                    QMutexLocker Locker(&Client->m_FrameMutex);
+                    const std::lock_guard<std::mutex> Locker(Client->m_FrameMutex);
                     Logger->onDialogVisibleChanged(Visible);
                 });
     }
-    QMutexLocker Locker(&m_FrameMutex);
+    const std::lock_guard<std::mutex> Locker(m_FrameMutex);
     m_pFPSDropsLogger = pLogger;
 }
 

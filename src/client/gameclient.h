@@ -9,7 +9,6 @@
 #include "contracts/dialogs/messagedialogbuttonidentifier.h"
 #include "shared/qtconnectionwrapper.h"
 
-#include <QMutex>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class QQuickItem;
@@ -224,10 +224,7 @@ public:
     // The window controllers of the game window build; null before it.
     // The hireling rename dialog, which the session dialogs own.
     norva::gamewindow::THirelingNameChangeController* getHirelingNameChangeController() const;
-    norva::gamewindow::TCrashReportDialogController* getCrashReportDialog() const
-    {
-        return m_pCrashReportDialog.get();
-    }
+    norva::gamewindow::TCrashReportDialogController* getCrashReportDialog() const { return m_pCrashReportDialog.get(); }
     // The sender of the crash report that an earlier run left; only while there is one to offer.
     void setCrashReportSender(std::shared_ptr<::shared::TCrashReportSender> pSender);
     std::shared_ptr<::shared::TCrashReportSender> getCrashReportSender() const { return m_pCrashReportSender; }
@@ -425,7 +422,9 @@ private:
     QTimer m_NetworkHousekeepingTimer;
     QTimer m_FrameLimiterTimer;
     QTimer m_FrameWatchdog;
-    QMutex m_FrameMutex;
+    // The standard library's lock, whose hand-overs between the GUI and the render thread
+    // ThreadSanitizer sees.
+    std::mutex m_FrameMutex;
     TFramePacer m_FramePacer;
     // The window's frame requests under the frame-rate limit (gateFrameRequests).
     TFrameRequestGate m_FrameRequestGate{m_FramePacer, m_FrameLimiterTimer, m_pClientOptions,
@@ -437,7 +436,7 @@ private:
     // client goes. A frame swapped after that finds no client.
     struct TFrameSwapGate
     {
-        QMutex mutex;
+        std::mutex mutex;
         TGameClient* pClient = nullptr;
     };
     const std::shared_ptr<TFrameSwapGate> m_pFrameSwapGate = std::make_shared<TFrameSwapGate>();

@@ -2,6 +2,7 @@
 
 #include "qmlcomponents/qsgscenegraphdrawcommandsnode.h"
 #include "renderer/spritetextureprovider.h"
+#include "shared/threadsanitizer.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -18,7 +19,11 @@ TScenegraphDrawCommandsRendererQuickItem::TScenegraphDrawCommandsRendererQuickIt
     setTransformOrigin(TopLeft);
 }
 
-TScenegraphDrawCommandsRendererQuickItem::~TScenegraphDrawCommandsRendererQuickItem() = default;
+TScenegraphDrawCommandsRendererQuickItem::~TScenegraphDrawCommandsRendererQuickItem()
+{
+    // The render thread read this item in the last synchronisation.
+    ::shared::takeOver(::shared::sceneGraphSynchronisationKey());
+}
 
 void TScenegraphDrawCommandsRendererQuickItem::itemChange(ItemChange Change, const ItemChangeData& Value)
 {
@@ -32,6 +37,8 @@ void TScenegraphDrawCommandsRendererQuickItem::itemChange(ItemChange Change, con
 
 void TScenegraphDrawCommandsRendererQuickItem::updatePolish()
 {
+    // The render thread built its nodes from the previous tree in the last synchronisation.
+    ::shared::takeOver(::shared::sceneGraphSynchronisationKey());
     m_pFinishedRoot = &getDrawCommand();
     update();
 }

@@ -21,8 +21,6 @@ namespace
 {
 constexpr std::uint32_t SoftwareCapacity = 16777216;
 constexpr float EvictionFraction = 0.2f;
-// Marks the GUI thread's hand-over to the render thread of every window's scene graph.
-const char RenderThreadHandOver = 0;
 
 // The smallest rectangle holding every pixel whose alpha is not zero; empty when there is none.
 QRect opaqueBounds(const QImage& Image)
@@ -75,15 +73,17 @@ TSpriteTextureProvider::TSpriteTextureProvider(QQuickWindow* pWindow,
     // frame tick must run there too, in order, or frames of a threaded render loop blur together.
     connect(m_pWindow, &QQuickWindow::beforeRendering, this, &TSpriteTextureProvider::onBeforeRenderNewFrame,
             Qt::DirectConnection);
-    // The GUI thread hands what it changed to the render thread at every synchronisation, under
-    // the render loop's own locks; these mark that hand-over for ThreadSanitizer. They capture
-    // nothing: the render thread reads no state of theirs before it has taken over.
+    // The synchronisation's hand-overs between the GUI and the render thread, for ThreadSanitizer.
+    // They capture nothing: the render thread reads no state of theirs before it has taken over.
     connect(
-        m_pWindow, &QQuickWindow::afterAnimating, this, []() { ::shared::handOver(&RenderThreadHandOver); },
-        Qt::DirectConnection);
+        m_pWindow, &QQuickWindow::afterAnimating, this,
+        []() { ::shared::handOver(::shared::sceneGraphSynchronisationKey()); }, Qt::DirectConnection);
     connect(
-        m_pWindow, &QQuickWindow::beforeSynchronizing, this, []() { ::shared::takeOver(&RenderThreadHandOver); },
-        Qt::DirectConnection);
+        m_pWindow, &QQuickWindow::beforeSynchronizing, this,
+        []() { ::shared::takeOver(::shared::sceneGraphSynchronisationKey()); }, Qt::DirectConnection);
+    connect(
+        m_pWindow, &QQuickWindow::afterSynchronizing, this,
+        []() { ::shared::handOver(::shared::sceneGraphSynchronisationKey()); }, Qt::DirectConnection);
 }
 
 TSpriteTextureProvider::~TSpriteTextureProvider() = default;
@@ -166,6 +166,8 @@ TSpriteTexturePointer TSpriteTextureProvider::getTexture(const sprites::ISpriteI
 
 void TSpriteTextureProvider::removeSpriteIdentifierFromCache(const sprites::ISpriteIdentifier& Identifier)
 {
+    // The render thread fills the cache in the synchronisations.
+    ::shared::takeOver(::shared::sceneGraphSynchronisationKey());
     m_pCache->remove(Identifier);
 }
 
@@ -178,7 +180,7 @@ void TSpriteTextureProvider::handleGameAction(std::shared_ptr<norva::input::IGam
     const auto& Action = static_cast<const input::TGameActionRemoveSpriteIdentifierFromCache&>(*pGameAction);
     if (const sprites::ISpriteIdentifier* pIdentifier = Action.getSpriteIdentifier())
     {
-        m_pCache->remove(*pIdentifier);
+        removeSpriteIdentifierFromCache(*pIdentifier);
     }
 }
 

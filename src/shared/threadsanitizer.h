@@ -40,4 +40,14 @@ inline void takeOver(const void* pKey)
 #endif
 }
 
+// The scene graph's render thread works on the GUI thread's items while the GUI thread waits for
+// the synchronisation to end, under the render loop's own locks. The GUI thread hands over before
+// a synchronisation starts and the render thread before it ends, both under this key; the GUI
+// thread takes over where it next works on what the render thread read or wrote then.
+inline const void* sceneGraphSynchronisationKey()
+{
+    static const char Key = 0;
+    return &Key;
+}
+
 } // namespace shared
