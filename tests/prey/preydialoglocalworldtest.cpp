@@ -194,7 +194,9 @@ TEST_F(PreyDialogInTheLocalWorld, ABestiaryChoiceShowsTheRacesWithAFilterAndTheW
     QQuickItem* pTaskFilter = findItem(pTask, QStringLiteral("taskRaceFilter"));
     ASSERT_TRUE(pTaskFilter->isVisible());
     typeInto(pTaskFilter, QStringLiteral("sli"));
-    EXPECT_EQ(buttonTexts(pTask, QStringLiteral("startTaskButton_")), QStringList{QStringLiteral("Slime")});
+    // The slime is also the character's prey in the world, and its hunting task says so.
+    EXPECT_EQ(buttonTexts(pTask, QStringLiteral("startTaskButton_")),
+              QStringList{QStringLiteral("Slime (your prey)")});
     EXPECT_EQ(layoutFaults(pDialog->getDialogItem()), "");
 
     // Back on the prey tab the slots are built anew; their old views go without a word from QML.
