@@ -8634,40 +8634,40 @@ need %2</translation>
         <translation>Active Concoctions</translation>
     </message>
     <message id="charinfo_daily_reward_xp_boost">
-        <source>XP boost from daily rewards</source>
-        <translation>XP boost from daily rewards</translation>
+        <source>XP Boost from Daily Rewards</source>
+        <translation>XP Boost from Daily Rewards</translation>
     </message>
     <message id="charinfo_prey_wildcards">
-        <source>Prey wildcards</source>
-        <translation>Prey wildcards</translation>
+        <source>Prey Wildcards</source>
+        <translation>Prey Wildcards</translation>
     </message>
     <message id="charinfo_collection_tokens">
-        <source>Collection tokens</source>
-        <translation>Collection tokens</translation>
+        <source>Collection Tokens</source>
+        <translation>Collection Tokens</translation>
     </message>
     <message id="charinfo_charm_expansion">
-        <source>Charm expansion</source>
-        <translation>Charm expansion</translation>
+        <source>Charm Expansion</source>
+        <translation>Charm Expansion</translation>
     </message>
     <message id="charinfo_hireling_jobs">
-        <source>Hireling jobs</source>
-        <translation>Hireling jobs</translation>
+        <source>Hireling Jobs</source>
+        <translation>Hireling Jobs</translation>
     </message>
     <message id="charinfo_store_blessings">
-        <source>Blessings from the store</source>
-        <translation>Blessings from the store</translation>
+        <source>Blessings from the Store</source>
+        <translation>Blessings from the Store</translation>
     </message>
     <message id="charinfo_hireling_outfits">
-        <source>Hireling outfits</source>
-        <translation>Hireling outfits</translation>
+        <source>Hireling Outfits</source>
+        <translation>Hireling Outfits</translation>
     </message>
     <message id="charinfo_house_items">
-        <source>House objects</source>
-        <translation>House objects</translation>
+        <source>House Objects</source>
+        <translation>House Objects</translation>
     </message>
     <message id="charinfo_special_attack">
-        <source>Converted attack</source>
-        <translation>Converted attack</translation>
+        <source>Converted Attack</source>
+        <translation>Converted Attack</translation>
     </message>
     <message id="charinfo_achievements_grades">
         <source>Unlocked by grade: %1 of grade 1, %2 of grade 2, %3 of grade 3, %4 of grade 4.</source>
