@@ -2,13 +2,15 @@ import QtQuick 2.5
 import com.orlwick.qmlcomponents 1.0
 import "."
 
-// A search field with a clear button; searchText follows the typed text.
+// A search field with a clear button; searchText follows the typed text. While empty it says
+// that it searches, so that it does not stand as an empty box.
 FocusScope {
     id: searchField
 
     property string searchText: field.text
     property alias text: field.text
     property alias shouldBeText: field.shouldBeText
+    property alias placeholderText: field.placeholderText
 
     function clearSearch() {
         field.text = ""
@@ -22,6 +24,7 @@ FocusScope {
         anchors.fill: parent
         focus: true
         paddingRight: clearButton.width
+        placeholderText: qsTrId("search_field_placeholder")
     }
     Image {
         id: clearButton

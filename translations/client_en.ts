@@ -8989,6 +8989,10 @@ need %2</translation>
         <translation>Your reward streak has expired; %1 can keep it.</translation>
     </message>
     <!-- The bestiary: monster races, bonus effects and the bestiary tracker widget. -->
+    <message id="search_field_placeholder">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
     <message id="monsters_search">
         <source>Search</source>
         <translation>Search</translation>

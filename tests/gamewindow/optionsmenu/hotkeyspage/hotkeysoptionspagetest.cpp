@@ -618,6 +618,10 @@ TEST_F(HotkeysOptionsPageTest, TheQmlPageListsTheRowsAndRecordsAKeyForTheClicked
     QQuickItem* pAdd = norva::test::findItem(pPage.get(), QStringLiteral("addCustomHotkeyButton"));
     ASSERT_NE(pAdd, nullptr);
     EXPECT_TRUE(pAdd->isVisible());
+    // The empty name filter says that it searches.
+    QQuickItem* pFilter = norva::test::findItem(pPage.get(), QStringLiteral("nameFilterField"));
+    ASSERT_NE(pFilter, nullptr);
+    EXPECT_EQ(pFilter->property("placeholderText").toString(), QStringLiteral("Search"));
 
     // A click on the text's second key field records a new key for it.
     QQuickItem* pSecond = norva::test::findItem(Rows.front(), QStringLiteral("secondKeyButton"));
