@@ -6550,6 +6550,14 @@ Carried: %2</translation>
         <source>Hidden buttons</source>
         <translation>Hidden buttons</translation>
     </message>
+    <message id="optionsmenu_buttonbar_hidden_empty">
+        <source>The bar shows every button. Pick one on the left and hide it to list it here.</source>
+        <translation>The bar shows every button. Pick one on the left and hide it to list it here.</translation>
+    </message>
+    <message id="optionsmenu_buttonbar_shown_empty">
+        <source>The bar shows no control button. Pick one on the right and show it to list it here.</source>
+        <translation>The bar shows no control button. Pick one on the right and show it to list it here.</translation>
+    </message>
     <message id="optionsmenu_buttonbar_move_up">
         <source>Up</source>
         <translation>Up</translation>

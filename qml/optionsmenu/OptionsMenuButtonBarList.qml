@@ -12,6 +12,8 @@ ColumnLayout {
     property string name: ""
     property var buttons: []
     property string picked: ""
+    // Said inside the list while it holds no button.
+    property string emptyText: ""
     readonly property int rowHeight: 16
 
     signal pick(string button)
@@ -25,6 +27,19 @@ ColumnLayout {
     NorvaSunkenRectangle {
         Layout.preferredWidth: 200
         Layout.preferredHeight: 21 * list.rowHeight + 4
+
+        NorvaText {
+            objectName: list.name + "EmptyText"
+            anchors.fill: parent
+            anchors.margins: NorvaStyle.marginRelated
+            visible: list.buttons.length === 0
+            text: list.emptyText
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
 
         ListView {
             objectName: list.name

@@ -24,6 +24,7 @@ NorvaOptionsPage {
             Layout.alignment: Qt.AlignTop
             name: "enabledButtons"
             caption: qsTrId("optionsmenu_buttonbar_shown")
+            emptyText: qsTrId("optionsmenu_buttonbar_shown_empty")
             buttons: page.enabledButtons
             picked: page.pickedEnabled
             onPick: page.pickedEnabled = button
@@ -74,6 +75,7 @@ NorvaOptionsPage {
             Layout.alignment: Qt.AlignTop
             name: "disabledButtons"
             caption: qsTrId("optionsmenu_buttonbar_hidden")
+            emptyText: qsTrId("optionsmenu_buttonbar_hidden_empty")
             buttons: page.disabledButtons
             picked: page.pickedDisabled
             onPick: page.pickedDisabled = button

@@ -249,7 +249,13 @@ TEST_F(OptionsMenuPages, EachPageShowsEveryValueOfItsPageUncut)
             ASSERT_NE(pRow, nullptr) << Button.toStdString();
             EXPECT_TRUE(pRow->isVisible()) << Button.toStdString();
         }
+        // A list without buttons says why it is empty.
+        QQuickItem* pEmpty = named(QString::fromLatin1(List) + QStringLiteral("EmptyText"));
+        ASSERT_NE(pEmpty, nullptr) << List;
+        EXPECT_EQ(pEmpty->isVisible(), pButtonBar->property(List).toStringList().isEmpty()) << List;
+        EXPECT_FALSE(pEmpty->property("text").toString().isEmpty()) << List;
     }
+    EXPECT_TRUE(pButtonBar->disabledButtons().isEmpty()) << "a new player's bar shows every button";
     keepPicture(QStringLiteral("ButtonBar"));
     const QStringList ButtonBarFaults = cutOrOutsideTexts(pButtonBarItem);
     EXPECT_TRUE(ButtonBarFaults.isEmpty()) << ButtonBarFaults.join(", ").toStdString();
