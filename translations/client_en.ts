@@ -9702,6 +9702,10 @@ need %2</translation>
         <source>Rented by %1, paid until %2.</source>
         <translation>Rented by %1, paid until %2.</translation>
     </message>
+    <message id="houses_preview_none">
+        <source>Pick a house in the list to see its plan here.</source>
+        <translation>Pick a house in the list to see its plan here.</translation>
+    </message>
     <message id="houses_my_houses_none">
         <source>You rent no house and have no bid or transfer on one.</source>
         <translation>You rent no house and have no bid or transfer on one.</translation>

@@ -207,6 +207,19 @@ RowLayout {
                 anchors.margins: 2
                 visible: housesTab.house !== null
             }
+            // Without a chosen house the plan's place says what fills it.
+            NorvaText {
+                objectName: "housePreviewHint"
+                anchors.fill: parent
+                anchors.margins: NorvaStyle.marginUnrelated
+                visible: housesTab.house === null
+                text: qsTrId("houses_preview_none")
+                textFormat: Text.PlainText
+                styleType: "Dialog"
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
         }
         RowLayout {
             NorvaButton {

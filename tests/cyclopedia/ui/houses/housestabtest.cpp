@@ -518,6 +518,10 @@ TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
     QQuickItem* pPreview = norva::test::findItem(pPage, "housePreview");
     ASSERT_NE(pPreview, nullptr);
     EXPECT_TRUE(pPreview->isVisible());
+    // The plan's place says what fills it only while no house is chosen.
+    QQuickItem* pPreviewHint = norva::test::findItem(pPage, "housePreviewHint");
+    ASSERT_NE(pPreviewHint, nullptr);
+    EXPECT_FALSE(pPreviewHint->isVisible());
     QQuickItem* pBidButton = norva::test::findItem(pPage, "bidButton");
     ASSERT_NE(pBidButton, nullptr);
     EXPECT_TRUE(pBidButton->isVisible());
@@ -540,6 +544,8 @@ TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
     TDialogTestWindow::settle();
     EXPECT_FALSE(pPreview->isVisible());
     EXPECT_FALSE(pDetails->isVisible());
+    EXPECT_TRUE(pPreviewHint->isVisible());
+    EXPECT_EQ(pPreviewHint->property("text").toString(), qtTrId("houses_preview_none"));
     m_Tab.selectHouse(3);
     TDialogTestWindow::settle();
     EXPECT_TRUE(pPreview->isVisible());
