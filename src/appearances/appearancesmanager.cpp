@@ -226,13 +226,14 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
                 if (Id == Types.back().getId())
                 {
                     // A later appearance of the same id replaces the earlier one.
-                    Types.back() = TAppearanceType::fromProtobuf(Kind, Appearance, Builder);
+                    Types.back() = TAppearanceType();
+                    TAppearanceType::fromProtobuf(Kind, Appearance, Builder, Types.back());
                     Sheets.emplace_back(Id, SheetSets.of(Types.back()));
                     continue;
                 }
                 Ascending = false;
             }
-            Types.push_back(TAppearanceType::fromProtobuf(Kind, Appearance, Builder));
+            TAppearanceType::fromProtobuf(Kind, Appearance, Builder, Types.emplace_back());
             Sheets.emplace_back(Id, SheetSets.of(Types.back()));
         }
         if (!Ascending)

@@ -92,13 +92,14 @@ TAppearanceType TAppearanceType::fromProtobuf(int Kind, const protobuf::appearan
         Sprites += std::size_t(Group.sprite_info().sprite_id_size());
     }
     TAppearanceTypeBuilder Builder(pMetadata, Sprites, std::size_t(Appearance.frame_group_size()) + 2);
-    return fromProtobuf(Kind, Appearance, Builder);
+    TAppearanceType Type;
+    fromProtobuf(Kind, Appearance, Builder, Type);
+    return Type;
 }
 
-TAppearanceType TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appearance& Appearance,
-                                              TAppearanceTypeBuilder& Builder)
+void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appearance& Appearance,
+                                   TAppearanceTypeBuilder& Builder, TAppearanceType& Type)
 {
-    TAppearanceType Type;
     Type.m_Id = std::uint16_t(Appearance.id());
     Type.m_Kind = Kind;
 
@@ -262,7 +263,6 @@ TAppearanceType TAppearanceType::fromProtobuf(int Kind, const protobuf::appearan
     {
         Type.m_UpgradeClassification = std::uint8_t(Flags.upgradeclassification().upgrade_classification());
     }
-    return Type;
 }
 
 TAppearanceType TAppearanceType::takeNormalized()

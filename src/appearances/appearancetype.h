@@ -40,9 +40,10 @@ public:
     // for a market category or vocation without a mapping.
     static TAppearanceType fromProtobuf(int Kind, const protobuf::appearances::Appearance& Appearance,
                                         const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata);
-    // The same with the sprites, frame groups and NPC texts put into the builder's blocks.
-    static TAppearanceType fromProtobuf(int Kind, const protobuf::appearances::Appearance& Appearance,
-                                        TAppearanceTypeBuilder& Builder);
+    // The same into Type, a default record, with the sprites, frame groups and NPC texts put
+    // into the builder's blocks (the record is made where it is kept, not moved there).
+    static void fromProtobuf(int Kind, const protobuf::appearances::Appearance& Appearance,
+                             TAppearanceTypeBuilder& Builder, TAppearanceType& Type);
 
     // Completes the frame groups, returns the completed record and resets this one.
     TAppearanceType takeNormalized();
