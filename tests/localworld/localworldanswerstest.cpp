@@ -279,6 +279,18 @@ TEST_F(LocalWorldAnswers, AnOpenNpcTradeIsToldOfEveryChangeOfTheCarriedGoods)
         }
         return Goods;
     };
+    // The goods of the newest list from the index From on, once one came (Found says whether).
+    const auto awaitGoods = [&](size_t From, bool& Found)
+    {
+        norva::test::waitWithEvents(
+            [&]
+            {
+                lastGoods(From, Found);
+                return Found;
+            },
+            AnswerTimeoutMilliseconds);
+        return lastGoods(From, Found);
+    };
     const auto moveOutOfTheBackpack = [this](uint32_t Slot, uint16_t TypeId)
     {
         answerspb::GameclientMessageMoveObject Move;
@@ -312,29 +324,15 @@ TEST_F(LocalWorldAnswers, AnOpenNpcTradeIsToldOfEveryChangeOfTheCarriedGoods)
     From = received.size();
     queue->sendTalkMessage(Hi);
     bool Told = false;
-    ASSERT_TRUE(norva::test::waitWithEvents(
-        [&]
-        {
-            lastGoods(From, Told);
-            return Told;
-        },
-        AnswerTimeoutMilliseconds))
-        << output();
-    const auto Opened = lastGoods(From, Told);
+    const auto Opened = awaitGoods(From, Told);
+    ASSERT_TRUE(Told) << output();
     ASSERT_EQ(Opened.count(ids::Sword), 1u) << output();
     EXPECT_EQ(Opened.at(ids::Sword), 2u) << "one in the backpack, one in the bag";
 
     From = received.size();
     moveOutOfTheBackpack(2, ids::Sword);
-    ASSERT_TRUE(norva::test::waitWithEvents(
-        [&]
-        {
-            lastGoods(From, Told);
-            return Told;
-        },
-        AnswerTimeoutMilliseconds))
-        << output();
-    const auto Moved = lastGoods(From, Told);
+    const auto Moved = awaitGoods(From, Told);
+    ASSERT_TRUE(Told) << output();
     ASSERT_EQ(Moved.count(ids::Sword), 1u);
     EXPECT_EQ(Moved.at(ids::Sword), 1u);
     EXPECT_EQ(Moved.at(ids::Vial), Opened.at(ids::Vial));
