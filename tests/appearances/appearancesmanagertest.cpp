@@ -445,7 +445,9 @@ TEST(AppearancesManager, SpritesBeyondTheFirstBlockAndFromAnEarlierParseStayInta
     EXPECT_EQ(pFirst->getSpriteID(), 5u);
     EXPECT_EQ(pFirst->getSpritesheetFileName(), "small.lzma");
     EXPECT_EQ(pLast->getSpriteID(), 100u);
-    const TSpriteReferences& KeptSprites = Kept.getSpritesInfo(0).getSpriteReferences();
+    // The frame group's sprites info comes as a value: its references live as long as it does.
+    const TAppearanceTypeSpritesInfo KeptInfo = Kept.getSpritesInfo(0);
+    const TSpriteReferences& KeptSprites = KeptInfo.getSpriteReferences();
     ASSERT_EQ(KeptSprites.size(), 2u);
     EXPECT_EQ(KeptSprites[1]->getSpriteID(), 1000u);
     EXPECT_EQ(KeptSprites[1]->getSpritesheetFileName(), "large.lzma");
