@@ -7319,6 +7319,10 @@ Carried: %2</translation>
         <source>Task completed</source>
         <translation>Task completed</translation>
     </message>
+    <message id="prey_dialog_task_reward_rating">
+        <source>Reward rating: %1</source>
+        <translation>Reward rating: %1</translation>
+    </message>
     <message id="prey_dialog_task_reward">
         <source>Reward: %1 points</source>
         <translation>Reward: %1 points</translation>
@@ -8613,6 +8617,14 @@ need %2</translation>
         <source>Page %1 of %2</source>
         <translation>Page %1 of %2</translation>
     </message>
+    <message id="charinfo_account_badges">
+        <source>Account Badges</source>
+        <translation>Account Badges</translation>
+    </message>
+    <message id="charinfo_tournament_character">
+        <source>Tournament Character</source>
+        <translation>Tournament Character</translation>
+    </message>
     <message id="charinfo_loyalty_title">
         <source>Loyalty Title</source>
         <translation>Loyalty Title</translation>
@@ -8692,6 +8704,10 @@ need %2</translation>
     <message id="charinfo_hirelings">
         <source>Hirelings</source>
         <translation>Hirelings</translation>
+    </message>
+    <message id="charinfo_current_title_locked">
+        <source>%1 (locked)</source>
+        <translation>%1 (locked)</translation>
     </message>
     <message id="charinfo_current_title">
         <source>Current Title</source>
@@ -11186,6 +11202,10 @@ need %2</translation>
     <message id="tournament_character_total_playtime">
         <source>Playtime: %1</source>
         <translation>Playtime: %1</translation>
+    </message>
+    <message id="tournament_character_record">
+        <source>Tournaments completed: %1, deaths: %2</source>
+        <translation>Tournaments completed: %1, deaths: %2</translation>
     </message>
     <message id="tournament_character_total_rewards">
         <source>Rewards won: tournament coins %1, coins %2, vouchers %3</source>

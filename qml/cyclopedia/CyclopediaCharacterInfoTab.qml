@@ -108,6 +108,14 @@ Item {
                 elide: Text.ElideRight
                 styleType: "Dialog"
             }
+            NorvaText {
+                objectName: "characterInfoTournamentCharacter"
+                Layout.maximumWidth: 160
+                visible: characterInfoTab.baseInfo !== null && characterInfoTab.baseInfo.isTournamentCharacter
+                text: qsTrId("charinfo_tournament_character")
+                elide: Text.ElideRight
+                styleType: "Dialog"
+            }
 
             Repeater {
                 model: characterInfoTab.pages
@@ -547,8 +555,15 @@ Item {
         if (Category === CharacterInfoDialogController.GeneralStats) {
             addRows(Controller.characterStatsFirstBlock)
             addRows(Controller.characterStatsSecondBlock)
-            if (Controller.accountInfos)
+            if (Controller.accountInfos) {
                 Lines.push({ caption: qsTrId("charinfo_loyalty_title"), value: Controller.accountInfos.loyaltyTitle })
+                // The account's badges under their heading, each by its icon (role 259) and name (258).
+                var Badges = Controller.accountInfos.accountBadges
+                if (Badges && Badges.rowCount() > 0) {
+                    Lines.push({ caption: qsTrId("charinfo_account_badges"), value: "", heading: true })
+                    addModel(Badges, 258, -1, { icon: 259 })
+                }
+            }
         } else if (Category === CharacterInfoDialogController.CombatStats) {
             var Combat = Controller.combatStats
             if (Combat) {
@@ -653,7 +668,10 @@ Item {
             }
         } else if (Category === CharacterInfoDialogController.Titles) {
             if (Controller.titlesInfo)
-                Lines.push({ caption: qsTrId("charinfo_current_title"), value: Controller.titlesInfo.currentTitle })
+                Lines.push({ caption: qsTrId("charinfo_current_title"),
+                             value: Controller.titlesInfo.isCurrentTitleActive
+                                    ? Controller.titlesInfo.currentTitle
+                                    : qsTrId("charinfo_current_title_locked").arg(Controller.titlesInfo.currentTitle) })
             var Titles = Controller.titlesInfo ? Controller.titlesInfo.titlesModel : null
             if (Titles) {
                 // Role 258 is the title's id, 259 its name, 261 isPermanent, 262 isUnlocked: a right

@@ -139,11 +139,23 @@ RowLayout {
                     wrapMode: Text.Wrap
                 }
                 NorvaText {
+                    id: taskRewardText
                     objectName: "taskRewardText"
                     Layout.fillWidth: true
                     visible: taskFrame.taskState === PreyDialogController.Running
                              || taskFrame.taskState === PreyDialogController.Finished
                     text: qsTrId("prey_dialog_task_reward").arg(taskFrame.taskView.rewardTokens)
+                    textFormat: Text.PlainText
+                    styleType: "Dialog"
+                }
+                NorvaText {
+                    objectName: "taskRewardRatingText"
+                    Layout.fillWidth: true
+                    visible: taskRewardText.visible
+                    // The reward's rating as filled stars of five.
+                    readonly property int rating: Math.max(0, Math.min(5, taskFrame.taskView.rewardRating))
+                    text: qsTrId("prey_dialog_task_reward_rating")
+                          .arg("\u2605".repeat(rating) + "\u2606".repeat(5 - rating))
                     textFormat: Text.PlainText
                     styleType: "Dialog"
                 }
@@ -156,6 +168,13 @@ RowLayout {
                           : huntingTasksPage.goldPriced("prey_dialog_list_reroll",
                                                         huntingTasksPage.page ? huntingTasksPage.page.goldRerollPrice : -1)
                     onClicked: taskFrame.taskView.rerollRaces()
+                }
+                // The share of the wait for the free list reroll still to go.
+                SlimProgressbar {
+                    objectName: "taskFreeListRerollBar"
+                    Layout.fillWidth: true
+                    visible: taskFrame.selecting && !taskFrame.taskView.freeListRerollAvailable
+                    progressbarPercent: 100 * taskFrame.taskView.timeToFreeListRerollProgress
                 }
                 NorvaButton {
                     objectName: "selectAllRacesButton"

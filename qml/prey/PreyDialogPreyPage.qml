@@ -225,6 +225,13 @@ ColumnLayout {
                         textFormat: Text.PlainText
                         styleType: "Dialog"
                     }
+                    // The share of the wait for the free list reroll still to go.
+                    SlimProgressbar {
+                        objectName: "freeListRerollBar"
+                        Layout.fillWidth: true
+                        visible: !slotFrame.slotView.isLocked && !slotFrame.slotView.hasFreeListReroll
+                        progressbarPercent: 100 * slotFrame.slotView.timeToFreeListRerollProgress
+                    }
                     NorvaButton {
                         objectName: "listRerollButton"
                         Layout.fillWidth: true

@@ -107,6 +107,7 @@ NorvaSidebarWidget {
                         }
 
                         Tooltip {
+                            objectName: "questTrackerRowTooltip"
                             anchors.fill: parent
                             text: modelData.tooltip
                         }

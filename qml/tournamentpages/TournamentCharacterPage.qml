@@ -102,6 +102,15 @@ Item {
                     styleType: "Dialog"
                 }
                 NorvaText {
+                    objectName: "tournamentRecord"
+                    text: characterColumn.character
+                          ? qsTrId("tournament_character_record")
+                            .arg(Number(characterColumn.character.completedTournaments).toLocaleString(Qt.locale("en_US"), 'f', 0))
+                            .arg(Number(characterColumn.character.totalDeaths).toLocaleString(Qt.locale("en_US"), 'f', 0))
+                          : ""
+                    styleType: "Dialog"
+                }
+                NorvaText {
                     objectName: "totalRewards"
                     Layout.fillWidth: true
                     text: characterColumn.character && characterColumn.character.totalRewards

@@ -274,6 +274,7 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     AlsoPrey.name = QStringLiteral("Yeti");
     taskStorage()->setSelection(1, {Offered, AlsoPrey}, true);
     taskStorage()->markActivePreyRaces({12});
+    taskStorage()->setTimeUntilFreeListReroll(1, 36000);
     m_Dialog.showDialog(TPreyDialogController::PreyCreatures);
     TDialogTestWindow::settle();
 
@@ -305,6 +306,17 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     EXPECT_TRUE(FreeReroll == QStringLiteral("Free list reroll in 01:00 h") ||
                 FreeReroll == QStringLiteral("Free list reroll in 00:59 h"))
         << FreeReroll.toStdString();
+    // Under it a bar holds the share of the 20 hours still to wait; a slot whose reroll is free
+    // shows none.
+    QQuickItem* pFreeRerollBar = norva::test::findItem(pGridSlot, QStringLiteral("freeListRerollBar"));
+    ASSERT_NE(pFreeRerollBar, nullptr);
+    EXPECT_TRUE(pFreeRerollBar->isVisible());
+    EXPECT_GT(pFreeRerollBar->property("progressbarPercent").toDouble(), 4.9);
+    EXPECT_LE(pFreeRerollBar->property("progressbarPercent").toDouble(), 5.0);
+    QQuickItem* pFreeNowBar = norva::test::findItem(
+        norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preySlot_0")), QStringLiteral("freeListRerollBar"));
+    ASSERT_NE(pFreeNowBar, nullptr);
+    EXPECT_FALSE(pFreeNowBar->isVisible());
     QQuickItem* pBonus = norva::test::findItem(
         norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("preySlot_0")), QStringLiteral("slotBonusText"));
     ASSERT_NE(pBonus, nullptr);
@@ -338,6 +350,9 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     QQuickItem* pRace = norva::test::findItem(pRunningTask, QStringLiteral("taskRaceName"));
     ASSERT_NE(pRace, nullptr);
     EXPECT_EQ(pRace->property("text").toString(), QStringLiteral("Hunting: Cave Troll"));
+    // Its reward's rating, 2, as stars of five.
+    EXPECT_EQ(norva::test::findItem(pRunningTask, QStringLiteral("taskRewardRatingText"))->property("text").toString(),
+              QString::fromUtf8("Reward rating: \u2605\u2605\u2606\u2606\u2606"));
     // Its paid buttons name their prices: cancelling in gold, a reward reroll in wildcards.
     const auto buttonText = [pRunningTask](const char* Name)
     { return norva::test::findItem(pRunningTask, QLatin1String(Name))->property("text").toString(); };
@@ -366,6 +381,14 @@ TEST_F(PreyDialog, ThePagesShowEverySlotStateAndTheirButtonsAskTheirPages)
     ASSERT_TRUE(QMetaObject::invokeMethod(pBig, "clicked"));
     ASSERT_EQ(Started.count(), 1);
     EXPECT_TRUE(Started.front().at(2).toBool()) << "the big amount";
+    // Half of the 20 hours' wait for its free list reroll is still to go.
+    QQuickItem* pTaskRerollBar = norva::test::findItem(pSelectingTask, QStringLiteral("taskFreeListRerollBar"));
+    ASSERT_NE(pTaskRerollBar, nullptr);
+    EXPECT_TRUE(pTaskRerollBar->isVisible());
+    EXPECT_GT(pTaskRerollBar->property("progressbarPercent").toDouble(), 49.9);
+    EXPECT_LE(pTaskRerollBar->property("progressbarPercent").toDouble(), 50.0);
+    EXPECT_FALSE(norva::test::findItem(pRunningTask, QStringLiteral("taskFreeListRerollBar"))->isVisible())
+        << "a running task lists no races to reroll";
     QQuickItem* pLockedTask = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("huntingTaskSlot_2"));
     ASSERT_NE(pLockedTask, nullptr);
     QQuickItem* pUnlock = norva::test::findItem(pLockedTask, QStringLiteral("unlockTaskWithPremiumButton"));

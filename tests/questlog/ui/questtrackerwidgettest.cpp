@@ -124,6 +124,11 @@ TEST_F(QuestTrackerWidget, EntriesAreSortedByLineThenFlagAndShowTheirDescription
     const auto Texts = findItems(pWidget->getWidgetItem(), QStringLiteral("nameText"));
     ASSERT_EQ(Texts.size(), 3);
     EXPECT_EQ(Texts[0]->property("text").toString(), QStringLiteral("third"));
+    // Each row's tooltip names its quest line and mission.
+    const auto Tooltips = findItems(pWidget->getWidgetItem(), QStringLiteral("questTrackerRowTooltip"));
+    ASSERT_EQ(Tooltips.size(), 3);
+    EXPECT_EQ(Tooltips[0]->property("text").toString(), QStringLiteral("A / b"));
+    EXPECT_EQ(Tooltips[2]->property("text").toString(), QStringLiteral("B / a"));
     const auto Separators = findItems(pWidget->getWidgetItem(), QStringLiteral("questTrackerSeparator"));
     ASSERT_EQ(Separators.size(), 3);
     EXPECT_FALSE(Separators[0]->isVisible());

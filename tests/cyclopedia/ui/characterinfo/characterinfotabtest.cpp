@@ -666,6 +666,41 @@ TEST_F(CharacterInfoTab, ThePageShowsEveryCategory)
     EXPECT_EQ(pName->property("text").toString(), "<b>Knight</b>");
     EXPECT_EQ(pName->property("textFormat").toInt(), Qt::PlainText);
 
+    // The account's badges follow its loyalty title under their own heading, each with its icon;
+    // an account without badges shows no heading.
+    pbci::CharacterInfoAccountInfos Account;
+    Account.set_loyalty_title("Warden");
+    storage()->setAccountInfos(Account);
+    ASSERT_EQ(lines().size(), 20);
+    EXPECT_EQ(lines().back().toMap().value("caption").toString(), QStringLiteral("Loyalty Title"));
+    for (const auto& [Id, Name] : {std::pair<uint32_t, const char*>{3, "Explorer"}, {7, "<b>Veteran</b>"}})
+    {
+        auto* pBadge = Account.add_badges();
+        pBadge->set_badge_id(Id);
+        pBadge->set_badge_name(Name);
+    }
+    storage()->setAccountInfos(Account);
+    ASSERT_EQ(lines().size(), 23);
+    EXPECT_EQ(lines()[20].toMap().value("caption").toString(), QStringLiteral("Account Badges"));
+    EXPECT_TRUE(lines()[20].toMap().value("heading").toBool());
+    EXPECT_EQ(lines()[21].toMap().value("caption").toString(), QStringLiteral("Explorer"));
+    EXPECT_EQ(lines()[22].toMap().value("caption").toString(), QStringLiteral("<b>Veteran</b>"));
+    EXPECT_EQ(lines()[22].toMap().value("icon").toString(), ::shared::friendBadgeIconImageSource(7));
+    TDialogTestWindow::settle();
+    const QList<QQuickItem*> Icons = norva::test::findItems(pItem, QStringLiteral("characterInfoLineIcon"));
+    EXPECT_EQ(std::count_if(Icons.begin(), Icons.end(), [](const QQuickItem* pIcon) { return pIcon->isVisible(); }), 2)
+        << "the two badges' icons";
+
+    // Under the name the header marks a tournament character, and only such a one.
+    const auto* pTournament = findItem(pItem, QStringLiteral("characterInfoTournamentCharacter"));
+    ASSERT_NE(pTournament, nullptr);
+    EXPECT_FALSE(pTournament->isVisible());
+    Base.isTournamentCharacter = true;
+    storage()->setBaseInformation(Base);
+    answer(ECharacterInfoDataType::BaseInformation);
+    EXPECT_TRUE(pTournament->isVisible());
+    EXPECT_EQ(pTournament->property("text").toString(), QStringLiteral("Tournament Character"));
+
     const struct
     {
         TCharacterInfoDialogController::EDialogCategory page;
@@ -1045,10 +1080,20 @@ TEST_F(CharacterInfoTab, ThePageReachesTheTabsActions)
         pTitle->set_is_permanent(Id != 5);
         pTitle->set_is_unlocked(Id == 3);
     }
+    // A current title the character has not won says so.
+    Titles.set_current_title_id(5);
     storage()->setTitles(Titles);
     answer(ECharacterInfoDataType::Titles);
     TDialogTestWindow::settle();
     ASSERT_EQ(lines().size(), 4);
+    EXPECT_EQ(lines().front().toMap().value("caption").toString(), QStringLiteral("Current Title"));
+    EXPECT_EQ(lines().front().toMap().value("value").toString(), QStringLiteral("Title 5 (locked)"));
+    Titles.set_current_title_id(3);
+    storage()->setTitles(Titles);
+    answer(ECharacterInfoDataType::Titles);
+    TDialogTestWindow::settle();
+    ASSERT_EQ(lines().size(), 4);
+    EXPECT_EQ(lines().front().toMap().value("value").toString(), QStringLiteral("Title 3"));
     // Each title says whether it lasts and whether the character has won it.
     QMap<QString, QString> TitleStates;
     for (const QVariant& Line : lines())

@@ -103,6 +103,8 @@ TEST_F(TournamentCharacterPageTest, CharactersFollowTheStorageAndASessionChangeR
     Regular.totalNorvaCoins = 300;
     Regular.totalVouchers = 1;
     Regular.totalPlaytimeSeconds = 40 * 3600;
+    Regular.completedTournaments = 1204;
+    Regular.totalDeaths = 7;
     m_pStorage->setRegularCharacterData(Regular);
     ASSERT_NE(m_Page.regularCharacter(), nullptr);
     EXPECT_EQ(m_Page.restrictedCharacter(), nullptr) << "a character the storage does not hold stays null";
@@ -141,6 +143,8 @@ TEST_F(TournamentCharacterPageTest, CharactersFollowTheStorageAndASessionChangeR
               QStringLiteral("Rewards won: tournament coins 1,500, coins 300, vouchers 1"));
     EXPECT_EQ(findItem(pColumn, QStringLiteral("totalPlaytime"))->property("text").toString(),
               QStringLiteral("Playtime: ") + m_Page.regularCharacter()->getTotalPlaytime());
+    EXPECT_EQ(findItem(pColumn, QStringLiteral("tournamentRecord"))->property("text").toString(),
+              QStringLiteral("Tournaments completed: 1,204, deaths: 7"));
 
     // Below the characters the view says where the tournament stands and which ticket the player
     // holds, and follows both as the storage's records change.
