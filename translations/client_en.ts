@@ -9699,8 +9699,8 @@ need %2</translation>
         <translation>Your limit: %1 gold.</translation>
     </message>
     <message id="houses_details_auction_time_left">
-        <source>(%1 left)</source>
-        <translation>(%1 left)</translation>
+        <source>Time left: %1.</source>
+        <translation>Time left: %1.</translation>
     </message>
     <message id="houses_details_transfer_accepted">
         <source>Passes to %1 on %2 for %3 gold; %1 has accepted.</source>

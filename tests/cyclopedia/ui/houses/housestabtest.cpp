@@ -588,7 +588,7 @@ TEST_F(HousesTabTest, TheStateDetailsNameTheAuctionsTimeLeftTransfersMoveOutsAnd
                                       "The renter moves out on 2023-11-15, 23:13 CET.");
     const QString Auction = stateOf("alpha", 0, 2);
     EXPECT_TRUE(Auction.startsWith("Highest bid: 5,000 gold by Rival; the auction ends ")) << Auction.toStdString();
-    EXPECT_TRUE(Auction.endsWith(" (10d 0h 0m left)")) << Auction.toStdString();
+    EXPECT_TRUE(Auction.endsWith(" Time left: 10d 0h 0m.")) << Auction.toStdString();
     EXPECT_EQ(stateOf("alpha", 0, 4), "Scheduled for renovation");
     EXPECT_EQ(stateOf("Beta", 1, 3), "Rented by Seller, paid until 2023-11-14, 23:13 CET.\n"
                                      "Passes to Heir on 2023-11-14, 23:13 CET for 1,234,567 gold; Heir has accepted.");

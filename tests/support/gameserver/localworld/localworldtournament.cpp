@@ -401,8 +401,12 @@ bool TLocalWorldTournament::readClientMessage(TLocalWorldServer& Server, TLocalW
             Selected = Rank == OwnRank ? Rank - First : Selected;
         }
         Wire.u8(static_cast<uint8_t>(static_cast<int8_t>(Selected)));
+        // The same rewards as the information's, so both pages name the same trophy.
         Wire.str16(QStringLiteral(R"({"reward_set": [{"level_range_start": 1, "level_range_end": 10,)"
-                                  R"( "norva_coins": 250, "tournament_coins": 1000, "voucher": 1}]})"));
+                                  R"( "norva_coins": 250, "tournament_coins": 1000, "voucher": 1, "trophy": %1},)"
+                                  R"( {"level_range_start": 11, "level_range_end": 45, "norva_coins": 25,)"
+                                  R"( "tournament_coins": 100, "voucher": 0}]})")
+                       .arg(TournamentClaimedRewardType));
         Log.write(QStringLiteral("sent leaderboard world %1 page %2 of %3, ranks %4 to %5")
                       .arg(tournamentQuoted(World))
                       .arg(Page)
