@@ -23,7 +23,7 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldlink/localworldlink.h"
 #include "support/localworldsignin/localworldsignin.h"
-#include "renderer/volume/rendervolumeprovider.h"
+#include "worldmap/ambientlightstorage.h"
 #include "worldmap/gameactions/worldmapgameactionprovider.h"
 #include "worldmap/model/worldmapfield.h"
 #include "worldmap/model/worldmapstorage.h"
@@ -111,9 +111,20 @@ protected:
     // game actions of that point of the map.
     std::shared_ptr<norva::input::IGameAction> smartClickAt(const TWorldMapCoordinate& Field)
     {
-        // The frames keep the drawn floors around the player, where a point is picked.
+        // A click picks from the frame last prepared: its floors and its light decide what can be
+        // seen at the point. Until a frame is prepared with the field's things and the world's
+        // light known, the point lies outside the drawn light (or in the dark before the world's
+        // light), and the click only says that nothing is seen there.
         EXPECT_TRUE(norva::test::waitWithEvents(
-            [this] { return session->getRenderVolumeProvider()->getVolume().getExtent().getZ() > 0; }, 10000));
+            [&]
+            {
+                const auto pKnown = session->getWorldMapStorage()->getField(Field);
+                return pKnown && pKnown->hasLookableGroundOrBottom() &&
+                       session->getAmbientLightStorage()->getAmbientLight().intensity > 0;
+            },
+            10000));
+        const int FramesBefore = session->getPreparedFrameCount();
+        EXPECT_TRUE(norva::test::waitWithEvents([&] { return session->getPreparedFrameCount() > FramesBefore; }, 10000));
         // A field's map pixels run from ((x + floor) * 32, (y + floor) * 32); its middle.
         const auto Actions = session->getWorldMapGameActionProvider()->getGameActions(
             (Field.getX() + Field.getZ()) * 32 + 16, (Field.getY() + Field.getZ()) * 32 + 16);
