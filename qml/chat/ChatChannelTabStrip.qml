@@ -11,6 +11,8 @@ Item {
     // The tab row's controller (a list model with the roles "channelName" and "tabHighlight").
     property QtObject tabModel: null
     readonly property bool scrolls: tabRow.width > strip.width
+    // The room one tab of the usual width needs between the two arrow buttons.
+    readonly property int leastWidth: NorvaStyle.chatTabWidth + 36
     // How far the pointer moves with the button held before a press becomes a drag.
     readonly property int dragThreshold: 6
     // A tab is being dragged: the row holds still under the pointer until it is let go.

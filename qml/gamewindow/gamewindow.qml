@@ -1193,6 +1193,9 @@ Item {
                     // -1 whisper, 0 say, 1 yell.
                     readonly property int currentSpeechVolume: chat.currentSpeechVolumeButtonState === "yell" ? 1
                                                              : chat.currentSpeechVolumeButtonState === "whisper" ? -1 : 0
+                    // Where the buttons leave the tab row less room than one whole tab between its
+                    // arrows, the tabs take the whole first line and the buttons the line below it.
+                    readonly property bool tabsOnALineOfTheirOwn: chat.width - chatButtons.width - 2 < chatTabs.leastWidth
 
                     function onSelectAllChatInput() {
                         chatInput.selectAll()
@@ -1265,8 +1268,8 @@ Item {
                         objectName: "chatTabs"
 
                         anchors.left: parent ? parent.left : undefined
-                        anchors.right: chatButtons.left
-                        anchors.rightMargin: 2
+                        anchors.right: chat.tabsOnALineOfTheirOwn ? (parent ? parent.right : undefined) : chatButtons.left
+                        anchors.rightMargin: chat.tabsOnALineOfTheirOwn ? 0 : 2
                         anchors.top: parent ? parent.top : undefined
                         height: 20
                         tabModel: chat.chatChannelTabModel
@@ -1282,7 +1285,8 @@ Item {
                         objectName: "chatButtons"
 
                         anchors.right: parent ? parent.right : undefined
-                        anchors.top: parent ? parent.top : undefined
+                        anchors.top: chat.tabsOnALineOfTheirOwn ? chatTabs.bottom : (parent ? parent.top : undefined)
+                        anchors.topMargin: chat.tabsOnALineOfTheirOwn ? 2 : 0
                         height: 20
                         spacing: 2
 
@@ -1475,7 +1479,7 @@ Item {
                     RowLayout {
                         anchors.left: parent ? parent.left : undefined
                         anchors.right: parent ? parent.right : undefined
-                        anchors.top: chatTabs.bottom
+                        anchors.top: chat.tabsOnALineOfTheirOwn ? chatButtons.bottom : chatTabs.bottom
                         anchors.bottom: chatInput.top
                         spacing: 2
 

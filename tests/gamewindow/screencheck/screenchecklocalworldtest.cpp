@@ -640,6 +640,53 @@ TEST_F(ScreenCheckInTheLocalWorld, ManyWidgetsAt1920x1080)
     EXPECT_EQ(faultsOfManyWidgetsAt({1920, 1080}), "");
 }
 
+// A second sidebar column opened in a larger window stays when the window shrinks to 800 x 600, and
+// leaves the chat narrower than its buttons and one tab: the tabs then keep a line of their own
+// above the buttons, so the current channel's tab stays drawn.
+TEST_F(ScreenCheckInTheLocalWorld, TheChatKeepsItsCurrentTabInSightBesideASecondSidebarColumnAt800x600)
+{
+    ASSERT_TRUE(resizeTo({1280, 800}));
+    QQuickItem* pOpen = shownItem(QStringLiteral("openLeftSidebarButton"));
+    ASSERT_NE(pOpen, nullptr);
+    QQuickItem* pChat = item(QStringLiteral("chat"));
+    ASSERT_NE(pChat, nullptr);
+    const qreal WidthBefore = pChat->width();
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+                      pOpen->mapToScene(QPointF(pOpen->width() / 2, pOpen->height() / 2)).toPoint());
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pChat->width() < WidthBefore; }, 20000))
+        << "the chat stays " << WidthBefore << " wide";
+    ASSERT_TRUE(resizeTo({800, 600}));
+    norva::test::TDialogTestWindow::settle();
+    ASSERT_LT(pChat->width(), 500) << "the second column closed with the smaller window";
+
+    QQuickItem* pStrip = item(QStringLiteral("chatTabs"));
+    QQuickItem* pButtons = item(QStringLiteral("chatButtons"));
+    QQuickItem* pRow = item(QStringLiteral("chatTabRow"));
+    ASSERT_TRUE(pStrip != nullptr && pButtons != nullptr && pRow != nullptr);
+    const auto sceneRect = [](const QQuickItem* p) { return p->mapRectToScene(QRectF(0, 0, p->width(), p->height())); };
+    const QRectF Strip = sceneRect(pStrip).adjusted(-0.5, -0.5, 0.5, 0.5);
+    EXPECT_FALSE(sceneRect(pButtons).intersects(sceneRect(pStrip)));
+    EXPECT_TRUE(QRectF(0, 0, window.width(), window.height()).contains(sceneRect(pButtons)));
+
+    QList<QQuickItem*> Tabs;
+    for (QQuickItem* pChild : pRow->childItems())
+    {
+        if (pChild->objectName() == QLatin1String("chatTab"))
+        {
+            Tabs << pChild;
+        }
+    }
+    const QObject* pModel = pStrip->property("tabModel").value<QObject*>();
+    ASSERT_NE(pModel, nullptr);
+    const int Current = pModel->property("currentRowId").toInt();
+    ASSERT_TRUE(Current >= 0 && Current < Tabs.size()) << Current << " of " << Tabs.size();
+    const QQuickItem* pCurrent = Tabs[Current];
+    EXPECT_EQ(pCurrent->opacity(), 1.0) << pCurrent->property("caption").toString().toStdString();
+    EXPECT_TRUE(Strip.contains(sceneRect(pCurrent)))
+        << pCurrent->property("caption").toString().toStdString() << " is not inside the tab row";
+    EXPECT_EQ(newClientFaults().join('\n').toStdString(), "");
+}
+
 // A character that signs in again with the VIP list open below the battle list, as the player left
 // them: the column the stored layout and options give back keeps the battle list's creatures in
 // sight and gives no room to the VIP list that its rows leave empty.
