@@ -210,6 +210,7 @@ void TAuthenticationProcessController::resetAuthentication()
 {
     m_Credentials.email.clear();
     TGameserverLoginRequestData::wipe(m_Credentials.password);
+    m_Credentials.passwordMatcher.clear();
     TGameserverLoginRequestData::wipe(m_Credentials.sessionKey);
     m_Dialogs.pCharacterSelection->setLoginData(TCharacterList(), TWorldList(), TPlaySessionData());
     m_Dialogs.pCharacterSelection->setLastSelectedCharacterName(QString());

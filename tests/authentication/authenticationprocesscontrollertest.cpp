@@ -229,6 +229,9 @@ TEST(AuthenticationProcessController, LoginShowsTheListAndAConfirmationHandsTheC
     Fixture.Controller.clearAccountSecrets();
     const authentication::TGameserverLoginRequestData Cleared = Fixture.Controller.getLoginRequestData();
     EXPECT_TRUE(Cleared.password.isEmpty() && Cleared.twoFactorToken.isEmpty() && Cleared.emailCode.isEmpty());
+    // The next sessions of the login still keep the password out of the chat.
+    EXPECT_TRUE(Cleared.passwordMatcher.isFoundIn(QStringLiteral("my pw!")));
+    EXPECT_FALSE(Cleared.passwordMatcher.isFoundIn(QStringLiteral("PW")));
     EXPECT_EQ(Cleared.email, "plain@local");
     EXPECT_EQ(Cleared.sessionKey, Credentials.sessionKey);
 

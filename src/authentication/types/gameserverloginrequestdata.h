@@ -1,6 +1,7 @@
 #pragma once
 
 #include "authentication/types/characterlogindata.h"
+#include "shared/saltedsecretmatcher.h"
 
 #include <QString>
 
@@ -14,7 +15,9 @@ namespace norva::authentication
 // when none was asked for, whether the player wants to stay logged in, and the session key of the
 // last successful login), the chosen character and the version of the appearances asset. The
 // login state machine fills the credentials; the game client adds the character and the version.
-// Secrets: never logged, never stored.
+// Secrets: never logged, never stored. Once the password is gone, passwordMatcher still tells it in
+// a text (a salted digest, not the password), so that every session of the login keeps the chat
+// from sending it.
 struct TGameserverLoginRequestData
 {
     QString email;
@@ -25,20 +28,26 @@ struct TGameserverLoginRequestData
     QString sessionKey;
     TCharacterLoginData character;
     int32_t appearancesVersion = 0;
+    ::shared::TSaltedSecretMatcher passwordMatcher;
 
     // Overwrites the password, the two-factor token and the e-mail code and empties them: what
     // only the login web service needs.
     void clearAccountSecrets()
     {
+        if (!password.isEmpty())
+        {
+            passwordMatcher = ::shared::TSaltedSecretMatcher(password);
+        }
         wipe(password);
         wipe(twoFactorToken);
         wipe(emailCode);
     }
-    // Also the session key, which the game-server logins of the account need.
+    // Also the session key, which the game-server logins of the account need, and the matcher.
     void clearSecrets()
     {
         clearAccountSecrets();
         wipe(sessionKey);
+        passwordMatcher.clear();
     }
 
     static void wipe(QString& Text)

@@ -69,7 +69,11 @@ void TGameserverGameSession::start(const std::shared_ptr<TGameSessionMetaInfo>& 
     // The session's copy is the only one the login needs; the description keeps no secret.
     m_LoginRequestData = pGameserverMetaInfo->startData;
     pGameserverMetaInfo->startData.clearSecrets();
-    m_AccountPasswordMatcher = ::shared::TSaltedSecretMatcher(m_LoginRequestData.password);
+    // A later session of the login starts without the password, which the first one's queueing
+    // dropped: the login's matcher still tells it.
+    m_AccountPasswordMatcher = m_LoginRequestData.password.isEmpty()
+                                   ? m_LoginRequestData.passwordMatcher
+                                   : ::shared::TSaltedSecretMatcher(m_LoginRequestData.password);
     m_pMetaInfo = pMetaInfo;
 
     // The rows of every kind and of the live kind make the storages (the character's settings load

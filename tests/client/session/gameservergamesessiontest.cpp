@@ -562,6 +562,23 @@ TEST_F(GameserverGameSession, RecognisesTheAccountPasswordInATextFromStartUntilS
     EXPECT_FALSE(m_pSession->textContainsAccountPassword(QStringLiteral("secret password")));
 }
 
+// A character entered later from the login's character list starts a session whose login data no
+// longer holds the password (the first character's queueing dropped it): the session still tells
+// the password in a chat line from the login's matcher, and forgets it when it stops.
+TEST_F(GameserverGameSession, ALaterSessionOfTheLoginStillRecognisesTheAccountPassword)
+{
+    const auto pMetaInfo = metaInfo();
+    pMetaInfo->startData.clearAccountSecrets();
+    ASSERT_TRUE(pMetaInfo->startData.password.isEmpty());
+    m_pSession->start(pMetaInfo);
+    EXPECT_TRUE(m_pSession->textContainsAccountPassword(QStringLiteral("my secret password!")));
+    EXPECT_FALSE(m_pSession->textContainsAccountPassword(QStringLiteral("my secret")));
+    ASSERT_TRUE(logInAndEnterWorld());
+    EXPECT_TRUE(m_pSession->textContainsAccountPassword(QStringLiteral("secret password")));
+    m_pSession->stop();
+    EXPECT_FALSE(m_pSession->textContainsAccountPassword(QStringLiteral("secret password")));
+}
+
 // The session records every message it receives, stamped before any receiver sees it, and hands
 // the recording to the crash handler until it ends; the login's credentials never enter it.
 TEST_F(GameserverGameSession, RecordsWhatItReceivesForTheCrashReportWithoutCredentials)
