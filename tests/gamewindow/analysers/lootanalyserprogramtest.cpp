@@ -8,6 +8,7 @@
 #include "config/hotkeyoptions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
+#include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/programinlocalworld.h"
 #include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
@@ -87,8 +88,10 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
         Options.save();
     }
     // A window whose map leaves no room for a further sidebar column: the analysers open in the
-    // one column, below the widgets there, whose foot is the window's.
-    norva::test::placeWindow(Installation, QRect(0, 0, 1000, 800));
+    // one column, below the widgets there, whose foot is the window's; tall enough that the
+    // column holds the grown widget whole with the player's state icons shown (the attack on the
+    // trading partner marks the character).
+    norva::test::placeWindow(Installation, QRect(0, 0, 1000, 880));
 
     const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
@@ -142,12 +145,24 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
     ASSERT_TRUE(
         waitFor([&] { return World.worldOutput().contains(QStringLiteral("secure 0")); }, ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
+    // Each key press is answered by the world's line naming the attacked creature: past the partner,
+    // the monster's fight runs until its loot is taken, however long the machine takes.
+    const QString Attacks = QStringLiteral("attacks creature ");
     bool Killed = false;
     for (int Attempt = 0; Attempt < 4 && !Killed; ++Attempt)
     {
+        const int Before = World.worldOutput().count(Attacks);
         ASSERT_TRUE(Window.pressKeys({AttackKey}));
-        Killed =
-            waitFor([&] { return World.worldOutput().contains(QStringLiteral("hunting: sent item looted")); }, 3000);
+        ASSERT_TRUE(waitFor([&] { return World.worldOutput().count(Attacks) > Before; }, ScreenTimeoutMilliseconds))
+            << World.worldOutput().toStdString();
+        const QString Output = World.worldOutput();
+        const int At = Output.lastIndexOf(Attacks) + Attacks.size();
+        const uint32_t Attacked = Output.mid(At, Output.indexOf(QLatin1Char('\n'), At) - At).trimmed().toUInt();
+        if (Attacked != norva::test::TLocalWorldPlayerTrade::PartnerId)
+        {
+            Killed = waitFor([&] { return World.worldOutput().contains(QStringLiteral("hunting: sent item looted")); },
+                             ScreenTimeoutMilliseconds);
+        }
     }
     ASSERT_TRUE(Killed) << World.worldOutput().toStdString();
 
