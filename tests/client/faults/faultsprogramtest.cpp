@@ -8,6 +8,7 @@
 #include "support/programwaits.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRegularExpression>
 #include <QString>
@@ -55,14 +56,37 @@ protected:
             << World.loginServiceOutput().toStdString() << Client.logOfThisRun().toStdString();
     }
 
+    // The character list closes itself after 30 seconds without a key press or a click anywhere in
+    // the program, and a loaded machine can take longer than that to draw and compare the pictures
+    // waited for here. While the test waits, a Shift press every few seconds, which no screen here
+    // answers, stands for a player still at the keyboard.
+    void stayAtTheKeyboard()
+    {
+        if (!LastPress.isValid() || LastPress.elapsed() > StayIntervalMilliseconds)
+        {
+            EXPECT_TRUE(Window.pressKeys({QStringLiteral("shift")}));
+            LastPress.start();
+        }
+    }
+
     // The picture once it changed from Before in the middle and holds still.
     QImage nextPicture(const QImage& Before, const char* What)
     {
-        const QImage After =
-            waitForSettledChange(Window, Before, middle(Before), OtherPicture, ProgramScreenTimeoutMilliseconds);
+        QImage After;
+        waitFor(
+            [&]
+            {
+                stayAtTheKeyboard();
+                After = waitForSettledChange(Window, Before, middle(Before), OtherPicture, StayIntervalMilliseconds);
+                return !After.isNull();
+            },
+            ProgramScreenTimeoutMilliseconds);
         EXPECT_FALSE(After.isNull()) << What << "\n" << Client.logOfThisRun().toStdString();
         return After;
     }
+
+    static constexpr int StayIntervalMilliseconds = 5000;
+    QElapsedTimer LastPress;
 };
 
 // A config.ini whose game server key is no hex text: picking the character shows the error over
@@ -101,7 +125,13 @@ TEST_F(FaultsInTheProgram, AnUnusableGameServerKeyIsShownOnTopOnceAndAnswersTheK
         for (int Press = 0; Press < 3 && countInLog(Error) < Try; ++Press)
         {
             ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
-            waitFor([&] { return countInLog(Error) >= Try; }, ProgramScreenTimeoutMilliseconds / 3);
+            waitFor(
+                [&]
+                {
+                    stayAtTheKeyboard();
+                    return countInLog(Error) >= Try;
+                },
+                ProgramScreenTimeoutMilliseconds / 3);
         }
         ASSERT_EQ(countInLog(Error), Try) << Client.logOfThisRun().toStdString();
 
@@ -129,6 +159,7 @@ TEST_F(FaultsInTheProgram, AnUnusableGameServerKeyIsShownOnTopOnceAndAnswersTheK
         const bool ListAgain = waitFor(
             [&]
             {
+                stayAtTheKeyboard();
                 Back = Window.screenshot();
                 return shareChanged(List, Back, middle(List)) < SamePicture;
             },
