@@ -28,7 +28,10 @@ trap stop EXIT
 trap 'exit 143' TERM INT
 
 mkfifo "$folder/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$folder/display" 2>"$folder/server.log" &
+# Without auto-repeat (-r): a key a test presses once reaches the program once. A server kept off
+# the processor between a key's press and its release past the repeat delay (a busy machine)
+# would otherwise repeat the key, and a repeated Return confirms or asks twice.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset -r 3>"$folder/display" 2>"$folder/server.log" &
 server=$!
 # The server writes its display number once it accepts clients; a server that fails closes the
 # pipe without a number.
