@@ -1195,7 +1195,10 @@ Item {
                                                              : chat.currentSpeechVolumeButtonState === "whisper" ? -1 : 0
                     // Where the buttons leave the tab row less room than one whole tab between its
                     // arrows, the tabs take the whole first line and the buttons the line below it.
-                    readonly property bool tabsOnALineOfTheirOwn: chat.width - chatButtons.width - 2 < chatTabs.leastWidth
+                    // The bindings that read it run once more while the window's items go at the
+                    // client's end, when the chat or its rows may be gone already.
+                    readonly property bool tabsOnALineOfTheirOwn: chatButtons !== null && chatTabs !== null
+                                                                  && width - chatButtons.width - 2 < chatTabs.leastWidth
 
                     function onSelectAllChatInput() {
                         chatInput.selectAll()
@@ -1268,8 +1271,8 @@ Item {
                         objectName: "chatTabs"
 
                         anchors.left: parent ? parent.left : undefined
-                        anchors.right: chat.tabsOnALineOfTheirOwn ? (parent ? parent.right : undefined) : chatButtons.left
-                        anchors.rightMargin: chat.tabsOnALineOfTheirOwn ? 0 : 2
+                        anchors.right: (chat && chat.tabsOnALineOfTheirOwn) ? (parent ? parent.right : undefined) : chatButtons.left
+                        anchors.rightMargin: (chat && chat.tabsOnALineOfTheirOwn) ? 0 : 2
                         anchors.top: parent ? parent.top : undefined
                         height: 20
                         tabModel: chat.chatChannelTabModel
@@ -1285,8 +1288,8 @@ Item {
                         objectName: "chatButtons"
 
                         anchors.right: parent ? parent.right : undefined
-                        anchors.top: chat.tabsOnALineOfTheirOwn ? chatTabs.bottom : (parent ? parent.top : undefined)
-                        anchors.topMargin: chat.tabsOnALineOfTheirOwn ? 2 : 0
+                        anchors.top: (chat && chat.tabsOnALineOfTheirOwn) ? chatTabs.bottom : (parent ? parent.top : undefined)
+                        anchors.topMargin: (chat && chat.tabsOnALineOfTheirOwn) ? 2 : 0
                         height: 20
                         spacing: 2
 
@@ -1479,7 +1482,7 @@ Item {
                     RowLayout {
                         anchors.left: parent ? parent.left : undefined
                         anchors.right: parent ? parent.right : undefined
-                        anchors.top: chat.tabsOnALineOfTheirOwn ? chatButtons.bottom : chatTabs.bottom
+                        anchors.top: (chat && chat.tabsOnALineOfTheirOwn) ? chatButtons.bottom : chatTabs.bottom
                         anchors.bottom: chatInput.top
                         spacing: 2
 

@@ -8,7 +8,6 @@
 #include "config/hotkeyoptions.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
-#include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/programinlocalworld.h"
 #include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
@@ -44,6 +43,8 @@ constexpr int SessionMenuHeight = 5 * MenuRowHeight + 2 * MenuSeparatorHeight + 
 // pixels; a widget cut short cuts them 4 pixels above its edge.
 constexpr int FootHeight = 60;
 constexpr int SpriteClearance = 7;
+// The creature id under which the local world shows its trading partner, a player.
+constexpr uint32_t TradingPartnerId = 0x10000100;
 constexpr int SaveAsTextRowCentre = MenuMargin + 3 * MenuRowHeight + 2 * MenuSeparatorHeight + MenuRowHeight / 2;
 
 // The text files of the installation's "log" folder.
@@ -158,7 +159,7 @@ TEST_F(LootAnalyserInTheProgram, TheOpenedLootAnalyserShowsTheLootOfAKilledMonst
         const QString Output = World.worldOutput();
         const int At = Output.lastIndexOf(Attacks) + Attacks.size();
         const uint32_t Attacked = Output.mid(At, Output.indexOf(QLatin1Char('\n'), At) - At).trimmed().toUInt();
-        if (Attacked != norva::test::TLocalWorldPlayerTrade::PartnerId)
+        if (Attacked != TradingPartnerId)
         {
             Killed = waitFor([&] { return World.worldOutput().contains(QStringLiteral("hunting: sent item looted")); },
                              ScreenTimeoutMilliseconds);
