@@ -69,8 +69,8 @@ void TGameserverGameSession::start(const std::shared_ptr<TGameSessionMetaInfo>& 
     // The session's copy is the only one the login needs; the description keeps no secret.
     m_LoginRequestData = pGameserverMetaInfo->startData;
     pGameserverMetaInfo->startData.clearSecrets();
-    // A later session of the login starts without the password, which the first one's queueing
-    // dropped: the login's matcher still tells it.
+    // The chat's guard knows the account password from the login data, or, where the login data
+    // holds none, from the salted matcher the login keeps in its place.
     m_AccountPasswordMatcher = m_LoginRequestData.password.isEmpty()
                                    ? m_LoginRequestData.passwordMatcher
                                    : ::shared::TSaltedSecretMatcher(m_LoginRequestData.password);
