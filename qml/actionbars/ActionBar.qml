@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
 // One action bar: its buttons in a scrollable strip, horizontal at the bottom and vertical at
@@ -70,6 +71,11 @@ Item {
                 cumulativeCount: Math.max(1, Math.min(button.objectCount, 255))
                 liquidType: button.liquidType
                 hookDirection: button.hookDirection
+            }
+
+            NorvaUpgradeTierMark {
+                objectName: "actionButtonTierMark"
+                upgradeTier: button.type === 2 && button.objectID !== 0 ? button.objectUpgradeTier : 0
             }
 
             // Marks an equip button whose object the character wears.

@@ -28,15 +28,8 @@ Item {
         smooth: display.smooth
         visible: display.typeId !== 0
     }
-    NorvaText {
+    NorvaUpgradeTierMark {
         objectName: "tierText"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 2
-        visible: display.typeId !== 0 && display.upgradeTier > 0
-        text: "T" + display.upgradeTier
-        textFormat: Text.PlainText
-        styleType: "Dialog"
-        font.pixelSize: 9
+        upgradeTier: display.typeId !== 0 ? display.upgradeTier : 0
     }
 }

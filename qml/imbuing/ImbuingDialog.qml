@@ -99,6 +99,10 @@ NorvaDialog {
                     hookDirection: imbuingDialog.controller ? imbuingDialog.controller.imbuedItemHookDirection : 0
                     smoothTextureFiltering: imbuingDialog.smoothPictures
                 }
+                NorvaUpgradeTierMark {
+                    objectName: "imbuedItemTierMark"
+                    upgradeTier: imbuingDialog.controller ? imbuingDialog.controller.imbuedItemObjectUpgradeTier : 0
+                }
             }
 
             ColumnLayout {

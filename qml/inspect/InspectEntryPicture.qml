@@ -38,6 +38,10 @@ Item {
         hookDirection: picture.entry ? picture.entry.hookDirection : 0
         smoothTextureFiltering: picture.smooth
     }
+    NorvaUpgradeTierMark {
+        objectName: "upgradeTierMark"
+        upgradeTier: picture.entry && picture.entry.appearanceID !== 0 ? picture.entry.objectUpgradeTier : 0
+    }
     NorvaText {
         objectName: "textOnSprite"
         anchors.right: parent.right

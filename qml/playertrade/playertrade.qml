@@ -67,6 +67,10 @@ NorvaSidebarWidget {
                         liquidType: modelData ? modelData.liquidType : 0
                         hookDirection: modelData ? modelData.hookDirection : 0
                     }
+                    NorvaUpgradeTierMark {
+                        objectName: offerColumn.side + "OfferTier_" + index
+                        upgradeTier: modelData ? modelData.objectUpgradeTier : 0
+                    }
                     Text {
                         textFormat: Text.PlainText
                         anchors.right: parent.right

@@ -22,6 +22,7 @@ inline constexpr std::uint16_t Arrow = 3447;      // ammunition, cumulative
 inline constexpr std::uint16_t Vial = 2874;       // a liquid container
 inline constexpr std::uint16_t Torch = 2920;      // takeable, nothing else
 inline constexpr std::uint16_t Wall = 1100;       // cannot be taken
+inline constexpr std::uint16_t Axe = 7412;        // upgradeable: carries a tier
 
 inline norva::test::pb::Appearances actionBarAppearances()
 {
@@ -48,6 +49,7 @@ inline norva::test::pb::Appearances actionBarAppearances()
     add(Vial).set_liquidcontainer(true);
     add(Torch);
     add(Wall).set_take(false);
+    add(Axe).mutable_upgradeclassification()->set_upgrade_classification(1);
     // The factory looks its fixed effects up when it is made.
     norva::test::addAppearance(Message.mutable_effect(), 13);
     return Message;

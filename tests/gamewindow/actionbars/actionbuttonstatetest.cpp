@@ -2,6 +2,7 @@
 // counts and names from the object-info storage, equipped states and the cooldowns taken over in
 // the frame step.
 #include "actionbartestworld.h"
+#include "dialogtestwindow.h"
 
 #include "container/containerstorage.h"
 #include "container/inventorycontainer.h"
@@ -18,10 +19,12 @@
 #include "game/player/cooldownstorage.h"
 #include "game/player/playerdata.h"
 #include "protobuf/protocol/gameclient_container.pb.h"
+#include "qmlcomponents/appearancerendererqmltypes.h"
 
 #include "shared/textformatting.h"
 
 #include <QCoreApplication>
+#include <QQuickItem>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -366,6 +369,50 @@ TEST_F(ActionButtonStateTest, EquipButtonsShowWhetherTheObjectIsWorn)
     EXPECT_TRUE(Smart.getTooltip().contains(
         qtTrId("actionbar_tooltip_unequip_object").arg(qtTrId("actionbar_tooltip_object_name_dummy"))))
         << Smart.getTooltip().toStdString();
+}
+
+TEST_F(ActionButtonStateTest, ObjectButtonsShowTheirUpgradeTierOnThePicture)
+{
+    using norva::config::EHotkeyUseObjectType;
+    using norva::test::TDialogTestWindow;
+    norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+    TDialogTestWindow Window;
+    QQuickItem Side(Window.contentItem());
+    Side.setSize(QSizeF(600, 40));
+    TActionBarController Bar{2,       false,   norva::config::EClientOption::actionBarBottomLocked,
+                             m_World.Services.pClientOptions,
+                             nullptr, nullptr, 4,
+                             Window.engine(),
+                             &Side};
+    Bar.setGameSession(m_pSession);
+    TKind Tiered = plain(world::Axe);
+    Tiered.kind = norva::appearances::OBJECT_APPEARANCE_INSTANCE_KIND_UPGRADEABLE;
+    Tiered.upgradeTier = 2;
+    TKind Plain = Tiered;
+    Plain.upgradeTier = 0;
+    Bar.onRequestAssignObject(1, Tiered, int(EHotkeyUseObjectType::Use), false);
+    Bar.onRequestAssignObject(2, Plain, int(EHotkeyUseObjectType::Use), false);
+    Bar.onRequestAssignObject(3, plain(world::Torch), int(EHotkeyUseObjectType::Use), false);
+    TDialogTestWindow::settle();
+    ASSERT_NE(Bar.getQmlItem(), nullptr);
+    const auto mark = [&Bar](int ButtonId)
+    {
+        return norva::test::visibleText(
+            norva::test::findItem(Bar.getQmlItem(), QStringLiteral("actionButton2_%1").arg(ButtonId)),
+            QStringLiteral("actionButtonTierMark"));
+    };
+    EXPECT_EQ(mark(1), QStringLiteral("T2"));
+    EXPECT_EQ(mark(2), QString()) << "tier 0";
+    EXPECT_EQ(Bar.button(2)->getObjectId(), world::Axe) << "the tier 0 button holds its object all the same";
+    EXPECT_EQ(mark(3), QString()) << "a type without tiers";
+    EXPECT_EQ(mark(4), QString()) << "an empty button";
+
+    // Clearing the button takes its mark away.
+    Bar.onClearAction(1);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(mark(1), QString());
+    EXPECT_TRUE(Window.qmlWarnings().isEmpty()) << Window.qmlWarnings().join('\n').toStdString();
+    Bar.setGameSession(nullptr);
 }
 
 } // namespace

@@ -88,6 +88,16 @@ void typeText(QWindow* pWindow, const QString& Text)
     }
 }
 
+QString visibleText(QQuickItem* Root, const QString& ObjectName)
+{
+    const QQuickItem* pItem = findItem(Root, ObjectName);
+    if (!pItem)
+    {
+        return QStringLiteral("(missing)");
+    }
+    return pItem->isVisible() ? pItem->property("text").toString() : QString();
+}
+
 QQuickItem* findItem(QQuickItem* Root, const QString& ObjectName)
 {
     const QList<QQuickItem*> Found = findItems(Root, ObjectName);

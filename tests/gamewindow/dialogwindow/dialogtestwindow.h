@@ -45,4 +45,8 @@ void typeText(QWindow* pWindow, const QString& Text);
 QQuickItem* findItem(QQuickItem* Root, const QString& ObjectName);
 QList<QQuickItem*> findItems(QQuickItem* Root, const QString& ObjectName);
 
+// The text of the item of that name below Root while it is shown, an empty text while it is
+// hidden, "(missing)" when there is no such item: what a player reads there.
+QString visibleText(QQuickItem* Root, const QString& ObjectName);
+
 } // namespace norva::test

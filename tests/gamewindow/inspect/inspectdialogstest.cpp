@@ -8,6 +8,7 @@
 
 #include "appearances/cumulativeobjectappearanceinstance.h"
 #include "appearances/customizableoutfitappearanceinstance.h"
+#include "appearances/upgradeableobjectappearanceinstance.h"
 #include "contracts/qmldata/inspectobjectqmldata.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
@@ -259,6 +260,37 @@ TEST_F(InspectDialogs, APlayerInspectionFillsTheTenSlotsAndTheOutfitEntry)
         EXPECT_EQ(Names, Case.names) << Case.name;
         TDialogTestWindow::settle();
     }
+}
+
+TEST_F(InspectDialogs, AnObjectsPictureShowsItsUpgradeTierInBothDialogs)
+{
+    const auto Type = norva::test::makeObjectType(norva::test::TGroupLayout());
+    const auto withTier = [&Type](QString Name, std::uint8_t Tier, int Slot)
+    {
+        TInspectObjectData Data = inspected(std::move(Name), Slot);
+        Data.pImage = std::make_shared<norva::appearances::TUpgradeableObjectAppearanceInstance>(
+            Type, Tier, norva::appearances::TAppearanceInstanceCreation{});
+        return Data;
+    };
+    const auto markIn = [](QQuickItem* pDialog, const QString& Picture)
+    { return norva::test::visibleText(norva::test::findItem(pDialog, Picture), QStringLiteral("upgradeTierMark")); };
+
+    m_ObjectDialog.showDialog({withTier(QStringLiteral("war axe"), 2, TInspectObjectData::NoInventorySlot),
+                               withTier(QStringLiteral("war axe"), 0, TInspectObjectData::NoInventorySlot),
+                               inspected(QStringLiteral("bow"))});
+    TDialogTestWindow::settle();
+    ASSERT_NE(m_ObjectDialog.getDialogItem(), nullptr);
+    EXPECT_EQ(markIn(m_ObjectDialog.getDialogItem(), QStringLiteral("inspectEntry_0")), QStringLiteral("T2"));
+    EXPECT_EQ(markIn(m_ObjectDialog.getDialogItem(), QStringLiteral("inspectEntry_1")), QString()) << "tier 0";
+    EXPECT_EQ(markIn(m_ObjectDialog.getDialogItem(), QStringLiteral("inspectEntry_2")), QString()) << "no picture";
+
+    m_PlayerDialog.setGameSession(m_pSession);
+    emit handler()->requestOpenInspectPlayerDialog(
+        {withTier(QStringLiteral("helmet"), 1, 1), withTier(QStringLiteral("war axe"), 0, 6)});
+    TDialogTestWindow::settle();
+    ASSERT_NE(m_PlayerDialog.getDialogItem(), nullptr);
+    EXPECT_EQ(markIn(m_PlayerDialog.getDialogItem(), QStringLiteral("equipmentSlot_1")), QStringLiteral("T1"));
+    EXPECT_EQ(markIn(m_PlayerDialog.getDialogItem(), QStringLiteral("equipmentSlot_6")), QString());
 }
 
 TEST_F(InspectDialogs, OnesOwnCharacterOffersTheCharacterInformation)

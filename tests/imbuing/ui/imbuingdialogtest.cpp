@@ -174,6 +174,8 @@ TEST_F(ImbuingDialog, theRefreshOpensItWithTheSlotsAndALockedSlotFallsBackToTheF
     EXPECT_GE(DataChanged.count(), 1);
     EXPECT_EQ(m_Dialog.getImbuedItemObjectID(), Shield);
     EXPECT_EQ(m_Dialog.getImbuedItemObjectUpgradeTier(), 2u);
+    EXPECT_EQ(norva::test::visibleText(m_Dialog.getDialogItem(), QStringLiteral("imbuedItemTierMark")),
+              QStringLiteral("T2"));
 
     ASSERT_EQ(m_Dialog.getImbuementSlots().size(), 3);
     const std::vector<std::tuple<bool, bool, QString>> Expected = {
@@ -232,6 +234,9 @@ TEST_F(ImbuingDialog, theRefreshOpensItWithTheSlotsAndALockedSlotFallsBackToTheF
     m_Dialog.requestSelectImbuementCategory(1);
     receive(refreshMessage(Shield, {{true, Held, 3000, 15000}, {}}, {Strike, Void}));
     EXPECT_EQ(m_Dialog.getSelectedSlot(), 1);
+    // This refresh names no tier: the picture's mark goes.
+    EXPECT_EQ(m_Dialog.getImbuedItemObjectUpgradeTier(), 0u);
+    EXPECT_EQ(norva::test::visibleText(m_Dialog.getDialogItem(), QStringLiteral("imbuedItemTierMark")), QString());
     ASSERT_NE(shownImbuement(), nullptr);
     EXPECT_EQ(shownImbuement()->getName(), QStringLiteral("Basic Void"));
     EXPECT_TRUE(m_Sent.isEmpty());

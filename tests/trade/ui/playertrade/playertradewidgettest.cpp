@@ -206,6 +206,22 @@ TEST_F(PlayerTradeWidgetTest, TheServersOffersOpenAndFillTheWidget)
     EXPECT_TRUE(m_Sent.isEmpty());
 }
 
+TEST_F(PlayerTradeWidgetTest, EachOfferedObjectShowsItsUpgradeTier)
+{
+    auto Own = offer<pb::GameserverMessageOwnOffer>("Local Knight", {3031, 3264});
+    Own.mutable_offered_objects(1)->MutableExtension(pb::upgradeable_object)->set_tier(2);
+    m_pHandler->handleOwnOfferMessage(Own);
+    auto Counter = offer<pb::GameserverMessageCounterOffer>("Trading Partner", {2854});
+    Counter.mutable_offered_objects(0)->MutableExtension(pb::upgradeable_object)->set_tier(1);
+    m_pHandler->handleCounterOfferMessage(Counter);
+    TDialogTestWindow::settle();
+    ASSERT_NE(widget(), nullptr);
+    QQuickItem* pItem = widget()->getWidgetItem();
+    EXPECT_EQ(norva::test::visibleText(pItem, QStringLiteral("ownOfferTier_0")), QString()) << "no tier, no mark";
+    EXPECT_EQ(norva::test::visibleText(pItem, QStringLiteral("ownOfferTier_1")), QStringLiteral("T2"));
+    EXPECT_EQ(norva::test::visibleText(pItem, QStringLiteral("counterOfferTier_0")), QStringLiteral("T1"));
+}
+
 TEST_F(PlayerTradeWidgetTest, ThePlayersRequestsReachTheServerAndClosingRejects)
 {
     openTrade();
