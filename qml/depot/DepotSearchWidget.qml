@@ -245,34 +245,53 @@ NorvaSidebarWidget {
                             onClicked: depotSearchWidget.controller.requestRetrieveFromDepotInbox(storageLocation)
                         }
                     }
-                    Flow {
+                    // The location's slots over the area they lie in: where the area holds no
+                    // object, nothing can be dropped or picked as a target, and the cursor says so.
+                    Item {
+                        objectName: "slotArea" + storageLocation
                         Layout.fillWidth: true
-                        Repeater {
-                            model: depotSearchWidget.controller ? depotSearchWidget.controller[modelData.list] : null
-                            delegate: MouseArea {
-                                width: depotSearchWidget.slotSize
-                                height: depotSearchWidget.slotSize
-                                visible: typeID !== 0
-                                acceptedButtons: Qt.LeftButton | Qt.RightButton
-                                hoverEnabled: true
-                                onClicked: depotSearchWidget.controller.slotClicked(storageLocation, index, mouse.button, mouse.modifiers)
-                                onEntered: depotSearchWidget.controller.slotEntered(storageLocation, index)
-                                onExited: depotSearchWidget.controller.slotExited(storageLocation, index)
-                                NorvaSunkenRectangle {
-                                    anchors.fill: parent
-                                }
-                                SingleObjecAppearanceInstanceRenderer {
-                                    anchors.centerIn: parent
-                                    width: 32
-                                    height: 32
-                                    typeid: typeID
-                                    cumulativeCount: cumulativeCount
-                                }
-                                // While the player chooses a target, a release over the slot chooses it.
-                                NorvaTargetSelection {
-                                    objectName: "slotTargetSelection_" + storageLocation + "_" + index
-                                    anchors.fill: parent
-                                    onTargetSelected: depotSearchWidget.controller.slotTargetSelected(storageLocation, index)
+                        Layout.preferredHeight: Math.max(depotSearchWidget.slotSize, slotFlow.height)
+
+                        // A sibling below the slots, so that a slot under the pointer leaves it.
+                        MouseArea {
+                            objectName: "emptySlotArea" + storageLocation
+                            anchors.fill: parent
+                            acceptedButtons: Qt.NoButton
+                            hoverEnabled: true
+                            onEntered: depotSearchWidget.controller.emptySlotAreaEntered()
+                            onExited: depotSearchWidget.controller.emptySlotAreaExited()
+                        }
+
+                        Flow {
+                            id: slotFlow
+                            width: parent.width
+                            Repeater {
+                                model: depotSearchWidget.controller ? depotSearchWidget.controller[modelData.list] : null
+                                delegate: MouseArea {
+                                    width: depotSearchWidget.slotSize
+                                    height: depotSearchWidget.slotSize
+                                    visible: typeID !== 0
+                                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                                    hoverEnabled: true
+                                    onClicked: depotSearchWidget.controller.slotClicked(storageLocation, index, mouse.button, mouse.modifiers)
+                                    onEntered: depotSearchWidget.controller.slotEntered(storageLocation, index)
+                                    onExited: depotSearchWidget.controller.slotExited(storageLocation, index)
+                                    NorvaSunkenRectangle {
+                                        anchors.fill: parent
+                                    }
+                                    SingleObjecAppearanceInstanceRenderer {
+                                        anchors.centerIn: parent
+                                        width: 32
+                                        height: 32
+                                        typeid: typeID
+                                        cumulativeCount: cumulativeCount
+                                    }
+                                    // While the player chooses a target, a release over the slot chooses it.
+                                    NorvaTargetSelection {
+                                        objectName: "slotTargetSelection_" + storageLocation + "_" + index
+                                        anchors.fill: parent
+                                        onTargetSelected: depotSearchWidget.controller.slotTargetSelected(storageLocation, index)
+                                    }
                                 }
                             }
                         }

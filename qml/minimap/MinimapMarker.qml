@@ -1,7 +1,9 @@
 import QtQuick 2.12
+import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
-// One minimap marker on the minimap's marker overlay: its symbol, its text as tooltip, and clicks
-// handed to the overlay's markerClicked with the marker's data.
+// One minimap marker on the minimap's marker overlay: its symbol, its text as tooltip while the
+// pointer rests on it, and clicks handed to the overlay's markerClicked with the marker's data.
 Image {
     id: minimapMarker
     objectName: "minimapMarker"
@@ -20,5 +22,15 @@ Image {
             if (overlay && overlay.markerClicked && minimapMarker.minimapMarkerInfo)
                 overlay.markerClicked(minimapMarker.minimapMarkerInfo, mouse.button, mouse.modifiers)
         }
+    }
+
+    // Above the click area: a press closes the tooltip and goes on to the click area below. A
+    // marker without a text shows no tooltip.
+    Tooltip {
+        objectName: "minimapMarkerTooltip"
+        anchors.fill: parent
+        // A long text wraps rather than running past a small window.
+        maxWidth: NorvaStyle.tooltipRestrictedWidth
+        text: minimapMarker.minimapMarkerInfo ? minimapMarker.minimapMarkerInfo.tooltiptext : ""
     }
 }

@@ -3,9 +3,9 @@ import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
 // Trade with a non-player trader: switch between what the trader sells and what it buys, pick a
-// good, choose an amount up to the most that can be traded, and buy or sell it. The list's context
-// menu holds look and inspect, the sort order and the trade options. The widget's controller is
-// "widgetController".
+// good, choose an amount up to the most that can be traded, and buy or sell it. A Shift click on a
+// good picks it and looks at it. The list's context menu holds look and inspect, the sort order and
+// the trade options. The widget's controller is "widgetController".
 NorvaSidebarWidget {
     id: npcTradeWidget
     objectName: "npcTradeWidget"
@@ -124,6 +124,9 @@ NorvaSidebarWidget {
                         } else {
                             npcTradeWidget.trade.traderGoodsSelected(index)
                             npcTradeWidget.selectedIndex = index
+                            // The look click of every mouse scheme: Shift with the left button.
+                            if (mouse.modifiers & Qt.ShiftModifier)
+                                npcTradeWidget.trade.lookSelectedGoods()
                         }
                     }
                 }

@@ -19,6 +19,7 @@
 #include "contracts/listmodels/appearancetypelistmodel.h"
 #include "contracts/listmodels/appearancetypelistmodelsortfilterproxy.h"
 #include "exaltation/exaltationstorage.h"
+#include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactiondepotsearchretrieve.h"
 #include "input/actions/gameactionrequestsearchtypeindepot.h"
 #include "input/actions/gameactionstash.h"
@@ -33,6 +34,7 @@
 #include "qmlcomponents/targetselectionquickitem.h"
 #include "shared/imageproviders.h"
 
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -245,9 +247,10 @@ TEST_F(DepotSearchTest, TheEmptySearchListSaysWhatItWaitsForOrThatNothingMatches
 
     // The player picks a category whose kinds the list then shows.
     const QList<QObject*> Categories = m_pWidget->getCategories();
-    const auto Potions = std::find_if(Categories.begin(), Categories.end(), [](QObject* pCategory)
-                                      { return pCategory->property("categoryIdentifier").toInt() ==
-                                               shpb::ITEM_CATEGORY_POTIONS; });
+    const auto Potions =
+        std::find_if(Categories.begin(), Categories.end(),
+                     [](QObject* pCategory)
+                     { return pCategory->property("categoryIdentifier").toInt() == shpb::ITEM_CATEGORY_POTIONS; });
     ASSERT_NE(Potions, Categories.end());
     QMetaObject::invokeMethod(pCategories, "activated", Q_ARG(int, int(Potions - Categories.begin())));
     layOut();
@@ -475,6 +478,66 @@ TEST_F(DepotSearchTest, AReleaseOverADetailSlotPicksItsObjectAsTheTarget)
     pTarget->selectTargetAtScenePosition(pTarget->mapToScene(QPointF(pTarget->width() / 2, pTarget->height() / 2)));
     ASSERT_EQ(m_Published.size(), 2u);
     EXPECT_EQ(m_Published[1]->getType(), ActionType::TargetSelected);
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
+// Beside the detail view's objects nothing can be dropped or picked as a target: the pointer there
+// enters the cursor's no-drop region as it does over an object, and leaves it outside the slots.
+TEST_F(DepotSearchTest, ThePointerBesideTheDetailSlotsEntersTheNoDropRegion)
+{
+    using norva::gamewindow::TMouseCursorController;
+    const auto pCursor = std::make_shared<TMouseCursorController>(m_Window.engine(), m_Depot.services.pClientOptions);
+    TMouseCursorController::setSharedInstance(pCursor);
+    const std::shared_ptr<void> GiveBack(nullptr, [](void*) { TMouseCursorController::setSharedInstance(nullptr); });
+    // The widget stands in the window as a sidebar holds it.
+    m_pWidget->getWidgetItem()->setParentItem(m_Window.contentItem());
+    m_pWidget->requestItemChosen(ManaPotion, 0);
+    receiveDetails(ManaPotion, 1200, 1, {{{ManaPotion, 0}, 44}});
+    TDialogTestWindow::settle();
+    QQuickItem* pArea = norva::test::findItem(m_pWidget->getWidgetItem(), QStringLiteral("slotArea0"));
+    QQuickItem* pSlot = norva::test::findItem(m_pWidget->getWidgetItem(), QStringLiteral("slotTargetSelection_0_0"));
+    ASSERT_NE(pArea, nullptr);
+    ASSERT_NE(pSlot, nullptr);
+    const QPoint SlotPoint = pSlot->mapToScene(QPointF(pSlot->width() / 2, pSlot->height() / 2)).toPoint();
+    // The depot holds one object: the rest of its row is empty.
+    const QPoint EmptyPoint = pArea->mapToScene(QPointF(pArea->width() - 4, pSlot->height() / 2)).toPoint();
+    ASSERT_GT(EmptyPoint.x(), SlotPoint.x() + int(pSlot->width()));
+    const QPoint Outside(m_Window.window()->width() - 10, m_Window.window()->height() - 10);
+    ASSERT_FALSE(m_pWidget->getWidgetItem()->contains(m_pWidget->getWidgetItem()->mapFromScene(Outside)));
+    // Each move reaches the window at once, without a turn of the event loop in which the shared
+    // test display's own pointer events could move it elsewhere.
+    const auto moveTo = [this](const QPoint& Point)
+    {
+        QMouseEvent Move(QEvent::MouseMove, Point, m_Window.window()->mapToGlobal(Point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(m_Window.window(), &Move);
+    };
+    moveTo(Outside);
+    pCursor->setTargetingMode(true);
+    EXPECT_EQ(pCursor->getChosenCursorType(), TMouseCursorController::CursorCrosshair);
+
+    struct TStep
+    {
+        const char* where;
+        QPoint point;
+        int region;
+        int cursor;
+    };
+    const TStep Steps[] = {
+        {"beside the object", EmptyPoint, TMouseCursorController::RegionContainerNoDrop,
+         TMouseCursorController::CursorCrosshairReject},
+        {"on the object", SlotPoint, TMouseCursorController::RegionContainerNoDrop,
+         TMouseCursorController::CursorCrosshairReject},
+        {"beside it again", EmptyPoint, TMouseCursorController::RegionContainerNoDrop,
+         TMouseCursorController::CursorCrosshairReject},
+        {"outside the widget", Outside, 0, TMouseCursorController::CursorCrosshair},
+    };
+    for (const TStep& Step : Steps)
+    {
+        moveTo(Step.point);
+        EXPECT_EQ(pCursor->getTopRegion(), Step.region) << Step.where;
+        EXPECT_EQ(pCursor->getChosenCursorType(), Step.cursor) << Step.where;
+    }
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 

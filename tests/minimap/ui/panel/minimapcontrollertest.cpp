@@ -21,8 +21,10 @@
 #include "minimap/ui/minimapqmltypes.h"
 #include "minimap/ui/minimapquickitem.h"
 #include "minimap/ui/panel/minimapcontroller.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/imageproviders.h"
 
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -74,6 +76,7 @@ protected:
     MinimapControllerTest()
     {
         norva::minimap::registerMinimapQmlTypes();
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
         ::shared::registerImageProviders(m_Window.engine());
         QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/MinimapPanel.qml")));
         auto* pPanel = qobject_cast<QQuickItem*>(Component.create());
@@ -309,6 +312,69 @@ TEST_F(MinimapControllerTest, MarkersNearTheViewGetItemsThatFollowTheStorage)
     EXPECT_EQ(pOverlay->getMarkerCount(), 1U);
     m_pMarkers->removeMarker(Near);
     EXPECT_EQ(pOverlay->getMarkerCount(), 0U);
+}
+
+TEST_F(MinimapControllerTest, RestingOnAMarkerShowsItsTextAsTooltip)
+{
+    const TWorldMapCoordinate Centre = area().getCenter();
+    const TWorldMapCoordinate Field(Centre.getX() - 4, Centre.getY() + 2, 7);
+    TMinimapMarker Marker;
+    Marker.coordinate = Field;
+    Marker.symbol = 5;
+    Marker.text = QStringLiteral("Depot <b>north</b>");
+    m_pMarkers->setMarker(Marker);
+    TDialogTestWindow::settle();
+    auto* pOverlay = m_Controller.getMarkerOverlay();
+    ASSERT_NE(pOverlay, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pOverlay->getMarkerController(Field) && pOverlay->getMarkerController(Field)->getItem(); }, 5000));
+    QQuickItem* pItem = pOverlay->getMarkerController(Field)->getItem();
+    QQuickItem* pTooltip = findItem(pItem, QStringLiteral("minimapMarkerTooltip"));
+    ASSERT_NE(pTooltip, nullptr);
+    // The tooltip's box lies in the window's top layer, not in the clipped overlay.
+    const auto shownBox = [this]() -> QQuickItem*
+    {
+        for (QQuickItem* pChild : m_Window.contentItem()->childItems())
+        {
+            if (pChild->z() == 9999 && pChild->isVisible())
+            {
+                return pChild;
+            }
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(shownBox(), nullptr);
+
+    // The pointer's move reaches the window at once, without a turn of the event loop in which the
+    // shared test display's own pointer events could move it elsewhere. It comes to rest on the
+    // marker's tooltip area, not on the click area under it nor on the map. The wait before the box
+    // shows is the tooltip component's own; here the box is asked for at once.
+    QSignalSpy Entered(pTooltip, SIGNAL(hoverEnter()));
+    const QPoint OnTheMarker = pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint();
+    QMouseEvent Move(QEvent::MouseMove, OnTheMarker, m_Window.window()->mapToGlobal(OnTheMarker), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    Move.setTimestamp(1);
+    QCoreApplication::sendEvent(m_Window.window(), &Move);
+    ASSERT_EQ(Entered.size(), 1);
+    QMetaObject::invokeMethod(pTooltip, "showTooltip");
+    ASSERT_TRUE(pTooltip->property("tooltipVisible").toBool());
+    QQuickItem* pBox = shownBox();
+    ASSERT_NE(pBox, nullptr);
+    // The player's own text, shown as written: no markup.
+    EXPECT_EQ(pBox->property("text").toString(), QStringLiteral("Depot <b>north</b>"));
+    EXPECT_FALSE(pBox->property("useRichText").toBool());
+
+    // A text edited while the tooltip shows changes in the open box.
+    Marker.text = QStringLiteral("Depot");
+    m_pMarkers->setMarker(Marker);
+    EXPECT_EQ(pBox->property("text").toString(), QStringLiteral("Depot"));
+
+    // A click goes on to the marker under the tooltip and closes the tooltip.
+    QSignalSpy Published(&m_Controller, &TMinimapController::publishGameAction);
+    QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier,
+                      pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    EXPECT_EQ(Published.size(), 1);
+    EXPECT_FALSE(pTooltip->property("tooltipVisible").toBool());
 }
 
 TEST_F(MinimapControllerTest, ThePanelDrawsExploredFieldsInTheirColoursAndLeavesTheRestDark)

@@ -288,9 +288,23 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         return true;
     }
     case clientopcodes::LookNpcTrade:
-        readObjectReference(Cursor);
+    {
+        // A look at a good of the open trade is answered as any look, with its description.
+        const TObjectReference Reference = readObjectReference(Cursor);
         noMoreBytes(Cursor, "the look");
+        const auto Good = std::find_if(getGoods().cbegin(), getGoods().cend(),
+                                       [&](const TGood& Entry) { return Entry.typeId == Reference.typeId; });
+        if (Good == getGoods().cend() || !findTrader(Session))
+        {
+            log(Server).write(QStringLiteral("sent not possible"));
+            Server.sendMessages(Session, {notPossibleMessage()});
+            return true;
+        }
+        const QString Text = QStringLiteral("You see a %1.").arg(Good->name);
+        log(Server).write(QStringLiteral("sent ") + Text);
+        Server.sendMessages(Session, {textMessage(ModeLook, Text)});
         return true;
+    }
     case clientopcodes::SellObject:
     {
         const TObjectReference Reference = readObjectReference(Cursor);

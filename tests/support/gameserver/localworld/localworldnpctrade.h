@@ -19,7 +19,8 @@ struct TLocalWorldCreature;
 // the trader buys, and the trader greets the character in the NPC channel. A purchase is paid from
 // the bank balance, which the server then reports anew; a sale takes the goods out of the
 // character's containers and pays their price into the carried gold, reported with the goods left
-// and a status line. Looks and closing are read and written to the world's output. The spoken line
+// and a status line. A look at a good is answered with its description as a look text ("You see a
+// short sword."); looks and closing are written to the world's output. The spoken line
 // still reaches the chat. A greeting of the trader from its menu opens the trade as well. While
 // the trade is open, any change of the carried goods (a move, a use, a trade) is sent anew.
 // Written from the wire layouts.

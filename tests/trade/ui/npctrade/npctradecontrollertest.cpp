@@ -24,6 +24,7 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -163,7 +164,8 @@ TEST_F(NPCTradeControllerTest, TheListOffersWhatMoneyCapacityAndOwnedObjectsAllo
     EXPECT_EQ(m_pController->getBankBalance(), QStringLiteral("600"));
     EXPECT_EQ(m_pController->getTotalBalance().split(QChar(0x9C)).front(), QStringLiteral("1,000"));
     // The available gold's line tells the bank's coins from the carried ones.
-    const QQuickItem* pBalances = norva::test::findItem(m_pController->getWidgetItem(), QStringLiteral("balanceTooltip"));
+    const QQuickItem* pBalances =
+        norva::test::findItem(m_pController->getWidgetItem(), QStringLiteral("balanceTooltip"));
     ASSERT_NE(pBalances, nullptr);
     EXPECT_EQ(pBalances->property("text").toString(), QStringLiteral("In the bank: 600\nCarried: 400"));
     setGold(1234567, 2, 2500);
@@ -257,7 +259,8 @@ TEST_F(NPCTradeControllerTest, SpecialCurrenciesCountObjectsOrTheQuestFlagBalanc
     EXPECT_EQ(m_pController->getCurrencyTypeId(), 0);
     EXPECT_EQ(m_pController->getCurrencyName(), QStringLiteral("Fort tokens"));
     // Bank and carried gold mean nothing for another currency: the line has no tooltip then.
-    const QQuickItem* pBalances = norva::test::findItem(m_pController->getWidgetItem(), QStringLiteral("balanceTooltip"));
+    const QQuickItem* pBalances =
+        norva::test::findItem(m_pController->getWidgetItem(), QStringLiteral("balanceTooltip"));
     ASSERT_NE(pBalances, nullptr);
     EXPECT_EQ(pBalances->property("text").toString(), QString());
     pp::GameserverMessageResourceBalance Balance;
@@ -330,6 +333,34 @@ TEST_F(NPCTradeControllerTest, RequestsGoThroughTheHandlerOnlyForAValidSelection
     m_pController->onRequestClose();
     EXPECT_EQ(Close.count(), 1);
     EXPECT_EQ(Closed.count(), 1);
+}
+
+// The look click on a row of the widget picks the good and looks at it; a plain click only picks.
+TEST_F(NPCTradeControllerTest, AShiftClickOnAGoodPicksAndLooksAtIt)
+{
+    setGold(1000, 0, 100000);
+    offer({{Sword, "sword", 5, 2, 0}, {Statue, "statue", 9, 0, 0}});
+    using Handler = norva::trade::TNPCTradeProtocolMessageHandler;
+    QSignalSpy Look(&handler(), &Handler::sendLookNPCTrade);
+    // The widget stands in the window as a sidebar holds it.
+    m_pController->getWidgetItem()->setParentItem(m_Menu.window.contentItem());
+    TDialogTestWindow::settle();
+    const auto clickRow = [&](int Index, Qt::KeyboardModifiers Modifiers)
+    {
+        QQuickItem* pRow = norva::test::findItem(m_pController->getWidgetItem(), QStringLiteral("good_%1").arg(Index));
+        ASSERT_NE(pRow, nullptr);
+        QTest::mouseClick(m_Menu.window.window(), Qt::LeftButton, Modifiers,
+                          pRow->mapToScene(QPointF(pRow->width() / 2, pRow->height() / 2)).toPoint());
+        TDialogTestWindow::settle();
+    };
+    // Sorted by name: the statue, then the sword.
+    clickRow(1, Qt::NoModifier);
+    EXPECT_EQ(m_pController->getSelectedGoodIndex(), 1);
+    EXPECT_EQ(Look.count(), 0);
+    clickRow(0, Qt::ShiftModifier);
+    EXPECT_EQ(m_pController->getSelectedGoodIndex(), 0);
+    ASSERT_EQ(Look.count(), 1);
+    EXPECT_EQ(Look.at(0).at(0).value<pp::GameclientMessageLookNPCTrade>().object_identifier().type_id(), Statue);
 }
 
 TEST_F(NPCTradeControllerTest, TheContextMenuOffersTheModesSortOrdersAndOptions)

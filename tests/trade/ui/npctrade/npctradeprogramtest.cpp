@@ -1,7 +1,8 @@
 // Trade with the local world's trader in the real program: the character says "trade" in the chat
-// field, the trader's offer opens the NPC trade widget in a sidebar, a click picks the first good
-// and the trade button buys one, which the local world's game server receives and answers. Input goes through
-// the X server; the widget is found in the window's pictures by the colours of its rows and button.
+// field, the trader's offer opens the NPC trade widget in a sidebar, a Shift click looks at the
+// first good, a click picks it and the trade button buys one, which the local world's game server
+// receives and answers. Input goes through the X server; the widget is found in the window's
+// pictures by the colours of its rows and button.
 #include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
@@ -91,6 +92,16 @@ TEST_F(NPCTradeInTheProgram, SayingTradeOpensTheWidgetAndTheTradeButtonBuys)
         Picture.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/npc-trade-opened.png");
     }
     ASSERT_TRUE(Opened) << Client.logOfThisRun().toStdString();
+    // The look click picks the short sword and looks at it; the world answers as it answers any look.
+    ASSERT_TRUE(Window.clickWithKeys(Row, 1, {QStringLiteral("shift")}));
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            return World.worldOutput().contains(QStringLiteral("client npc trade look 107 data 0")) &&
+                   World.worldOutput().contains(QStringLiteral("client npc trade sent You see a short sword."));
+        },
+        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(Window.click(Row));
 
     // With the short sword picked, the trade button turns green; a click buys one.
