@@ -6,6 +6,7 @@
 #include "appearances/objectcategory.h"
 #include "appearances/specialmeaningappearanceids.h"
 #include "protobuf/assets/appearances.pb.h"
+#include "shared/threadpooltask.h"
 #include "sprites/appearancetypespritesheetmapping.h"
 #include "sprites/spritesheetmetadata.h"
 
@@ -147,7 +148,8 @@ void TAppearancesManager::release(std::unique_ptr<TReplaced> pReplaced)
     // The task holds the only owner: the caller must not be left with the last one when the task
     // has already run.
     std::shared_ptr<TReplaced> pShared = std::move(pReplaced);
-    QThreadPool::globalInstance()->start([pOwned = std::move(pShared)]() mutable { pOwned.reset(); });
+    ::shared::startOnThreadPool(*QThreadPool::globalInstance(),
+                                [pOwned = std::move(pShared)]() mutable { pOwned.reset(); });
 }
 
 TAppearancesManager::TAppearancesManager()

@@ -5,6 +5,7 @@
 #include "appearances/objectcategory.h"
 #include "appearances/specialmeaningappearanceids.h"
 #include "appearancestestsupport.h"
+#include "shared/threadpooltask.h"
 #include "sprites/appearancetypespritesheetmapping.h"
 
 #include <QThreadPool>
@@ -440,7 +441,7 @@ TEST(AppearancesManager, SpritesBeyondTheFirstBlockAndFromAnEarlierParseStayInta
     Fixture.Manager.parseAppearances(serialize(Many), Fixture.pMetadata);
     Fixture.Manager.finalizeAppearances(Fixture.pMetadata.get());
     Fixture.Manager.parseAppearances(serialize(Fixture.Message), Fixture.pMetadata);
-    QThreadPool::globalInstance()->waitForDone();
+    ::shared::waitForThreadPool(*QThreadPool::globalInstance());
 
     EXPECT_EQ(pFirst->getSpriteID(), 5u);
     EXPECT_EQ(pFirst->getSpritesheetFileName(), "small.lzma");
