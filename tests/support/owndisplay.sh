@@ -27,16 +27,22 @@ stop() {
 trap stop EXIT
 trap 'exit 143' TERM INT
 
-mkfifo "$folder/display"
 # Without auto-repeat (-r): a key a test presses once reaches the program once. A server kept off
 # the processor between a key's press and its release past the repeat delay (a busy machine)
 # would otherwise repeat the key, and a repeated Return confirms or asks twice.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset -r 3>"$folder/display" 2>"$folder/server.log" &
+# The server writes its display number into a plain pipe (a process substitution), not into a
+# named one: opening a named pipe waits in the kernel until its other end is opened too, and two
+# scripts started at the same moment were once left waiting in that open for minutes after their
+# servers had written their numbers and closed their ends. A plain pipe has both ends from the
+# start: nothing waits in an open, and the read ends with the number or, when the server fails,
+# with the end of the pipe.
+exec {numberfd}< <(exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp -noreset -r 2>"$folder/server.log")
 server=$!
 # The server writes its display number once it accepts clients; a server that fails closes the
 # pipe without a number.
 number=
-read -r number <"$folder/display"
+read -r number <&"$numberfd"
+exec {numberfd}<&-
 if [ -z "$number" ]; then
   echo "owndisplay.sh: the virtual X server did not start:" >&2
   cat "$folder/server.log" >&2
