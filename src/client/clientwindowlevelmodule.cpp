@@ -29,6 +29,7 @@
 #include "input/eventfiltermanager.h"
 #include "input/keyboardstatusstorage.h"
 #include "news/newsstorage.h"
+#include "shared/threadsanitizer.h"
 #include "shared/clipboardhelper.h"
 #include "shared/norvaclipboardhelper.h"
 #include "shared/norvaurltools.h"
@@ -292,6 +293,11 @@ void TClientWindowLevelModule::attachGameWindow(TClientModuleContext& Context)
         // The window's frames drive the per-frame step.
         QObject::connect(pWindow, &QQuickWindow::afterAnimating, &Client, &TGameClient::onBeforeRenderFrameMainThread,
                          Qt::DirectConnection);
+        // What the step wrote (the light map, items it made) is read by the render thread in the
+        // synchronisation that follows: handed over after the step, for ThreadSanitizer.
+        QObject::connect(
+            pWindow, &QQuickWindow::afterAnimating, &Client,
+            [] { ::shared::handOver(::shared::sceneGraphSynchronisationKey()); }, Qt::DirectConnection);
         Client.connectFrameSwapped(pWindow);
         // Under the frame-rate limit the window draws only the frames the steps prepared.
         Client.gateFrameRequests(pWindow);

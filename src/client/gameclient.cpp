@@ -1232,8 +1232,10 @@ void TGameClient::onRenderThreadFrameSwapped()
         pScreenshotManager = m_pScreenshotManager;
     }
     // The session lives on the GUI thread: from Qt's render thread the wake-up is queued there,
-    // on the GUI thread (the basic render loop) it runs at once.
-    QMetaObject::invokeMethod(this, &TGameClient::wakeUpPlayerMovementIntentHandler, Qt::AutoConnection);
+    // on the GUI thread (the basic render loop) it runs at once. Named as a slot, the queued call
+    // is Qt's own event: the form with a member pointer would build its call object here, on the
+    // render thread, for the GUI thread to read and free behind a hand-over no checker sees.
+    QMetaObject::invokeMethod(this, "wakeUpPlayerMovementIntentHandler", Qt::AutoConnection);
 
     // A waiting screenshot is grabbed from the frame just shown, in game only. The grab and the
     // encoding make the next frames slow; those frames are not a drop of the renderer, so the

@@ -81,6 +81,12 @@ TRenderDriver::TRenderDriver(QQuickItem* pParent)
     setTransformOrigin(TopLeft);
 }
 
+TRenderDriver::~TRenderDriver()
+{
+    // The render thread read this item in the last synchronisation.
+    ::shared::takeOver(::shared::sceneGraphSynchronisationKey());
+}
+
 void TRenderDriver::updatePolish()
 {
     update();

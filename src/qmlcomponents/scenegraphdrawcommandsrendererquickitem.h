@@ -46,6 +46,7 @@ class TRenderDriver : public QQuickItem
 
 public:
     explicit TRenderDriver(QQuickItem* pParent = nullptr);
+    ~TRenderDriver() override;
 
 protected:
     void updatePolish() override;

@@ -1,5 +1,7 @@
 #include "renderer/softwarescenegraph.h"
 
+#include "shared/threadsanitizer.h"
+
 #include <QMutexLocker>
 #include <QQuickWindow>
 #include <QSGTexture>
@@ -57,8 +59,21 @@ void freeImageTexturesWithTheSceneGraph(QQuickWindow* pWindow)
     // Emitted where the context ends its scene graph (on the render thread of a threaded loop),
     // after the window has dropped its nodes.
     QObject::connect(
-        pContext, &QSGRenderContext::invalidated, pContext, [pContext] { freeRenderContextTextures(pContext); },
+        pContext, &QSGRenderContext::invalidated, pContext,
+        [pContext]
+        {
+            freeRenderContextTextures(pContext);
+            // The render thread's last reads of the window's items (Qt drops their nodes before)
+            // and of this call's own state; the GUI thread frees both after the render thread
+            // ended, for ThreadSanitizer.
+            ::shared::handOver(::shared::sceneGraphSynchronisationKey());
+        },
         Qt::DirectConnection);
+    // The GUI thread destroys the context after the render thread ended, and this call's state
+    // with it. The call takes nothing with it: it reads no memory before its takeover.
+    QObject::connect(
+        pContext, &QObject::destroyed, pContext,
+        [] { ::shared::takeOver(::shared::sceneGraphSynchronisationKey()); }, Qt::DirectConnection);
 }
 
 } // namespace norva::renderer

@@ -1,6 +1,7 @@
 #include "worldmap/lightmapitem/lightmappainteditem.h"
 
 #include "game/sessioninterface/igamesession.h"
+#include "shared/threadsanitizer.h"
 #include "worldmap/model/lightmap.h"
 #include "worldmap/render/worldmaprenderprovider.h"
 #include "worldmap/worldmapviewport.h"
@@ -19,10 +20,16 @@ TLightmapPaintedItem::TLightmapPaintedItem()
     setHeight(1);
 }
 
-TLightmapPaintedItem::~TLightmapPaintedItem() = default;
+TLightmapPaintedItem::~TLightmapPaintedItem()
+{
+    // The render thread painted this item in the last synchronisation.
+    ::shared::takeOver(::shared::sceneGraphSynchronisationKey());
+}
 
 void TLightmapPaintedItem::setGameSession(const std::shared_ptr<game::IGameSession>& pSession)
 {
+    // The paint on the render thread read the provider in the last synchronisation.
+    ::shared::takeOver(::shared::sceneGraphSynchronisationKey());
     if (!pSession)
     {
         m_pViewport.reset();
