@@ -108,6 +108,28 @@ protected:
         return minimap()->mapToScene(ItemPoint).toPoint();
     }
 
+    void setMarker(const TWorldMapCoordinate& Field, uint8_t Symbol, const QString& Text)
+    {
+        TMinimapMarker Marker;
+        Marker.coordinate = Field;
+        Marker.symbol = Symbol;
+        Marker.text = Text;
+        m_pMarkers->setMarker(Marker);
+    }
+
+    // The overlay's item of the marker at the field once its creation, which is asynchronous, has
+    // finished; null when it has not within five seconds.
+    QQuickItem* markerItem(const TWorldMapCoordinate& Field)
+    {
+        auto* pOverlay = m_Controller.getMarkerOverlay();
+        const auto item = [&]() -> QQuickItem*
+        {
+            const auto pMarker = pOverlay ? pOverlay->getMarkerController(Field) : nullptr;
+            return pMarker ? pMarker->getItem() : nullptr;
+        };
+        return QTest::qWaitFor([&] { return item() != nullptr; }, 5000) ? item() : nullptr;
+    }
+
     void hotkey(int32_t ActionType)
     {
         m_Controller.handleGameAction(std::make_shared<norva::input::TGameActionSimple>(ActionType));
@@ -264,21 +286,14 @@ TEST_F(MinimapControllerTest, MarkersNearTheViewGetItemsThatFollowTheStorage)
     const TWorldMapCoordinate Centre = area().getCenter();
     const TWorldMapCoordinate Near(Centre.getX() + 5, Centre.getY() - 3, 7);
     const TWorldMapCoordinate Far(Centre.getX() + 500, Centre.getY(), 7);
-    for (const auto& [Field, Text] : {std::pair{Near, QStringLiteral("Bank")}, std::pair{Far, QStringLiteral("Far")}})
-    {
-        TMinimapMarker Marker;
-        Marker.coordinate = Field;
-        Marker.symbol = 2;
-        Marker.text = Text;
-        m_pMarkers->setMarker(Marker);
-    }
+    setMarker(Near, 2, QStringLiteral("Bank"));
+    setMarker(Far, 2, QStringLiteral("Far"));
     TDialogTestWindow::settle();
     auto* pOverlay = m_Controller.getMarkerOverlay();
     ASSERT_NE(pOverlay, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return pOverlay->getMarkerController(Near) && pOverlay->getMarkerController(Near)->getItem(); }, 5000));
+    QQuickItem* pItem = markerItem(Near);
+    ASSERT_NE(pItem, nullptr);
     EXPECT_EQ(pOverlay->getMarkerCount(), 1U);
-    QQuickItem* pItem = pOverlay->getMarkerController(Near)->getItem();
     const QPoint Point = area().mapCoordinateToItemPoint(Near.getX(), Near.getY());
     EXPECT_EQ(pItem->position(), QPointF(Point.x() - 6, Point.y() - 6));
     QObject* pInfo = pItem->property("minimapMarkerInfo").value<QObject*>();
@@ -318,17 +333,10 @@ TEST_F(MinimapControllerTest, RestingOnAMarkerShowsItsTextAsTooltip)
 {
     const TWorldMapCoordinate Centre = area().getCenter();
     const TWorldMapCoordinate Field(Centre.getX() - 4, Centre.getY() + 2, 7);
-    TMinimapMarker Marker;
-    Marker.coordinate = Field;
-    Marker.symbol = 5;
-    Marker.text = QStringLiteral("Depot <b>north</b>");
-    m_pMarkers->setMarker(Marker);
+    setMarker(Field, 5, QStringLiteral("Depot <b>north</b>"));
     TDialogTestWindow::settle();
-    auto* pOverlay = m_Controller.getMarkerOverlay();
-    ASSERT_NE(pOverlay, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return pOverlay->getMarkerController(Field) && pOverlay->getMarkerController(Field)->getItem(); }, 5000));
-    QQuickItem* pItem = pOverlay->getMarkerController(Field)->getItem();
+    QQuickItem* pItem = markerItem(Field);
+    ASSERT_NE(pItem, nullptr);
     QQuickItem* pTooltip = findItem(pItem, QStringLiteral("minimapMarkerTooltip"));
     ASSERT_NE(pTooltip, nullptr);
     // The tooltip's box lies in the window's top layer, not in the clipped overlay.
@@ -365,8 +373,7 @@ TEST_F(MinimapControllerTest, RestingOnAMarkerShowsItsTextAsTooltip)
     EXPECT_FALSE(pBox->property("useRichText").toBool());
 
     // A text edited while the tooltip shows changes in the open box.
-    Marker.text = QStringLiteral("Depot");
-    m_pMarkers->setMarker(Marker);
+    setMarker(Field, 5, QStringLiteral("Depot"));
     EXPECT_EQ(pBox->property("text").toString(), QStringLiteral("Depot"));
 
     // A click goes on to the marker under the tooltip and closes the tooltip.
