@@ -623,6 +623,7 @@ TEST(LocalWorldCharacters, AnAccountsFileOfAnotherShapeOrWithSharedIdsIsRefused)
         {"a level of 0", withCharacters({QJsonObject{{"name", "A"}, {"level", 0}}})},
         {"negative gold", withCharacters({QJsonObject{{"name", "A"}, {"bankgold", -1}}})},
         {"a blessing bit beyond the nine", withCharacters({QJsonObject{{"name", "A"}, {"blessings", 0x200}}})},
+        {"a tier the forge has no costs for", withCharacters({QJsonObject{{"name", "A"}, {"weapontier", 3}}})},
         {"one id twice",
          withCharacters({QJsonObject{{"name", "A"}, {"id", 7}}, QJsonObject{{"name", "B"}, {"id", 7}}})},
         {"one name twice", withCharacters({QJsonObject{{"name", "A"}}, QJsonObject{{"name", "A"}}})},
@@ -635,6 +636,28 @@ TEST(LocalWorldCharacters, AnAccountsFileOfAnotherShapeOrWithSharedIdsIsRefused)
             << Case.name;
         EXPECT_FALSE(Error.isEmpty()) << Case.name;
         EXPECT_EQ(Definitions.size(), 1u) << Case.name << ": what was read before stays";
+    }
+}
+
+TEST(LocalWorldCharacters, TheAccountsFileGivesTheAxeInTheHandItsTier)
+{
+    const QJsonArray Characters{QJsonObject{{"name", "Plain"}}, QJsonObject{{"name", "Tiered"}, {"weapontier", 2}}};
+    const QJsonObject Accounts{
+        {"accounts", QJsonArray{QJsonObject{{"email", "a@local"}, {"characters", Characters}}}}};
+    std::vector<TLocalWorldCharacterDefinition> Definitions;
+    QString Error;
+    ASSERT_TRUE(TLocalWorldCharacterDefinition::fromAccounts(Accounts, FirstCharacterId, Definitions, Error))
+        << Error.toStdString();
+    ASSERT_EQ(Definitions.size(), 2u);
+    const TLocalWorldDescription World;
+    for (const auto& [Index, Tier] : {std::pair{0, 0}, std::pair{1, 2}})
+    {
+        SCOPED_TRACE(Index);
+        const auto pCharacter = norva::test::TLocalWorldCharacter::make(World.map, Definitions[size_t(Index)]);
+        const auto pHeld = pCharacter->inventory.at(norva::test::TLocalWorldCharacter::RightHandSlot);
+        ASSERT_NE(pHeld, nullptr);
+        EXPECT_EQ(pHeld->typeId, norva::test::assetgen::ids::Axe);
+        EXPECT_EQ(pHeld->tier, Tier);
     }
 }
 

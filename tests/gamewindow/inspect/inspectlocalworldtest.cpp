@@ -27,6 +27,7 @@
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
+#include "support/localworldaccount.h"
 #include "support/localworldsignin/localworldsignin.h"
 
 #include <QQuickItem>
@@ -91,6 +92,14 @@ protected:
         norva::gamewindow::registerGameWindowQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
 
+        // The character holds a war axe of tier 2, which the object pictures mark.
+        norva::test::TLocalWorldCharacterDefinition Played;
+        Played.name = norva::test::TLocalWorldAccount::testCharacterName();
+        Played.id = localWorld.world.playerCreatureId;
+        Played.level = localWorld.world.map.playerLevel;
+        Played.vocation = localWorld.world.map.playerVocation;
+        Played.weaponTier = 2;
+        localWorld.world.characters.push_back(Played);
         ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
         localWorld.prepareInstallation(parts.installation);
 
@@ -244,6 +253,10 @@ TEST_F(InspectInTheLocalWorld, TheInspectEntryOfTheHandsObjectOpensTheDialogWith
     QQuickItem* pRenderer = findNamed(pDialogItem, QStringLiteral("objectRenderer"));
     ASSERT_NE(pRenderer, nullptr);
     EXPECT_EQ(pRenderer->property("typeid").toInt(), 109);
+    QQuickItem* pTierMark = findNamed(pDialogItem, QStringLiteral("upgradeTierMark"));
+    ASSERT_NE(pTierMark, nullptr);
+    EXPECT_TRUE(pTierMark->isVisible());
+    EXPECT_EQ(pTierMark->property("text").toString(), QStringLiteral("T2"));
     EXPECT_TRUE(serverSession().closeReason.isEmpty()) << serverSession().closeReason.toStdString();
 }
 
@@ -265,6 +278,7 @@ TEST_F(InspectInTheLocalWorld, InspectingTheOwnCharacterShowsWhatItWearsAndItsOu
     const int HandSlot = norva::test::TLocalWorldCharacter::RightHandSlot;
     EXPECT_EQ(entry(HandSlot - 1)->getObjectName(), QStringLiteral("war axe"));
     EXPECT_EQ(entry(HandSlot - 1)->getAppearanceID(), 109u);
+    EXPECT_EQ(entry(HandSlot - 1)->getObjectUpgradeTier(), 2u);
     EXPECT_EQ(entry(0)->getObjectName(), QString()) << "nothing on the head";
     EXPECT_EQ(entry(10)->getObjectName(), QStringLiteral("Aria"));
     EXPECT_EQ(entry(10)->getAppearanceID(), localWorld.world.map.playerOutfit);
@@ -276,6 +290,16 @@ TEST_F(InspectInTheLocalWorld, InspectingTheOwnCharacterShowsWhatItWearsAndItsOu
             return pName != nullptr && pName->property("text").toString() == QStringLiteral("Aria");
         },
         20000));
+    // The hand's picture carries the axe's tier; the empty head slot has no mark.
+    const auto tierMark = [&pDialog](int Slot)
+    {
+        QQuickItem* pMark = findNamed(findNamed(pDialog->getDialogItem(), QStringLiteral("equipmentSlot_%1").arg(Slot)),
+                                      QStringLiteral("upgradeTierMark"));
+        return pMark == nullptr ? QStringLiteral("(missing)")
+                                : pMark->isVisible() ? pMark->property("text").toString() : QString();
+    };
+    EXPECT_EQ(tierMark(HandSlot), QStringLiteral("T2"));
+    EXPECT_EQ(tierMark(1), QString());
     EXPECT_TRUE(serverSession().closeReason.isEmpty()) << serverSession().closeReason.toStdString();
 }
 

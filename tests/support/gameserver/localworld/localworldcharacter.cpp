@@ -18,6 +18,8 @@ namespace
 constexpr uint16_t AdventurerBlessing = 1;
 // The nine blessing bits.
 constexpr uint16_t AllBlessings = 0x1FF;
+// The highest tier of the forge's costs, and so of a character's axe.
+constexpr int MaxWeaponTier = 2;
 
 } // namespace
 
@@ -75,8 +77,10 @@ bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, u
             const double BankGold = Object.value(QLatin1String("bankgold")).toDouble(double(Definition.bankGold));
             const double InventoryGold =
                 Object.value(QLatin1String("inventorygold")).toDouble(double(Definition.inventoryGold));
+            const int WeaponTier = Object.value(QLatin1String("weapontier")).toInt(Definition.weaponTier);
             if (Definition.name.isEmpty() || Id < 1 || Id > 0xFFFFFFFF || Level < 1 || Level > 0xFFFF ||
-                Blessings < 0 || Blessings > AllBlessings || BankGold < 0 || InventoryGold < 0)
+                Blessings < 0 || Blessings > AllBlessings || BankGold < 0 || InventoryGold < 0 || WeaponTier < 0 ||
+                WeaponTier > MaxWeaponTier)
             {
                 Error = QStringLiteral("the character \"%1\" has no name or a value out of range").arg(Definition.name);
                 return false;
@@ -87,6 +91,7 @@ bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, u
             Definition.blessings = static_cast<uint16_t>(Blessings);
             Definition.bankGold = static_cast<uint64_t>(BankGold);
             Definition.inventoryGold = static_cast<uint64_t>(InventoryGold);
+            Definition.weaponTier = static_cast<uint8_t>(WeaponTier);
             for (const QJsonValue& Vip : Object.value(QLatin1String("vips")).toArray())
             {
                 Definition.vips << Vip.toString();
@@ -195,6 +200,7 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWor
         TLocalWorldThing::put(pBackpack, pBag, 0);
         Character.inventory[BackSlot] = pBackpack;
         Character.inventory[RightHandSlot] = TLocalWorldThing::make(ids::Axe);
+        Character.inventory[RightHandSlot]->tier = Definition.weaponTier;
     }
 
     Character.stash = {{static_cast<uint16_t>(ids::Sword), 3},

@@ -39,13 +39,15 @@ struct TLocalWorldCharacterDefinition
     QStringList vips;
     // Its account returns after a long absence (the account's "session" "isreturner").
     bool returner = false;
+    // The upgrade tier of the war axe it holds in its right hand.
+    uint8_t weaponTier = 0;
 
     // The characters of every account of an accounts file (see loginwebservicepeer.h), in the
     // file's order: each character object's "name", "level" and "vocation" (the character list's
     // name, such as "Knight" or "Elite Knight"), and optionally "blessings" (the bits), "bankgold",
-    // "inventorygold" and "vips" (an array of names). A character without "id" gets FirstId plus
-    // its place in the file, so that no two characters share one. Returns false with a message for
-    // a file of another shape.
+    // "inventorygold", "vips" (an array of names) and "weapontier" (0 to 2, the tiers the forge
+    // has costs for). A character without "id" gets FirstId plus its place in the file, so that no
+    // two characters share one. Returns false with a message for a file of another shape.
     static bool fromAccounts(const QJsonObject& Accounts, uint32_t FirstId,
                              std::vector<TLocalWorldCharacterDefinition>& Definitions, QString& Error);
     // The vocation number of a vocation's name; 0 for none or an unknown name.

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace norva::test
 {
@@ -186,9 +187,12 @@ QByteArray achievementsMessage()
 }
 
 // Adds Thing and everything inside it to the counts by type.
-void addCarriedByType(const TLocalWorldThing& Thing, std::map<uint16_t, uint32_t>& Counts)
+// The carried counts by type and tier (the tier is 0 for every type but the axe).
+using TCarriedKinds = std::map<std::pair<uint16_t, uint8_t>, uint32_t>;
+
+void addCarriedByType(const TLocalWorldThing& Thing, TCarriedKinds& Counts)
 {
-    Counts[Thing.typeId] += Thing.count;
+    Counts[{Thing.typeId, Thing.tier}] += Thing.count;
     for (const auto& pInside : Thing.contents)
     {
         if (pInside)
@@ -200,9 +204,9 @@ void addCarriedByType(const TLocalWorldThing& Thing, std::map<uint16_t, uint32_t
 
 QByteArray itemSummaryMessage(const TLocalWorldCharacter& Character)
 {
-    // The inventory column: what the character wears and carries in its containers, by type; the
-    // store inbox, stash, depot and inbox columns stay empty.
-    std::map<uint16_t, uint32_t> Carried;
+    // The inventory column: what the character wears and carries in its containers, by type and
+    // tier; the store inbox, stash, depot and inbox columns stay empty.
+    TCarriedKinds Carried;
     for (const auto& [Slot, pThing] : Character.inventory)
     {
         if (pThing)
@@ -212,13 +216,13 @@ QByteArray itemSummaryMessage(const TLocalWorldCharacter& Character)
     }
     TWireBuilder Wire = characterInfoHead(ItemSummaryKind);
     Wire.u16(static_cast<uint32_t>(Carried.size()));
-    for (const auto& [TypeId, Count] : Carried)
+    for (const auto& [Kind, Count] : Carried)
     {
-        Wire.u16(TypeId);
+        Wire.u16(Kind.first);
         // The axe is the one type of the asset set with tiers.
-        if (TypeId == assetgen::ids::Axe)
+        if (Kind.first == assetgen::ids::Axe)
         {
-            Wire.u8(0);
+            Wire.u8(Kind.second);
         }
         Wire.u32(Count);
     }

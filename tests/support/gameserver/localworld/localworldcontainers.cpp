@@ -51,7 +51,7 @@ void put(const std::shared_ptr<TThing>& pContainer, const std::shared_ptr<TThing
 // The object as the wire carries it: its type, then what its appearance flags ask for.
 void appendThing(TWireBuilder& Wire, const TThing& Thing)
 {
-    appendLocalWorldObject(Wire, Thing.typeId, Thing.count);
+    appendLocalWorldObject(Wire, Thing.typeId, Thing.count, Thing.tier);
 }
 
 QByteArray containerMessage(uint8_t WindowId, const TThing& Container, uint16_t FirstIndex)

@@ -73,17 +73,19 @@ struct TForgeState
     std::vector<TForgeHistoryEntry> history;
 };
 
-uint16_t countCarried(const TLocalWorldThing& Thing, uint16_t TypeId)
+void countCarriedByTier(const TLocalWorldThing& Thing, uint16_t TypeId, std::map<uint8_t, uint16_t>& ByTier)
 {
-    uint16_t Count = Thing.typeId == TypeId ? 1 : 0;
+    if (Thing.typeId == TypeId)
+    {
+        ++ByTier[Thing.tier];
+    }
     for (const auto& pContent : Thing.contents)
     {
         if (pContent)
         {
-            Count = static_cast<uint16_t>(Count + countCarried(*pContent, TypeId));
+            countCarriedByTier(*pContent, TypeId, ByTier);
         }
     }
-    return Count;
 }
 
 TForgeState& forgeState(TLocalWorldSession& Session)
@@ -92,17 +94,12 @@ TForgeState& forgeState(TLocalWorldSession& Session)
     if (!State.known && Session.character)
     {
         State.known = true;
-        uint16_t Axes = 0;
         for (const auto& [Slot, pThing] : Session.character->inventory)
         {
             if (pThing)
             {
-                Axes = static_cast<uint16_t>(Axes + countCarried(*pThing, forgeids::Axe));
+                countCarriedByTier(*pThing, forgeids::Axe, State.axesByTier);
             }
-        }
-        if (Axes > 0)
-        {
-            State.axesByTier[0] = Axes;
         }
         // The character made its cores at the forge before.
         State.history.push_back(

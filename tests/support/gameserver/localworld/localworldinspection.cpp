@@ -216,12 +216,12 @@ bool TLocalWorldInspection::logClientMessage(TLocalWorldServer& Server, const QB
     return true;
 }
 
-QByteArray TLocalWorldInspection::inspectionListMessage(uint16_t TypeId, uint8_t Count, uint8_t Window)
+QByteArray TLocalWorldInspection::inspectionListMessage(uint16_t TypeId, uint8_t Count, uint8_t Window, uint8_t Tier)
 {
     TWireBuilder Wire;
     Wire.u8(serveropcodes::InspectionList).u8(KindObjects).u8(Window).u8(1);
     Wire.str16(objectName(TypeId));
-    appendLocalWorldObject(Wire, TypeId, Count);
+    appendLocalWorldObject(Wire, TypeId, Count, Tier);
     const std::vector<uint16_t> Icons = imbuementIcons(TypeId);
     Wire.u8(static_cast<uint32_t>(Icons.size()));
     for (const uint16_t Icon : Icons)
@@ -253,7 +253,7 @@ QByteArray TLocalWorldInspection::playerInspectionMessage(const TLocalWorldSessi
     for (const auto& [Slot, pThing] : Worn)
     {
         Wire.u8(Slot).str16(objectName(pThing->typeId));
-        appendLocalWorldObject(Wire, pThing->typeId, pThing->count);
+        appendLocalWorldObject(Wire, pThing->typeId, pThing->count, pThing->tier);
         Wire.u8(0);
         const TDetails Details = objectDetails(pThing->typeId);
         Wire.u8(static_cast<uint32_t>(Details.size()));
@@ -350,6 +350,7 @@ bool TLocalWorldInspection::readClientMessage(TLocalWorldServer& Server, TLocalW
     const TInspectRequest Request = readInspectRequest(Cursor);
     uint16_t TypeId = 0;
     uint8_t Count = 1;
+    uint8_t Tier = 0;
     uint8_t Window = WindowInspect;
     if (Request.target == TargetPosition && Request.x == NotOnMap)
     {
@@ -358,6 +359,7 @@ bool TLocalWorldInspection::readClientMessage(TLocalWorldServer& Server, TLocalW
         {
             TypeId = Found->second->typeId;
             Count = Found->second->count;
+            Tier = Found->second->tier;
         }
     }
     else if (Request.target == TargetPosition && Session.game)
@@ -387,7 +389,7 @@ bool TLocalWorldInspection::readClientMessage(TLocalWorldServer& Server, TLocalW
     }
     if (!objectName(TypeId).isEmpty())
     {
-        Server.sendMessages(Session, {inspectionListMessage(TypeId, Count, Window)});
+        Server.sendMessages(Session, {inspectionListMessage(TypeId, Count, Window, Tier)});
     }
     return true;
 }

@@ -49,7 +49,7 @@ public:
                            const QByteArray& Message) override;
 
 private:
-    static QByteArray inspectionListMessage(uint16_t TypeId, uint8_t Count, uint8_t Window);
+    static QByteArray inspectionListMessage(uint16_t TypeId, uint8_t Count, uint8_t Window, uint8_t Tier = 0);
     static QByteArray outfitMessage(const TLocalWorldCreature& Wearer);
 };
 

@@ -12,7 +12,7 @@ namespace norva::test
 
 // An object of the generated asset set as the wire carries it: its type, then what its appearance
 // flags ask for (the count of coins and vials, the backpack's two container flags, the axe's tier).
-inline void appendLocalWorldObject(TWireBuilder& Wire, uint16_t TypeId, uint8_t Count)
+inline void appendLocalWorldObject(TWireBuilder& Wire, uint16_t TypeId, uint8_t Count, uint8_t Tier = 0)
 {
     namespace ids = assetgen::ids;
     Wire.u16(TypeId);
@@ -28,7 +28,7 @@ inline void appendLocalWorldObject(TWireBuilder& Wire, uint16_t TypeId, uint8_t 
         Wire.boolean(false).boolean(false);
         break;
     case ids::Axe:
-        Wire.u8(0);
+        Wire.u8(Tier);
         break;
     default:
         break;

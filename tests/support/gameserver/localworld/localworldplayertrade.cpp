@@ -31,6 +31,8 @@ struct TOffered
     uint16_t typeId = 0;
     uint8_t stackPosition = 0;
     uint32_t creatureId = 0;
+    // The tier of the offered object, which the world knows of a worn object.
+    uint8_t tier = 0;
 };
 
 TOffered readOffer(const QByteArray& Message)
@@ -80,7 +82,7 @@ QByteArray offerMessage(uint8_t Opcode, const QString& Name, const TOpenTrade& S
     Wire.u8(Opcode).str16(Name).u8(Side.offered ? 1 : 0);
     if (Side.offered)
     {
-        appendLocalWorldObject(Wire, Side.offer.typeId, 1);
+        appendLocalWorldObject(Wire, Side.offer.typeId, 1, Side.offer.tier);
     }
     return Wire.data();
 }
@@ -138,7 +140,7 @@ exchange(TLocalWorldServer& Server, TLocalWorldSession& First, TLocalWorldSessio
         Taker.inventory[Slot] = Thing;
         TWireBuilder Set;
         Set.u8(serveropcodes::SetInventory).u8(Slot);
-        appendLocalWorldObject(Set, Thing->typeId, Thing->count);
+        appendLocalWorldObject(Set, Thing->typeId, Thing->count, Thing->tier);
         ToTaker.push_back(Set.data());
         Server.writeLog(QStringLiteral("player trade: %1 gave type %2 from slot %3 to %4")
                             .arg(Giver.creature.name)
@@ -405,10 +407,14 @@ bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocal
     {
     case clientopcodes::TradeObject:
     {
-        const TOffered offer = readOffer(Message);
+        TOffered offer = readOffer(Message);
         if (!Session.character)
         {
             return true;
+        }
+        if (const auto pWorn = wornObject(*Session.character, offer))
+        {
+            offer.tier = pWorn->tier;
         }
         if (offer.creatureId != PartnerId)
         {
@@ -424,7 +430,7 @@ bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocal
         }
         TWireBuilder own;
         own.u8(serveropcodes::OwnOffer).str16(Session.character->creature.name).u8(1);
-        appendLocalWorldObject(own, offer.typeId, 1);
+        appendLocalWorldObject(own, offer.typeId, 1, offer.tier);
         TWireBuilder counter;
         counter.u8(serveropcodes::CounterOffer).str16(partnerName()).u8(1);
         appendLocalWorldObject(counter, static_cast<uint16_t>(ids::GoldCoin), CounterOfferCoins);

@@ -16,6 +16,8 @@ struct TLocalWorldThing
 {
     uint16_t typeId = 0;
     uint8_t count = 1;
+    // The upgrade tier of an object whose type has tiers (the axe); 0 for every other.
+    uint8_t tier = 0;
     QString name;
     uint8_t slotsPerPage = 0;
     bool paginated = false;
