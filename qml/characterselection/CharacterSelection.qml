@@ -48,6 +48,31 @@ NorvaDialog {
         characterSelection.controller.setSortOrder(Column, Order)
     }
 
+    // A character on a tournament world holds the ticket of its world's tournament while it may
+    // take part in it or takes part.
+    function holdsTicketForItsWorld(Entry) {
+        return Entry.tournamentParticipantState === CharacterInformationModelData.TicketBought
+                || Entry.tournamentParticipantState === CharacterInformationModelData.TournamentActive
+    }
+
+    // The tournament's phase and the account's ticket as the character's world sees them; empty
+    // off tournament worlds. The world's rules name its tournament, the one a matching ticket is for.
+    function tournamentStateText(Entry) {
+        var State = Entry.tournamentParticipantState
+        if (State !== CharacterInformationModelData.NoTicketBought && State !== CharacterInformationModelData.TicketBought
+                && State !== CharacterInformationModelData.TicketBoughtForOtherServertype
+                && State !== CharacterInformationModelData.TournamentActive)
+            return ""
+        var RestrictedWorld = Entry.worldRules.endsWith(qsTrId("tournament_type_restricted_store"))
+        var WorldTicket = qsTrId(RestrictedWorld ? "tournament_character_ticket_restricted" : "tournament_character_ticket_regular")
+        var OtherTicket = qsTrId(RestrictedWorld ? "tournament_character_ticket_regular" : "tournament_character_ticket_restricted")
+        var Ticket = State === CharacterInformationModelData.NoTicketBought ? qsTrId("tournament_character_ticket_none")
+                   : State === CharacterInformationModelData.TicketBoughtForOtherServertype ? OtherTicket : WorldTicket
+        var Phase = qsTrId(State === CharacterInformationModelData.TournamentActive ? "tournament_character_phase_running"
+                                                                                    : "tournament_character_phase_registration")
+        return qsTrId("tournament_character_phase_and_ticket").arg(Phase).arg(Ticket)
+    }
+
     caption: qsTrId("characterselection_caption")
     initialFocusItem: characterListView
 
@@ -263,16 +288,38 @@ NorvaDialog {
                             textFormat: Text.PlainText
                             text: modelData.vocation
                         }
-                        NorvaText {
-                            objectName: "worldText"
+                        // The world, and on a tournament world a mark for the character's
+                        // ticket that names the tournament's phase and the ticket held.
+                        Item {
+                            readonly property string tournamentState: characterSelection.tournamentStateText(modelData)
                             width: 210
                             height: row.height
-                            leftPadding: 4
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                            textFormat: Text.PlainText
-                            text: modelData.world
-                            tooltipText: modelData.worldRules
+
+                            NorvaText {
+                                objectName: "worldText"
+                                anchors.left: parent.left
+                                anchors.right: tournamentMark.visible ? tournamentMark.left : parent.right
+                                height: row.height
+                                leftPadding: 4
+                                verticalAlignment: Text.AlignVCenter
+                                elide: Text.ElideRight
+                                textFormat: Text.PlainText
+                                text: modelData.world
+                                tooltipText: parent.tournamentState === "" ? modelData.worldRules
+                                                                           : modelData.worldRules + "\n" + parent.tournamentState
+                            }
+                            NorvaText {
+                                id: tournamentMark
+                                objectName: "tournamentStateMark"
+                                anchors.right: parent.right
+                                anchors.rightMargin: 4
+                                height: row.height
+                                verticalAlignment: Text.AlignVCenter
+                                visible: parent.tournamentState !== ""
+                                text: "\u25c6"
+                                color: characterSelection.holdsTicketForItsWorld(modelData) ? NorvaStyle.gold1 : NorvaStyle.grey1
+                                tooltipText: parent.tournamentState
+                            }
                         }
                     }
                 }

@@ -1127,6 +1127,14 @@ Item {
                                       : ""
                                 styleType: "WhiteCaption"
                             }
+                            // On tournaments whose playtime runs down only in battle.
+                            NorvaText {
+                                objectName: "battleSignPlaytimeText"
+                                visible: tournamentPlaytimeIndicator.controller !== null
+                                         && tournamentPlaytimeIndicator.controller.playtimeReductionOnActiveBattleSign
+                                text: qsTrId("tournament_information_rule_playtime_reduction_on_active_battlesign")
+                                styleType: "WhiteCaption"
+                            }
                         }
                     }
                 }

@@ -320,6 +320,36 @@ NorvaDialog {
                         wrapMode: Text.Wrap
                         clip: true
                     }
+                    // What a bundle holds: each part's picture and name.
+                    Flow {
+                        objectName: "offerProducts"
+                        Layout.fillWidth: true
+                        visible: storeDialog.selectedOffer !== null && storeDialog.selectedOffer.products.length > 0
+                        spacing: NorvaStyle.marginRelated
+
+                        Repeater {
+                            model: storeDialog.selectedOffer ? storeDialog.selectedOffer.products : []
+                            delegate: Row {
+                                objectName: "offerProduct_" + index
+                                spacing: 4
+                                StoreOfferPicture {
+                                    objectName: "productPicture"
+                                    width: 32
+                                    height: 32
+                                    visualisation: modelData.visualisation
+                                    dynamicallyLoadedImageManager: storeDialog.controller.dynamicallyLoadedImageManager
+                                    smoothTextureFiltering: storeDialog.controller.smoothTextureFiltering
+                                }
+                                NorvaText {
+                                    objectName: "productName"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: modelData.name
+                                    textFormat: Text.PlainText
+                                    styleType: "Dialog"
+                                }
+                            }
+                        }
+                    }
                     Flow {
                         Layout.fillWidth: true
                         spacing: NorvaStyle.marginRelated

@@ -9,6 +9,7 @@
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/qmltypesmodule.h"
 #include "shared/colorpalette.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,11 @@ protected:
     CharacterSelectionViewTest()
     {
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        // The row's enumerations, registered as the program registers them.
+        qmlRegisterUncreatableType<norva::authentication::TCharacterInformationModelData>(
+            norva::qmlcomponents::QmlTypesModuleUri, norva::qmlcomponents::QmlTypesModuleMajorVersion,
+            norva::qmlcomponents::QmlTypesModuleMinorVersion, "CharacterInformationModelData",
+            QString::fromLatin1(norva::qmlcomponents::QmlReasonOnlyExportedForEnumValues));
         m_Window.window()->resize(1000, 900);
         m_pOptions->setBoolOption(EClientOption::characterSelectionShowHidden, false);
         m_pOptions->setBoolOption(EClientOption::characterSelectionShowOutfits, true);
@@ -306,6 +312,83 @@ TEST_F(CharacterSelectionViewTest, FreeAccountsSeeOnePreferredAndTwoFurtherPremi
         m_Controller.hideCharacterList();
         TDialogTestWindow::settle();
     }
+}
+
+// On a tournament world a row marks the character's ticket, gold while it holds the ticket for its
+// world's tournament, and names the tournament's phase and the ticket held; other worlds show no mark.
+TEST_F(CharacterSelectionViewTest, ATournamentWorldsRowNamesThePhaseAndTheTicketHeld)
+{
+    norva::authentication::TWorldList Worlds = m_Account.worlds;
+    Worlds[4] = norva::test::makeWorld(4, "Dune", 0, 2);
+    norva::authentication::TCharacterList Characters;
+    Characters.push_back(norva::test::makeCharacter("Open Ola", 1, 20, "Knight"));
+    Characters.push_back(norva::test::makeCharacter("Regular Rhea", 3, 20, "Druid"));
+    Characters.push_back(norva::test::makeCharacter("Restricted Rob", 4, 20, "Paladin"));
+    for (auto& Character : Characters)
+        Character.isTournamentParticipant = Character.worldId != 1;
+
+    struct TCase
+    {
+        int32_t purchaseState;
+        int32_t phase;
+        const char* regularRow;
+        const char* restrictedRow;
+        bool regularHoldsTicket;
+        bool restrictedHoldsTicket;
+    };
+    const TCase Cases[] = {
+        {0, 0, "The tournament is open for registration. Your ticket: none",
+         "The tournament is open for registration. Your ticket: none", false, false},
+        {2, 0, "The tournament is open for registration. Your ticket: regular",
+         "The tournament is open for registration. Your ticket: regular", true, false},
+        {3, 0, "The tournament is open for registration. Your ticket: restricted store",
+         "The tournament is open for registration. Your ticket: restricted store", false, true},
+        {3, 1, "", "The tournament is running. Your ticket: restricted store", false, true},
+        {2, 2, "", "", false, false},
+    };
+    showList();
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(QStringLiteral("purchase state %1, phase %2").arg(Case.purchaseState).arg(Case.phase).toStdString());
+        norva::authentication::TPlaySessionData Session = m_Account.session;
+        Session.tournamentTicketPurchaseState = Case.purchaseState;
+        Session.tournamentCyclePhase = Case.phase;
+        m_Controller.setLoginData(Characters, Worlds, Session);
+        TDialogTestWindow::settle();
+        ASSERT_EQ(shownNames(), (QStringList{"Open Ola", "Regular Rhea", "Restricted Rob"}));
+        const struct
+        {
+            int row;
+            QString text;
+            bool holdsTicket;
+        } Rows[] = {{0, QString(), false},
+                    {1, QString::fromLatin1(Case.regularRow), Case.regularHoldsTicket},
+                    {2, QString::fromLatin1(Case.restrictedRow), Case.restrictedHoldsTicket}};
+        for (const auto& Row : Rows)
+        {
+            QQuickItem* pRow = item(QStringLiteral("characterRow_%1").arg(Row.row));
+            ASSERT_NE(pRow, nullptr);
+            QQuickItem* pMark = item("tournamentStateMark", pRow);
+            QQuickItem* pWorld = item("worldText", pRow);
+            ASSERT_TRUE(pMark != nullptr && pWorld != nullptr);
+            EXPECT_EQ(pMark->isVisible(), !Row.text.isEmpty()) << Row.row;
+            EXPECT_EQ(pMark->property("tooltipText").toString(), Row.text) << Row.row;
+            const auto* pEntry = norva::test::listedEntry(m_Controller, pRow->property("characterName").toString());
+            ASSERT_NE(pEntry, nullptr);
+            const QString Rules = pEntry->property("worldRules").toString();
+            ASSERT_FALSE(Rules.isEmpty());
+            EXPECT_EQ(pWorld->property("tooltipText").toString(), Row.text.isEmpty() ? Rules : Rules + "\n" + Row.text)
+                << Row.row;
+            if (!Row.text.isEmpty())
+            {
+                EXPECT_EQ(pMark->property("color").value<QColor>(), Row.holdsTicket ? QColor("#F7AF48") : QColor("#BFBFBF"))
+                    << Row.row;
+                // The mark stands inside the world's cell, beside the world's name.
+                EXPECT_LE(pWorld->mapToScene(QPointF(pWorld->width(), 0)).x(), pMark->mapToScene(QPointF(0, 0)).x());
+            }
+        }
+    }
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
 } // namespace

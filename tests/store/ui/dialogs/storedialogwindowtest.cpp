@@ -6,9 +6,12 @@
 #include "gamewindow/localworlddialogs.h"
 
 #include "input/actions/gameactionopenstore.h"
+#include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
+#include "qmlcomponents/appearanceinstancerenderer.h"
 #include "qmlcomponents/qmlresourceguard.h"
 #include "store/storeopenparameters.h"
 #include "store/ui/dialogs/storedialogcontroller.h"
+#include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/httpserver/httptestserver.h"
@@ -162,6 +165,75 @@ TEST_F(StoreDialogInItsWindow, ClickingThroughCategoriesOffersAndHistoryKeepsThe
         EXPECT_TRUE(Text.startsWith(QStringLiteral("Buy ")) && Text.endsWith(QStringLiteral(" coins")))
             << Text.toStdString();
     }
+    EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
+}
+
+// A bundle lists its parts under the chosen offer's description, each drawn as the object it is
+// with its name; an offer of a single item lists none.
+TEST_F(StoreDialogInItsWindow, ABundleShowsThePictureAndNameOfEachOfItsParts)
+{
+    ASSERT_TRUE(resizeTo({800, 600}));
+    const auto pStore = client->findService<TStoreDialogController>();
+    ASSERT_NE(pStore, nullptr);
+    publish(std::make_shared<norva::input::TGameActionOpenStore>(norva::store::TStoreOpenParameters()));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pStore->getDialogItem() != nullptr; }, 20000));
+    QQuickItem* pDialog = pStore->getDialogItem();
+    norva::test::TDialogTestWindow::settle();
+    QQuickItem* pExtras = findItem(pDialog, QStringLiteral("category_Extras"));
+    ASSERT_NE(pExtras, nullptr);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, sceneRect(pExtras).center().toPoint());
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return pStore->getSelectedCategoryName() == QLatin1String("Extras") && pStore->getAvailableOffers().size() > 1; },
+        20000));
+    norva::test::TDialogTestWindow::settle();
+
+    // The products the parts are shown with: their names and the object each picture draws.
+    const auto shownProducts = [&]
+    {
+        QStringList Shown;
+        QQuickItem* pProducts = findItem(pDialog, QStringLiteral("offerProducts"));
+        if (pProducts == nullptr || !pProducts->isVisible())
+            return Shown;
+        for (int Index = 0;; ++Index)
+        {
+            QQuickItem* pProduct = findItem(pProducts, QStringLiteral("offerProduct_%1").arg(Index));
+            if (pProduct == nullptr)
+                return Shown;
+            const auto* pRenderer = qobject_cast<norva::qmlcomponents::TAppearanceInstanceRenderer*>(
+                findItem(pProduct, QStringLiteral("offerAppearance")));
+            const auto* pObject =
+                pRenderer != nullptr && pRenderer->isVisible() && pRenderer->getAppearanceInstanceInfos().size() == 1
+                    ? qobject_cast<const norva::qmlcomponents::TObjectAppearanceInstanceInfoQmlType*>(
+                          pRenderer->getAppearanceInstanceInfos().front())
+                    : nullptr;
+            QQuickItem* pName = findItem(pProduct, QStringLiteral("productName"));
+            Shown << QStringLiteral("%1 %2")
+                         .arg(pName != nullptr && pName->isVisible() ? pName->property("text").toString() : "<no name>")
+                         .arg(pObject != nullptr ? pObject->getTypeID() : -1);
+            // The part is drawn inside the dialog, not cut off at its edge.
+            EXPECT_TRUE(sceneRect(pDialog).contains(sceneRect(pProduct))) << Shown.last().toStdString();
+        }
+    };
+    const auto choose = [&](const QString& OfferName)
+    {
+        const QList<QObject*> Offers = pStore->getAvailableOffers();
+        int Index = 0;
+        while (Index < Offers.size() && Offers[Index]->property("name").toString() != OfferName)
+            ++Index;
+        ASSERT_LT(Index, Offers.size()) << OfferName.toStdString();
+        QQuickItem* pRow = findItem(pDialog, QStringLiteral("offerPicture_%1").arg(Index));
+        ASSERT_NE(pRow, nullptr);
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, sceneRect(pRow).center().toPoint());
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return pStore->getSelectedOfferIndex() == Index; }, 20000));
+        norva::test::TDialogTestWindow::settle();
+    };
+
+    choose(QStringLiteral("Adventurer's Kit"));
+    EXPECT_EQ(shownProducts(), (QStringList{QStringLiteral("Sword %1").arg(norva::test::assetgen::ids::Sword),
+                                            QStringLiteral("Backpack %1").arg(norva::test::assetgen::ids::Backpack),
+                                            QStringLiteral("Torch %1").arg(norva::test::assetgen::ids::Torch)}));
+    choose(QStringLiteral("Permanent Prey Slot"));
+    EXPECT_EQ(shownProducts(), QStringList());
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 }
 

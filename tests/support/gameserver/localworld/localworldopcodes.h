@@ -302,6 +302,7 @@ inline constexpr uint8_t BuddyData = 210;
 inline constexpr uint8_t BuddyStatusChange = 211;
 inline constexpr uint8_t BuddyGroupData = 212;
 // Tournaments.
+inline constexpr uint8_t PlayerDataTournament = 193;
 inline constexpr uint8_t TournamentInformation = 196;
 inline constexpr uint8_t TournamentLeaderboard = 197;
 

@@ -35,6 +35,8 @@ constexpr uint8_t StoreOpenSearch = 5;
 constexpr uint8_t StoreStateNone = 0;
 constexpr uint8_t StoreStateNew = 1;
 constexpr uint8_t StoreStateSale = 2;
+// The picture kind of an object as the game draws it.
+constexpr uint8_t StoreVisualisationObject = 3;
 // The sale of the world's mana potion ends this long after it is sent.
 constexpr uint32_t StoreSaleSeconds = 3 * 86400 + 3600;
 
@@ -44,6 +46,13 @@ struct TWorldStoreCategory
     uint8_t state;
     QString image;
     QString parent;
+};
+
+// One part of a bundle offer, pictured as the object the game draws.
+struct TWorldStoreProduct
+{
+    QString name;
+    uint16_t objectTypeId;
 };
 
 struct TWorldStoreOffer
@@ -70,6 +79,8 @@ struct TWorldStoreOffer
     uint16_t maleOutfit = 0;
     uint16_t femaleOutfit = 0;
     uint8_t sexToShow = 1;
+    // The parts of a bundle; empty for a single item.
+    std::vector<TWorldStoreProduct> products = {};
 };
 
 // The colours the world's outfit offers are shown in: head, torso, legs, detail.
@@ -122,6 +133,12 @@ const std::vector<TWorldStoreOffer>& storeOffers()
         {QStringLiteral("Permanent Hunting Task Slot"), QStringLiteral("Extras"), 5004, 1, 700, 700, StoreStateNone,
          QStringLiteral("offer_hunting_task_slot.png"), QString(), 30, 0, QString(),
          QStringLiteral("A third hunting task slot, for good.")},
+        {QStringLiteral("Adventurer's Kit"), QStringLiteral("Extras"), 5005, 1, 120, 120, StoreStateNone,
+         QStringLiteral("offer_adventurers_kit.png"), QString(), 35, 1, QString(),
+         QStringLiteral("What a new adventurer needs: a sword, a backpack and a torch."), 0, 0, 0, 1,
+         {{QStringLiteral("Sword"), static_cast<uint16_t>(assetgen::ids::Sword)},
+          {QStringLiteral("Backpack"), static_cast<uint16_t>(assetgen::ids::Backpack)},
+          {QStringLiteral("Torch"), static_cast<uint16_t>(assetgen::ids::Torch)}}},
     };
     return Offers;
 }
@@ -321,7 +338,11 @@ void writeStoreOffer(TWireBuilder& Wire, const TWorldStoreOffer& Offer, uint32_t
         Wire.u8(0).str16(Offer.image);
     }
     Wire.u8(0).str16(Offer.filterTag).u16(Offer.popularity).u32(Offer.newness).boolean(false);
-    Wire.u16(0);
+    Wire.u16(static_cast<uint16_t>(Offer.products.size()));
+    for (const TWorldStoreProduct& Product : Offer.products)
+    {
+        Wire.str16(Product.name).u8(StoreVisualisationObject).u16(Product.objectTypeId);
+    }
 }
 
 QByteArray storeOffersMessage(const QString& PageName, const std::vector<const TWorldStoreOffer*>& Offers,

@@ -22,6 +22,11 @@ constexpr uint8_t TournamentSectionPhase = 1;
 constexpr uint8_t TournamentSectionConfiguration = 2;
 constexpr uint8_t TournamentSectionTicketConfiguration = 3;
 constexpr uint8_t TournamentSectionCharacters = 4;
+constexpr uint8_t TournamentSectionPlaytime = 5;
+// The playtime a character has left: daily and entire limits, four hours today of sixty in all.
+constexpr uint8_t PlaytimeDailyAndEntire = 2;
+constexpr uint32_t DailyPlaytimeLeftSeconds = 4 * 3600;
+constexpr uint32_t EntirePlaytimeLeftSeconds = 60 * 3600;
 constexpr uint8_t TournamentLeaderboardDialog = 0;
 constexpr uint8_t TournamentLeaderboardWidget = 1;
 constexpr uint8_t TournamentLeaderboardNoError = 0;
@@ -86,8 +91,8 @@ QByteArray tournamentConfigurationSection()
 {
     TWireBuilder Wire;
     Wire.u8(serveropcodes::TournamentInformation).u8(TournamentSectionConfiguration);
-    // Open PvP, playtime runs down always, daily and entire limits.
-    Wire.u8(0).boolean(false).u8(2).u32(4 * 3600).u32(60 * 3600);
+    // Open PvP, playtime runs down only in battle, daily and entire limits.
+    Wire.u8(0).boolean(true).u8(PlaytimeDailyAndEntire).u32(DailyPlaytimeLeftSeconds).u32(EntirePlaytimeLeftSeconds);
     Wire.u16(50).u16(150).u16(200).u16(100).u16(125).u8(20).u8(3);
     Wire.str16(QStringLiteral(R"({"kill": {"title": "Creature killed", "score": 5},)"
                               R"( "boss": {"title": "Boss killed", "score": 100}})"));
@@ -226,15 +231,25 @@ std::vector<QByteArray> TLocalWorldTournament::enterWorld(TLocalWorldServer& Ser
     }
     const auto& State = Session.state<TLocalWorldTournamentState>();
     log(Server).write(QStringLiteral("sent information: ticket state %1, running phase, rules of cycle \"Glory\", "
-                                     "ticket choices, two characters, %2 vouchers")
+                                     "ticket choices, two characters, %2 vouchers, playtime only in battle, "
+                                     "playtime left daily %3 s entire %4 s")
                           .arg(State.ticketState)
-                          .arg(Vouchers));
+                          .arg(Vouchers)
+                          .arg(DailyPlaytimeLeftSeconds)
+                          .arg(EntirePlaytimeLeftSeconds));
     return {
         tournamentPurchaseSection(State),
         tournamentPhaseSection(),
         tournamentConfigurationSection(),
         tournamentTicketConfigurationSection(State),
         tournamentCharactersSection(Session, State),
+        TWireBuilder().u8(serveropcodes::TournamentInformation).u8(TournamentSectionPlaytime).boolean(true).data(),
+        TWireBuilder()
+            .u8(serveropcodes::PlayerDataTournament)
+            .u8(PlaytimeDailyAndEntire)
+            .u32(DailyPlaytimeLeftSeconds)
+            .u32(EntirePlaytimeLeftSeconds)
+            .data(),
         TWireBuilder().u8(serveropcodes::ResourceBalance).u8(TournamentResourceTicketVouchers).u64(Vouchers).data()};
 }
 

@@ -1,8 +1,9 @@
 // The real program in the local world run as a tournament world: the game window shows the
-// playtime left at the game screen's top left, and a key bound to the leaderboard widget opens it
-// in the sidebar, whose subscription to the own rank's updates reaches the game server. On the
-// regular local world the tournament dialog's requests are answered too. What happened is read
-// from pictures of the window and from what the game server printed.
+// playtime left at the game screen's top left and that it is used up only in battle, and a key
+// bound to the leaderboard widget opens it in the sidebar, whose subscription to the own rank's
+// updates reaches the game server. On the regular local world the tournament dialog's requests
+// are answered too. What happened is read from pictures of the window and from what the game
+// server printed.
 #include "config/clientoptions.h"
 #include "config/hotkeyactionsetting.h"
 #include "config/hotkeyoptions.h"
@@ -95,6 +96,10 @@ TEST_F(TournamentInTheProgram, ATournamentWorldShowsThePlaytimeLeftAndTheLeaderb
     ASSERT_GT(MapArea.left(), 150) << "the map leaves no room beside it in this window";
     const QRect Indicator(0, 22, std::min(MapArea.left(), 200), 30);
     EXPECT_GT(whitePixels(Map, Indicator), 30) << "no playtime text below the bars";
+    // The world's tournament uses playtime up only in battle, which a third line below says.
+    ASSERT_TRUE(World.worldOutput().contains(QStringLiteral("playtime only in battle"))) << World.worldOutput().toStdString();
+    const QRect BattleOnly(0, Indicator.bottom() + 1, Indicator.width(), 18);
+    EXPECT_GT(whitePixels(Map, BattleOnly), 30) << "no line for the playtime used up only in battle";
 
     // The key opens the widget in the sidebar, which asks the server for the own rank's updates.
     ASSERT_TRUE(Window.focus());
