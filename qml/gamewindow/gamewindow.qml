@@ -1100,7 +1100,9 @@ Item {
                         anchors.top: parent ? parent.top : undefined
                         anchors.leftMargin: NorvaStyle.marginRelated
                         anchors.topMargin: 26
-                        width: Math.max(120, tournamentPlaytimeColumn.implicitWidth)
+                        // As wide as the playtime lines; longer notes wrap within it, so that
+                        // they stay on the ground beside the map in a small window.
+                        width: Math.max(120, dailyPlaytimeText.implicitWidth, entirePlaytimeText.implicitWidth)
                         height: tournamentPlaytimeColumn.implicitHeight
                         visible: controller !== null && controller.visible
 
@@ -1108,6 +1110,7 @@ Item {
                             id: tournamentPlaytimeColumn
 
                             NorvaText {
+                                id: dailyPlaytimeText
                                 objectName: "dailyPlaytimeText"
                                 visible: tournamentPlaytimeIndicator.showsDaily
                                 text: tournamentPlaytimeIndicator.showsDaily
@@ -1118,6 +1121,7 @@ Item {
                                 styleType: "WhiteCaption"
                             }
                             NorvaText {
+                                id: entirePlaytimeText
                                 objectName: "entirePlaytimeText"
                                 visible: tournamentPlaytimeIndicator.showsEntire
                                 text: tournamentPlaytimeIndicator.showsEntire
@@ -1130,6 +1134,8 @@ Item {
                             // On tournaments whose playtime runs down only in battle.
                             NorvaText {
                                 objectName: "battleSignPlaytimeText"
+                                width: tournamentPlaytimeIndicator.width
+                                wrapMode: Text.WordWrap
                                 visible: tournamentPlaytimeIndicator.controller !== null
                                          && tournamentPlaytimeIndicator.controller.playtimeReductionOnActiveBattleSign
                                 text: qsTrId("tournament_information_rule_playtime_reduction_on_active_battlesign")
