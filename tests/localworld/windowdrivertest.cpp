@@ -3,14 +3,18 @@
 #include "support/windowdriver.h"
 #include "support/clientprocess.h"
 #include "support/display.h"
+#include "support/programscreen.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace
 {
@@ -82,6 +86,34 @@ TEST(WindowDriver, FindsNoWindowOfAProcessWithoutOne)
     EXPECT_FALSE(Driver.findWindowOf(1, 300));
     EXPECT_TRUE(Driver.screenshot().isNull());
     EXPECT_FALSE(Driver.focus());
+}
+
+// The program tests and the soak find the world map in a picture of the game screen. A line of
+// white text across the map (a loot message at 800x600, where the map is narrow) must not part it,
+// while the dark line under the bars does.
+TEST(WorldMapArea, SpansTheMapAcrossALineOfTextButNotTheBarsAbove)
+{
+    QImage Screen(800, 600, QImage::Format_RGB32);
+    Screen.fill(Qt::black);
+    QPainter Painter(&Screen);
+    Painter.fillRect(QRect(16, 2, 594, 16), QColor(200, 40, 40));
+    const QRect Map(122, 24, 450, 382);
+    for (int Y = Map.top(); Y < Map.bottom(); Y += 32)
+    {
+        for (int X = Map.left(); X < Map.right(); X += 32)
+        {
+            const bool Odd = ((X - Map.left()) / 32 + (Y - Map.top()) / 32) % 2 == 1;
+            Painter.fillRect(QRect(X, Y, 32, 32) & Map, Odd ? QColor(200, 180, 80) : QColor(110, 190, 70));
+        }
+    }
+    Painter.fillRect(QRect(160, 146, 310, 8), Qt::white);
+    Painter.end();
+
+    const QRect Found = norva::test::worldMapArea(Screen);
+    EXPECT_LE(std::abs(Found.top() - Map.top()), 2) << Found.top();
+    EXPECT_LE(std::abs(Found.bottom() - Map.bottom()), 2) << Found.bottom();
+    EXPECT_LE(std::abs(Found.left() - Map.left()), 2) << Found.left();
+    EXPECT_LE(std::abs(Found.right() - Map.right()), 2) << Found.right();
 }
 
 } // namespace

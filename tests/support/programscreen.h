@@ -131,12 +131,15 @@ inline QRect worldMapArea(const QImage& Image)
     constexpr int RowSamples = 240 / 2;
     constexpr int ColumnSamples = 176 / 2;
     // The map's rows are the longest unbroken run of such rows: the bars above the map are long
-    // and colourful too, but a dark line parts them from it.
+    // and colourful too, but a dark line parts them from it. A line of white text across the map
+    // (a loot message, a name) leaves fewer colourful samples in its rows but does not part the
+    // map, so only rows with few colourful samples end a run.
+    constexpr int RowBreakSamples = RowSamples / 4;
     int Top = 0;
     int Bottom = -1;
     for (int Y = 0, RunTop = 0; Y < Image.height(); Y += 2)
     {
-        if (Rows[static_cast<std::size_t>(Y)] < RowSamples)
+        if (Rows[static_cast<std::size_t>(Y)] < RowBreakSamples)
         {
             RunTop = Y + 2;
         }

@@ -291,6 +291,12 @@ private:
     // Starts the player's program, signs in and waits for the world map.
     void startAndEnter(TPlayer& Player)
     {
+        // A fault found while the program stayed up leaves it where it stood (at the character
+        // list, or in the world with a screen the soak did not expect): start it afresh.
+        if (Player.client->process().state() == QProcess::Running)
+        {
+            quit(Player);
+        }
         Player.client->process().setStandardOutputFile(Player.outputPath, QIODevice::Append);
         const QString Started =
             norva::test::startProgramAtStartScreen(*Player.client, Player.window, AnswerTimeoutMilliseconds);

@@ -11,10 +11,10 @@
 #include "creatures/creature.h"
 #include "game/gameactionrouter.h"
 #include "game/internalgameactionrouter.h"
+#include "client/registration/qmltyperegistration.h"
 #include "client/session/tutorialsessiondumpgamesession.h"
 #include "game/player/playerdata.h"
 #include "game/tutorialsessiondumpgamesessionmetainfo.h"
-#include "gamewindow/gamewindowtestsupport.h"
 #include "input/actions/gameactionchangeenabled.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionsendchatmessage.h"
@@ -95,7 +95,9 @@ class TutorialSession : public ::testing::Test
 protected:
     void SetUp() override
     {
-        norva::test::registerGameWindowQmlTypes();
+        // Every type the program registers before its first QML file: the tutorial's window holds
+        // the game screen with the sidebar and the minimap.
+        norva::client::registerQmlTypes();
         norva::test::assetgen::installGeneratedAssets(parts.installation.baseDirectory());
         client = parts.makeClient();
         client->start();
