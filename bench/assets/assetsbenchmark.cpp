@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <chrono>
 #include <memory>
@@ -144,10 +145,13 @@ void BM_AppearancesParseRatio(benchmark::State& State)
         const auto Start = TClock::now();
         Manager.parseAppearances(Bytes, generated().pMetadata);
         Manager.finalizeAppearances(generated().pMetadata.get());
-        const auto Parsed = TClock::now();
+        Managed += TClock::now() - Start;
+        // The types a parse replaces are freed on a pool thread; freeing them while either side
+        // runs would slow it by the allocator's locks by however far the two overlap.
+        QThreadPool::globalInstance()->waitForDone();
+        const auto BareStart = TClock::now();
         benchmark::DoNotOptimize(bareArenaParse(Bytes));
-        Bare += TClock::now() - Parsed;
-        Managed += Parsed - Start;
+        Bare += TClock::now() - BareStart;
     }
     State.counters["x_bare_protobuf"] = double(Managed.count()) / double(Bare.count());
 }

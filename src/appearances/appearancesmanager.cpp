@@ -11,6 +11,7 @@
 #include "sprites/spritesheetmetadata.h"
 
 #include <google/protobuf/arena.h>
+#include <google/protobuf/io/coded_stream.h>
 
 #include <QThreadPool>
 
@@ -77,28 +78,31 @@ public:
             }
             return pSet;
         }
-        std::vector<const QChar*> Key;
-        Key.reserve(m_Sheets.size());
+        // The key is built in a list kept between types: a known set costs no allocation.
+        m_Key.clear();
         for (const QString* pSheet : m_Sheets)
         {
-            Key.push_back(pSheet->constData());
+            m_Key.push_back(pSheet->constData());
         }
-        std::sort(Key.begin(), Key.end(), std::less<const QChar*>());
-        auto& pSet = m_Several[std::move(Key)];
-        if (!pSet)
+        std::sort(m_Key.begin(), m_Key.end(), std::less<const QChar*>());
+        const auto Known = m_Several.find(m_Key);
+        if (Known != m_Several.end())
         {
-            TSpritesheetFileNames Names;
-            for (const QString* pSheet : m_Sheets)
-            {
-                Names.insert(*pSheet);
-            }
-            pSet = std::make_shared<const TSpritesheetFileNames>(std::move(Names));
+            return Known->second;
         }
+        TSpritesheetFileNames Names;
+        for (const QString* pSheet : m_Sheets)
+        {
+            Names.insert(*pSheet);
+        }
+        auto pSet = std::make_shared<const TSpritesheetFileNames>(std::move(Names));
+        m_Several.emplace(m_Key, pSet);
         return pSet;
     }
 
 private:
     std::vector<const QString*> m_Sheets;
+    std::vector<const QChar*> m_Key;
     std::unordered_map<const QChar*, std::shared_ptr<const TSpritesheetFileNames>> m_Single;
     std::map<std::vector<const QChar*>, std::shared_ptr<const TSpritesheetFileNames>> m_Several;
 };
@@ -171,6 +175,146 @@ const std::map<int, QString>& TAppearancesManager::kindNames()
     return Names;
 }
 
+namespace
+{
+
+// Where each entry of the message lies in the bytes: the four lists' entries in the order of the
+// file, and the special-meaning ids' occurrences (merged in order, as the message's parse does).
+struct TAppearanceSpans
+{
+    using TSpan = std::pair<const char*, int>;
+    std::array<std::vector<TSpan>, 4> Kinds;
+    std::vector<TSpan> SpecialIds;
+};
+
+// False for anything but a well-formed message of only the five known fields, each as a
+// length-delimited entry within the bytes: such bytes take the whole message's parse.
+bool scanAppearances(const QByteArray& Data, TAppearanceSpans& Spans)
+{
+    google::protobuf::io::CodedInputStream Input(reinterpret_cast<const std::uint8_t*>(Data.constData()), Data.size());
+    constexpr std::uint32_t LengthDelimited = 2;
+    for (;;)
+    {
+        const std::uint32_t Tag = Input.ReadTag();
+        if (Tag == 0)
+        {
+            return Input.CurrentPosition() == Data.size();
+        }
+        std::uint32_t Length = 0;
+        if ((Tag & 7) != LengthDelimited || !Input.ReadVarint32(&Length) ||
+            Length > std::uint32_t(Data.size() - Input.CurrentPosition()))
+        {
+            return false;
+        }
+        const TAppearanceSpans::TSpan Span(Data.constData() + Input.CurrentPosition(), int(Length));
+        switch (Tag >> 3)
+        {
+        case protobuf::appearances::Appearances::kObjectFieldNumber:
+            Spans.Kinds[APPEARANCE_KIND_OBJECT].push_back(Span);
+            break;
+        case protobuf::appearances::Appearances::kOutfitFieldNumber:
+            Spans.Kinds[APPEARANCE_KIND_OUTFIT].push_back(Span);
+            break;
+        case protobuf::appearances::Appearances::kEffectFieldNumber:
+            Spans.Kinds[APPEARANCE_KIND_EFFECT].push_back(Span);
+            break;
+        case protobuf::appearances::Appearances::kMissileFieldNumber:
+            Spans.Kinds[APPEARANCE_KIND_MISSILE].push_back(Span);
+            break;
+        case protobuf::appearances::Appearances::kSpecialMeaningAppearanceIdsFieldNumber:
+            Spans.SpecialIds.push_back(Span);
+            break;
+        default:
+            return false;
+        }
+        if (!Input.Skip(int(Length)))
+        {
+            return false;
+        }
+    }
+}
+
+void setSpecialMeaningIds(const protobuf::appearances::SpecialMeaningAppearanceIds& Special)
+{
+    TSpecialMeaningAppearanceIds::GoldCoinId = std::uint16_t(Special.gold_coin_id());
+    TSpecialMeaningAppearanceIds::PlatinumCoinId = std::uint16_t(Special.platinum_coin_id());
+    TSpecialMeaningAppearanceIds::CrystalCoinId = std::uint16_t(Special.crystal_coin_id());
+    TSpecialMeaningAppearanceIds::NorvaCoinId = std::uint16_t(Special.norva_coin_id());
+    TSpecialMeaningAppearanceIds::StampedLetterId = std::uint16_t(Special.stamped_letter_id());
+    TSpecialMeaningAppearanceIds::SupplyStashId = std::uint16_t(Special.supply_stash_id());
+}
+
+// An entry of a well-formed message's list that its own parse rejects: the whole message's
+// parse decides then what the message holds.
+struct TEntryNotParsed
+{
+};
+
+// One kind's types converted from its entries (forEachAppearance hands each to the function it
+// is given, in the order of the list) by ascending id, of equal ids the last one kept.
+template <typename TForEachAppearance, typename TTypes, typename TSheets>
+void convertKind(int Kind, std::size_t Count, const TForEachAppearance& forEachAppearance,
+                 TAppearanceTypeBuilder& Builder, TSpritesheetSets& SheetSets, TTypes& Types, TSheets& Sheets)
+{
+    // Outfit 0 joins the outfits when the appearances are finalized.
+    Types.reserve(Count + (Kind == APPEARANCE_KIND_OUTFIT ? 1 : 0));
+    Sheets.reserve(Count);
+    bool Ascending = true;
+    forEachAppearance(
+        [&](const protobuf::appearances::Appearance& Appearance)
+        {
+            const auto Id = std::uint16_t(Appearance.id());
+            if (!Types.empty() && Id <= Types.back().getId())
+            {
+                if (Id == Types.back().getId())
+                {
+                    // A later appearance of the same id replaces the earlier one.
+                    Types.back() = TAppearanceType();
+                    TAppearanceType::fromProtobuf(Kind, Appearance, Builder, Types.back());
+                    Sheets.emplace_back(Id, SheetSets.of(Types.back()));
+                    return;
+                }
+                Ascending = false;
+            }
+            TAppearanceType::fromProtobuf(Kind, Appearance, Builder, Types.emplace_back());
+            Sheets.emplace_back(Id, SheetSets.of(Types.back()));
+        });
+    if (!Ascending)
+    {
+        // Ids out of order: sorted, and of equal ids the last in the file kept.
+        std::stable_sort(Types.begin(), Types.end(),
+                         [](const TAppearanceType& First, const TAppearanceType& Second)
+                         { return First.getId() < Second.getId(); });
+        auto Kept = Types.begin();
+        for (auto Run = Types.begin(); Run != Types.end();)
+        {
+            const std::uint16_t Id = Run->getId();
+            auto Last = Run;
+            while (std::next(Last) != Types.end() && std::next(Last)->getId() == Id)
+            {
+                ++Last;
+            }
+            if (Kept != Last)
+            {
+                *Kept = std::move(*Last);
+            }
+            ++Kept;
+            Run = std::next(Last);
+        }
+        Types.erase(Kept, Types.end());
+    }
+}
+
+} // namespace
+
+void TAppearancesManager::installKind(int Kind, TTypes Types, TPendingSpritesheets Sheets, TReplaced& Replaced)
+{
+    typesOf(Kind).swap(Replaced.Types[std::size_t(Kind)]);
+    typesOf(Kind) = std::move(Types);
+    m_PendingSpritesheets[std::size_t(Kind)].swap(Replaced.PendingSpritesheets[std::size_t(Kind)]);
+    m_PendingSpritesheets[std::size_t(Kind)] = std::move(Sheets);
+}
+
 void TAppearancesManager::parseAppearances(const QByteArray& Data,
                                            const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata)
 {
@@ -181,20 +325,83 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
         ~TReleaseReplaced() { release(std::move(pReplaced)); }
     } ReleaseReplaced{pReplaced};
 
+    // Converted in this order; the kinds converted before a failing one stay replaced.
+    constexpr int KindOrder[] = {APPEARANCE_KIND_EFFECT, APPEARANCE_KIND_MISSILE, APPEARANCE_KIND_OBJECT,
+                                 APPEARANCE_KIND_OUTFIT};
     // The message lives on an arena: its thousands of sub-messages and strings come from a few
     // blocks and go away with them, instead of one allocation and one free each.
     google::protobuf::Arena Arena;
+    TAppearanceSpans Spans;
+    if (scanAppearances(Data, Spans))
+    {
+        // Entry by entry: each is parsed into one message kept for all of them and converted
+        // while its bytes and fields are still in the cache; the message's sub-messages, lists
+        // and strings keep their room from one entry to the next.
+        auto& Special =
+            *google::protobuf::Arena::CreateMessage<protobuf::appearances::SpecialMeaningAppearanceIds>(&Arena);
+        bool Parsed = true;
+        for (const auto& [pBytes, Size] : Spans.SpecialIds)
+        {
+            google::protobuf::io::CodedInputStream Input(reinterpret_cast<const std::uint8_t*>(pBytes), Size);
+            Parsed = Parsed && Special.MergePartialFromCodedStream(&Input) && Input.ConsumedEntireMessage();
+        }
+        if (Parsed)
+        {
+            setSpecialMeaningIds(Special);
+            std::size_t Appearances = 0;
+            for (const auto& Kind : Spans.Kinds)
+            {
+                Appearances += Kind.size();
+            }
+            auto& Entry = *google::protobuf::Arena::CreateMessage<protobuf::appearances::Appearance>(&Arena);
+            TAppearanceTypeBuilder Builder(pMetadata, 4 * Appearances, Appearances + Appearances / 8);
+            TSpritesheetSets SheetSets;
+            std::array<TTypes, 4> Types;
+            std::array<TPendingSpritesheets, 4> Sheets;
+            try
+            {
+                for (const int Kind : KindOrder)
+                {
+                    const auto& KindSpans = Spans.Kinds[std::size_t(Kind)];
+                    convertKind(
+                        Kind, KindSpans.size(),
+                        [&](const auto& convert)
+                        {
+                            for (const auto& [pBytes, Size] : KindSpans)
+                            {
+                                if (!Entry.ParsePartialFromArray(pBytes, Size))
+                                {
+                                    throw TEntryNotParsed();
+                                }
+                                convert(Entry);
+                            }
+                        },
+                        Builder, SheetSets, Types[std::size_t(Kind)], Sheets[std::size_t(Kind)]);
+                }
+                for (const int Kind : KindOrder)
+                {
+                    installKind(Kind, std::move(Types[std::size_t(Kind)]), std::move(Sheets[std::size_t(Kind)]),
+                                *pReplaced);
+                }
+                buildSpecialSets(*pReplaced);
+                linkExpirePartners();
+                return;
+            }
+            catch (const TEntryNotParsed&)
+            {
+            }
+            catch (const std::runtime_error&)
+            {
+                // A type that fails to convert: the whole message's conversion below fails at the
+                // same type, with the kinds before it replaced.
+            }
+        }
+    }
+
     auto& Message = *google::protobuf::Arena::CreateMessage<protobuf::appearances::Appearances>(&Arena);
     // Whatever the message holds after a failed parse is used all the same.
     (void)Message.ParseFromArray(Data.constData(), Data.size());
-
-    const auto& Special = Message.special_meaning_appearance_ids();
-    TSpecialMeaningAppearanceIds::GoldCoinId = std::uint16_t(Special.gold_coin_id());
-    TSpecialMeaningAppearanceIds::PlatinumCoinId = std::uint16_t(Special.platinum_coin_id());
-    TSpecialMeaningAppearanceIds::CrystalCoinId = std::uint16_t(Special.crystal_coin_id());
-    TSpecialMeaningAppearanceIds::NorvaCoinId = std::uint16_t(Special.norva_coin_id());
-    TSpecialMeaningAppearanceIds::StampedLetterId = std::uint16_t(Special.stamped_letter_id());
-    TSpecialMeaningAppearanceIds::SupplyStashId = std::uint16_t(Special.supply_stash_id());
+    setSpecialMeaningIds(Message.special_meaning_appearance_ids());
 
     const std::pair<int, const TAppearanceList*> Lists[] = {
         {APPEARANCE_KIND_EFFECT, &Message.effect()},
@@ -214,58 +421,18 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
     for (const auto& [Kind, pList] : Lists)
     {
         TTypes Types;
-        // Outfit 0 joins the outfits when the appearances are finalized.
-        Types.reserve(std::size_t(pList->size()) + (Kind == APPEARANCE_KIND_OUTFIT ? 1 : 0));
         TPendingSpritesheets Sheets;
-        Sheets.reserve(std::size_t(pList->size()));
-        bool Ascending = true;
-        for (int Index = 0; Index < pList->size(); ++Index)
-        {
-            const auto& Appearance = pList->Get(Index);
-            const auto Id = std::uint16_t(Appearance.id());
-            if (!Types.empty() && Id <= Types.back().getId())
+        convertKind(
+            Kind, std::size_t(pList->size()),
+            [pList = pList](const auto& convert)
             {
-                if (Id == Types.back().getId())
+                for (const protobuf::appearances::Appearance& Appearance : *pList)
                 {
-                    // A later appearance of the same id replaces the earlier one.
-                    Types.back() = TAppearanceType();
-                    TAppearanceType::fromProtobuf(Kind, Appearance, Builder, Types.back());
-                    Sheets.emplace_back(Id, SheetSets.of(Types.back()));
-                    continue;
+                    convert(Appearance);
                 }
-                Ascending = false;
-            }
-            TAppearanceType::fromProtobuf(Kind, Appearance, Builder, Types.emplace_back());
-            Sheets.emplace_back(Id, SheetSets.of(Types.back()));
-        }
-        if (!Ascending)
-        {
-            // Ids out of order: sorted, and of equal ids the last in the file kept.
-            std::stable_sort(Types.begin(), Types.end(),
-                             [](const TAppearanceType& First, const TAppearanceType& Second)
-                             { return First.getId() < Second.getId(); });
-            auto Kept = Types.begin();
-            for (auto Run = Types.begin(); Run != Types.end();)
-            {
-                const std::uint16_t Id = Run->getId();
-                auto Last = Run;
-                while (std::next(Last) != Types.end() && std::next(Last)->getId() == Id)
-                {
-                    ++Last;
-                }
-                if (Kept != Last)
-                {
-                    *Kept = std::move(*Last);
-                }
-                ++Kept;
-                Run = std::next(Last);
-            }
-            Types.erase(Kept, Types.end());
-        }
-        typesOf(Kind).swap(pReplaced->Types[std::size_t(Kind)]);
-        typesOf(Kind) = std::move(Types);
-        m_PendingSpritesheets[std::size_t(Kind)].swap(pReplaced->PendingSpritesheets[std::size_t(Kind)]);
-        m_PendingSpritesheets[std::size_t(Kind)] = std::move(Sheets);
+            },
+            Builder, SheetSets, Types, Sheets);
+        installKind(Kind, std::move(Types), std::move(Sheets), *pReplaced);
     }
     buildSpecialSets(*pReplaced);
     linkExpirePartners();

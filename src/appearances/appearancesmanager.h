@@ -91,6 +91,8 @@ private:
     // in memory instead of in a second walk over all of them.
     using TPendingSpritesheets = std::vector<std::pair<std::uint16_t, std::shared_ptr<const std::set<QString>>>>;
     std::array<TPendingSpritesheets, 4> m_PendingSpritesheets;
+    // The kind's new types and their sheets in place of the old, which go into Replaced.
+    void installKind(int Kind, TTypes Types, TPendingSpritesheets Sheets, TReplaced& Replaced);
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
     std::shared_ptr<TSpecialAppearancesForProtocolParsing> m_pSpecialAppearances;

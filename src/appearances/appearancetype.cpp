@@ -9,6 +9,7 @@
 #include "shared/colorpalette.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
@@ -63,8 +64,34 @@ std::uint8_t vocationOf(int Vocation)
 // The same currency: both absent (gold), or the same alternative with equal values.
 bool sameCurrency(const trade::TOptionalCurrency& First, const trade::TOptionalCurrency& Second)
 {
-    const trade::TCurrency Gold = trade::TObjectTypeCurrency{0};
-    return First.value_or(Gold) == Second.value_or(Gold);
+    static const trade::TCurrency Gold = trade::TObjectTypeCurrency{0};
+    // Compared where they lie: a copy of a quest flag's name would cost two atomic counts.
+    return (First ? *First : Gold) == (Second ? *Second : Gold);
+}
+
+// Adds the locations the entry does not hold yet, keeping them in ascending order, and combines
+// the prices.
+void mergeInto(TNpcTradeData& Existing, const QString* pLocations, std::size_t Locations, std::uint32_t SalePrice,
+               std::uint32_t BuyPrice)
+{
+    for (std::size_t Index = 0; Index < Locations; ++Index)
+    {
+        const QString& Location = pLocations[Index];
+        if (std::find(Existing.Locations.begin(), Existing.Locations.end(), Location) == Existing.Locations.end())
+        {
+            Existing.Locations.push_back(Location);
+            std::sort(Existing.Locations.begin(), Existing.Locations.end());
+        }
+    }
+    Existing.BuyPrice = std::max(Existing.BuyPrice, BuyPrice);
+    if (Existing.SalePrice == 0)
+    {
+        Existing.SalePrice = SalePrice;
+    }
+    else if (SalePrice != 0)
+    {
+        Existing.SalePrice = std::min(Existing.SalePrice, SalePrice);
+    }
 }
 
 // The group's entry in a list by ascending group, or null.
@@ -227,24 +254,34 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
     }
     for (const auto& Npc : Flags.npcsaledata())
     {
-        TNpcTradeData Entry;
+        trade::TOptionalCurrency Currency;
         if (Npc.has_currency_object_type_id())
         {
             if (Npc.currency_object_type_id() != TSpecialMeaningAppearanceIds::GoldCoinId)
             {
-                Entry.Currency = trade::TObjectTypeCurrency{std::uint16_t(Npc.currency_object_type_id())};
+                Currency = trade::TObjectTypeCurrency{std::uint16_t(Npc.currency_object_type_id())};
             }
         }
         else if (Npc.has_currency_quest_flag_display_name())
         {
-            Entry.Currency = trade::TQuestFlagCurrency{Builder.text(Npc.currency_quest_flag_display_name())};
+            Currency = trade::TQuestFlagCurrency{
+                Builder.text(Npc.currency_quest_flag_display_name(), TAppearanceTypeBuilder::TEXT_FIELD_QUEST_FLAG)};
         }
         // NPC names and locations repeat across many types: each distinct text is one string.
-        Entry.NpcName = Builder.text(Npc.name());
-        Entry.Locations.push_back(Builder.text(Npc.location()));
+        // An absent location is an empty one.
+        const QString& Name = Builder.text(Npc.name(), TAppearanceTypeBuilder::TEXT_FIELD_NPC_NAME);
+        const QString& Location = Builder.text(Npc.location(), TAppearanceTypeBuilder::TEXT_FIELD_NPC_LOCATION);
+        if (TNpcTradeData* pExisting = Type.npcTradeEntry(Name, Currency))
+        {
+            mergeInto(*pExisting, &Location, 1, Npc.sale_price(), Npc.buy_price());
+            continue;
+        }
+        TNpcTradeData& Entry = Type.m_pNpcTradeData->emplace_back();
+        Entry.NpcName = Name;
+        Entry.Locations.push_back(Location);
         Entry.SalePrice = Npc.sale_price();
         Entry.BuyPrice = Npc.buy_price();
-        Type.mergeNpcTradeData(std::move(Entry));
+        Entry.Currency = std::move(Currency);
     }
 
     if (Flags.has_lenshelp())
@@ -318,10 +355,15 @@ void TAppearanceType::setGroup(TFrameGroupList& Groups, int FrameGroup, TAppeara
 
 void TAppearanceType::addNpcTradeData(const TNpcTradeData& Entry)
 {
-    mergeNpcTradeData(Entry);
+    if (TNpcTradeData* pExisting = npcTradeEntry(Entry.NpcName, Entry.Currency))
+    {
+        mergeInto(*pExisting, Entry.Locations.data(), Entry.Locations.size(), Entry.SalePrice, Entry.BuyPrice);
+        return;
+    }
+    m_pNpcTradeData->push_back(Entry);
 }
 
-void TAppearanceType::mergeNpcTradeData(TNpcTradeData Entry)
+TNpcTradeData* TAppearanceType::npcTradeEntry(const QString& NpcName, const trade::TOptionalCurrency& Currency)
 {
     if (!m_pNpcTradeData)
     {
@@ -332,33 +374,11 @@ void TAppearanceType::mergeNpcTradeData(TNpcTradeData Entry)
         // Copies share the list; a change here must not reach them.
         m_pNpcTradeData = std::make_shared<std::vector<TNpcTradeData>>(*m_pNpcTradeData);
     }
-    auto Existing =
+    const auto Existing =
         std::find_if(m_pNpcTradeData->begin(), m_pNpcTradeData->end(),
-                     [&Entry](const TNpcTradeData& Candidate) {
-                         return Candidate.NpcName == Entry.NpcName && sameCurrency(Candidate.Currency, Entry.Currency);
-                     });
-    if (Existing == m_pNpcTradeData->end())
-    {
-        m_pNpcTradeData->push_back(std::move(Entry));
-        return;
-    }
-    for (const QString& Location : Entry.Locations)
-    {
-        if (std::find(Existing->Locations.begin(), Existing->Locations.end(), Location) == Existing->Locations.end())
-        {
-            Existing->Locations.push_back(Location);
-            std::sort(Existing->Locations.begin(), Existing->Locations.end());
-        }
-    }
-    Existing->BuyPrice = std::max(Existing->BuyPrice, Entry.BuyPrice);
-    if (Existing->SalePrice == 0)
-    {
-        Existing->SalePrice = Entry.SalePrice;
-    }
-    else if (Entry.SalePrice != 0)
-    {
-        Existing->SalePrice = std::min(Existing->SalePrice, Entry.SalePrice);
-    }
+                     [&NpcName, &Currency](const TNpcTradeData& Candidate)
+                     { return Candidate.NpcName == NpcName && sameCurrency(Candidate.Currency, Currency); });
+    return Existing == m_pNpcTradeData->end() ? nullptr : &*Existing;
 }
 
 TAppearanceTypeSpritesInfo TAppearanceType::getSpritesInfo(int FrameGroup) const

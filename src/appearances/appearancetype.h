@@ -135,7 +135,9 @@ private:
     static void normalize(int Kind, TFrameGroupList& Groups);
     // Enters or replaces the group, keeping the list by ascending group.
     static void setGroup(TFrameGroupList& Groups, int FrameGroup, TAppearanceTypeSpritesInfo Info);
-    void mergeNpcTradeData(TNpcTradeData Entry);
+    // The entry of the NPC with the currency, or null; the list is made this type's own first
+    // (created, or copied away from the copies that share it).
+    TNpcTradeData* npcTradeEntry(const QString& NpcName, const trade::TOptionalCurrency& Currency);
 
     std::uint16_t m_Id = 0;
     int m_Kind = 0;

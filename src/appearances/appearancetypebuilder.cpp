@@ -72,13 +72,21 @@ TAppearanceTypeFrameGroups TAppearanceTypeBuilder::addFrameGroups(std::vector<TF
     return TAppearanceTypeFrameGroups(m_pFrameGroups, m_pFrameGroups->data() + First, Count);
 }
 
-const QString& TAppearanceTypeBuilder::text(const std::string& Utf8)
+const QString& TAppearanceTypeBuilder::text(const std::string& Utf8, ETextField Field)
 {
-    const auto [Entry, Inserted] = m_Texts.try_emplace(std::string_view(Utf8));
-    if (Inserted)
+    auto& [LastUtf8, pLastText] = m_LastTexts[Field];
+    if (pLastText && LastUtf8 == std::string_view(Utf8))
     {
-        Entry->second = QString::fromStdString(Utf8);
+        return *pLastText;
     }
+    auto Entry = m_Texts.find(std::string_view(Utf8));
+    if (Entry == m_Texts.end())
+    {
+        const std::string& Bytes = m_TextBytes.emplace_back(Utf8);
+        Entry = m_Texts.emplace(std::string_view(Bytes), QString::fromStdString(Utf8)).first;
+    }
+    LastUtf8 = Entry->first;
+    pLastText = &Entry->second;
     return Entry->second;
 }
 

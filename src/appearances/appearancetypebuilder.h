@@ -8,10 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace norva::sprites
@@ -24,8 +26,8 @@ namespace norva::appearances
 
 // What the conversions of one parse of the appearances share: the block of every sprite record,
 // the block of every frame group, the last sheet asked of the metadata manager and one string of
-// each NPC text. The message the types come from must outlive the builder (the texts are looked
-// up by the message's own strings).
+// each NPC text. The texts are kept by their own copies of the bytes: the message a type comes
+// from may be reused for the next one.
 class TAppearanceTypeBuilder
 {
 public:
@@ -39,8 +41,18 @@ public:
     TSpriteReferences addSprites(const std::uint32_t* pIds, std::size_t Count, bool Opaque);
     // Moves the groups (by ascending group, each once) into the block and empties the list.
     TAppearanceTypeFrameGroups addFrameGroups(std::vector<TFrameGroup>& Groups);
+    // The field a text comes from: each remembers its last text, which the next entry often
+    // repeats (one NPC selling many types, many NPCs in one place).
+    enum ETextField
+    {
+        TEXT_FIELD_NPC_NAME,
+        TEXT_FIELD_NPC_LOCATION,
+        TEXT_FIELD_QUEST_FLAG,
+        TEXT_FIELD_COUNT
+    };
+
     // One string per distinct text of the message.
-    const QString& text(const std::string& Utf8);
+    const QString& text(const std::string& Utf8, ETextField Field);
     // A list to gather a type's frame groups in, kept between types for its room.
     std::vector<TFrameGroup>& frameGroupList() { return m_FrameGroupList; }
 
@@ -59,7 +71,11 @@ private:
     std::size_t m_FrameGroupsRoom;
     std::shared_ptr<std::vector<sprites::TSpriteFromSpritesheetInfo>> m_pSprites;
     std::shared_ptr<std::vector<TFrameGroup>> m_pFrameGroups;
+    // Keyed by views of m_TextBytes, whose strings never move.
+    std::deque<std::string> m_TextBytes;
     std::unordered_map<std::string_view, QString> m_Texts;
+    // Each field's last text and its string in m_Texts (whose nodes never move).
+    std::pair<std::string_view, const QString*> m_LastTexts[TEXT_FIELD_COUNT] = {};
     std::vector<TFrameGroup> m_FrameGroupList;
 };
 

@@ -10,6 +10,8 @@
 
 #include <QThreadPool>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -339,6 +341,130 @@ TEST(AppearancesManager, ListsMarketNpcTradeAndCyclopediaTypes)
     EXPECT_EQ(Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 31).getObjectCategory(), OBJECT_CATEGORY_GOLD);
     EXPECT_FALSE(Manager.hasAppearanceType(APPEARANCE_KIND_OBJECT, 32));
     EXPECT_EQ(Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 60).getObjectCategory(), OBJECT_CATEGORY_UNSORTED);
+}
+
+TEST(AppearancesManager, EachTypeKeepsItsOwnNpcTextsAndTheGoldCoinOfTheFilesEnd)
+{
+    TManagerFixture Fixture;
+    // Serialized after the lists: the NPC currencies still compare with it.
+    Fixture.Message.mutable_special_meaning_appearance_ids()->set_gold_coin_id(30);
+    const auto addNpc = [](pb::Appearance& Appearance, const char* Name, const char* Location)
+    {
+        auto* pNpc = Appearance.mutable_flags()->add_npcsaledata();
+        pNpc->set_name(Name);
+        pNpc->set_location(Location);
+        return pNpc;
+    };
+    addNpc(addAppearance(Fixture.Message.mutable_object(), 1), "Ann", "Harbour")->set_currency_object_type_id(30);
+    addNpc(addAppearance(Fixture.Message.mutable_object(), 2), "Bo", "Fort");
+    auto& Third = addAppearance(Fixture.Message.mutable_object(), 3);
+    addNpc(Third, "Ann", "Market");
+    addNpc(Third, "Ann", "Harbour");
+    addNpc(addAppearance(Fixture.Message.mutable_object(), 4), "Cyd of the far northern hills",
+           "the old lighthouse by the bay");
+    // Texts of one length in the same place of their entries, one after another.
+    for (std::uint32_t Id = 10; Id < 50; ++Id)
+    {
+        addNpc(addAppearance(Fixture.Message.mutable_object(), Id), ("Trader " + std::to_string(Id)).c_str(),
+               ("Stall " + std::to_string(Id)).c_str());
+    }
+    Fixture.parse();
+
+    const auto entries = [&Fixture](std::uint16_t Id)
+    {
+        std::vector<std::pair<QString, std::vector<QString>>> Entries;
+        for (const TNpcTradeData& Entry :
+             *Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, Id).getNpcTradeData())
+        {
+            EXPECT_FALSE(Entry.Currency.has_value()) << Id;
+            Entries.emplace_back(Entry.NpcName, Entry.Locations);
+        }
+        return Entries;
+    };
+    using TEntries = std::vector<std::pair<QString, std::vector<QString>>>;
+    EXPECT_EQ(entries(1), (TEntries{{"Ann", {"Harbour"}}}));
+    EXPECT_EQ(entries(2), (TEntries{{"Bo", {"Fort"}}}));
+    EXPECT_EQ(entries(3), (TEntries{{"Ann", {"Harbour", "Market"}}}));
+    EXPECT_EQ(entries(4), (TEntries{{"Cyd of the far northern hills", {"the old lighthouse by the bay"}}}));
+    for (std::uint16_t Id = 10; Id < 50; ++Id)
+    {
+        EXPECT_EQ(entries(Id), (TEntries{{QString("Trader %1").arg(Id), {QString("Stall %1").arg(Id)}}}));
+    }
+}
+
+// The kinds and ids a parse of the bytes leaves, as the manager holds them.
+std::vector<std::pair<int, std::uint16_t>> heldTypes(const TAppearancesManager& Manager)
+{
+    std::vector<std::pair<int, std::uint16_t>> Types;
+    Manager.forEachAppearanceType(
+        [&Types](const TAppearanceType& Type)
+        {
+            Types.emplace_back(Type.getKind(), Type.getId());
+            return true;
+        });
+    return Types;
+}
+
+// The same as protobuf's own parse of the bytes leaves them.
+std::vector<std::pair<int, std::uint16_t>> parsedTypes(const QByteArray& Bytes)
+{
+    pb::Appearances Message;
+    (void)Message.ParseFromArray(Bytes.constData(), Bytes.size());
+    std::vector<std::pair<int, std::uint16_t>> Types;
+    for (const auto& [Kind, pList] :
+         {std::pair{APPEARANCE_KIND_OBJECT, &Message.object()}, std::pair{APPEARANCE_KIND_OUTFIT, &Message.outfit()},
+          std::pair{APPEARANCE_KIND_EFFECT, &Message.effect()}, std::pair{APPEARANCE_KIND_MISSILE, &Message.missile()}})
+    {
+        std::set<std::uint16_t> Ids;
+        for (const pb::Appearance& Appearance : *pList)
+        {
+            Ids.insert(std::uint16_t(Appearance.id()));
+        }
+        for (const std::uint16_t Id : Ids)
+        {
+            Types.emplace_back(Kind, Id);
+        }
+    }
+    return Types;
+}
+
+TEST(AppearancesManager, DamagedBytesHoldWhatTheMessagesParseKeeps)
+{
+    pb::Appearances Message;
+    addEffect13(Message);
+    addAppearance(Message.mutable_object(), 1);
+    addAppearance(Message.mutable_object(), 3);
+    addAppearance(Message.mutable_missile(), 5);
+    const QByteArray Whole = serialize(Message);
+    // An object entry of id 2 whose bytes end in a field of the invalid wire type 7.
+    const QByteArray BrokenEntry = QByteArray::fromHex("0a03"
+                                                       "0802"
+                                                       "07");
+    const QByteArray FirstObject = serialize(Message.object(0));
+    const int AfterFirstObject = 2 + FirstObject.size();
+
+    const struct
+    {
+        const char* What;
+        QByteArray Bytes;
+        std::vector<std::pair<int, std::uint16_t>> Expected;
+    } Cases[] = {
+        {"whole", Whole, {{0, 1}, {0, 3}, {2, 13}, {3, 5}}},
+        {"cut in the last entry", Whole.left(Whole.size() - 3), {{0, 1}, {0, 3}, {2, 13}, {3, 5}}},
+        {"cut in the first entry", Whole.left(3), {{0, 0}}},
+        {"an unknown field at the end", Whole + QByteArray::fromHex("4801"), {{0, 1}, {0, 3}, {2, 13}, {3, 5}}},
+        {"a bad entry after the first object",
+         Whole.left(AfterFirstObject) + BrokenEntry + Whole.mid(AfterFirstObject),
+         {{0, 1}, {0, 2}}},
+        {"a zero tag at the end", Whole + QByteArray(1, '\0'), {{0, 1}, {0, 3}, {2, 13}, {3, 5}}},
+    };
+    for (const auto& Case : Cases)
+    {
+        TAppearancesManager Manager;
+        Manager.parseAppearances(Case.Bytes, makeMetadata());
+        EXPECT_EQ(heldTypes(Manager), parsedTypes(Case.Bytes)) << Case.What;
+        EXPECT_EQ(heldTypes(Manager), Case.Expected) << Case.What;
+    }
 }
 
 TEST(AppearancesManager, LinksExpiringObjectsWithTheirFormerTypes)
