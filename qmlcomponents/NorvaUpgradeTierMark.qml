@@ -2,7 +2,8 @@ import QtQuick 2.12
 import "."
 
 // An object's upgrade tier in the top right corner of its picture, written "T" and the tier; it
-// shows nothing for tier 0. Every object picture that knows a tier puts this mark on it.
+// shows nothing for tier 0. Every object picture that knows a tier puts this mark on it; the dark
+// outline keeps it legible over any object.
 NorvaText {
     id: tierMark
 
@@ -15,5 +16,7 @@ NorvaText {
     text: "T" + tierMark.upgradeTier
     textFormat: Text.PlainText
     styleType: "Dialog"
+    style: Text.Outline
+    styleColor: NorvaStyle.black1
     font.pixelSize: 9
 }

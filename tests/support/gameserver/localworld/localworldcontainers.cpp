@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 namespace norva::test
 {
@@ -134,12 +135,16 @@ std::shared_ptr<TThing> findShared(const TLocalWorldCharacter& Character, const 
     return nullptr;
 }
 
-// Adds up what the character carries, by type: a pile counts its pieces, anything else 1.
-void countCarried(const TThing& Thing, std::map<uint16_t, uint32_t>& Counts)
+// What the character carries by object kind: the type and its tier (the axes of each tier are a
+// kind of their own; 0 for every other type).
+using TKindCounts = std::map<std::pair<uint16_t, uint8_t>, uint32_t>;
+
+// Adds up what the character carries, by kind: a pile counts its pieces, anything else 1.
+void countCarried(const TThing& Thing, TKindCounts& Counts)
 {
     const bool Pile =
         Thing.typeId == ids::GoldCoin || Thing.typeId == ids::PlatinumCoin || Thing.typeId == ids::CrystalCoin;
-    Counts[Thing.typeId] += Pile ? Thing.count : 1;
+    Counts[{Thing.typeId, Thing.tier}] += Pile ? Thing.count : 1;
     for (const auto& pContent : Thing.contents)
     {
         countCarried(*pContent, Counts);
@@ -148,16 +153,16 @@ void countCarried(const TThing& Thing, std::map<uint16_t, uint32_t>& Counts)
 
 QByteArray playerInventoryMessage(const TLocalWorldCharacter& Character)
 {
-    std::map<uint16_t, uint32_t> Counts;
+    TKindCounts Counts;
     for (const auto& [Slot, pThing] : Character.inventory)
     {
         countCarried(*pThing, Counts);
     }
     TWireBuilder Wire;
     Wire.u8(serveropcodes::PlayerInventory).u16(static_cast<uint32_t>(Counts.size()));
-    for (const auto& [TypeId, Count] : Counts)
+    for (const auto& [Kind, Count] : Counts)
     {
-        Wire.u16(TypeId).u8(0).u16(std::min<uint32_t>(Count, 0xFFFF));
+        Wire.u16(Kind.first).u8(Kind.second).u16(std::min<uint32_t>(Count, 0xFFFF));
     }
     return Wire.data();
 }
@@ -228,13 +233,18 @@ QString TLocalWorldContainers::describeClientMessage(const QByteArray& Message)
 
 std::map<uint16_t, uint32_t> TLocalWorldContainers::carriedCounts(const TLocalWorldSession& Session)
 {
-    std::map<uint16_t, uint32_t> Counts;
+    TKindCounts Kinds;
     if (Session.character)
     {
         for (const auto& [Slot, pThing] : Session.character->inventory)
         {
-            countCarried(*pThing, Counts);
+            countCarried(*pThing, Kinds);
         }
+    }
+    std::map<uint16_t, uint32_t> Counts;
+    for (const auto& [Kind, Count] : Kinds)
+    {
+        Counts[Kind.first] += Count;
     }
     return Counts;
 }
