@@ -21,6 +21,7 @@
 #include "gamewindow/inspect/inspectplayerdialogcontroller.h"
 #include "input/actions/gameactionselection.h"
 #include "input/actions/gameactiontype.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
@@ -90,6 +91,8 @@ protected:
     {
         norva::test::requireDisplay();
         norva::gamewindow::registerGameWindowQmlTypes();
+        // The component library's own types: the minimap's markers use its tooltip.
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
         QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
 
         // The character holds a war axe of tier 2, which the object pictures mark.
