@@ -98,8 +98,20 @@ TEST_F(StoreInTheLocalWorld, TheWorldsStoreFillsTheSessionsStorage)
 
     QSignalSpy Description(pHandler.get(), &norva::store::TStoreProtocolMessageHandler::storeOfferDescriptionReceived);
     pHandler->requestOfferDescription(2002);
-    ASSERT_TRUE(waitFor([&] { return Description.count() == 1; }));
-    EXPECT_EQ(Description.at(0).at(1).toString(), QString("Two potions that heal."));
+    // The open dialog asks for the description of the offer it selects as well.
+    const auto describedAs = [&](int OfferId)
+    {
+        for (const QList<QVariant>& Arguments : Description)
+        {
+            if (Arguments.at(0).toInt() == OfferId)
+            {
+                return Arguments.at(1).toString();
+            }
+        }
+        return QString();
+    };
+    ASSERT_TRUE(waitFor([&] { return !describedAs(2002).isEmpty(); }));
+    EXPECT_EQ(describedAs(2002), QString("Two potions that heal."));
 
     // The world's outfit of both genders comes as the two outfits the world offers (the male one
     // first in its list) in the colours it shows them in, the female one shown first.

@@ -2,6 +2,7 @@
 
 #include "minimap/ui/minimapmarkerqmlrenderinfo.h"
 #include "minimap/ui/minimapquickitem.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 
 #include <QtQml/qqml.h>
@@ -14,6 +15,8 @@ void registerMinimapQmlTypes()
     static const bool Registered = []
     {
         using namespace norva::qmlcomponents;
+        // A marker shows its text with the component library's tooltip.
+        registerQmlLibraryQmlTypes();
         qmlRegisterType<TMinimapQuickItem>(QmlTypesModuleUri, QmlTypesModuleMajorVersion, QmlTypesModuleMinorVersion,
                                            "Minimap");
         qmlRegisterUncreatableType<TMinimapMarkerQmlRenderInfo>(
