@@ -7873,8 +7873,8 @@ need %2</translation>
         <translation>Select this object for the fusion.</translation>
     </message>
     <message id="exaltation_forge_fusion_resource_item_hover_text">
-        <source>Second objects available</source>
-        <translation>Second objects available</translation>
+        <source>Objects of this kind and tier you have</source>
+        <translation>Objects of this kind and tier you have</translation>
     </message>
     <message id="exaltation_forge_fusion_resource_item_t0_destory_hover_text">
         <source>The second object is destroyed by the fusion.</source>

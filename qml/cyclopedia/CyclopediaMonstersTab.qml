@@ -153,12 +153,37 @@ Item {
         onPageRequested: monstersTab.controller.requestMonsterPageSwitch(page)
         tile: MouseArea {
             objectName: "raceTile"
-            // Wide enough for the knowledge line under the name.
+            // Wide enough for the knowledge line under the name; tall enough for the race's look.
             width: 140
-            height: 60
+            height: 96
             onClicked: monstersTab.controller.onMonsterRaceClicked(tileData.raceID)
             Column {
                 anchors.centerIn: parent
+                // A known race shows its look; an unknown one only its question mark.
+                AppearanceInstanceRenderer {
+                    id: tileOutfit
+                    objectName: "raceTileOutfit"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 48
+                    height: 48
+                    clip: true
+                    center: true
+                    shrinkToFit: true
+                    visible: tileData !== null && tileData.hasAppearanceInstance && !tileData.isUnknown
+                    appearanceInstances: [
+                        OutfitAppearanceInstance {
+                            typeid: tileData && !tileData.isUnknown ? tileData.creatureOutfitId : 0
+                            headColor: tileData ? tileData.creatureHeadColor : "black"
+                            torsoColor: tileData ? tileData.creatureTorsoColor : "black"
+                            legsColor: tileData ? tileData.creatureLegsColor : "black"
+                            detailColor: tileData ? tileData.creatureDetailColor : "black"
+                            firstAddOn: tileData ? tileData.creatureFirstAddOn : false
+                            secondAddOn: tileData ? tileData.creatureSecondAddOn : false
+                            onTypeidChanged: tileOutfit.refreshAppearanceInstances()
+                            onOutfitConfigurationChanged: tileOutfit.refreshAppearanceInstances()
+                        }
+                    ]
+                }
                 NorvaText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     textFormat: Text.PlainText

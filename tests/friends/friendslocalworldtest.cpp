@@ -7,21 +7,43 @@
 #include "friends/friendsprotocolmessagehandler.h"
 #include "friends/friendsstorage.h"
 
+#include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
 
+#include "protobuf/assets/appearances.pb.h"
 #include "protocol/protocolmessagequeue.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace
 {
 
 using namespace norva::friends;
+
+// The outfit appearances of the generated asset set: the looks a client can draw.
+std::set<uint32_t> outfitsOfTheAssetSet()
+{
+    const std::vector<norva::test::assetgen::TGeneratedSpritesheet> Sheets = {
+        {QString(), 1, 144, 0}, {QString(), 145, 180, 3}, {QString(), 181, 252, 1}};
+    norva::protobuf::appearances::Appearances Appearances;
+    const QByteArray Bytes = norva::test::assetgen::makeAppearances(Sheets);
+    std::set<uint32_t> Outfits;
+    if (Appearances.ParseFromArray(Bytes.constData(), Bytes.size()))
+    {
+        for (const auto& Outfit : Appearances.outfit())
+        {
+            Outfits.insert(Outfit.id());
+        }
+    }
+    return Outfits;
+}
 
 class FriendsLocalWorldTest : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
@@ -83,6 +105,15 @@ TEST_F(FriendsLocalWorldTest, ListsArriveAndAnAcceptedInviteBecomesAFriend)
     EXPECT_TRUE(pInvites->receivedInvites().empty());
     ASSERT_EQ(Friends.size(), 3u);
     EXPECT_EQ(pStorage->friendListStorage()->friendGroupForAccountID(2004), 1);
+
+    // Every friend wears a look the client can draw.
+    const std::set<uint32_t> Outfits = outfitsOfTheAssetSet();
+    ASSERT_FALSE(Outfits.empty());
+    for (const auto& Friend : Friends)
+    {
+        EXPECT_EQ(Outfits.count(Friend.character.outfitId), 1u)
+            << Friend.character.characterName.toStdString() << " " << Friend.character.outfitId;
+    }
 }
 
 TEST_F(FriendsLocalWorldTest, SearchBadgesAndSettingsComeBackAndAnUnknownNameFindsNothing)
@@ -104,6 +135,7 @@ TEST_F(FriendsLocalWorldTest, SearchBadgesAndSettingsComeBackAndAnUnknownNameFin
     EXPECT_EQ(Result.characters.front().characterName, "Odo Frey");
     EXPECT_TRUE(Result.characters.front().isOnline);
     EXPECT_EQ(Result.characters.front().world, "Brightwater");
+    EXPECT_EQ(outfitsOfTheAssetSet().count(Result.characters.front().outfitId), 1u);
 
     QSignalSpy Badges(pStorage.get(), &TFriendsStorage::accountBadgesChanged);
     handler.sendSetBadgeVisibility(2, true);

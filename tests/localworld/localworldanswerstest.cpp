@@ -272,7 +272,8 @@ TEST_F(LocalWorldAnswers, AnOpenNpcTradeIsToldOfEveryChangeOfTheCarriedGoods)
         Found = !Lists.empty();
         if (Found)
         {
-            for (const auto& Good : Lists.back().GetExtension(answerspb::GameserverMessagePlayerGoods::extension).goods())
+            for (const auto& Good :
+                 Lists.back().GetExtension(answerspb::GameserverMessagePlayerGoods::extension).goods())
             {
                 Goods[Good.type_id()] = Good.count();
             }
@@ -306,7 +307,8 @@ TEST_F(LocalWorldAnswers, AnOpenNpcTradeIsToldOfEveryChangeOfTheCarriedGoods)
         queue->sendMoveObject(Move);
     };
 
-    // The backpack opens in window 0: the small bag, the coins, a sword, a vial and a letter.
+    // The backpack opens in window 0: the small bag, the platinum and the gold coins (with the
+    // bag's, the 250 carried), a sword, a vial and a letter.
     answerspb::GameclientMessageUseObject Open;
     Open.mutable_object_position()->mutable_inventory_position()->set_slot(
         static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::BackSlot));
@@ -330,7 +332,7 @@ TEST_F(LocalWorldAnswers, AnOpenNpcTradeIsToldOfEveryChangeOfTheCarriedGoods)
     EXPECT_EQ(Opened.at(ids::Sword), 2u) << "one in the backpack, one in the bag";
 
     From = received.size();
-    moveOutOfTheBackpack(2, ids::Sword);
+    moveOutOfTheBackpack(3, ids::Sword);
     const auto Moved = awaitGoods(From, Told);
     ASSERT_TRUE(Told) << output();
     ASSERT_EQ(Moved.count(ids::Sword), 1u);
@@ -340,7 +342,7 @@ TEST_F(LocalWorldAnswers, AnOpenNpcTradeIsToldOfEveryChangeOfTheCarriedGoods)
     // Closed: the vial that goes next changes nothing the client is told.
     From = received.size();
     queue->sendCloseNPCTrade(answerspb::GameclientMessageCloseNPCTrade());
-    moveOutOfTheBackpack(2, ids::Vial);
+    moveOutOfTheBackpack(3, ids::Vial);
     queue->sendPing(answerspb::GameclientMessagePing());
     ASSERT_TRUE(norva::test::waitWithEvents(
         [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_PINGBACK, From).empty(); }, AnswerTimeoutMilliseconds))

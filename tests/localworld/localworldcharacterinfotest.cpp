@@ -172,14 +172,31 @@ TEST_F(LocalWorldCharacterInfo, EveryCategoryOfTheOwnCharacterIsAnsweredAndReads
     // axe in its hand, the axe with its tier.
     ASSERT_TRUE(storage.getItemSummary().has_value());
     std::map<uint16_t, int32_t> carried;
+    std::map<uint16_t, uint32_t> stash, depot, inbox;
     for (const norva::cyclopedia::TItemInformation& item : *storage.getItemSummary())
     {
         carried[item.appearanceTypeId] += item.inventoryAmount;
+        for (const auto& [pPlace, Amount] : {std::pair(&stash, item.stashAmount), std::pair(&depot, item.depotAmount),
+                                             std::pair(&inbox, item.inboxAmount)})
+        {
+            if (Amount != 0)
+            {
+                (*pPlace)[item.appearanceTypeId] += uint32_t(Amount);
+            }
+        }
+        EXPECT_EQ(item.storeInboxAmount, 0) << item.appearanceTypeId;
         EXPECT_EQ(item.hasUpgradeTier, item.appearanceTypeId == norva::test::assetgen::ids::Axe)
             << item.appearanceTypeId;
     }
     EXPECT_GE(carried[norva::test::assetgen::ids::Backpack], 1);
     EXPECT_GE(carried[norva::test::assetgen::ids::Axe], 1);
+    // The stash, depot and inbox columns are what the world holds for a character as it enters.
+    const auto pEntered = norva::test::TLocalWorldCharacter::make(norva::test::TLocalWorldMapDescription::makeDefault(),
+                                                                  1, QStringLiteral("Mira Stonehand"));
+    ASSERT_FALSE(pEntered->stash.empty());
+    EXPECT_EQ(stash, pEntered->stash);
+    EXPECT_EQ(depot, pEntered->depot);
+    EXPECT_EQ(inbox, pEntered->inbox);
     ASSERT_TRUE(storage.getAccountInfos());
     EXPECT_EQ(storage.getAccountInfos()->loyaltyTitle, QStringLiteral("Sentinel of Norhaven"));
     EXPECT_EQ(storage.getDeathsPageCount(), 2);

@@ -35,6 +35,7 @@
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_highscores.pb.h"
+#include "protobuf/protocol/gameserver_information.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
@@ -178,6 +179,20 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
                 {
                     highscores.push_back(Message->GetExtension(pbchar::GameserverMessageHighscores::extension));
                 }
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY)
+                {
+                    namespace ids = norva::test::assetgen::ids;
+                    coinWorth = 0;
+                    for (const auto& Item :
+                         Message->GetExtension(pbchar::GameserverMessagePlayerInventory::extension).items())
+                    {
+                        const uint32_t Type = Item.object().type_id();
+                        coinWorth += int64_t(Item.amount()) * (Type == ids::GoldCoin       ? 1
+                                                               : Type == ids::PlatinumCoin ? 100
+                                                               : Type == ids::CrystalCoin  ? 10000
+                                                                                           : 0);
+                    }
+                }
                 if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO)
                 {
                     ++infoAnswers;
@@ -221,6 +236,8 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
     std::vector<pbchar::GameserverMessageBlessingsDialog> blessingsDialogs;
     // The store coins of each balance the world sent, in order.
     std::vector<int32_t> storeCoins;
+    // The worth in gold of the coins the last carried counts told.
+    int64_t coinWorth = -1;
 };
 
 TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsItsDefinition)
@@ -298,6 +315,8 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
         // The gold the cyclopedia and every dialog read from the player data.
         EXPECT_EQ(Player.getBankGoldBalance(), Case.bankGold);
         EXPECT_EQ(Player.getInventoryGoldBalance(), Case.inventoryGold);
+        // The carried gold is the coins the character carries.
+        EXPECT_EQ(Client.coinWorth, Case.inventoryGold);
         // Their accounts do not return: only the news button is pointed at.
         ASSERT_EQ(Client.news.size(), 1u);
         EXPECT_TRUE(Client.news[0].notification_only());
@@ -323,6 +342,60 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
     ASSERT_TRUE(Stranger.enter(Server, QStringLiteral("Stranger")));
     EXPECT_EQ(Stranger.playerId, World.playerCreatureId);
     EXPECT_EQ(Stranger.playerData->getLevel(), World.map.playerLevel);
+}
+
+// The coins a character carries are its carried gold: changing the gold changes the backpack's
+// loose coins first and the bag's only when they alone are worth more.
+TEST(LocalWorldCharacters, TheCarriedCoinsAreWorthTheCarriedGold)
+{
+    namespace ids = norva::test::assetgen::ids;
+    const auto coinThings = [](const norva::test::TLocalWorldThing& Container)
+    {
+        std::vector<std::pair<uint16_t, int>> Coins;
+        for (const auto& pThing : Container.contents)
+        {
+            if (pThing->typeId == ids::GoldCoin || pThing->typeId == ids::PlatinumCoin ||
+                pThing->typeId == ids::CrystalCoin)
+            {
+                Coins.emplace_back(pThing->typeId, pThing->count);
+            }
+        }
+        return Coins;
+    };
+    using TCoins = std::vector<std::pair<uint16_t, int>>;
+    const TCoins BagCoins{{ids::GoldCoin, 2}, {ids::GoldCoin, 6}};
+    struct TCase
+    {
+        uint64_t gold;
+        TCoins loose;
+        TCoins bag;
+    };
+    const TCase Cases[] = {
+        {250, {{ids::PlatinumCoin, 2}, {ids::GoldCoin, 42}}, BagCoins},
+        {9, {{ids::GoldCoin, 1}}, BagCoins},
+        {5, {{ids::GoldCoin, 5}}, {}},
+        {0, {}, {}},
+        {1234567,
+         {{ids::CrystalCoin, 100}, {ids::CrystalCoin, 23}, {ids::PlatinumCoin, 45}, {ids::GoldCoin, 59}},
+         BagCoins},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.gold);
+        const auto pCharacter = norva::test::TLocalWorldCharacter::make(
+            norva::test::TLocalWorldMapDescription::makeDefault(), 1, QStringLiteral("Coin Counter"));
+        ASSERT_EQ(pCharacter->coinGold(), pCharacter->inventoryGold);
+        pCharacter->setCoinGold(Case.gold);
+        EXPECT_EQ(pCharacter->coinGold(), Case.gold);
+        EXPECT_EQ(pCharacter->inventoryGold, Case.gold);
+        EXPECT_EQ(pCharacter->bankGold, 1000u);
+        const norva::test::TLocalWorldThing& Backpack =
+            *pCharacter->inventory.at(norva::test::TLocalWorldCharacter::BackSlot);
+        EXPECT_EQ(coinThings(Backpack), Case.loose);
+        // The bag keeps the backpack's first slot.
+        ASSERT_TRUE(Backpack.contents.at(0)->isContainer());
+        EXPECT_EQ(coinThings(*Backpack.contents.at(0)), Case.bag);
+    }
 }
 
 TEST(LocalWorldCharacters, TheCharactersOfOneAccountShareItsStoreCoins)
@@ -538,13 +611,15 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAnd
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Client.playerData->getExperience() != Before; }));
     EXPECT_EQ(Client.playerData->getExperience(), Before + Gained);
     EXPECT_EQ(Client.playerData->getLevel(), 12);
-    // The looted coins are carried gold.
+    // The looted coins are carried gold, and lie in the backpack.
     EXPECT_TRUE(norva::test::waitWithEvents(
-        [&] {
+        [&]
+        {
             return Client.playerData->getInventoryGoldBalance() ==
-                   250 + norva::test::TLocalWorldHunting::GoldCoinsDropped;
+                       250 + norva::test::TLocalWorldHunting::GoldCoinsDropped &&
+                   Client.coinWorth == Client.playerData->getInventoryGoldBalance();
         }))
-        << Client.playerData->getInventoryGoldBalance();
+        << Client.playerData->getInventoryGoldBalance() << " in coins worth " << Client.coinWorth;
     // The rates of the skills (the player data) are those of the character page, and they make
     // the kill's experience of its base.
     const norva::game::TExperienceGain& Rates = Client.playerData->getExperienceGain();

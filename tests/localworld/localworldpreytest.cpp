@@ -101,11 +101,18 @@ protected:
     void TearDown() override { norva::cyclopedia::storeStaticContentInformation({}); }
 
     // Signs in with the client's prey handler on the pipeline's queue, as a session wires it, and
-    // waits for the last task slot.
-    void enterWorld()
+    // waits for the last task slot; the character has BankGold in the bank.
+    void enterWorld(uint64_t BankGold = 1000)
     {
         norva::test::TLocalWorldDescription description;
         description.worldName = norva::test::LocalWorldName;
+        norva::test::TLocalWorldCharacterDefinition Character;
+        Character.name = QStringLiteral("Mira Stonehand");
+        Character.id = description.playerCreatureId;
+        Character.level = description.map.playerLevel;
+        Character.vocation = description.map.playerVocation;
+        Character.bankGold = BankGold;
+        description.characters = {Character};
         pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(description);
         QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
                          [this](const QString& Line) { worldLines.append(Line); });
@@ -241,12 +248,14 @@ TEST_F(LocalWorldPrey, PreyAndHuntingTaskRequestsAreAnsweredAndLogged)
         << output();
     EXPECT_TRUE(task(0).isBigHuntAmountSelected());
     EXPECT_EQ(task(0).getAmountToHunt(), 600);
-    // The unfinished task pays nothing; the running one is cancelled back to its choice.
+    // The unfinished task pays nothing; cancelling it costs more gold than the character has.
     handler->sendHuntingTaskClaimReward(1);
     ASSERT_TRUE(wait([this] { return serverTexts.size() == 2; })) << output();
     handler->sendHuntingTaskCancel(1);
-    ASSERT_TRUE(wait([this] { return task(1).getState() == norva::prey::PREY_HUNTING_TASK_STATE_SELECTION_GRID; }))
-        << output();
+    ASSERT_TRUE(wait([this] { return serverTexts.size() == 3; })) << output();
+    EXPECT_EQ(serverTexts.last(), QStringLiteral("You do not have enough gold: cancelling the hunting task costs "
+                                                 "3,000 gold, you have 1,250 gold."));
+    EXPECT_EQ(task(1).getState(), norva::prey::PREY_HUNTING_TASK_STATE_RUNNING);
     EXPECT_EQ(taskStorage->getTokensAmount(), int(TLocalWorldPrey::StartTokens));
 
     for (const char* Line :
@@ -260,6 +269,19 @@ TEST_F(LocalWorldPrey, PreyAndHuntingTaskRequestsAreAnsweredAndLogged)
         EXPECT_TRUE(worldLines.contains(QString::fromLatin1(Line))) << Line << "\n" << output();
     }
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+TEST_F(LocalWorldPrey, CancellingAHuntingTaskTakesItsPriceFromTheCarriedGoldThenTheBank)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld(5000));
+    ASSERT_EQ(task(1).getState(), norva::prey::PREY_HUNTING_TASK_STATE_RUNNING);
+    handler->sendHuntingTaskCancel(1);
+    ASSERT_TRUE(wait([this] { return task(1).getState() == norva::prey::PREY_HUNTING_TASK_STATE_SELECTION_GRID; }))
+        << output();
+    EXPECT_TRUE(serverTexts.isEmpty()) << serverTexts.join('\n').toStdString();
+    // 250 carried and 2,750 of the bank's 5,000.
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("prey: sent resource balance 0: 2250"))) << output();
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("prey: sent resource balance 1: 0"))) << output();
 }
 
 } // namespace

@@ -587,6 +587,32 @@ TEST_F(MonsterTabsTest, TheRacePageDrawsTheLookOfEachRaceThatArrives)
         TDialogTestWindow::settle();
         EXPECT_EQ(drawnTypes(), std::vector<int>{Outfit}) << RaceId;
     }
+
+    // The race list's tiles draw the look of each known race; an unknown one shows none.
+    std::vector<TMonsterRace> Listed{race(9), race(31), race(40)};
+    Listed[0].appearanceInstance = pFactory->createOutfit(128, 2, {}, {});
+    Listed[1].appearanceInstance = pFactory->createOutfit(129, 2, {}, {});
+    Listed[2].appearanceInstance = pFactory->createOutfit(129, 2, {}, {});
+    Listed[2].unlockState = norva::cyclopedia::MonsterUnlockStateUnknown;
+    m_pRaces->setMonsterRaces(QStringLiteral("Mammal"), Listed);
+    TDialogTestWindow::settle();
+    ASSERT_EQ(pTab->getDialogState(), TMonsterDialogController::MonsterRaces);
+    std::vector<std::pair<bool, std::vector<int>>> Tiles;
+    for (QQuickItem* pTile : findItems(pPage, QStringLiteral("raceTile")))
+    {
+        const auto* pTileRenderer = qobject_cast<norva::qmlcomponents::TAppearanceInstanceRenderer*>(
+            findItem(pTile, QStringLiteral("raceTileOutfit")));
+        ASSERT_NE(pTileRenderer, nullptr);
+        ASSERT_NE(pTileRenderer->getStorage(), nullptr);
+        std::vector<int> Drawn;
+        for (const auto& [Key, pInstance] : pTileRenderer->getStorage()->getInstances())
+        {
+            Drawn.push_back(int(pInstance->getAppearanceType().getId()));
+        }
+        Tiles.emplace_back(pTileRenderer->isVisible(), pTileRenderer->isVisible() ? Drawn : std::vector<int>());
+    }
+    const std::vector<std::pair<bool, std::vector<int>>> Expected{{true, {128}}, {true, {129}}, {false, {}}};
+    EXPECT_EQ(Tiles, Expected);
     EXPECT_EQ(m_Menu.window.qmlWarnings(), QStringList());
     closePage();
     m_Menu.window.engine()->rootContext()->setContextProperty(

@@ -53,6 +53,129 @@ bool TLocalWorldCharacter::payGold(uint64_t Gold)
     return true;
 }
 
+namespace
+{
+
+uint64_t coinWorth(const TLocalWorldThing& Thing)
+{
+    namespace ids = assetgen::ids;
+    switch (Thing.typeId)
+    {
+    case ids::GoldCoin:
+        return Thing.count;
+    case ids::PlatinumCoin:
+        return uint64_t(Thing.count) * 100;
+    case ids::CrystalCoin:
+        return uint64_t(Thing.count) * 10000;
+    default:
+        return 0;
+    }
+}
+
+uint64_t worthInside(const TLocalWorldThing& Thing)
+{
+    uint64_t Worth = coinWorth(Thing);
+    for (const auto& pContent : Thing.contents)
+    {
+        Worth += worthInside(*pContent);
+    }
+    return Worth;
+}
+
+void removeCoins(TLocalWorldThing& Container, bool Deep)
+{
+    auto& Contents = Container.contents;
+    Contents.erase(
+        std::remove_if(Contents.begin(), Contents.end(), [](const auto& pThing) { return coinWorth(*pThing) != 0; }),
+        Contents.end());
+    if (Deep)
+    {
+        for (const auto& pContent : Contents)
+        {
+            removeCoins(*pContent, true);
+        }
+    }
+}
+
+} // namespace
+
+uint64_t TLocalWorldCharacter::coinGold() const
+{
+    uint64_t Worth = 0;
+    for (const auto& [Slot, pThing] : inventory)
+    {
+        Worth += pThing ? worthInside(*pThing) : 0;
+    }
+    return Worth;
+}
+
+void TLocalWorldCharacter::setCoinGold(uint64_t Gold)
+{
+    namespace ids = assetgen::ids;
+    const auto Back = inventory.find(BackSlot);
+    std::shared_ptr<TLocalWorldThing> pBackpack =
+        Back != inventory.end() && Back->second && Back->second->isContainer() ? Back->second : nullptr;
+    if (!pBackpack)
+    {
+        // Nowhere to carry coins: the carried gold is a figure alone.
+        inventoryGold = settledGold = Gold;
+        return;
+    }
+    uint64_t Loose = 0;
+    for (const auto& pThing : pBackpack->contents)
+    {
+        Loose += coinWorth(*pThing);
+    }
+    const uint64_t Elsewhere = coinGold() - Loose;
+    // The new coins lie where the backpack's first loose coins lay, or at its front.
+    const auto FirstLoose = std::find_if(pBackpack->contents.begin(), pBackpack->contents.end(),
+                                         [](const auto& pThing) { return coinWorth(*pThing) != 0; });
+    size_t At = FirstLoose != pBackpack->contents.end() ? size_t(FirstLoose - pBackpack->contents.begin()) : 0;
+    uint64_t Rest = Gold;
+    if (Elsewhere <= Gold)
+    {
+        removeCoins(*pBackpack, false);
+        Rest -= Elsewhere;
+    }
+    else
+    {
+        // Coins in a slot of their own stay; the containers' coins are changed.
+        for (const auto& [Slot, pThing] : inventory)
+        {
+            removeCoins(*pThing, true);
+            Rest -= std::min(Rest, coinWorth(*pThing));
+        }
+    }
+    At = std::min(At, pBackpack->contents.size());
+    // The largest coins first.
+    std::vector<std::shared_ptr<TLocalWorldThing>> Piles;
+    for (const auto& [TypeId, Worth] :
+         {std::pair<uint32_t, uint64_t>(ids::CrystalCoin, 10000), std::pair<uint32_t, uint64_t>(ids::PlatinumCoin, 100),
+          std::pair<uint32_t, uint64_t>(ids::GoldCoin, 1)})
+    {
+        uint64_t Count = Rest / Worth;
+        Rest -= Count * Worth;
+        while (Count > 0)
+        {
+            const auto Pile = static_cast<uint8_t>(std::min<uint64_t>(Count, 100));
+            Piles.push_back(TLocalWorldThing::make(TypeId, Pile));
+            Count -= Pile;
+        }
+    }
+    for (const auto& pPile : Piles)
+    {
+        if (pBackpack->paginated || pBackpack->contents.size() < pBackpack->slotsPerPage)
+        {
+            TLocalWorldThing::put(pBackpack, pPile, At++);
+        }
+        else
+        {
+            bankGold += coinWorth(*pPile);
+        }
+    }
+    inventoryGold = settledGold = coinGold();
+}
+
 bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, uint32_t FirstId,
                                                   std::vector<TLocalWorldCharacterDefinition>& Definitions,
                                                   QString& Error)
@@ -134,8 +257,8 @@ void TLocalWorldCharacter::gainExperience(uint64_t Points)
     }
     const uint64_t LevelStart = experienceForLevel(level);
     const uint64_t NextLevel = experienceForLevel(static_cast<uint16_t>(std::min<int>(level + 1, 0xFFFF)));
-    levelPercent = NextLevel > LevelStart ? static_cast<uint8_t>((experience - LevelStart) * 100 / (NextLevel - LevelStart))
-                                          : 0;
+    levelPercent =
+        NextLevel > LevelStart ? static_cast<uint8_t>((experience - LevelStart) * 100 / (NextLevel - LevelStart)) : 0;
 }
 
 int TLocalWorldCharacter::blessingCount() const
@@ -201,6 +324,8 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWor
         Character.inventory[BackSlot] = pBackpack;
         Character.inventory[RightHandSlot] = TLocalWorldThing::make(ids::Axe);
         Character.inventory[RightHandSlot]->tier = Definition.weaponTier;
+        // The carried gold is in the coins: the backpack's own coins make up what the bag's leave.
+        Character.setCoinGold(Character.inventoryGold);
     }
 
     Character.stash = {{static_cast<uint16_t>(ids::Sword), 3},

@@ -102,9 +102,14 @@ struct TLocalWorldCharacter
     std::map<uint16_t, uint32_t> stash;
     std::map<uint16_t, uint32_t> depot;
     std::map<uint16_t, uint32_t> inbox;
-    // The gold balances the trader reports: the bank account's and the carried coins'.
+    // The gold balances the trader reports: the bank account's and the carried coins'. The coins
+    // in the containers are the carried gold: a feature that pays or earns changes inventoryGold,
+    // and the world settles the coins to it (see TLocalWorldContainers::settleCarriedGold); coins
+    // the player moves off or onto the character change inventoryGold in turn.
     uint64_t bankGold = 1000;
     uint64_t inventoryGold = 250;
+    // The carried gold the coins held when they were last settled.
+    uint64_t settledGold = 250;
 
     // The character as it enters a world with Map for the first time: at the map's start, in
     // the map's outfit, at its level and vocation with full hit points and mana; a backpack with
@@ -119,6 +124,14 @@ struct TLocalWorldCharacter
     // Takes Gold from the carried coins first, then from the bank; false, and nothing taken, when
     // the character has less than that.
     bool payGold(uint64_t Gold);
+    // The worth of the coins the character carries in its containers and slots (a gold coin 1, a
+    // platinum coin 100, a crystal coin 10,000 gold).
+    uint64_t coinGold() const;
+    // Makes the carried coins worth Gold: the coins lying loose in the backpack are changed first
+    // (piles of at most 100, the largest coins first, where its first loose coins lay); when the coins elsewhere
+    // are already worth more, every coin in the containers is changed. What finds no room in the
+    // backpack goes to the bank. inventoryGold and settledGold become the worth of the coins.
+    void setCoinGold(uint64_t Gold);
 
     // The experience at which Level begins.
     static uint64_t experienceForLevel(uint16_t Level);

@@ -205,7 +205,8 @@ void addCarriedByType(const TLocalWorldThing& Thing, TCarriedKinds& Counts)
 QByteArray itemSummaryMessage(const TLocalWorldCharacter& Character)
 {
     // The inventory column: what the character wears and carries in its containers, by type and
-    // tier; the store inbox, stash, depot and inbox columns stay empty.
+    // tier; then the store inbox (the world delivers nothing there), the stash, the depot and the
+    // inbox, each with what the world holds for the character (of tier 0).
     TCarriedKinds Carried;
     for (const auto& [Slot, pThing] : Character.inventory)
     {
@@ -215,20 +216,31 @@ QByteArray itemSummaryMessage(const TLocalWorldCharacter& Character)
         }
     }
     TWireBuilder Wire = characterInfoHead(ItemSummaryKind);
+    // The axe is the one type of the asset set with tiers.
+    const auto appendKind = [&Wire](uint16_t TypeId, uint8_t Tier, uint32_t Count)
+    {
+        Wire.u16(TypeId);
+        if (TypeId == assetgen::ids::Axe)
+        {
+            Wire.u8(Tier);
+        }
+        Wire.u32(Count);
+    };
     Wire.u16(static_cast<uint32_t>(Carried.size()));
     for (const auto& [Kind, Count] : Carried)
     {
-        Wire.u16(Kind.first);
-        // The axe is the one type of the asset set with tiers.
-        if (Kind.first == assetgen::ids::Axe)
-        {
-            Wire.u8(Kind.second);
-        }
-        Wire.u32(Count);
+        appendKind(Kind.first, Kind.second, Count);
     }
-    for (int List = 1; List < 5; ++List)
+    const std::map<uint16_t, uint32_t> StoreInbox;
+    using TList = const std::map<uint16_t, uint32_t>*;
+    for (const TList pList :
+         {TList(&StoreInbox), TList(&Character.stash), TList(&Character.depot), TList(&Character.inbox)})
     {
-        Wire.u16(0);
+        Wire.u16(static_cast<uint32_t>(pList->size()));
+        for (const auto& [TypeId, Count] : *pList)
+        {
+            appendKind(TypeId, 0, Count);
+        }
     }
     return Wire.data();
 }

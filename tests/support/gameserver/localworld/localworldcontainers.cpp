@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworldcontainers.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcharacterstatus.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -331,6 +332,47 @@ std::vector<QByteArray> TLocalWorldContainers::putCarried(TLocalWorldSession& Se
         }
     }
     Messages.push_back(playerInventoryMessage(*Session.character));
+    return Messages;
+}
+
+std::vector<QByteArray> TLocalWorldContainers::settleCarriedGold(TLocalWorldSession& Session)
+{
+    if (!Session.character)
+    {
+        return {};
+    }
+    TLocalWorldCharacter& Character = *Session.character;
+    const auto Back = Character.inventory.find(TLocalWorldCharacter::BackSlot);
+    if (Back == Character.inventory.end() || !Back->second || !Back->second->isContainer())
+    {
+        return {};
+    }
+    const uint64_t Coins = Character.coinGold();
+    if (Character.inventoryGold == Character.settledGold && Coins == Character.settledGold)
+    {
+        return {};
+    }
+    std::vector<QByteArray> Messages;
+    if (Character.inventoryGold != Character.settledGold)
+    {
+        Character.setCoinGold(Character.inventoryGold);
+        for (auto& [Window, Shown] : Session.state<TContainerWindows>().windows)
+        {
+            if (Shown.firstIndex >= Shown.container->contents.size())
+            {
+                Shown.firstIndex = 0;
+            }
+            Messages.push_back(containerMessage(Window, *Shown.container, Shown.firstIndex));
+        }
+        Messages.push_back(playerInventoryMessage(Character));
+    }
+    else
+    {
+        Character.inventoryGold = Character.settledGold = Coins;
+    }
+    using TStatus = TLocalWorldCharacterStatus;
+    Messages.push_back(TStatus::resourceBalanceMessage(TStatus::BankGoldResource, Character.bankGold));
+    Messages.push_back(TStatus::resourceBalanceMessage(TStatus::InventoryGoldResource, Character.inventoryGold));
     return Messages;
 }
 

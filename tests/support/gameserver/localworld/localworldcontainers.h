@@ -39,6 +39,12 @@ public:
     static std::vector<QByteArray> putCarried(TLocalWorldSession& Session, uint16_t TypeId, uint8_t Count,
                                               uint32_t Amount, uint32_t& Put);
 
+    // Keeps the carried coins and the carried gold one figure: when a feature changed the gold
+    // since the last settling, the coins are changed to it; when the coins changed (the player
+    // moved some), the gold follows them. The messages show the changed containers and the
+    // carried counts, and the balances anew; none when nothing changed or nothing carries coins.
+    static std::vector<QByteArray> settleCarriedGold(TLocalWorldSession& Session);
+
     QString getName() const override { return QStringLiteral("containers"); }
     QString getLogPrefix() const override { return QStringLiteral("client container "); }
     std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;

@@ -1,5 +1,6 @@
 #include "support/gameserver/localworld/localworldfriends.h"
 
+#include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -77,14 +78,18 @@ struct TWorldAccount
     uint16_t outfit = 0;
 };
 
+// The characters wear the generated set's player outfits, which every client can draw.
+constexpr uint16_t Outfit = assetgen::ids::Outfit;
+constexpr uint16_t SmallOutfit = assetgen::ids::SmallOutfit;
+
 const std::vector<TWorldAccount>& worldAccounts()
 {
     static const std::vector<TWorldAccount> Accounts = {
-        {2002, QStringLiteral("Ilka Stone"), QStringLiteral("Pathfinder"), QStringLiteral("Druid"), 54, 130},
-        {2003, QStringLiteral("Brann Holt"), QStringLiteral("Warden"), QStringLiteral("Knight"), 31, 131},
-        {2004, QStringLiteral("Mira Vale"), QStringLiteral("Seeker"), QStringLiteral("Sorcerer"), 12, 136},
-        {2005, QStringLiteral("Odo Frey"), QString(), QStringLiteral("Paladin"), 77, 129},
-        {2006, QStringLiteral("Grim Tor"), QString(), QStringLiteral("Knight"), 9, 131},
+        {2002, QStringLiteral("Ilka Stone"), QStringLiteral("Pathfinder"), QStringLiteral("Druid"), 54, Outfit},
+        {2003, QStringLiteral("Brann Holt"), QStringLiteral("Warden"), QStringLiteral("Knight"), 31, Outfit},
+        {2004, QStringLiteral("Mira Vale"), QStringLiteral("Seeker"), QStringLiteral("Sorcerer"), 12, SmallOutfit},
+        {2005, QStringLiteral("Odo Frey"), QString(), QStringLiteral("Paladin"), 77, SmallOutfit},
+        {2006, QStringLiteral("Grim Tor"), QString(), QStringLiteral("Knight"), 9, Outfit},
     };
     return Accounts;
 }

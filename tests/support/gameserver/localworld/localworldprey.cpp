@@ -279,21 +279,21 @@ private:
     std::vector<QByteArray> m_Messages;
 };
 
-// A list reroll is free while the slot's wait is over; else it costs Price gold, which the
-// character pays (its new balances are sent) or, having less, is told what it lacks.
-bool payListReroll(TLocalWorldCharacter* pCharacter, uint32_t FreeRerollSeconds, uint32_t Price,
-                   TPreyAnswers& Answers)
+// The character pays Price gold for What (its new balances are sent) or, having less, is told
+// what it lacks.
+bool payPreyGold(TLocalWorldCharacter* pCharacter, const QString& What, uint32_t Price, TPreyAnswers& Answers)
 {
-    if (FreeRerollSeconds == 0 || pCharacter == nullptr)
+    if (pCharacter == nullptr)
     {
         return true;
     }
     if (!pCharacter->payGold(Price))
     {
         const QLocale English(QLocale::English);
-        Answers.error(QStringLiteral("You do not have enough gold: the list reroll costs %1 gold, you have %2 gold.")
-                          .arg(English.toString(Price))
-                          .arg(English.toString(static_cast<qulonglong>(pCharacter->bankGold + pCharacter->inventoryGold))));
+        Answers.error(
+            QStringLiteral("You do not have enough gold: %1 costs %2 gold, you have %3 gold.")
+                .arg(What, English.toString(Price),
+                     English.toString(static_cast<qulonglong>(pCharacter->bankGold + pCharacter->inventoryGold))));
         return false;
     }
     Answers.add(TLocalWorldPrey::resourceBalanceMessage(PreyBankGoldBalance, pCharacter->bankGold),
@@ -301,6 +301,12 @@ bool payListReroll(TLocalWorldCharacter* pCharacter, uint32_t FreeRerollSeconds,
     Answers.add(TLocalWorldPrey::resourceBalanceMessage(PreyInventoryGoldBalance, pCharacter->inventoryGold),
                 QStringLiteral("resource balance %1: %2").arg(PreyInventoryGoldBalance).arg(pCharacter->inventoryGold));
     return true;
+}
+
+// A list reroll is free while the slot's wait is over; else it costs Price gold.
+bool payListReroll(TLocalWorldCharacter* pCharacter, uint32_t FreeRerollSeconds, uint32_t Price, TPreyAnswers& Answers)
+{
+    return FreeRerollSeconds == 0 || payPreyGold(pCharacter, QStringLiteral("the list reroll"), Price, Answers);
 }
 
 // The next list of a reroll: the same monsters, the first moved to the end.
@@ -530,6 +536,11 @@ void answerTaskAction(TPreyState& State, TLocalWorldCharacter* pCharacter, TPrey
         if (!Hunting)
         {
             Answers.error(QStringLiteral("There is no hunting task to cancel."));
+            return;
+        }
+        if (!payPreyGold(pCharacter, QStringLiteral("cancelling the hunting task"), TLocalWorldPrey::TaskCancelPrice,
+                         Answers))
+        {
             return;
         }
         Slot = TLocalWorldPrey::TTaskSlot();

@@ -1,5 +1,7 @@
 #include "support/gameserver/localworld/localworldserver.h"
 
+#include "support/gameserver/localworld/localworldcontainers.h"
+
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldpremium.h"
@@ -346,6 +348,17 @@ void TLocalWorldServer::sendMessages(TSession& Session, const std::vector<QByteA
                                                        : TGameServerPacketBuilder::CompressionSingle;
     }
     Session.connection->send(Session.packets->buildFrame(packet));
+    // Whatever changed the carried gold or the coins, the next messages show them as one figure.
+    if (Session.isInWorld() && !Session.settlingGold)
+    {
+        Session.settlingGold = true;
+        const std::vector<QByteArray> Settled = TLocalWorldContainers::settleCarriedGold(Session);
+        if (!Settled.empty())
+        {
+            sendMessages(Session, Settled);
+        }
+        Session.settlingGold = false;
+    }
 }
 
 void TLocalWorldServer::sendRaw(TSession& Session, const QByteArray& Bytes)
@@ -461,7 +474,7 @@ void TLocalWorldServer::readLogin(TSession& Session, const QByteArray& Payload)
             Character.level = pKept->level;
             Character.levelPercent = pKept->levelPercent;
             Character.bankGold = pKept->bankGold;
-            Character.inventoryGold = pKept->inventoryGold;
+            Character.setCoinGold(pKept->inventoryGold);
         }
         Session.game = std::make_unique<TLocalWorldGame>(m_World.map, Session.character);
         if (othersInTheWorld(Session).empty())

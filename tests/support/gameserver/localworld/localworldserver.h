@@ -170,6 +170,8 @@ struct TLocalWorldSession
     QString closeReason;
     // The features were told that the session ended.
     bool featuresEnded = false;
+    // The carried coins are being settled to the carried gold (their messages are on their way).
+    bool settlingGold = false;
 
     // The character entered the world on this session and its link has not ended since: it plays.
     bool isInWorld() const { return enteredWorld && !featuresEnded && character != nullptr; }
