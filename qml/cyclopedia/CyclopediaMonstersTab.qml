@@ -170,6 +170,8 @@ Item {
                     center: true
                     shrinkToFit: true
                     visible: tileData !== null && tileData.hasAppearanceInstance && !tileData.isUnknown
+                    // A tile is made with its race: its look is there before any change.
+                    Component.onCompleted: refreshAppearanceInstances()
                     appearanceInstances: [
                         OutfitAppearanceInstance {
                             typeid: tileData && !tileData.isUnknown ? tileData.creatureOutfitId : 0
