@@ -116,4 +116,29 @@ TEST(WorldMapArea, SpansTheMapAcrossALineOfTextButNotTheBarsAbove)
     EXPECT_LE(std::abs(Found.right() - Map.right()), 2) << Found.right();
 }
 
+// A map squeezed by sidebar columns is found only where the caller allows a map of its size.
+TEST(WorldMapArea, FindsASqueezedMapOnlyWhereSoSmallAMapIsAllowed)
+{
+    QImage Screen(800, 600, QImage::Format_RGB32);
+    Screen.fill(Qt::black);
+    QPainter Painter(&Screen);
+    const QRect Map(50, 130, 210, 180);
+    for (int Y = Map.top(); Y < Map.bottom(); Y += 14)
+    {
+        for (int X = Map.left(); X < Map.right(); X += 14)
+        {
+            const bool Odd = ((X - Map.left()) / 14 + (Y - Map.top()) / 14) % 2 == 1;
+            Painter.fillRect(QRect(X, Y, 14, 14) & Map, Odd ? QColor(200, 180, 80) : QColor(110, 190, 70));
+        }
+    }
+    Painter.end();
+
+    EXPECT_TRUE(norva::test::worldMapArea(Screen).isEmpty());
+    const QRect Found = norva::test::worldMapArea(Screen, QSize(160, 120));
+    EXPECT_LE(std::abs(Found.left() - Map.left()), 2) << Found.left();
+    EXPECT_LE(std::abs(Found.top() - Map.top()), 2) << Found.top();
+    EXPECT_LE(std::abs(Found.right() - Map.right()), 2) << Found.right();
+    EXPECT_LE(std::abs(Found.bottom() - Map.bottom()), 2) << Found.bottom();
+}
+
 } // namespace

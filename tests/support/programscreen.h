@@ -111,7 +111,9 @@ constexpr int RightSidebarColumnWidth = 176;
 // column that are mostly colourful. A row or column of the map is full of the generated sprites;
 // icons of the action bars and coloured text in the chat fill only short runs, which a box of all
 // colourful pixels would take in.
-inline QRect worldMapArea(const QImage& Image)
+// SmallestMap is the least size at which the map is looked for: by default the view's 480 x 352 at
+// the smallest zoom; a window whose sidebar columns squeeze the map draws it smaller.
+inline QRect worldMapArea(const QImage& Image, const QSize& SmallestMap = QSize(480, 352))
 {
     const int Width = std::max(0, Image.width() - RightSidebarColumnWidth);
     std::vector<int> Rows(static_cast<std::size_t>(Image.height()), 0);
@@ -127,14 +129,14 @@ inline QRect worldMapArea(const QImage& Image)
             }
         }
     }
-    // Half the sampled pixels of the view's 480 x 352 at the smallest zoom.
-    constexpr int RowSamples = 240 / 2;
-    constexpr int ColumnSamples = 176 / 2;
+    // Half the sampled pixels of a row and a column of the smallest map.
+    const int RowSamples = SmallestMap.width() / 4;
+    const int ColumnSamples = SmallestMap.height() / 4;
     // The map's rows are the longest unbroken run of such rows: the bars above the map are long
     // and colourful too, but a dark line parts them from it. A line of white text across the map
     // (a loot message, a name) leaves fewer colourful samples in its rows but does not part the
     // map, so only rows with few colourful samples end a run.
-    constexpr int RowBreakSamples = RowSamples / 4;
+    const int RowBreakSamples = RowSamples / 4;
     int Top = 0;
     int Bottom = -1;
     for (int Y = 0, RunTop = 0; Y < Image.height(); Y += 2)

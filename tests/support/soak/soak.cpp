@@ -67,6 +67,9 @@ const QRegularExpression ReportPattern(
 
 // The sizes a player gives the window: the smallest the client allows, a laptop's and larger.
 const QSize WindowSizes[] = {{800, 600}, {1000, 800}, {1280, 720}, {1500, 950}};
+// The least map the soak looks for: three sidebar columns beside the map at 800x600 leave it about
+// 210 x 180 pixels.
+const QSize SmallestMap(160, 120);
 
 // The room's fields a step may go to: inside its walls, off the wall west of the monster, the
 // objects that block and the creatures that stand still.
@@ -288,6 +291,19 @@ private:
         Options.save();
     }
 
+    // Waits until the game screen shows the world map. The soak opens every sidebar widget, and at
+    // 800x600 the columns they take leave the map well below its size at the smallest zoom.
+    bool waitForMap(TPlayer& Player, QImage& Picture)
+    {
+        return waitFor(
+            [&]
+            {
+                Picture = Player.window.screenshot();
+                return !Picture.isNull() && !norva::test::worldMapArea(Picture, SmallestMap).isEmpty();
+            },
+            AnswerTimeoutMilliseconds);
+    }
+
     // Starts the player's program, signs in and waits for the world map.
     void startAndEnter(TPlayer& Player)
     {
@@ -336,7 +352,7 @@ private:
         }
         Player.character = At < 0 ? Player.characters.front() : Output.mid(At + 10).section(QLatin1Char('"'), 0, 0);
         QImage Picture;
-        if (norva::test::waitForWorldMap(Player.window, Picture, AnswerTimeoutMilliseconds).isEmpty())
+        if (!waitForMap(Player, Picture))
         {
             fault(&Player, QStringLiteral("the game screen showed no world map"), QString());
             return;
@@ -771,7 +787,7 @@ private:
                 [&]
                 {
                     Picture = Player.window.screenshot();
-                    return Picture.size() == Size && !norva::test::worldMapArea(Picture).isEmpty();
+                    return Picture.size() == Size && !norva::test::worldMapArea(Picture, SmallestMap).isEmpty();
                 },
                 AnswerTimeoutMilliseconds))
         {
