@@ -311,13 +311,15 @@ TEST_F(LocalWorldSession, StepsMoveThePlayerAndBringNewFieldsIntoView)
         EXPECT_EQ(slices, step.slices);
         EXPECT_EQ(movedTo, step.to);
         EXPECT_EQ(game().getPlayer().position, step.to);
-        // A single step names the field it ends on, for a program that follows several characters
-        // through the world's output; a path tells its end when it is walked.
-        if (step.slices.size() <= 2)
-        {
-            EXPECT_EQ(lastStandingLine(),
-                      QStringLiteral("%1 stands at %2,%3,7").arg(CharacterName).arg(step.to.x).arg(step.to.y));
-        }
+        // A step and a walked path name the field they end on, for a program that follows several
+        // characters through the world's output.
+        EXPECT_TRUE(norva::test::waitWithEvents(
+            [&]
+            {
+                return lastStandingLine() ==
+                       QStringLiteral("%1 stands at %2,%3,7").arg(CharacterName).arg(step.to.x).arg(step.to.y);
+            }))
+            << lastStandingLine().toStdString();
     }
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }

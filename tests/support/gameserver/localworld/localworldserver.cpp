@@ -692,6 +692,9 @@ void TLocalWorldServer::schedulePath(TSession& Session)
             {
                 const TLocalWorldPosition& End = Session.game->getPlayer().position;
                 emit pathWalked(End.x, End.y, End.z);
+                // Also by the character's name, as a step does: a program that follows several
+                // characters through the output learns where each stands after its path.
+                logStandingField(Session);
             }
         }
         usePendingObject(Session);
