@@ -37,11 +37,13 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -91,9 +93,10 @@ bool isOpenField(int X, int Y)
     return true;
 }
 
-// The sword the characters offer and the trading partner they offer it to.
+// The sword the characters offer. The trading partner they offer it to waits near the field the
+// character entered on, which the world names.
 const QPoint SwordField(101, 100);
-const QPoint PartnerField(97, 106);
+const QString PartnerLine = QStringLiteral("player trade: the partner waits at ");
 // A field is in view when it lies within the map's 15 x 11 fields round the character.
 bool isInView(const QPoint& Character, const QPoint& Field)
 {
@@ -151,6 +154,8 @@ struct TPlayer
     QString outputPath;
     qint64 outputScanned = 0;
     QPoint field{100, 102};
+    // Where the trading partner of the character's session waits, if anywhere.
+    std::optional<QPoint> partner;
     // The program was started and has not been asked to end.
     bool started = false;
     bool inWorld = false;
@@ -351,6 +356,18 @@ private:
             At = Output.indexOf(QStringLiteral("login of \""), At + 1);
         }
         Player.character = At < 0 ? Player.characters.front() : Output.mid(At + 10).section(QLatin1Char('"'), 0, 0);
+        // The world names the partner's field while the character enters; logins follow one another.
+        const int PartnerAt = Output.indexOf(PartnerLine, std::max(At, 0));
+        Player.partner.reset();
+        if (PartnerAt >= 0)
+        {
+            const QStringList Parts =
+                Output.mid(PartnerAt + PartnerLine.size()).section(QLatin1Char('\n'), 0, 0).split(QLatin1Char(','));
+            if (Parts.size() == 3)
+            {
+                Player.partner = QPoint(Parts[0].toInt(), Parts[1].toInt());
+            }
+        }
         QImage Picture;
         if (!waitForMap(Player, Picture))
         {
@@ -490,11 +507,22 @@ private:
             const char* key;
             QPoint step;
         } Steps[] = {{"Up", {0, -1}}, {"Down", {0, 1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
+        // The world's last word on each field: a click that walked (a trade whose menu missed its
+        // row), a refused step or a path cut short may have moved a character since the soak last
+        // looked. A step towards a field the program knows to be blocked (the trader, an object)
+        // is refused by the program itself, which sends nothing, as a player sees.
+        for (auto& pOther : m_Players)
+        {
+            if (pOther->inWorld)
+            {
+                readField(*pOther);
+            }
+        }
         std::vector<int> Open;
         for (int Index = 0; Index < 4; ++Index)
         {
             const QPoint To = Player.field + Steps[Index].step;
-            if (isOpenField(To.x(), To.y()) && !isTakenByAnother(Player, To))
+            if (isOpenField(To.x(), To.y()) && !isTakenByAnother(Player, To) && To != Player.partner)
             {
                 Open.push_back(Index);
             }
@@ -555,10 +583,12 @@ private:
     {
         // The map's fields are found from the room's picture, which must fill the view's top and
         // east edges and all its rows (mapFieldCentre).
+        readField(Player);
         const bool RoomFillsTheView = Player.field.y() >= 101 && Player.field.y() <= 102 && Player.field.x() <= 104 &&
                                       Player.window.screenshot().size() == QSize(1000, 800);
-        if (!RoomFillsTheView || !isInView(Player.field, SwordField) || !isInView(Player.field, PartnerField) ||
-            isTakenByAnother(Player, SwordField) || Player.field == SwordField)
+        if (!RoomFillsTheView || !Player.partner || !isInView(Player.field, SwordField) ||
+            !isInView(Player.field, *Player.partner) || isTakenByAnother(Player, SwordField) ||
+            Player.field == SwordField)
         {
             return false;
         }
@@ -569,7 +599,7 @@ private:
             return false;
         }
         const QPoint Sword = fieldCentre(MapArea, Player.field, SwordField);
-        const QPoint Partner = fieldCentre(MapArea, Player.field, PartnerField);
+        const QPoint Partner = fieldCentre(MapArea, Player.field, *Player.partner);
         Picture = norva::test::waitForStillPicture(Player.window, MapArea, 20000);
         if (Picture.isNull())
         {
@@ -586,6 +616,8 @@ private:
             return false;
         }
         const int OffersBefore = m_World->worldOutput().count(QStringLiteral("client trade offer"));
+        const int PathsBefore = m_World->worldOutput().count(QStringLiteral("client path"));
+        const int PathEndsBefore = m_World->worldOutput().count(QStringLiteral(" after the path"));
         Player.window.click(Sword + QPoint(30, TradeRowOffset), 1);
         norva::test::waitForSettledChange(Player.window, WithMenu, MenuArea, 0.3, 5000);
         Player.window.click(Partner, 1);
@@ -597,6 +629,15 @@ private:
             Player.window.screenshot().save(QDir(m_ReportFolder).filePath(QStringLiteral("trade-not-offered.png")));
             note(Player, QStringLiteral("the sword's menu led to no trade offer"));
             press(Player, {QStringLiteral("Escape")});
+            // A click that missed the menu's row walks towards the partner: the walk ends before
+            // the next action, which starts from where it ended.
+            if (m_World->worldOutput().count(QStringLiteral("client path")) > PathsBefore)
+            {
+                waitFor([&]
+                        { return m_World->worldOutput().count(QStringLiteral(" after the path")) > PathEndsBefore; },
+                        20000);
+            }
+            readField(Player);
             return false;
         }
         constexpr int TradeSlotSize = 34;

@@ -377,7 +377,7 @@ bool TLocalWorldPlayerTrade::logClientMessage(TLocalWorldServer& Server, const Q
     return true;
 }
 
-std::vector<QByteArray> TLocalWorldPlayerTrade::enterWorld(TLocalWorldServer&, TLocalWorldSession& Session)
+std::vector<QByteArray> TLocalWorldPlayerTrade::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
     if (!Session.game || !Session.character)
     {
@@ -396,7 +396,10 @@ std::vector<QByteArray> TLocalWorldPlayerTrade::enterWorld(TLocalWorldServer&, T
     {
         return {};
     }
-    // The partner belongs to the map, which sends it again with its field.
+    // The partner belongs to the map, which sends it again with its field. Its field follows the
+    // character's, so the output names it for a program that walks or trades there.
+    Server.writeLog(
+        QStringLiteral("player trade: the partner waits at %1,%2,%3").arg(field.x).arg(field.y).arg(field.z));
     return Session.game->addCreature(partnerCreature(field));
 }
 
