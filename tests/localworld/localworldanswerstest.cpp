@@ -353,6 +353,20 @@ TEST_F(LocalWorldAnswers, AnOpenNpcTradeIsToldOfEveryChangeOfTheCarriedGoods)
 
 // Accepting the trade partner's coins for the axe in the hand completes the trade: the axe leaves
 // the hand, the carried gold grows by the coins and the status line says so before the trade closes.
+// The trading partner waits near the field the character entered on; the output names its field,
+// for a program that trades with it or walks round it.
+TEST_F(LocalWorldAnswers, TheOutputNamesTheFieldTheTradingPartnerWaitsOn)
+{
+    using norva::test::TLocalWorldPlayerTrade;
+    const norva::test::TLocalWorldCreature* pPartner = session()->game->findCreature(TLocalWorldPlayerTrade::PartnerId);
+    ASSERT_NE(pPartner, nullptr);
+    const QString Line = QStringLiteral("player trade: the partner waits at %1,%2,%3")
+                             .arg(pPartner->position.x)
+                             .arg(pPartner->position.y)
+                             .arg(pPartner->position.z);
+    EXPECT_EQ(worldLines.count(Line), 1) << output();
+}
+
 TEST_F(LocalWorldAnswers, AnAcceptedTradeHandsOverTheOfferedObjectForThePartnersCoins)
 {
     using norva::test::TLocalWorldCharacter;

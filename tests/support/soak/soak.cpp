@@ -414,6 +414,20 @@ private:
         }
     }
 
+    // The world's last word on every character's field: a click that walked (a trade whose menu
+    // missed its row), a refused step or a path cut short may have moved one since the soak last
+    // looked.
+    void readFields()
+    {
+        for (auto& pPlayer : m_Players)
+        {
+            if (pPlayer->inWorld)
+            {
+                readField(*pPlayer);
+            }
+        }
+    }
+
     // The fields the other characters stand on.
     bool isTakenByAnother(const TPlayer& Player, const QPoint& Field) const
     {
@@ -507,17 +521,10 @@ private:
             const char* key;
             QPoint step;
         } Steps[] = {{"Up", {0, -1}}, {"Down", {0, 1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
-        // The world's last word on each field: a click that walked (a trade whose menu missed its
-        // row), a refused step or a path cut short may have moved a character since the soak last
-        // looked. A step towards a field the program knows to be blocked (the trader, an object)
-        // is refused by the program itself, which sends nothing, as a player sees.
-        for (auto& pOther : m_Players)
-        {
-            if (pOther->inWorld)
-            {
-                readField(*pOther);
-            }
-        }
+        // A step towards a field the program knows to be blocked (the trader, an object) is
+        // refused by the program itself, which sends nothing, as a player sees: the soak steps from
+        // where the world last put each character.
+        readFields();
         std::vector<int> Open;
         for (int Index = 0; Index < 4; ++Index)
         {
@@ -583,7 +590,7 @@ private:
     {
         // The map's fields are found from the room's picture, which must fill the view's top and
         // east edges and all its rows (mapFieldCentre).
-        readField(Player);
+        readFields();
         const bool RoomFillsTheView = Player.field.y() >= 101 && Player.field.y() <= 102 && Player.field.x() <= 104 &&
                                       Player.window.screenshot().size() == QSize(1000, 800);
         if (!RoomFillsTheView || !Player.partner || !isInView(Player.field, SwordField) ||
