@@ -5,6 +5,7 @@
 // and the conversion outweigh liblzma several times; and sheets with detail in every pixel, as
 // drawn sprite art has, where liblzma does most of the work.
 #include "appearances/types/spritesheetappearanceinstancespriteinfo.h"
+#include "shared/imageconversion.h"
 #include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteresolver.h"
@@ -234,8 +235,11 @@ QImage readBitmap(const QByteArray& Bytes)
 // The same on a thread of Qt's global pool, where the client's thread-pool decompressor decodes:
 // there Qt converts the decoded image on the decoding thread alone, while on any other thread it
 // splits the conversion over the pool and waits for it. Both are timed on the pool thread, so
-// handing the work over is not counted. "reader_x_bare_lzma" is Qt's bitmap reader alone on the
-// unpacked bytes over liblzma: the decoding cannot come closer to liblzma than 1 plus it while it
+// handing the work over is not counted. The decoding's three steps are also timed alone, each over
+// liblzma: "unpack_x_bare_lzma" the blob's read and unpacking, "reader_x_bare_lzma" Qt's bitmap
+// reader on the unpacked bytes, "conversion_x_bare_lzma" the conversion of the reader's image
+// (a fresh copy each time, since it converts in place). The unpacking includes liblzma's own
+// decode, so the decoding cannot come closer to liblzma than 1 plus the reader's share while it
 // reads the bitmap with Qt.
 void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSpritesheetPointer>& Blobs,
                      const std::vector<QByteArray>& Packs)
@@ -249,13 +253,17 @@ void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSprit
         return;
     }
     std::vector<QByteArray> Unpacked;
+    std::vector<QImage> Read;
     for (const auto& pBlob : Blobs)
     {
         Unpacked.push_back(pBlob->data());
+        Read.push_back(readBitmap(Unpacked.back()));
     }
     TClock::duration Decoding{};
     TClock::duration LzmaAlone{};
     TClock::duration ReaderAlone{};
+    TClock::duration UnpackAlone{};
+    TClock::duration ConversionAlone{};
     for (auto _ : State)
     {
         const bool LzmaDecoded = QtConcurrent::run(
@@ -273,7 +281,21 @@ void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSprit
                                          {
                                              benchmark::DoNotOptimize(readBitmap(Bytes));
                                          }
-                                         ReaderAlone += TClock::now() - LzmaDone;
+                                         const auto ReaderDone = TClock::now();
+                                         for (const auto& pBlob : Blobs)
+                                         {
+                                             benchmark::DoNotOptimize(pBlob->data());
+                                         }
+                                         UnpackAlone += TClock::now() - ReaderDone;
+                                         for (const QImage& Image : Read)
+                                         {
+                                             QImage Copy = Image.copy();
+                                             const auto ConversionStart = TClock::now();
+                                             benchmark::DoNotOptimize(::shared::convertImageOnThisThread(
+                                                 std::move(Copy), QImage::Format_ARGB32_Premultiplied));
+                                             ConversionAlone += TClock::now() - ConversionStart;
+                                         }
+                                         ReaderAlone += ReaderDone - LzmaDone;
                                          LzmaAlone += LzmaDone - Decoded;
                                          Decoding += Decoded - Start;
                                          return Result;
@@ -287,6 +309,8 @@ void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSprit
     }
     State.counters["x_bare_lzma"] = double(Decoding.count()) / double(LzmaAlone.count());
     State.counters["reader_x_bare_lzma"] = double(ReaderAlone.count()) / double(LzmaAlone.count());
+    State.counters["unpack_x_bare_lzma"] = double(UnpackAlone.count()) / double(LzmaAlone.count());
+    State.counters["conversion_x_bare_lzma"] = double(ConversionAlone.count()) / double(LzmaAlone.count());
 }
 
 void BM_DecodeSpritesheetsInPoolRatios(benchmark::State& State)

@@ -7,18 +7,26 @@
 #include "sprites/spritesheetdecompressorthreadpool.h"
 #include "sprites/spritesheetsmetadatamanager.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/assetgen/packedcontainerwriter.h"
 #include "support/clientprocess.h"
 #include "support/processthreads.h"
 #include "support/tempinstallation.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QSignalSpy>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -267,6 +275,124 @@ TEST_F(SpritesheetManagerTest, DecodingOnTheCallingThreadStartsNoPoolThread)
     ASSERT_NE(pImage, nullptr);
     EXPECT_EQ(pImage->format(), QImage::Format_ARGB32_Premultiplied);
     EXPECT_TRUE(*pImage == Expected);
+}
+
+// A sheet of drawn sprite art: each 32 x 32 cell a shaded, dithered disc with a soft edge, so the
+// sheet holds opaque pixels of many tones, clear ones and partly transparent ones of every alpha.
+QImage detailedSheet()
+{
+    QImage Image(384, 384, QImage::Format_ARGB32);
+    Image.fill(Qt::transparent);
+    std::uint32_t Noise = 0x2545f491u;
+    for (int Y = 0; Y < Image.height(); ++Y)
+    {
+        auto* Line = reinterpret_cast<QRgb*>(Image.scanLine(Y));
+        for (int X = 0; X < Image.width(); ++X)
+        {
+            const double DX = X % 32 - 15.5;
+            const double DY = Y % 32 - 15.5;
+            const double Edge = 14.0 - std::sqrt(DX * DX + DY * DY);
+            if (Edge <= 0)
+            {
+                continue;
+            }
+            Noise = Noise * 1664525u + 1013904223u;
+            const int Alpha = std::min(255, int(Edge * 64.0));
+            const int Tone = std::clamp(int(128 - (DX + DY) * 4) + int(Noise >> 29) * 4, 0, 255);
+            Line[X] = qRgba(Tone, (Tone * 3 + X) & 0xff, (Y * 5 + int(Noise >> 24)) & 0xff, Alpha);
+        }
+    }
+    return Image;
+}
+
+// The counts of clear, partly transparent and opaque pixels.
+std::array<int, 3> alphaClasses(const QImage& Image)
+{
+    std::array<int, 3> Counts{};
+    for (int Y = 0; Y < Image.height(); ++Y)
+    {
+        for (int X = 0; X < Image.width(); ++X)
+        {
+            const int Alpha = qAlpha(Image.pixel(X, Y));
+            ++Counts[Alpha == 0 ? 0 : Alpha == 255 ? 2 : 1];
+        }
+    }
+    return Counts;
+}
+
+// Qt's bitmap reader on the sheet's bitmap and Qt's own conversion, on a thread of Qt's pool,
+// where Qt converts in one go.
+QImage readAndConvertedByQt(const QByteArray& Bitmap)
+{
+    QImage Converted;
+    shared::startOnThreadPool(*QThreadPool::globalInstance(),
+                              [&]
+                              {
+                                  QBuffer Buffer;
+                                  Buffer.setData(Bitmap);
+                                  Buffer.open(QIODevice::ReadOnly);
+                                  Converted = QImageReader(&Buffer).read().convertToFormat(
+                                      QImage::Format_ARGB32_Premultiplied);
+                              });
+    shared::waitForThreadPool(*QThreadPool::globalInstance());
+    return Converted;
+}
+
+// Whichever way the decoder takes to premultiplied pixels, the sheet holds what Qt's reader and
+// Qt's conversion make of its bitmap: the generated flat sheets of opaque and clear pixels, and
+// drawn art with partly transparent ones.
+TEST_F(SpritesheetManagerTest, DecodedSheetsHoldTheImageQtsReaderAndConversionMake)
+{
+    struct TCase
+    {
+        std::string Name;
+        TCompressedSpritesheetPointer pBlob;
+        QByteArray Bitmap;
+        bool Flat;
+    };
+    std::vector<TCase> Cases;
+    for (std::size_t Index = 0; Index < m_Assets.Spritesheets.size(); ++Index)
+    {
+        const auto& Sheet = sheet(Index);
+        Cases.push_back({Sheet.FileName.toStdString(), blob(Index),
+                         assetgen::encodeBitmap(assetgen::drawSpritesheet(
+                             Sheet.FirstSpriteID, Sheet.LastSpriteID - Sheet.FirstSpriteID + 1, Sheet.SpriteType)),
+                         true});
+    }
+    const QString DetailedPath = m_Installation.path("assets/detailed.bmp.lzma");
+    {
+        QFile File(DetailedPath);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        Cases.push_back({"a detailed sheet", std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(DetailedPath),
+                         assetgen::encodeBitmap(detailedSheet()), false});
+        File.write(assetgen::packLzma(Cases.back().Bitmap));
+    }
+    int FlatClear = 0;
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        const QImage Expected = readAndConvertedByQt(Case.Bitmap);
+        ASSERT_EQ(Expected.format(), QImage::Format_ARGB32_Premultiplied);
+        const auto Alphas = alphaClasses(Expected);
+        EXPECT_GT(Alphas[2], 0);
+        if (Case.Flat)
+        {
+            EXPECT_EQ(Alphas[1], 0);
+            FlatClear += Alphas[0];
+        }
+        else
+        {
+            EXPECT_GT(Alphas[0], 1000);
+            EXPECT_GT(Alphas[1], 1000);
+        }
+
+        const TSpritesheetPointer pImage = TSpritesheetDecompressor::decode(Case.pBlob);
+
+        ASSERT_NE(pImage, nullptr);
+        EXPECT_EQ(pImage->format(), QImage::Format_ARGB32_Premultiplied);
+        EXPECT_TRUE(*pImage == Expected);
+    }
+    EXPECT_GT(FlatClear, 0) << "a flat sheet with clear pixels";
 }
 
 TEST(SpritesheetsMetadataManager, SpritesBetweenSheetsBelongToNoSheet)
