@@ -39,12 +39,22 @@ NorvaDialog {
                 cumulativeCount: dialog.controller ? dialog.controller.objectCount : 1
                 liquidType: dialog.controller ? dialog.controller.liquidType : 0
                 hookDirection: dialog.controller ? dialog.controller.hookDirection : 0
+
+                NorvaUpgradeTierMark {
+                    objectName: "objectTierMark"
+                    upgradeTier: dialog.controller && dialog.controller.objectID !== 0 ? dialog.controller.upgradeTier : 0
+                }
             }
 
+            // The object's name as the appearances know it.
             NorvaText {
                 objectName: "objectText"
-                text: dialog.controller ? dialog.controller.objectID : ""
+                Layout.fillWidth: true
+                text: dialog.controller && dialog.controller.objectID !== 0
+                      && typeof AppearanceTypeHelper !== "undefined" && AppearanceTypeHelper !== null
+                      ? AppearanceTypeHelper.getObjectAppearanceTypeNameForID(dialog.controller.objectID) : ""
                 textFormat: Text.PlainText
+                elide: Text.ElideRight
             }
         }
 

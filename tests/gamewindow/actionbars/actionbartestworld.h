@@ -27,9 +27,11 @@ inline constexpr std::uint16_t Axe = 7412;        // upgradeable: carries a tier
 inline norva::test::pb::Appearances actionBarAppearances()
 {
     norva::test::pb::Appearances Message;
-    auto add = [&Message](std::uint16_t Id) -> norva::test::pb::AppearanceFlags&
+    auto add = [&Message](std::uint16_t Id, const char* Name = "") -> norva::test::pb::AppearanceFlags&
     {
-        auto& Flags = *norva::test::addAppearance(Message.mutable_object(), Id).mutable_flags();
+        auto& Appearance = norva::test::addAppearance(Message.mutable_object(), Id);
+        Appearance.set_name(Name);
+        auto& Flags = *Appearance.mutable_flags();
         Flags.set_take(true);
         return Flags;
     };
@@ -47,9 +49,9 @@ inline norva::test::pb::Appearances actionBarAppearances()
     Ammo.set_cumulative(true);
     Ammo.mutable_clothes()->set_slot(10);
     add(Vial).set_liquidcontainer(true);
-    add(Torch);
+    add(Torch, "torch");
     add(Wall).set_take(false);
-    add(Axe).mutable_upgradeclassification()->set_upgrade_classification(1);
+    add(Axe, "war axe").mutable_upgradeclassification()->set_upgrade_classification(1);
     // The factory looks its fixed effects up when it is made.
     norva::test::addAppearance(Message.mutable_effect(), 13);
     return Message;

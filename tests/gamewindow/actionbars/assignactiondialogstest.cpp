@@ -19,6 +19,7 @@
 #include "input/actions/objectapperancetypegameactioncontext.h"
 #include "input/actions/upgradeableobjectapperancetypegameactioncontext.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
+#include "qmlcomponents/appearancetypehelperqmlservice.h"
 #include "shared/imageproviders.h"
 #include "support/clientprocess.h"
 
@@ -400,6 +401,47 @@ TEST_F(AssignObjectActionTest, ObjectContextsGiveTheIdentityAndTheDefaultUse)
     EXPECT_EQ(pStatus->getText(), qtTrId("invalid_object"));
     EXPECT_EQ(m_pOptions->getActivePresetActionBarMappings().at(4).count(8), 0u);
     EXPECT_EQ(Dialog.getDialogItem(), nullptr);
+}
+
+// Beside its picture the dialog names the object as the appearances do, and marks an upgraded
+// object with its tier as the buttons do; never a bare type id.
+TEST_F(AssignObjectActionTest, TheDialogNamesItsObjectAndMarksItsTier)
+{
+    norva::qmlcomponents::TAppearanceTypeHelperQmlService Names(m_World.Services.pAppearancesManager);
+    m_Window.engine()->rootContext()->setContextProperty(QStringLiteral("AppearanceTypeHelper"), &Names);
+    auto& Dialog = m_Bar.objectDialog();
+    struct TCase
+    {
+        const char* name;
+        std::shared_ptr<norva::input::IGameActionContext> context;
+        QString text;
+        QString tierMark;
+    } Cases[]{
+        {"an axe of tier 2",
+         std::make_shared<norva::input::TUpgradeableObjectApperanceTypeGameActionContext>(world::Axe, 2),
+         QStringLiteral("War Axe"), QStringLiteral("T2")},
+        {"a torch", object(world::Torch), QStringLiteral("Torch"), QString()},
+        {"a type without a name", object(world::Helmet), QString(), QString()},
+    };
+    for (const TCase& Case : Cases)
+    {
+        Dialog.openWithObjectContext(3, Case.context, false);
+        TDialogTestWindow::settle();
+        ASSERT_NE(Dialog.getDialogItem(), nullptr) << Case.name;
+        QQuickItem* pText = findItem(Dialog.getDialogItem(), QStringLiteral("objectText"));
+        QQuickItem* pMark = findItem(Dialog.getDialogItem(), QStringLiteral("objectTierMark"));
+        ASSERT_NE(pText, nullptr);
+        ASSERT_NE(pMark, nullptr);
+        EXPECT_EQ(pText->property("text").toString(), Case.text) << Case.name;
+        EXPECT_EQ(pMark->isVisible(), !Case.tierMark.isEmpty()) << Case.name;
+        if (!Case.tierMark.isEmpty())
+        {
+            EXPECT_EQ(pMark->property("text").toString(), Case.tierMark) << Case.name;
+        }
+    }
+    Dialog.close();
+    TDialogTestWindow::settle();
+    m_Window.engine()->rootContext()->setContextProperty(QStringLiteral("AppearanceTypeHelper"), nullptr);
 }
 
 TEST_F(AssignObjectActionTest, ADroppedObjectIsAssignedAtOnceWithAltElseTheDialogOpens)
