@@ -163,7 +163,7 @@ NorvaDialog {
                     readonly property string score: model.score
                     HighscoreCell { x: rankColumn.x; width: rankColumn.width; text: model.rank }
                     HighscoreCell { x: nameColumn.x; width: nameColumn.width; text: model.character }
-                    HighscoreCell { x: titleColumn.x; width: titleColumn.width; visible: headings.showLoyaltyTitle; text: model.loyaltyTitle }
+                    HighscoreCell { objectName: "titleCell"; x: titleColumn.x; width: titleColumn.width; visible: headings.showLoyaltyTitle; text: model.loyaltyTitle }
                     HighscoreCell { x: vocationColumn.x; width: vocationColumn.width; text: model.vocation }
                     HighscoreCell { x: worldColumn.x; width: worldColumn.width; text: model.world }
                     HighscoreCell { x: levelColumn.x; width: levelColumn.width; horizontalAlignment: Text.AlignRight; text: model.level }

@@ -45,6 +45,14 @@ protected:
     {
         TLocalWorldDescription description;
         description.worldName = LocalWorldName;
+        // The played character's account has a loyalty title, which its account page tells.
+        norva::test::TLocalWorldCharacterDefinition Played;
+        Played.name = QStringLiteral("Mira Stonehand");
+        Played.id = description.playerCreatureId;
+        Played.level = description.map.playerLevel;
+        Played.vocation = description.map.playerVocation;
+        Played.loyaltyTitle = QStringLiteral("Sentinel of Norhaven");
+        description.characters.push_back(Played);
         return description;
     }
 

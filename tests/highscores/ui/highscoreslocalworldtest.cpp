@@ -7,6 +7,8 @@
 #include "input/actions/gameactionopenhighscoresdialog.h"
 #include "support/clientprocess.h"
 
+#include <QHash>
+
 #include <gtest/gtest.h>
 
 namespace highscoreslocalworldtest
@@ -18,12 +20,15 @@ using norva::highscores::THighscoresDialogController;
 using norva::test::findItem;
 
 // The local world with more characters than a page holds, besides the played one: names of the
-// longest length a character name has, of every vocation, promoted or not.
+// longest length a character name has, of every vocation, promoted or not, most of them with their
+// account's loyalty title.
 class HighscoresInTheLocalWorld : public norva::test::TDialogsInTheLocalWorld
 {
 protected:
     void prepareWorld() override
     {
+        const QString LoyaltyTitles[] = {QStringLiteral("Sentinel of Norhaven"), QStringLiteral("Warden of Norhaven"),
+                                         QString()};
         for (int Index = 0; Index < 24; ++Index)
         {
             norva::test::TLocalWorldCharacterDefinition Other;
@@ -31,9 +36,14 @@ protected:
             Other.id = localWorld.world.playerCreatureId + 1 + uint32_t(Index);
             Other.level = uint16_t(2000 - 40 * Index);
             Other.vocation = uint8_t(Index % 4 + 1 + (Index % 2 == 0 ? 10 : 0));
+            Other.loyaltyTitle = LoyaltyTitles[Index % 3];
+            loyaltyTitles.insert(Other.name, Other.loyaltyTitle);
             localWorld.world.characters.push_back(Other);
         }
     }
+
+    // By character name; the played character's account has none.
+    QHash<QString, QString> loyaltyTitles;
 };
 
 TEST_F(HighscoresInTheLocalWorld, TheColumnsHaveHeadingsAndNoRowTextRunsIntoAnotherOrOutOfTheDialog)
@@ -59,9 +69,10 @@ TEST_F(HighscoresInTheLocalWorld, TheColumnsHaveHeadingsAndNoRowTextRunsIntoAnot
 
         EXPECT_EQ(layoutFaults(pDialog), "");
         const std::pair<const char*, const char*> Headings[] = {
-            {"rankHeading", "highscores_column_rank"},         {"nameHeading", "highscores_column_name"},
-            {"vocationHeading", "highscores_column_vocation"}, {"worldHeading", "highscores_column_world"},
-            {"levelHeading", "highscores_column_level"},       {"valueHeading", "highscores_column_points"}};
+            {"rankHeading", "highscores_column_rank"},   {"nameHeading", "highscores_column_name"},
+            {"titleHeading", "highscores_column_title"}, {"vocationHeading", "highscores_column_vocation"},
+            {"worldHeading", "highscores_column_world"}, {"levelHeading", "highscores_column_level"},
+            {"valueHeading", "highscores_column_points"}};
         for (const auto& [ObjectName, TextId] : Headings)
         {
             QQuickItem* pHeading = findItem(pDialog, QString::fromLatin1(ObjectName));
@@ -69,6 +80,21 @@ TEST_F(HighscoresInTheLocalWorld, TheColumnsHaveHeadingsAndNoRowTextRunsIntoAnot
             EXPECT_TRUE(pHeading->isVisible()) << ObjectName;
             EXPECT_EQ(pHeading->property("text").toString(), qtTrId(TextId)) << ObjectName;
         }
+        // Each row's title is the loyalty title of its character's account, as the world sends it.
+        for (int Row = 0; Row < 20; ++Row)
+        {
+            QQuickItem* pRow = findItem(pDialog, QStringLiteral("entry_%1").arg(Row));
+            ASSERT_NE(pRow, nullptr) << Row;
+            QQuickItem* pTitle = findItem(pRow, QStringLiteral("titleCell"));
+            ASSERT_NE(pTitle, nullptr) << Row;
+            const QString Name = pRow->property("character").toString();
+            EXPECT_TRUE(pTitle->isVisible()) << Row;
+            EXPECT_EQ(pTitle->property("text").toString(), loyaltyTitles.value(Name)) << Name.toStdString();
+        }
+        EXPECT_EQ(findItem(findItem(pDialog, QStringLiteral("entry_0")), QStringLiteral("titleCell"))
+                      ->property("text")
+                      .toString(),
+                  QStringLiteral("Sentinel of Norhaven"));
         pHighscores->requestClose();
         norva::test::TDialogTestWindow::settle();
     }

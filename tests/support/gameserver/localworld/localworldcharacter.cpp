@@ -224,6 +224,7 @@ bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, u
                                       .toObject()
                                       .value(QLatin1String("isreturner"))
                                       .toBool(false);
+            Definition.loyaltyTitle = Account.toObject().value(QLatin1String("loyaltytitle")).toString();
             for (const TLocalWorldCharacterDefinition& Earlier : Read)
             {
                 if (Earlier.id == Definition.id || Earlier.name == Definition.name)
@@ -296,6 +297,7 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWor
     Character.experience = LevelStart + (NextLevel - LevelStart) * Character.levelPercent / 100;
     Character.blessings = Definition.blessings;
     Character.returner = Definition.returner;
+    Character.loyaltyTitle = Definition.loyaltyTitle;
     Character.bankGold = Definition.bankGold;
     Character.inventoryGold = Definition.inventoryGold;
     Character.maxHitPoints = static_cast<uint16_t>(150u + 5u * Character.level);

@@ -41,13 +41,16 @@ struct TLocalWorldCharacterDefinition
     bool returner = false;
     // The upgrade tier of the war axe it holds in its right hand.
     uint8_t weaponTier = 0;
+    // Its account's loyalty title (empty for an account that has earned none).
+    QString loyaltyTitle;
 
     // The characters of every account of an accounts file (see loginwebservicepeer.h), in the
     // file's order: each character object's "name", "level" and "vocation" (the character list's
     // name, such as "Knight" or "Elite Knight"), and optionally "blessings" (the bits), "bankgold",
     // "inventorygold", "vips" (an array of names) and "weapontier" (0 to 2, the tiers the forge
-    // has costs for). A character without "id" gets FirstId plus its place in the file, so that no
-    // two characters share one. Returns false with a message for a file of another shape.
+    // has costs for); the account object's optional "loyaltytitle" is each of its characters'. A
+    // character without "id" gets FirstId plus its place in the file, so that no two characters
+    // share one. Returns false with a message for a file of another shape.
     static bool fromAccounts(const QJsonObject& Accounts, uint32_t FirstId,
                              std::vector<TLocalWorldCharacterDefinition>& Definitions, QString& Error);
     // The vocation number of a vocation's name; 0 for none or an unknown name.
@@ -90,6 +93,8 @@ struct TLocalWorldCharacter
     static constexpr uint16_t StaminaXpFactorPercent = 150;
     // Its account returns after a long absence: the world points it to the returners' news.
     bool returner = false;
+    // Its account's loyalty title, which the highscores and the character information tell.
+    QString loyaltyTitle;
     // The blessing bits it holds (see TLocalWorldCharacterDefinition).
     uint16_t blessings = 0;
     // Magic level, then fist, club, sword, axe, distance, shielding, fishing.

@@ -292,10 +292,10 @@ QByteArray storePurchasesMessage()
     return Wire.data();
 }
 
-QByteArray accountInfosMessage()
+QByteArray accountInfosMessage(const TLocalWorldCharacter& Character)
 {
     TWireBuilder Wire = characterInfoHead(AccountInfosKind);
-    Wire.boolean(true).boolean(true).boolean(false).str16(QStringLiteral("Sentinel of Norhaven"));
+    Wire.boolean(true).boolean(true).boolean(false).str16(Character.loyaltyTitle);
     Wire.u8(1).u32(3).str16(QStringLiteral("Loyal Guest"));
     return Wire.data();
 }
@@ -451,7 +451,7 @@ bool TLocalWorldCharacterInfo::readClientMessage(TLocalWorldServer& Server, TLoc
                          .data();
             break;
         case AccountInfosKind:
-            Answer = accountInfosMessage();
+            Answer = accountInfosMessage(Character);
             break;
         case TitlesKind:
             Answer = titlesMessage();

@@ -34,12 +34,14 @@ struct THighscoreRow
     uint64_t experience = 0;
     uint16_t magicLevel = 0;
     bool own = false;
+    QString loyaltyTitle;
 };
 
 THighscoreRow rowOf(const TLocalWorldCharacter& Character, bool Own)
 {
-    return {Character.creature.name, Character.vocation, Character.level, Character.experience, Character.skills[0],
-            Own};
+    return {Character.creature.name, Character.vocation,  Character.level,
+            Character.experience,    Character.skills[0], Own,
+            Character.loyaltyTitle};
 }
 
 // The category's value of a row: experience in points, or the magic level.
@@ -254,7 +256,7 @@ bool TLocalWorldHighscores::readClientMessage(TLocalWorldServer& Server, TLocalW
     {
         const THighscoreRow& Row = Listed[std::size_t(Index)];
         const int Rank = Index + 1;
-        Wire.u32(static_cast<uint32_t>(Rank)).str16(Row.name).str16(QString());
+        Wire.u32(static_cast<uint32_t>(Rank)).str16(Row.name).str16(Row.loyaltyTitle);
         Wire.u8(Row.vocation).str16(LocalWorld).u16(Row.level).boolean(Row.own).u64(highscoreValue(Category, Row));
         if (Row.own)
         {
