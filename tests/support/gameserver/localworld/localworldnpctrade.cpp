@@ -238,10 +238,15 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         uint8_t Mode = 0;
         const QString Words = TLocalWorldSpells::readTalkText(Message, &Mode).simplified().toLower();
         const TLocalWorldCreature* pTrader = findTrader(Session);
-        if (Mode != ModeSay || !pTrader || (Words != QLatin1String("hi") && Words != QLatin1String("trade")))
+        // Said aloud, or to the trader in the NPC channel where it greeted the character.
+        if ((Mode != ModeSay && Mode != ModeNpcTo) || !pTrader ||
+            (Words != QLatin1String("hi") && Words != QLatin1String("trade")))
         {
             return false;
         }
+        log(Server).write(QStringLiteral("sent the offer of %1 to %2, asked %3")
+                              .arg(pTrader->name, Character.creature.name,
+                                   Mode == ModeNpcTo ? QStringLiteral("in the NPC channel") : QStringLiteral("aloud")));
         Server.sendMessages(Session, openTrade(Session, *pTrader));
         // The chat still hears the line.
         return false;

@@ -12,11 +12,11 @@ namespace norva::test
 struct TLocalWorldCharacter;
 struct TLocalWorldCreature;
 
-// The local world's trader: when the character says "hi" or "trade" aloud while a trader (an NPC)
-// stands in the world, the server tells the character's gold balances and sends the trader's offer
-// (a short sword, a war axe, a vial of water and torches for gold, as
-// the cyclopedia's trader data of the asset set tells) and the goods the character carries that
-// the trader buys, and the trader greets the character in the NPC channel. A purchase is paid from
+// The local world's trader: when the character says "hi" or "trade" aloud or in the NPC channel
+// while a trader (an NPC) stands in the world, the server tells the character's gold balances and
+// sends the trader's offer (a short sword, a war axe, a vial of water and torches for gold, as the
+// cyclopedia's trader data of the asset set tells) and the goods the character carries that the
+// trader buys, and the trader greets the character in the NPC channel. A purchase is paid from
 // the bank balance, which the server then reports anew; a sale takes the goods out of the
 // character's containers and pays their price into the carried gold, reported with the goods left
 // and a status line. A look at a good is answered with its description as a look text ("You see a

@@ -131,6 +131,22 @@ TEST_F(NPCTradeInTheProgram, SayingTradeOpensTheWidgetAndTheTradeButtonBuys)
         },
         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
+
+    // The trader greets in the NPC channel, and its next greeting makes that channel the chat's
+    // current one (the first makes it current once the session has played a while): a line typed
+    // then goes to the trader there, and the trader answers it as it answers a line said aloud.
+    const QString Offer = QStringLiteral("client npc trade sent the offer of Ilka to ");
+    for (const QString& Words : {QStringLiteral("trade"), QStringLiteral("hi")})
+    {
+        const int Offers = World.worldOutput().count(Offer);
+        ASSERT_TRUE(norva::test::typeIntoChatField(Window, Field, Words, ScreenTimeoutMilliseconds))
+            << "the chat field did not take the line";
+        ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+        ASSERT_TRUE(waitFor([&] { return World.worldOutput().count(Offer) > Offers; }, ScreenTimeoutMilliseconds))
+            << World.worldOutput().toStdString();
+    }
+    EXPECT_TRUE(World.worldOutput().contains(QStringLiteral(", asked in the NPC channel")))
+        << World.worldOutput().toStdString();
 }
 
 } // namespace
