@@ -1,7 +1,8 @@
 // The supply stash in the real program against the local world: using the supply stash on the map
-// opens the stash dialog with the stowed objects the server sent (read from a screenshot: the war
-// axe's sprite colour appears beside the map, where no axe lies), and a sword dragged from the map
-// onto the supply stash reaches the server as a move onto the stash, which stows it.
+// opens the stash dialog with the stowed objects the server sent (read from a screenshot: the
+// dialog's grey panel stands over the map, and the war axe's sprite colour shows on it), and a
+// sword dragged from the map onto the supply stash reaches the server as a move onto the stash,
+// which stows it.
 #include "config/clientoptions.h"
 #include "config/controlscheme.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -47,6 +49,32 @@ int pixelsNear(const QImage& Image, const QRect& Area, const QColor& Colour)
         }
     }
     return Count;
+}
+
+// The share of the area in the neutral greys of a dialog's panel. The map's generated sprites are
+// saturated at every light level, so only a dialog shows these; the axe's colour alone is not
+// enough, because the market board's sprite is within the colour tolerance of the axe's and lies
+// in the dialog's area once the character stands at the stash, where it shows as soon as the
+// ambient light makes it bright enough.
+double dialogPanelShare(const QImage& Image, const QRect& Area)
+{
+    const QRect Inside = Area.intersected(Image.rect());
+    if (Inside.isEmpty())
+    {
+        return 0;
+    }
+    int Count = 0;
+    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); ++X)
+        {
+            const QColor Pixel = Image.pixelColor(X, Y);
+            const int Highest = std::max({Pixel.red(), Pixel.green(), Pixel.blue()});
+            const int Lowest = std::min({Pixel.red(), Pixel.green(), Pixel.blue()});
+            Count += Highest - Lowest <= 3 && Lowest >= 30 && Highest <= 110;
+        }
+    }
+    return double(Count) / (double(Inside.width()) * Inside.height());
 }
 
 QRect besideTheSidebar(const QImage& Image)
@@ -79,7 +107,8 @@ TEST_F(DepotInTheProgram, UsingTheSupplyStashShowsItsObjectsAndADropOntoItStowsT
     // The world shows the supply stash (a large object) once the character is in; let it draw.
     const QImage Drawn = norva::test::waitForStillPicture(Window, besideTheSidebar(Map), ScreenTimeoutMilliseconds);
     ASSERT_FALSE(Drawn.isNull()) << "the map did not hold still";
-    const int AxePixelsBefore = pixelsNear(Drawn, dialogArea(Drawn), AxeColour);
+    const double PanelBefore = dialogPanelShare(Drawn, dialogArea(Drawn));
+    ASSERT_LT(PanelBefore, 0.1) << "the map's middle shows a dialog's greys before any dialog opened";
 
     // A right click uses the supply stash a few fields away: the character walks beside it, and
     // the server sends the stash, which the dialog shows.
@@ -91,34 +120,37 @@ TEST_F(DepotInTheProgram, UsingTheSupplyStashShowsItsObjectsAndADropOntoItStowsT
         QRegularExpression(QStringLiteral("game: arrived at (\\d+),(\\d+),7 beside the object at 97,100,7"))
             .match(World.worldOutput());
     ASSERT_TRUE(Arrival.hasMatch()) << World.worldOutput().toStdString();
+    // With the panel over the map's middle, the axe's colour there is the dialog's entry.
     QImage Shown;
     const bool AxeShown = waitFor(
         [&]
         {
             Shown = Window.screenshot();
-            return pixelsNear(Shown, dialogArea(Shown), AxeColour) > AxePixelsBefore + 200;
+            return dialogPanelShare(Shown, dialogArea(Shown)) > 0.5 &&
+                   pixelsNear(Shown, dialogArea(Shown), AxeColour) > 200;
         },
         ScreenTimeoutMilliseconds);
     if (!qEnvironmentVariableIsEmpty("NORVA_TEST_SCREENSHOT_DIR"))
     {
         Shown.save(qEnvironmentVariable("NORVA_TEST_SCREENSHOT_DIR") + "/stash-dialog.png");
     }
-    EXPECT_TRUE(AxeShown) << "axe pixels before " << AxePixelsBefore << ", after "
+    EXPECT_TRUE(AxeShown) << "panel share " << dialogPanelShare(Shown, dialogArea(Shown)) << ", axe pixels "
                           << pixelsNear(Shown, dialogArea(Shown), AxeColour) << " "
                           << Client.logOfThisRun().toStdString();
-    const int AxePixelsShown = pixelsNear(Shown, dialogArea(Shown), AxeColour);
 
-    // Escape closes the dialog and its shield over the map: the axes it showed go with it.
+    // Escape closes the dialog and its shield: the map shows in the middle again.
     ASSERT_TRUE(Window.focus());
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Escape")}));
+    QImage Closed;
     EXPECT_TRUE(waitFor(
         [&]
         {
-            const QImage Shot = Window.screenshot();
-            return pixelsNear(Shot, dialogArea(Shot), AxeColour) <= AxePixelsShown - 200;
+            Closed = Window.screenshot();
+            return dialogPanelShare(Closed, dialogArea(Closed)) < 0.1;
         },
         ScreenTimeoutMilliseconds))
-        << Client.logOfThisRun().toStdString();
+        << "panel share " << dialogPanelShare(Closed, dialogArea(Closed)) << " "
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
 
     // The sword at (101, 100, 7) dragged onto the supply stash: the server stows it. The map
     // follows the character, so a field is drawn where the field as far from the start (100, 102)
