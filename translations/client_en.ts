@@ -9021,6 +9021,10 @@ need %2</translation>
         <source>Search</source>
         <translation>Search</translation>
     </message>
+    <message id="monsters_search_placeholder">
+        <source>Creature name</source>
+        <translation>Creature name</translation>
+    </message>
     <message id="monsters_back">
         <source>Back</source>
         <translation>Back</translation>
@@ -10598,6 +10602,10 @@ need %2</translation>
         <source>Search</source>
         <translation>Search</translation>
     </message>
+    <message id="store_search_placeholder">
+        <source>Offer name</source>
+        <translation>Offer name</translation>
+    </message>
     <message id="store_buy">
         <source>Buy</source>
         <translation>Buy</translation>
@@ -11110,6 +11118,10 @@ need %2</translation>
     <message id="tournament_widget_own_rank">
         <source>Show Own Rank</source>
         <translation>Show Own Rank</translation>
+    </message>
+    <message id="tournament_widget_search_placeholder">
+        <source>Character name</source>
+        <translation>Character name</translation>
     </message>
     <message id="tournament_widget_top10">
         <source>Show Top 10</source>

@@ -125,6 +125,7 @@ Item {
             id: nameFilter
             objectName: "monsterNameFilter"
             width: parent.width
+            placeholderText: qsTrId("search_field_placeholder")
             visible: detailColumn.effect !== null && detailColumn.effect.unlocked && !detailColumn.effect.assigned
             text: bonusEffectsTab.controller ? bonusEffectsTab.controller.unassignedMonstersNameFilter : ""
             onTextChanged: {

@@ -24,6 +24,7 @@ Item {
             id: searchField
             objectName: "monsterSearchField"
             width: 180
+            placeholderText: qsTrId("monsters_search_placeholder")
             onAccepted: {
                 if (monstersTab.controller)
                     monstersTab.controller.requestMonsterSearch(text)

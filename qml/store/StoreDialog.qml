@@ -89,6 +89,7 @@ NorvaDialog {
                         objectName: "searchField"
                         Layout.fillWidth: true
                         maximumLength: 30
+                        placeholderText: qsTrId("store_search_placeholder")
                         Keys.onReturnPressed: searchButton.clicked()
                         Keys.onEnterPressed: searchButton.clicked()
                     }

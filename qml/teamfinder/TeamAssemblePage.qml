@@ -40,6 +40,7 @@ RowLayout {
             objectName: "activityFilterField"
             visible: !assemblePage.started
             Layout.fillWidth: true
+            placeholderText: qsTrId("search_field_placeholder")
             text: assemblePage.activities ? assemblePage.activities.nameFilter : ""
             onTextChanged: if (assemblePage.activities) assemblePage.activities.nameFilter = text
             // Return lists the team for the chosen activity, the first one the words leave.

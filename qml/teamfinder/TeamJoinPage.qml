@@ -19,6 +19,7 @@ ColumnLayout {
         NorvaTextField {
             objectName: "teamFilterField"
             Layout.fillWidth: true
+            placeholderText: qsTrId("search_field_placeholder")
             text: joinPage.teams ? joinPage.teams.nameFilter : ""
             onTextChanged: if (joinPage.teams) joinPage.teams.nameFilter = text
             // Return offers to join or leave the first team the words leave.

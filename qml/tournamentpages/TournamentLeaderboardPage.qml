@@ -228,6 +228,7 @@ Item {
                 id: searchField
                 objectName: "searchField"
                 Layout.preferredWidth: 140
+                placeholderText: qsTrId("tournament_widget_search_placeholder")
                 onAccepted: if (page.controller && text.length > 0) page.controller.onClickedSearchForCharacter(text)
             }
         }

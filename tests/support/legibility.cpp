@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 namespace norva::test
@@ -390,6 +391,69 @@ QStringList findTextsOutside(QQuickItem* pRoot)
         {
             Faults << QStringLiteral("%1 at %2 reaches out of %3")
                           .arg(textWhere(pText, pRoot), legibleRectText(Rect), legibleRectText(Bounds));
+        }
+    }
+    return Faults;
+}
+
+QStringList findWordlessFields(QQuickItem* pRoot)
+{
+    QStringList Faults;
+    if (pRoot == nullptr)
+    {
+        return Faults;
+    }
+    QList<QQuickItem*> Fields;
+    QList<QRectF> Words;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* pItem)
+    {
+        if (!pItem->isVisible() || effectiveOpacity(pItem) <= 0.05)
+        {
+            return;
+        }
+        const QMetaObject* pMeta = pItem->metaObject();
+        if (pMeta->indexOfProperty("placeholderText") >= 0 && pMeta->indexOfProperty("echoMode") >= 0)
+        {
+            if (pItem->isEnabled() && !pItem->property("readOnly").toBool() &&
+                pItem->property("text").toString().isEmpty() &&
+                pItem->property("placeholderText").toString().trimmed().isEmpty())
+            {
+                Fields << pItem;
+            }
+            return;
+        }
+        // A button's face names what the button does, not what a field beside it takes.
+        if (pMeta->indexOfProperty("pressed") >= 0 && pMeta->indexOfProperty("checkable") >= 0)
+        {
+            return;
+        }
+        if (pItem->inherits("QQuickText") && !pItem->property("text").toString().trimmed().isEmpty())
+        {
+            Words << pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+        }
+        for (QQuickItem* pChild : pItem->childItems())
+        {
+            collect(pChild);
+        }
+    };
+    collect(pRoot);
+    for (const QQuickItem* pField : Fields)
+    {
+        const QRectF Box = pField->mapRectToScene(QRectF(0, 0, pField->width(), pField->height()));
+        // A label stands left of the field on its line (in a column of labels, as far as the
+        // column's widest label), or just above its left end.
+        const bool Labelled = std::any_of(Words.cbegin(), Words.cend(), [&Box](const QRectF& Text) {
+            const bool LeftOnTheLine = Text.right() <= Box.left() + 1 && Text.right() >= Box.left() - 160 &&
+                                       Text.top() < Box.center().y() && Text.bottom() > Box.center().y();
+            const bool Above = Text.bottom() <= Box.top() + 1 && Text.bottom() >= Box.top() - 12 &&
+                               Text.left() < Box.left() + Box.width() / 2 && Text.right() > Box.left();
+            return LeftOnTheLine || Above;
+        });
+        if (!Labelled)
+        {
+            Faults << QStringLiteral("the empty text field %1 says nothing of what it takes: no placeholder and no "
+                                     "label beside it")
+                          .arg(pathOf(pField, pRoot));
         }
     }
     return Faults;

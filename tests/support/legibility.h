@@ -76,4 +76,9 @@ QStringList findOverlappingTexts(QQuickItem* pRoot);
 // over what lies beside the dialog.
 QStringList findTextsOutside(QQuickItem* pRoot);
 
+// Shown, enabled and empty text fields under Root that have no placeholder and no label (a shown
+// text just left of the field on its line, or just above it): an empty box without words, which
+// says nothing of what it takes.
+QStringList findWordlessFields(QQuickItem* pRoot);
+
 } // namespace norva::test

@@ -444,6 +444,14 @@ QStringList findScreenFaults(QQuickItem* pRoot)
     collectObjectNumbers(pRoot, pRoot, Faults);
     Faults << findSidebarWidgetsBelowTheirMinimum(pRoot) << findSidebarWidgetsCutBesideFreeRoom(pRoot)
            << findSidebarColumnsPastTheirView(pRoot) << findDialogsPastTheWindow(pRoot);
+    // The chat's input line is named by the speak button beside it ("Say", "Whisper", ...).
+    for (const QString& Field : findWordlessFields(pRoot))
+    {
+        if (!Field.contains(QLatin1String("/chatInput ")))
+        {
+            Faults << Field;
+        }
+    }
     return Faults;
 }
 

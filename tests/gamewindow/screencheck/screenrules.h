@@ -26,7 +26,8 @@ bool isSidebarWidget(const QQuickItem* pItem);
 // - a text whose drawn box overlaps another shown text's;
 // - a text that reaches outside pRoot's box;
 // - a dialog that reaches past the window;
-// - a sidebar widget below its least height or cut beside a neighbour's free room.
+// - a sidebar widget below its least height or cut beside a neighbour's free room;
+// - an empty text field with neither a placeholder nor a label beside it.
 QStringList findScreenFaults(QQuickItem* pRoot);
 
 // One line per shown sidebar widget under pRoot (pRoot included) that has less than its least

@@ -3,6 +3,7 @@
 #include "contextmenufixture.h"
 #include "dialogtestwindow.h"
 #include "support/englishtexts.h"
+#include "support/legibility.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 
@@ -508,6 +509,8 @@ TEST_F(TeamFinderPages, BothPagesLoadTheirQmlAndOfferPremium)
         pItem->setParentItem(m_Window.contentItem());
         pItem->setSize(QSizeF(900, 600));
         norva::test::TDialogTestWindow::settle();
+        // Every empty field says what it takes: a placeholder or a label beside it.
+        EXPECT_EQ(norva::test::findWordlessFields(pItem).join(QLatin1Char('\n')).toStdString(), "") << Url;
         // The team size filter's two fields read as a range: a word stands between them.
         if (auto* pMinimum = pItem->findChild<QQuickItem*>(QStringLiteral("minTeamSizeField")))
         {

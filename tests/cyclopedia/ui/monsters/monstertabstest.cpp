@@ -6,6 +6,7 @@
 #include "../../../appearances/appearancestestsupport.h"
 #include "../../../appearances/instances/instancestestsupport.h"
 #include "gamewindow/analysers/analyserwidgettestsupport.h"
+#include "support/legibility.h"
 
 #include "appearances/appearanceinstancefactory.h"
 #include "appearances/appearanceinstancegenericstorage.h"
@@ -283,6 +284,8 @@ TEST_F(MonsterTabsTest, TheClassTilesSayHowManyRacesAreKnown)
     }
     Known.sort();
     EXPECT_EQ(Known, (QStringList{QStringLiteral("0 of 12 known"), QStringLiteral("1 of 1 known")}));
+    // The race search above the tiles says what it takes while it is empty.
+    EXPECT_EQ(norva::test::findWordlessFields(pPage).join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_EQ(m_Menu.window.qmlWarnings(), QStringList());
     closePage();
 }

@@ -2,6 +2,7 @@
 // its paging and search, the refresh after the period the server named with its countdown, and
 // what hiding, errors and the world's tournament type do.
 #include "gamewindow/analysers/analyserwidgettestsupport.h"
+#include "support/legibility.h"
 #include "network/manualclock.h"
 
 #include "contracts/dialogs/messagedialogcontroller.h"
@@ -252,6 +253,8 @@ TEST_F(TournamentLeaderboardPageTest, ViewShowsTheAnsweredPage)
     }
     EXPECT_EQ(Headings, (QStringList{"Rank", "Character", "Vocation", "Score"}));
     EXPECT_TRUE(findItem(pView, QStringLiteral("nextPageButton"))->property("enabled").toBool());
+    // The character search beside "Show Own Rank" says what it takes while it is empty.
+    EXPECT_EQ(norva::test::findWordlessFields(pView).join(QLatin1Char('\n')).toStdString(), "");
 
     // A row marks its move since the previous update, in the intense colours when the server
     // asks for them, pictures the objects its rank wins and names the previous rank and the
