@@ -1612,6 +1612,9 @@ Item {
                         }
                         Keys.onReturnPressed: chat.sendInput()
                         Keys.onEnterPressed: chat.sendInput()
+                        // The row's arrows may have scrolled the current tab out of sight: while a
+                        // line is typed, the row shows the tab of the channel it goes to.
+                        onTextChanged: chatTabs.showCurrentTab()
                         // Up and Down leaf through the lines sent before. The line being typed when
                         // leafing starts is kept: Down past the newest sent line brings it back, and
                         // Down while no sent line is shown leaves the line as it is. A shown line that

@@ -11,6 +11,7 @@
 #include "chat/protocol/chatprotocolmessagehandler.h"
 #include "chat/text/textstorage.h"
 #include "chat/ui/chatchannelcontroller.h"
+#include "chat/ui/chatchanneltabcontroller.h"
 #include "client/session/gameservergamesession.h"
 #include "contracts/contextmenu/contextmenuentryitem.h"
 #include "game/gameactionrouter.h"
@@ -559,6 +560,47 @@ TEST_F(ChatWindowInTheLocalWorld, TheButtonsFollowTheCurrentTabAndActOnItsChanne
     EXPECT_EQ(Ignored, QStringList{Own});
 }
 
+// In the smallest window the tab row scrolls: its arrows may hide the current tab, and the row
+// then shows only tabs whose channel a typed line does not go to. Typing brings the current tab
+// back into sight.
+TEST_F(ChatWindowInTheLocalWorld, TypingShowsTheTabOfTheChannelTheLineGoesTo)
+{
+    enterWorld(0);
+    window.resize(800, 600);
+    openTavern();
+    QQuickItem* pStrip = item(QStringLiteral("chatTabs"));
+    QQuickItem* pLeft = item(QStringLiteral("chatTabsLeftButton"));
+    ASSERT_TRUE(pStrip && pLeft);
+    auto* pTabs = qobject_cast<norva::chat::TChatChannelTabController*>(pStrip->property("tabModel").value<QObject*>());
+    ASSERT_NE(pTabs, nullptr);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pStrip->property("scrolls").toBool(); }, 10000))
+        << "the tabs fit into the row at 800x600";
+    pTabs->onMakeChannelWithRowIdCurrent(pTabs->rowCount() - 1);
+    const auto currentTabDrawn = [&]
+    {
+        for (QQuickItem* pTab : norva::test::findItems(item(QStringLiteral("chatTabRow")), QStringLiteral("chatTab")))
+        {
+            if (pTab->property("highlight").toInt() == norva::chat::TabHighlightCurrent)
+            {
+                return pTab->opacity() > 0;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(norva::test::waitWithEvents(currentTabDrawn, 10000));
+    for (int Click = 0; Click < 20 && currentTabDrawn(); ++Click)
+    {
+        ASSERT_TRUE(click(pLeft));
+        norva::test::TDialogTestWindow::settle();
+    }
+    ASSERT_FALSE(currentTabDrawn()) << "the left arrow did not scroll the current tab away";
+
+    item(QStringLiteral("chatInput"))->forceActiveFocus();
+    norva::test::typeText(&window, QStringLiteral("hi"));
+    EXPECT_TRUE(norva::test::waitWithEvents(currentTabDrawn, 10000));
+    EXPECT_EQ(mainView()->getChannelName(), QStringLiteral("Tavern"));
+}
+
 TEST_F(ChatWindowInTheLocalWorld, TheSecondaryChatSelectorAndTheLocationSearchButtonOpenWhatTheyName)
 {
     enterWorld(norva::test::TLocalWorldTracerOptions::OptionalPvpWorldType);
@@ -609,8 +651,8 @@ TEST_F(ChatWindowInTheLocalWorld, TheSecondaryChatSelectorAndTheLocationSearchBu
         10000));
 
     // A search for the character that these options kept back marks their button for a moment.
-    EXPECT_TRUE(flashes(item(QStringLiteral("chatTracerOptionsFlash")),
-                        [this] { routeGameAction(std::make_shared<TGameActionSimple>(Type::TracerSearchSuppressed)); }));
+    EXPECT_TRUE(flashes(item(QStringLiteral("chatTracerOptionsFlash")), [this]
+                        { routeGameAction(std::make_shared<TGameActionSimple>(Type::TracerSearchSuppressed)); }));
 }
 
 } // namespace
