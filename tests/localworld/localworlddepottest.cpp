@@ -14,6 +14,8 @@
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
 #include "protobuf/protocol/gameserver_container.pb.h"
+#include "protobuf/protocol/gameserver_dialog.pb.h"
+#include "protobuf/protocol/gameserver_information.pb.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
@@ -109,7 +111,8 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
               (std::map<std::uint32_t, std::uint32_t>{{ids::PlatinumCoin, 25}, {ids::Sword, 3}, {ids::Axe, 12}}));
     EXPECT_EQ(stash.remaining_stash_slots(), TLocalWorldDepot::FreeStashSlots);
 
-    // The depot search: the found types with their amounts, the war axe with its tier.
+    // The depot search: the found types with their amounts in the depot, the inbox and the stash
+    // together, as the details name them; the war axe with its tier.
     queue->sendOpenDepotSearch(pb::GameclientMessageOpenDepotSearch());
     ASSERT_TRUE(
         norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHRESULT) == 1; }));
@@ -120,7 +123,9 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
     {
         found[entry.object().type_id()] = entry.count();
     }
-    EXPECT_EQ(found, (std::map<std::uint32_t, std::uint32_t>{{ids::Backpack, 1}, {ids::Sword, 3}, {ids::Letter, 2}}));
+    EXPECT_EQ(found,
+              (std::map<std::uint32_t, std::uint32_t>{
+                  {ids::Backpack, 1}, {ids::Sword, 6}, {ids::Letter, 2}, {ids::Axe, 12}, {ids::PlatinumCoin, 25}}));
 
     // The details of the sword: two in the depot, one in the inbox, three stowed.
     pb::GameclientMessageDepotSearchType type;
@@ -151,7 +156,21 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
     ASSERT_EQ(axe.stash_counts_size(), 1);
     EXPECT_EQ(axe.stash_counts(0).count(), 12u);
 
-    // Retrieve requests reach the server whole; what follows them still reads.
+    // Retrieve requests reach the server whole and take the objects out into the backpack while it
+    // has room (three free slots): the inbox's sword, and two of the five stowed axes asked for,
+    // with a word for the rest; the details and the stash show what is left.
+    const auto carried = [this]
+    {
+        std::map<std::uint32_t, std::uint32_t> counts;
+        for (const auto& item : last(pb::GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY)
+                                    .GetExtension(pb::GameserverMessagePlayerInventory::extension)
+                                    .items())
+        {
+            counts[item.object().type_id()] += item.amount();
+        }
+        return counts;
+    };
+    const auto carriedBefore = carried();
     std::vector<QString> requests;
     QObject::connect(&server, &TLocalWorldServer::clientMessageReceived,
                      [&requests](const QByteArray& Message)
@@ -176,6 +195,40 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 2; }));
     EXPECT_EQ(requests, (std::vector<QString>{QStringLiteral("search retrieve type 107 tier 0 source 2"),
                                               QStringLiteral("retrieve type 109 count 5 source 1")}));
+    // The sword's details, then the axe's.
+    ASSERT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST), 4);
+    std::vector<pb::GameserverMessageDepotSearchDetailList> detailLists;
+    for (const auto& message : received)
+    {
+        if (message.message_type() == pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST)
+        {
+            detailLists.push_back(message.GetExtension(pb::GameserverMessageDepotSearchDetailList::extension));
+        }
+    }
+    EXPECT_EQ(detailLists[2].object_type().type_id(), ids::Sword);
+    EXPECT_EQ(detailLists[2].depot_total_count(), 2u);
+    EXPECT_EQ(detailLists[2].inbox_total_count(), 0u);
+    EXPECT_EQ(detailLists[2].inbox_objects_size(), 0);
+    EXPECT_EQ(detailLists[3].object_type().type_id(), ids::Axe);
+    ASSERT_EQ(detailLists[3].stash_counts_size(), 1);
+    const std::uint32_t axesLeft = detailLists[3].stash_counts(0).count();
+    EXPECT_GT(axesLeft, 7u) << "the backpack has no room for five more";
+    EXPECT_LT(axesLeft, 12u) << "the backpack had room for one";
+    auto carriedAfter = carried();
+    EXPECT_EQ(carriedAfter[ids::Sword], carriedBefore.at(ids::Sword) + 1);
+    EXPECT_EQ(carriedAfter[ids::Axe], carriedBefore.at(ids::Axe) + (12 - axesLeft));
+    EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG)
+                  .GetExtension(pb::GameserverMessageShowMessageDialog::extension)
+                  .message(),
+              "You have no room in your backpack.");
+    stowed.clear();
+    for (const auto& entry :
+         last(pb::GAMESERVER_MESSAGE_TYPE_STASH).GetExtension(pb::GameserverMessageStash::extension).stowed_objects())
+    {
+        stowed[entry.type_id()] = entry.count();
+    }
+    EXPECT_EQ(stowed,
+              (std::map<std::uint32_t, std::uint32_t>{{ids::PlatinumCoin, 25}, {ids::Sword, 3}, {ids::Axe, axesLeft}}));
     // The world's output names each request once by what it asks, none by its opcode alone.
     EXPECT_EQ(WorldLines.count(QStringLiteral("depot: search open")), 1) << WorldLines.join('\n').toStdString();
     EXPECT_EQ(WorldLines.count(QStringLiteral("depot: search retrieve type 107 tier 0 source 2")), 1);

@@ -9,6 +9,10 @@
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/gameclient_stashandteam.pb.h"
+#include "protobuf/protocol/gameserver_inspection.pb.h"
+#include "protobuf/protocol/gameserver_store.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -19,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 namespace
@@ -188,6 +194,71 @@ TEST_F(LocalWorldMarket, OffersAreCreatedCancelledAndAcceptedWithTheirFields)
     {
         EXPECT_TRUE(worldLines.contains(Line)) << Line.toStdString() << "\n" << output();
     }
+}
+
+// The market trades the depot's objects: a backpack sold to a buy offer leaves the depot and a
+// bought sword arrives in the inbox, so the depot search counts what the market counts; the bank
+// balance follows each trade.
+TEST_F(LocalWorldMarket, TradesTakeFromTheDepotAndBringToTheInboxThatTheDepotSearchShows)
+{
+    ASSERT_NO_FATAL_FAILURE(enterMarket());
+    std::vector<pb::GameserverMessage> received;
+    QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
+                     [&received](const std::shared_ptr<pb::GameserverMessage>& Message)
+                     { received.push_back(*Message); });
+    const auto bankBalances = [&received]
+    {
+        std::vector<std::uint64_t> balances;
+        for (const auto& message : received)
+        {
+            if (message.message_type() == pb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE)
+            {
+                const auto& balance = message.GetExtension(pb::GameserverMessageResourceBalance::extension);
+                if (balance.resource_type() == pb::RESOURCE_BANK_GOLD_BALANCE)
+                {
+                    balances.push_back(balance.balance());
+                }
+            }
+        }
+        return balances;
+    };
+
+    handler->browseObject(ids::Backpack, std::nullopt);
+    ASSERT_TRUE(wait([this] { return storage->getOffers().buyOffers.size() == 1; })) << output();
+    handler->acceptOffer(TLocalWorldMarket::OfferTermination, 5, 1);
+    ASSERT_TRUE(wait([this] { return worldLines.contains(QStringLiteral("market: sold 1 of type 105 for 15 gold")); }))
+        << output();
+    handler->browseObject(ids::Sword, std::nullopt);
+    ASSERT_TRUE(wait([this] { return storage->getOffers().sellOffers.size() == 2; })) << output();
+    handler->acceptOffer(TLocalWorldMarket::OfferTermination, 2, 1);
+    ASSERT_TRUE(
+        wait([this] { return worldLines.contains(QStringLiteral("market: bought 1 of type 107 for 420 gold")); }))
+        << output();
+    EXPECT_EQ(bankBalances(), (std::vector<std::uint64_t>{1015, 595}));
+
+    queue->sendOpenDepotSearch(pb::GameclientMessageOpenDepotSearch());
+    ASSERT_TRUE(wait(
+        [&received]
+        {
+            return std::any_of(received.begin(), received.end(),
+                               [](const pb::GameserverMessage& Message)
+                               { return Message.message_type() == pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHRESULT; });
+        }))
+        << output();
+    std::map<std::uint32_t, std::uint32_t> found;
+    for (const auto& message : received)
+    {
+        if (message.message_type() == pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHRESULT)
+        {
+            for (const auto& entry :
+                 message.GetExtension(pb::GameserverMessageDepotSearchResult::extension).found_objects())
+            {
+                found[entry.object().type_id()] = entry.count();
+            }
+        }
+    }
+    EXPECT_EQ(found.count(ids::Backpack), 0u);
+    EXPECT_EQ(found[ids::Sword], 7u);
 }
 
 } // namespace

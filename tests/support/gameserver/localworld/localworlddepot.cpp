@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworlddepot.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -18,6 +19,15 @@ namespace ids = assetgen::ids;
 
 namespace
 {
+
+// The stash action that takes objects out of the stash, and where its request comes from.
+constexpr uint8_t StashRetrieve = 3;
+constexpr uint8_t StashRetrieveFromDepotSearch = 1;
+// Where the depot search takes an object from.
+constexpr uint8_t DepotSearchFromDepot = 1;
+constexpr uint8_t DepotSearchFromInbox = 2;
+// The message box kind of a refused retrieve, which the stash dialog shows.
+constexpr uint8_t MessageRetrieveError = 30;
 
 bool isUpgradeable(uint16_t TypeId)
 {
@@ -106,6 +116,77 @@ QByteArray lockerMessage(uint8_t Window, const std::map<uint16_t, uint32_t>& Dep
         appendLocalWorldObject(Wire, TypeId, 1);
     }
     return Wire.data();
+}
+
+// Where a type lies: its depot and inbox objects and its stowed count.
+QByteArray detailListMessage(const TLocalWorldCharacter& Character, uint16_t TypeId)
+{
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::DepotSearchDetailList);
+    appendUpgradeableType(Wire, TypeId);
+    Wire.u32(countOf(Character.depot, TypeId));
+    appendObjects(Wire, TypeId, countOf(Character.depot, TypeId));
+    Wire.u32(countOf(Character.inbox, TypeId));
+    appendObjects(Wire, TypeId, countOf(Character.inbox, TypeId));
+    const uint32_t Stowed = countOf(Character.stash, TypeId);
+    Wire.u8(Stowed != 0 ? 1 : 0);
+    if (Stowed != 0)
+    {
+        Wire.u16(TypeId).u32(Stowed);
+    }
+    return Wire.data();
+}
+
+// Moves up to Count objects of the type from Place (the stash, the depot or the inbox) into the
+// character's backpack, coins as piles of at most 100 that the carried gold then follows. The
+// messages show the backpack and the carried counts anew, or say in words why nothing moved.
+std::vector<QByteArray> retrieveIntoBackpack(const TLocalWorldLog& Log, TLocalWorldSession& Session,
+                                             std::map<uint16_t, uint32_t>& Place, uint16_t TypeId, uint32_t Count,
+                                             const QString& PlaceName)
+{
+    const uint32_t Wanted = std::min(Count, countOf(Place, TypeId));
+    const bool Coins = TypeId == ids::GoldCoin || TypeId == ids::PlatinumCoin || TypeId == ids::CrystalCoin;
+    std::vector<QByteArray> Messages;
+    uint32_t Retrieved = 0;
+    while (Retrieved < Wanted)
+    {
+        const uint32_t Pile = Coins ? std::min<uint32_t>(Wanted - Retrieved, 100) : 1;
+        uint32_t Put = 0;
+        std::vector<QByteArray> More = TLocalWorldContainers::putCarried(Session, TypeId, static_cast<uint8_t>(Pile),
+                                                                         Coins ? 1 : Wanted - Retrieved, Put);
+        if (Put == 0)
+        {
+            break;
+        }
+        Retrieved += Coins ? Pile : Put;
+        Messages.insert(Messages.end(), More.begin(), More.end());
+    }
+    if (Retrieved < Wanted || Wanted == 0)
+    {
+        const QString Text = Wanted == 0 ? QStringLiteral("There is no such object in your %1.").arg(PlaceName)
+                                         : QStringLiteral("You have no room in your backpack.");
+        Log.write(QStringLiteral("sent ") + Text);
+        Messages.push_back(
+            TWireBuilder().u8(serveropcodes::ShowMessageDialog).u8(MessageRetrieveError).str16(Text).data());
+    }
+    if (Retrieved == 0)
+    {
+        return Messages;
+    }
+    Place[TypeId] -= Retrieved;
+    if (Place[TypeId] == 0)
+    {
+        Place.erase(TypeId);
+    }
+    if (Coins)
+    {
+        for (QByteArray& Message : TLocalWorldContainers::settleCarriedGold(Session))
+        {
+            Messages.push_back(std::move(Message));
+        }
+    }
+    Log.write(QStringLiteral("retrieved type %1 count %2 from the %3").arg(TypeId).arg(Retrieved).arg(PlaceName));
+    return Messages;
 }
 
 } // namespace
@@ -299,16 +380,49 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         break;
     }
     case clientopcodes::StashAction:
+    {
+        // Stowing from a container is named in the world's output when it came (logClientMessage).
+        if (Cursor.u8() != StashRetrieve)
+        {
+            break;
+        }
+        const uint16_t TypeId = Cursor.u16();
+        const uint32_t Count = Cursor.u32();
+        const uint8_t Source = Cursor.u8();
+        Answers = retrieveIntoBackpack(Log, Session, Character.stash, TypeId, Count, QStringLiteral("stash"));
+        // The stash dialog shows the stash anew; the depot search, where it was asked from, its details.
+        Answers.push_back(Source == StashRetrieveFromDepotSearch ? detailListMessage(Character, TypeId)
+                                                                 : stashMessage(Character.stash));
+        break;
+    }
     case clientopcodes::DepotSearchRetrieve:
+    {
+        const uint16_t TypeId = readUpgradeableType(Cursor);
+        const uint8_t Source = Cursor.u8();
+        if (Source != DepotSearchFromDepot && Source != DepotSearchFromInbox)
+        {
+            break;
+        }
+        // One object a request, as the row's button takes one.
+        Answers = retrieveIntoBackpack(
+            Log, Session, Source == DepotSearchFromDepot ? Character.depot : Character.inbox, TypeId, 1,
+            Source == DepotSearchFromDepot ? QStringLiteral("depot") : QStringLiteral("inbox"));
+        Answers.push_back(detailListMessage(Character, TypeId));
+        break;
+    }
     case clientopcodes::CloseDepotSearch:
         // Named in the world's output when it came (logClientMessage).
         break;
     case clientopcodes::OpenDepotSearch:
     {
+        // Every place the details name: the depot, the inbox and the stash.
         std::map<uint16_t, uint32_t> Found = Character.depot;
-        for (const auto& [TypeId, Count] : Character.inbox)
+        for (const auto* pPlace : {&Character.inbox, &Character.stash})
         {
-            Found[TypeId] += Count;
+            for (const auto& [TypeId, Count] : *pPlace)
+            {
+                Found[TypeId] += Count;
+            }
         }
         TWireBuilder Wire;
         Wire.u8(serveropcodes::DepotSearchResult).u16(static_cast<uint32_t>(Found.size()));
@@ -321,24 +435,8 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         break;
     }
     case clientopcodes::DepotSearchType:
-    {
-        const uint16_t TypeId = readUpgradeableType(Cursor);
-        TWireBuilder Wire;
-        Wire.u8(serveropcodes::DepotSearchDetailList);
-        appendUpgradeableType(Wire, TypeId);
-        Wire.u32(countOf(Character.depot, TypeId));
-        appendObjects(Wire, TypeId, countOf(Character.depot, TypeId));
-        Wire.u32(countOf(Character.inbox, TypeId));
-        appendObjects(Wire, TypeId, countOf(Character.inbox, TypeId));
-        const uint32_t Stowed = countOf(Character.stash, TypeId);
-        Wire.u8(Stowed != 0 ? 1 : 0);
-        if (Stowed != 0)
-        {
-            Wire.u16(TypeId).u32(Stowed);
-        }
-        Answers.push_back(Wire.data());
+        Answers.push_back(detailListMessage(Character, readUpgradeableType(Cursor)));
         break;
-    }
     default:
         return false;
     }

@@ -1,6 +1,8 @@
 #include "support/gameserver/localworld/localworldmarket.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcharacterstatus.h"
+#include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -96,8 +98,9 @@ struct TMarketState
     bool seeded = false;
     std::vector<TMarketWorldOffer> offers;
     std::vector<TMarketWorldOffer> history;
-    // The depot's tradable objects as the market counts them.
-    std::map<TMarketKind, uint32_t> depot;
+    // The upgraded objects the character bought or took back, which its depot, inbox and stash
+    // (counts by type alone) do not hold.
+    std::map<TMarketKind, uint32_t> upgraded;
     uint16_t nextCounter = 100;
 };
 
@@ -132,18 +135,73 @@ TMarketState& marketState(TLocalWorldSession& Session)
         {End - 60 * MarketDaySeconds, 7, MarketSell, Sword, 1, 500, Own, true, MarketOfferExpired},
         {End - 40 * MarketDaySeconds, 8, MarketBuy, Backpack, 2, 12, Own, true, MarketOfferExecuted},
     };
-    const TLocalWorldCharacter& Character = *Session.character;
+    return State;
+}
+
+// The tradable objects of the character's depot, inbox and stash, as the market counts them.
+std::map<TMarketKind, uint32_t> marketDepot(const TMarketState& State, const TLocalWorldCharacter& Character)
+{
+    std::map<TMarketKind, uint32_t> Depot = State.upgraded;
     for (const auto* pObjects : {&Character.depot, &Character.inbox, &Character.stash})
     {
         for (const auto& [TypeId, Count] : *pObjects)
         {
             if (isMarketTradable(TypeId))
             {
-                State.depot[TMarketKind{TypeId, 0}] += Count;
+                Depot[TMarketKind{TypeId, 0}] += Count;
             }
         }
     }
-    return State;
+    return Depot;
+}
+
+// Takes Amount objects of the kind for the market: from the depot, then the inbox, then the
+// stash, so that the locker, the depot search and the stash no longer show them. The caller
+// checked that there are as many (marketDepot).
+void takeFromDepot(TMarketState& State, TLocalWorldCharacter& Character, const TMarketKind& Kind, uint32_t Amount)
+{
+    if (Kind.tier != 0)
+    {
+        State.upgraded[Kind] -= Amount;
+        return;
+    }
+    for (auto* pObjects : {&Character.depot, &Character.inbox, &Character.stash})
+    {
+        const auto Found = pObjects->find(Kind.typeId);
+        if (Found == pObjects->end())
+        {
+            continue;
+        }
+        const uint32_t Taken = std::min(Amount, Found->second);
+        Found->second -= Taken;
+        Amount -= Taken;
+        if (Found->second == 0)
+        {
+            pObjects->erase(Found);
+        }
+    }
+}
+
+// Objects the market hands over (bought, or a sell offer's taken back) go into the inbox.
+void giveToInbox(TMarketState& State, TLocalWorldCharacter& Character, const TMarketKind& Kind, uint32_t Amount)
+{
+    if (Kind.tier != 0)
+    {
+        State.upgraded[Kind] += Amount;
+        return;
+    }
+    Character.inbox[Kind.typeId] += Amount;
+}
+
+// The gold balances anew after the market changed them, with the carried coins settled to them.
+std::vector<QByteArray> marketBalanceMessages(TLocalWorldSession& Session)
+{
+    std::vector<QByteArray> Messages = TLocalWorldContainers::settleCarriedGold(Session);
+    Messages.push_back(TLocalWorldCharacterStatus::resourceBalanceMessage(TLocalWorldCharacterStatus::BankGoldResource,
+                                                                          Session.character->bankGold));
+    Messages.push_back(TLocalWorldCharacterStatus::resourceBalanceMessage(
+        TLocalWorldCharacterStatus::InventoryGoldResource, Session.character->inventoryGold));
+    return Messages;
 }
 
 QByteArray marketText(const QString& Text)
@@ -151,15 +209,13 @@ QByteArray marketText(const QString& Text)
     return TWireBuilder().u8(serveropcodes::Message).u8(TLocalWorldMarket::MarketTextMode).str16(Text).data();
 }
 
-QByteArray marketEnterMessage(const TMarketState& State)
+QByteArray marketEnterMessage(const TMarketState& State, const std::map<TMarketKind, uint32_t>& Depot)
 {
     const auto Active = std::count_if(State.offers.begin(), State.offers.end(),
                                       [](const TMarketWorldOffer& Offer) { return Offer.own; });
     TWireBuilder Wire;
-    Wire.u8(serveropcodes::MarketEnter)
-        .u8(static_cast<uint32_t>(Active))
-        .u16(static_cast<uint32_t>(State.depot.size()));
-    for (const auto& [Kind, Count] : State.depot)
+    Wire.u8(serveropcodes::MarketEnter).u8(static_cast<uint32_t>(Active)).u16(static_cast<uint32_t>(Depot.size()));
+    for (const auto& [Kind, Count] : Depot)
     {
         appendMarketKind(Wire, Kind);
         Wire.u16(std::min<uint32_t>(Count, 0xFFFF));
@@ -449,14 +505,15 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         }
         Log.write(QStringLiteral("received enter market at %1,%2,%3").arg(X).arg(Y).arg(Z));
         const TMarketState& State = marketState(Session);
+        const std::map<TMarketKind, uint32_t> Depot = marketDepot(State, *Session.character);
         QStringList Objects;
-        for (const auto& [Kind, Count] : State.depot)
+        for (const auto& [Kind, Count] : Depot)
         {
             Objects.append(QStringLiteral("%1 x%2").arg(Kind.describe()).arg(Count));
         }
-        answer(marketEnterMessage(State), QStringLiteral("enter with %1 active offers, depot %2")
-                                              .arg(marketOwnOffers(State).size())
-                                              .arg(Objects.join(QStringLiteral(", "))));
+        answer(marketEnterMessage(State, Depot), QStringLiteral("enter with %1 active offers, depot %2")
+                                                     .arg(marketOwnOffers(State).size())
+                                                     .arg(Objects.join(QStringLiteral(", "))));
         break;
     }
     case clientopcodes::MarketLeave:
@@ -519,7 +576,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         {
             refuse(QStringLiteral("An offer needs an amount and a price."));
         }
-        else if (Side == MarketSell && State.depot[Object] < Amount)
+        else if (Side == MarketSell && marketDepot(State, Character)[Object] < Amount)
         {
             refuse(QStringLiteral("You do not have enough of this object in your depot."));
         }
@@ -541,7 +598,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
             State.offers.push_back(Offer);
             if (Side == MarketSell)
             {
-                State.depot[Object] -= Amount;
+                takeFromDepot(State, Character, Object, Amount);
             }
             // The fee goes from the bank first, then from the carried coins.
             const uint64_t FromBank = std::min(Fee, Character.bankGold);
@@ -551,6 +608,10 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
             const std::vector<TMarketWorldOffer> Offers = marketOffersOf(State, Object);
             answer(marketBrowseMessage(MarketBrowseObject, Object, Offers),
                    QStringLiteral("offers of %1: %2").arg(Object.describe(), describeMarketOffers(Offers)));
+            for (QByteArray& Message : marketBalanceMessages(Session))
+            {
+                Answers.push_back(std::move(Message));
+            }
         }
         break;
     }
@@ -570,7 +631,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         State.offers.erase(Found);
         if (Cancelled.side == MarketSell)
         {
-            State.depot[Cancelled.kind] += Cancelled.amount;
+            giveToInbox(State, *Session.character, Cancelled.kind, Cancelled.amount);
         }
         TMarketWorldOffer Ended = Cancelled;
         Ended.state = MarketOfferCancelled;
@@ -614,7 +675,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
             refuse(QStringLiteral("You do not have enough gold."));
             break;
         }
-        if (Found->side == MarketBuy && State.depot[Found->kind] < Amount)
+        if (Found->side == MarketBuy && marketDepot(State, Character)[Found->kind] < Amount)
         {
             refuse(QStringLiteral("You do not have enough of this object in your depot."));
             break;
@@ -624,12 +685,12 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
             const uint64_t FromBank = std::min(Total, Character.bankGold);
             Character.bankGold -= FromBank;
             Character.inventoryGold -= Total - FromBank;
-            State.depot[Found->kind] += Amount;
+            giveToInbox(State, Character, Found->kind, Amount);
         }
         else
         {
             Character.bankGold += Total;
-            State.depot[Found->kind] -= Amount;
+            takeFromDepot(State, Character, Found->kind, Amount);
         }
         Log.write(QStringLiteral("%1 %2 of %3 for %4 gold")
                       .arg(Found->side == MarketSell ? QStringLiteral("bought") : QStringLiteral("sold"))
@@ -647,6 +708,10 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         const std::vector<TMarketWorldOffer> Offers = marketOffersOf(State, Object);
         answer(marketBrowseMessage(MarketBrowseObject, Object, Offers, Removed),
                QStringLiteral("offers of %1: %2").arg(Object.describe(), describeMarketOffers(Offers)));
+        for (QByteArray& Message : marketBalanceMessages(Session))
+        {
+            Answers.push_back(std::move(Message));
+        }
         break;
     }
     default:
