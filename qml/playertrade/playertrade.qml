@@ -40,7 +40,9 @@ NorvaSidebarWidget {
             textFormat: Text.PlainText
             objectName: offerColumn.side + "OfferName"
             width: parent.width
-            elide: Text.ElideRight
+            // A name takes the lines it needs: half a sidebar holds about fifteen letters, a name
+            // up to twenty-nine.
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             color: "#f0f0f0"
             font.pixelSize: 10
             text: offerColumn.ownerName

@@ -187,6 +187,18 @@ TEST_F(PlayerTradeWidgetTest, TheServersOffersOpenAndFillTheWidget)
         EXPECT_EQ(pObject->property("typeid").toInt(), TypeId);
         EXPECT_TRUE(pObject->isVisible());
     }
+    // Each name shows whole in its half of the widget, also one of the greatest length.
+    for (const std::string& Name : {std::string("Guarded Paladin"), std::string("Guarded Paladin of Harbourton")})
+    {
+        SCOPED_TRACE(Name);
+        m_pHandler->handleCounterOfferMessage(offer<pb::GameserverMessageCounterOffer>(Name, {2854}));
+        TDialogTestWindow::settle();
+        QQuickItem* pName = norva::test::findItem(pWidget->getWidgetItem(), QStringLiteral("counterOfferName"));
+        ASSERT_NE(pName, nullptr);
+        EXPECT_EQ(pName->property("text").toString(), QString::fromStdString(Name));
+        EXPECT_FALSE(pName->property("truncated").toBool());
+        EXPECT_LE(pName->property("contentWidth").toReal(), pName->width());
+    }
     ASSERT_EQ(pWidget->getOwnOffer().size(), 2);
     const auto* pSecond = qobject_cast<norva::trade::TPlayerTradeObject*>(pWidget->getOwnOffer().at(1));
     ASSERT_NE(pSecond, nullptr);
