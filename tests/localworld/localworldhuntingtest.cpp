@@ -359,6 +359,13 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
     EXPECT_EQ(xp.base_xp_gain(), 40);
     EXPECT_EQ(xp.xp_gain(), 60);
     EXPECT_TRUE(worldLines.contains(QStringLiteral("hunting: sent kill tracking: \"Slime\" with 3 drops"))) << output();
+    // The party-hunt analyser follows the fight unasked, as the loot and impact reports do.
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER, from).empty(); }))
+        << output();
+    ASSERT_EQ(lastPartyHunt().member_stats_size(), 1);
+    EXPECT_EQ(lastPartyHunt().member_stats(0).gain(), 12u + 180u + 950u);
+    EXPECT_EQ(lastPartyHunt().member_stats(0).damage(), 2u * TLocalWorldHunting::PlayerHit);
     EXPECT_TRUE(worldLines.contains(QStringLiteral("client attacks creature %1").arg(slime->id))) << output();
 
     // A healing spell reports its healing and still starts its cooldown; other words heal nothing.

@@ -324,9 +324,9 @@ std::vector<std::pair<QByteArray, QString>> fightOut(TLocalWorldServer& Server, 
                                 ModeExperience, Gained));
     // The experience is the character's: its player data, its page and the highscores tell it.
     Character.gainExperience(Actual);
-    Messages.emplace_back(Game.playerDataCurrent(), QStringLiteral("player data: %1 experience at level %2")
-                                                        .arg(Character.experience)
-                                                        .arg(Character.level));
+    Messages.emplace_back(
+        Game.playerDataCurrent(),
+        QStringLiteral("player data: %1 experience at level %2").arg(Character.experience).arg(Character.level));
     return Messages;
 }
 
@@ -527,6 +527,8 @@ bool TLocalWorldHunting::readClientMessage(TLocalWorldServer& Server, TLocalWorl
         {
             State.looted[Drop.typeId] += Drop.cumulative ? Drop.count : 1;
         }
+        // The party-hunt analyser follows the hunt as the other analysers do.
+        sendLogged(Server, Session, Log, {partyHuntAnalyser(Session, State)});
         return false;
     }
 
@@ -538,7 +540,7 @@ bool TLocalWorldHunting::readClientMessage(TLocalWorldServer& Server, TLocalWorl
         if (Healing > 0)
         {
             State.healing += Healing;
-            sendLogged(Server, Session, Log, {impact(ImpactHealing, Healing)});
+            sendLogged(Server, Session, Log, {impact(ImpactHealing, Healing), partyHuntAnalyser(Session, State)});
         }
         // The spells cast the words next.
         return false;
@@ -551,9 +553,9 @@ bool TLocalWorldHunting::readClientMessage(TLocalWorldServer& Server, TLocalWorl
         {
             // The object used on the player is drunk or spent.
             State.wasted[Use.objectTypeId] += 1;
-            sendLogged(
-                Server, Session, Log,
-                {{itemWastedMessage(Use.objectTypeId), QStringLiteral("item wasted: %1").arg(Use.objectTypeId)}});
+            sendLogged(Server, Session, Log,
+                       {{itemWastedMessage(Use.objectTypeId), QStringLiteral("item wasted: %1").arg(Use.objectTypeId)},
+                        partyHuntAnalyser(Session, State)});
         }
         return false;
     }
