@@ -119,12 +119,13 @@ NorvaDialog {
                 id: titleColumn
                 objectName: "titleHeading"
                 visible: headings.showLoyaltyTitle
-                Layout.preferredWidth: 100
+                // Room for a title of three words, such as "Sentinel of Norhaven".
+                Layout.preferredWidth: 140
                 text: qsTrId("highscores_column_title")
                 font.bold: true
             }
-            HighscoreCell { id: vocationColumn; objectName: "vocationHeading"; Layout.preferredWidth: 120; text: qsTrId("highscores_column_vocation"); font.bold: true }
-            HighscoreCell { id: worldColumn; objectName: "worldHeading"; Layout.preferredWidth: 90; text: qsTrId("highscores_column_world"); font.bold: true }
+            HighscoreCell { id: vocationColumn; objectName: "vocationHeading"; Layout.preferredWidth: 110; text: qsTrId("highscores_column_vocation"); font.bold: true }
+            HighscoreCell { id: worldColumn; objectName: "worldHeading"; Layout.preferredWidth: 80; text: qsTrId("highscores_column_world"); font.bold: true }
             HighscoreCell {
                 id: levelColumn
                 objectName: "levelHeading"
@@ -136,7 +137,7 @@ NorvaDialog {
             HighscoreCell {
                 id: valueColumn
                 objectName: "valueHeading"
-                Layout.preferredWidth: 100
+                Layout.preferredWidth: 90
                 horizontalAlignment: Text.AlignRight
                 text: headings.valueHeading
                 font.bold: true

@@ -90,6 +90,7 @@ TEST_F(HighscoresInTheLocalWorld, TheColumnsHaveHeadingsAndNoRowTextRunsIntoAnot
             const QString Name = pRow->property("character").toString();
             EXPECT_TRUE(pTitle->isVisible()) << Row;
             EXPECT_EQ(pTitle->property("text").toString(), loyaltyTitles.value(Name)) << Name.toStdString();
+            EXPECT_FALSE(pTitle->property("truncated").toBool()) << Name.toStdString() << " has its title cut";
         }
         EXPECT_EQ(findItem(findItem(pDialog, QStringLiteral("entry_0")), QStringLiteral("titleCell"))
                       ->property("text")
