@@ -282,7 +282,7 @@ TEST_F(LocalWorldHunting, EnteringBringsTheMarketPricesAndThePlayerAloneInThePar
     ASSERT_EQ(party.member_names_size(), 1);
     EXPECT_EQ(party.member_names(0).character_id(), playerId);
     EXPECT_EQ(party.member_names(0).name(), "Mira Stonehand");
-    EXPECT_TRUE(worldLines.contains(QStringLiteral("hunting: sent market statistics: 4 prices"))) << output();
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("hunting: sent market statistics: 5 prices"))) << output();
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
 }
 
@@ -364,7 +364,7 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
         [&] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER, from).empty(); }))
         << output();
     ASSERT_EQ(lastPartyHunt().member_stats_size(), 1);
-    EXPECT_EQ(lastPartyHunt().member_stats(0).gain(), 12u + 180u + 950u);
+    EXPECT_EQ(lastPartyHunt().member_stats(0).gain(), 12u + 442u + 950u);
     EXPECT_EQ(lastPartyHunt().member_stats(0).damage(), 2u * TLocalWorldHunting::PlayerHit);
     EXPECT_TRUE(worldLines.contains(QStringLiteral("client attacks creature %1").arg(slime->id))) << output();
 
@@ -411,7 +411,7 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
     ASSERT_NO_FATAL_FAILURE(requestPartyHunt(prices));
     EXPECT_EQ(lastPartyHunt().loot_price_type(), huntpb::PARTY_LOOT_PRICE_AVERAGE_MARKET_PRICES);
     ASSERT_EQ(lastPartyHunt().member_stats_size(), 1);
-    EXPECT_EQ(lastPartyHunt().member_stats(0).gain(), 12u + 180u + 950u);
+    EXPECT_EQ(lastPartyHunt().member_stats(0).gain(), 12u + 442u + 950u);
     EXPECT_EQ(lastPartyHunt().member_stats(0).waste(), 50u);
     EXPECT_EQ(lastPartyHunt().member_stats(0).damage(), 2u * TLocalWorldHunting::PlayerHit);
     EXPECT_EQ(lastPartyHunt().member_stats(0).healing(), 90u);
@@ -518,7 +518,7 @@ TEST_F(LocalWorldHunting, AClientThatReadsNoAppearancesGetsOnlyPlainObjects)
     {
         EXPECT_NE(price.object_type_id(), huntids::Axe);
     }
-    EXPECT_EQ(markets[0].GetExtension(huntpb::GameserverMessageMarketStatistics::extension).prices_size(), 2);
+    EXPECT_EQ(markets[0].GetExtension(huntpb::GameserverMessageMarketStatistics::extension).prices_size(), 3);
 
     const auto& creatures = pServer->getWorld().map.creatures;
     const auto slime =

@@ -3,6 +3,7 @@
 // and the history, and offers created, cancelled and accepted, each request in the world's output
 // with its fields.
 #include "support/gameserver/localworld/localworldmarket.h"
+#include "support/gameserver/localworld/localworldhunting.h"
 #include "support/clientprocess.h"
 
 #include "game/player/playerdata.h"
@@ -147,6 +148,27 @@ TEST_F(LocalWorldMarket, EnteringBringsTheDepotAndBrowsingTheOffersDetailsAndLis
                              "market: received browse history"})
     {
         EXPECT_TRUE(worldLines.contains(QString::fromLatin1(Line))) << Line << "\n" << output();
+    }
+}
+
+// The price the analysers count an object at is the average the market's details show for it,
+// read by the client's own market storage.
+TEST_F(LocalWorldMarket, TheDetailsShowTheAveragePriceTheAnalysersCountWith)
+{
+    ASSERT_NO_FATAL_FAILURE(enterMarket());
+    for (const norva::test::TLocalWorldHunting::TMarketPrice& Price : norva::test::TLocalWorldHunting::marketPrices())
+    {
+        SCOPED_TRACE(testing::Message() << "type " << Price.typeId << " tier " << int(Price.tier));
+        ASSERT_NE(Price.averagePrice, 0u);
+        handler->browseObject(Price.typeId, Price.upgradeable ? std::optional<std::uint8_t>(Price.tier) : std::nullopt);
+        EXPECT_TRUE(wait(
+            [this, &Price]
+            {
+                const norva::market::TMarketItemDetails& Details = storage->getItemDetails();
+                return Details.objectTypeId == Price.typeId &&
+                       Details.sellStatistics.getAveragePrice() == Price.averagePrice;
+            }))
+            << "the market shows " << storage->getItemDetails().sellStatistics.getAveragePrice() << "\n" << output();
     }
 }
 

@@ -341,10 +341,16 @@ std::vector<TLocalWorldHunting::TDrop> TLocalWorldHunting::dropTable()
 
 std::vector<TLocalWorldHunting::TMarketPrice> TLocalWorldHunting::marketPrices()
 {
-    return {{static_cast<uint16_t>(assetids::Sword), false, 0, 180},
-            {static_cast<uint16_t>(assetids::Axe), true, 0, 950},
-            {static_cast<uint16_t>(assetids::Axe), true, 1, 2400},
-            {static_cast<uint16_t>(assetids::Vial), false, 0, 50}};
+    std::vector<TMarketPrice> Prices = {{static_cast<uint16_t>(assetids::Sword), false, 0},
+                                        {static_cast<uint16_t>(assetids::Axe), true, 0},
+                                        {static_cast<uint16_t>(assetids::Axe), true, 1},
+                                        {static_cast<uint16_t>(assetids::Backpack), false, 0},
+                                        {static_cast<uint16_t>(assetids::Vial), false, 0}};
+    for (TMarketPrice& Price : Prices)
+    {
+        Price.averagePrice = localWorldMarketAverage(Price.typeId, Price.tier);
+    }
+    return Prices;
 }
 
 QByteArray TLocalWorldHunting::killTrackingMessage(const QString& CreatureName, uint16_t Outfit,

@@ -223,18 +223,10 @@ QByteArray marketEnterMessage(const TMarketState& State, const std::map<TMarketK
     return Wire.data();
 }
 
-struct TMarketWorldDay
-{
-    uint32_t transactions;
-    uint64_t total;
-    uint64_t highest;
-    uint64_t lowest;
-};
-
-void appendMarketDays(TWireBuilder& Wire, const std::vector<TMarketWorldDay>& Days)
+void appendMarketDays(TWireBuilder& Wire, const std::vector<TLocalWorldMarketDay>& Days)
 {
     Wire.u8(static_cast<uint32_t>(Days.size()));
-    for (const TMarketWorldDay& Entry : Days)
+    for (const TLocalWorldMarketDay& Entry : Days)
     {
         Wire.u32(Entry.transactions).u64(Entry.total).u64(Entry.highest).u64(Entry.lowest);
     }
@@ -247,8 +239,6 @@ QByteArray marketDetailMessage(const TMarketKind& Kind)
     // slots, magic shield capacity, cleave, damage reflection, maximum range bonus,
     // classification, tier.
     std::array<QString, 22> Texts;
-    std::vector<TMarketWorldDay> BuyDays;
-    std::vector<TMarketWorldDay> SellDays;
     const TLocalWorldObjectFigures Figures = localWorldObjectFigures(Kind.typeId);
     Texts[1] = Figures.attack;
     Texts[2] = Figures.capacity;
@@ -260,8 +250,6 @@ QByteArray marketDetailMessage(const TMarketKind& Kind)
         Texts[7] = QStringLiteral("20");
         Texts[9] = QStringLiteral("knights and paladins");
         Texts[13] = QStringLiteral("sword");
-        BuyDays = {{2, 600, 310, 290}};
-        SellDays = {{3, 1350, 500, 400}, {1, 420, 420, 420}};
     }
     else if (Kind.typeId == ids::Axe)
     {
@@ -274,7 +262,6 @@ QByteArray marketDetailMessage(const TMarketKind& Kind)
     else if (Kind.typeId == ids::Backpack)
     {
         Texts[4] = QStringLiteral("A sturdy bag with straps");
-        SellDays = {{5, 150, 35, 25}};
     }
     TWireBuilder Wire;
     Wire.u8(serveropcodes::MarketDetail);
@@ -283,8 +270,9 @@ QByteArray marketDetailMessage(const TMarketKind& Kind)
     {
         Wire.str16(Text);
     }
-    appendMarketDays(Wire, BuyDays);
-    appendMarketDays(Wire, SellDays);
+    const TLocalWorldMarketDays Days = localWorldMarketDays(Kind.typeId, Kind.tier);
+    appendMarketDays(Wire, Days.buyDays);
+    appendMarketDays(Wire, Days.sellDays);
     return Wire.data();
 }
 

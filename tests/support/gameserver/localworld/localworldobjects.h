@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace norva::test
 {
@@ -103,6 +104,58 @@ inline TLocalWorldObjectFigures localWorldObjectFigures(uint16_t TypeId)
     default:
         return {};
     }
+}
+
+// One day of the market's trades of an object: how many, their summed price, the highest and the
+// lowest price.
+struct TLocalWorldMarketDay
+{
+    uint32_t transactions = 0;
+    uint64_t total = 0;
+    uint64_t highest = 0;
+    uint64_t lowest = 0;
+};
+
+// The market's trade days of an object (and tier), those of buy offers and those of sell offers.
+// The market's details show them and the average price every analyser counts with is taken from
+// them, so the world names one price for an object wherever it names one.
+struct TLocalWorldMarketDays
+{
+    std::vector<TLocalWorldMarketDay> buyDays;
+    std::vector<TLocalWorldMarketDay> sellDays;
+};
+
+inline TLocalWorldMarketDays localWorldMarketDays(uint16_t TypeId, uint8_t Tier = 0)
+{
+    namespace ids = assetgen::ids;
+    switch (TypeId)
+    {
+    case ids::Sword:
+        return {{{2, 600, 310, 290}}, {{3, 1350, 500, 400}, {1, 420, 420, 420}}};
+    case ids::Axe:
+        return Tier == 0 ? TLocalWorldMarketDays{{}, {{2, 1900, 1000, 900}}}
+                         : TLocalWorldMarketDays{{}, {{1, 2400, 2400, 2400}}};
+    case ids::Backpack:
+        return {{}, {{5, 150, 35, 25}}};
+    case ids::Vial:
+        return {{}, {{10, 500, 60, 40}}};
+    default:
+        return {};
+    }
+}
+
+// The average price of an object: the summed price of its sold pieces over their number, rounded
+// down, as the market's details compute it; 0 when none were sold.
+inline uint64_t localWorldMarketAverage(uint16_t TypeId, uint8_t Tier = 0)
+{
+    uint64_t Transactions = 0;
+    uint64_t Total = 0;
+    for (const TLocalWorldMarketDay& Day : localWorldMarketDays(TypeId, Tier).sellDays)
+    {
+        Transactions += Day.transactions;
+        Total += Day.total;
+    }
+    return Transactions == 0 ? 0 : Total / Transactions;
 }
 
 } // namespace norva::test
