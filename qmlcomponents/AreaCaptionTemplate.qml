@@ -6,6 +6,9 @@ Item {
     id: root
 
     property var controller: null
+    // Set by the map while it lays out the names: how far this name moves down (or up, when
+    // negative) from the middle of its area to stay clear of its neighbours' names.
+    property real captionShift: 0
 
     Text {
         id: caption
@@ -13,7 +16,7 @@ Item {
         objectName: "areaCaptionText"
         // Centred over the area, but kept inside the map view: a name near the view's edge moves
         // in rather than being cut off.
-        anchors.verticalCenter: parent.verticalCenter
+        y: (root.height - height) / 2 + root.captionShift
         x: {
             var centred = (root.width - width) / 2
             var view = root.parent
@@ -44,6 +47,14 @@ Item {
 
     MouseArea {
         anchors.fill: parent
+        hoverEnabled: true
+        onEntered: if (root.controller) root.controller.onHovered()
+        onClicked: if (root.controller) root.controller.onClicked()
+    }
+
+    // The name itself reports the area too, also where it lies beside its area.
+    MouseArea {
+        anchors.fill: caption
         hoverEnabled: true
         onEntered: if (root.controller) root.controller.onHovered()
         onClicked: if (root.controller) root.controller.onClicked()

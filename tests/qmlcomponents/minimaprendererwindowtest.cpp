@@ -316,6 +316,83 @@ TEST_F(MinimapRendererWindowTest, AreaCaptionsFollowTheZoomAndReportClicks)
     EXPECT_NE(pItem->getAreaCaptions().at(11), pCaption);
 }
 
+// Two areas of two fields each, three fields apart around (1000, 1000, 7): zoomed out, their
+// names are far wider than the gap between them.
+class TNeighbourAreasStorage : public norva::minimap::TMinimapRenderInfoStorage
+{
+public:
+    std::vector<norva::worldmap::TGenericWorldMapAreaData> collectAreaCaptionEntries() override
+    {
+        std::vector<norva::worldmap::TGenericWorldMapAreaData> Entries;
+        const std::pair<int, const char*> Areas[] = {{21, "Mill Meadow"}, {22, "Mill Yard"}};
+        for (const auto& [Id, Name] : Areas)
+        {
+            norva::worldmap::TAreaWorldMapAreaData Area;
+            Area.areaId = std::uint16_t(Id);
+            Area.name = QString::fromLatin1(Name);
+            Area.color = QColor(255, 255, 255);
+            Entries.push_back({norva::worldmap::TWorldMapArea(TWorldMapCoordinate(1000 + (Id - 21) * 3, 1000, 7),
+                                                              norva::worldmap::TWorldMapExtent(2, 2, 1)),
+                               Area});
+        }
+        return Entries;
+    }
+};
+
+class TNeighbourAreasMinimapItem : public TMinimapRendererQuickItem
+{
+public:
+    TNeighbourAreasMinimapItem()
+        : TMinimapRendererQuickItem(std::make_shared<TNeighbourAreasStorage>(), nullptr)
+    {
+    }
+};
+
+TEST_F(MinimapRendererWindowTest, NeighbouringAreaNamesStayApartAndInsideTheView)
+{
+    auto* pItem = new TNeighbourAreasMinimapItem();
+    QQmlEngine::setContextForObject(pItem, m_View.engine()->rootContext());
+    pItem->setParent(m_View.contentItem());
+    pItem->setParentItem(m_View.contentItem());
+    pItem->setSize(QSizeF(160, 120));
+    pItem->setTileType(TMinimapRendererQuickItem::LocalMinimap);
+    const auto pCamera = pItem->getRenderInfoStorage()->getCamera();
+    pCamera->setScaleFactor(0.03125f);
+    QSignalSpy Clicked(pItem, &TMinimapRendererQuickItem::areaClicked);
+
+    // The areas' top edge in the view: room below them, none below, and half out at the top.
+    for (const int AreaTop : {40, 112, -1})
+    {
+        SCOPED_TRACE(AreaTop);
+        pCamera->setPosition(TWorldMapSubfieldCoordinate(1000 * 32 - 60 * 32, 1000 * 32 - AreaTop * 32, 7));
+        showAndGrab();
+        ASSERT_EQ(pItem->getAreaCaptions().size(), 2u);
+        std::vector<QRectF> Names;
+        for (const std::uint16_t Id : {21, 22})
+        {
+            const auto pCaption = pItem->getAreaCaptions().at(Id);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return pCaption->getItem() != nullptr; }, 20000));
+            showAndGrab();
+            const auto* pName = pCaption->getItem()->findChild<QQuickItem*>(QStringLiteral("areaCaptionText"));
+            ASSERT_NE(pName, nullptr);
+            ASSERT_FALSE(pName->property("text").toString().isEmpty());
+            Names.push_back(pName->mapRectToItem(pItem, QRectF(0, 0, pName->width(), pName->height())));
+        }
+        EXPECT_FALSE(Names[0].intersects(Names[1])) << "names written over each other";
+        for (const QRectF& Name : Names)
+        {
+            EXPECT_GE(Name.top(), 0);
+            EXPECT_LE(Name.bottom(), pItem->height());
+            EXPECT_GE(Name.left(), 0);
+            EXPECT_LE(Name.right(), pItem->width());
+        }
+        // A click on the name that moved aside reports its own area.
+        QTest::mouseClick(&m_View, Qt::LeftButton, Qt::NoModifier, Names[1].center().toPoint());
+        ASSERT_EQ(Clicked.count(), 1);
+        EXPECT_EQ(Clicked.takeFirst().at(0).value<norva::cyclopedia::TAreaData>().areaId, 22);
+    }
+}
+
 TEST_F(MinimapRendererWindowTest, ShownZonesKeepTheTreeRebuildingEveryFrame)
 {
     // Sub-area 3 of the map covers the fields (0, 0) to (3, 3) of floor 7, where the camera looks.

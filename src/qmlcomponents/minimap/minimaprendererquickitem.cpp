@@ -433,7 +433,13 @@ void TMinimapRendererQuickItem::updateAreaCaptions()
                 }
                 else
                 {
-                    pIncubator->m_CallbackOnReady = [pRaw]() { pRaw->updateItem(); };
+                    pIncubator->m_CallbackOnReady = [this, pRaw]()
+                    {
+                        // updateItem drops this callback, so its captures are copied first.
+                        TMinimapRendererQuickItem* pOwner = this;
+                        pRaw->updateItem();
+                        pOwner->layOutAreaCaptions();
+                    };
                 }
                 connect(pRaw, &TAreaCaptionController::clicked, this, &TMinimapRendererQuickItem::areaClicked);
                 m_AreaCaptions.emplace(AreaData.areaId, pController);
@@ -452,6 +458,72 @@ void TMinimapRendererQuickItem::updateAreaCaptions()
     for (const std::uint16_t AreaId : ToRemove)
     {
         m_AreaCaptions.erase(AreaId);
+    }
+    layOutAreaCaptions();
+}
+
+// Zoomed out, neighbouring areas are a few pixels apart while their names are far wider, so a
+// name centred on its area would be written over its neighbour's. Names are placed in turn
+// (by area id, so the layout does not jump between frames): each starts centred on its area,
+// kept inside the view, and one that meets an already placed name moves below it, or above it
+// when there is no room below, so that every name stays readable.
+void TMinimapRendererQuickItem::layOutAreaCaptions()
+{
+    const qreal ViewHeight = height();
+    std::vector<QRectF> Placed;
+    for (const auto& Entry : m_AreaCaptions)
+    {
+        QQuickItem* pCaptionItem = Entry.second->getItem();
+        if (!pCaptionItem)
+        {
+            continue;
+        }
+        const auto* pName = pCaptionItem->findChild<QQuickItem*>(QStringLiteral("areaCaptionText"));
+        if (!pName)
+        {
+            continue;
+        }
+        qreal TextHeight = pName->height();
+        const auto* pRaids = pCaptionItem->findChild<QQuickItem*>(QStringLiteral("areaCaptionRaids"));
+        if (pRaids && pRaids->isVisible())
+        {
+            TextHeight += pRaids->height();
+        }
+        const qreal Centred = pCaptionItem->y() + (pCaptionItem->height() - pName->height()) / 2;
+        const qreal Lowest = std::max<qreal>(0, ViewHeight - TextHeight);
+        const qreal Start = std::clamp<qreal>(Centred, 0, Lowest);
+        const qreal Left = pCaptionItem->x() + pName->x();
+        const auto collision = [&Placed, Left, pName, TextHeight](qreal Top) -> const QRectF*
+        {
+            const QRectF Candidate(Left, Top, pName->width(), TextHeight);
+            for (const QRectF& Other : Placed)
+            {
+                if (Candidate.intersects(Other))
+                {
+                    return &Other;
+                }
+            }
+            return nullptr;
+        };
+        qreal Top = Start;
+        for (const QRectF* pOther = collision(Top); pOther && Top <= Lowest; pOther = collision(Top))
+        {
+            Top = pOther->bottom();
+        }
+        if (Top > Lowest)
+        {
+            Top = Start;
+            for (const QRectF* pOther = collision(Top); pOther && Top >= 0; pOther = collision(Top))
+            {
+                Top = pOther->top() - TextHeight;
+            }
+            if (Top < 0)
+            {
+                Top = Start;
+            }
+        }
+        pCaptionItem->setProperty("captionShift", Top - Centred);
+        Placed.emplace_back(Left, Top, pName->width(), TextHeight);
     }
 }
 

@@ -136,6 +136,7 @@ private:
     // Throws std::runtime_error with the component's errors when the template does not load.
     void ensureAreaCaptionComponent();
     void updateAreaCaptions();
+    void layOutAreaCaptions();
 
     TWorldMapCameraQmlType* m_pCamera = nullptr;
     std::shared_ptr<minimap::TMinimapRendererScenegraphDrawCommandProvider> m_pProvider;
