@@ -7,6 +7,7 @@
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldthing.h"
 #include "support/gameserver/localworld/localworldtraceroptions.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -492,9 +493,9 @@ struct TRecordingClient : norva::test::TLocalWorldClientLink
 };
 
 // Two characters in the world trade with each other: an offer opens the trade on both clients
-// with the offered object on the other's side, an accept while the other's hand is full is
-// refused in words, an offer back swaps the two objects once both accept, and a reject closes
-// the trade on both.
+// with the offered object on the other's side, an accept while the other's hand and backpack are
+// both full is refused in words, an offer back swaps the two objects once both accept, a reject
+// closes the trade on both, and a gift to a full hand lands in the backpack.
 TEST(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
 {
     using norva::test::TLocalWorldCharacter;
@@ -535,7 +536,17 @@ TEST(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
     EXPECT_EQ(Bren.offer<CounterPayload>(Counter), std::make_pair(std::string("Mira Stonehand"), Axe));
     EXPECT_TRUE(Bren.texts().contains(QStringLiteral("Mira Stonehand wants to trade with you.")));
 
-    // Bren's hand holds an axe that stays: the trade cannot be done, and nothing changes hands.
+    // Bren's hand holds an axe that stays and its backpack is full: the trade cannot be done, and
+    // nothing changes hands.
+    const auto Sessions = [&](int Index) { return Server.getSessions()[size_t(Index)]->character; };
+    const std::shared_ptr<norva::test::TLocalWorldThing> BrensBackpack =
+        Sessions(1)->inventory.at(TLocalWorldCharacter::BackSlot);
+    ASSERT_FALSE(BrensBackpack->paginated);
+    const auto BrensObjects = BrensBackpack->contents;
+    while (BrensBackpack->contents.size() < BrensBackpack->slotsPerPage)
+    {
+        norva::test::TLocalWorldThing::put(BrensBackpack, norva::test::TLocalWorldThing::make(ids::Sword), 0);
+    }
     Bren.queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
     ASSERT_TRUE(norva::test::waitWithEvents(
         [&] { return Mira.texts().contains(QStringLiteral("Bren Ashford accepted the trade.")); },
@@ -575,7 +586,6 @@ TEST(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
     EXPECT_TRUE(Lines.contains(
         QStringLiteral("player trade: Mira Stonehand gave type %1 from slot 6 to Bren Ashford").arg(ids::Axe)))
         << output();
-    const auto Sessions = [&](int Index) { return Server.getSessions()[size_t(Index)]->character; };
     EXPECT_TRUE(Sessions(0)->inventory.count(TLocalWorldCharacter::RightHandSlot));
     EXPECT_TRUE(Sessions(1)->inventory.count(TLocalWorldCharacter::RightHandSlot));
 
@@ -586,6 +596,39 @@ TEST(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
     Mira.queue->sendRejectTrade(answerspb::GameclientMessageRejectTrade());
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Mira.count(Close) == 2 && Bren.count(Close) == 2; },
                                             AnswerTimeoutMilliseconds))
+        << output();
+
+    // With room in its open backpack, a gift to Bren's full hand goes into the backpack, first.
+    BrensBackpack->contents = BrensObjects;
+    answerspb::GameclientMessageUseObject Open;
+    Open.mutable_object_position()->mutable_inventory_position()->set_slot(
+        static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::BackSlot));
+    Open.mutable_object_identifier()->set_type_id(ids::Backpack);
+    Open.set_container_id(0);
+    Bren.queue->sendUseObject(Open);
+    const auto Containers = [&] { return Bren.count(answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER); };
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Containers() == 1; }, AnswerTimeoutMilliseconds)) << output();
+    const auto BrensAxe = Sessions(1)->inventory.at(TLocalWorldCharacter::RightHandSlot);
+    Mira.offerRightHand(0x10000002);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Bren.count(Counter) == 4; }, AnswerTimeoutMilliseconds))
+        << output();
+    Bren.queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
+    Mira.queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Mira.count(Close) == 3 && Bren.count(Close) == 3; },
+                                            AnswerTimeoutMilliseconds))
+        << output();
+    EXPECT_FALSE(Sessions(0)->inventory.count(TLocalWorldCharacter::RightHandSlot));
+    EXPECT_EQ(Sessions(1)->inventory.at(TLocalWorldCharacter::RightHandSlot), BrensAxe);
+    ASSERT_EQ(BrensBackpack->contents.size(), BrensObjects.size() + 1);
+    EXPECT_EQ(BrensBackpack->contents.front()->typeId, ids::Axe);
+    ASSERT_EQ(Containers(), 2) << output();
+    const auto& Shown = Bren.last<answerspb::GameserverMessageContainer>(answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER);
+    ASSERT_GT(Shown.objects_size(), 0);
+    EXPECT_EQ(Shown.objects(0).appearance_type_id(), ids::Axe);
+    EXPECT_TRUE(Bren.texts().contains(QStringLiteral("Trade with Mira Stonehand completed."))) << output();
+    EXPECT_TRUE(Lines.contains(
+        QStringLiteral("player trade: Mira Stonehand gave type %1 from slot 6 to Bren Ashford's backpack")
+            .arg(ids::Axe)))
         << output();
 }
 

@@ -299,31 +299,30 @@ std::vector<QByteArray> TLocalWorldContainers::takeCarried(TLocalWorldSession& S
     return Messages;
 }
 
-std::vector<QByteArray> TLocalWorldContainers::putCarried(TLocalWorldSession& Session, uint16_t TypeId, uint8_t Count,
-                                                          uint32_t Amount, uint32_t& Put)
+namespace
 {
-    Put = 0;
+
+// The backpack on the character's back, or nullptr when it carries none.
+std::shared_ptr<TThing> carriedBackpack(const TLocalWorldSession& Session)
+{
     if (!Session.character)
     {
-        return {};
+        return nullptr;
     }
     const auto Back = Session.character->inventory.find(TLocalWorldCharacter::BackSlot);
-    if (Back == Session.character->inventory.end() || !Back->second || !Back->second->isContainer())
-    {
-        return {};
-    }
-    TThing& Backpack = *Back->second;
-    while (Put < Amount && (Backpack.paginated || Backpack.contents.size() < Backpack.slotsPerPage))
-    {
-        // A new object goes first into the container, as a game server puts it.
-        TLocalWorldThing::put(Back->second, TLocalWorldThing::make(TypeId, Count), 0);
-        ++Put;
-    }
+    return Back != Session.character->inventory.end() && Back->second && Back->second->isContainer() ? Back->second
+                                                                                                     : nullptr;
+}
+
+bool hasRoom(const TThing& Backpack)
+{
+    return Backpack.paginated || Backpack.contents.size() < Backpack.slotsPerPage;
+}
+
+// The backpack in the windows that show it, and the carried counts anew.
+std::vector<QByteArray> backpackChanged(TLocalWorldSession& Session, const TThing& Backpack)
+{
     std::vector<QByteArray> Messages;
-    if (Put == 0)
-    {
-        return Messages;
-    }
     for (auto& [Window, Shown] : Session.state<TContainerWindows>().windows)
     {
         if (Shown.container.get() == &Backpack)
@@ -333,6 +332,48 @@ std::vector<QByteArray> TLocalWorldContainers::putCarried(TLocalWorldSession& Se
     }
     Messages.push_back(playerInventoryMessage(*Session.character));
     return Messages;
+}
+
+} // namespace
+
+std::vector<QByteArray> TLocalWorldContainers::putCarried(TLocalWorldSession& Session, uint16_t TypeId, uint8_t Count,
+                                                          uint32_t Amount, uint32_t& Put)
+{
+    Put = 0;
+    const std::shared_ptr<TThing> pBackpack = carriedBackpack(Session);
+    if (!pBackpack)
+    {
+        return {};
+    }
+    while (Put < Amount && hasRoom(*pBackpack))
+    {
+        // A new object goes first into the container, as a game server puts it.
+        TLocalWorldThing::put(pBackpack, TLocalWorldThing::make(TypeId, Count), 0);
+        ++Put;
+    }
+    if (Put == 0)
+    {
+        return {};
+    }
+    return backpackChanged(Session, *pBackpack);
+}
+
+bool TLocalWorldContainers::backpackHasRoom(const TLocalWorldSession& Session)
+{
+    const std::shared_ptr<TThing> pBackpack = carriedBackpack(Session);
+    return pBackpack && hasRoom(*pBackpack);
+}
+
+std::vector<QByteArray> TLocalWorldContainers::putIntoBackpack(TLocalWorldSession& Session,
+                                                               const std::shared_ptr<TLocalWorldThing>& Thing)
+{
+    const std::shared_ptr<TThing> pBackpack = carriedBackpack(Session);
+    if (!pBackpack || !hasRoom(*pBackpack))
+    {
+        return {};
+    }
+    TLocalWorldThing::put(pBackpack, Thing, 0);
+    return backpackChanged(Session, *pBackpack);
 }
 
 std::vector<QByteArray> TLocalWorldContainers::settleCarriedGold(TLocalWorldSession& Session)

@@ -6,10 +6,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace norva::test
 {
+
+struct TLocalWorldThing;
 
 // The character's things (TLocalWorldCharacter::inventory): a backpack on its back holding a few
 // objects and a second, smaller bag whose objects fill more than one page. The feature opens, closes, pages and moves
@@ -38,6 +41,13 @@ public:
     // in the windows that show it and the carried counts anew.
     static std::vector<QByteArray> putCarried(TLocalWorldSession& Session, uint16_t TypeId, uint8_t Count,
                                               uint32_t Amount, uint32_t& Put);
+    // Whether the backpack on the character's back has room for one more object.
+    static bool backpackHasRoom(const TLocalWorldSession& Session);
+    // Puts the object first into the backpack on the character's back when it has room; the
+    // messages show the backpack in the windows that show it and the carried counts anew, none
+    // when the object did not fit.
+    static std::vector<QByteArray> putIntoBackpack(TLocalWorldSession& Session,
+                                                   const std::shared_ptr<TLocalWorldThing>& Thing);
 
     // Keeps the carried coins and the carried gold one figure: when a feature changed the gold
     // since the last settling, the coins are changed to it; when the coins changed (the player

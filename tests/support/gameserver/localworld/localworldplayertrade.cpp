@@ -3,6 +3,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldcharacterstatus.h"
+#include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
@@ -113,7 +114,8 @@ bool slotTaken(const TLocalWorldCharacter& Taker, const TOpenTrade& TakersTrade,
 }
 
 // Both accepted: each offered object leaves its owner's slot for the same slot of the other
-// character. The messages each side is sent, the first session's first.
+// character, or for its backpack when that slot holds something that stays. The messages each
+// side is sent, the first session's first.
 std::pair<std::vector<QByteArray>, std::vector<QByteArray>>
 exchange(TLocalWorldServer& Server, TLocalWorldSession& First, TLocalWorldSession& Second)
 {
@@ -127,34 +129,48 @@ exchange(TLocalWorldServer& Server, TLocalWorldSession& First, TLocalWorldSessio
     const std::shared_ptr<TLocalWorldThing> FromSecond = Given(SecondCharacter, SecondTrade);
     std::vector<QByteArray> ToFirst;
     std::vector<QByteArray> ToSecond;
-    const auto Move = [&Server](TLocalWorldCharacter& Giver, std::vector<QByteArray>& ToGiver,
-                                TLocalWorldCharacter& Taker, std::vector<QByteArray>& ToTaker,
-                                const std::shared_ptr<TLocalWorldThing>& Thing, uint8_t Slot)
+    // Whether each taker's slot is free once its own offer left it, decided before either moves.
+    const bool FirstIntoSlot =
+        !FromSecond || !slotTaken(FirstCharacter, FirstTrade, static_cast<uint8_t>(SecondTrade.offer.y));
+    const bool SecondIntoSlot =
+        !FromFirst || !slotTaken(SecondCharacter, SecondTrade, static_cast<uint8_t>(FirstTrade.offer.y));
+    const auto Move = [&Server](TLocalWorldSession& Giver, std::vector<QByteArray>& ToGiver, TLocalWorldSession& Taker,
+                                std::vector<QByteArray>& ToTaker, const std::shared_ptr<TLocalWorldThing>& Thing,
+                                uint8_t Slot, bool IntoSlot)
     {
-        const auto Held = Giver.inventory.find(Slot);
-        if (Held != Giver.inventory.end() && Held->second == Thing)
+        const auto Held = Giver.character->inventory.find(Slot);
+        if (Held != Giver.character->inventory.end() && Held->second == Thing)
         {
-            Giver.inventory.erase(Held);
+            Giver.character->inventory.erase(Held);
             ToGiver.push_back(TWireBuilder().u8(serveropcodes::DeleteInventory).u8(Slot).data());
         }
-        Taker.inventory[Slot] = Thing;
-        TWireBuilder Set;
-        Set.u8(serveropcodes::SetInventory).u8(Slot);
-        appendLocalWorldObject(Set, Thing->typeId, Thing->count, Thing->tier);
-        ToTaker.push_back(Set.data());
-        Server.writeLog(QStringLiteral("player trade: %1 gave type %2 from slot %3 to %4")
-                            .arg(Giver.creature.name)
+        if (IntoSlot)
+        {
+            Taker.character->inventory[Slot] = Thing;
+            TWireBuilder Set;
+            Set.u8(serveropcodes::SetInventory).u8(Slot);
+            appendLocalWorldObject(Set, Thing->typeId, Thing->count, Thing->tier);
+            ToTaker.push_back(Set.data());
+        }
+        else
+        {
+            const std::vector<QByteArray> Put = TLocalWorldContainers::putIntoBackpack(Taker, Thing);
+            ToTaker.insert(ToTaker.end(), Put.begin(), Put.end());
+        }
+        Server.writeLog(QStringLiteral("player trade: %1 gave type %2 from slot %3 to %4%5")
+                            .arg(Giver.character->creature.name)
                             .arg(Thing->typeId)
                             .arg(Slot)
-                            .arg(Taker.creature.name));
+                            .arg(Taker.character->creature.name)
+                            .arg(IntoSlot ? QString() : QStringLiteral("'s backpack")));
     };
     if (FromFirst)
     {
-        Move(FirstCharacter, ToFirst, SecondCharacter, ToSecond, FromFirst, static_cast<uint8_t>(FirstTrade.offer.y));
+        Move(First, ToFirst, Second, ToSecond, FromFirst, static_cast<uint8_t>(FirstTrade.offer.y), SecondIntoSlot);
     }
     if (FromSecond)
     {
-        Move(SecondCharacter, ToSecond, FirstCharacter, ToFirst, FromSecond, static_cast<uint8_t>(SecondTrade.offer.y));
+        Move(Second, ToSecond, First, ToFirst, FromSecond, static_cast<uint8_t>(SecondTrade.offer.y), FirstIntoSlot);
     }
     ToFirst.push_back(
         textMessage(ModeStatus, QStringLiteral("Trade with %1 completed.").arg(SecondCharacter.creature.name)));
@@ -252,8 +268,11 @@ void acceptWithCharacter(TLocalWorldServer& Server, TLocalWorldSession& Session)
     }
     const TLocalWorldCharacter& Character = *Session.character;
     const TLocalWorldCharacter& PartnerCharacter = *pPartner->character;
-    const bool OwnLands = !Own.offered || !slotTaken(PartnerCharacter, Other, static_cast<uint8_t>(Own.offer.y));
-    const bool OtherLands = !Other.offered || !slotTaken(Character, Own, static_cast<uint8_t>(Other.offer.y));
+    // An offered object lands in the taker's slot of its kind or, when that is taken, in its backpack.
+    const bool OwnLands = !Own.offered || !slotTaken(PartnerCharacter, Other, static_cast<uint8_t>(Own.offer.y)) ||
+                          TLocalWorldContainers::backpackHasRoom(*pPartner);
+    const bool OtherLands = !Other.offered || !slotTaken(Character, Own, static_cast<uint8_t>(Other.offer.y)) ||
+                            TLocalWorldContainers::backpackHasRoom(Session);
     if (!OwnLands || !OtherLands)
     {
         // Both accept again once the place is free.
