@@ -150,6 +150,9 @@ Button {
                 // A popup outlives its button's visibility: a dialog hidden under the pointer
                 // (another dialog on top of it) takes its tooltip along.
                 visible: hover.hovered && _text !== "" && button.visible
+                // The pointer alone shows and hides it: a tooltip that closed on Escape would take
+                // that key from the dialog under it, which then stayed open.
+                closePolicy: Controls2.Popup.NoAutoClose
                 delay: NorvaStyle.tooltipDelay
                 text: _text
                 width: Math.min(implicitWidth, button.tooltipMaxWidth)

@@ -32,6 +32,8 @@ Text {
             Controls2.ToolTip {
                 // Hidden with the text, as a button's tooltip is.
                 visible: hover.hovered && norvaText.visible
+                // Shown and hidden by the pointer alone, so that Escape reaches the dialog.
+                closePolicy: Controls2.Popup.NoAutoClose
                 delay: NorvaStyle.tooltipDelay
                 text: norvaText.tooltipText
                 width: Math.min(implicitWidth, norvaText.tooltipMaxWidth)

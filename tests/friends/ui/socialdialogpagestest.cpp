@@ -1,12 +1,16 @@
 // The social dialog with its own friend-system pages on a real test session: each friend-system tab
 // loads its page's QML on the page and asks the server for the page's data, and a search from the
-// friend list lands on the account search, which sends it.
+// friend list lands on the account search, which sends it; Escape closes the dialog while a tab
+// shows its tooltip.
 #include "socialpagestestsupport.h"
 
 #include "contracts/dialogs/dialogstackcontroller.h"
 #include "friends/ui/friendsaccountsearchpagecontroller.h"
 #include "friends/ui/socialdialogclientmodule.h"
 #include "friends/ui/socialdialogcontroller.h"
+
+#include <QSignalSpy>
+#include <QTest>
 
 namespace socialpagestest
 {
@@ -74,6 +78,49 @@ TEST_F(SocialDialogWithPages, ASearchFromTheFriendListLandsOnTheAccountSearch)
         m_pDialog->pageOfTab(SocialTab::AccountSearch));
     ASSERT_NE(pSearch, nullptr);
     EXPECT_TRUE(pSearch->getShowLoadingComponent());
+}
+
+// A tab's tooltip shows while the pointer rests on the tab just clicked; Escape still reaches the
+// dialog under it and closes it.
+TEST_F(SocialDialogWithPages, EscapeClosesTheDialogWhileATabShowsItsTooltip)
+{
+    // The keyboard's window, as the program's window is while the player types.
+    m_Window.window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_Window.window()));
+    m_pDialog->showDialog(SocialTab::JoinTeam);
+    TDialogTestWindow::settle();
+    QQuickItem* pDialogItem = m_pDialog->getDialogItem();
+    ASSERT_NE(pDialogItem, nullptr);
+    m_pDialog->requestTabSwitch(SocialTab::AssembleTeam);
+    TDialogTestWindow::settle();
+    QQuickItem* pTab = nullptr;
+    for (QQuickItem* pButton : norva::test::findItems(pDialogItem, QString()))
+    {
+        if (pButton->property("tabId").isValid() && pButton->property("text").toString() == "Assemble Team")
+            pTab = pButton;
+    }
+    ASSERT_NE(pTab, nullptr);
+    const QPoint Centre = pTab->mapToScene(QPointF(pTab->width() / 2, pTab->height() / 2)).toPoint();
+    QTest::mouseMove(m_Window.window(), Centre);
+    QObject* pTooltip = nullptr;
+    const bool Shown = QTest::qWaitFor(
+        [&]
+        {
+            for (QObject* pObject : pTab->findChildren<QObject*>())
+            {
+                if (pObject->inherits("QQuickToolTip") && pObject->property("opened").toBool())
+                    pTooltip = pObject;
+            }
+            return pTooltip != nullptr;
+        },
+        20000);
+    ASSERT_TRUE(Shown) << "the tab shows no tooltip";
+    EXPECT_EQ(pTooltip->property("text").toString(), "Assemble Team");
+
+    QSignalSpy Closed(m_pDialog.get(), &TSocialDialogController::dialogClosed);
+    QTest::keyClick(m_Window.window(), Qt::Key_Escape);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(Closed.count(), 1) << "Escape did not close the dialog";
 }
 
 } // namespace
