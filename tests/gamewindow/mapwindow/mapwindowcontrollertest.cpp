@@ -261,10 +261,13 @@ protected:
     }
 
     // The process-wide cursor controller, which tells each frame whether the pointer is over the
-    // map; the test clears it again.
+    // map; the test clears it again. Its clock stands still: the action cursors are animated (the
+    // walk cursor at 10 frames a second), and a step that took longer than a frame's time would
+    // rightly send the next frame, which the counts of cursor changes would take for a change.
     std::shared_ptr<norva::gamewindow::TMouseCursorController> shareCursor()
     {
         auto pCursor = std::make_shared<norva::gamewindow::TMouseCursorController>(&engine, services.pClientOptions);
+        pCursor->setTimeSource([] { return std::int64_t(0); });
         norva::gamewindow::TMouseCursorController::setSharedInstance(pCursor);
         return pCursor;
     }
