@@ -276,7 +276,7 @@ const char* const TutorialHintTexts[6][4] = {
     {"Switch the chat off with the button", "at the end of the chat line: then W A S D", "walk, Q E Z C walk diagonally, and Return",
      "opens the chat line for one message."},
     {"Walk with the arrow keys, or click", "where you want to go. Right-click an", "object or a creature to see what it offers.",
-     "Walk up to the framed wall to go on."},
+     "Say hi to a trader to buy and sell."},
     {"You are a Knight now:", "you fight close up with sword,", "axe or club, and you can take", "more hits than anyone."},
     {"You are a Paladin now:", "you fight from afar with bows", "and spears, and you wield", "holy magic."},
     {"You are a Sorcerer now:", "you strike your foes from afar", "with fire, energy and", "death magic."},
