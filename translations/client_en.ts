@@ -10893,6 +10893,26 @@ need %2</translation>
         <source>Do you really want to remove %1 from your friends?</source>
         <translation>Do you really want to remove %1 from your friends?</translation>
     </message>
+    <message id="friends_friendlist_details_tooltip">
+        <source>Look up the account of %1 on the Account Search tab</source>
+        <translation>Look up the account of %1 on the Account Search tab</translation>
+    </message>
+    <message id="friends_friendlist_menu_tooltip">
+        <source>Move %1 to another friend group or remove the friend</source>
+        <translation>Move %1 to another friend group or remove the friend</translation>
+    </message>
+    <message id="friends_received_invite_menu_tooltip">
+        <source>Accept or decline the invite of %1</source>
+        <translation>Accept or decline the invite of %1</translation>
+    </message>
+    <message id="friends_sent_invite_menu_tooltip">
+        <source>Withdraw the invite sent to %1</source>
+        <translation>Withdraw the invite sent to %1</translation>
+    </message>
+    <message id="friends_blacklist_menu_tooltip">
+        <source>Remove %1 from the blacklist</source>
+        <translation>Remove %1 from the blacklist</translation>
+    </message>
     <message id="friends_received_invites_header">
         <source>Received Invites</source>
         <translation>Received Invites</translation>
@@ -10996,6 +11016,14 @@ need %2</translation>
     <message id="friends_account_search_button_blacklist">
         <source>Add to Blacklist</source>
         <translation>Add to Blacklist</translation>
+    </message>
+    <message id="friends_account_search_button_search_tooltip">
+        <source>Search for the account of this character</source>
+        <translation>Search for the account of this character</translation>
+    </message>
+    <message id="friends_account_search_character_info_tooltip">
+        <source>Show the character information of %1 in the cyclopedia</source>
+        <translation>Show the character information of %1 in the cyclopedia</translation>
     </message>
     <message id="friends_badge_filter_all">
         <source>All badges</source>

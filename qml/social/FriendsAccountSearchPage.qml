@@ -56,6 +56,7 @@ Item {
                 id: searchButton
                 objectName: "accountSearchButton"
                 sourceUp: "qrc:/images/icon-search.png"
+                tooltipText: qsTrId("friends_account_search_button_search_tooltip")
                 onClicked: if (searchPage.page) searchPage.page.onClickedSearchForCharacter(searchField.text)
             }
         }
@@ -210,6 +211,7 @@ Item {
                     NorvaIconButton {
                         objectName: "characterInfoButton"
                         sourceUp: "qrc:/images/icon-displayresults.png"
+                        tooltipText: qsTrId("friends_account_search_character_info_tooltip").arg(model.characterName)
                         onClicked: searchPage.page.openCyclopediaCharacterInfo(model.characterID)
                     }
                 }

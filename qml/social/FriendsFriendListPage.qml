@@ -4,7 +4,8 @@ import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
 // The friend list: a filter by friend group over the friends, one row each with the main
-// character's outfit, name (golden for a tournament winner), world and group. A row's buttons look the account up or open its menu.
+// character's outfit, name (golden for a tournament winner), world and group. A row's two picture
+// buttons, each saying what it does, look the account up or open its menu.
 ColumnLayout {
     id: friendListPage
     objectName: "friendsFriendListPage"
@@ -114,11 +115,13 @@ ColumnLayout {
             NorvaIconButton {
                 objectName: "friendDetailsButton"
                 sourceUp: "qrc:/images/icon-displayresults.png"
+                tooltipText: qsTrId("friends_friendlist_details_tooltip").arg(model.maincharName)
                 onClicked: friendListPage.controller.showAccountDetails(model.accountID)
             }
             NorvaIconButton {
                 objectName: "friendMenuButton"
                 sourceUp: "qrc:/images/icon-edit.png"
+                tooltipText: qsTrId("friends_friendlist_menu_tooltip").arg(model.maincharName)
                 onClicked: friendListPage.controller.showContextMenuForAccountID(model.accountID)
             }
         }

@@ -97,6 +97,9 @@ ColumnLayout {
             NorvaIconButton {
                 objectName: "inviteMenuButton"
                 sourceUp: "qrc:/images/icon-edit.png"
+                tooltipText: qsTrId(invitesPage.shownList === 1 ? "friends_sent_invite_menu_tooltip"
+                                    : invitesPage.shownList === 2 ? "friends_blacklist_menu_tooltip"
+                                    : "friends_received_invite_menu_tooltip").arg(model.maincharName)
                 onClicked: {
                     if (invitesPage.shownList === 1)
                         invitesPage.controller.showContextMenuForSentInvite(model.accountID)

@@ -209,6 +209,14 @@ TEST_F(FriendListPage, TheQmlListsTheRowsAndItsButtonsReachThePage)
     ASSERT_EQ(Menus.size(), 2);
     QMetaObject::invokeMethod(Menus.at(1), "clicked");
     EXPECT_EQ(menuTexts().at(2), qtTrId("friends_changefriendgroup_close_friends") + " [x]") << "bob's menu";
+
+    // Each row's two picture buttons say what they do for that friend.
+    const auto Details = norva::test::findItems(pItem, QStringLiteral("friendDetailsButton"));
+    ASSERT_EQ(Details.size(), 2);
+    EXPECT_EQ(Details.at(0)->property("tooltipText").toString(),
+              QStringLiteral("Look up the account of Alice on the Account Search tab"));
+    EXPECT_EQ(Menus.at(1)->property("tooltipText").toString(),
+              QStringLiteral("Move bob to another friend group or remove the friend"));
 }
 
 } // namespace

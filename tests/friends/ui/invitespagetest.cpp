@@ -184,6 +184,8 @@ TEST_F(InvitesPage, TheQmlShowsTheChosenList)
     ASSERT_EQ(Buttons.size(), 1);
     QMetaObject::invokeMethod(Buttons.at(0), "clicked");
     EXPECT_EQ(menuTexts(), QStringList({qtTrId("friends_cancel_invite")}));
+    // The row's picture button says what its menu does in the list shown.
+    EXPECT_EQ(Buttons.at(0)->property("tooltipText").toString(), QStringLiteral("Withdraw the invite sent to Sent"));
 }
 
 } // namespace
