@@ -49,6 +49,49 @@ norva::worldmap::TWorldMapSubfieldCoordinate entranceInSubfields(const TStaticHo
                                                         House.Entrance.getZ());
 }
 
+// How far the preview keeps a plan from its frame, in view pixels.
+constexpr int PreviewMargin = 10;
+// The smallest scale the preview zooms out to for a plan.
+constexpr float SmallestPreviewScale = 0.125F;
+
+// The largest of 1, 1/2, 1/4 and 1/8 at which the house's fields and its entrance, drawn around
+// the entrance in the middle of a view of Width by Height pixels, keep the margin to every edge;
+// 1 without a view size or a map area. Fields of the floors above the entrance's are drawn one
+// field up and left per floor, as the map draws them.
+float previewScaleFitting(const norva::worldmap::TWorldMapCuboid& Cuboid, const TStaticHouse& House, int Width,
+                          int Height)
+{
+    if (!Cuboid.isValid() || Width <= 2 * PreviewMargin || Height <= 2 * PreviewMargin)
+    {
+        return 1.0F;
+    }
+    const auto& First = Cuboid.getHighestTopLeftCoordinate();
+    const auto& End = Cuboid.getLowestBottomRightCoordinate();
+    const int EntranceFloor = House.Entrance.getZ();
+    // The drawn box in fields, relative to the entrance field's corner that the view centres.
+    int Left = 0;
+    int Top = 0;
+    int Right = 1;
+    int Bottom = 1;
+    for (int Floor = First.getZ(); Floor < End.getZ(); ++Floor)
+    {
+        const int Shift = Floor - EntranceFloor;
+        Left = std::min(Left, First.getX() + Shift - House.Entrance.getX());
+        Top = std::min(Top, First.getY() + Shift - House.Entrance.getY());
+        Right = std::max(Right, End.getX() + Shift - House.Entrance.getX());
+        Bottom = std::max(Bottom, End.getY() + Shift - House.Entrance.getY());
+    }
+    const double HalfWidth = 32.0 * std::max(-Left, Right);
+    const double HalfHeight = 32.0 * std::max(-Top, Bottom);
+    float Scale = 1.0F;
+    while (Scale > SmallestPreviewScale && (HalfWidth * Scale > Width / 2.0 - PreviewMargin ||
+                                            HalfHeight * Scale > Height / 2.0 - PreviewMargin))
+    {
+        Scale /= 2.0F;
+    }
+    return Scale;
+}
+
 } // namespace
 
 THousesInfoDialogController::THousesInfoDialogController(QQmlEngine* pQmlEngine, QQuickItem* pParentItem)
@@ -386,7 +429,10 @@ void THousesInfoDialogController::selectHouse(uint HouseId)
     emit restrictingLayersChanged();
     if (m_pCameraViewport)
     {
-        m_pCameraViewport->getViewport().setCenter(entranceInSubfields(House));
+        norva::renderer::TWorldMapCameraViewport& Viewport = m_pCameraViewport->getViewport();
+        Viewport.setCenter(entranceInSubfields(House));
+        // The whole plan shows inside its frame rather than touching or passing it.
+        setPreviewScale(previewScaleFitting(Cuboid, House, Viewport.getWidth(), Viewport.getHeight()));
     }
     if (m_pVolumeStorage)
     {
@@ -477,16 +523,21 @@ void THousesInfoDialogController::restoreContext(TCyclopediaDialogContext Cyclop
     selectHouse(Context.currentHouseId);
     if (m_pCameraViewport)
     {
-        norva::renderer::TWorldMapCameraViewport& Viewport = m_pCameraViewport->getViewport();
-        Viewport.setCenter(Context.cameraCenter);
-        if (Viewport.getScaleFactor() != Context.cameraScale)
-        {
-            Viewport.setScaleFactor(Context.cameraScale);
-            Viewport.updateMatrix();
-            emit Viewport.viewportChanged();
-        }
+        m_pCameraViewport->getViewport().setCenter(Context.cameraCenter);
+        setPreviewScale(Context.cameraScale);
     }
     setDisableQmlSelect(false);
+}
+
+void THousesInfoDialogController::setPreviewScale(float ScaleFactor)
+{
+    norva::renderer::TWorldMapCameraViewport& Viewport = m_pCameraViewport->getViewport();
+    if (Viewport.getScaleFactor() != ScaleFactor)
+    {
+        Viewport.setScaleFactor(ScaleFactor);
+        Viewport.updateMatrix();
+        emit Viewport.viewportChanged();
+    }
 }
 
 TCyclopediaDialogContext THousesInfoDialogController::captureContext() const

@@ -165,6 +165,8 @@ private slots:
 
 private:
     void setDisableQmlSelect(bool Disable);
+    // Gives the QML camera viewport, which must be known, the scale and announces a change.
+    void setPreviewScale(float ScaleFactor);
     // Records the pending action on the current house; null when there is no storage.
     const norva::cyclopedia::THouseInformation* beginConfirmation(norva::cyclopedia::EHouseAction Action);
     void showConfirmation(const QString& Message);

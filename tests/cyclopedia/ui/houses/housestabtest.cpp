@@ -62,8 +62,9 @@ void clickBoxButton(norva::contracts::TMessageDialogController& Box,
 
 // Static data of four houses: 1 "<b>Mill</b>" and 2 "Quay" (one bed) in "alpha", 3 the guild hall
 // "Hall" in "Beta", 4 "Hut" in "alpha" without a map area. The map areas of 1 to 3 span floors 6
-// and 7. Beta has twelve more guild halls, 5 to 16, without map areas: a list longer than the
-// page shows.
+// and 7. Beta has twelve more guild halls, 5 to 16, a list longer than the page shows; only the
+// last has a map area, one floor 7 fields wide and 6 deep north of its entrance, taller than half
+// the preview at full size.
 void storeHouseTables()
 {
     TStaticContentInformation Content;
@@ -93,6 +94,14 @@ void storeHouseTables()
         Hall.Size = 30;
         Hall.Entrance = ::shared::TCoordinate(300 + int32_t(Id), 200, 7);
         MoreHalls.push_back(Hall);
+        if (Id == 16)
+        {
+            TStaticMapArea Area;
+            Area.HouseId = Id;
+            Area.FirstCorner = ::shared::TCoordinate(313, 194, 7);
+            Area.Extent = ::shared::TCoordinate(7, 6, 1);
+            MapData.push_back(Area);
+        }
     }
     for (const auto& House : Houses)
     {
@@ -550,6 +559,48 @@ TEST_F(HousesTabTest, ThePageListsTheHousesAndActsThroughTheTab)
     TDialogTestWindow::settle();
     EXPECT_TRUE(pPreview->isVisible());
     EXPECT_EQ(pDetails->property("text").toString(), "Hall in Beta: 20 fields, 12 beds, rent 9,999 gold per month");
+    pObject.reset();
+    TDialogTestWindow::settle();
+}
+
+// The preview draws a chosen house around its entrance at full size where the whole plan fits
+// inside the frame, and smaller where it would reach the frame: every corner of every floor of
+// the plan (a floor above the entrance's one field up and left) keeps a margin to the frame.
+TEST_F(HousesTabTest, ThePreviewShowsTheWholePlanInsideItsFrame)
+{
+    std::unique_ptr<QObject> pObject = makePage();
+    ASSERT_NE(pObject, nullptr);
+    m_Tab.setTownFilter("Beta");
+    TDialogTestWindow::settle();
+    const auto pPreview = m_Tab.getHousePreview()->getCameraViewport();
+    const struct
+    {
+        uint HouseId;
+        ::shared::TCoordinate First;
+        ::shared::TCoordinate Extent;
+        float Scale;
+    } Plans[] = {{3, {101, 198, 6}, {4, 4, 2}, 1.0F}, {16, {313, 194, 7}, {7, 6, 1}, 0.5F}};
+    for (const auto& Plan : Plans)
+    {
+        SCOPED_TRACE(Plan.HouseId);
+        m_Tab.selectHouse(Plan.HouseId);
+        TDialogTestWindow::settle();
+        ASSERT_GT(pPreview->getHeight(), 200);
+        EXPECT_FLOAT_EQ(pPreview->getScaleFactor(), Plan.Scale);
+        const QRectF Frame(0, 0, pPreview->getWidth(), pPreview->getHeight());
+        for (int Floor = Plan.First.getZ(); Floor < Plan.First.getZ() + Plan.Extent.getZ(); ++Floor)
+        {
+            for (const QPointF Corner : {QPointF(Plan.First.getX(), Plan.First.getY()),
+                                         QPointF(Plan.First.getX() + Plan.Extent.getX(),
+                                                 Plan.First.getY() + Plan.Extent.getY())})
+            {
+                const QPointF Drawn = pPreview->getViewMatrix().map((Corner + QPointF(Floor, Floor)) * 32);
+                EXPECT_TRUE(Frame.adjusted(4, 4, -4, -4).contains(Drawn))
+                    << "floor " << Floor << " corner at " << Drawn.x() << ", " << Drawn.y() << " in "
+                    << Frame.width() << " by " << Frame.height();
+            }
+        }
+    }
     pObject.reset();
     TDialogTestWindow::settle();
 }
