@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
@@ -89,9 +90,21 @@ NorvaSidebarWidget {
             height: Math.max(44, npcTradeWidget.height - npcTradeWidget._chromeHeight - npcTradeWidget.controlsHeight)
             clip: true
             model: npcTradeWidget.goods
+            // Where the goods do not all fit, the bar at the list's right edge shows where the
+            // shown rows stand and scrolls the list when dragged or clicked, as the wheel does.
+            readonly property bool scrolls: contentHeight > height
+            Controls2.ScrollBar.vertical: Controls2.ScrollBar {
+                objectName: "goodsScrollBar"
+                width: NorvaStyle.scrollBarWidth
+                policy: goodsList.scrolls ? Controls2.ScrollBar.AlwaysOn : Controls2.ScrollBar.AlwaysOff
+                padding: 0
+                minimumSize: 16 / Math.max(1, goodsList.height)
+                contentItem: NorvaScrollBarHandle {}
+                background: Rectangle { color: NorvaStyle.black1 }
+            }
             delegate: Rectangle {
                 objectName: "good_" + index
-                width: goodsList.width
+                width: goodsList.width - (goodsList.scrolls ? NorvaStyle.scrollBarWidth : 0)
                 height: 22
                 color: index === npcTradeWidget.selectedIndex ? "#4a5a40" : (index % 2 ? "#2e322b" : "#32362f")
                 Text {

@@ -363,6 +363,67 @@ TEST_F(NPCTradeControllerTest, AShiftClickOnAGoodPicksAndLooksAtIt)
     EXPECT_EQ(Look.at(0).at(0).value<pp::GameclientMessageLookNPCTrade>().object_identifier().type_id(), Statue);
 }
 
+// More goods than the list has room for: the bar at the list's edge, dragged with the mouse, brings
+// the last good into view, where a click picks it. With few goods there is no bar.
+TEST_F(NPCTradeControllerTest, AScrollBarBringsTheGoodsBelowTheListIntoReach)
+{
+    setGold(100000, 0, 100000);
+    std::vector<std::tuple<std::uint32_t, std::string, std::uint32_t, std::uint32_t, std::uint32_t>> Goods;
+    for (int Index = 1; Index <= 14; ++Index)
+    {
+        Goods.emplace_back(Sword, QStringLiteral("sword %1").arg(Index, 2, 10, QChar('0')).toStdString(), 5, 2, 0);
+    }
+    offer(Goods);
+    QQuickItem* pWidget = m_pController->getWidgetItem();
+    pWidget->setParentItem(m_Menu.window.contentItem());
+    TDialogTestWindow::settle();
+    QQuickItem* pList = norva::test::findItem(pWidget, QStringLiteral("goodsList"));
+    QQuickItem* pBar = norva::test::findItem(pWidget, QStringLiteral("goodsScrollBar"));
+    ASSERT_NE(pList, nullptr);
+    ASSERT_NE(pBar, nullptr) << "the list has no scroll bar";
+    ASSERT_TRUE(pBar->isVisible());
+    const QRectF List = pList->mapRectToScene(QRectF(0, 0, pList->width(), pList->height()));
+    const QRectF Bar = pBar->mapRectToScene(QRectF(0, 0, pBar->width(), pBar->height()));
+    EXPECT_TRUE(List.adjusted(-0.5, -0.5, 0.5, 0.5).contains(Bar));
+    EXPECT_NEAR(Bar.right(), List.right(), 0.5);
+    // The rows leave the bar its room.
+    QQuickItem* pFirst = norva::test::findItem(pWidget, QStringLiteral("good_0"));
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_LE(pFirst->mapRectToScene(QRectF(0, 0, pFirst->width(), pFirst->height())).right(), Bar.left() + 0.5);
+
+    const auto lastRowShown = [&]
+    {
+        QQuickItem* pLast = norva::test::findItem(pWidget, QStringLiteral("good_13"));
+        return pLast != nullptr && pLast->isVisible() &&
+               List.adjusted(-0.5, -0.5, 0.5, 0.5)
+                   .contains(pLast->mapRectToScene(QRectF(0, 0, pLast->width(), pLast->height())));
+    };
+    ASSERT_FALSE(lastRowShown());
+    // The handle at the bar's top, dragged to the bar's bottom.
+    QQuickWindow* pWindow = m_Menu.window.window();
+    const QPoint From = QPointF(Bar.center().x(), Bar.top() + 6).toPoint();
+    QTest::mousePress(pWindow, Qt::LeftButton, Qt::NoModifier, From);
+    for (int Step = 1; Step <= 10; ++Step)
+    {
+        QTest::mouseMove(pWindow, From + QPoint(0, int(Bar.height() * Step / 10)));
+    }
+    QTest::mouseRelease(pWindow, Qt::LeftButton, Qt::NoModifier, QPointF(Bar.center().x(), Bar.bottom() - 1).toPoint());
+    TDialogTestWindow::settle();
+    ASSERT_TRUE(lastRowShown());
+    QQuickItem* pLast = norva::test::findItem(pWidget, QStringLiteral("good_13"));
+    QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier,
+                      pLast->mapToScene(QPointF(pLast->width() / 2, pLast->height() / 2)).toPoint());
+    TDialogTestWindow::settle();
+    EXPECT_EQ(m_pController->getSelectedGoodIndex(), 13);
+
+    // Two goods fit: no bar, the rows as wide as the list.
+    offer({{Sword, "sword", 5, 2, 0}, {Shield, "shield", 9, 0, 0}});
+    EXPECT_FALSE(pBar->isVisible());
+    pFirst = norva::test::findItem(pWidget, QStringLiteral("good_0"));
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_NEAR(pFirst->width(), pList->width(), 0.5);
+}
+
 TEST_F(NPCTradeControllerTest, TheContextMenuOffersTheModesSortOrdersAndOptions)
 {
     setGold(1000, 0, 100000);
