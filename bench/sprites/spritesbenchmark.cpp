@@ -1,9 +1,9 @@
 // Decoding sprite sheets and resolving sprites from them, beside liblzma's bare decode of the same
 // sheets, so the cost of the image decoding and the resolver shows. The sheets are uncompressed
 // bitmaps inside the packed container: liblzma alone is the floor of the format. Two sets are
-// timed: the generated game's flat tiles, which pack almost to nothing, so that Qt's bitmap reader
-// and the conversion outweigh liblzma several times; and sheets with detail in every pixel, as
-// drawn sprite art has, where liblzma does most of the work.
+// timed: the generated game's flat tiles, which pack almost to nothing, so that whatever the
+// decoding does beside liblzma's decode shows at its full weight; and sheets with detail in every
+// pixel, as drawn sprite art has, where liblzma does most of the work.
 #include "appearances/types/spritesheetappearanceinstancespriteinfo.h"
 #include "shared/imageconversion.h"
 #include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
@@ -11,6 +11,7 @@
 #include "sprites/spriteresolver.h"
 #include "sprites/spritesheetcache.h"
 #include "sprites/spritesheetdecompressorsynchronous.h"
+#include "sprites/spritesheetimagereader.h"
 #include "sprites/spritesheetmanager.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/assetgen/packedcontainerwriter.h"
@@ -235,12 +236,14 @@ QImage readBitmap(const QByteArray& Bytes)
 // The same on a thread of Qt's global pool, where the client's thread-pool decompressor decodes:
 // there Qt converts the decoded image on the decoding thread alone, while on any other thread it
 // splits the conversion over the pool and waits for it. Both are timed on the pool thread, so
-// handing the work over is not counted. The decoding's three steps are also timed alone, each over
-// liblzma: "unpack_x_bare_lzma" the blob's read and unpacking, "reader_x_bare_lzma" Qt's bitmap
-// reader on the unpacked bytes, "conversion_x_bare_lzma" the conversion of the reader's image
-// (a fresh copy each time, since it converts in place). The unpacking includes liblzma's own
-// decode, so the decoding cannot come closer to liblzma than 1 plus the reader's share while it
-// reads the bitmap with Qt.
+// handing the work over is not counted. The decoding's steps are also timed alone, each over
+// liblzma: "sheet_reader_x_bare_lzma" the sheet's read, as the decoding reads it (the file's read,
+// the bitmap's header and the unpacking straight into the image's rows), and
+// "conversion_x_bare_lzma" the conversion of that image (a fresh copy each time, since it
+// converts in place). The sheet reader includes liblzma's own decode, so the decoding cannot come
+// closer to liblzma than the conversion's share. Beside them, what a bitmap of another layout
+// goes through instead: "unpack_x_bare_lzma" the blob's read and unpacking into one buffer and
+// "reader_x_bare_lzma" Qt's bitmap reader on the unpacked bytes.
 void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSpritesheetPointer>& Blobs,
                      const std::vector<QByteArray>& Packs)
 {
@@ -257,10 +260,17 @@ void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSprit
     for (const auto& pBlob : Blobs)
     {
         Unpacked.push_back(pBlob->data());
-        Read.push_back(readBitmap(Unpacked.back()));
+        const TReadSpritesheetImage Sheet = readSpritesheetImage(*pBlob);
+        if (!Sheet.ReadAsSheetBitmap)
+        {
+            State.SkipWithError("a sheet is not read as a sheet bitmap");
+            return;
+        }
+        Read.push_back(Sheet.Image);
     }
     TClock::duration Decoding{};
     TClock::duration LzmaAlone{};
+    TClock::duration SheetReaderAlone{};
     TClock::duration ReaderAlone{};
     TClock::duration UnpackAlone{};
     TClock::duration ConversionAlone{};
@@ -277,6 +287,11 @@ void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSprit
                                          const auto Decoded = TClock::now();
                                          const bool Result = Lzma.decodeAll();
                                          const auto LzmaDone = TClock::now();
+                                         for (const auto& pBlob : Blobs)
+                                         {
+                                             benchmark::DoNotOptimize(readSpritesheetImage(*pBlob));
+                                         }
+                                         const auto SheetReaderDone = TClock::now();
                                          for (const QByteArray& Bytes : Unpacked)
                                          {
                                              benchmark::DoNotOptimize(readBitmap(Bytes));
@@ -295,7 +310,8 @@ void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSprit
                                                  std::move(Copy), QImage::Format_ARGB32_Premultiplied));
                                              ConversionAlone += TClock::now() - ConversionStart;
                                          }
-                                         ReaderAlone += ReaderDone - LzmaDone;
+                                         SheetReaderAlone += SheetReaderDone - LzmaDone;
+                                         ReaderAlone += ReaderDone - SheetReaderDone;
                                          LzmaAlone += LzmaDone - Decoded;
                                          Decoding += Decoded - Start;
                                          return Result;
@@ -307,10 +323,12 @@ void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSprit
             return;
         }
     }
-    State.counters["x_bare_lzma"] = double(Decoding.count()) / double(LzmaAlone.count());
-    State.counters["reader_x_bare_lzma"] = double(ReaderAlone.count()) / double(LzmaAlone.count());
-    State.counters["unpack_x_bare_lzma"] = double(UnpackAlone.count()) / double(LzmaAlone.count());
-    State.counters["conversion_x_bare_lzma"] = double(ConversionAlone.count()) / double(LzmaAlone.count());
+    const auto share = [&LzmaAlone](TClock::duration Step) { return double(Step.count()) / double(LzmaAlone.count()); };
+    State.counters["x_bare_lzma"] = share(Decoding);
+    State.counters["sheet_reader_x_bare_lzma"] = share(SheetReaderAlone);
+    State.counters["conversion_x_bare_lzma"] = share(ConversionAlone);
+    State.counters["reader_x_bare_lzma"] = share(ReaderAlone);
+    State.counters["unpack_x_bare_lzma"] = share(UnpackAlone);
 }
 
 void BM_DecodeSpritesheetsInPoolRatios(benchmark::State& State)

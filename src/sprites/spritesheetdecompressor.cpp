@@ -1,9 +1,7 @@
 #include "sprites/spritesheetdecompressor.h"
 
 #include "shared/imageconversion.h"
-
-#include <QBuffer>
-#include <QImageReader>
+#include "sprites/spritesheetimagereader.h"
 
 #include <utility>
 
@@ -12,13 +10,8 @@ namespace norva::sprites
 
 TSpritesheetPointer TSpritesheetDecompressor::decode(const TCompressedSpritesheetPointer& pBlob)
 {
-    QByteArray Bytes = pBlob->data();
-    QBuffer Buffer(&Bytes);
-    Buffer.open(QIODevice::ReadOnly);
-    // No format given: the reader detects it from the data.
-    QImageReader Reader(&Buffer);
-    QImage Image;
-    if (!Reader.read(&Image))
+    QImage Image = readSpritesheetImage(*pBlob).Image;
+    if (Image.isNull())
     {
         return std::make_shared<QImage>();
     }

@@ -17,8 +17,9 @@ public:
 
     virtual void decompress(const TSpritesheetID& SpritesheetID, const TCompressedSpritesheetPointer& pBlob) = 0;
 
-    // Reads (and unpacks) the blob and decodes the image with the format found in the data. A
-    // null image when the data are no image; the blob's read errors are thrown.
+    // Reads (and unpacks) the blob and decodes the image with the format found in the data (a
+    // sheet bitmap unpacked straight into the image, see readSpritesheetImage). A null image when
+    // the data are no image; the blob's read errors are thrown.
     static TSpritesheetPointer decode(const TCompressedSpritesheetPointer& pBlob);
 
 signals:

@@ -2,12 +2,16 @@
 #include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
 #include "shared/memoryblob/packedcontainer.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
+#include "shared/memoryblob/readonlymemoryblobreader.h"
 #include "support/assetgen/packedcontainerwriter.h"
 #include "support/tempinstallation.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -191,12 +195,9 @@ TEST(PackedContainer, UnpacksIntoBuffersThatGrowWithTheStream)
     EXPECT_EQ(Unpacked, Medium) << "a failed unpacking leaves the output alone";
 }
 
-// Bytes that are no container are the consumer's to refuse; a container that does not unpack is
-// an error, never its packed bytes handed out as the asset.
-TEST(LzmaBlob, HandsOutNoContainerUnchangedAndRefusesOneThatFailsToUnpack)
+// Containers that fail to unpack, each in its own way.
+std::vector<QByteArray> failingContainers(const QByteArray& Text)
 {
-    TTempInstallation Installation;
-    const QByteArray Text = sampleText();
     const QByteArray Payload = packing::encodeLzmaPayload(Text);
     QByteArray CorruptProperties = Payload;
     CorruptProperties[0] = char(0xff);
@@ -208,13 +209,7 @@ TEST(LzmaBlob, HandsOutNoContainerUnchangedAndRefusesOneThatFailsToUnpack)
     const QByteArray FullContainer = packing::packLzma(Text);
     QByteArray CorruptZpaq = packing::encodeZpaqPayload(Text);
     CorruptZpaq[CorruptZpaq.size() / 2] = char(CorruptZpaq.at(CorruptZpaq.size() / 2) ^ 0x55);
-
-    for (const QByteArray& NoContainer :
-         {QByteArray("\x89PNG not a container", 20), QByteArray("plain text starting with p")}) // 'l' is codec 108
-    {
-        EXPECT_EQ(unpackThroughBlob(Installation, NoContainer), NoContainer);
-    }
-    const QByteArray Failures[] = {
+    return {
         packing::makeContainer(3, Payload, quint64(Text.size())),                          // deflate is not supported
         packing::makeContainer(21, Payload, quint64(Text.size())),                         // neither is CRUSH
         packing::makeContainer(5, Payload.left(17), quint64(Text.size())),                 // payload below 18 bytes
@@ -230,10 +225,25 @@ TEST(LzmaBlob, HandsOutNoContainerUnchangedAndRefusesOneThatFailsToUnpack)
         packing::makeContainer(5, Payload, container::MaximumUnpackedSize + 1),
         packing::makeContainer(0, Text, std::uint64_t(1) << 30),
     };
+}
+
+// Bytes that are no container are the consumer's to refuse; a container that does not unpack is
+// an error, never its packed bytes handed out as the asset.
+TEST(LzmaBlob, HandsOutNoContainerUnchangedAndRefusesOneThatFailsToUnpack)
+{
+    TTempInstallation Installation;
+    const QByteArray Text = sampleText();
+    const QByteArray Payload = packing::encodeLzmaPayload(Text);
+
+    for (const QByteArray& NoContainer :
+         {QByteArray("\x89PNG not a container", 20), QByteArray("plain text starting with p")}) // 'l' is codec 108
+    {
+        EXPECT_EQ(unpackThroughBlob(Installation, NoContainer), NoContainer);
+    }
     const std::string Expected = "I/O error on file '" + Installation.path(QStringLiteral("blob.lzma")).toStdString() +
                                  "': The packed data could not be unpacked.";
     int Index = 0;
-    for (const QByteArray& Case : Failures)
+    for (const QByteArray& Case : failingContainers(Text))
     {
         EXPECT_EQ(exceptionText([&] { unpackThroughBlob(Installation, Case); }), Expected) << "case " << Index;
         ++Index;
@@ -241,6 +251,75 @@ TEST(LzmaBlob, HandsOutNoContainerUnchangedAndRefusesOneThatFailsToUnpack)
     // At the cap a container still unpacks.
     EXPECT_EQ(unpackThroughBlob(Installation, packing::makeContainer(5, Payload, container::MaximumUnpackedSize)),
               Text);
+}
+
+// Whatever the blob's data() hands out or throws, its reader hands out or throws in pieces of
+// any size, whether it unpacks as it reads or holds the unpacked bytes.
+TEST(LzmaBlob, ReaderHandsOutWhatDataDoesInPiecesOfAnySize)
+{
+    TTempInstallation Installation;
+    const QByteArray Text = sampleText();
+    QByteArray Large;
+    for (int Index = 0; Index < 300000; ++Index)
+    {
+        Large.append(char('a' + (Index * 7919LL + Index / 1000) % 26));
+    }
+    const QByteArray LargePayload = packing::encodeLzmaPayload(Large);
+    std::vector<QByteArray> Files = {
+        packing::packLzma(Text),
+        packing::packLzma(Text, 10, 2),
+        packing::packLzma(QByteArray(1, 'a')),
+        packing::packLzma(QByteArray()),
+        packing::packLzma(Large),
+        packing::makeContainer(5, LargePayload, 200u << 20), // a stream far shorter than declared
+        packing::makeContainer(5, LargePayload, 100000),     // one that the declared size ends
+        packing::makeContainer(5, LargePayload.left(LargePayload.size() * 3 / 4), quint64(Large.size())),
+        packing::packStored(Text),
+        packing::packZpaq(Text),
+        QByteArray("plain text starting with p"),
+    };
+    for (const QByteArray& Failing : failingContainers(Text))
+    {
+        Files.push_back(Failing);
+    }
+    const QString Path = Installation.path(QStringLiteral("blob.lzma"));
+    for (std::size_t File = 0; File < Files.size(); ++File)
+    {
+        Installation.writeFile(QStringLiteral("blob.lzma"), Files[File]);
+        const shared::TLZMACompressedReadOnlyMemoryBlob Blob(Path);
+        QByteArray Expected;
+        const std::string ExpectedError = exceptionText([&] { Expected = Blob.data(); });
+        for (const std::size_t Piece : {std::size_t(1), std::size_t(7), std::size_t(4096), std::size_t(1) << 20})
+        {
+            SCOPED_TRACE("file " + std::to_string(File) + ", pieces of " + std::to_string(Piece));
+            QByteArray Read;
+            const std::string Error = exceptionText(
+                [&]
+                {
+                    const auto pReader = Blob.reader();
+                    EXPECT_GE(pReader->sizeLimit(), std::uint64_t(Expected.size()));
+                    // A few pieces, then the rest at once.
+                    for (int Step = 0; Step < 40; ++Step)
+                    {
+                        QByteArray Buffer(int(Piece), '\0');
+                        const std::size_t Got = pReader->read(Buffer.data(), Piece);
+                        ASSERT_LE(Got, Piece);
+                        Read += Buffer.left(int(Got));
+                        if (Got < Piece)
+                        {
+                            EXPECT_EQ(pReader->read(Buffer.data(), Piece), 0u) << "nothing after the end";
+                            break;
+                        }
+                    }
+                    Read = pReader->readRest(Read);
+                });
+            EXPECT_EQ(Error, ExpectedError);
+            if (ExpectedError == "no exception")
+            {
+                EXPECT_EQ(Read, Expected);
+            }
+        }
+    }
 }
 
 TEST(MemoryBlob, ReadsTheFileAnewOnEveryRequest)

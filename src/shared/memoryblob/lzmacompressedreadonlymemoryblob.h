@@ -15,6 +15,12 @@ public:
     using TReadOnlyMemoryBlob::TReadOnlyMemoryBlob;
 
     QByteArray data() const override;
+    // A container of the LZMA codecs unpacks as it is read, with read()'s and readRest()'s
+    // failures thrown as data() throws them; anything else is read from data().
+    std::unique_ptr<TReadOnlyMemoryBlobReader> reader() const override;
+
+private:
+    QByteArray unpacked(QByteArray Packed) const;
 };
 
 } // namespace shared

@@ -135,6 +135,30 @@ bool unpackLzma(const char* Payload, std::size_t PackedSize, char* Output, std::
     return Success;
 }
 
+// Decodes the rest of a started stream onto the end of Buffer, which grows by Capacity bytes at
+// first and then fourfold, keeping what it holds, while the stream fills it and Limit more bytes
+// are not reached.
+bool appendLzma(lzma_stream& Stream, std::uint64_t Capacity, std::uint64_t Limit, QByteArray& Buffer)
+{
+    const auto End = std::uint64_t(Buffer.size()) + Limit;
+    std::size_t Produced = std::size_t(Buffer.size());
+    Buffer.resize(int(std::uint64_t(Buffer.size()) + Capacity));
+    for (;;)
+    {
+        Stream.next_out = reinterpret_cast<std::uint8_t*>(Buffer.data()) + Produced;
+        Stream.avail_out = std::size_t(Buffer.size()) - Produced;
+        const ELzmaStep Step = continueLzma(Stream);
+        Produced = std::size_t(Buffer.size()) - Stream.avail_out;
+        if (Step == ELzmaStep::Filled && Produced < End)
+        {
+            Buffer.resize(int(std::min<std::uint64_t>(End, std::uint64_t(Buffer.size()) * 4)));
+            continue;
+        }
+        Buffer.truncate(int(Produced));
+        return Step != ELzmaStep::Failed;
+    }
+}
+
 // Unpacks an LZMA payload in one pass into Buffer, which holds Capacity bytes at first and grows
 // fourfold, keeping what it holds, while the stream fills it and Limit is not reached.
 bool unpackLzmaGrowing(const char* Payload, std::size_t PackedSize, std::uint64_t Capacity, std::uint64_t Limit,
@@ -145,25 +169,9 @@ bool unpackLzmaGrowing(const char* Payload, std::size_t PackedSize, std::uint64_
     {
         return false;
     }
-    Buffer = QByteArray(int(Capacity), Qt::Uninitialized);
-    std::size_t Produced = 0;
-    bool Success = false;
-    for (;;)
-    {
-        Stream.next_out = reinterpret_cast<std::uint8_t*>(Buffer.data()) + Produced;
-        Stream.avail_out = std::size_t(Buffer.size()) - Produced;
-        const ELzmaStep Step = continueLzma(Stream);
-        Produced = std::size_t(Buffer.size()) - Stream.avail_out;
-        if (Step == ELzmaStep::Filled && Produced < Limit)
-        {
-            Buffer.resize(int(std::min<std::uint64_t>(Limit, std::uint64_t(Buffer.size()) * 4)));
-            continue;
-        }
-        Success = Step != ELzmaStep::Failed;
-        break;
-    }
+    Buffer.clear();
+    const bool Success = appendLzma(Stream, Capacity, Limit, Buffer);
     lzma_end(&Stream);
-    Buffer.truncate(int(Produced));
     return Success;
 }
 
@@ -386,6 +394,98 @@ bool unpack(const QByteArray& Data, QByteArray& Output)
     }
     Output = Buffer;
     return true;
+}
+
+struct TLzmaUnpacker::TState
+{
+    ~TState()
+    {
+        if (Started)
+        {
+            lzma_end(&Stream);
+        }
+    }
+
+    QByteArray Data;
+    lzma_stream Stream = LZMA_STREAM_INIT;
+    bool Started = false;
+    bool Ended = false;
+    std::uint64_t Limit = 0;
+    std::uint64_t Produced = 0;
+};
+
+TLzmaUnpacker::TLzmaUnpacker() = default;
+
+TLzmaUnpacker::~TLzmaUnpacker() = default;
+
+bool TLzmaUnpacker::start(const QByteArray& Data)
+{
+    m_pState.reset();
+    THeader Header;
+    if (!readHeader(Data, Header) || Header.UnpackedSize > MaximumUnpackedSize ||
+        (Header.Codec != CodecLzma && Header.Codec != CodecLzmaAlternative))
+    {
+        return false;
+    }
+    auto pState = std::make_unique<TState>();
+    pState->Data = Data;
+    pState->Limit = Header.UnpackedSize;
+    if (!startLzma(pState->Data.constData() + Header.PayloadOffset, std::size_t(Header.PackedSize), Header.UnpackedSize,
+                   pState->Stream))
+    {
+        return false;
+    }
+    pState->Started = true;
+    m_pState = std::move(pState);
+    return true;
+}
+
+std::uint64_t TLzmaUnpacker::unpackedSizeLimit() const
+{
+    return m_pState ? m_pState->Limit : 0;
+}
+
+bool TLzmaUnpacker::read(char* Output, std::size_t Size, std::size_t& Produced)
+{
+    Produced = 0;
+    if (!m_pState)
+    {
+        return false;
+    }
+    TState& State = *m_pState;
+    // As in unpack(): the data end at the stream's end or at the declared size, whichever comes
+    // first.
+    const auto Wanted = std::size_t(std::min<std::uint64_t>(Size, State.Limit - State.Produced));
+    if (State.Ended || Wanted == 0)
+    {
+        return true;
+    }
+    State.Stream.next_out = reinterpret_cast<std::uint8_t*>(Output);
+    State.Stream.avail_out = Wanted;
+    const ELzmaStep Step = continueLzma(State.Stream);
+    Produced = Wanted - State.Stream.avail_out;
+    State.Produced += Produced;
+    State.Ended = Step == ELzmaStep::Ended;
+    return Step != ELzmaStep::Failed;
+}
+
+bool TLzmaUnpacker::readRest(QByteArray& Output)
+{
+    if (!m_pState)
+    {
+        return false;
+    }
+    TState& State = *m_pState;
+    const std::uint64_t Remaining = State.Limit - State.Produced;
+    if (State.Ended || Remaining == 0)
+    {
+        return true;
+    }
+    const int Before = Output.size();
+    const bool Success = appendLzma(State.Stream, std::min(Remaining, InitialCapacity), Remaining, Output);
+    State.Produced += std::uint64_t(Output.size() - Before);
+    State.Ended = true;
+    return Success;
 }
 
 } // namespace shared::packedcontainer

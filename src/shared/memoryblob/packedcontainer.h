@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 // The packed container of the ".lzma" asset files:
 //   zero or more 0x00 bytes (skipped), 'p', codec number (at most 23),
@@ -60,5 +61,39 @@ bool unpackPayload(int Codec, const char* Payload, std::size_t PackedSize, char*
 // Unpacks a whole container. False when the data are no container or unpacking fails; Output
 // is then untouched.
 bool unpack(const QByteArray& Data, QByteArray& Output);
+
+// Unpacks a container of the LZMA codecs (5 and 10) piece by piece, in order, into buffers the
+// caller gives, so that large assets land where they are used without a copy of the whole. It
+// hands out the bytes unpack() makes and fails where unpack() fails: an unpacking that ends
+// without a failure, through read() and the rest, is one that unpack() accepts.
+class TLzmaUnpacker
+{
+public:
+    TLzmaUnpacker();
+    ~TLzmaUnpacker();
+    TLzmaUnpacker(const TLzmaUnpacker&) = delete;
+    TLzmaUnpacker& operator=(const TLzmaUnpacker&) = delete;
+
+    // Starts on a container, keeping a reference to its bytes. False for anything that is no
+    // container of the LZMA codecs within the largest unpacked size, or whose stream cannot
+    // start; unpack() refuses such a container unless another codec unpacks it.
+    bool start(const QByteArray& Data);
+
+    // The unpacked size the header names: the data never unpack to more.
+    std::uint64_t unpackedSizeLimit() const;
+
+    // Unpacks up to Size more bytes into Output and sets Produced to their number, fewer than
+    // Size only where the unpacked data end. False when the stream is damaged or its input ends
+    // before the stream does.
+    bool read(char* Output, std::size_t Size, std::size_t& Produced);
+
+    // Unpacks everything not read yet onto the end of Output, in a buffer that grows with the
+    // stream as unpack()'s does. False as read() is.
+    bool readRest(QByteArray& Output);
+
+private:
+    struct TState;
+    std::unique_ptr<TState> m_pState;
+};
 
 } // namespace shared::packedcontainer

@@ -1,6 +1,7 @@
 #include "shared/memoryblob/readonlymemoryblob.h"
 
 #include "shared/filesystemhelper/filesystemhelper.h"
+#include "shared/memoryblob/readonlymemoryblobreader.h"
 
 #include <QFile>
 
@@ -39,6 +40,11 @@ QByteArray TReadOnlyMemoryBlob::data() const
     QByteArray Content = File.readAll();
     checkFileDeviceError(File);
     return Content;
+}
+
+std::unique_ptr<TReadOnlyMemoryBlobReader> TReadOnlyMemoryBlob::reader() const
+{
+    return std::make_unique<TByteArrayBlobReader>(data());
 }
 
 } // namespace shared

@@ -9,6 +9,8 @@
 namespace shared
 {
 
+class TReadOnlyMemoryBlobReader;
+
 // The contents of one file, or of a byte array already in memory, handed out on request.
 // A blob made for a file only checks that the file exists; its bytes are read from disk at
 // every data() call, so a queued asset costs no more than its name until it is used. Nothing
@@ -26,6 +28,10 @@ public:
     // The kept bytes when there are any, otherwise the whole file read anew. Throws
     // std::runtime_error "I/O error on file ..." when the file cannot be opened or read.
     virtual QByteArray data() const;
+
+    // The same bytes through a reader that hands them out piece by piece (here over data());
+    // throws as data() does when the file cannot be read.
+    virtual std::unique_ptr<TReadOnlyMemoryBlobReader> reader() const;
 
     const QString& fileName() const { return m_FileName; }
 

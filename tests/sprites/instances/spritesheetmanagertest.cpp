@@ -5,6 +5,7 @@
 #include "sprites/spritesheetcache.h"
 #include "sprites/spritesheetdecompressorsynchronous.h"
 #include "sprites/spritesheetdecompressorthreadpool.h"
+#include "sprites/spritesheetimagereader.h"
 #include "sprites/spritesheetsmetadatamanager.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/assetgen/packedcontainerwriter.h"
@@ -23,7 +24,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -391,8 +395,359 @@ TEST_F(SpritesheetManagerTest, DecodedSheetsHoldTheImageQtsReaderAndConversionMa
         ASSERT_NE(pImage, nullptr);
         EXPECT_EQ(pImage->format(), QImage::Format_ARGB32_Premultiplied);
         EXPECT_TRUE(*pImage == Expected);
+        EXPECT_TRUE(readSpritesheetImage(*Case.pBlob).ReadAsSheetBitmap) << "unpacked straight into the image";
     }
     EXPECT_GT(FlatClear, 0) << "a flat sheet with clear pixels";
+}
+
+// The fields of a hand-made bitmap with 32-bit pixels; each case changes a few.
+struct TBitmapFields
+{
+    std::uint32_t InfoBytes = 108;
+    qint32 Width = 5;
+    qint32 Height = 3;
+    std::uint16_t Planes = 1;
+    std::uint16_t BitsPerPixel = 32;
+    std::uint32_t Compression = 3;
+    std::array<std::uint32_t, 4> Masks{0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u};
+    qint32 DotsPerMeter = 2835;
+    std::uint32_t V5Reserved = 0;
+    // Bytes between the header and the pixels, which the pixel offset skips.
+    int Gap = 0;
+    // Set: the pixel offset the file header names instead of the pixels' place.
+    std::optional<std::uint32_t> PixelOffset;
+    // Set: the pixel rows that follow the header (otherwise as many as the height names).
+    std::optional<int> Rows;
+    int Trailing = 0;
+    // Bytes cut off the end of the whole file.
+    int Cut = 0;
+};
+
+// The pixels are noise of every alpha: clear, opaque and partly transparent.
+QByteArray makeBitmap(const TBitmapFields& Fields)
+{
+    QByteArray Info;
+    const auto put = [&Info](std::uint32_t Value, int Bytes)
+    {
+        for (int Byte = 0; Byte < Bytes; ++Byte)
+        {
+            Info.append(char((Value >> (8 * Byte)) & 0xff));
+        }
+    };
+    put(Fields.InfoBytes, 4);
+    put(std::uint32_t(Fields.Width), 4);
+    put(std::uint32_t(Fields.Height), 4);
+    put(Fields.Planes, 2);
+    put(Fields.BitsPerPixel, 2);
+    put(Fields.Compression, 4);
+    put(0, 4); // image size, which readers work out themselves
+    put(std::uint32_t(Fields.DotsPerMeter), 4);
+    put(std::uint32_t(Fields.DotsPerMeter + 1), 4);
+    put(0, 8); // no palette
+    if (Fields.InfoBytes == 40 && Fields.Compression == 3)
+    {
+        for (int Mask = 0; Mask < 3; ++Mask)
+        {
+            put(Fields.Masks[std::size_t(Mask)], 4);
+        }
+    }
+    if (Fields.InfoBytes >= 108)
+    {
+        for (const std::uint32_t Mask : Fields.Masks)
+        {
+            put(Mask, 4);
+        }
+        put(0x73524742u, 4);
+        Info.append(48, '\0'); // end points and gammas
+    }
+    if (Fields.InfoBytes == 124)
+    {
+        put(4, 4);
+        put(0, 8);
+        put(Fields.V5Reserved, 4);
+    }
+    if (Fields.InfoBytes != 40 && Fields.InfoBytes != 108 && Fields.InfoBytes != 124)
+    {
+        Info.resize(int(std::max<std::uint32_t>(Fields.InfoBytes, 16)));
+    }
+    const int PixelStart = 14 + Info.size() + Fields.Gap;
+    QByteArray Bytes("BM");
+    const auto Rows = std::int64_t(Fields.Rows.value_or(std::abs(qint64(Fields.Height))));
+    const int PixelBytes = int(std::max<std::int64_t>(0, Rows * Fields.Width * 4));
+    const std::uint32_t Size = std::uint32_t(PixelStart + PixelBytes);
+    for (int Byte = 0; Byte < 4; ++Byte)
+    {
+        Bytes.append(char((Size >> (8 * Byte)) & 0xff));
+    }
+    Bytes.append(4, '\0');
+    const std::uint32_t Offset = Fields.PixelOffset.value_or(std::uint32_t(PixelStart));
+    for (int Byte = 0; Byte < 4; ++Byte)
+    {
+        Bytes.append(char((Offset >> (8 * Byte)) & 0xff));
+    }
+    Bytes += Info;
+    std::uint32_t Noise = 0x51ed270bu ^ std::uint32_t(Fields.Width * 31 + Fields.Height);
+    const auto next = [&Noise]
+    {
+        Noise = Noise * 1664525u + 1013904223u;
+        return char(Noise >> 24);
+    };
+    for (int Byte = 0; Byte < Fields.Gap; ++Byte)
+    {
+        Bytes.append(next());
+    }
+    for (int Pixel = 0; Pixel < PixelBytes / 4; ++Pixel)
+    {
+        Bytes.append(next());
+        Bytes.append(next());
+        Bytes.append(next());
+        const int Kind = Pixel % 3;
+        Bytes.append(Kind == 0 ? '\0' : Kind == 1 ? char(0xff) : next());
+    }
+    for (int Byte = 0; Byte < Fields.Trailing; ++Byte)
+    {
+        Bytes.append(next());
+    }
+    Bytes.chop(Fields.Cut);
+    return Bytes;
+}
+
+// A decoding's outcome: the image, or the text of what it threw.
+struct TDecoded
+{
+    QImage Image;
+    std::string Error;
+};
+
+// What the decoding made of the blob before sheet bitmaps were unpacked straight into the image:
+// Qt's reader on the blob's data, with Qt's conversion.
+TDecoded decodedByQt(const shared::TReadOnlyMemoryBlob& Blob)
+{
+    try
+    {
+        const QByteArray Bytes = Blob.data();
+        QBuffer Buffer;
+        Buffer.setData(Bytes);
+        Buffer.open(QIODevice::ReadOnly);
+        const QImage Read = QImageReader(&Buffer).read();
+        return {Read.isNull() ? Read : readAndConvertedByQt(Bytes), {}};
+    }
+    catch (const std::exception& Error)
+    {
+        return {QImage(), Error.what()};
+    }
+}
+
+TDecoded decoded(const TCompressedSpritesheetPointer& pBlob)
+{
+    try
+    {
+        return {*TSpritesheetDecompressor::decode(pBlob), {}};
+    }
+    catch (const std::exception& Error)
+    {
+        return {QImage(), Error.what()};
+    }
+}
+
+// The decoder's outcome equals Qt's for the bitmap in a packed file and in memory, and the
+// bitmap takes the path the case names.
+void expectDecodedAsByQt(const norva::test::TTempInstallation& Installation, const QByteArray& Bitmap, bool SheetBitmap)
+{
+    const QString Path = Installation.path(QStringLiteral("assets/case.bmp.lzma"));
+    Installation.writeFile(QStringLiteral("assets/case.bmp.lzma"), assetgen::packLzma(Bitmap));
+    const TCompressedSpritesheetPointer Blobs[] = {std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(Path),
+                                                   std::make_shared<shared::TReadOnlyMemoryBlob>(Bitmap)};
+    for (const auto& pBlob : Blobs)
+    {
+        SCOPED_TRACE(pBlob->fileName().isEmpty() ? "in memory" : "packed");
+        const TDecoded Expected = decodedByQt(*pBlob);
+        const TDecoded Actual = decoded(pBlob);
+        EXPECT_EQ(Actual.Error, Expected.Error);
+        EXPECT_EQ(Actual.Image.isNull(), Expected.Image.isNull());
+        EXPECT_EQ(Actual.Image.size(), Expected.Image.size());
+        EXPECT_EQ(Actual.Image.format(), Expected.Image.format());
+        EXPECT_EQ(Actual.Image.dotsPerMeterX(), Expected.Image.dotsPerMeterX());
+        EXPECT_EQ(Actual.Image.dotsPerMeterY(), Expected.Image.dotsPerMeterY());
+        if (SheetBitmap)
+        {
+            ASSERT_FALSE(Expected.Image.isNull());
+            EXPECT_TRUE(Actual.Image == Expected.Image);
+        }
+        if (Expected.Error.empty())
+        {
+            EXPECT_EQ(readSpritesheetImage(*pBlob).ReadAsSheetBitmap, SheetBitmap);
+        }
+    }
+}
+
+// Every 32-bit bitmap that Qt's reader reads with the standard masks is unpacked straight into
+// the image, pixel for pixel what Qt's reader and conversion make of it.
+TEST_F(SpritesheetManagerTest, SheetBitmapsOfEveryRowOrderAndHeaderHoldQtsPixels)
+{
+    const auto fields = [](auto Change)
+    {
+        TBitmapFields Fields;
+        Change(Fields);
+        return Fields;
+    };
+    const struct
+    {
+        const char* Name;
+        TBitmapFields Fields;
+    } Cases[] = {
+        {"bit fields with alpha, from the bottom up", fields([](TBitmapFields&) {})},
+        {"from the top down", fields([](TBitmapFields& F) { F.Height = -4; })},
+        {"odd width, one row", fields([](TBitmapFields& F) { F.Width = 7, F.Height = 1; })},
+        {"one pixel, no dots per metre",
+         fields([](TBitmapFields& F) { F.Width = 1, F.Height = 1, F.DotsPerMeter = 0; })},
+        {"the long header", fields([](TBitmapFields& F) { F.InfoBytes = 124, F.Height = -3; })},
+        {"bit fields without alpha", fields(
+                                         [](TBitmapFields& F) {
+                                             F.Masks = {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0};
+                                         })},
+        {"uncompressed: opaque, whatever the masks say", fields(
+                                                             [](TBitmapFields& F) {
+                                                                 F.Compression = 0, F.Masks = {1, 2, 3, 4};
+                                                             })},
+        {"the short header, uncompressed", fields([](TBitmapFields& F) { F.InfoBytes = 40, F.Compression = 0; })},
+        {"the short header with its masks after it", fields([](TBitmapFields& F) { F.InfoBytes = 40, F.Height = -2; })},
+        {"a gap before the pixels and bytes after them",
+         fields([](TBitmapFields& F) { F.Gap = 5000, F.Trailing = 333; })},
+        // Large enough that the conversion works in bands.
+        {"a large opaque sheet from the top down",
+         fields([](TBitmapFields& F) { F.Width = 301, F.Height = -211, F.Compression = 0; })},
+        {"a large sheet with alpha", fields([](TBitmapFields& F) { F.Width = 383, F.Height = 385; })},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        expectDecodedAsByQt(m_Installation, makeBitmap(Case.Fields), true);
+    }
+}
+
+// Damaged and hostile headers go to Qt's reader, which reads or refuses them as before; the pixels
+// are never looked for outside the data.
+TEST_F(SpritesheetManagerTest, OtherAndDamagedBitmapsAreQtsReadersToReadOrRefuse)
+{
+    const auto fields = [](auto Change)
+    {
+        TBitmapFields Fields;
+        Change(Fields);
+        return Fields;
+    };
+    const QByteArray Whole = makeBitmap(TBitmapFields());
+    const struct
+    {
+        const char* Name;
+        QByteArray Bitmap;
+    } Cases[] = {
+        {"empty", QByteArray()},
+        {"cut in the file header", Whole.left(9)},
+        {"cut in the info header", Whole.left(40)},
+        {"cut in the masks", makeBitmap(fields([](TBitmapFields& F) { F.InfoBytes = 40, F.Rows = 0, F.Cut = 6; }))},
+        {"cut in the pixels", makeBitmap(fields([](TBitmapFields& F) { F.Cut = 7; }))},
+        {"fewer rows than the height", makeBitmap(fields([](TBitmapFields& F) { F.Height = -6, F.Rows = 2; }))},
+        {"no rows at all", makeBitmap(fields([](TBitmapFields& F) { F.Rows = 0; }))},
+        {"not a bitmap's signature", QByteArray("BA") + Whole.mid(2)},
+        {"a size that overflows 32 bits",
+         makeBitmap(fields([](TBitmapFields& F) { F.Width = 65536, F.Height = 65536, F.Rows = 1; }))},
+        {"the largest sizes",
+         makeBitmap(fields([](TBitmapFields& F) { F.Width = 0x7fffffff, F.Height = 0x7fffffff, F.Rows = 0; }))},
+        {"a huge height", makeBitmap(fields([](TBitmapFields& F) { F.Height = 0x40000000, F.Rows = 3; }))},
+        {"the lowest height",
+         makeBitmap(fields([](TBitmapFields& F) { F.Height = std::numeric_limits<qint32>::min(), F.Rows = 3; }))},
+        {"zero width", makeBitmap(fields([](TBitmapFields& F) { F.Width = 0, F.Rows = 3; }))},
+        {"negative width", makeBitmap(fields([](TBitmapFields& F) { F.Width = -5, F.Rows = 3; }))},
+        {"zero height", makeBitmap(fields([](TBitmapFields& F) { F.Height = 0, F.Rows = 3; }))},
+        {"the pixel offset past the end", makeBitmap(fields([](TBitmapFields& F) { F.PixelOffset = 0xfffffff0u; }))},
+        {"the pixel offset a row short of the end",
+         makeBitmap(fields([](TBitmapFields& F) { F.PixelOffset = 122 + 20; }))},
+        {"the pixel offset inside the header",
+         makeBitmap(fields([](TBitmapFields& F) { F.PixelOffset = 30, F.Trailing = 64; }))},
+        {"red and blue masks swapped", makeBitmap(fields(
+                                           [](TBitmapFields& F) {
+                                               F.Masks = {0xffu, 0xff00u, 0xff0000u, 0xff000000u};
+                                           }))},
+        {"an alpha mask of one bit", makeBitmap(fields([](TBitmapFields& F) { F.Masks[3] = 0x80000000u; }))},
+        {"masks of five bits", makeBitmap(fields(
+                                   [](TBitmapFields& F) {
+                                       F.InfoBytes = 40, F.Masks = {0x7c00u, 0x3e0u, 0x1fu, 0};
+                                   }))},
+        {"a full mask", makeBitmap(fields([](TBitmapFields& F) { F.Masks[0] = 0xffffffffu; }))},
+        {"24 bits per pixel", makeBitmap(fields([](TBitmapFields& F) { F.BitsPerPixel = 24, F.Compression = 0; }))},
+        {"no planes", makeBitmap(fields([](TBitmapFields& F) { F.Planes = 0; }))},
+        {"run lengths of 32 bits", makeBitmap(fields([](TBitmapFields& F) { F.Compression = 1; }))},
+        {"an unknown compression", makeBitmap(fields([](TBitmapFields& F) { F.Compression = 6; }))},
+        {"the reserved word of the long header set",
+         makeBitmap(fields([](TBitmapFields& F) { F.InfoBytes = 124, F.V5Reserved = 1; }))},
+        {"an info header of another size", makeBitmap(fields([](TBitmapFields& F) { F.InfoBytes = 64; }))},
+        {"an info header larger than any", makeBitmap(fields([](TBitmapFields& F) { F.InfoBytes = 200; }))},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        expectDecodedAsByQt(m_Installation, Case.Bitmap, false);
+    }
+}
+
+// Damaged packed data fail the whole file wherever they lie, before, among or after the pixel rows,
+// as the blob's data() fails; a container that ends inside the rows leaves them to Qt's reader.
+TEST_F(SpritesheetManagerTest, PackedDataAroundASheetBitmapUnpackAsTheBlobsData)
+{
+    TBitmapFields Fields;
+    Fields.Width = 64;
+    Fields.Height = 64;
+    Fields.Trailing = 20000; // noise: it packs to about as many bytes, the last of the stream
+    const QByteArray Bitmap = makeBitmap(Fields);
+    const QByteArray Payload = assetgen::encodeLzmaPayload(Bitmap);
+    QByteArray CorruptPixels = Payload;
+    for (int Index = 2000; Index < 2400; ++Index)
+    {
+        CorruptPixels[Index] = char(0xff);
+    }
+    const auto Size = std::uint64_t(Bitmap.size());
+    const std::uint64_t RowShort = Size - std::uint64_t(Fields.Trailing) - 64 * 4;
+    const struct
+    {
+        const char* Name;
+        QByteArray File;
+        bool Fails;
+        std::optional<bool> SheetBitmap;
+    } Cases[] = {
+        {"cut among the bytes after the pixels", assetgen::makeContainer(5, Payload.left(Payload.size() - 100), Size),
+         true, false},
+        {"cut in the header", assetgen::makeContainer(5, Payload.left(20), Size), true, false},
+        // Whatever the decoder makes of the damage, both ways make the same of it.
+        {"damaged among the pixels", assetgen::makeContainer(5, CorruptPixels, Size), false, std::nullopt},
+        {"whole", assetgen::makeContainer(5, Payload, Size), false, true},
+        {"declared to end a row before the pixels do", assetgen::makeContainer(5, Payload, RowShort), false, false},
+    };
+    const QString Path = m_Installation.path(QStringLiteral("assets/packed.bmp.lzma"));
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        m_Installation.writeFile(QStringLiteral("assets/packed.bmp.lzma"), Case.File);
+        const auto pBlob = std::make_shared<shared::TLZMACompressedReadOnlyMemoryBlob>(Path);
+        const TDecoded Expected = decodedByQt(*pBlob);
+        const TDecoded Actual = decoded(pBlob);
+        if (Case.Fails)
+        {
+            EXPECT_EQ(Expected.Error,
+                      "I/O error on file '" + Path.toStdString() + "': The packed data could not be unpacked.");
+        }
+        EXPECT_EQ(Actual.Error, Expected.Error);
+        EXPECT_EQ(Actual.Image.isNull(), Expected.Image.isNull());
+        EXPECT_EQ(Actual.Image.size(), Expected.Image.size());
+        if (Case.SheetBitmap && Expected.Error.empty())
+        {
+            EXPECT_EQ(readSpritesheetImage(*pBlob).ReadAsSheetBitmap, *Case.SheetBitmap);
+        }
+        if (Case.SheetBitmap == true)
+        {
+            EXPECT_TRUE(Actual.Image == Expected.Image);
+        }
+    }
 }
 
 TEST(SpritesheetsMetadataManager, SpritesBetweenSheetsBelongToNoSheet)
