@@ -7,6 +7,7 @@
 #include "appearances/types/spritesheetappearanceinstancespriteinfo.h"
 #include "shared/imageconversion.h"
 #include "shared/memoryblob/lzmacompressedreadonlymemoryblob.h"
+#include "shared/memoryblob/packedcontainer.h"
 #include "sprites/sprite.h"
 #include "sprites/spriteresolver.h"
 #include "sprites/spritesheetcache.h"
@@ -187,6 +188,15 @@ void BM_SpritesheetsBareLzmaDecode(benchmark::State& State)
 }
 BENCHMARK(BM_SpritesheetsBareLzmaDecode)->Unit(benchmark::kMillisecond);
 
+// The anchor of a benchmark's ratios: liblzma's bare decode of the same streams in the same
+// turns, in microseconds per iteration ("bare_lzma_us").
+template <typename TDuration>
+void setAnchor(benchmark::State& State, TDuration LzmaAlone)
+{
+    State.counters["bare_lzma_us"] = benchmark::Counter(std::chrono::duration<double, std::micro>(LzmaAlone).count(),
+                                                        benchmark::Counter::kAvgIterations);
+}
+
 // The decoding and the floor timed in turns within each iteration, so that a busy machine slows
 // both alike; the counter is the decoding's time over liblzma's.
 void BM_DecodeSpritesheetsRatios(benchmark::State& State)
@@ -220,6 +230,7 @@ void BM_DecodeSpritesheetsRatios(benchmark::State& State)
         LzmaAlone += LzmaDone - Decoded;
     }
     State.counters["x_bare_lzma"] = double(Decoding.count()) / double(LzmaAlone.count());
+    setAnchor(State, LzmaAlone);
 }
 BENCHMARK(BM_DecodeSpritesheetsRatios)->Unit(benchmark::kMillisecond);
 
@@ -243,7 +254,8 @@ QImage readBitmap(const QByteArray& Bytes)
 // converts in place). The sheet reader includes liblzma's own decode, so the decoding cannot come
 // closer to liblzma than the conversion's share. Beside them, what a bitmap of another layout
 // goes through instead: "unpack_x_bare_lzma" the blob's read and unpacking into one buffer and
-// "reader_x_bare_lzma" Qt's bitmap reader on the unpacked bytes.
+// "reader_x_bare_lzma" Qt's bitmap reader on the unpacked bytes; and "container_x_bare_lzma" the
+// container's unpacking alone, of the same packed bytes in memory.
 void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSpritesheetPointer>& Blobs,
                      const std::vector<QByteArray>& Packs)
 {
@@ -274,50 +286,61 @@ void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSprit
     TClock::duration ReaderAlone{};
     TClock::duration UnpackAlone{};
     TClock::duration ConversionAlone{};
+    TClock::duration ContainerAlone{};
+    bool ContainersUnpacked = true;
     for (auto _ : State)
     {
-        const bool LzmaDecoded = QtConcurrent::run(
-                                     [&]
-                                     {
-                                         const auto Start = TClock::now();
-                                         for (const auto& pBlob : Blobs)
-                                         {
-                                             benchmark::DoNotOptimize(TSpritesheetDecompressor::decode(pBlob));
-                                         }
-                                         const auto Decoded = TClock::now();
-                                         const bool Result = Lzma.decodeAll();
-                                         const auto LzmaDone = TClock::now();
-                                         for (const auto& pBlob : Blobs)
-                                         {
-                                             benchmark::DoNotOptimize(readSpritesheetImage(*pBlob));
-                                         }
-                                         const auto SheetReaderDone = TClock::now();
-                                         for (const QByteArray& Bytes : Unpacked)
-                                         {
-                                             benchmark::DoNotOptimize(readBitmap(Bytes));
-                                         }
-                                         const auto ReaderDone = TClock::now();
-                                         for (const auto& pBlob : Blobs)
-                                         {
-                                             benchmark::DoNotOptimize(pBlob->data());
-                                         }
-                                         UnpackAlone += TClock::now() - ReaderDone;
-                                         for (const QImage& Image : Read)
-                                         {
-                                             QImage Copy = Image.copy();
-                                             const auto ConversionStart = TClock::now();
-                                             benchmark::DoNotOptimize(::shared::convertImageOnThisThread(
-                                                 std::move(Copy), QImage::Format_ARGB32_Premultiplied));
-                                             ConversionAlone += TClock::now() - ConversionStart;
-                                         }
-                                         SheetReaderAlone += SheetReaderDone - LzmaDone;
-                                         ReaderAlone += ReaderDone - SheetReaderDone;
-                                         LzmaAlone += LzmaDone - Decoded;
-                                         Decoding += Decoded - Start;
-                                         return Result;
-                                     })
-                                     .result();
-        if (!LzmaDecoded)
+        const bool LzmaDecoded =
+            QtConcurrent::run(
+                [&]
+                {
+                    const auto Start = TClock::now();
+                    for (const auto& pBlob : Blobs)
+                    {
+                        benchmark::DoNotOptimize(TSpritesheetDecompressor::decode(pBlob));
+                    }
+                    const auto Decoded = TClock::now();
+                    const bool Result = Lzma.decodeAll();
+                    const auto LzmaDone = TClock::now();
+                    for (const auto& pBlob : Blobs)
+                    {
+                        benchmark::DoNotOptimize(readSpritesheetImage(*pBlob));
+                    }
+                    const auto SheetReaderDone = TClock::now();
+                    for (const QByteArray& Bytes : Unpacked)
+                    {
+                        benchmark::DoNotOptimize(readBitmap(Bytes));
+                    }
+                    const auto ReaderDone = TClock::now();
+                    for (const auto& pBlob : Blobs)
+                    {
+                        benchmark::DoNotOptimize(pBlob->data());
+                    }
+                    UnpackAlone += TClock::now() - ReaderDone;
+                    for (const QImage& Image : Read)
+                    {
+                        QImage Copy = Image.copy();
+                        const auto ConversionStart = TClock::now();
+                        benchmark::DoNotOptimize(
+                            ::shared::convertImageOnThisThread(std::move(Copy), QImage::Format_ARGB32_Premultiplied));
+                        ConversionAlone += TClock::now() - ConversionStart;
+                    }
+                    const auto ContainerStart = TClock::now();
+                    for (const QByteArray& Packed : Packs)
+                    {
+                        QByteArray Output;
+                        ContainersUnpacked = ::shared::packedcontainer::unpack(Packed, Output) && ContainersUnpacked;
+                        benchmark::DoNotOptimize(Output.constData());
+                    }
+                    ContainerAlone += TClock::now() - ContainerStart;
+                    SheetReaderAlone += SheetReaderDone - LzmaDone;
+                    ReaderAlone += ReaderDone - SheetReaderDone;
+                    LzmaAlone += LzmaDone - Decoded;
+                    Decoding += Decoded - Start;
+                    return Result;
+                })
+                .result();
+        if (!LzmaDecoded || !ContainersUnpacked)
         {
             State.SkipWithError("decoding failed");
             return;
@@ -329,6 +352,8 @@ void runInPoolRatios(benchmark::State& State, const std::vector<TCompressedSprit
     State.counters["conversion_x_bare_lzma"] = share(ConversionAlone);
     State.counters["reader_x_bare_lzma"] = share(ReaderAlone);
     State.counters["unpack_x_bare_lzma"] = share(UnpackAlone);
+    State.counters["container_x_bare_lzma"] = share(ContainerAlone);
+    setAnchor(State, LzmaAlone);
 }
 
 void BM_DecodeSpritesheetsInPoolRatios(benchmark::State& State)

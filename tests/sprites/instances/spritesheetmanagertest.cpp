@@ -411,6 +411,10 @@ struct TBitmapFields
     std::uint32_t Compression = 3;
     std::array<std::uint32_t, 4> Masks{0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u};
     qint32 DotsPerMeter = 2835;
+    // The fields a reader works out itself or that a bitmap without a palette has no use for.
+    std::uint32_t FileSize = 0;
+    std::uint32_t ImageSize = 0;
+    std::uint32_t Colours = 0;
     std::uint32_t V5Reserved = 0;
     // Bytes between the header and the pixels, which the pixel offset skips.
     int Gap = 0;
@@ -440,10 +444,11 @@ QByteArray makeBitmap(const TBitmapFields& Fields)
     put(Fields.Planes, 2);
     put(Fields.BitsPerPixel, 2);
     put(Fields.Compression, 4);
-    put(0, 4); // image size, which readers work out themselves
+    put(Fields.ImageSize, 4);
     put(std::uint32_t(Fields.DotsPerMeter), 4);
     put(std::uint32_t(Fields.DotsPerMeter + 1), 4);
-    put(0, 8); // no palette
+    put(Fields.Colours, 4);
+    put(Fields.Colours, 4);
     if (Fields.InfoBytes == 40 && Fields.Compression == 3)
     {
         for (int Mask = 0; Mask < 3; ++Mask)
@@ -474,7 +479,7 @@ QByteArray makeBitmap(const TBitmapFields& Fields)
     QByteArray Bytes("BM");
     const auto Rows = std::int64_t(Fields.Rows.value_or(std::abs(qint64(Fields.Height))));
     const int PixelBytes = int(std::max<std::int64_t>(0, Rows * Fields.Width * 4));
-    const std::uint32_t Size = std::uint32_t(PixelStart + PixelBytes);
+    const std::uint32_t Size = Fields.FileSize != 0 ? Fields.FileSize : std::uint32_t(PixelStart + PixelBytes);
     for (int Byte = 0; Byte < 4; ++Byte)
     {
         Bytes.append(char((Size >> (8 * Byte)) & 0xff));
@@ -612,6 +617,8 @@ TEST_F(SpritesheetManagerTest, SheetBitmapsOfEveryRowOrderAndHeaderHoldQtsPixels
                                                              })},
         {"the short header, uncompressed", fields([](TBitmapFields& F) { F.InfoBytes = 40, F.Compression = 0; })},
         {"the short header with its masks after it", fields([](TBitmapFields& F) { F.InfoBytes = 40, F.Height = -2; })},
+        {"sizes and a palette that the pixels do not match",
+         fields([](TBitmapFields& F) { F.FileSize = 0xffffffffu, F.ImageSize = 0x7ffffff0u, F.Colours = 256; })},
         {"a gap before the pixels and bytes after them",
          fields([](TBitmapFields& F) { F.Gap = 5000, F.Trailing = 333; })},
         // Large enough that the conversion works in bands.
@@ -722,6 +729,11 @@ TEST_F(SpritesheetManagerTest, PackedDataAroundASheetBitmapUnpackAsTheBlobsData)
         {"damaged among the pixels", assetgen::makeContainer(5, CorruptPixels, Size), false, std::nullopt},
         {"whole", assetgen::makeContainer(5, Payload, Size), false, true},
         {"declared to end a row before the pixels do", assetgen::makeContainer(5, Payload, RowShort), false, false},
+        // The header and the declared size promise every row: the image is made, then the stream
+        // ends ten rows early.
+        {"a stream that ends among the pixels",
+         assetgen::makeContainer(5, assetgen::encodeLzmaPayload(Bitmap.left(int(RowShort) - 9 * 64 * 4)), Size), false,
+         false},
     };
     const QString Path = m_Installation.path(QStringLiteral("assets/packed.bmp.lzma"));
     for (const auto& Case : Cases)
