@@ -427,6 +427,15 @@ struct TBitmapFields
     int Cut = 0;
 };
 
+// The default fields with a case's changes.
+template <typename TChange>
+TBitmapFields bitmapFields(TChange Change)
+{
+    TBitmapFields Fields;
+    Change(Fields);
+    return Fields;
+}
+
 // The pixels are noise of every alpha: clear, opaque and partly transparent.
 QByteArray makeBitmap(const TBitmapFields& Fields)
 {
@@ -590,41 +599,36 @@ void expectDecodedAsByQt(const norva::test::TTempInstallation& Installation, con
 // the image, pixel for pixel what Qt's reader and conversion make of it.
 TEST_F(SpritesheetManagerTest, SheetBitmapsOfEveryRowOrderAndHeaderHoldQtsPixels)
 {
-    const auto fields = [](auto Change)
-    {
-        TBitmapFields Fields;
-        Change(Fields);
-        return Fields;
-    };
     const struct
     {
         const char* Name;
         TBitmapFields Fields;
     } Cases[] = {
-        {"bit fields with alpha, from the bottom up", fields([](TBitmapFields&) {})},
-        {"from the top down", fields([](TBitmapFields& F) { F.Height = -4; })},
-        {"odd width, one row", fields([](TBitmapFields& F) { F.Width = 7, F.Height = 1; })},
+        {"bit fields with alpha, from the bottom up", bitmapFields([](TBitmapFields&) {})},
+        {"from the top down", bitmapFields([](TBitmapFields& F) { F.Height = -4; })},
+        {"odd width, one row", bitmapFields([](TBitmapFields& F) { F.Width = 7, F.Height = 1; })},
         {"one pixel, no dots per metre",
-         fields([](TBitmapFields& F) { F.Width = 1, F.Height = 1, F.DotsPerMeter = 0; })},
-        {"the long header", fields([](TBitmapFields& F) { F.InfoBytes = 124, F.Height = -3; })},
-        {"bit fields without alpha", fields(
+         bitmapFields([](TBitmapFields& F) { F.Width = 1, F.Height = 1, F.DotsPerMeter = 0; })},
+        {"the long header", bitmapFields([](TBitmapFields& F) { F.InfoBytes = 124, F.Height = -3; })},
+        {"bit fields without alpha", bitmapFields(
                                          [](TBitmapFields& F) {
                                              F.Masks = {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0};
                                          })},
-        {"uncompressed: opaque, whatever the masks say", fields(
+        {"uncompressed: opaque, whatever the masks say", bitmapFields(
                                                              [](TBitmapFields& F) {
                                                                  F.Compression = 0, F.Masks = {1, 2, 3, 4};
                                                              })},
-        {"the short header, uncompressed", fields([](TBitmapFields& F) { F.InfoBytes = 40, F.Compression = 0; })},
-        {"the short header with its masks after it", fields([](TBitmapFields& F) { F.InfoBytes = 40, F.Height = -2; })},
+        {"the short header, uncompressed", bitmapFields([](TBitmapFields& F) { F.InfoBytes = 40, F.Compression = 0; })},
+        {"the short header with its masks after it",
+         bitmapFields([](TBitmapFields& F) { F.InfoBytes = 40, F.Height = -2; })},
         {"sizes and a palette that the pixels do not match",
-         fields([](TBitmapFields& F) { F.FileSize = 0xffffffffu, F.ImageSize = 0x7ffffff0u, F.Colours = 256; })},
+         bitmapFields([](TBitmapFields& F) { F.FileSize = 0xffffffffu, F.ImageSize = 0x7ffffff0u, F.Colours = 256; })},
         {"a gap before the pixels and bytes after them",
-         fields([](TBitmapFields& F) { F.Gap = 5000, F.Trailing = 333; })},
+         bitmapFields([](TBitmapFields& F) { F.Gap = 5000, F.Trailing = 333; })},
         // Large enough that the conversion works in bands.
         {"a large opaque sheet from the top down",
-         fields([](TBitmapFields& F) { F.Width = 301, F.Height = -211, F.Compression = 0; })},
-        {"a large sheet with alpha", fields([](TBitmapFields& F) { F.Width = 383, F.Height = 385; })},
+         bitmapFields([](TBitmapFields& F) { F.Width = 301, F.Height = -211, F.Compression = 0; })},
+        {"a large sheet with alpha", bitmapFields([](TBitmapFields& F) { F.Width = 383, F.Height = 385; })},
     };
     for (const auto& Case : Cases)
     {
@@ -637,12 +641,6 @@ TEST_F(SpritesheetManagerTest, SheetBitmapsOfEveryRowOrderAndHeaderHoldQtsPixels
 // are never looked for outside the data.
 TEST_F(SpritesheetManagerTest, OtherAndDamagedBitmapsAreQtsReadersToReadOrRefuse)
 {
-    const auto fields = [](auto Change)
-    {
-        TBitmapFields Fields;
-        Change(Fields);
-        return Fields;
-    };
     const QByteArray Whole = makeBitmap(TBitmapFields());
     const struct
     {
@@ -652,44 +650,47 @@ TEST_F(SpritesheetManagerTest, OtherAndDamagedBitmapsAreQtsReadersToReadOrRefuse
         {"empty", QByteArray()},
         {"cut in the file header", Whole.left(9)},
         {"cut in the info header", Whole.left(40)},
-        {"cut in the masks", makeBitmap(fields([](TBitmapFields& F) { F.InfoBytes = 40, F.Rows = 0, F.Cut = 6; }))},
-        {"cut in the pixels", makeBitmap(fields([](TBitmapFields& F) { F.Cut = 7; }))},
-        {"fewer rows than the height", makeBitmap(fields([](TBitmapFields& F) { F.Height = -6, F.Rows = 2; }))},
-        {"no rows at all", makeBitmap(fields([](TBitmapFields& F) { F.Rows = 0; }))},
+        {"cut in the masks",
+         makeBitmap(bitmapFields([](TBitmapFields& F) { F.InfoBytes = 40, F.Rows = 0, F.Cut = 6; }))},
+        {"cut in the pixels", makeBitmap(bitmapFields([](TBitmapFields& F) { F.Cut = 7; }))},
+        {"fewer rows than the height", makeBitmap(bitmapFields([](TBitmapFields& F) { F.Height = -6, F.Rows = 2; }))},
+        {"no rows at all", makeBitmap(bitmapFields([](TBitmapFields& F) { F.Rows = 0; }))},
         {"not a bitmap's signature", QByteArray("BA") + Whole.mid(2)},
         {"a size that overflows 32 bits",
-         makeBitmap(fields([](TBitmapFields& F) { F.Width = 65536, F.Height = 65536, F.Rows = 1; }))},
+         makeBitmap(bitmapFields([](TBitmapFields& F) { F.Width = 65536, F.Height = 65536, F.Rows = 1; }))},
         {"the largest sizes",
-         makeBitmap(fields([](TBitmapFields& F) { F.Width = 0x7fffffff, F.Height = 0x7fffffff, F.Rows = 0; }))},
-        {"a huge height", makeBitmap(fields([](TBitmapFields& F) { F.Height = 0x40000000, F.Rows = 3; }))},
+         makeBitmap(bitmapFields([](TBitmapFields& F) { F.Width = 0x7fffffff, F.Height = 0x7fffffff, F.Rows = 0; }))},
+        {"a huge height", makeBitmap(bitmapFields([](TBitmapFields& F) { F.Height = 0x40000000, F.Rows = 3; }))},
         {"the lowest height",
-         makeBitmap(fields([](TBitmapFields& F) { F.Height = std::numeric_limits<qint32>::min(), F.Rows = 3; }))},
-        {"zero width", makeBitmap(fields([](TBitmapFields& F) { F.Width = 0, F.Rows = 3; }))},
-        {"negative width", makeBitmap(fields([](TBitmapFields& F) { F.Width = -5, F.Rows = 3; }))},
-        {"zero height", makeBitmap(fields([](TBitmapFields& F) { F.Height = 0, F.Rows = 3; }))},
-        {"the pixel offset past the end", makeBitmap(fields([](TBitmapFields& F) { F.PixelOffset = 0xfffffff0u; }))},
+         makeBitmap(bitmapFields([](TBitmapFields& F) { F.Height = std::numeric_limits<qint32>::min(), F.Rows = 3; }))},
+        {"zero width", makeBitmap(bitmapFields([](TBitmapFields& F) { F.Width = 0, F.Rows = 3; }))},
+        {"negative width", makeBitmap(bitmapFields([](TBitmapFields& F) { F.Width = -5, F.Rows = 3; }))},
+        {"zero height", makeBitmap(bitmapFields([](TBitmapFields& F) { F.Height = 0, F.Rows = 3; }))},
+        {"the pixel offset past the end",
+         makeBitmap(bitmapFields([](TBitmapFields& F) { F.PixelOffset = 0xfffffff0u; }))},
         {"the pixel offset a row short of the end",
-         makeBitmap(fields([](TBitmapFields& F) { F.PixelOffset = 122 + 20; }))},
+         makeBitmap(bitmapFields([](TBitmapFields& F) { F.PixelOffset = 122 + 20; }))},
         {"the pixel offset inside the header",
-         makeBitmap(fields([](TBitmapFields& F) { F.PixelOffset = 30, F.Trailing = 64; }))},
-        {"red and blue masks swapped", makeBitmap(fields(
+         makeBitmap(bitmapFields([](TBitmapFields& F) { F.PixelOffset = 30, F.Trailing = 64; }))},
+        {"red and blue masks swapped", makeBitmap(bitmapFields(
                                            [](TBitmapFields& F) {
                                                F.Masks = {0xffu, 0xff00u, 0xff0000u, 0xff000000u};
                                            }))},
-        {"an alpha mask of one bit", makeBitmap(fields([](TBitmapFields& F) { F.Masks[3] = 0x80000000u; }))},
-        {"masks of five bits", makeBitmap(fields(
+        {"an alpha mask of one bit", makeBitmap(bitmapFields([](TBitmapFields& F) { F.Masks[3] = 0x80000000u; }))},
+        {"masks of five bits", makeBitmap(bitmapFields(
                                    [](TBitmapFields& F) {
                                        F.InfoBytes = 40, F.Masks = {0x7c00u, 0x3e0u, 0x1fu, 0};
                                    }))},
-        {"a full mask", makeBitmap(fields([](TBitmapFields& F) { F.Masks[0] = 0xffffffffu; }))},
-        {"24 bits per pixel", makeBitmap(fields([](TBitmapFields& F) { F.BitsPerPixel = 24, F.Compression = 0; }))},
-        {"no planes", makeBitmap(fields([](TBitmapFields& F) { F.Planes = 0; }))},
-        {"run lengths of 32 bits", makeBitmap(fields([](TBitmapFields& F) { F.Compression = 1; }))},
-        {"an unknown compression", makeBitmap(fields([](TBitmapFields& F) { F.Compression = 6; }))},
+        {"a full mask", makeBitmap(bitmapFields([](TBitmapFields& F) { F.Masks[0] = 0xffffffffu; }))},
+        {"24 bits per pixel",
+         makeBitmap(bitmapFields([](TBitmapFields& F) { F.BitsPerPixel = 24, F.Compression = 0; }))},
+        {"no planes", makeBitmap(bitmapFields([](TBitmapFields& F) { F.Planes = 0; }))},
+        {"run lengths of 32 bits", makeBitmap(bitmapFields([](TBitmapFields& F) { F.Compression = 1; }))},
+        {"an unknown compression", makeBitmap(bitmapFields([](TBitmapFields& F) { F.Compression = 6; }))},
         {"the reserved word of the long header set",
-         makeBitmap(fields([](TBitmapFields& F) { F.InfoBytes = 124, F.V5Reserved = 1; }))},
-        {"an info header of another size", makeBitmap(fields([](TBitmapFields& F) { F.InfoBytes = 64; }))},
-        {"an info header larger than any", makeBitmap(fields([](TBitmapFields& F) { F.InfoBytes = 200; }))},
+         makeBitmap(bitmapFields([](TBitmapFields& F) { F.InfoBytes = 124, F.V5Reserved = 1; }))},
+        {"an info header of another size", makeBitmap(bitmapFields([](TBitmapFields& F) { F.InfoBytes = 64; }))},
+        {"an info header larger than any", makeBitmap(bitmapFields([](TBitmapFields& F) { F.InfoBytes = 200; }))},
     };
     for (const auto& Case : Cases)
     {
