@@ -4,7 +4,9 @@ import QtQuick.Controls.Styles 1.4
 import "."
 
 // A drop-down list with the interface's colours. The wanted index in shouldBeCurrentIndex replaces
-// the current index whenever it changes to another value.
+// the current index whenever it changes to another value, and again whenever the list's entries
+// change: a new model puts the current index back to the first entry, also when the wanted index
+// was set before the entries it points to arrived.
 ComboBox {
     id: comboBox
 
@@ -12,10 +14,17 @@ ComboBox {
     property var textVerticalAlignment: Text.AlignVCenter
     property int shouldBeCurrentIndex: -1
 
+    function __applyShouldBeCurrentIndex() {
+        if (shouldBeCurrentIndex >= 0 && shouldBeCurrentIndex < count && currentIndex !== shouldBeCurrentIndex)
+            currentIndex = shouldBeCurrentIndex
+    }
+
     onShouldBeCurrentIndexChanged: {
         if (currentIndex !== shouldBeCurrentIndex)
             currentIndex = shouldBeCurrentIndex
     }
+    // The list puts its index back once it has taken the new entries in, after this handler.
+    onModelChanged: Qt.callLater(__applyShouldBeCurrentIndex)
 
     // Closes the open list, for example when the dialog around it hides.
     function closePopup() {

@@ -7,9 +7,9 @@
 
 #include "client/session/gameservergamesession.h"
 #include "game/player/playerdata.h"
-#include "highscores/ui/highscoresdialogcontroller.h"
 #include "highscores/highscoresprotocolmessagehandler.h"
 #include "highscores/highscoresstorage.h"
+#include "highscores/ui/highscoresdialogcontroller.h"
 #include "input/actions/gameactionopenhighscoresdialog.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/clockservice.h"
@@ -139,8 +139,7 @@ TEST_F(HighscoresInTheLocalWorld, ThePagesListTheWorldsCharactersAsTheirModelTel
 
     // The sorcerers in magic level, the second page asked: a page past the list's end is its last.
     pHandler->requestHighscores(norva::highscores::HighscoresRequestRegular, 2,
-                                TLocalWorldHighscores::MagicLevelCategory, QStringLiteral("OWN"),
-                                SorcerersFilter, {});
+                                TLocalWorldHighscores::MagicLevelCategory, QStringLiteral("OWN"), SorcerersFilter, {});
     ASSERT_TRUE(waitFor([&] { return Updated.count() == 2; }));
     EXPECT_EQ(pStorage->CurrentPage, 1);
     EXPECT_EQ(pStorage->TotalPages, 1);
@@ -190,6 +189,16 @@ TEST_F(HighscoresInTheLocalWorld, TheDialogOpenedByItsActionShowsTheWorldsFirstP
 
     // The player's world is chosen, the page's rows stand in the dialog with the player 16th.
     EXPECT_EQ(Dialog.getIndexOfSelectedWorld(), 1);
+    // The boxes show the answer's choices as the dialog first opens: the world, every vocation and
+    // the first category.
+    const auto shown = [&Dialog](const char* Box)
+    {
+        QQuickItem* pBox = norva::test::findItem(Dialog.getDialogItem(), QString::fromLatin1(Box));
+        return (pBox ? pBox->property("currentText").toString() : QStringLiteral("no box %1").arg(Box)).toStdString();
+    };
+    EXPECT_EQ(shown("worldBox"), localWorld.world.worldName.toStdString());
+    EXPECT_EQ(shown("vocationBox"), "All Vocations");
+    EXPECT_EQ(shown("categoryBox"), "Experience Points");
     EXPECT_EQ(Dialog.getSelectedPage(), 1);
     EXPECT_EQ(Dialog.getTotalPages(), 2);
     EXPECT_EQ(Dialog.getAvailableCategories(),
@@ -216,6 +225,21 @@ TEST_F(HighscoresInTheLocalWorld, TheDialogOpenedByItsActionShowsTheWorldsFirstP
     EXPECT_TRUE(pStorage->Entries[std::size_t(OthersAbove)].OwnCharacter);
     EXPECT_NE(norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("entry_19")), nullptr);
     EXPECT_EQ(norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("entry_20")), nullptr);
+
+    // The sorcerers in magic level: the next answer keeps the chosen filters in the boxes.
+    Dialog.setIndexOfSelectedVocation(SorcerersFilter + 1);
+    Dialog.setIndexOfSelectedCategory(TLocalWorldHighscores::MagicLevelCategory);
+    Dialog.applyFilters();
+    ASSERT_TRUE(waitFor([&] { return !Dialog.getShowLoadingComponent(); }));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(
+        requests().value(1).toStdString(),
+        QStringLiteral("regular request world \"%1\" vocation 3 category 1 world types [] page 1 entries per page 20")
+            .arg(localWorld.world.worldName)
+            .toStdString());
+    EXPECT_EQ(shown("worldBox"), localWorld.world.worldName.toStdString());
+    EXPECT_EQ(shown("vocationBox"), "Sorcerers");
+    EXPECT_EQ(shown("categoryBox"), "Magic Level");
 
     Dialog.connectToGameSession(nullptr);
     EXPECT_EQ(Dialog.getDialogItem(), nullptr);
