@@ -44,6 +44,7 @@
 #include "protocol/protocolmessagequeue.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -702,6 +703,10 @@ TEST(LocalWorldCharacters, AnAccountsFileOfAnotherShapeOrWithSharedIdsIsRefused)
         {"one id twice",
          withCharacters({QJsonObject{{"name", "A"}, {"id", 7}}, QJsonObject{{"name", "B"}, {"id", 7}}})},
         {"one name twice", withCharacters({QJsonObject{{"name", "A"}}, QJsonObject{{"name", "A"}}})},
+        {"a tournament phase beyond finished",
+         QJsonObject{{"accounts", QJsonArray{QJsonObject{{"email", "a@local"},
+                                                         {"session", QJsonObject{{"tournamentcyclephase", 3}}},
+                                                         {"characters", QJsonArray{QJsonObject{{"name", "A"}}}}}}}}},
     };
     for (const TCase& Case : Cases)
     {
@@ -717,8 +722,7 @@ TEST(LocalWorldCharacters, AnAccountsFileOfAnotherShapeOrWithSharedIdsIsRefused)
 TEST(LocalWorldCharacters, TheAccountsFileGivesTheAxeInTheHandItsTier)
 {
     const QJsonArray Characters{QJsonObject{{"name", "Plain"}}, QJsonObject{{"name", "Tiered"}, {"weapontier", 2}}};
-    const QJsonObject Accounts{
-        {"accounts", QJsonArray{QJsonObject{{"email", "a@local"}, {"characters", Characters}}}}};
+    const QJsonObject Accounts{{"accounts", QJsonArray{QJsonObject{{"email", "a@local"}, {"characters", Characters}}}}};
     std::vector<TLocalWorldCharacterDefinition> Definitions;
     QString Error;
     ASSERT_TRUE(TLocalWorldCharacterDefinition::fromAccounts(Accounts, FirstCharacterId, Definitions, Error))
@@ -734,6 +738,30 @@ TEST(LocalWorldCharacters, TheAccountsFileGivesTheAxeInTheHandItsTier)
         EXPECT_EQ(pHeld->typeId, norva::test::assetgen::ids::Axe);
         EXPECT_EQ(pHeld->tier, Tier);
     }
+}
+
+// The tournament's phase and ticket of the example accounts' character list are each of the
+// account's characters'; an account that names none has no ticket and no phase.
+TEST(LocalWorldCharacters, TheExampleAccountsGiveTheirCharactersTheAccountsTournament)
+{
+    QFile File(QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json"));
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    std::vector<TLocalWorldCharacterDefinition> Definitions;
+    QString Error;
+    ASSERT_TRUE(TLocalWorldCharacterDefinition::fromAccounts(QJsonDocument::fromJson(File.readAll()).object(),
+                                                             FirstCharacterId, Definitions, Error))
+        << Error.toStdString();
+    int Tournament = 0;
+    for (const TLocalWorldCharacterDefinition& Definition : Definitions)
+    {
+        SCOPED_TRACE(Definition.name.toStdString());
+        const bool Listed = Definition.account == QStringLiteral("tournament@local");
+        Tournament += Listed ? 1 : 0;
+        // A regular ticket bought in the sign-up phase.
+        EXPECT_EQ(Definition.tournamentTicketState, Listed ? 2 : 0);
+        EXPECT_EQ(Definition.tournamentPhase, Listed ? 0 : -1);
+    }
+    EXPECT_EQ(Tournament, 3);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
+#include "support/localworldaccount.h"
 #include "support/localworldlink/localworldlink.h"
 #include "tournament/tournamentinformationstorage.h"
 #include "tournament/tournamentleaderboardstorage.h"
@@ -23,21 +24,10 @@ using norva::test::TLocalWorldTournament;
 using norva::tournament::TTournamentProtocolMessageHandler;
 using TournamentQueue = norva::protocol::TProtocolMessageQueue;
 
-class LocalWorldTournament : public testing::Test, protected norva::test::TLocalWorldClientLink
+// A link with the session's tournament storages and handler.
+class TTournamentLink : public norva::test::TLocalWorldClientLink
 {
-protected:
-    explicit LocalWorldTournament(uint8_t TournamentType = 1)
-        : server(world(TournamentType))
-    {
-    }
-
-    static norva::test::TLocalWorldDescription world(uint8_t TournamentType)
-    {
-        norva::test::TLocalWorldDescription description;
-        description.tournamentType = TournamentType;
-        return description;
-    }
-
+public:
     // The pipeline with the tournament handler wired to the queue as the session wires it.
     void connectHandler()
     {
@@ -64,7 +54,6 @@ protected:
                          &TournamentQueue::sendClaimTournamentReward);
     }
 
-    norva::test::TListeningLocalWorldServer server;
     std::shared_ptr<norva::tournament::TTournamentInformationStorage> information =
         std::make_shared<norva::tournament::TTournamentInformationStorage>(std::make_shared<::shared::TClockService>());
     std::shared_ptr<norva::tournament::TTournamentLeaderboardStorage> leaderboard =
@@ -72,6 +61,28 @@ protected:
     std::shared_ptr<norva::tournament::TTournamentLeaderboardWidgetStorage> widget =
         std::make_shared<norva::tournament::TTournamentLeaderboardWidgetStorage>();
     TTournamentProtocolMessageHandler handler{information, leaderboard, widget};
+};
+
+class LocalWorldTournament : public testing::Test, protected TTournamentLink
+{
+protected:
+    explicit LocalWorldTournament(uint8_t TournamentType = 1)
+        : LocalWorldTournament(world(TournamentType))
+    {
+    }
+    explicit LocalWorldTournament(norva::test::TLocalWorldDescription Description)
+        : server(std::move(Description))
+    {
+    }
+
+    static norva::test::TLocalWorldDescription world(uint8_t TournamentType)
+    {
+        norva::test::TLocalWorldDescription description;
+        description.tournamentType = TournamentType;
+        return description;
+    }
+
+    norva::test::TListeningLocalWorldServer server;
 };
 
 TEST_F(LocalWorldTournament, TheWorldsTournamentReachesTheStoragesAndAnswersTheRequests)
@@ -164,6 +175,79 @@ TEST_F(LocalWorldTournamentOnARegularWorld, TheDialogsRequestsAreAnswered)
     ASSERT_EQ(leaderboard->getWorlds().size(), 1u);
     EXPECT_NE(leaderboard->getWorlds().front().worldName, server.getWorld().worldName);
     EXPECT_EQ(leaderboard->getSelectedWorld(), leaderboard->getWorlds().front().worldName);
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A regular world whose characters belong to an account in the tournament's sign-up phase with a
+// regular ticket bought, as the account's character list tells it.
+class LocalWorldTournamentOfAnAccount : public LocalWorldTournament
+{
+protected:
+    static norva::test::TLocalWorldDescription signUpWorld()
+    {
+        norva::test::TLocalWorldDescription Description = world(0);
+        for (const QString& Name : {QStringLiteral("Home Guard"), QStringLiteral("Contender")})
+        {
+            norva::test::TLocalWorldCharacterDefinition Character;
+            Character.name = Name;
+            Character.account = norva::test::TLocalWorldAccount::testEMail();
+            Character.id = Description.playerCreatureId + uint32_t(Description.characters.size());
+            Character.tournamentTicketState = norva::tournament::TicketPurchaseStateRegularTicketBought;
+            Character.tournamentPhase = norva::tournament::TournamentPhaseRegistration;
+            Description.characters.push_back(Character);
+        }
+        return Description;
+    }
+
+    LocalWorldTournamentOfAnAccount()
+        : LocalWorldTournament(signUpWorld())
+    {
+    }
+};
+
+// The tournament dialog tells the phase and the ticket that the account's character list tells, and
+// the ticket's configuration made in one session stands in the account's next one, played with its
+// other character.
+TEST_F(LocalWorldTournamentOfAnAccount, TheDialogTellsTheAccountsPhaseAndTicketInEverySession)
+{
+    connectHandler();
+    ASSERT_TRUE(signIn(server, QStringLiteral("Home Guard")));
+    handler.requestTournamentInformation();
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return information->getTicketConfigurationData().has_value(); }));
+    ASSERT_TRUE(information->getPhaseData());
+    EXPECT_EQ(information->getPhaseData()->currentTournamentPhase, norva::tournament::TournamentPhaseRegistration);
+    // The sign-up ends as the tournament begins.
+    const auto Phase = *information->getPhaseData();
+    EXPECT_GT(Phase.remainingPhaseSeconds, 0);
+    EXPECT_LE(Phase.remainingPhaseSeconds, Phase.completePhaseSeconds);
+    EXPECT_LT(Phase.registrationBeginDate, Phase.cycleBeginDate);
+    EXPECT_LT(Phase.cycleBeginDate, Phase.cycleEndDate);
+    ASSERT_TRUE(information->getPurchaseData());
+    EXPECT_EQ(information->getPurchaseData()->ticketPurchaseState,
+              norva::tournament::TicketPurchaseStateRegularTicketBought);
+    EXPECT_EQ(information->getPurchaseData()->possibleTicketAction, norva::tournament::PossibleTicketActionConfigure);
+    // Bought, not yet configured.
+    EXPECT_TRUE(information->getTicketConfigurationData()->selectedRegion.isEmpty());
+
+    QSignalSpy Messages(&handler, &TTournamentProtocolMessageHandler::requestShowTournamentMessage);
+    handler.sendTicketAction(norva::tournament::TicketActionConfigure, TLocalWorldTournament::Region, 2,
+                             TLocalWorldTournament::StartingLocation);
+    ASSERT_TRUE(norva::test::waitWithEvents([&Messages] { return Messages.count() == 1; }));
+    EXPECT_EQ(information->getTicketConfigurationData()->selectedRegion, TLocalWorldTournament::Region);
+
+    // The account's other character, in a session of its own.
+    TTournamentLink Next;
+    Next.connectHandler();
+    ASSERT_TRUE(Next.signIn(server, QStringLiteral("Contender")));
+    Next.handler.requestTournamentInformation();
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([&Next] { return Next.information->getTicketConfigurationData().has_value(); }));
+    EXPECT_EQ(Next.information->getPhaseData()->currentTournamentPhase, norva::tournament::TournamentPhaseRegistration);
+    EXPECT_EQ(Next.information->getPurchaseData()->ticketPurchaseState,
+              norva::tournament::TicketPurchaseStateRegularTicketBought);
+    EXPECT_EQ(Next.information->getTicketConfigurationData()->selectedRegion, TLocalWorldTournament::Region);
+    EXPECT_EQ(Next.information->getTicketConfigurationData()->selectedVocation, 2);
+    EXPECT_TRUE(Next.connectionErrors.isEmpty()) << Next.connectionErrors.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 

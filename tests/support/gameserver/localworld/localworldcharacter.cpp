@@ -20,6 +20,10 @@ constexpr uint16_t AdventurerBlessing = 1;
 constexpr uint16_t AllBlessings = 0x1FF;
 // The highest tier of the forge's costs, and so of a character's axe.
 constexpr int MaxWeaponTier = 2;
+// The ticket purchase states (none, pending, regular, restricted store) and the phases (sign-up,
+// running, finished) the login's session may name.
+constexpr int MaxTournamentTicketState = 3;
+constexpr int MaxTournamentPhase = 2;
 
 } // namespace
 
@@ -225,6 +229,17 @@ bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, u
                                       .value(QLatin1String("isreturner"))
                                       .toBool(false);
             Definition.loyaltyTitle = Account.toObject().value(QLatin1String("loyaltytitle")).toString();
+            const QJsonObject Session = Account.toObject().value(QLatin1String("session")).toObject();
+            const int TicketState = Session.value(QLatin1String("tournamentticketpurchasestate")).toInt(0);
+            const int Phase = Session.value(QLatin1String("tournamentcyclephase")).toInt(-1);
+            if (TicketState < 0 || TicketState > MaxTournamentTicketState || Phase < -1 || Phase > MaxTournamentPhase)
+            {
+                Error =
+                    QStringLiteral("the account of \"%1\" has a tournament value out of range").arg(Definition.name);
+                return false;
+            }
+            Definition.tournamentTicketState = static_cast<uint8_t>(TicketState);
+            Definition.tournamentPhase = Phase;
             for (const TLocalWorldCharacterDefinition& Earlier : Read)
             {
                 if (Earlier.id == Definition.id || Earlier.name == Definition.name)
@@ -298,6 +313,8 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWor
     Character.blessings = Definition.blessings;
     Character.returner = Definition.returner;
     Character.loyaltyTitle = Definition.loyaltyTitle;
+    Character.tournamentTicketState = Definition.tournamentTicketState;
+    Character.tournamentPhase = Definition.tournamentPhase;
     Character.bankGold = Definition.bankGold;
     Character.inventoryGold = Definition.inventoryGold;
     Character.maxHitPoints = static_cast<uint16_t>(150u + 5u * Character.level);

@@ -43,12 +43,19 @@ struct TLocalWorldCharacterDefinition
     uint8_t weaponTier = 0;
     // Its account's loyalty title (empty for an account that has earned none).
     QString loyaltyTitle;
+    // Its account's tournament as the character list tells it (the account's "session"
+    // "tournamentticketpurchasestate" and "tournamentcyclephase"): the ticket bought (0 none, 2
+    // regular, 3 restricted store) and the tournament's phase (0 sign-up, 1 running, 2 finished;
+    // -1 where the account names none).
+    uint8_t tournamentTicketState = 0;
+    int tournamentPhase = -1;
 
     // The characters of every account of an accounts file (see loginwebservicepeer.h), in the
     // file's order: each character object's "name", "level" and "vocation" (the character list's
     // name, such as "Knight" or "Elite Knight"), and optionally "blessings" (the bits), "bankgold",
     // "inventorygold", "vips" (an array of names) and "weapontier" (0 to 2, the tiers the forge
-    // has costs for); the account object's optional "loyaltytitle" is each of its characters'. A
+    // has costs for); the account object's optional "loyaltytitle" and its "session"'s tournament
+    // values are each of its characters'. A
     // character without "id" gets FirstId plus its place in the file, so that no two characters
     // share one. Returns false with a message for a file of another shape.
     static bool fromAccounts(const QJsonObject& Accounts, uint32_t FirstId,
@@ -95,6 +102,10 @@ struct TLocalWorldCharacter
     bool returner = false;
     // Its account's loyalty title, which the highscores and the character information tell.
     QString loyaltyTitle;
+    // Its account's tournament ticket and phase as the character list tells them (see
+    // TLocalWorldCharacterDefinition), where the tournament dialog's answers start from.
+    uint8_t tournamentTicketState = 0;
+    int tournamentPhase = -1;
     // The blessing bits it holds (see TLocalWorldCharacterDefinition).
     uint16_t blessings = 0;
     // Magic level, then fist, club, sword, axe, distance, shielding, fishing.

@@ -44,15 +44,48 @@ constexpr uint16_t TournamentUnclaimedRewardType = assetgen::ids::Sword;
 constexpr uint16_t TournamentClaimedRewardType = assetgen::ids::Torch;
 constexpr uint32_t RestrictedCharacterIdOffset = 0x01000000;
 
-// The session's tournament: its ticket state and whether the reward is still unclaimed.
+// The phases of a tournament.
+constexpr uint8_t TournamentPhaseRegistration = 0;
+constexpr uint8_t TournamentPhaseRunning = 1;
+constexpr uint8_t TournamentPhaseFinished = 2;
+
+// An account's tournament, which every session of its characters tells alike: the phase and ticket
+// its character list names (the accounts file), the ticket's configuration and whether the reward
+// is still unclaimed. A ticket action changes it for the account's later sessions too.
 struct TLocalWorldTournamentState
 {
+    bool known = false;
+    uint8_t phase = TournamentPhaseRunning;
     uint8_t ticketState = 0;
     bool rewardUnclaimed = true;
     QString region;
     uint8_t vocation = 0;
     QString startingLocation;
 };
+
+// The tournament of the session's account, taken from its character list's values on first use; an
+// account that names no phase sees the tournament running.
+TLocalWorldTournamentState& accountTournament(TLocalWorldServer& Server, const TLocalWorldSession& Session)
+{
+    auto& State = Server.accountStates(*Session.character).get<TLocalWorldTournamentState>();
+    if (!State.known)
+    {
+        State.known = true;
+        State.ticketState = Session.character->tournamentTicketState;
+        if (Session.character->tournamentPhase >= 0)
+        {
+            State.phase = static_cast<uint8_t>(Session.character->tournamentPhase);
+        }
+    }
+    return State;
+}
+
+QString phaseName(uint8_t Phase)
+{
+    return Phase == TournamentPhaseRegistration ? QStringLiteral("sign-up")
+           : Phase == TournamentPhaseFinished   ? QStringLiteral("finished")
+                                                : QStringLiteral("running");
+}
 
 QString tournamentRankedName(int Rank, const TLocalWorldSession& Session)
 {
@@ -76,14 +109,24 @@ QByteArray tournamentPurchaseSection(const TLocalWorldTournamentState& State)
     return Wire.data();
 }
 
-QByteArray tournamentPhaseSection()
+QByteArray tournamentPhaseSection(uint8_t Phase)
 {
+    constexpr uint32_t Day = 86400;
     const auto Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
+    // A week of sign-up, then two weeks of tournament: in the sign-up phase four days before the
+    // start, while running eleven days before the end, once finished a day after it.
+    const uint32_t Start = Phase == TournamentPhaseRegistration ? Now + 4 * Day
+                           : Phase == TournamentPhaseFinished   ? Now - 15 * Day
+                                                                : Now - 3 * Day;
+    const uint32_t End = Start + 14 * Day;
+    const uint32_t PhaseLength = Phase == TournamentPhaseRegistration ? 7 * Day : 14 * Day;
+    const uint32_t PhaseLeft = Phase == TournamentPhaseRegistration ? Start - Now
+                               : Phase == TournamentPhaseFinished   ? 0
+                                                                    : End - Now;
     TWireBuilder Wire;
     Wire.u8(serveropcodes::TournamentInformation).u8(TournamentSectionPhase);
-    Wire.u32(Now - 10 * 86400).u32(Now - 3 * 86400).u32(Now + 11 * 86400);
-    // Running, two weeks long, eleven days left.
-    Wire.u8(1).u32(14 * 86400).u32(11 * 86400);
+    Wire.u32(Start - 7 * Day).u32(Start).u32(End);
+    Wire.u8(Phase).u32(PhaseLength).u32(PhaseLeft);
     return Wire.data();
 }
 
@@ -114,8 +157,10 @@ QByteArray tournamentTicketConfigurationSection(const TLocalWorldTournamentState
     Wire.u8(1).str16(TLocalWorldTournament::Region);
     Wire.u8(4).u8(1).u8(2).u8(3).u8(4);
     Wire.u8(2).str16(TLocalWorldTournament::StartingLocation).str16(QStringLiteral("Desert Outpost"));
-    Wire.boolean(State.ticketState != 0);
-    if (State.ticketState != 0)
+    // A bought ticket is configured once its region is chosen.
+    const bool Configured = State.ticketState != 0 && !State.region.isEmpty();
+    Wire.boolean(Configured);
+    if (Configured)
     {
         Wire.str16(State.region).u8(State.vocation).str16(State.startingLocation);
     }
@@ -229,17 +274,18 @@ std::vector<QByteArray> TLocalWorldTournament::enterWorld(TLocalWorldServer& Ser
     {
         return {};
     }
-    const auto& State = Session.state<TLocalWorldTournamentState>();
-    log(Server).write(QStringLiteral("sent information: ticket state %1, running phase, rules of cycle \"Glory\", "
-                                     "ticket choices, two characters, %2 vouchers, playtime only in battle, "
-                                     "playtime left daily %3 s entire %4 s")
+    const auto& State = accountTournament(Server, Session);
+    log(Server).write(QStringLiteral("sent information: ticket state %1, %2 phase, rules of cycle \"Glory\", "
+                                     "ticket choices, two characters, %3 vouchers, playtime only in battle, "
+                                     "playtime left daily %4 s entire %5 s")
                           .arg(State.ticketState)
+                          .arg(phaseName(State.phase))
                           .arg(Vouchers)
                           .arg(DailyPlaytimeLeftSeconds)
                           .arg(EntirePlaytimeLeftSeconds));
     return {
         tournamentPurchaseSection(State),
-        tournamentPhaseSection(),
+        tournamentPhaseSection(State.phase),
         tournamentConfigurationSection(),
         tournamentTicketConfigurationSection(State),
         tournamentCharactersSection(Session, State),
@@ -276,14 +322,16 @@ bool TLocalWorldTournament::readClientMessage(TLocalWorldServer& Server, TLocalW
         return false;
     }
     const TLocalWorldLog Log = log(Server);
-    auto& State = Session.state<TLocalWorldTournamentState>();
+    auto& State = accountTournament(Server, Session);
     TWireCursor Cursor(Message);
     Cursor.u8();
     switch (Opcode)
     {
     case clientopcodes::TournamentInformation:
-        Log.write(QStringLiteral("sent information: ticket state %1").arg(State.ticketState));
-        Server.sendMessages(Session, {tournamentPurchaseSection(State), tournamentPhaseSection(),
+        Log.write(QStringLiteral("sent information: ticket state %1, %2 phase")
+                      .arg(State.ticketState)
+                      .arg(phaseName(State.phase)));
+        Server.sendMessages(Session, {tournamentPurchaseSection(State), tournamentPhaseSection(State.phase),
                                       tournamentConfigurationSection(), tournamentTicketConfigurationSection(State),
                                       tournamentCharactersSection(Session, State)});
         return true;

@@ -12,12 +12,15 @@ namespace norva::test
 {
 
 // Tournaments in a local world whose description names a tournament type: on entering, the
-// tournament's information (ticket, running phase, rules with a score and a reward document,
-// ticket choices, both tournament characters) and 2 ticket vouchers. The leaderboard has 45
+// tournament's information (ticket, phase, rules with a score and a reward document, ticket
+// choices, both tournament characters) and 2 ticket vouchers. The phase and the ticket are the
+// account's, as its character list tells them (the accounts file's "session"; an account that
+// names no phase sees the tournament running), and every session of the account's characters
+// tells them alike. The leaderboard has 45
 // characters, the player's at place OwnRank, 20 to a page; the widget's own-rank and top-10
-// subscriptions are answered with their short lists. A ticket action sets the ticket state and
-// sends the purchase section again with a tournament message; a claim takes the item from the
-// character's unclaimed rewards. Every message received and sent is written into the world's
+// subscriptions are answered with their short lists. A ticket action sets the account's ticket
+// state and configuration and sends the purchase section again with a tournament message; a claim
+// takes the item from the account's unclaimed rewards. Every message received and sent is written into the world's
 // output with its fields ("tournament: received ...", "tournament: sent ..."). A world without
 // tournaments sends nothing on entering but answers the tournament dialog's requests as well, its
 // leaderboard being that of a tournament world named after it ("<world> Cup"), not its own.
