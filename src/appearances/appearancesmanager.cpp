@@ -71,11 +71,18 @@ public:
         }
         if (m_Sheets.size() == 1)
         {
+            // Types in a row mostly lie in the same sheet.
+            if (m_Sheets.front()->constData() == m_pLastSingle)
+            {
+                return m_pLastSingleSet;
+            }
             auto& pSet = m_Single[m_Sheets.front()->constData()];
             if (!pSet)
             {
                 pSet = std::make_shared<const TSpritesheetFileNames>(TSpritesheetFileNames{*m_Sheets.front()});
             }
+            m_pLastSingle = m_Sheets.front()->constData();
+            m_pLastSingleSet = pSet;
             return pSet;
         }
         // The key is built in a list kept between types: a known set costs no allocation.
@@ -104,6 +111,8 @@ private:
     std::vector<const QString*> m_Sheets;
     std::vector<const QChar*> m_Key;
     std::unordered_map<const QChar*, std::shared_ptr<const TSpritesheetFileNames>> m_Single;
+    const QChar* m_pLastSingle = nullptr;
+    std::shared_ptr<const TSpritesheetFileNames> m_pLastSingleSet;
     std::map<std::vector<const QChar*>, std::shared_ptr<const TSpritesheetFileNames>> m_Several;
 };
 
@@ -432,6 +441,11 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
                 }
             },
             Builder, SheetSets, Types, Sheets);
+        if (Kind == APPEARANCE_KIND_OBJECT)
+        {
+            // A later kind may fail to convert, leaving the market types of the objects replaced here.
+            keepMarketTypes(*pReplaced);
+        }
         installKind(Kind, std::move(Types), std::move(Sheets), *pReplaced);
     }
     buildSpecialSets(*pReplaced);
@@ -445,9 +459,10 @@ void TAppearancesManager::buildSpecialSets(TReplaced& Replaced)
     constexpr std::size_t MarketTypesRoom = 3400;
     const TTypes& Objects = typesOf(APPEARANCE_KIND_OBJECT);
     Replaced.pMarketTypes = std::move(m_pMarketTypes);
-    m_pMarketTypes = std::make_shared<std::vector<TAppearanceType>>();
+    m_MarketObjects.clear();
     // No more market types than objects.
-    m_pMarketTypes->reserve(std::min(MarketTypesRoom, Objects.size()));
+    m_MarketObjects.reserve(std::min(MarketTypesRoom, Objects.size()));
+    m_MarketTypesAreObjects = true;
     TAppearanceIdSet Useable;
     std::vector<std::uint16_t> Cumulative;
     std::vector<std::uint16_t> Liquid;
@@ -459,7 +474,7 @@ void TAppearancesManager::buildSpecialSets(TReplaced& Replaced)
         const std::uint16_t Id = Type.getId();
         if (Type.hasMarketProperties())
         {
-            m_pMarketTypes->push_back(Type);
+            m_MarketObjects.push_back(std::uint32_t(&Type - Objects.data()));
         }
         if (Type.isMultiUse())
         {
@@ -618,7 +633,38 @@ std::shared_ptr<TUseableAppearances> TAppearancesManager::getUseableAppearances(
 
 std::vector<TAppearanceType> TAppearancesManager::getMarketAppearanceTypes() const
 {
-    return m_pMarketTypes ? *m_pMarketTypes : std::vector<TAppearanceType>();
+    return marketTypes();
+}
+
+std::vector<TAppearanceType> TAppearancesManager::marketTypes() const
+{
+    if (!m_MarketTypesAreObjects)
+    {
+        return m_pMarketTypes ? *m_pMarketTypes : std::vector<TAppearanceType>();
+    }
+    const TTypes& Objects = typesOf(APPEARANCE_KIND_OBJECT);
+    std::vector<TAppearanceType> Types;
+    Types.reserve(m_MarketObjects.size());
+    for (const std::uint32_t Position : m_MarketObjects)
+    {
+        TAppearanceType& Type = Types.emplace_back(Objects[Position]);
+        // As the conversion left it: a market type's category is its market category, and the
+        // expire partners are linked after the special sets.
+        Type.setObjectCategory(Type.getMarketProperties()->Category);
+        Type.clearExpirePartner();
+    }
+    return Types;
+}
+
+void TAppearancesManager::keepMarketTypes(TReplaced& Replaced)
+{
+    if (!m_MarketTypesAreObjects)
+    {
+        return;
+    }
+    Replaced.pMarketTypes = std::move(m_pMarketTypes);
+    m_pMarketTypes = std::make_shared<std::vector<TAppearanceType>>(marketTypes());
+    m_MarketTypesAreObjects = false;
 }
 
 std::vector<TAppearanceType> TAppearancesManager::getNpcTradeAppearanceTypes() const

@@ -96,7 +96,16 @@ private:
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
     std::shared_ptr<TSpecialAppearancesForProtocolParsing> m_pSpecialAppearances;
+    // The market types as the special sets found them, before the expire partners and the coins'
+    // category: the positions of the objects with market properties among the objects...
+    std::vector<std::uint32_t> m_MarketObjects;
+    bool m_MarketTypesAreObjects = false;
+    // ...or, once the objects were replaced without new special sets, their copies.
     std::shared_ptr<std::vector<TAppearanceType>> m_pMarketTypes;
+    // The market types as copies, from the objects they refer to or kept before.
+    std::vector<TAppearanceType> marketTypes() const;
+    // Copies the market types that refer to the objects, which are about to be replaced.
+    void keepMarketTypes(TReplaced& Replaced);
 };
 
 } // namespace norva::appearances

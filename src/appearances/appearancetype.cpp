@@ -174,11 +174,11 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
 
     if (Appearance.has_name())
     {
-        Type.m_Name = QString::fromStdString(Appearance.name());
+        Type.m_Name = Builder.appearanceText(Appearance.name());
     }
     if (Appearance.has_description())
     {
-        Type.m_Description = QString::fromStdString(Appearance.description());
+        Type.m_Description = Builder.appearanceText(Appearance.description());
     }
 
     if (Flags.has_automap())
@@ -235,7 +235,7 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
             throwUnhandledEnumValue();
         }
         auto pProperties = std::make_shared<TAppearanceMarketProperties>();
-        pProperties->Name = Type.m_Name.isEmpty() ? qtTrId("dummy_unknown") : Type.m_Name;
+        pProperties->Name = Type.m_Name.isEmpty() ? qtTrId("dummy_unknown") : Type.m_Name.string();
         pProperties->Category = Category;
         pProperties->ShowAsObjectID = std::uint16_t(Market.show_as_object_id());
         pProperties->MinimumLevel = std::uint16_t(Market.minimum_level());

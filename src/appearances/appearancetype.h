@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appearances/appearancemarketproperties.h"
+#include "appearances/appearancetext.h"
 #include "appearances/appearancetypeframegroups.h"
 #include "appearances/appearancetypespritesinfo.h"
 #include "appearances/npctradedata.h"
@@ -64,8 +65,8 @@ public:
 
     std::uint16_t getId() const { return m_Id; }
     int getKind() const { return m_Kind; }
-    const QString& getName() const { return m_Name; }
-    const QString& getDescription() const { return m_Description; }
+    const QString& getName() const { return m_Name.string(); }
+    const QString& getDescription() const { return m_Description.string(); }
     std::optional<std::uint16_t> getBank() const { return m_Bank; }
     bool isClip() const { return m_Clip; }
     bool isBottom() const { return m_Bottom; }
@@ -127,6 +128,7 @@ public:
     void setObjectCategory(int Category) { m_ObjectCategory = Category; }
     void setUpgradeClassification(std::uint8_t Classification) { m_UpgradeClassification = Classification; }
     void setExpirePartner(std::uint16_t Partner) { m_ExpirePartner = Partner; }
+    void clearExpirePartner() { m_ExpirePartner.reset(); }
 
 private:
     using TFrameGroupList = std::vector<TAppearanceTypeFrameGroups::value_type>;
@@ -141,8 +143,8 @@ private:
 
     std::uint16_t m_Id = 0;
     int m_Kind = 0;
-    QString m_Name;
-    QString m_Description;
+    TAppearanceText m_Name;
+    TAppearanceText m_Description;
     std::optional<std::uint16_t> m_Bank;
     bool m_Clip = false;
     bool m_Bottom = false;

@@ -16,20 +16,69 @@ TAppearanceTypeBuilder::TAppearanceTypeBuilder(std::shared_ptr<sprites::TSprites
 {
 }
 
-void TAppearanceTypeBuilder::placeInSheet(std::uint32_t SpriteID)
+const TAppearanceTypeBuilder::TPlacedSheet& TAppearanceTypeBuilder::placeInSheet(std::uint32_t SpriteID)
 {
-    if (m_HasSheet && m_Sheet.FirstSpriteID <= SpriteID && SpriteID <= m_Sheet.LastSpriteID)
+    const auto Holds = [SpriteID](const auto& Sheet)
+    { return Sheet.FirstSpriteID <= SpriteID && SpriteID <= Sheet.LastSpriteID; };
+    if (Holds(m_PlacedSheets[0]))
     {
-        return;
+        return m_PlacedSheets[0];
     }
-    m_Sheet = m_pMetadata->getSpritesheetMetadataForSprite(SpriteID);
-    m_HasSheet = true;
-    m_SpriteWidth = 32;
-    m_SpriteHeight = 32;
-    // The catalog registers known layouts only; anything else is placed as 32 x 32 rather than
-    // divided by a width of 0.
-    TAppearanceTypeSpritesInfo::spriteSizeOfLayout(m_Sheet.SpriteType, m_SpriteWidth, m_SpriteHeight);
-    m_SpritesPerRow = std::uint32_t(TAppearanceTypeSpritesInfo::SpritesheetWidth / m_SpriteWidth);
+    auto Found = std::find_if(m_PlacedSheets.begin() + 1, m_PlacedSheets.end(), Holds);
+    if (Found == m_PlacedSheets.end())
+    {
+        const sprites::TSpritesheetMetadata Metadata = m_pMetadata->getSpritesheetMetadataForSprite(SpriteID);
+        const QString* pName = sheetName(Metadata.FileName);
+        TPlacedSheet& Sheet = Holds(Metadata) ? m_PlacedSheets.back() : m_Unheld;
+        Sheet.FirstSpriteID = Metadata.FirstSpriteID;
+        Sheet.LastSpriteID = Metadata.LastSpriteID;
+        Sheet.pName = pName;
+        Sheet.SpriteWidth = 32;
+        Sheet.SpriteHeight = 32;
+        // The catalog registers known layouts only; anything else is placed as 32 x 32 rather than
+        // divided by a width of 0.
+        TAppearanceTypeSpritesInfo::spriteSizeOfLayout(Metadata.SpriteType, Sheet.SpriteWidth, Sheet.SpriteHeight);
+        Sheet.SpritesPerRow = std::uint32_t(TAppearanceTypeSpritesInfo::SpritesheetWidth / Sheet.SpriteWidth);
+        if (&Sheet == &m_Unheld)
+        {
+            // No sheet holds the sprite: the answer is no range to look in again.
+            return m_Unheld;
+        }
+        // The least recently used sheet made room.
+        Found = m_PlacedSheets.end() - 1;
+    }
+    std::rotate(m_PlacedSheets.begin(), Found, Found + 1);
+    return m_PlacedSheets[0];
+}
+
+const QString* TAppearanceTypeBuilder::sheetName(const QString& FileName)
+{
+    // Up to this many sheets are looked for one by one.
+    constexpr std::size_t SheetsLookedThrough = 16;
+    std::deque<QString>& Names = *m_pSheetNames;
+    if (Names.size() <= SheetsLookedThrough)
+    {
+        const auto Known = std::find(Names.begin(), Names.end(), FileName);
+        if (Known != Names.end())
+        {
+            return &*Known;
+        }
+        const QString* pName = &Names.emplace_back(FileName);
+        if (Names.size() > SheetsLookedThrough)
+        {
+            for (const QString& Name : Names)
+            {
+                m_SheetNames.insert(Name, &Name);
+            }
+        }
+        return pName;
+    }
+    const QString*& pName = m_SheetNames[FileName];
+    if (!pName)
+    {
+        pName = &Names.emplace_back(FileName);
+    }
+    return pName;
 }
 
 TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, std::size_t Count, bool Opaque)
@@ -38,24 +87,27 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
     {
         return TSpriteReferences();
     }
-    if (!m_pSprites || m_pSprites->size() + Count > m_pSprites->capacity())
+    if (!m_pSprites || m_pSprites->Records.size() + Count > m_pSprites->Records.capacity())
     {
         // The records must never move once referenced: a full block is left as it is.
-        m_pSprites = std::make_shared<std::vector<sprites::TSpriteFromSpritesheetInfo>>();
-        m_pSprites->reserve(std::max(Count, m_SpritesRoom));
+        m_pSprites = std::make_shared<TSpriteBlock>();
+        m_pSprites->pSheetNames = m_pSheetNames;
+        m_pSprites->Records.reserve(std::max(Count, m_SpritesRoom));
     }
-    const std::size_t First = m_pSprites->size();
+    std::vector<sprites::TSpriteFromSpritesheetInfo>& Records = m_pSprites->Records;
+    const std::size_t First = Records.size();
     for (std::size_t Index = 0; Index < Count; ++Index)
     {
         const std::uint32_t SpriteID = pIds[Index];
-        placeInSheet(SpriteID);
-        const std::uint32_t Offset = SpriteID - m_Sheet.FirstSpriteID;
-        m_pSprites->emplace_back(SpriteID, m_Sheet.FileName,
-                                 QRect(int(Offset % m_SpritesPerRow) * m_SpriteWidth,
-                                       int(Offset / m_SpritesPerRow) * m_SpriteHeight, m_SpriteWidth, m_SpriteHeight),
-                                 Opaque);
+        const TPlacedSheet& Sheet = placeInSheet(SpriteID);
+        const std::uint32_t Offset = SpriteID - Sheet.FirstSpriteID;
+        Records.emplace_back(SpriteID, Sheet.pName,
+                             QRect(int(Offset % Sheet.SpritesPerRow) * Sheet.SpriteWidth,
+                                   int(Offset / Sheet.SpritesPerRow) * Sheet.SpriteHeight, Sheet.SpriteWidth,
+                                   Sheet.SpriteHeight),
+                             Opaque);
     }
-    return TSpriteReferences(m_pSprites, m_pSprites->data() + First, Count);
+    return TSpriteReferences(m_pSprites, Records.data() + First, Count);
 }
 
 TAppearanceTypeFrameGroups TAppearanceTypeBuilder::addFrameGroups(std::vector<TFrameGroup>& Groups)
@@ -72,22 +124,77 @@ TAppearanceTypeFrameGroups TAppearanceTypeBuilder::addFrameGroups(std::vector<TF
     return TAppearanceTypeFrameGroups(m_pFrameGroups, m_pFrameGroups->data() + First, Count);
 }
 
+TAppearanceText TAppearanceTypeBuilder::appearanceText(const std::string& Utf8)
+{
+    // Most types have a name; one block of entries serves them.
+    constexpr std::size_t TextBytesPiece = 16384;
+    if (!m_pTexts || m_pTexts->Entries.size() == m_pTexts->Entries.capacity())
+    {
+        m_pTexts = std::make_shared<TTextBlock>();
+        m_pTexts->Entries.reserve(std::max<std::size_t>(m_FrameGroupsRoom, 1));
+        // A block keeps the bytes of its own entries.
+        m_TextRoomLeft = 0;
+    }
+    if (Utf8.size() > m_TextRoomLeft)
+    {
+        const std::size_t Piece = std::max(TextBytesPiece, Utf8.size());
+        m_pTexts->Bytes.emplace_back(new char[Piece]);
+        m_pTextRoom = m_pTexts->Bytes.back().get();
+        m_TextRoomLeft = Piece;
+    }
+    // An empty text is an empty string, not a null one, as its bytes were there.
+    const char* pBytes = Utf8.empty() ? "" : m_pTextRoom;
+    std::copy(Utf8.begin(), Utf8.end(), m_pTextRoom);
+    m_pTextRoom += Utf8.size();
+    m_TextRoomLeft -= Utf8.size();
+    const TAppearanceText::TEntry& Entry = m_pTexts->Entries.emplace_back(pBytes, int(Utf8.size()));
+    return TAppearanceText(std::shared_ptr<const TAppearanceText::TEntry>(m_pTexts, &Entry));
+}
+
 const QString& TAppearanceTypeBuilder::text(const std::string& Utf8, ETextField Field)
 {
+    // Up to this many distinct texts are looked for one by one, which costs less than a table
+    // for the few texts a small file has.
+    constexpr std::size_t TextsLookedThrough = 16;
     auto& [LastUtf8, pLastText] = m_LastTexts[Field];
     if (pLastText && LastUtf8 == std::string_view(Utf8))
     {
         return *pLastText;
     }
-    auto Entry = m_Texts.find(std::string_view(Utf8));
-    if (Entry == m_Texts.end())
+    const std::string_view Wanted(Utf8);
+    const TText* pText = nullptr;
+    if (m_Texts.size() <= TextsLookedThrough)
     {
-        const std::string& Bytes = m_TextBytes.emplace_back(Utf8);
-        Entry = m_Texts.emplace(std::string_view(Bytes), QString::fromStdString(Utf8)).first;
+        const auto Known = std::find_if(m_Texts.begin(), m_Texts.end(),
+                                        [Wanted](const TText& Text) { return std::string_view(Text.first) == Wanted; });
+        pText = Known == m_Texts.end() ? nullptr : &*Known;
     }
-    LastUtf8 = Entry->first;
-    pLastText = &Entry->second;
-    return Entry->second;
+    else
+    {
+        const auto Known = m_TextsByBytes.find(Wanted);
+        pText = Known == m_TextsByBytes.end() ? nullptr : Known->second;
+    }
+    if (!pText)
+    {
+        pText = &m_Texts.emplace_back(Utf8, QString::fromStdString(Utf8));
+        if (m_Texts.size() > TextsLookedThrough)
+        {
+            if (m_TextsByBytes.empty())
+            {
+                for (const TText& Text : m_Texts)
+                {
+                    m_TextsByBytes.emplace(std::string_view(Text.first), &Text);
+                }
+            }
+            else
+            {
+                m_TextsByBytes.emplace(std::string_view(pText->first), pText);
+            }
+        }
+    }
+    LastUtf8 = pText->first;
+    pLastText = &pText->second;
+    return pText->second;
 }
 
 } // namespace norva::appearances

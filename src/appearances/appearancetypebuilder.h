@@ -1,11 +1,14 @@
 #pragma once
 
+#include "appearances/appearancetext.h"
 #include "appearances/appearancetypeframegroups.h"
 #include "appearances/appearancetypespritesinfo.h"
 #include "sprites/spritesheetmetadata.h"
 
+#include <QHash>
 #include <QString>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -24,9 +27,10 @@ class TSpritesheetsMetadataManager;
 namespace norva::appearances
 {
 
-// What the conversions of one parse of the appearances share: the block of every sprite record,
-// the block of every frame group, the last sheet asked of the metadata manager and one string of
-// each NPC text. The texts are kept by their own copies of the bytes: the message a type comes
+// What the conversions of one parse of the appearances share: the block of every sprite record
+// with one string per sheet that the records name, the block of every frame group, the block of
+// the types' names and descriptions, the last sheet asked of the metadata manager and one string
+// of each NPC text. The texts are kept by their own copies of the bytes: the message a type comes
 // from may be reused for the next one.
 class TAppearanceTypeBuilder
 {
@@ -53,28 +57,67 @@ public:
 
     // One string per distinct text of the message.
     const QString& text(const std::string& Utf8, ETextField Field);
+    // A name or description, made a string when first asked for.
+    TAppearanceText appearanceText(const std::string& Utf8);
     // A list to gather a type's frame groups in, kept between types for its room.
     std::vector<TFrameGroup>& frameGroupList() { return m_FrameGroupList; }
 
 private:
-    // Where the sheet of the sprite has it, with the sprite's size by the sheet's layout.
-    void placeInSheet(std::uint32_t SpriteID);
+    // A sheet that sprites were placed in: its range, its string in the blocks and the size of its
+    // sprites by its layout.
+    struct TPlacedSheet
+    {
+        std::uint32_t FirstSpriteID = 1;
+        std::uint32_t LastSpriteID = 0;
+        const QString* pName = nullptr;
+        int SpriteWidth = 32;
+        int SpriteHeight = 32;
+        std::uint32_t SpritesPerRow = 1;
+    };
+    // The sheet of the sprite, first among the last few sheets (a type's sprites and the types
+    // after it come from a few sheets), else as the metadata manager answers.
+    const TPlacedSheet& placeInSheet(std::uint32_t SpriteID);
+
+    // Names and descriptions: entries that never move (a full block is left as it is) and their
+    // bytes, in pieces that never move.
+    struct TTextBlock
+    {
+        std::vector<TAppearanceText::TEntry> Entries;
+        std::vector<std::unique_ptr<char[]>> Bytes;
+    };
+
+    // The records and the names of the sheets they lie in.
+    struct TSpriteBlock
+    {
+        std::shared_ptr<const std::deque<QString>> pSheetNames;
+        std::vector<sprites::TSpriteFromSpritesheetInfo> Records;
+    };
 
     std::shared_ptr<sprites::TSpritesheetsMetadataManager> m_pMetadata;
-    // The metadata manager's last answer: it answers sprites within that sheet's range with it.
-    sprites::TSpritesheetMetadata m_Sheet;
-    bool m_HasSheet = false;
-    int m_SpriteWidth = 0;
-    int m_SpriteHeight = 0;
-    std::uint32_t m_SpritesPerRow = 1;
+    // The last sheets the metadata manager answered, the last used first.
+    std::array<TPlacedSheet, 4> m_PlacedSheets;
+    // The answer for a sprite that no sheet holds.
+    TPlacedSheet m_Unheld;
     std::size_t m_SpritesRoom;
     std::size_t m_FrameGroupsRoom;
-    std::shared_ptr<std::vector<sprites::TSpriteFromSpritesheetInfo>> m_pSprites;
+    std::shared_ptr<TSpriteBlock> m_pSprites;
+    // The sheet's string in the blocks.
+    const QString* sheetName(const QString& FileName);
+    // One string per sheet of the parse (never moved) and, once there are more than a few, the
+    // same by name.
+    std::shared_ptr<std::deque<QString>> m_pSheetNames = std::make_shared<std::deque<QString>>();
+    QHash<QString, const QString*> m_SheetNames;
+    std::shared_ptr<TTextBlock> m_pTexts;
+    // The room left in the texts' last piece of bytes.
+    char* m_pTextRoom = nullptr;
+    std::size_t m_TextRoomLeft = 0;
     std::shared_ptr<std::vector<TFrameGroup>> m_pFrameGroups;
-    // Keyed by views of m_TextBytes, whose strings never move.
-    std::deque<std::string> m_TextBytes;
-    std::unordered_map<std::string_view, QString> m_Texts;
-    // Each field's last text and its string in m_Texts (whose nodes never move).
+    // Each distinct NPC text once (never moved) and, once there are more than a few, the same by
+    // their bytes.
+    using TText = std::pair<std::string, QString>;
+    std::deque<TText> m_Texts;
+    std::unordered_map<std::string_view, const TText*> m_TextsByBytes;
+    // Each field's last text and its string in m_Texts.
     std::pair<std::string_view, const QString*> m_LastTexts[TEXT_FIELD_COUNT] = {};
     std::vector<TFrameGroup> m_FrameGroupList;
 };

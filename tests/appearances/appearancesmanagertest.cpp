@@ -467,6 +467,53 @@ TEST(AppearancesManager, DamagedBytesHoldWhatTheMessagesParseKeeps)
     }
 }
 
+TEST(AppearancesManager, MarketTypesAreTheConvertedTypesAndOutlastAFileThatFailsAfterItsObjects)
+{
+    TManagerFixture Fixture;
+    Fixture.Message.mutable_special_meaning_appearance_ids()->set_gold_coin_id(30);
+    auto& Coin = addAppearance(Fixture.Message.mutable_object(), 30);
+    Coin.mutable_flags()->mutable_market()->set_trade_as_object_id(30);
+    Coin.mutable_flags()->mutable_market()->set_category(norva::protobuf::shared::ITEM_CATEGORY_BOOTS);
+    auto& Sword = addAppearance(Fixture.Message.mutable_object(), 40);
+    Sword.set_name("sword");
+    Sword.mutable_flags()->mutable_market()->set_trade_as_object_id(40);
+    Sword.mutable_flags()->mutable_changedtoexpire()->set_former_object_typeid(41);
+    addAppearance(Fixture.Message.mutable_object(), 41);
+    Fixture.parse();
+
+    // The objects themselves: the coin in the gold category, the sword linked with its former type.
+    const auto& Manager = Fixture.Manager;
+    EXPECT_EQ(Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 30).getObjectCategory(), OBJECT_CATEGORY_GOLD);
+    EXPECT_EQ(Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 40).getExpirePartner(),
+              std::optional<std::uint16_t>(41));
+    // The market types as the conversion made them: the coin in its market category, no partners.
+    const auto checkMarketTypes = [&Manager]
+    {
+        const std::vector<TAppearanceType> Types = Manager.getMarketAppearanceTypes();
+        ASSERT_EQ(Types.size(), 2u);
+        EXPECT_EQ(Types[0].getId(), 30);
+        EXPECT_EQ(Types[0].getObjectCategory(), OBJECT_CATEGORY_BOOTS);
+        EXPECT_EQ(Types[1].getId(), 40);
+        EXPECT_EQ(Types[1].getName(), "sword");
+        EXPECT_EQ(Types[1].getMarketProperties()->Name, "sword");
+        EXPECT_EQ(Types[1].getExpirePartner(), std::nullopt);
+    };
+    checkMarketTypes();
+
+    // A file whose objects convert but whose outfits do not: the objects are replaced, the market
+    // keeps the types of the file before.
+    pb::Appearances Broken;
+    addEffect13(Broken);
+    addAppearance(Broken.mutable_object(), 50).mutable_flags()->mutable_market()->set_trade_as_object_id(50);
+    auto& Bad = addAppearance(Broken.mutable_outfit(), 8, {1}, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE);
+    Bad.mutable_flags()->mutable_market()->set_trade_as_object_id(8);
+    Bad.mutable_flags()->mutable_market()->add_restrict_to_vocation(norva::protobuf::shared::VOCATION_PROMOTED);
+    EXPECT_THROW(Fixture.Manager.parseAppearances(serialize(Broken), Fixture.pMetadata), std::runtime_error);
+    EXPECT_TRUE(Manager.hasAppearanceType(APPEARANCE_KIND_OBJECT, 50));
+    EXPECT_FALSE(Manager.hasAppearanceType(APPEARANCE_KIND_OBJECT, 40));
+    checkMarketTypes();
+}
+
 TEST(AppearancesManager, LinksExpiringObjectsWithTheirFormerTypes)
 {
     TManagerFixture Fixture;
