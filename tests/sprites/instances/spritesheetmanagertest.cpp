@@ -476,8 +476,8 @@ QByteArray makeBitmap(const TBitmapFields& Fields)
     }
     if (Fields.InfoBytes == 124)
     {
-        put(4, 4);
-        put(0, 8);
+        put(4, 4);            // the rendering intent
+        Info.append(8, '\0'); // no colour profile
         put(Fields.V5Reserved, 4);
     }
     if (Fields.InfoBytes != 40 && Fields.InfoBytes != 108 && Fields.InfoBytes != 124)
@@ -500,7 +500,7 @@ QByteArray makeBitmap(const TBitmapFields& Fields)
         Bytes.append(char((Offset >> (8 * Byte)) & 0xff));
     }
     Bytes += Info;
-    std::uint32_t Noise = 0x51ed270bu ^ std::uint32_t(Fields.Width * 31 + Fields.Height);
+    std::uint32_t Noise = 0x51ed270bu ^ (std::uint32_t(Fields.Width) * 31u + std::uint32_t(Fields.Height));
     const auto next = [&Noise]
     {
         Noise = Noise * 1664525u + 1013904223u;
