@@ -32,8 +32,8 @@ namespace
 using TSpritesheetFileNames = sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames;
 
 // The sheets of every sprite of every frame group of a type, one set for all types that name the
-// same sheets. The sprites' sheet names are the metadata manager's strings, so within one parse a
-// sheet is one string and its data pointer stands for it.
+// same sheets. Within one parse a sheet is one string (the builder's), and its data pointer stands
+// for it.
 class TSpritesheetSets
 {
 public:
@@ -41,7 +41,7 @@ public:
     std::shared_ptr<const TSpritesheetFileNames> of(const TAppearanceType& Type)
     {
         static const QLatin1String InvalidFileName(sprites::TSpritesheetMetadata::InvalidFileName);
-        m_Sheets.clear();
+        m_Walked.clear();
         const QChar* pLast = nullptr;
         for (const auto& [Group, Info] : Type.getSpritesInfos())
         {
@@ -56,38 +56,44 @@ public:
                     continue;
                 }
                 pLast = Sheet.constData();
-                const bool Known = std::any_of(m_Sheets.begin(), m_Sheets.end(),
+                const bool Known = std::any_of(m_Walked.begin(), m_Walked.end(),
                                                [pLast](const QString* pSheet) { return pSheet->constData() == pLast; });
                 // A blank sprite (an inconsistent or missing frame group) needs no sheet.
                 if (!Known && !Sheet.isEmpty() && Sheet != InvalidFileName)
                 {
-                    m_Sheets.push_back(&Sheet);
+                    m_Walked.push_back(&Sheet);
                 }
             }
         }
-        if (m_Sheets.empty())
+        return of(m_Walked);
+    }
+
+    // The same for the distinct sheets a type needs (as the builder gathered them).
+    std::shared_ptr<const TSpritesheetFileNames> of(const std::vector<const QString*>& Sheets)
+    {
+        if (Sheets.empty())
         {
             return nullptr;
         }
-        if (m_Sheets.size() == 1)
+        if (Sheets.size() == 1)
         {
             // Types in a row mostly lie in the same sheet.
-            if (m_Sheets.front()->constData() == m_pLastSingle)
+            if (Sheets.front()->constData() == m_pLastSingle)
             {
                 return m_pLastSingleSet;
             }
-            auto& pSet = m_Single[m_Sheets.front()->constData()];
+            auto& pSet = m_Single[Sheets.front()->constData()];
             if (!pSet)
             {
-                pSet = std::make_shared<const TSpritesheetFileNames>(TSpritesheetFileNames{*m_Sheets.front()});
+                pSet = std::make_shared<const TSpritesheetFileNames>(TSpritesheetFileNames{*Sheets.front()});
             }
-            m_pLastSingle = m_Sheets.front()->constData();
+            m_pLastSingle = Sheets.front()->constData();
             m_pLastSingleSet = pSet;
             return pSet;
         }
         // The key is built in a list kept between types: a known set costs no allocation.
         m_Key.clear();
-        for (const QString* pSheet : m_Sheets)
+        for (const QString* pSheet : Sheets)
         {
             m_Key.push_back(pSheet->constData());
         }
@@ -98,7 +104,7 @@ public:
             return Known->second;
         }
         TSpritesheetFileNames Names;
-        for (const QString* pSheet : m_Sheets)
+        for (const QString* pSheet : Sheets)
         {
             Names.insert(*pSheet);
         }
@@ -108,7 +114,7 @@ public:
     }
 
 private:
-    std::vector<const QString*> m_Sheets;
+    std::vector<const QString*> m_Walked;
     std::vector<const QChar*> m_Key;
     std::unordered_map<const QChar*, std::shared_ptr<const TSpritesheetFileNames>> m_Single;
     const QChar* m_pLastSingle = nullptr;
@@ -280,13 +286,13 @@ void convertKind(int Kind, std::size_t Count, const TForEachAppearance& forEachA
                     // A later appearance of the same id replaces the earlier one.
                     Types.back() = TAppearanceType();
                     TAppearanceType::fromProtobuf(Kind, Appearance, Builder, Types.back());
-                    Sheets.emplace_back(Id, SheetSets.of(Types.back()));
+                    Sheets.emplace_back(Id, SheetSets.of(Builder.typeSheets()));
                     return;
                 }
                 Ascending = false;
             }
             TAppearanceType::fromProtobuf(Kind, Appearance, Builder, Types.emplace_back());
-            Sheets.emplace_back(Id, SheetSets.of(Types.back()));
+            Sheets.emplace_back(Id, SheetSets.of(Builder.typeSheets()));
         });
     if (!Ascending)
     {

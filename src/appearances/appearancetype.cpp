@@ -94,6 +94,17 @@ void mergeInto(TNpcTradeData& Existing, const QString* pLocations, std::size_t L
     }
 }
 
+// The entry of the NPC with the currency, or null.
+TNpcTradeData* findEntry(std::vector<TNpcTradeData>& Entries, const QString& NpcName,
+                         const trade::TOptionalCurrency& Currency)
+{
+    const auto Existing =
+        std::find_if(Entries.begin(), Entries.end(),
+                     [&NpcName, &Currency](const TNpcTradeData& Candidate)
+                     { return Candidate.NpcName == NpcName && sameCurrency(Candidate.Currency, Currency); });
+    return Existing == Entries.end() ? nullptr : &*Existing;
+}
+
 // The group's entry in a list by ascending group, or null.
 const TAppearanceTypeSpritesInfo* findGroup(const std::vector<TAppearanceTypeFrameGroups::value_type>& Groups,
                                             int FrameGroup)
@@ -129,6 +140,7 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
 {
     Type.m_Id = std::uint16_t(Appearance.id());
     Type.m_Kind = Kind;
+    Builder.beginType();
 
     const protobuf::appearances::AppearanceFlags& Flags = Appearance.flags();
     if (Flags.has_bank())
@@ -208,10 +220,13 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
     Groups.clear();
     for (const auto& Group : Appearance.frame_group())
     {
+        const std::size_t KnownSheets = Builder.typeSheets().size();
         TAppearanceTypeSpritesInfo Info = TAppearanceTypeSpritesInfo::fromProtobuf(Group.sprite_info(), Builder);
         if (!Info.isConsistent())
         {
+            // The blank default needs no sheet.
             Info = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
+            Builder.dropTypeSheets(KnownSheets);
         }
         Type.m_AllFrameGroupsOpaque = Type.m_AllFrameGroupsOpaque && Info.isOpaque();
         setGroup(Groups, frameGroupOf(Group.fixed_frame_group()), std::move(Info));
@@ -234,7 +249,7 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
         {
             throwUnhandledEnumValue();
         }
-        auto pProperties = std::make_shared<TAppearanceMarketProperties>();
+        const std::shared_ptr<TAppearanceMarketProperties> pProperties = Builder.addMarketProperties();
         pProperties->Name = Type.m_Name.isEmpty() ? qtTrId("dummy_unknown") : Type.m_Name.string();
         pProperties->Category = Category;
         pProperties->ShowAsObjectID = std::uint16_t(Market.show_as_object_id());
@@ -247,11 +262,9 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
         Type.m_ObjectCategory = Category;
     }
 
-    if (Flags.npcsaledata_size() != 0)
-    {
-        Type.m_pNpcTradeData = std::make_shared<std::vector<TNpcTradeData>>();
-        Type.m_pNpcTradeData->reserve(std::size_t(Flags.npcsaledata_size()));
-    }
+    // Gathered in the builder's list, then moved into its block at their size.
+    std::vector<TNpcTradeData>& Traders = Builder.npcTradeList();
+    Traders.clear();
     for (const auto& Npc : Flags.npcsaledata())
     {
         trade::TOptionalCurrency Currency;
@@ -271,17 +284,21 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
         // An absent location is an empty one.
         const QString& Name = Builder.text(Npc.name(), TAppearanceTypeBuilder::TEXT_FIELD_NPC_NAME);
         const QString& Location = Builder.text(Npc.location(), TAppearanceTypeBuilder::TEXT_FIELD_NPC_LOCATION);
-        if (TNpcTradeData* pExisting = Type.npcTradeEntry(Name, Currency))
+        if (TNpcTradeData* pExisting = findEntry(Traders, Name, Currency))
         {
             mergeInto(*pExisting, &Location, 1, Npc.sale_price(), Npc.buy_price());
             continue;
         }
-        TNpcTradeData& Entry = Type.m_pNpcTradeData->emplace_back();
+        TNpcTradeData& Entry = Traders.emplace_back();
         Entry.NpcName = Name;
         Entry.Locations.push_back(Location);
         Entry.SalePrice = Npc.sale_price();
         Entry.BuyPrice = Npc.buy_price();
         Entry.Currency = std::move(Currency);
+    }
+    if (!Traders.empty())
+    {
+        Type.m_pNpcTradeData = Builder.addNpcTradeData(Traders);
     }
 
     if (Flags.has_lenshelp())
@@ -374,11 +391,7 @@ TNpcTradeData* TAppearanceType::npcTradeEntry(const QString& NpcName, const trad
         // Copies share the list; a change here must not reach them.
         m_pNpcTradeData = std::make_shared<std::vector<TNpcTradeData>>(*m_pNpcTradeData);
     }
-    const auto Existing =
-        std::find_if(m_pNpcTradeData->begin(), m_pNpcTradeData->end(),
-                     [&NpcName, &Currency](const TNpcTradeData& Candidate)
-                     { return Candidate.NpcName == NpcName && sameCurrency(Candidate.Currency, Currency); });
-    return Existing == m_pNpcTradeData->end() ? nullptr : &*Existing;
+    return findEntry(*m_pNpcTradeData, NpcName, Currency);
 }
 
 TAppearanceTypeSpritesInfo TAppearanceType::getSpritesInfo(int FrameGroup) const

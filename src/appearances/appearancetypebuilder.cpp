@@ -3,6 +3,7 @@
 #include "sprites/spritesheetsmetadatamanager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace norva::appearances
@@ -33,6 +34,8 @@ const TAppearanceTypeBuilder::TPlacedSheet& TAppearanceTypeBuilder::placeInSheet
         Sheet.FirstSpriteID = Metadata.FirstSpriteID;
         Sheet.LastSpriteID = Metadata.LastSpriteID;
         Sheet.pName = pName;
+        Sheet.Needed = &Sheet != &m_Unheld && !pName->isEmpty() &&
+                       *pName != QLatin1String(sprites::TSpritesheetMetadata::InvalidFileName);
         Sheet.SpriteWidth = 32;
         Sheet.SpriteHeight = 32;
         // The catalog registers known layouts only; anything else is placed as 32 x 32 rather than
@@ -100,6 +103,15 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
     {
         const std::uint32_t SpriteID = pIds[Index];
         const TPlacedSheet& Sheet = placeInSheet(SpriteID);
+        // Runs of one sheet are the rule: the pointer compare settles most sprites.
+        if (Sheet.pName != m_pLastTypeSheet)
+        {
+            m_pLastTypeSheet = Sheet.pName;
+            if (Sheet.Needed && std::find(m_TypeSheets.begin(), m_TypeSheets.end(), Sheet.pName) == m_TypeSheets.end())
+            {
+                m_TypeSheets.push_back(Sheet.pName);
+            }
+        }
         const std::uint32_t Offset = SpriteID - Sheet.FirstSpriteID;
         Records.emplace_back(SpriteID, Sheet.pName,
                              QRect(int(Offset % Sheet.SpritesPerRow) * Sheet.SpriteWidth,
@@ -122,6 +134,32 @@ TAppearanceTypeFrameGroups TAppearanceTypeBuilder::addFrameGroups(std::vector<TF
     const std::size_t Count = Groups.size();
     Groups.clear();
     return TAppearanceTypeFrameGroups(m_pFrameGroups, m_pFrameGroups->data() + First, Count);
+}
+
+std::shared_ptr<std::vector<TNpcTradeData>> TAppearanceTypeBuilder::addNpcTradeData(std::vector<TNpcTradeData>& Entries)
+{
+    constexpr std::size_t ListsPerBlock = 512;
+    if (!m_pNpcTradeLists || m_pNpcTradeLists->size() == m_pNpcTradeLists->capacity())
+    {
+        m_pNpcTradeLists = std::make_shared<std::vector<std::vector<TNpcTradeData>>>();
+        m_pNpcTradeLists->reserve(ListsPerBlock);
+    }
+    std::vector<TNpcTradeData>& List = m_pNpcTradeLists->emplace_back();
+    List.reserve(Entries.size());
+    std::move(Entries.begin(), Entries.end(), std::back_inserter(List));
+    Entries.clear();
+    return std::shared_ptr<std::vector<TNpcTradeData>>(m_pNpcTradeLists, &List);
+}
+
+std::shared_ptr<TAppearanceMarketProperties> TAppearanceTypeBuilder::addMarketProperties()
+{
+    constexpr std::size_t RecordsPerBlock = 512;
+    if (!m_pMarketProperties || m_pMarketProperties->size() == m_pMarketProperties->capacity())
+    {
+        m_pMarketProperties = std::make_shared<std::vector<TAppearanceMarketProperties>>();
+        m_pMarketProperties->reserve(RecordsPerBlock);
+    }
+    return std::shared_ptr<TAppearanceMarketProperties>(m_pMarketProperties, &m_pMarketProperties->emplace_back());
 }
 
 TAppearanceText TAppearanceTypeBuilder::appearanceText(const std::string& Utf8)

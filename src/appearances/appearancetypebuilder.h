@@ -1,13 +1,16 @@
 #pragma once
 
+#include "appearances/appearancemarketproperties.h"
 #include "appearances/appearancetext.h"
 #include "appearances/appearancetypeframegroups.h"
 #include "appearances/appearancetypespritesinfo.h"
+#include "appearances/npctradedata.h"
 #include "sprites/spritesheetmetadata.h"
 
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,10 +31,10 @@ namespace norva::appearances
 {
 
 // What the conversions of one parse of the appearances share: the block of every sprite record
-// with one string per sheet that the records name, the block of every frame group, the block of
-// the types' names and descriptions, the last sheet asked of the metadata manager and one string
-// of each NPC text. The texts are kept by their own copies of the bytes: the message a type comes
-// from may be reused for the next one.
+// with one string per sheet that the records name, the blocks of every frame group, NPC list and
+// market record, the block of the types' names and descriptions, the last sheets asked of the
+// metadata manager and one string of each NPC text. The texts are kept by their own copies of the bytes: the message a
+// type comes from may be reused for the next one.
 class TAppearanceTypeBuilder
 {
 public:
@@ -61,6 +64,27 @@ public:
     TAppearanceText appearanceText(const std::string& Utf8);
     // A list to gather a type's frame groups in, kept between types for its room.
     std::vector<TFrameGroup>& frameGroupList() { return m_FrameGroupList; }
+    // A list to gather a type's NPC entries in, kept between types for its room.
+    std::vector<TNpcTradeData>& npcTradeList() { return m_NpcTradeList; }
+    // Moves the entries into a list of the parse's block and empties the list.
+    std::shared_ptr<std::vector<TNpcTradeData>> addNpcTradeData(std::vector<TNpcTradeData>& Entries);
+    // A blank record in the parse's block of market properties.
+    std::shared_ptr<TAppearanceMarketProperties> addMarketProperties();
+
+    // The sheets of the sprites added since the type began, each once: the type's sheets without
+    // another walk over its sprites. A sprite that no sheet holds needs none.
+    void beginType()
+    {
+        m_TypeSheets.clear();
+        m_pLastTypeSheet = nullptr;
+    }
+    const std::vector<const QString*>& typeSheets() const { return m_TypeSheets; }
+    // Forgets the sheets first met after the first Count (sprites the type does not keep).
+    void dropTypeSheets(std::size_t Count)
+    {
+        m_TypeSheets.resize(std::min(Count, m_TypeSheets.size()));
+        m_pLastTypeSheet = nullptr;
+    }
 
 private:
     // A sheet that sprites were placed in: its range, its string in the blocks and the size of its
@@ -70,6 +94,8 @@ private:
         std::uint32_t FirstSpriteID = 1;
         std::uint32_t LastSpriteID = 0;
         const QString* pName = nullptr;
+        // Whether a type of its sprites needs the sheet (not the answer for an unheld sprite).
+        bool Needed = false;
         int SpriteWidth = 32;
         int SpriteHeight = 32;
         std::uint32_t SpritesPerRow = 1;
@@ -120,6 +146,12 @@ private:
     // Each field's last text and its string in m_Texts.
     std::pair<std::string_view, const QString*> m_LastTexts[TEXT_FIELD_COUNT] = {};
     std::vector<TFrameGroup> m_FrameGroupList;
+    std::vector<TNpcTradeData> m_NpcTradeList;
+    // Lists and records that never move (a full block is left as it is).
+    std::shared_ptr<std::vector<std::vector<TNpcTradeData>>> m_pNpcTradeLists;
+    std::shared_ptr<std::vector<TAppearanceMarketProperties>> m_pMarketProperties;
+    std::vector<const QString*> m_TypeSheets;
+    const QString* m_pLastTypeSheet = nullptr;
 };
 
 } // namespace norva::appearances

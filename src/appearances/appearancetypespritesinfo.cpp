@@ -22,16 +22,20 @@ constexpr std::uint32_t MaximumDirectionsBeyondSprites = 4;
 std::optional<std::uint64_t> patternProduct(std::uint32_t Width, std::uint32_t Height, std::uint32_t Depth,
                                             std::uint32_t Layers)
 {
-    std::uint64_t Product = 1;
+    // In 128 bits, the product of a 63-bit product and a 32-bit factor fits: a multiplication
+    // instead of a division per factor.
+    using TWide = unsigned __int128;
+    constexpr TWide Limit = TWide(1) << 63;
+    TWide Product = 1;
     for (const std::uint32_t Factor : {Width, Height, Depth, Layers})
     {
-        if (Factor != 0 && Product > (std::uint64_t(1) << 63) / Factor)
+        Product *= Factor;
+        if (Product > Limit)
         {
             return std::nullopt;
         }
-        Product *= Factor;
     }
-    return Product;
+    return std::uint64_t(Product);
 }
 
 } // namespace

@@ -551,6 +551,12 @@ TEST(AppearancesManager, MapsEveryTypeToTheSpriteSheetsItNeeds)
         .mutable_frame_group(0)
         ->mutable_sprite_info()
         ->set_pattern_width(2);
+    // An inconsistent group's sheet is needed all the same when a later group uses it.
+    auto& Mended = addAppearance(Fixture.Message.mutable_outfit(), 4, {1000, 1001}, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE);
+    Mended.mutable_frame_group(0)->mutable_sprite_info()->set_pattern_width(3);
+    auto* pLater = Mended.add_frame_group();
+    pLater->set_fixed_frame_group(pb::FIXED_FRAME_GROUP_OUTFIT_MOVING);
+    *pLater->mutable_sprite_info() = makeSpriteInfo({1002});
     const auto pMapping = Fixture.Manager.getAppearanceTypeSpritesheetMapping();
     EXPECT_TRUE(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_OBJECT, 1).empty());
     Fixture.parse();
@@ -560,6 +566,7 @@ TEST(AppearancesManager, MapsEveryTypeToTheSpriteSheetsItNeeds)
               (TNames{"small.lzma", "large.lzma"}));
     EXPECT_EQ(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_OUTFIT, 3),
               (TNames{"tall.lzma", "small.lzma"}));
+    EXPECT_EQ(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_OUTFIT, 4), TNames{"large.lzma"});
     EXPECT_EQ(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_OUTFIT, 0), TNames{"large.lzma"});
     EXPECT_EQ(pMapping->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_EFFECT, 13), TNames{"large.lzma"});
     // An inconsistent info was replaced by the blank default, which needs no sheet.
