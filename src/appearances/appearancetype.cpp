@@ -105,15 +105,15 @@ TNpcTradeData* findEntry(std::vector<TNpcTradeData>& Entries, const QString& Npc
     return Existing == Entries.end() ? nullptr : &*Existing;
 }
 
-// The group's entry in a list by ascending group, or null.
+// The group's entry in a list by ascending group from First on, or null.
 const TAppearanceTypeSpritesInfo* findGroup(const std::vector<TAppearanceTypeFrameGroups::value_type>& Groups,
-                                            int FrameGroup)
+                                            int FrameGroup, std::size_t First)
 {
-    for (const auto& [Group, Info] : Groups)
+    for (auto Entry = Groups.begin() + std::ptrdiff_t(First); Entry != Groups.end(); ++Entry)
     {
-        if (Group == FrameGroup)
+        if (Entry->first == FrameGroup)
         {
-            return &Info;
+            return &Entry->second;
         }
     }
     return nullptr;
@@ -216,8 +216,10 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
     }
 
     Type.m_AllFrameGroupsOpaque = true;
-    TFrameGroupList& Groups = Builder.frameGroupList();
-    Groups.clear();
+    // The groups are gathered, ordered and completed where they stay, at the end of the block.
+    // Completing adds up to three groups (the blank initial one, the outfit's moving and idle ones).
+    std::size_t First = 0;
+    TFrameGroupList& Groups = Builder.frameGroupBlock(std::size_t(Appearance.frame_group_size()) + 3, First);
     for (const auto& Group : Appearance.frame_group())
     {
         const std::size_t KnownSheets = Builder.typeSheets().size();
@@ -229,11 +231,11 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
             Builder.dropTypeSheets(KnownSheets);
         }
         Type.m_AllFrameGroupsOpaque = Type.m_AllFrameGroupsOpaque && Info.isOpaque();
-        setGroup(Groups, frameGroupOf(Group.fixed_frame_group()), std::move(Info));
+        setGroup(Groups, frameGroupOf(Group.fixed_frame_group()), std::move(Info), First);
     }
-    // Completed before the groups go into the block: the new type is returned as it is.
-    normalize(Kind, Groups);
-    Type.m_SpritesInfos = Builder.addFrameGroups(Groups);
+    // Completed at once: the new type is returned as it is.
+    normalize(Kind, Groups, First);
+    Type.m_SpritesInfos = Builder.frameGroupsFrom(First);
 
     if (Flags.has_cyclopediaitem())
     {
@@ -329,33 +331,34 @@ TAppearanceType TAppearanceType::takeNormalized()
     return Result;
 }
 
-void TAppearanceType::normalize(int Kind, TFrameGroupList& Groups)
+void TAppearanceType::normalize(int Kind, TFrameGroupList& Groups, std::size_t First)
 {
-    if (Groups.empty())
+    if (Groups.size() == First)
     {
-        setGroup(Groups, FRAME_GROUP_OBJECT_INITIAL, TAppearanceTypeSpritesInfo::defaultSpritesInfo());
+        setGroup(Groups, FRAME_GROUP_OBJECT_INITIAL, TAppearanceTypeSpritesInfo::defaultSpritesInfo(), First);
     }
     if (Kind == APPEARANCE_KIND_OUTFIT)
     {
-        if (!findGroup(Groups, FRAME_GROUP_OUTFIT_IDLE))
+        if (!findGroup(Groups, FRAME_GROUP_OUTFIT_IDLE, First))
         {
             // Creates an empty moving group when there is none either.
-            if (!findGroup(Groups, FRAME_GROUP_OUTFIT_MOVING))
+            if (!findGroup(Groups, FRAME_GROUP_OUTFIT_MOVING, First))
             {
-                setGroup(Groups, FRAME_GROUP_OUTFIT_MOVING, TAppearanceTypeSpritesInfo());
+                setGroup(Groups, FRAME_GROUP_OUTFIT_MOVING, TAppearanceTypeSpritesInfo(), First);
             }
-            setGroup(Groups, FRAME_GROUP_OUTFIT_IDLE, *findGroup(Groups, FRAME_GROUP_OUTFIT_MOVING));
+            setGroup(Groups, FRAME_GROUP_OUTFIT_IDLE, *findGroup(Groups, FRAME_GROUP_OUTFIT_MOVING, First), First);
         }
-        if (!findGroup(Groups, FRAME_GROUP_OUTFIT_MOVING))
+        if (!findGroup(Groups, FRAME_GROUP_OUTFIT_MOVING, First))
         {
-            setGroup(Groups, FRAME_GROUP_OUTFIT_MOVING, *findGroup(Groups, FRAME_GROUP_OUTFIT_IDLE));
+            setGroup(Groups, FRAME_GROUP_OUTFIT_MOVING, *findGroup(Groups, FRAME_GROUP_OUTFIT_IDLE, First), First);
         }
     }
 }
 
-void TAppearanceType::setGroup(TFrameGroupList& Groups, int FrameGroup, TAppearanceTypeSpritesInfo Info)
+void TAppearanceType::setGroup(TFrameGroupList& Groups, int FrameGroup, TAppearanceTypeSpritesInfo Info,
+                               std::size_t First)
 {
-    auto Position = Groups.begin();
+    auto Position = Groups.begin() + std::ptrdiff_t(First);
     while (Position != Groups.end() && Position->first < FrameGroup)
     {
         ++Position;

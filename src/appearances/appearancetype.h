@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -133,10 +134,12 @@ public:
 private:
     using TFrameGroupList = std::vector<TAppearanceTypeFrameGroups::value_type>;
 
-    // Completes the frame groups of a type of the kind (see takeNormalized).
-    static void normalize(int Kind, TFrameGroupList& Groups);
-    // Enters or replaces the group, keeping the list by ascending group.
-    static void setGroup(TFrameGroupList& Groups, int FrameGroup, TAppearanceTypeSpritesInfo Info);
+    // Completes the frame groups of a type of the kind (see takeNormalized), the list's groups from
+    // First on.
+    static void normalize(int Kind, TFrameGroupList& Groups, std::size_t First = 0);
+    // Enters or replaces the group, keeping the list's groups from First on by ascending group.
+    static void setGroup(TFrameGroupList& Groups, int FrameGroup, TAppearanceTypeSpritesInfo Info,
+                         std::size_t First = 0);
     // The entry of the NPC with the currency, or null; the list is made this type's own first
     // (created, or copied away from the copies that share it).
     TNpcTradeData* npcTradeEntry(const QString& NpcName, const trade::TOptionalCurrency& Currency);

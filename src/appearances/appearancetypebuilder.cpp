@@ -122,18 +122,22 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
     return TSpriteReferences(m_pSprites, Records.data() + First, Count);
 }
 
-TAppearanceTypeFrameGroups TAppearanceTypeBuilder::addFrameGroups(std::vector<TFrameGroup>& Groups)
+std::vector<TAppearanceTypeBuilder::TFrameGroup>& TAppearanceTypeBuilder::frameGroupBlock(std::size_t Groups,
+                                                                                          std::size_t& First)
 {
-    if (!m_pFrameGroups || m_pFrameGroups->size() + Groups.size() > m_pFrameGroups->capacity())
+    if (!m_pFrameGroups || m_pFrameGroups->size() + Groups > m_pFrameGroups->capacity())
     {
+        // The groups must never move once referenced: a full block is left as it is.
         m_pFrameGroups = std::make_shared<std::vector<TFrameGroup>>();
-        m_pFrameGroups->reserve(std::max(Groups.size(), m_FrameGroupsRoom));
+        m_pFrameGroups->reserve(std::max(Groups, m_FrameGroupsRoom));
     }
-    const std::size_t First = m_pFrameGroups->size();
-    std::move(Groups.begin(), Groups.end(), std::back_inserter(*m_pFrameGroups));
-    const std::size_t Count = Groups.size();
-    Groups.clear();
-    return TAppearanceTypeFrameGroups(m_pFrameGroups, m_pFrameGroups->data() + First, Count);
+    First = m_pFrameGroups->size();
+    return *m_pFrameGroups;
+}
+
+TAppearanceTypeFrameGroups TAppearanceTypeBuilder::frameGroupsFrom(std::size_t First) const
+{
+    return TAppearanceTypeFrameGroups(m_pFrameGroups, m_pFrameGroups->data() + First, m_pFrameGroups->size() - First);
 }
 
 std::shared_ptr<std::vector<TNpcTradeData>> TAppearanceTypeBuilder::addNpcTradeData(std::vector<TNpcTradeData>& Entries)

@@ -46,8 +46,11 @@ public:
 
     // The sprites of the ids placed in their sheets.
     TSpriteReferences addSprites(const std::uint32_t* pIds, std::size_t Count, bool Opaque);
-    // Moves the groups (by ascending group, each once) into the block and empties the list.
-    TAppearanceTypeFrameGroups addFrameGroups(std::vector<TFrameGroup>& Groups);
+    // The block of frame groups with room for Groups more at its end, which start at First: one
+    // type's groups are gathered there, where they stay. Groups never move once a type holds them.
+    std::vector<TFrameGroup>& frameGroupBlock(std::size_t Groups, std::size_t& First);
+    // The groups of the block from First on (by ascending group, each once), as one type's.
+    TAppearanceTypeFrameGroups frameGroupsFrom(std::size_t First) const;
     // The field a text comes from: each remembers its last text, which the next entry often
     // repeats (one NPC selling many types, many NPCs in one place).
     enum ETextField
@@ -62,8 +65,6 @@ public:
     const QString& text(const std::string& Utf8, ETextField Field);
     // A name or description, made a string when first asked for.
     TAppearanceText appearanceText(const std::string& Utf8);
-    // A list to gather a type's frame groups in, kept between types for its room.
-    std::vector<TFrameGroup>& frameGroupList() { return m_FrameGroupList; }
     // A list to gather a type's NPC entries in, kept between types for its room.
     std::vector<TNpcTradeData>& npcTradeList() { return m_NpcTradeList; }
     // Moves the entries into a list of the parse's block and empties the list.
@@ -145,7 +146,6 @@ private:
     std::unordered_map<std::string_view, const TText*> m_TextsByBytes;
     // Each field's last text and its string in m_Texts.
     std::pair<std::string_view, const QString*> m_LastTexts[TEXT_FIELD_COUNT] = {};
-    std::vector<TFrameGroup> m_FrameGroupList;
     std::vector<TNpcTradeData> m_NpcTradeList;
     // Lists and records that never move (a full block is left as it is).
     std::shared_ptr<std::vector<std::vector<TNpcTradeData>>> m_pNpcTradeLists;
