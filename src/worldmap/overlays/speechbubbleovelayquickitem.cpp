@@ -91,6 +91,16 @@ void TSpeechBubbleOvelayQuickItem::setTextOverlayEntrySource(std::shared_ptr<ITe
 {
     m_pSource = std::move(pSource);
     updateReady();
+    // A new source reports only what changes from nothing shown: a text of the earlier one (an
+    // ended session's status line) would otherwise stay until its slot got another text.
+    for (auto* pController : m_AllControllers)
+    {
+        pController->setIdle(true);
+    }
+    if (m_Initialized)
+    {
+        layout();
+    }
 }
 
 void TSpeechBubbleOvelayQuickItem::updateReady()

@@ -56,6 +56,7 @@ public:
     // Takes the session's camera and the texts of its text storage, or drops both.
     void setGameSession(const std::shared_ptr<game::IGameSession>& pSession);
     void setCamera(std::shared_ptr<renderer::TWorldMapCamera> pCamera);
+    // The texts shown so far were the earlier source's: they go, and the new source's follow.
     void setTextOverlayEntrySource(std::shared_ptr<ITextOverlayEntrySource> pSource);
     bool isReady() const { return m_Ready; }
 

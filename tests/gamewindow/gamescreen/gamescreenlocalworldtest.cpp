@@ -2,7 +2,8 @@
 // step into a wall brings the server's refusal onto the game screen's status line for five
 // seconds of the session's clock, and a right click on another character's chat line opens the
 // rule violation report of its name, whose report the server reads off the wire. A killed monster
-// leaves its field, and the loot's text shows over the map.
+// leaves its field, and the loot's text shows over the map. The texts over the map end with their
+// session.
 #include "../../client/gameclient/gameclienttestsupport.h"
 #include "dialogtestwindow.h"
 #include "support/clientprocess.h"
@@ -21,6 +22,7 @@
 #include "input/keyboardstatusstorage.h"
 #include "news/ui/newsdialogcontroller.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
@@ -113,12 +115,39 @@ protected:
         client->onRenderThreadFrameSwapped();
     }
 
-    // The status line's text item on the map, once the map window made it.
-    norva::worldmap::TSpeechBubbleController* statusLine() const
+    // A screen message's text item on the map (slot 0 the status line, 1 the centre text), once
+    // the map window made it.
+    norva::worldmap::TSpeechBubbleController* screenMessage(int Slot) const
     {
         auto* pOverlay = qobject_cast<norva::worldmap::TSpeechBubbleOvelayQuickItem*>(
             findItem(window.contentItem(), "speechBubbleOvelay"));
-        return pOverlay ? pOverlay->getScreenMessageController(0) : nullptr;
+        return pOverlay ? pOverlay->getScreenMessageController(Slot) : nullptr;
+    }
+
+    norva::worldmap::TSpeechBubbleController* statusLine() const { return screenMessage(0); }
+
+    // Once the news query's message of the world entry has passed, the status line is free.
+    void waitForAFreeStatusLine()
+    {
+        ASSERT_TRUE(norva::test::waitWithEvents([this] { return statusLine() != nullptr; }, 10000));
+        // The test installation names no news service, so the news query of the world entry fails
+        // and its message takes the status line.
+        ASSERT_TRUE(norva::test::waitWithEvents([this] { return newsStatus && !newsStatus->isEmpty(); }, 15000));
+        client->pClock->nanoseconds += 6'000'000'000;
+        frame();
+        ASSERT_TRUE(norva::test::waitWithEvents([this] { return !statusLine()->isVisible(); }, 5000));
+    }
+
+    // The Up key held for a moment, as the window's key filter reports it: a step into the wall.
+    void stepIntoTheWall()
+    {
+        const auto pKeys = client->getKeyboardStatusStorage();
+        ASSERT_NE(pKeys, nullptr);
+        pKeys->onKeyPressed(Qt::Key_Up, false, Qt::NoModifier);
+        emit pKeys->checkForChangeAfterDelay(0);
+        QTest::qWait(50);
+        pKeys->onKeyReleased(Qt::Key_Up, false, Qt::NoModifier);
+        emit pKeys->checkForChangeAfterDelay(0);
     }
 
     std::vector<QByteArray> clientMessagesOf(uint8_t Opcode) const
@@ -160,21 +189,9 @@ protected:
 
 TEST_F(GameScreenInTheLocalWorld, AStepIntoAWallShowsTheRefusalOnTheStatusLineForFiveSeconds)
 {
-    ASSERT_TRUE(norva::test::waitWithEvents([this] { return statusLine() != nullptr; }, 10000));
-    // The test installation names no news service, so the news query of the world entry fails and
-    // its message takes the status line; it passes first, so that only the step's refusal follows.
-    ASSERT_TRUE(norva::test::waitWithEvents([this] { return newsStatus && !newsStatus->isEmpty(); }, 15000));
-    client->pClock->nanoseconds += 6'000'000'000;
-    frame();
-    ASSERT_TRUE(norva::test::waitWithEvents([this] { return !statusLine()->isVisible(); }, 5000));
-    // The Up key held for a moment, as the window's key filter reports it.
-    const auto pKeys = client->getKeyboardStatusStorage();
-    ASSERT_NE(pKeys, nullptr);
-    pKeys->onKeyPressed(Qt::Key_Up, false, Qt::NoModifier);
-    emit pKeys->checkForChangeAfterDelay(0);
-    QTest::qWait(50);
-    pKeys->onKeyReleased(Qt::Key_Up, false, Qt::NoModifier);
-    emit pKeys->checkForChangeAfterDelay(0);
+    // The news query's message passes first, so that only the step's refusal follows.
+    waitForAFreeStatusLine();
+    stepIntoTheWall();
     norva::worldmap::TSpeechBubbleController* pLine = statusLine();
     ASSERT_TRUE(norva::test::waitWithEvents([pLine] { return pLine->isVisible(); }, 10000)) << "no status line";
     // The session's time stands still from here.
@@ -207,6 +224,51 @@ TEST_F(GameScreenInTheLocalWorld, AStepIntoAWallShowsTheRefusalOnTheStatusLineFo
     ASSERT_TRUE(norva::test::waitWithEvents([pLine] { return pLine->isVisible(); }, 5000));
     EXPECT_EQ(pLine->getText(), "Saved &lt;here&gt;.");
     EXPECT_EQ(pLine->getTextColor(), QColor(0, 240, 0));
+}
+
+// The texts an ended session showed over the map end with it: the character signs in again (the
+// world takes the earlier session over) while its look's description stands in the middle of the
+// map and a refused step on the status line, and the next session shows neither.
+TEST_F(GameScreenInTheLocalWorld, TheTextsOverTheMapEndWithTheirSession)
+{
+    waitForAFreeStatusLine();
+    const auto pSession = client->getCurrentGameSession();
+    const auto pPlayer = pSession->getPlayerCreature().lock();
+    ASSERT_NE(pPlayer, nullptr);
+    const auto pQueue = pSession->findPart<norva::protocol::TProtocolMessageQueue>();
+    ASSERT_NE(pQueue, nullptr);
+    norva::protobuf::protocol::GameclientMessageLookAtCreature Look;
+    Look.set_creature_id(pPlayer->getId());
+    pQueue->sendLookAtCreature(Look);
+    stepIntoTheWall();
+    norva::worldmap::TSpeechBubbleController* pCentre = screenMessage(1);
+    norva::worldmap::TSpeechBubbleController* pLine = statusLine();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pCentre->isVisible() && pLine->isVisible(); }, 10000))
+        << worldOutput.join('\n').toStdString();
+    // The session's time stands still until the next session begins: only the session's end may
+    // take the texts away.
+    clockRuns = false;
+    const QString Centre = pCentre->getText();
+    const QString Line = pLine->getText();
+    EXPECT_TRUE(Centre.startsWith(QStringLiteral("You see "))) << Centre.toStdString();
+    EXPECT_EQ(Line, "Sorry, not possible.");
+
+    // The next session takes the map at once; its sign-in needs the session's time to run again.
+    const auto pNext = localWorld.signIn(*client, QStringLiteral("127.0.0.1"));
+    ASSERT_NE(pNext, nullptr);
+    ASSERT_NE(pNext, pSession);
+    clockRuns = true;
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return client->getCurrentGameSession() == pNext && pNext->getPlayerCreature().lock() != nullptr; },
+        30000))
+        << worldOutput.join('\n').toStdString();
+    EXPECT_TRUE(worldOutput.join('\n').contains(QStringLiteral("signed in again: the earlier session ends")))
+        << worldOutput.join('\n').toStdString();
+    const auto shows = [](const norva::worldmap::TSpeechBubbleController* pText, const QString& Text)
+    { return pText->isVisible() && pText->getText() == Text; };
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return !shows(pCentre, Centre) && !shows(pLine, Line); }, 5000))
+        << "still shown: " << (shows(pCentre, Centre) ? Centre.toStdString() : std::string()) << " "
+        << (shows(pLine, Line) ? Line.toStdString() : std::string());
 }
 
 TEST_F(GameScreenInTheLocalWorld, AChatNamesReportOffersTheNameReasonsAndReachesTheServer)
