@@ -141,9 +141,12 @@ done
 
 # The world plays the example accounts' characters, as the login web service lists them.
 # The number of characters playing, which the start screen's community figures show.
+# The days the characters collected their daily rewards, which the character list shows; the world
+# starts it anew.
 online="$state/online.txt"
-rm -f "$online"
-"$localworld" --key "$state/localworld.key" --port 0 --online-file "$online" \
+rewards="$state/dailyrewards.json"
+rm -f "$online" "$rewards"
+"$localworld" --key "$state/localworld.key" --port 0 --online-file "$online" --daily-rewards-file "$rewards" \
   --accounts "$build/tests/support/loginservice/example-accounts.json" > "$state/localworld.log" 2>&1 &
 pids+=($!)
 banner=$(first_line "$state/localworld.log" "${pids[-1]}")
@@ -174,7 +177,8 @@ if [ ! -f "$state/tutorial/tutorial-1.dmp" ] || [ "$recorder" -nt "$state/tutori
 fi
 
 "$build/tests/support/loginservice/norva_loginservice" --port 0 --accounts "$state/accounts.json" \
-  --tutorial "$state/tutorial" --online-file "$online" > "$state/loginservice.log" 2>&1 &
+  --tutorial "$state/tutorial" --online-file "$online" --daily-rewards-file "$rewards" \
+  > "$state/loginservice.log" 2>&1 &
 pids+=($!)
 login_url=$(first_line "$state/loginservice.log" "${pids[-1]}")
 login_url=${login_url#login web service at }

@@ -5,6 +5,7 @@
 #include "config/clientoptions.h"
 #include "fixedclock.h"
 #include "support/buildpaths.h"
+#include "support/dailyrewards/dailyrewardsfile.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace norva::test
 {
@@ -95,6 +97,41 @@ TEST(LoginWebServicePeer, SignsAPlainAccountInWithItsCharactersAndWorlds)
     EXPECT_EQ(Request.value("stayloggedin").toBool(), true);
     EXPECT_FALSE(Request.contains("token"));
     EXPECT_FALSE(Request.contains("emailcode"));
+}
+
+// The local world's daily rewards file gives each character the state of its reward as the world
+// keeps it: collected for a reward collected today, ready for one collected on another day or
+// never; without a file the characters carry none, which the client reads as not available.
+TEST(LoginWebServicePeer, TheDailyRewardsFileGivesEachCharacterItsRewardState)
+{
+    TPeerFixture Fixture;
+    const auto states = [&Fixture]
+    {
+        std::vector<int> States;
+        for (const auto& Character : Fixture.pUploader->getCharacters())
+        {
+            States.push_back(Character.dailyRewardState);
+        }
+        return States;
+    };
+    Fixture.login("plain@local", "pw");
+    EXPECT_EQ(states(), (std::vector<int>{authentication::DailyRewardStateNotAvailable,
+                                          authentication::DailyRewardStateNotAvailable}));
+
+    QTemporaryDir Folder;
+    const TDailyRewardsFile File(Folder.filePath("dailyrewards.json"));
+    Fixture.Peer.setDailyRewardsFile(Folder.filePath("dailyrewards.json"));
+    Fixture.login("plain@local", "pw");
+    EXPECT_EQ(states(), (std::vector<int>{authentication::DailyRewardStateNotCollected,
+                                          authentication::DailyRewardStateNotCollected}))
+        << "no file yet: the world has seen no collection";
+
+    ASSERT_TRUE(File.write({{"Plain Two", QDate::currentDate().addDays(-1)}}));
+    ASSERT_TRUE(File.recordCollection("Plain One"));
+    Fixture.login("plain@local", "pw");
+    EXPECT_EQ(states(), (std::vector<int>{authentication::DailyRewardStateCollected,
+                                          authentication::DailyRewardStateNotCollected}))
+        << "yesterday's collection leaves today's reward ready";
 }
 
 TEST(LoginWebServicePeer, TokenAndEMailCodeAccountsAskForTheirStep)

@@ -119,8 +119,12 @@ void TLocalWorldProcesses::start()
 
     writeAccounts();
     const QString AccountsFile = m_Folder.filePath(QStringLiteral("accounts.json"));
-    QStringList LoginArguments{QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--accounts"),
-                               AccountsFile};
+    QStringList LoginArguments{QStringLiteral("--port"),
+                               QStringLiteral("0"),
+                               QStringLiteral("--accounts"),
+                               AccountsFile,
+                               QStringLiteral("--daily-rewards-file"),
+                               dailyRewardsFile()};
     if (m_ServeTutorial)
     {
         const QString TutorialFolder = m_Folder.filePath(QStringLiteral("tutorial"));
@@ -222,10 +226,20 @@ void TLocalWorldProcesses::runToEnd(const QString& Program, const QStringList& A
 
 QStringList TLocalWorldProcesses::worldArguments(quint16 Port) const
 {
-    return QStringList{QStringLiteral("--key"),      m_Folder.filePath(QStringLiteral("localworld.key")),
-                       QStringLiteral("--port"),     QString::number(Port),
-                       QStringLiteral("--accounts"), m_Folder.filePath(QStringLiteral("accounts.json"))} +
+    return QStringList{QStringLiteral("--key"),
+                       m_Folder.filePath(QStringLiteral("localworld.key")),
+                       QStringLiteral("--port"),
+                       QString::number(Port),
+                       QStringLiteral("--accounts"),
+                       m_Folder.filePath(QStringLiteral("accounts.json")),
+                       QStringLiteral("--daily-rewards-file"),
+                       dailyRewardsFile()} +
            m_ExtraWorldArguments;
+}
+
+QString TLocalWorldProcesses::dailyRewardsFile() const
+{
+    return m_Folder.filePath(QStringLiteral("dailyrewards.json"));
 }
 
 void TLocalWorldProcesses::writeAccounts()

@@ -16,7 +16,8 @@ namespace norva::test
 // The local world of a temporary installation, made the way scripts/run.sh makes it for a player:
 // the generated asset set in the installation, a fresh RSA key pair, the local world's game server
 // (norva_localworld, playing the characters of the accounts) and the login web service
-// (norva_loginservice, serving the example accounts with their worlds at that server) as programs of their own on free
+// (norva_loginservice, serving the example accounts with their worlds at that server and the
+// characters' daily reward states as the server keeps them) as programs of their own on free
 // ports of 127.0.0.1, and the installation's conf/config.ini: the embedded default with [URLS] loginWebService and
 // [NETWORK] gameserverRsaPublicKey pointing at them. Both programs stop with the object.
 class TLocalWorldProcesses
@@ -72,6 +73,9 @@ private:
     void writeAccounts();
     // The game server's arguments for Port (0: any free port).
     QStringList worldArguments(quint16 Port) const;
+    // Where the game server keeps the days of the daily rewards' collections, which the login
+    // service's character list reads.
+    QString dailyRewardsFile() const;
     void writeConfig() const;
 
     const TTempInstallation& m_Installation;

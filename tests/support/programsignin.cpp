@@ -40,8 +40,8 @@ QString startProgramAtStartScreen(TClientProcess& Client, TWindowDriver& Window,
     return QString();
 }
 
-QString signInAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,
-                            int TimeoutMilliseconds, int EntriesBefore, const QString& EMail)
+QString signInToCharacterList(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,
+                              int TimeoutMilliseconds, const QString& EMail)
 {
     // The login service may have signed the account in before, and the program may have shown its
     // character list before: this sign-in and this list are the next ones.
@@ -67,6 +67,17 @@ QString signInAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLoca
                  TimeoutMilliseconds))
     {
         return QStringLiteral("the program did not show the character list");
+    }
+    return QString();
+}
+
+QString signInAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,
+                            int TimeoutMilliseconds, int EntriesBefore, const QString& EMail)
+{
+    const QString ListProblem = signInToCharacterList(Client, Window, World, TimeoutMilliseconds, EMail);
+    if (!ListProblem.isEmpty())
+    {
+        return ListProblem;
     }
     if (!Window.pressKeys({QStringLiteral("Return")}))
     {

@@ -39,10 +39,15 @@ QString startProgramAndEnterWorld(TClientProcess& Client, TWindowDriver& Window,
                                   TEntryView View = TEntryView::WorldMap);
 
 // Signs the real program (Client) in to the local world with an example account (EMail, whose
-// password is the example password; TLocalWorldAccount) through its start screen and enters the
-// world with the first character: the e-mail field has the keyboard, Tab moves to the password,
-// Return logs in, and Return on the character list, once the program says it shows it, enters the
-// world. The start screen must be shown. Returns an empty text once the local world's game server
+// password is the example password; TLocalWorldAccount) through its start screen: the e-mail
+// field has the keyboard, Tab moves to the password, Return logs in. The start screen must be
+// shown. Returns an empty text once the program says it shows the character list, which then has
+// the keyboard, else what went wrong. The window may not have drawn the list yet.
+QString signInToCharacterList(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,
+                              int TimeoutMilliseconds, const QString& EMail = TLocalWorldAccount::exampleEMail());
+
+// Signs in as signInToCharacterList does and enters the world with the first character: Return on
+// the character list. Returns an empty text once the local world's game server
 // reports the character in the world (EntriesBefore entries are already in its output), else what
 // went wrong, with the servers' output. The window may not have drawn the game screen yet.
 QString signInAndEnterWorld(TClientProcess& Client, TWindowDriver& Window, TLocalWorldProcesses& World,

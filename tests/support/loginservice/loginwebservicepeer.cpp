@@ -1,5 +1,7 @@
 #include "support/loginservice/loginwebservicepeer.h"
 
+#include "support/dailyrewards/dailyrewardsfile.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QUuid>
@@ -147,11 +149,22 @@ QJsonObject TLoginWebServicePeer::login(const QJsonObject& Request)
     const QJsonObject ExtraSession = pAccount->value(QLatin1String("session")).toObject();
     for (auto It = ExtraSession.begin(); It != ExtraSession.end(); ++It)
         Session.insert(It.key(), It.value());
-    QJsonObject Reply{
-        {QStringLiteral("session"), Session},
-        {QStringLiteral("playdata"),
-         QJsonObject{{QStringLiteral("worlds"), m_Worlds},
-                     {QStringLiteral("characters"), pAccount->value(QLatin1String("characters")).toArray()}}}};
+    QJsonArray Characters = pAccount->value(QLatin1String("characters")).toArray();
+    if (!m_DailyRewardsFile.isEmpty())
+    {
+        const std::map<QString, QDate> Days = TDailyRewardsFile(m_DailyRewardsFile).read();
+        for (QJsonValueRef Value : Characters)
+        {
+            QJsonObject Character = Value.toObject();
+            const bool Collected =
+                TDailyRewardsFile::collectedToday(Days, Character.value(QLatin1String("name")).toString());
+            Character.insert(QStringLiteral("dailyrewardstate"), Collected ? 0 : 1);
+            Value = Character;
+        }
+    }
+    QJsonObject Reply{{QStringLiteral("session"), Session},
+                      {QStringLiteral("playdata"),
+                       QJsonObject{{QStringLiteral("worlds"), m_Worlds}, {QStringLiteral("characters"), Characters}}}};
     const QJsonObject Extra = pAccount->value(QLatin1String("reply")).toObject();
     for (auto It = Extra.begin(); It != Extra.end(); ++It)
         Reply.insert(It.key(), It.value());

@@ -31,7 +31,8 @@ namespace norva::test
 // "emailcode", code 8 with "showresendbutton"; "emailcoderequest": {"emailcoderequestsuccessful":
 // true} until the account's allowance is used up, then code 9; a body that is not a JSON object
 // or has an unknown "type", code 2. A successful login sends "session" with a fresh "sessionkey"
-// and "playdata" with the file's worlds and the account's characters.
+// and "playdata" with the file's worlds and the account's characters; with a daily rewards file
+// (setDailyRewardsFile), each character carries the state of its daily reward there.
 class TLoginWebServicePeer : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,10 @@ public:
     // object with the two arrays.
     bool load(const QJsonObject& Document);
     bool loadFile(const QString& FileName, QString* pError = nullptr);
+    // The local world's daily rewards file (TDailyRewardsFile), read at every login: each
+    // character's "dailyrewardstate" is then 0 (collected) for a reward collected today, else 1
+    // (ready), as the world's reward wall tells the character.
+    void setDailyRewardsFile(const QString& Path) { m_DailyRewardsFile = Path; }
 
     bool isListening() const { return m_Server.isListening(); }
     quint16 port() const { return m_Server.port(); }
@@ -81,6 +86,7 @@ private:
     std::vector<QJsonObject> m_Received;
     std::vector<QString> m_SessionKeys;
     std::vector<QJsonObject> m_TutorialProgress;
+    QString m_DailyRewardsFile;
 };
 
 } // namespace norva::test

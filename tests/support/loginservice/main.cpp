@@ -1,5 +1,6 @@
 // The local world's login web service, started by hand:
 //   norva_loginservice --port 8080 --accounts accounts.json [--online-file <file>]
+//                      [--daily-rewards-file <file>]
 // Point config.ini [URLS] "loginWebService" at the printed address.
 #include "support/loginservice/clientwebservicepeer.h"
 #include "support/loginservice/loginwebservicepeer.h"
@@ -32,7 +33,13 @@ int main(int argc, char** argv)
         QStringLiteral("online-file"),
         QStringLiteral("The local world's file with the number of characters in it, for the community figures."),
         QStringLiteral("file"));
+    const QCommandLineOption DailyRewardsOption(
+        QStringLiteral("daily-rewards-file"),
+        QStringLiteral("The local world's file of the days its characters collected their daily rewards, for the "
+                       "character list's reward states."),
+        QStringLiteral("file"));
     Parser.addOption(OnlineOption);
+    Parser.addOption(DailyRewardsOption);
     Parser.addOption(TutorialOption);
     Parser.addOption(PortOption);
     Parser.addOption(AccountsOption);
@@ -51,6 +58,10 @@ int main(int argc, char** argv)
     {
         std::fprintf(stderr, "cannot read the accounts file: %s\n", qPrintable(Error));
         return 1;
+    }
+    if (Parser.isSet(DailyRewardsOption))
+    {
+        Peer.setDailyRewardsFile(Parser.value(DailyRewardsOption));
     }
     if (Parser.isSet(TutorialOption))
     {

@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworlddailyreward.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/dailyrewards/dailyrewardsfile.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
@@ -363,6 +364,12 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
         }
         const uint8_t Day = State.position;
         State.collectedOn = QDate::currentDate();
+        const QString& RewardsFile = Server.getWorld().dailyRewardsFile;
+        if (!RewardsFile.isEmpty() &&
+            !TDailyRewardsFile(RewardsFile).recordCollection(Session.character->creature.name))
+        {
+            qWarning("the local world cannot write %s", qPrintable(RewardsFile));
+        }
         State.position = static_cast<uint8_t>((Day + 1) % TLocalWorldDailyReward::DayCount);
         ++State.streakLength;
         const QString What = Objects.isEmpty() ? QStringLiteral("the bundle of day %1").arg(Day + 1)

@@ -20,7 +20,8 @@ namespace norva::test
 // balance the server sends; a second collection that day, or one without an access left, is
 // refused with a message. A returning character is given instant reward accesses once, on its
 // first entry, with a text and a history line that say so. What the character collected outlasts
-// its session. Every message
+// its session; the world's daily rewards file, if it has one, records the day of each collection
+// for the login web service's character list. Every message
 // received and sent is written into the world's output with its fields ("daily reward: received
 // ...", "daily reward: sent ...").
 class TLocalWorldDailyReward : public TLocalWorldFeature

@@ -3,14 +3,17 @@
 //     writes a new key pair's private half and prints the modulus for config.ini
 //     [NETWORK] gameserverRsaPublicKey;
 //   norva_localworld --key <private key file> [--address 127.0.0.1] [--port 7172] [--world <file>]
-//                    [--accounts <file>] [--online-file <file>]
+//                    [--accounts <file>] [--online-file <file>] [--daily-rewards-file <file>]
 //     serves the world described by the JSON file (see TLocalWorldDescription; example-world.json
 //     beside this file) until stopped: a character that enters it sees a small walled room of the
 //     generated asset set, walks it and hears what it says. Unless the world names its store image
 //     server ("storeImagesUrl"), the program serves the store's pictures itself on a free port of
 //     127.0.0.1. The accounts file that the login web service serves (loginwebservicepeer.h) gives
 //     the characters their ids, levels, vocations, blessings and gold. The online file keeps the
-//     number of characters in the world for the login web service's community figures.
+//     number of characters in the world for the login web service's community figures, the daily
+//     rewards file the day each character last collected its daily reward, for the login web
+//     service's character list (none since the world started).
+#include "support/dailyrewards/dailyrewardsfile.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/httpserver/httptestserver.h"
@@ -63,8 +66,12 @@ int main(int argc, char* argv[])
     const QCommandLineOption onlineOption(QStringLiteral("online-file"),
                                           QStringLiteral("The file that keeps the number of characters in the world."),
                                           QStringLiteral("file"));
+    const QCommandLineOption dailyRewardsOption(
+        QStringLiteral("daily-rewards-file"),
+        QStringLiteral("The file that keeps the day each character last collected its daily reward."),
+        QStringLiteral("file"));
     parser.addOptions({generateKeyOption, keyOption, addressOption, portOption, worldOption, deathOption,
-                       accountsOption, onlineOption});
+                       accountsOption, onlineOption, dailyRewardsOption});
     parser.process(application);
 
     try
@@ -115,6 +122,17 @@ int main(int argc, char* argv[])
             if (!deathOk || world.deathAfterWorldEntryMilliseconds <= 0)
             {
                 err << "norva_localworld: invalid --death-after" << Qt::endl;
+                return 2;
+            }
+        }
+
+        if (parser.isSet(dailyRewardsOption))
+        {
+            // The world remembers no collection from an earlier run.
+            world.dailyRewardsFile = parser.value(dailyRewardsOption);
+            if (!norva::test::TDailyRewardsFile(world.dailyRewardsFile).write({}))
+            {
+                err << "norva_localworld: cannot write " << world.dailyRewardsFile << Qt::endl;
                 return 2;
             }
         }

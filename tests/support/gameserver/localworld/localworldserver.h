@@ -62,6 +62,9 @@ struct TLocalWorldDescription
     // When above 0, the character dies this long after it first entered the world on a
     // connection: the server reports a regular death, and the next entry is a plain one.
     int deathAfterWorldEntryMilliseconds = 0;
+    // When not empty, the reward wall keeps the day each character collected its daily reward in
+    // this file (TDailyRewardsFile), where the login web service's character list reads it.
+    QString dailyRewardsFile;
     // What a character sees and walks after entering the world.
     TLocalWorldMapDescription map = TLocalWorldMapDescription::makeDefault();
     // The characters the world knows by name, each with its own id, level, vocation, blessings
