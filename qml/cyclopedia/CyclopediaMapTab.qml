@@ -78,6 +78,8 @@ Item {
             id: tooltip
             objectName: "cyclopediaMapTooltip"
             visible: false
+            // Above the area names, which the view places over the map after this.
+            z: 1
             color: "#e0202020"
             border.color: "#808080"
             width: tooltipText.implicitWidth + 2 * NorvaStyle.marginRelated

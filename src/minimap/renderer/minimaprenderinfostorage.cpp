@@ -586,6 +586,20 @@ QRect TMinimapRenderInfoStorage::getIconViewRect(const TRenderInfo& Info) const
     return QRect(ViewPoint.x() - Size.width() / 2, ViewPoint.y() - Size.height() / 2, Size.width(), Size.height());
 }
 
+std::vector<QRect> TMinimapRenderInfoStorage::getMarkerIconViewRects()
+{
+    std::vector<QRect> Rects;
+    for (const TRenderInfo& Marker : getMarkerRenderInfos())
+    {
+        const QRect Rect = getIconViewRect(Marker);
+        if (!Rect.isEmpty())
+        {
+            Rects.push_back(Rect);
+        }
+    }
+    return Rects;
+}
+
 void TMinimapRenderInfoStorage::rebuildHitIndex()
 {
     m_HitIndexDirty = false;

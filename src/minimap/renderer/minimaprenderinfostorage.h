@@ -156,6 +156,9 @@ public:
     }
     // The area and sub-area names in the camera's view; none below ground or without static data.
     virtual std::vector<worldmap::TGenericWorldMapAreaData> collectAreaCaptionEntries();
+    // Where the marker icons of getMarkerRenderInfos lie in the view, in view pixels: the names
+    // over the map keep clear of them.
+    std::vector<QRect> getMarkerIconViewRects();
 
 signals:
     void renderInfosChanged();

@@ -463,14 +463,22 @@ void TMinimapRendererQuickItem::updateAreaCaptions()
 }
 
 // Zoomed out, neighbouring areas are a few pixels apart while their names are far wider, so a
-// name centred on its area would be written over its neighbour's. Names are placed in turn
-// (by area id, so the layout does not jump between frames): each starts centred on its area,
-// kept inside the view, and one that meets an already placed name moves below it, or above it
-// when there is no room below, so that every name stays readable.
+// name centred on its area would be written over its neighbour's, and over the marker icons
+// around it, which would then be neither seen nor reached by the pointer. Names are placed in
+// turn (by area id, so the layout does not jump between frames): each starts centred on its area,
+// kept inside the view, and one that meets a marker icon or an already placed name moves below
+// it, or above it when there is no room below, so that every name and every marker stays readable.
 void TMinimapRendererQuickItem::layOutAreaCaptions()
 {
     const qreal ViewHeight = height();
     std::vector<QRectF> Placed;
+    if (!m_AreaCaptions.empty())
+    {
+        for (const QRect& Icon : m_pRenderInfoStorage->getMarkerIconViewRects())
+        {
+            Placed.emplace_back(Icon);
+        }
+    }
     for (const auto& Entry : m_AreaCaptions)
     {
         QQuickItem* pCaptionItem = Entry.second->getItem();
