@@ -45,18 +45,14 @@ Item {
         styleColor: "black"
     }
 
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
-        onEntered: if (root.controller) root.controller.onHovered()
-        onClicked: if (root.controller) root.controller.onClicked()
-    }
-
-    // The name itself reports the area too, also where it lies beside its area.
-    MouseArea {
-        anchors.fill: caption
-        hoverEnabled: true
-        onEntered: if (root.controller) root.controller.onHovered()
-        onClicked: if (root.controller) root.controller.onClicked()
+    // The area and its name, also where the name lies beside its area, each report the area.
+    Repeater {
+        model: [root, caption]
+        MouseArea {
+            anchors.fill: modelData
+            hoverEnabled: true
+            onEntered: if (root.controller) root.controller.onHovered()
+            onClicked: if (root.controller) root.controller.onClicked()
+        }
     }
 }
