@@ -29,13 +29,9 @@ namespace
 using norva::cyclopedia::TCharacterInfoDialogController;
 using norva::cyclopedia::TCyclopediaDialogController;
 using norva::test::findItem;
+using norva::test::sceneRect;
 
 using CyclopediaDialogInTheLocalWorld = norva::test::TDialogsInTheLocalWorld;
-
-QRectF sceneRect(const QQuickItem* pItem)
-{
-    return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
-}
 
 TEST_F(CyclopediaDialogInTheLocalWorld, ClickingThroughTheTabsKeepsTheDialogsSizeAndPlaceWithoutQmlWarnings)
 {

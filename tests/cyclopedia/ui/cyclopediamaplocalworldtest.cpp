@@ -24,14 +24,10 @@ namespace
 using norva::cyclopedia::TCyclopediaDialogController;
 using norva::qmlcomponents::TMinimapRendererQuickItem;
 using norva::test::findItem;
+using norva::test::sceneRect;
 using norva::test::waitWithEvents;
 
 using CyclopediaMapInTheLocalWorld = norva::test::TDialogsInTheLocalWorld;
-
-QRectF sceneRect(const QQuickItem* pItem)
-{
-    return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
-}
 
 class TMapPage
 {

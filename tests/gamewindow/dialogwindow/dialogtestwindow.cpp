@@ -98,6 +98,11 @@ QString visibleText(QQuickItem* Root, const QString& ObjectName)
     return pItem->isVisible() ? pItem->property("text").toString() : QString();
 }
 
+QRectF sceneRect(const QQuickItem* pItem)
+{
+    return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
+}
+
 QQuickItem* findItem(QQuickItem* Root, const QString& ObjectName)
 {
     const QList<QQuickItem*> Found = findItems(Root, ObjectName);

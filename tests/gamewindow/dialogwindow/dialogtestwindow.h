@@ -44,6 +44,8 @@ void typeText(QWindow* pWindow, const QString& Text);
 // The first item below Root (Root included) with the object name, depth first.
 QQuickItem* findItem(QQuickItem* Root, const QString& ObjectName);
 QList<QQuickItem*> findItems(QQuickItem* Root, const QString& ObjectName);
+// The item's box in its window's coordinates.
+QRectF sceneRect(const QQuickItem* pItem);
 
 // The text of the item of that name below Root while it is shown, an empty text while it is
 // hidden, "(missing)" when there is no such item: what a player reads there.
