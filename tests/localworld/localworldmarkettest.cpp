@@ -20,6 +20,7 @@
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,8 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace
 {
@@ -88,13 +91,28 @@ protected:
         QStringList Words;
         for (const auto& Offer : Offers)
         {
-            Words.append(QStringLiteral("%1x%2@%3 %4")
-                             .arg(Offer.terminationTimestampUniqueIdentifier)
+            Words.append(QStringLiteral("%1@%2 %3")
                              .arg(Offer.amount)
                              .arg(Offer.piecePrice)
                              .arg(Offer.bidder.isEmpty() ? QString::number(Offer.state) : Offer.bidder));
         }
         return Words.join(QStringLiteral(", "));
+    }
+    // The offer of the browsed object whose bidder and price are these.
+    norva::market::TMarketOffer offerOf(const QString& Bidder, std::uint64_t Price) const
+    {
+        for (const auto* pList : {&storage->getOffers().sellOffers, &storage->getOffers().buyOffers})
+        {
+            for (const auto& Offer : *pList)
+            {
+                if (Offer.bidder == Bidder && Offer.piecePrice == Price)
+                {
+                    return Offer;
+                }
+            }
+        }
+        ADD_FAILURE() << "no offer of " << Bidder.toStdString() << " at " << Price;
+        return {};
     }
 
     std::shared_ptr<norva::market::TMarketStorage> storage =
@@ -118,8 +136,8 @@ TEST_F(LocalWorldMarket, EnteringBringsTheDepotAndBrowsingTheOffersDetailsAndLis
 
     handler->browseObject(ids::Sword, std::nullopt);
     ASSERT_TRUE(wait([this] { return storage->getOffers().sellOffers.size() == 2; })) << output();
-    EXPECT_EQ(offers(storage->getOffers().sellOffers), "2x1@420 Tamsin Reed, 1x2@450 Oren Vale");
-    EXPECT_EQ(offers(storage->getOffers().buyOffers), "3x4@300 Vesna Holt");
+    EXPECT_EQ(offers(storage->getOffers().sellOffers), "1@420 Tamsin Reed, 2@450 Oren Vale");
+    EXPECT_EQ(offers(storage->getOffers().buyOffers), "4@300 Vesna Holt");
     const norva::market::TMarketItemDetails& Details = storage->getItemDetails();
     EXPECT_EQ(Details.objectTypeId, ids::Sword);
     EXPECT_EQ(Details.descriptions[norva::market::MarketDescriptionAttack], "14");
@@ -132,7 +150,7 @@ TEST_F(LocalWorldMarket, EnteringBringsTheDepotAndBrowsingTheOffersDetailsAndLis
     ASSERT_TRUE(wait([this] { return storage->getBrowseKey().objectTypeId == ids::Axe; })) << output();
     EXPECT_EQ(storage->getBrowseKey(),
               (norva::market::TMarketBrowseKey{static_cast<std::uint16_t>(ids::Axe), true, 1}));
-    EXPECT_EQ(offers(storage->getOffers().sellOffers), "4x1@9000 Oren Vale");
+    EXPECT_EQ(offers(storage->getOffers().sellOffers), "1@9000 Oren Vale");
     EXPECT_EQ(storage->getItemDetails().descriptions[norva::market::MarketDescriptionTier], "1");
 
     handler->browseOwnOffers();
@@ -140,8 +158,8 @@ TEST_F(LocalWorldMarket, EnteringBringsTheDepotAndBrowsingTheOffersDetailsAndLis
     EXPECT_EQ(storage->getOwnOffers().sellOffers[0].objectTypeId, ids::Backpack);
     handler->browseHistory();
     ASSERT_TRUE(wait([this] { return storage->getHistory().buyOffers.size() == 1; })) << output();
-    EXPECT_EQ(offers(storage->getHistory().sellOffers), "7x1@500 2");
-    EXPECT_EQ(offers(storage->getHistory().buyOffers), "8x2@12 3");
+    EXPECT_EQ(offers(storage->getHistory().sellOffers), "1@500 2");
+    EXPECT_EQ(offers(storage->getHistory().buyOffers), "2@12 3");
 
     for (const char* Line : {"market: received enter market at 97,101,7", "market: received browse type 107",
                              "market: received browse type 109 tier 1", "market: received browse own offers",
@@ -149,6 +167,67 @@ TEST_F(LocalWorldMarket, EnteringBringsTheDepotAndBrowsingTheOffersDetailsAndLis
     {
         EXPECT_TRUE(worldLines.contains(QString::fromLatin1(Line))) << Line << "\n" << output();
     }
+}
+
+// Every offer ends its duration after it was made: the world's standing offers were made at
+// different times before the market was entered, the history's ended before it, and an offer made
+// now ends a duration from now; the end and its counter tell every offer apart.
+TEST_F(LocalWorldMarket, EachOfferEndsItsDurationAfterItWasMade)
+{
+    const auto now = [] { return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()); };
+    constexpr std::uint32_t Duration = TLocalWorldMarket::OfferDurationSeconds;
+    const std::uint32_t Entered = now();
+    ASSERT_NO_FATAL_FAILURE(enterMarket());
+    std::vector<norva::market::TMarketOffer> Standing;
+    for (const auto& [Type, Tier] : {std::pair<std::uint16_t, std::optional<std::uint8_t>>{ids::Sword, std::nullopt},
+                                     {ids::Backpack, std::nullopt},
+                                     {ids::Axe, 1}})
+    {
+        handler->browseObject(Type, Tier);
+        ASSERT_TRUE(wait([this, Type = Type] { return storage->getBrowseKey().objectTypeId == Type; })) << output();
+        for (const auto* pList : {&storage->getOffers().sellOffers, &storage->getOffers().buyOffers})
+        {
+            Standing.insert(Standing.end(), pList->begin(), pList->end());
+        }
+    }
+    ASSERT_EQ(Standing.size(), 6u);
+    const std::uint32_t Browsed = now();
+    std::set<std::uint32_t> Ends;
+    for (const auto& Offer : Standing)
+    {
+        SCOPED_TRACE(testing::Message() << Offer.bidder.toStdString() << " " << Offer.piecePrice);
+        // Made within the last few days, before the market was first used.
+        EXPECT_LE(Offer.terminationTimestamp, Browsed + Duration);
+        EXPECT_GE(Offer.terminationTimestamp, Entered + Duration - 4 * 86400);
+        Ends.insert(Offer.terminationTimestamp);
+    }
+    EXPECT_EQ(Ends.size(), Standing.size()) << "offers made at different times end at different times";
+
+    handler->browseHistory();
+    ASSERT_TRUE(wait([this] { return storage->getHistory().buyOffers.size() == 1; })) << output();
+    for (const auto* pList : {&storage->getHistory().sellOffers, &storage->getHistory().buyOffers})
+    {
+        ASSERT_EQ(pList->size(), 1u);
+        EXPECT_LT(pList->front().terminationTimestamp, Entered);
+    }
+
+    const std::uint32_t Before = now();
+    handler->createOffer(norva::market::MarketSellOffer, ids::Sword, std::nullopt, 1, 440, false);
+    handler->createOffer(norva::market::MarketSellOffer, ids::Sword, std::nullopt, 1, 445, false);
+    handler->browseOwnOffers();
+    ASSERT_TRUE(wait([this] { return storage->getOwnOffers().sellOffers.size() == 3; })) << output();
+    const std::uint32_t After = now();
+    std::set<std::pair<std::uint32_t, std::uint32_t>> Ids;
+    for (const auto& Offer : storage->getOwnOffers().sellOffers)
+    {
+        Ids.insert({Offer.terminationTimestamp, Offer.terminationTimestampUniqueIdentifier});
+        if (Offer.objectTypeId == ids::Sword)
+        {
+            EXPECT_GE(Offer.terminationTimestamp, Before + Duration);
+            EXPECT_LE(Offer.terminationTimestamp, After + Duration);
+        }
+    }
+    EXPECT_EQ(Ids.size(), 3u);
 }
 
 // The price the analysers count an object at is the average the market's details show for it,
@@ -182,7 +261,7 @@ TEST_F(LocalWorldMarket, OffersAreCreatedCancelledAndAcceptedWithTheirFields)
     handler->createOffer(norva::market::MarketSellOffer, ids::Sword, std::nullopt, 2, 430, false);
     ASSERT_TRUE(wait([this] { return storage->getOffers().sellOffers.size() == 3; })) << output();
     EXPECT_EQ(offers(storage->getOffers().sellOffers),
-              "2x1@420 Tamsin Reed, 100x2@430 Mira Stonehand, 1x2@450 Oren Vale");
+              "1@420 Tamsin Reed, 2@430 Mira Stonehand, 2@450 Oren Vale");
 
     // Five more than are left is refused with a market text.
     handler->createOffer(norva::market::MarketSellOffer, ids::Sword, std::nullopt, 5, 430, true);
@@ -192,26 +271,31 @@ TEST_F(LocalWorldMarket, OffersAreCreatedCancelledAndAcceptedWithTheirFields)
     // Cancelling the new offer takes it out of the merged own offers.
     handler->browseOwnOffers();
     ASSERT_TRUE(wait([this] { return storage->getOwnOffers().sellOffers.size() == 2; })) << output();
-    const std::uint32_t Ends = storage->getOwnOffers().sellOffers[1].terminationTimestamp;
-    handler->cancelOffer(Ends, 100);
+    const norva::market::TMarketOffer Created = storage->getOwnOffers().sellOffers[1];
+    handler->cancelOffer(Created.terminationTimestamp, Created.terminationTimestampUniqueIdentifier);
     ASSERT_TRUE(wait([this] { return storage->getOwnOffers().sellOffers.size() == 1; })) << output();
     EXPECT_EQ(storage->getOwnOffers().sellOffers[0].objectTypeId, ids::Backpack);
 
     // Taking one of Oren's two swords leaves one; taking the other removes the offer.
     handler->browseObject(ids::Sword, std::nullopt);
     ASSERT_TRUE(wait([this] { return storage->getOffers().sellOffers.size() == 2; })) << output();
-    handler->acceptOffer(TLocalWorldMarket::OfferTermination, 1, 1);
-    ASSERT_TRUE(wait([this] { return offers(storage->getOffers().sellOffers).contains("1x1@450"); })) << output();
-    handler->acceptOffer(TLocalWorldMarket::OfferTermination, 1, 1);
+    const norva::market::TMarketOffer Oren = offerOf(QStringLiteral("Oren Vale"), 450);
+    handler->acceptOffer(Oren.terminationTimestamp, Oren.terminationTimestampUniqueIdentifier, 1);
+    ASSERT_TRUE(wait([this] { return offers(storage->getOffers().sellOffers).contains("1@450"); })) << output();
+    handler->acceptOffer(Oren.terminationTimestamp, Oren.terminationTimestampUniqueIdentifier, 1);
     ASSERT_TRUE(wait([this] { return storage->getOffers().sellOffers.size() == 1; })) << output();
 
     handler->leaveMarket();
     ASSERT_TRUE(wait([this] { return worldLines.contains(QStringLiteral("market: received leave")); })) << output();
-    const QString Created = QStringLiteral("market: received cancel %1/100").arg(Ends);
+    const QString Cancelled = QStringLiteral("market: received cancel %1/%2")
+                                  .arg(Created.terminationTimestamp)
+                                  .arg(Created.terminationTimestampUniqueIdentifier);
     for (const QString& Line :
          {QStringLiteral("market: received create sell type 107 amount 2 price 430 anonymous 0"),
-          QStringLiteral("market: received create sell type 107 amount 5 price 430 anonymous 1"), Created,
-          QStringLiteral("market: received accept %1/1 amount 1").arg(TLocalWorldMarket::OfferTermination),
+          QStringLiteral("market: received create sell type 107 amount 5 price 430 anonymous 1"), Cancelled,
+          QStringLiteral("market: received accept %1/%2 amount 1")
+              .arg(Oren.terminationTimestamp)
+              .arg(Oren.terminationTimestampUniqueIdentifier),
           QStringLiteral("market: bought 1 of type 107 for 450 gold")})
     {
         EXPECT_TRUE(worldLines.contains(Line)) << Line.toStdString() << "\n" << output();
@@ -247,12 +331,14 @@ TEST_F(LocalWorldMarket, TradesTakeFromTheDepotAndBringToTheInboxThatTheDepotSea
 
     handler->browseObject(ids::Backpack, std::nullopt);
     ASSERT_TRUE(wait([this] { return storage->getOffers().buyOffers.size() == 1; })) << output();
-    handler->acceptOffer(TLocalWorldMarket::OfferTermination, 5, 1);
+    const norva::market::TMarketOffer Tamsin = offerOf(QStringLiteral("Tamsin Reed"), 15);
+    handler->acceptOffer(Tamsin.terminationTimestamp, Tamsin.terminationTimestampUniqueIdentifier, 1);
     ASSERT_TRUE(wait([this] { return worldLines.contains(QStringLiteral("market: sold 1 of type 105 for 15 gold")); }))
         << output();
     handler->browseObject(ids::Sword, std::nullopt);
     ASSERT_TRUE(wait([this] { return storage->getOffers().sellOffers.size() == 2; })) << output();
-    handler->acceptOffer(TLocalWorldMarket::OfferTermination, 2, 1);
+    const norva::market::TMarketOffer Cheapest = offerOf(QStringLiteral("Tamsin Reed"), 420);
+    handler->acceptOffer(Cheapest.terminationTimestamp, Cheapest.terminationTimestampUniqueIdentifier, 1);
     ASSERT_TRUE(
         wait([this] { return worldLines.contains(QStringLiteral("market: bought 1 of type 107 for 420 gold")); }))
         << output();

@@ -8,6 +8,8 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -101,13 +103,36 @@ struct TMarketState
     // The upgraded objects the character bought or took back, which its depot, inbox and stash
     // (counts by type alone) do not hold.
     std::map<TMarketKind, uint32_t> upgraded;
-    uint16_t nextCounter = 100;
 };
 
 uint64_t marketFee(uint64_t Amount, uint64_t Price)
 {
     const uint64_t Fee = (Amount * Price + 99) / 100;
     return std::clamp<uint64_t>(Fee, 20, 100000);
+}
+
+// The counter of an offer that ends at Timestamp: one above the highest of the offers (standing or
+// in the history) that end in the same second, 0 for the first, so that the two tell every offer
+// apart even after one of them was taken away.
+uint16_t marketCounterFor(const TMarketState& State, uint32_t Timestamp)
+{
+    int Highest = -1;
+    for (const auto* pList : {&State.offers, &State.history})
+    {
+        for (const TMarketWorldOffer& Offer : *pList)
+        {
+            if (Offer.timestamp == Timestamp)
+            {
+                Highest = std::max<int>(Highest, Offer.counter);
+            }
+        }
+    }
+    return static_cast<uint16_t>(Highest + 1);
+}
+
+uint32_t marketNow()
+{
+    return static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
 }
 
 TMarketState& marketState(TLocalWorldSession& Session)
@@ -122,19 +147,39 @@ TMarketState& marketState(TLocalWorldSession& Session)
     const TMarketKind Sword{static_cast<uint16_t>(ids::Sword), 0};
     const TMarketKind Backpack{static_cast<uint16_t>(ids::Backpack), 0};
     const TMarketKind Axe{static_cast<uint16_t>(ids::Axe), 1};
-    const uint32_t End = TLocalWorldMarket::OfferTermination;
-    State.offers = {
-        {End, 1, MarketSell, Sword, 2, 450, QStringLiteral("Oren Vale"), false, 0},
-        {End, 2, MarketSell, Sword, 1, 420, QStringLiteral("Tamsin Reed"), false, 0},
-        {End, 3, MarketBuy, Sword, 4, 300, QStringLiteral("Vesna Holt"), false, 0},
-        {End, 4, MarketSell, Axe, 1, 9000, QStringLiteral("Oren Vale"), false, 0},
-        {End, 5, MarketBuy, Backpack, 10, 15, QStringLiteral("Tamsin Reed"), false, 0},
-        {End, 6, MarketSell, Backpack, 1, 30, Own, true, 0},
+    const uint32_t Now = marketNow();
+    constexpr uint32_t Hour = 3600;
+    // Each standing offer ends its duration after it was made, this many hours before now; each
+    // offer of the history ended this many hours before now.
+    struct TSeed
+    {
+        uint32_t madeHoursAgo;
+        TMarketWorldOffer offer;
     };
-    State.history = {
-        {End - 60 * MarketDaySeconds, 7, MarketSell, Sword, 1, 500, Own, true, MarketOfferExpired},
-        {End - 40 * MarketDaySeconds, 8, MarketBuy, Backpack, 2, 12, Own, true, MarketOfferExecuted},
+    const TSeed Standing[] = {
+        {30, {0, 0, MarketSell, Sword, 2, 450, QStringLiteral("Oren Vale"), false, 0}},
+        {7, {0, 0, MarketSell, Sword, 1, 420, QStringLiteral("Tamsin Reed"), false, 0}},
+        {52, {0, 0, MarketBuy, Sword, 4, 300, QStringLiteral("Vesna Holt"), false, 0}},
+        {3, {0, 0, MarketSell, Axe, 1, 9000, QStringLiteral("Oren Vale"), false, 0}},
+        {75, {0, 0, MarketBuy, Backpack, 10, 15, QStringLiteral("Tamsin Reed"), false, 0}},
+        {20, {0, 0, MarketSell, Backpack, 1, 30, Own, true, 0}},
     };
+    for (TSeed Seed : Standing)
+    {
+        Seed.offer.timestamp = Now - Seed.madeHoursAgo * Hour + TLocalWorldMarket::OfferDurationSeconds;
+        Seed.offer.counter = marketCounterFor(State, Seed.offer.timestamp);
+        State.offers.push_back(Seed.offer);
+    }
+    const TSeed Ended[] = {
+        {60 * 24, {0, 0, MarketSell, Sword, 1, 500, Own, true, MarketOfferExpired}},
+        {40 * 24, {0, 0, MarketBuy, Backpack, 2, 12, Own, true, MarketOfferExecuted}},
+    };
+    for (TSeed Seed : Ended)
+    {
+        Seed.offer.timestamp = Now - Seed.madeHoursAgo * Hour;
+        Seed.offer.counter = marketCounterFor(State, Seed.offer.timestamp);
+        State.history.push_back(Seed.offer);
+    }
     return State;
 }
 
@@ -575,8 +620,8 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         else
         {
             TMarketWorldOffer Offer;
-            Offer.timestamp = OfferTermination + MarketDaySeconds * (State.nextCounter - 99u);
-            Offer.counter = State.nextCounter++;
+            Offer.timestamp = marketNow() + OfferDurationSeconds;
+            Offer.counter = marketCounterFor(State, Offer.timestamp);
             Offer.side = Side;
             Offer.kind = Object;
             Offer.amount = Amount;
@@ -621,8 +666,11 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         {
             giveToInbox(State, *Session.character, Cancelled.kind, Cancelled.amount);
         }
+        // The history tells when the offer ended: now.
         TMarketWorldOffer Ended = Cancelled;
         Ended.state = MarketOfferCancelled;
+        Ended.timestamp = marketNow();
+        Ended.counter = marketCounterFor(State, Ended.timestamp);
         State.history.push_back(Ended);
         const std::vector<TMarketWorldOffer> Offers = marketOwnOffers(State);
         answer(marketBrowseMessage(MarketBrowseOwnOffers, std::nullopt, Offers, {Cancelled}),

@@ -26,8 +26,9 @@ public:
     static constexpr uint8_t MarketZ = 7;
     // The chat mode of the market's texts.
     static constexpr uint8_t MarketTextMode = 42;
-    // When every offer the world starts with ends; a created offer ends a day later per offer.
-    static constexpr uint32_t OfferTermination = 1893456000;
+    // How long an offer stands: it ends this long after it was made. The offers the world starts
+    // with were made a few hours before the market was first used; the history's ended before.
+    static constexpr uint32_t OfferDurationSeconds = 30 * 86400;
 
     // The line written for a market request (opcode first), or an empty text for any other
     // message; "unreadable market request" for one whose fields run short.
