@@ -200,7 +200,7 @@ NorvaSidebarWidget {
             font.pixelSize: 10
             text: NorvaStyle.mapRenderings(npcTradeWidget.trade ? npcTradeWidget.trade.totalBalance : "-", function(rendering) {
                 return qsTrId("npc_trade_available") + " " + rendering + " "
-                       + (npcTradeWidget.trade ? npcTradeWidget.trade.currencyName : "")
+                       + (npcTradeWidget.trade ? npcTradeWidget.trade.balanceCurrencyName : "")
             })
 
             // Gold is the bank's and the carried coins together; resting on the line tells them apart.

@@ -108,6 +108,9 @@ void TNPCTradeController::connectToGameSession(const std::shared_ptr<norva::game
             connect(pStorage, &Storage::playerInventoryChanged, this, &TNPCTradeController::onTraderInventoryChanged));
         m_SessionConnections.add(
             connect(pStorage, &Storage::tradeCurrencyChanged, this, &TNPCTradeController::currencyChanged));
+        // Another currency is another balance: the balance line counts in the new one.
+        m_SessionConnections.add(
+            connect(pStorage, &Storage::tradeCurrencyChanged, this, &TNPCTradeController::currencyBalanceChanged));
         m_SessionConnections.add(connect(pStorage, &Storage::questFlagCurrencyBalanceChanged, this,
                                          &TNPCTradeController::currencyBalanceChanged));
         m_SessionConnections.add(connect(pStorage, &Storage::questFlagCurrencyBalanceChanged, this,
@@ -198,6 +201,14 @@ QString TNPCTradeController::getCurrencyName() const
                                           : norva::appearances::TSpecialMeaningAppearanceIds::GoldCoinId;
     const auto* pType = findObjectType(*m_pAppearancesManager, TypeId);
     return pType ? ::shared::capitalizeWords(pType->getName()) : QString();
+}
+
+QString TNPCTradeController::getBalanceCurrencyName() const
+{
+    const QString Name = getCurrencyName();
+    const auto Currency = m_pStorage ? m_pStorage->getTradeCurrency() : std::nullopt;
+    const bool Counted = !Currency || std::holds_alternative<norva::trade::TObjectTypeCurrency>(*Currency);
+    return Counted && !Name.isEmpty() && computeAvailableBalance() != 1 ? Name + QLatin1Char('s') : Name;
 }
 
 bool TNPCTradeController::isCurrencyGold() const
@@ -447,6 +458,8 @@ void TNPCTradeController::onAvailableCurrencyBalanceMightHaveChagned()
     {
         m_AvailableBalance = Balance;
         m_RebuildTimer.start();
+        // The balance line shows it (an object currency's count changes with the objects alone).
+        emit currencyBalanceChanged();
     }
 }
 

@@ -52,6 +52,8 @@ class TNPCTradeController : public contracts::TSidebarWidgetControllerBase
     Q_PROPERTY(int currencyTypeId READ getCurrencyTypeId NOTIFY currencyChanged)
     Q_PROPERTY(QString currencyName READ getCurrencyName NOTIFY currencyChanged)
     Q_PROPERTY(bool currencyIsGold READ isCurrencyGold NOTIFY currencyChanged)
+    // The currency's name as it follows the available balance on the balance line.
+    Q_PROPERTY(QString balanceCurrencyName READ getBalanceCurrencyName NOTIFY currencyBalanceChanged)
 
 public:
     static constexpr const char* QmlUrl = "qrc:/qml/npctrade.qml";
@@ -74,6 +76,10 @@ public:
     int getAmountPreselected() const { return m_AmountPreselected; }
     int getCurrencyTypeId() const;
     QString getCurrencyName() const;
+    // The currency's name after the available balance: an object's name (gold's among them) in
+    // the plural for any balance but one, as objects are counted ("1 Gold Coin", "862 Gold
+    // Coins"); a quest flag's name as the server gives it.
+    QString getBalanceCurrencyName() const;
     bool isCurrencyGold() const;
     // The money usable in the current currency, as last computed.
     std::uint64_t getAvailableBalance() const { return m_AvailableBalance; }

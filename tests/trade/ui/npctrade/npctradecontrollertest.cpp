@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace
 {
 
@@ -147,6 +149,14 @@ protected:
     norva::test::TContextMenuContractFixture m_Menu;
     norva::test::TTempInstallation m_Installation;
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    // The widget's balance line as it shows at full width.
+    QString balanceLine() const
+    {
+        TDialogTestWindow::settle();
+        const QQuickItem* pLine = norva::test::findItem(m_pController->getWidgetItem(), QStringLiteral("balanceText"));
+        return pLine ? pLine->property("text").toString().split(QChar(0x9C)).front() : QStringLiteral("no line");
+    }
+
     std::shared_ptr<norva::test::TTestGameSession> m_pSession;
     QQuickItem m_GameWindowItem;
     std::unique_ptr<TNPCTradeController> m_pController;
@@ -170,6 +180,14 @@ TEST_F(NPCTradeControllerTest, TheListOffersWhatMoneyCapacityAndOwnedObjectsAllo
     EXPECT_EQ(pBalances->property("text").toString(), QStringLiteral("In the bank: 600\nCarried: 400"));
     setGold(1234567, 2, 2500);
     EXPECT_EQ(pBalances->property("text").toString(), QStringLiteral("In the bank: 1,234,567\nCarried: 2"));
+    // The line counts the coins: one gold coin, any other number of gold coins.
+    for (const auto& [Bank, Line] : {std::pair<std::int64_t, const char*>{862, "Available: 862 Gold Coins"},
+                                     {1, "Available: 1 Gold Coin"},
+                                     {0, "Available: 0 Gold Coins"}})
+    {
+        setGold(Bank, 0, 2500);
+        EXPECT_EQ(balanceLine(), QString(Line));
+    }
     setGold(600, 400, 2500);
     // 1,000 gold and 25.00 oz free for a good of 5 gold and 10.00 oz: two.
     EXPECT_EQ(row(0).getMaximumTradeAmount(), 2);
@@ -258,6 +276,7 @@ TEST_F(NPCTradeControllerTest, SpecialCurrenciesCountObjectsOrTheQuestFlagBalanc
     EXPECT_FALSE(m_pController->isCurrencyGold());
     EXPECT_EQ(m_pController->getCurrencyTypeId(), 0);
     EXPECT_EQ(m_pController->getCurrencyName(), QStringLiteral("Fort tokens"));
+    EXPECT_EQ(balanceLine(), QStringLiteral("Available: 0 Fort tokens")) << "a quest flag's name is kept";
     // Bank and carried gold mean nothing for another currency: the line has no tooltip then.
     const QQuickItem* pBalances =
         norva::test::findItem(m_pController->getWidgetItem(), QStringLiteral("balanceTooltip"));
@@ -285,6 +304,7 @@ TEST_F(NPCTradeControllerTest, SpecialCurrenciesCountObjectsOrTheQuestFlagBalanc
     m_pSession->getObjectAppearanceInstanceInfoStorage()->setObjectCount(Kind, 7);
     TDialogTestWindow::settle();
     EXPECT_EQ(m_pController->getAvailableBalance(), 7u);
+    EXPECT_EQ(balanceLine(), QStringLiteral("Available: 7 Silver Tokens"));
     EXPECT_EQ(row(0).getMaximumTradeAmount(), 3);
 }
 
