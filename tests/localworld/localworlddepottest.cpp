@@ -78,6 +78,20 @@ protected:
         throw std::runtime_error("no such message");
     }
 
+    // A use of the locker on its field, opening it into Window.
+    static pb::GameclientMessageUseObject lockerUse(std::uint32_t Window)
+    {
+        pb::GameclientMessageUseObject use;
+        auto* pAt = use.mutable_object_position()->mutable_worldmap_position();
+        pAt->mutable_coordinate()->set_x(TLocalWorldDepot::LockerX);
+        pAt->mutable_coordinate()->set_y(TLocalWorldDepot::LockerY);
+        pAt->mutable_coordinate()->set_z(TLocalWorldDepot::LockerZ);
+        pAt->set_stack_position(1);
+        use.mutable_object_identifier()->set_type_id(ids::Backpack);
+        use.set_container_id(Window);
+        return use;
+    }
+
     TListeningLocalWorldServer server{world()};
     std::vector<pb::GameserverMessage> received;
 };
@@ -236,19 +250,60 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 
+// While the depot search shows a type's details, a retrieve of that type from the supply stash's
+// dialog shows them anew with what is left; another type's retrieve leaves them, and after the
+// search went back to its list none are sent.
+TEST_F(LocalWorldDepot, TheDepotSearchsDetailsFollowARetrieveFromTheStashDialog)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    queue->sendOpenDepotSearch(pb::GameclientMessageOpenDepotSearch());
+    pb::GameclientMessageDepotSearchType type;
+    type.mutable_object_type()->set_type_id(ids::Axe);
+    type.mutable_object_type()->set_tier(0);
+    queue->sendDepotSearchType(type);
+    const auto details = [this]
+    {
+        return last(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST)
+            .GetExtension(pb::GameserverMessageDepotSearchDetailList::extension);
+    };
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST) == 1; }));
+    ASSERT_EQ(details().stash_counts_size(), 1);
+    const std::uint32_t stowed = details().stash_counts(0).count();
+
+    const auto retrieveFromStashDialog = [this](std::uint32_t TypeId)
+    {
+        pb::GameclientMessageStashAction take;
+        take.set_action(pb::STASH_ACTION_RETRIEVE);
+        take.mutable_object_identifier()->set_type_id(TypeId);
+        take.set_count(1);
+        take.set_retrieve_source(pb::STASH_RETRIEVE_SOURCE_STASH);
+        queue->sendStashAction(take);
+    };
+    retrieveFromStashDialog(ids::Axe);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 1; }));
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST) == 2; }))
+        << "the details stay stale";
+    EXPECT_EQ(details().object_type().type_id(), ids::Axe);
+    ASSERT_EQ(details().stash_counts_size(), 1);
+    EXPECT_EQ(details().stash_counts(0).count(), stowed - 1);
+
+    // A sword from the stash, then (the search back at its list) another axe: no details.
+    retrieveFromStashDialog(ids::Sword);
+    queue->sendOpenDepotSearch(pb::GameclientMessageOpenDepotSearch());
+    retrieveFromStashDialog(ids::Axe);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 3; }));
+    EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST), 2);
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+}
+
 // The locker beside the stash opens as a window of the depot's objects that offers the depot
 // search; closing it is answered, and another window's close is still the containers'.
 TEST_F(LocalWorldDepot, TheLockerShowsTheDepotAndOffersTheSearch)
 {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
-    pb::GameclientMessageUseObject use;
-    auto* pAt = use.mutable_object_position()->mutable_worldmap_position();
-    pAt->mutable_coordinate()->set_x(TLocalWorldDepot::LockerX);
-    pAt->mutable_coordinate()->set_y(TLocalWorldDepot::LockerY);
-    pAt->mutable_coordinate()->set_z(TLocalWorldDepot::LockerZ);
-    pAt->set_stack_position(1);
-    use.mutable_object_identifier()->set_type_id(ids::Backpack);
-    use.set_container_id(4);
+    const pb::GameclientMessageUseObject use = lockerUse(4);
     queue->sendUseObject(use);
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 1; }));
     const auto& locker =
@@ -278,6 +333,74 @@ TEST_F(LocalWorldDepot, TheLockerShowsTheDepotAndOffersTheSearch)
     queue->sendUseObject(use);
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 2; }));
     EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER), 1);
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A backpack kept in the locker opens when used in the locker's window, into a window of its own
+// or into the locker's: empty (the depot keeps its objects by type alone) and with the locker as
+// its parent, which going up shows again; its window closes on request.
+TEST_F(LocalWorldDepot, ABackpackInTheLockerOpensAndGoesUpToTheLocker)
+{
+    QStringList WorldLines;
+    QObject::connect(&server, &TLocalWorldServer::logLine, [&WorldLines](const QString& Line) { WorldLines << Line; });
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    queue->sendUseObject(lockerUse(4));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 1; }));
+    const auto& locker =
+        last(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER).GetExtension(pb::GameserverMessageContainer::extension);
+    int backpackSlot = -1;
+    for (int slot = 0; slot < locker.objects_size(); ++slot)
+    {
+        if (locker.objects(slot).appearance_type_id() == ids::Backpack)
+        {
+            backpackSlot = slot;
+        }
+    }
+    ASSERT_GE(backpackSlot, 0);
+
+    const auto useInLocker = [this, backpackSlot](std::uint32_t IntoWindow)
+    {
+        pb::GameclientMessageUseObject use;
+        auto* pIn = use.mutable_object_position()->mutable_container_position();
+        pIn->set_container_id(4);
+        pIn->set_slot_index(static_cast<std::uint32_t>(backpackSlot));
+        use.mutable_object_identifier()->set_type_id(ids::Backpack);
+        use.set_container_id(IntoWindow);
+        queue->sendUseObject(use);
+    };
+    const auto container = [this]
+    { return last(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER).GetExtension(pb::GameserverMessageContainer::extension); };
+
+    // Into a new window.
+    useInLocker(5);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 2; }))
+        << "the locker's backpack got no answer\n" << WorldLines.join('\n').toStdString();
+    EXPECT_EQ(container().container_id(), 5u);
+    EXPECT_EQ(container().container_object().appearance_type_id(), ids::Backpack);
+    EXPECT_TRUE(container().has_parent());
+    EXPECT_EQ(container().total_object_count(), 0u);
+
+    // Up from it: the locker in that window.
+    pb::GameclientMessageUpContainer up;
+    up.set_container_id(5);
+    queue->sendUpContainer(up);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 3; }));
+    EXPECT_EQ(container().container_id(), 5u);
+    EXPECT_EQ(container().name(), TLocalWorldDepot::LockerName);
+
+    // Into the locker's own window, which then shows the backpack and closes as the backpack's.
+    useInLocker(4);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 4; }));
+    EXPECT_EQ(container().container_id(), 4u);
+    EXPECT_TRUE(container().has_parent());
+    pb::GameclientMessageCloseContainer close;
+    close.set_container_id(4);
+    queue->sendCloseContainer(close);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER) == 1; }));
+    EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER)
+                  .GetExtension(pb::GameserverMessageCloseContainer::extension)
+                  .container_id(),
+              4u);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 

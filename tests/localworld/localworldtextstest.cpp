@@ -137,6 +137,41 @@ TEST_F(LocalWorldTexts, ALookShowsTheDescriptionOverTheMapAndInTheServerLog)
     EXPECT_TRUE(norva::test::unhandledClientMessages(worldLines.join('\n')).empty()) << output();
 }
 
+// What the character carries is looked at with its count, as the world names objects: a pile of
+// coins in the opened backpack by its pieces and in the plural, a single object with its article.
+TEST_F(LocalWorldTexts, ALookAtACarriedPileNamesItsCount)
+{
+    namespace ids = norva::test::assetgen::ids;
+    textspb::GameclientMessageUseObject Open;
+    Open.mutable_object_position()->mutable_inventory_position()->set_slot(textspb::INVENTORY_POSITION_BACK);
+    Open.mutable_object_identifier()->set_type_id(ids::Backpack);
+    Open.set_container_id(0);
+    queue->sendUseObject(Open);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return worldLines.filter(QStringLiteral("use")).size() > 0; }, TextTimeoutMilliseconds))
+        << output();
+    // The backpack holds the bag, the carried platinum and gold coins, then its other objects.
+    const struct
+    {
+        uint32_t slot;
+        uint32_t typeId;
+        const char* text;
+    } Carried[] = {{2, ids::GoldCoin, "You see 42 gold coins."},
+                   {1, ids::PlatinumCoin, "You see 2 platinum coins."},
+                   {3, ids::Sword, "You see a short sword."}};
+    for (const auto& Thing : Carried)
+    {
+        SCOPED_TRACE(Thing.text);
+        textspb::GameclientMessageLook Look;
+        auto* pSlot = Look.mutable_object_position()->mutable_container_position();
+        pSlot->set_container_id(0);
+        pSlot->set_slot_index(Thing.slot);
+        Look.mutable_object_identifier()->set_type_id(Thing.typeId);
+        queue->sendLook(Look);
+        EXPECT_TRUE(serverLogShows(QString::fromLatin1(Thing.text))) << output();
+    }
+}
+
 TEST_F(LocalWorldTexts, AFightTellsTheDamageTheLootAndTheExperienceInTheServerLog)
 {
     const auto& Creatures = pServer->getWorld().map.creatures;

@@ -3,11 +3,23 @@
 // the world's pictures from a loopback image server at the address the world names.
 #include "../client/gameclient/localworldsessiontest.h"
 
+#include "appearances/appearanceinstance.h"
+#include "appearances/appearancetype.h"
+#include "container/container.h"
+#include "container/containerstorage.h"
+#include "container/inventorycontainer.h"
+#include "game/blessingsprotocolmessagehandler.h"
+#include "game/player/playerdata.h"
 #include "prey/preystorage.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/objectrecords.pb.h"
+#include "protocol/protocolmessagequeue.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
 #include "store/storestorage.h"
+#include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldinspection.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/httpserver/httptestserver.h"
@@ -139,7 +151,7 @@ TEST_F(StoreInTheLocalWorld, TheWorldsStoreFillsTheSessionsStorage)
 
     // Each request in the world's output, then its answer.
     EXPECT_EQ(storeLines().mid(0, 4).join('\n').toStdString(),
-              QStringList({"store: received categories request", "store: sent categories 5",
+              QStringList({"store: received categories request", "store: sent categories 6",
                            "store: received offers type 0 category '' filter '' offer 0 search '' sort 0 source 0",
                            "store: sent offers 'Home' [Mana Potion 5, Traveller's Cape]"})
                   .join('\n')
@@ -182,6 +194,88 @@ TEST_F(StoreInTheLocalWorld, PurchasesAndTransfersChangeTheBalanceAndTheHistory)
     EXPECT_EQ(pStorage->getTransactionHistory().numberOfPages, 1u);
 }
 
+// A purchase delivers what the offer names into the store inbox (inventory slot 11): a bundle's
+// parts, an offer's quantity of potions. The store inbox weighs nothing on the character; an object
+// taken out of it into the backpack weighs its weight, and the free capacity the world tells
+// follows the carried weight both ways.
+TEST_F(StoreInTheLocalWorld, PurchasesArriveInTheStoreInboxAndTheFreeCapacityFollowsTheCarriedWeight)
+{
+    using Handler = norva::store::TStoreProtocolMessageHandler;
+    namespace ids = norva::test::assetgen::ids;
+    namespace pb = norva::protobuf::protocol;
+    constexpr std::int32_t StoreInboxSlot = 11;
+    constexpr std::uint8_t InboxWindow = 7;
+    const auto pStorage = session->findPart<norva::store::TStoreStorage>();
+    const auto pHandler = session->findPart<Handler>();
+    const auto pQueue = session->findPart<norva::protocol::TProtocolMessageQueue>();
+    const auto pContainers = session->getContainerStorage();
+    const auto pPlayer = session->getPlayerData();
+    ASSERT_TRUE(pStorage && pHandler && pQueue && pContainers && pPlayer);
+    followWorldOutput();
+    ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Valid && pPlayer->getFreeCapacity() != 0; }));
+    const auto pInbox = pContainers->getInventoryContainer()->getObject(StoreInboxSlot);
+    ASSERT_NE(pInbox, nullptr) << "the character has a store inbox";
+    EXPECT_EQ(pInbox->getAppearanceType().getId(), ids::Backpack);
+    const std::uint32_t FreeAtEntry = pPlayer->getFreeCapacity();
+
+    pHandler->buyOffer(5005);
+    pHandler->buyOffer(2002);
+    ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Total == qint64(TLocalWorldStore::TotalCoins) - 135; }))
+        << m_WorldLines.join('\n').toStdString();
+
+    pb::GameclientMessageUseObject Open;
+    Open.mutable_object_position()->mutable_inventory_position()->set_slot(
+        static_cast<pb::INVENTORY_POSITION>(StoreInboxSlot));
+    Open.mutable_object_identifier()->set_type_id(ids::Backpack);
+    Open.set_container_id(InboxWindow);
+    pQueue->sendUseObject(Open);
+    ASSERT_TRUE(waitFor([&] { return pContainers->getContainer(InboxWindow) != nullptr; })) << "the store inbox opens";
+    const auto typesInInbox = [&]
+    {
+        std::vector<std::uint32_t> Types;
+        for (const auto& pObject : pContainers->getContainer(InboxWindow)->getObjects())
+        {
+            Types.push_back(pObject->getAppearanceType().getId());
+        }
+        return Types;
+    };
+    // The newest first: the two potions, then the kit's torch, backpack and sword.
+    EXPECT_EQ(typesInInbox(),
+              (std::vector<std::uint32_t>{ids::Vial, ids::Vial, ids::Torch, ids::Backpack, ids::Sword}));
+    EXPECT_EQ(pPlayer->getFreeCapacity(), FreeAtEntry) << "the store inbox weighs nothing";
+
+    // The kit's sword, the inbox's last object, dropped onto the backpack on the character's back
+    // goes into it.
+    pb::GameclientMessageMoveObject Move;
+    auto* pFrom = Move.mutable_source_position()->mutable_container_position();
+    pFrom->set_container_id(InboxWindow);
+    pFrom->set_slot_index(4);
+    Move.mutable_object_identifier()->set_type_id(ids::Sword);
+    Move.mutable_destination_position()->mutable_inventory_position()->set_slot(pb::INVENTORY_POSITION_BACK);
+    Move.set_count(1);
+    pQueue->sendMoveObject(Move);
+    ASSERT_TRUE(waitFor([&] { return pPlayer->getFreeCapacity() != FreeAtEntry; }));
+    EXPECT_EQ(pPlayer->getFreeCapacity(), FreeAtEntry - norva::test::localWorldObjectWeight(ids::Sword));
+    const auto pBack = pContainers->getInventoryContainer()->getObject(pb::INVENTORY_POSITION_BACK);
+    ASSERT_NE(pBack, nullptr);
+    EXPECT_EQ(pBack->getAppearanceType().getId(), ids::Backpack) << "the backpack stays on the back";
+    EXPECT_EQ(typesInInbox(), (std::vector<std::uint32_t>{ids::Vial, ids::Vial, ids::Torch, ids::Backpack}));
+
+    // Only the store puts objects into the store inbox: a potion dropped back onto its slot stays.
+    pFrom->set_slot_index(0);
+    Move.mutable_object_identifier()->set_type_id(ids::Vial);
+    Move.mutable_destination_position()->mutable_inventory_position()->set_slot(
+        static_cast<pb::INVENTORY_POSITION>(StoreInboxSlot));
+    pQueue->sendMoveObject(Move);
+    // The store's answer to a later request shows the move was read.
+    pHandler->requestOfferDescription(5005);
+    ASSERT_TRUE(waitFor([&] { return storeLines().contains(QStringLiteral("store: sent description 5005")); }));
+    EXPECT_EQ(typesInInbox().size(), 4u);
+    EXPECT_EQ(pPlayer->getFreeCapacity(), FreeAtEntry - norva::test::localWorldObjectWeight(ids::Sword));
+    EXPECT_EQ(m_WorldLines.filter(QStringLiteral("sent free capacity")).size(), 1)
+        << m_WorldLines.join('\n').toStdString();
+}
+
 TEST_F(StoreInTheLocalWorld, TheWildcardOfferLinkOpensItsOfferWhosePurchaseAddsThePreyWildcards)
 {
     using Handler = norva::store::TStoreProtocolMessageHandler;
@@ -207,6 +301,90 @@ TEST_F(StoreInTheLocalWorld, TheWildcardOfferLinkOpensItsOfferWhosePurchaseAddsT
     pHandler->buyOffer(TLocalWorldStore::PreyWildcardsOfferId);
     ASSERT_TRUE(waitFor([&] { return pPrey->getPreyWildcardAmount() == Wildcards + 5; }));
     EXPECT_EQ(pStorage->getBalance().Total, qint64(TLocalWorldStore::TotalCoins) - pOffer->quantities[0].price);
+}
+
+// The blessings dialog's "Buy" links a blessing's offer (spark of renewal: offer link 5), which the
+// world shows preselected in its blessings category, as the blessings' category link does; buying it
+// grants the blessing, which the blessings and the dialog then show held, with its charge from the
+// store; a second purchase of a held blessing is refused and costs nothing.
+TEST_F(StoreInTheLocalWorld, ABlessingsOfferLinkOpensTheBlessingsWhosePurchaseGrantsTheBlessing)
+{
+    using Handler = norva::store::TStoreProtocolMessageHandler;
+    constexpr int SparkOfRenewal = 8;
+    followWorldOutput();
+    const auto pStorage = session->findPart<norva::store::TStoreStorage>();
+    const auto pHandler = session->findPart<Handler>();
+    const auto pBlessings = session->findPart<norva::game::TBlessingsProtocolMessageHandler>();
+    const auto pPlayer = session->getPlayerData();
+    ASSERT_TRUE(pStorage && pHandler && pBlessings && pPlayer);
+    ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Valid; }));
+    ASSERT_EQ(pPlayer->getBlessings().count(SparkOfRenewal), 0u);
+
+    QSignalSpy Offers(pStorage.get(), &norva::store::TStoreStorage::offersChanged);
+    TStoreOpenParameters CategoryLink;
+    CategoryLink.openType = TStoreOpenParameters::OpenCategoryDeeplink;
+    CategoryLink.categoryDeeplink = 2;
+    pHandler->requestStoreOffers(CategoryLink);
+    ASSERT_TRUE(waitFor([&] { return Offers.count() == 1; }));
+    QStringList Names;
+    for (const auto& Offer : pStorage->getFilteredOffers())
+    {
+        Names << Offer.name;
+    }
+    Names.sort();
+    EXPECT_EQ(Names, QStringList({"Calm of the Hermit", "Core of the Peak", "Ember of Dawn", "Embrace of Norva",
+                                  "Soul Ward", "Spark of Renewal", "Turn of Fortune", "Vein of the Peak"}));
+
+    // Every blessing's offer link opens its own offer.
+    const struct
+    {
+        int deeplink;
+        const char* name;
+    } Links[] = {{4, "Calm of the Hermit"}, {5, "Spark of Renewal"}, {6, "Ember of Dawn"},
+                 {7, "Soul Ward"},          {8, "Embrace of Norva"}, {9, "Core of the Peak"},
+                 {10, "Vein of the Peak"},  {12, "Turn of Fortune"}};
+    norva::store::TOfferID SparkOffer = 0;
+    for (const auto& Link : Links)
+    {
+        SCOPED_TRACE(Link.name);
+        TStoreOpenParameters OfferLink;
+        OfferLink.openType = TStoreOpenParameters::OpenOfferDeeplink;
+        OfferLink.offerDeeplink = Link.deeplink;
+        const int Before = Offers.count();
+        pHandler->requestStoreOffers(OfferLink);
+        ASSERT_TRUE(waitFor([&] { return Offers.count() == Before + 1; }));
+        const auto Preselected = Offers.last().at(0).value<norva::store::TOfferID>();
+        const auto* pOffer = pStorage->findOfferByOfferId(Preselected);
+        ASSERT_NE(pOffer, nullptr) << "the link preselects an offer";
+        EXPECT_EQ(pOffer->name, QString(Link.name));
+        if (Link.deeplink == 5)
+        {
+            SparkOffer = Preselected;
+        }
+    }
+    EXPECT_TRUE(storeLines().filter(QStringLiteral("sent offers 'Home'")).isEmpty()) << storeLines().join('\n').toStdString();
+
+    QSignalSpy Dialog(pBlessings.get(), &norva::game::TBlessingsProtocolMessageHandler::requestBlessingsDialog);
+    pHandler->buyOffer(SparkOffer);
+    ASSERT_TRUE(waitFor([&] { return pPlayer->getBlessings().count(SparkOfRenewal) == 1; }))
+        << storeLines().join('\n').toStdString();
+    const qint64 AfterPurchase = pStorage->getBalance().Total;
+    EXPECT_LT(AfterPurchase, qint64(TLocalWorldStore::TotalCoins));
+    pBlessings->sendBlessingsDialogRequest();
+    ASSERT_TRUE(waitFor([&] { return Dialog.count() == 1; }));
+    const auto Data = Dialog.at(0).at(0).value<norva::game::TBlessingDialogData>();
+    const auto Spark = std::find_if(Data.blessings.begin(), Data.blessings.end(),
+                                    [](const auto& Blessing) { return Blessing.blessing == SparkOfRenewal; });
+    ASSERT_NE(Spark, Data.blessings.end());
+    EXPECT_EQ(Spark->charges, 1);
+    EXPECT_EQ(Spark->chargesFromStore, 1);
+
+    pHandler->buyOffer(SparkOffer);
+    ASSERT_TRUE(waitFor([&] { return !storeLines().filter(QStringLiteral("the blessing is held")).isEmpty(); }));
+    pHandler->requestOfferDescription(SparkOffer);
+    ASSERT_TRUE(waitFor(
+        [&] { return storeLines().contains(QStringLiteral("store: sent description %1").arg(SparkOffer)); }));
+    EXPECT_EQ(pStorage->getBalance().Total, AfterPurchase);
 }
 
 TEST_F(StoreInTheLocalWorld, TheWorldsPicturesComeFromItsImageServer)

@@ -13,6 +13,7 @@
 
 #include "game/premiumtimestorage.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
+#include "store/storestorage.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/localworldunhandled.h"
@@ -606,6 +607,86 @@ TEST_F(ScreenCheckInTheLocalWorld, ThePartyButtonWithoutPremiumOpensTheStoreAtPr
         EXPECT_TRUE(BeforeClick.contains(pNew) || norva::test::isSidebarWidget(pNew))
             << "a dialog opened beside the analyser: " << pNew->objectName().toStdString();
     }
+    EXPECT_EQ(newClientFaults().join('\n').toStdString(), "");
+}
+
+// The blessings dialog's "Buy" of a blessing the character lacks opens the store at that
+// blessing's offer in the world's blessings; once bought, the dialog shows it held, with its charge
+// from the store, and offers no purchase of it.
+TEST_F(ScreenCheckInTheLocalWorld, TheBlessingsDialogsBuyOpensTheStoreAtItsBlessingWhichABuyingCharacterThenHolds)
+{
+    ASSERT_TRUE(resizeTo({1280, 800}));
+    const auto clickOn = [&](QQuickItem* pItem)
+    {
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+    };
+    // Spark of renewal is the blessing of bit 8, which the world's characters start without.
+    const auto sparkRow = [&] { return shownItem(QStringLiteral("blessingRow8")); };
+    const auto openBlessings = [&]
+    {
+        QQuickItem* pButton = nullptr;
+        return norva::test::waitWithEvents(
+                   [&] { return (pButton = shownItem(QStringLiteral("blessingsButton"))) != nullptr; }, 20000) &&
+               (clickOn(pButton), norva::test::waitWithEvents([&] { return sparkRow() != nullptr; }, 20000));
+    };
+    ASSERT_TRUE(openBlessings());
+    QQuickItem* pBuy = shownItem(QStringLiteral("blessingStoreButton"), sparkRow());
+    ASSERT_NE(pBuy, nullptr) << "a blessing the character lacks offers the store";
+    const QList<QQuickItem*> Before = shown();
+    clickOn(pBuy);
+    QQuickItem* pStore = nullptr;
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            for (QQuickItem* pNew : shown())
+            {
+                const QObject* pController = pNew->property("controller").value<QObject*>();
+                if (!Before.contains(pNew) && pController && pController->property("selectedCategoryName").isValid())
+                {
+                    pStore = pNew;
+                    return true;
+                }
+            }
+            return false;
+        },
+        20000));
+    const QObject* pStoreController = pStore->property("controller").value<QObject*>();
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return pStoreController->property("selectedCategoryName").toString() == QLatin1String("Blessings"); },
+        5000))
+        << pStoreController->property("selectedCategoryName").toString().toStdString() << "\n"
+        << worldOutput.join('\n').toStdString();
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return showsText(pStore, QStringLiteral("Spark of Renewal")); },
+                                            20000));
+
+    const auto pStoreStorage = session->findPart<norva::store::TStoreStorage>();
+    const auto pStoreHandler = session->findPart<norva::store::TStoreProtocolMessageHandler>();
+    ASSERT_TRUE(pStoreStorage && pStoreHandler);
+    const auto& Offers = pStoreStorage->getFilteredOffers();
+    const auto Spark = std::find_if(Offers.begin(), Offers.end(),
+                                    [](const auto& Offer) { return Offer.name == QLatin1String("Spark of Renewal"); });
+    ASSERT_NE(Spark, Offers.end());
+    pStoreHandler->buyOffer(Spark->quantities.front().offerId);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return showsText(window.contentItem(), QStringLiteral("You have bought Spark of Renewal.")); }, 20000))
+        << worldOutput.join('\n').toStdString();
+    const auto closedBoth = [&]
+    {
+        return !shown().contains(pStore) &&
+               !showsText(window.contentItem(), QStringLiteral("You have bought Spark of Renewal."));
+    };
+    for (int Press = 0; Press < 3 && !closedBoth(); ++Press)
+    {
+        QTest::keyClick(&window, Qt::Key_Escape);
+        norva::test::waitWithEvents(closedBoth, 2000);
+    }
+    ASSERT_TRUE(closedBoth());
+
+    ASSERT_TRUE(openBlessings());
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return shownItem(QStringLiteral("blessingChargesText"), sparkRow()) != nullptr; }, 20000));
+    EXPECT_EQ(shownItem(QStringLiteral("blessingStoreButton"), sparkRow()), nullptr) << "a held blessing is not sold";
     EXPECT_EQ(newClientFaults().join('\n').toStdString(), "");
 }
 

@@ -50,10 +50,11 @@ bool TLocalWorldBlessings::readClientMessage(TLocalWorldServer& Server, TLocalWo
     int Held = 0;
     for (const uint16_t Bit : BlessingBits)
     {
-        // One charge of each blessing the character holds, none bought in the store.
+        // One charge of each blessing the character holds; it came from the store when bought there.
         const bool Holds = (Session.character->blessings & Bit) != 0;
+        const bool FromStore = Holds && (Session.character->storeBlessings & Bit) != 0;
         Held += Holds;
-        Wire.u16(Bit).u8(Holds ? 1 : 0).u8(0);
+        Wire.u16(Bit).u8(Holds ? 1 : 0).u8(FromStore ? 1 : 0);
     }
     Wire.boolean(Session.character->vocation >= 10);
     // The promotion's loss reduction; the losses of a death by players (least, most) and by monsters.

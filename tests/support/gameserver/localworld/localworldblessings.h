@@ -5,9 +5,9 @@
 namespace norva::test
 {
 
-// The blessings dialog: each of the eight blessings with a charge when the character holds it, the
-// promotion's loss reduction, the losses of a death without blessings and no history. The request
-// and the answer are written into the world's output ("blessings: received ...", "blessings: sent
+// The blessings dialog: each of the eight blessings with a charge when the character holds it (a
+// charge from the store when bought there), the promotion's loss reduction, the losses of a death
+// without blessings and no history. The request and the answer are written into the world's output ("blessings: received ...", "blessings: sent
 // ...").
 class TLocalWorldBlessings : public TLocalWorldFeature
 {

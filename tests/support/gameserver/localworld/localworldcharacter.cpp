@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworldcharacter.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 
 #include <QJsonArray>
 
@@ -111,6 +112,40 @@ uint64_t TLocalWorldCharacter::coinGold() const
         Worth += pThing ? worthInside(*pThing) : 0;
     }
     return Worth;
+}
+
+namespace
+{
+
+uint64_t weightInside(const TLocalWorldThing& Thing)
+{
+    namespace ids = assetgen::ids;
+    const bool Pile =
+        Thing.typeId == ids::GoldCoin || Thing.typeId == ids::PlatinumCoin || Thing.typeId == ids::CrystalCoin;
+    uint64_t Weight = uint64_t(localWorldObjectWeight(Thing.typeId)) * (Pile ? std::max<uint8_t>(Thing.count, 1) : 1);
+    for (const auto& pContent : Thing.contents)
+    {
+        Weight += weightInside(*pContent);
+    }
+    return Weight;
+}
+
+} // namespace
+
+uint32_t TLocalWorldCharacter::carriedWeight() const
+{
+    uint64_t Weight = 0;
+    for (const auto& [Slot, pThing] : inventory)
+    {
+        Weight += pThing && Slot != StoreInboxSlot ? weightInside(*pThing) : 0;
+    }
+    return static_cast<uint32_t>(std::min<uint64_t>(Weight, UINT32_MAX));
+}
+
+uint32_t TLocalWorldCharacter::freeCapacityNow() const
+{
+    const uint32_t Weight = carriedWeight();
+    return capacity > Weight ? capacity - Weight : 0;
 }
 
 void TLocalWorldCharacter::setCoinGold(uint64_t Gold)
@@ -343,9 +378,13 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWor
         Character.inventory[BackSlot] = pBackpack;
         Character.inventory[RightHandSlot] = TLocalWorldThing::make(ids::Axe);
         Character.inventory[RightHandSlot]->tier = Definition.weaponTier;
+        // What the store delivers waits in the store inbox, empty at first.
+        Character.inventory[StoreInboxSlot] =
+            TLocalWorldThing::makeContainer(QStringLiteral("store inbox"), StoreInboxSlots, true);
         // The carried gold is in the coins: the backpack's own coins make up what the bag's leave.
         Character.setCoinGold(Character.inventoryGold);
     }
+    Character.freeCapacity = Character.freeCapacityNow();
 
     Character.stash = {{static_cast<uint16_t>(ids::Sword), 3},
                        {static_cast<uint16_t>(ids::Axe), 12},

@@ -73,9 +73,13 @@ struct TLocalWorldCharacter
     static constexpr uint8_t BackSlot = 3;
     // The inventory slot of the right hand.
     static constexpr uint8_t RightHandSlot = 6;
+    // The inventory slot of the store inbox, whose objects weigh nothing on the character.
+    static constexpr uint8_t StoreInboxSlot = 11;
     // Slots per page of the backpack and of the bag inside it.
     static constexpr uint8_t BackpackSlots = 8;
     static constexpr uint8_t BagSlots = 4;
+    // Slots per page of the store inbox, which has as many pages as it needs.
+    static constexpr uint8_t StoreInboxSlots = 8;
 
     // The character's creature on the map: id, name, outfit, position and direction.
     TLocalWorldCreature creature;
@@ -88,7 +92,8 @@ struct TLocalWorldCharacter
     uint16_t maxHitPoints = 0;
     uint16_t mana = 0;
     uint16_t maxMana = 0;
-    // In hundredths of an ounce: what it can carry now, in all, and without its level.
+    // In hundredths of an ounce: what it can carry now (as the client was last told), in all, and
+    // without its level.
     uint32_t freeCapacity = 0;
     uint32_t capacity = 0;
     uint32_t baseCapacity = 40000;
@@ -108,6 +113,8 @@ struct TLocalWorldCharacter
     int tournamentPhase = -1;
     // The blessing bits it holds (see TLocalWorldCharacterDefinition).
     uint16_t blessings = 0;
+    // Those of them bought in the store.
+    uint16_t storeBlessings = 0;
     // Magic level, then fist, club, sword, axe, distance, shielding, fishing.
     std::array<uint16_t, 8> skills{2, 12, 14, 18, 13, 11, 16, 10};
     // The combat statistics that the skills message and the character information carry.
@@ -129,8 +136,8 @@ struct TLocalWorldCharacter
 
     // The character as it enters a world with Map for the first time: at the map's start, in
     // the map's outfit, at its level and vocation with full hit points and mana; a backpack with
-    // a few things and a paged bag in it, and an axe in the hand, when the map has it carry
-    // things; a few stowed object types and a filled depot and inbox.
+    // a few things and a paged bag in it, an axe in the hand and an empty store inbox, when the
+    // map has it carry things; a few stowed object types and a filled depot and inbox.
     static std::shared_ptr<TLocalWorldCharacter> make(const TLocalWorldMapDescription& Map, uint32_t Id,
                                                       const QString& Name);
     // The same, at the definition's id, level, vocation, blessings and gold.
@@ -148,6 +155,11 @@ struct TLocalWorldCharacter
     // are already worth more, every coin in the containers is changed. What finds no room in the
     // backpack goes to the bank. inventoryGold and settledGold become the worth of the coins.
     void setCoinGold(uint64_t Gold);
+    // The weight of what the character carries in hundredths of an ounce: every slot but the
+    // store inbox, each container with its contents, a pile by its pieces.
+    uint32_t carriedWeight() const;
+    // What it can carry on: its capacity less the carried weight, 0 when it carries more.
+    uint32_t freeCapacityNow() const;
 
     // The experience at which Level begins.
     static uint64_t experienceForLevel(uint16_t Level);

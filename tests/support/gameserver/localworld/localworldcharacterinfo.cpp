@@ -205,14 +205,28 @@ void addCarriedByType(const TLocalWorldThing& Thing, TCarriedKinds& Counts)
 QByteArray itemSummaryMessage(const TLocalWorldCharacter& Character)
 {
     // The inventory column: what the character wears and carries in its containers, by type and
-    // tier; then the store inbox (the world delivers nothing there), the stash, the depot and the
+    // tier; then what the store delivered into the store inbox, the stash, the depot and the
     // inbox, each with what the world holds for the character (of tier 0).
     TCarriedKinds Carried;
+    std::map<uint16_t, uint32_t> StoreInbox;
     for (const auto& [Slot, pThing] : Character.inventory)
     {
-        if (pThing)
+        if (pThing && Slot != TLocalWorldCharacter::StoreInboxSlot)
         {
             addCarriedByType(*pThing, Carried);
+        }
+        else if (pThing)
+        {
+            // The store inbox column lists what the store delivered, not the inbox itself.
+            TCarriedKinds Delivered;
+            for (const auto& pInside : pThing->contents)
+            {
+                addCarriedByType(*pInside, Delivered);
+            }
+            for (const auto& [Kind, Count] : Delivered)
+            {
+                StoreInbox[Kind.first] += Count;
+            }
         }
     }
     TWireBuilder Wire = characterInfoHead(ItemSummaryKind);
@@ -231,7 +245,6 @@ QByteArray itemSummaryMessage(const TLocalWorldCharacter& Character)
     {
         appendKind(Kind.first, Kind.second, Count);
     }
-    const std::map<uint16_t, uint32_t> StoreInbox;
     using TList = const std::map<uint16_t, uint32_t>*;
     for (const TList pList :
          {TList(&StoreInbox), TList(&Character.stash), TList(&Character.depot), TList(&Character.inbox)})

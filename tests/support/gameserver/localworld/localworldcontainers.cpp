@@ -5,6 +5,7 @@
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QString>
@@ -157,7 +158,10 @@ QByteArray playerInventoryMessage(const TLocalWorldCharacter& Character)
     TKindCounts Counts;
     for (const auto& [Slot, pThing] : Character.inventory)
     {
-        countCarried(*pThing, Counts);
+        if (Slot != TLocalWorldCharacter::StoreInboxSlot)
+        {
+            countCarried(*pThing, Counts);
+        }
     }
     TWireBuilder Wire;
     Wire.u8(serveropcodes::PlayerInventory).u16(static_cast<uint32_t>(Counts.size()));
@@ -239,7 +243,10 @@ std::map<uint16_t, uint32_t> TLocalWorldContainers::carriedCounts(const TLocalWo
     {
         for (const auto& [Slot, pThing] : Session.character->inventory)
         {
-            countCarried(*pThing, Kinds);
+            if (Slot != TLocalWorldCharacter::StoreInboxSlot)
+            {
+                countCarried(*pThing, Kinds);
+            }
         }
     }
     std::map<uint16_t, uint32_t> Counts;
@@ -278,7 +285,10 @@ std::vector<QByteArray> TLocalWorldContainers::takeCarried(TLocalWorldSession& S
     };
     for (const auto& [Slot, pThing] : Session.character->inventory)
     {
-        takeFrom(*pThing);
+        if (Slot != TLocalWorldCharacter::StoreInboxSlot)
+        {
+            takeFrom(*pThing);
+        }
     }
     std::vector<QByteArray> Messages;
     for (auto& [Window, Shown] : Session.state<TContainerWindows>().windows)
@@ -376,6 +386,62 @@ std::vector<QByteArray> TLocalWorldContainers::putIntoBackpack(TLocalWorldSessio
     return backpackChanged(Session, *pBackpack);
 }
 
+std::shared_ptr<const TLocalWorldThing> TLocalWorldContainers::carriedThingAt(TLocalWorldSession& Session, uint16_t X,
+                                                                             uint16_t Y, uint8_t Z)
+{
+    const TPosition Position{X, Y, Z};
+    if (!Session.character)
+    {
+        return nullptr;
+    }
+    if (Position.isInventory())
+    {
+        const auto Slot = Session.character->inventory.find(static_cast<uint8_t>(Y));
+        return Slot != Session.character->inventory.end() ? Slot->second : nullptr;
+    }
+    if (Position.isContainer())
+    {
+        const auto& Windows = Session.state<TContainerWindows>().windows;
+        const auto Window = Windows.find(Position.window());
+        if (Window != Windows.end())
+        {
+            const size_t Index = size_t(Window->second.firstIndex) + Z;
+            const auto& Contents = Window->second.container->contents;
+            return Index < Contents.size() ? Contents[Index] : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+bool TLocalWorldContainers::putIntoStoreInbox(TLocalWorldSession& Session,
+                                              const std::vector<std::shared_ptr<TLocalWorldThing>>& Things,
+                                              std::vector<QByteArray>& Messages)
+{
+    if (!Session.character)
+    {
+        return false;
+    }
+    const auto Inbox = Session.character->inventory.find(TLocalWorldCharacter::StoreInboxSlot);
+    if (Inbox == Session.character->inventory.end() || !Inbox->second || !Inbox->second->isContainer())
+    {
+        return false;
+    }
+    // Each new object goes first into the inbox, as a game server puts it, so the last of a
+    // delivery leads.
+    for (const auto& pThing : Things)
+    {
+        TLocalWorldThing::put(Inbox->second, pThing, 0);
+    }
+    for (auto& [Window, Shown] : Session.state<TContainerWindows>().windows)
+    {
+        if (Shown.container == Inbox->second)
+        {
+            Messages.push_back(containerMessage(Window, *Shown.container, Shown.firstIndex));
+        }
+    }
+    return true;
+}
+
 std::vector<QByteArray> TLocalWorldContainers::settleCarriedGold(TLocalWorldSession& Session)
 {
     if (!Session.character)
@@ -423,7 +489,7 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldContainers::getClientOpcodes() co
     return {{op::MoveObject, UseAndMoveTurn},
             {op::UseObject, UseAndMoveTurn},
             {op::CloseContainer, UseAndMoveTurn},
-            {op::UpContainer},
+            {op::UpContainer, UseAndMoveTurn},
             {op::SeekInContainer},
             {op::GetObjectInfo}};
 }
@@ -597,6 +663,17 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
             // Moves on the map belong to the world's own game.
             return false;
         }
+        // Only the store puts objects into the store inbox: a move into it is refused before
+        // anything moves.
+        const auto storeInbox = character.inventory.find(TLocalWorldCharacter::StoreInboxSlot);
+        const TThing* pStoreInbox = storeInbox != character.inventory.end() ? storeInbox->second.get() : nullptr;
+        const TContainerWindows::TWindow* pTargetWindow = to.isContainer() ? windowContainer(to.window()) : nullptr;
+        if ((to.isInventory() && to.y == TLocalWorldCharacter::StoreInboxSlot) ||
+            (pStoreInbox && pTargetWindow && pTargetWindow->container.get() == pStoreInbox))
+        {
+            answers.push_back(notPossibleMessage());
+            break;
+        }
         std::shared_ptr<TThing> pMoved;
         std::shared_ptr<TThing> pSourceContainer;
         size_t sourceIndex = 0;
@@ -643,14 +720,24 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         {
             const uint8_t slot = static_cast<uint8_t>(to.y);
             const auto occupied = character.inventory.find(slot);
-            if (occupied != character.inventory.end() && pSourceContainer)
+            if (occupied != character.inventory.end() && occupied->second->isContainer() &&
+                occupied->second != pMoved)
             {
-                // The object worn there goes where the moved one came from.
-                put(pSourceContainer, occupied->second, sourceIndex);
+                // A drop onto a worn container (the backpack on the back) puts the object into it.
+                put(occupied->second, pMoved, 0);
+                refreshWindowsOf(occupied->second.get());
             }
-            pMoved->parent = nullptr;
-            character.inventory[slot] = pMoved;
-            answers.push_back(setInventoryMessage(slot, *pMoved));
+            else
+            {
+                if (occupied != character.inventory.end() && pSourceContainer)
+                {
+                    // The object worn there goes where the moved one came from.
+                    put(pSourceContainer, occupied->second, sourceIndex);
+                }
+                pMoved->parent = nullptr;
+                character.inventory[slot] = pMoved;
+                answers.push_back(setInventoryMessage(slot, *pMoved));
+            }
         }
         else if (to.isContainer())
         {

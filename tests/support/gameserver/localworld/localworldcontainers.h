@@ -15,7 +15,8 @@ namespace norva::test
 struct TLocalWorldThing;
 
 // The character's things (TLocalWorldCharacter::inventory): a backpack on its back holding a few
-// objects and a second, smaller bag whose objects fill more than one page. The feature opens, closes, pages and moves
+// objects and a second, smaller bag whose objects fill more than one page, and the store inbox
+// where the store delivers objects (which the carried counts and weight leave out). The feature opens, closes, pages and moves
 // up container windows, moves objects between container slots, the inventory and the map, and answers each change with
 // the container, inventory and map messages a game server sends. At world entry it tells how many of each object the
 // character carries, and it names the objects the client asks about.
@@ -41,6 +42,11 @@ public:
     // in the windows that show it and the carried counts anew.
     static std::vector<QByteArray> putCarried(TLocalWorldSession& Session, uint16_t TypeId, uint8_t Count,
                                               uint32_t Amount, uint32_t& Put);
+    // The object at a position off the map: in an inventory slot (X 0xFFFF, Y the slot) or in a
+    // slot of an open container window (Y 0x40 plus the window, Z the slot on its page); null when
+    // nothing lies there.
+    static std::shared_ptr<const TLocalWorldThing> carriedThingAt(TLocalWorldSession& Session, uint16_t X,
+                                                                  uint16_t Y, uint8_t Z);
     // Whether the backpack on the character's back has room for one more object.
     static bool backpackHasRoom(const TLocalWorldSession& Session);
     // Puts the object first into the backpack on the character's back when it has room; the
@@ -48,6 +54,13 @@ public:
     // when the object did not fit.
     static std::vector<QByteArray> putIntoBackpack(TLocalWorldSession& Session,
                                                    const std::shared_ptr<TLocalWorldThing>& Thing);
+
+    // Puts the things into the character's store inbox (inventory slot 11), the first first; the
+    // messages show the store inbox in the windows that show it. False, and nothing put, when the
+    // character has no store inbox.
+    static bool putIntoStoreInbox(TLocalWorldSession& Session,
+                                  const std::vector<std::shared_ptr<TLocalWorldThing>>& Things,
+                                  std::vector<QByteArray>& Messages);
 
     // Keeps the carried coins and the carried gold one figure: when a feature changed the gold
     // since the last settling, the coins are changed to it; when the coins changed (the player

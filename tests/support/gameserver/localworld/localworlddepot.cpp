@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworlddepot.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -83,22 +85,39 @@ void appendObjects(TWireBuilder& Wire, uint16_t TypeId, uint32_t Count)
     }
 }
 
-// The window the locker is shown in, or none.
+// The windows that show the locker, and those that show a container of the locker.
 struct TLockerState
 {
-    int window = -1;
+    std::set<uint8_t> windows;
+    std::set<uint8_t> innerWindows;
 };
 
-// The locker's window: the depot's objects, one slot each, on one page, with the depot search.
-QByteArray lockerMessage(uint8_t Window, const std::map<uint16_t, uint32_t>& Depot)
+// The type whose details the depot search shows, 0 while it shows its search.
+struct TDepotSearchState
 {
-    constexpr uint32_t LockerSlots = 30;
+    uint16_t detailType = 0;
+};
+
+constexpr uint32_t LockerSlots = 30;
+// Positions outside the map: y is 0x40 plus a window for a slot of a container window.
+constexpr uint16_t LockerContentBaseY = 0x40;
+
+// The locker's objects in the order its window shows them: the depot's objects, one slot each.
+std::vector<uint16_t> lockerObjects(const std::map<uint16_t, uint32_t>& Depot)
+{
     std::vector<uint16_t> Objects;
     for (const auto& [TypeId, Count] : Depot)
     {
         Objects.insert(Objects.end(), std::min(Count, LockerSlots), TypeId);
     }
     Objects.resize(std::min<size_t>(Objects.size(), LockerSlots));
+    return Objects;
+}
+
+// The locker's window: the depot's objects on one page, with the depot search.
+QByteArray lockerMessage(uint8_t Window, const std::map<uint16_t, uint32_t>& Depot)
+{
+    const std::vector<uint16_t> Objects = lockerObjects(Depot);
     TWireBuilder Wire;
     Wire.u8(serveropcodes::Container).u8(Window);
     appendLocalWorldObject(Wire, static_cast<uint16_t>(ids::Backpack), 1);
@@ -115,6 +134,25 @@ QByteArray lockerMessage(uint8_t Window, const std::map<uint16_t, uint32_t>& Dep
     {
         appendLocalWorldObject(Wire, TypeId, 1);
     }
+    return Wire.data();
+}
+
+// A backpack kept in the locker, opened: the depot keeps its objects by type alone, so the
+// backpack is empty; its parent is the locker.
+QByteArray lockerBackpackMessage(uint8_t Window)
+{
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::Container).u8(Window);
+    appendLocalWorldObject(Wire, static_cast<uint16_t>(ids::Backpack), 1);
+    Wire.str16(assetgen::objectName(ids::Backpack))
+        .u8(TLocalWorldCharacter::BackpackSlots)
+        .boolean(true) // the locker is its parent
+        .boolean(false)
+        .boolean(true)
+        .boolean(false)
+        .u16(0)
+        .u16(0)
+        .u8(0);
     return Wire.data();
 }
 
@@ -264,6 +302,7 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldDepot::getClientOpcodes() const
             {op::MoveObject, UseAndMoveTurn},
             {op::UseObject, UseAndMoveTurn},
             {op::CloseContainer, UseAndMoveTurn},
+            {op::UpContainer, UseAndMoveTurn},
             {op::OpenDepotSearch},
             {op::CloseDepotSearch},
             {op::DepotSearchType}};
@@ -321,13 +360,32 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         const uint16_t Y = Cursor.u16();
         const uint8_t Z = Cursor.u8();
         const uint16_t TypeId = Cursor.u16();
+        TLockerState& Locker = Session.state<TLockerState>();
         if (TypeId == ids::Backpack && X == LockerX && Y == LockerY && Z == LockerZ)
         {
             Cursor.u8();
             const uint8_t Window = Cursor.u8();
-            Session.state<TLockerState>().window = Window;
+            Locker.windows.insert(Window);
+            Locker.innerWindows.erase(Window);
             Log.write(QStringLiteral("open locker in window %1").arg(Window));
             Answers.push_back(lockerMessage(Window, Character.depot));
+            break;
+        }
+        // A container in the locker's window: X names no field, Y the window, Z the slot.
+        if (X == NotOnMapX && Y >= LockerContentBaseY && Locker.windows.count(Y - LockerContentBaseY) != 0)
+        {
+            const std::vector<uint16_t> Objects = lockerObjects(Character.depot);
+            if (TypeId != ids::Backpack || Z >= Objects.size() || Objects[Z] != TypeId)
+            {
+                return false;
+            }
+            Cursor.u8();
+            const uint8_t Window = Cursor.u8();
+            // Opened into a window of the locker, that window shows the backpack from now on.
+            Locker.windows.erase(Window);
+            Locker.innerWindows.insert(Window);
+            Log.write(QStringLiteral("open backpack of the locker in window %1").arg(Window));
+            Answers.push_back(lockerBackpackMessage(Window));
             break;
         }
         if (TypeId != ids::SupplyStash)
@@ -341,13 +399,19 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
     case clientopcodes::CloseContainer:
     {
         const uint8_t Window = Cursor.u8();
-        int& LockerWindow = Session.state<TLockerState>().window;
-        if (LockerWindow != Window)
+        TLockerState& Locker = Session.state<TLockerState>();
+        if (Locker.innerWindows.erase(Window) != 0)
+        {
+            Log.write(QStringLiteral("close backpack of the locker in window %1").arg(Window));
+        }
+        else if (Locker.windows.erase(Window) != 0)
+        {
+            Log.write(QStringLiteral("close locker"));
+        }
+        else
         {
             return false;
         }
-        LockerWindow = -1;
-        Log.write(QStringLiteral("close locker"));
         Answers.push_back(TWireBuilder().u8(serveropcodes::CloseContainer).u8(Window).data());
         break;
     }
@@ -377,6 +441,10 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
                       .arg(FromZ));
         Answers.push_back(
             TWireBuilder().u8(serveropcodes::DeleteOnMap).coordinate(FromX, FromY, FromZ).u8(StackPosition).data());
+        if (Session.state<TDepotSearchState>().detailType == TypeId)
+        {
+            Answers.push_back(detailListMessage(Character, TypeId));
+        }
         break;
     }
     case clientopcodes::StashAction:
@@ -390,9 +458,16 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         const uint32_t Count = Cursor.u32();
         const uint8_t Source = Cursor.u8();
         Answers = retrieveIntoBackpack(Log, Session, Character.stash, TypeId, Count, QStringLiteral("stash"));
-        // The stash dialog shows the stash anew; the depot search, where it was asked from, its details.
-        Answers.push_back(Source == StashRetrieveFromDepotSearch ? detailListMessage(Character, TypeId)
-                                                                 : stashMessage(Character.stash));
+        // The stash dialog shows the stash anew when asked from it; the depot search its details
+        // when asked from it or while it shows the type's details.
+        if (Source != StashRetrieveFromDepotSearch)
+        {
+            Answers.push_back(stashMessage(Character.stash));
+        }
+        if (Source == StashRetrieveFromDepotSearch || Session.state<TDepotSearchState>().detailType == TypeId)
+        {
+            Answers.push_back(detailListMessage(Character, TypeId));
+        }
         break;
     }
     case clientopcodes::DepotSearchRetrieve:
@@ -410,11 +485,28 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         Answers.push_back(detailListMessage(Character, TypeId));
         break;
     }
+    case clientopcodes::UpContainer:
+    {
+        // Up from a backpack of the locker shows the locker in its window again.
+        const uint8_t Window = Cursor.u8();
+        TLockerState& Locker = Session.state<TLockerState>();
+        if (Locker.innerWindows.erase(Window) == 0)
+        {
+            return false;
+        }
+        Locker.windows.insert(Window);
+        Log.write(QStringLiteral("up to the locker in window %1").arg(Window));
+        Answers.push_back(lockerMessage(Window, Character.depot));
+        break;
+    }
     case clientopcodes::CloseDepotSearch:
         // Named in the world's output when it came (logClientMessage).
+        Session.state<TDepotSearchState>().detailType = 0;
         break;
     case clientopcodes::OpenDepotSearch:
     {
+        // The search again, without details.
+        Session.state<TDepotSearchState>().detailType = 0;
         // Every place the details name: the depot, the inbox and the stash.
         std::map<uint16_t, uint32_t> Found = Character.depot;
         for (const auto* pPlace : {&Character.inbox, &Character.stash})
@@ -435,8 +527,12 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         break;
     }
     case clientopcodes::DepotSearchType:
-        Answers.push_back(detailListMessage(Character, readUpgradeableType(Cursor)));
+    {
+        const uint16_t TypeId = readUpgradeableType(Cursor);
+        Session.state<TDepotSearchState>().detailType = TypeId;
+        Answers.push_back(detailListMessage(Character, TypeId));
         break;
+    }
     default:
         return false;
     }

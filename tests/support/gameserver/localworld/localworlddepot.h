@@ -14,12 +14,16 @@ namespace norva::test
 // client's request; an object dragged from the map onto the supply stash is stowed; the
 // stash actions, the depot search's requests and its retrieve requests are answered as a game
 // server does and each is written into the world's output as a line starting with "depot: ", so a
-// run shows what the client asked for. The stash, depot and inbox are the character's.
+// run shows what the client asked for. A backpack kept in the locker opens (empty: the depot keeps
+// its objects by type) with the locker as its parent. While the depot search shows a type's
+// details, every stow and retrieve of that type sends them anew, wherever it was asked from. The
+// stash, depot and inbox are the character's.
 class TLocalWorldDepot : public TLocalWorldFeature
 {
 public:
-    // The first turn of a use, a move and a close: a use of the supply stash or the locker, a drop
-    // onto the stash and closing the locker's window are the depot's; the containers get the others.
+    // The first turn of a use, a move, a close and an up: a use of the supply stash, the locker or
+    // a backpack in the locker, a drop onto the stash, closing the locker's windows and going up
+    // from a backpack of the locker are the depot's; the containers get the others.
     static constexpr int UseAndMoveTurn = 1;
 
     // Where the supply stash stands.

@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworldlook.h"
 
 #include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -69,7 +70,7 @@ QString describeLookedCreature(const TLocalWorldSession& Session, const TLocalWo
 }
 
 // The description of what the look names, empty when the world has nothing there.
-QString describeLooked(const TLocalWorldSession& Session, const TLook& Look)
+QString describeLooked(TLocalWorldSession& Session, const TLook& Look)
 {
     const TLocalWorldGame& Game = *Session.game;
     std::vector<const TLocalWorldCreature*> Creatures{&Game.getPlayer()};
@@ -110,6 +111,13 @@ QString describeLooked(const TLocalWorldSession& Session, const TLook& Look)
         {
             return QString();
         }
+    }
+    else if (const auto pThing = TLocalWorldContainers::carriedThingAt(Session, Look.position.x, Look.position.y,
+                                                                        Look.position.z);
+             pThing && pThing->typeId == Look.typeId)
+    {
+        // What the character carries is named with its count: a pile by its pieces.
+        Count = pThing->count;
     }
     const QString Name = localWorldObjectName(Look.typeId, Count);
     return Name.isEmpty() ? QString() : QStringLiteral("You see %1.").arg(Name);

@@ -52,9 +52,10 @@ inline QString localWorldObjectName(uint16_t TypeId, uint8_t Count = 1)
     return Count > 1 && Coins ? QStringLiteral("%1 %2s").arg(Count).arg(Name) : QStringLiteral("a ") + Name;
 }
 
-// The weight of one object of the generated asset set in hundredths of an ounce, the same in every
-// message that tells it (the trader's goods, the reward wall's objects to pick, the inspection);
-// 0 for a type the world gives no weight.
+// The weight of one object of the generated asset set in hundredths of an ounce (of one coin of a
+// pile), the same in every message that tells it (the trader's goods, the reward wall's objects to
+// pick, the inspection) and in the free capacity the character is told; 0 for a type the world
+// gives no weight.
 inline uint32_t localWorldObjectWeight(uint16_t TypeId)
 {
     namespace ids = assetgen::ids;
@@ -67,9 +68,16 @@ inline uint32_t localWorldObjectWeight(uint16_t TypeId)
     case ids::Backpack:
         return 1800;
     case ids::Torch:
+    case ids::BurningTorch:
         return 500;
     case ids::Vial:
         return 180;
+    case ids::Letter:
+        return 50;
+    case ids::GoldCoin:
+    case ids::PlatinumCoin:
+    case ids::CrystalCoin:
+        return 10;
     default:
         return 0;
     }

@@ -68,6 +68,15 @@ struct TKeptProgress
     uint64_t inventoryGold = 0;
 };
 
+// The world's line of the free capacity the character is told, with what its weight follows from.
+QString freeCapacityLine(const TLocalWorldCharacter& Character)
+{
+    return QStringLiteral("sent free capacity %1 of %2, carrying %3")
+        .arg(Character.freeCapacity)
+        .arg(Character.capacity)
+        .arg(Character.carriedWeight());
+}
+
 } // namespace
 
 bool TLocalWorldDescription::fromJson(const QByteArray& Json, TLocalWorldDescription& Description, QString& Error)
@@ -357,6 +366,16 @@ void TLocalWorldServer::sendMessages(TSession& Session, const std::vector<QByteA
         {
             sendMessages(Session, Settled);
         }
+        // Whatever changed what the character carries (a move, a purchase, a pick-up, a drop, a
+        // trade), its free capacity follows the carried weight.
+        TLocalWorldCharacter& Character = *Session.character;
+        const uint32_t FreeCapacity = Character.freeCapacityNow();
+        if (Session.game && FreeCapacity != Character.freeCapacity)
+        {
+            Character.freeCapacity = FreeCapacity;
+            writeLog(freeCapacityLine(Character));
+            sendMessages(Session, {Session.game->playerDataCurrent()});
+        }
         Session.settlingGold = false;
     }
 }
@@ -567,6 +586,9 @@ void TLocalWorldServer::answerClientMessage(TSession& Session, const QByteArray&
         showCharacterToOthers(Session);
         if (Session.game)
         {
+            TLocalWorldCharacter& Character = *Session.character;
+            Character.freeCapacity = Character.freeCapacityNow();
+            writeLog(freeCapacityLine(Character));
             const auto& Premium = accountStates(*Session.character).get<TLocalWorldPremium>();
             for (const QByteArray& message : Session.game->enterWorld(Premium))
             {

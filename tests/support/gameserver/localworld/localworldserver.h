@@ -173,7 +173,8 @@ struct TLocalWorldSession
     QString closeReason;
     // The features were told that the session ended.
     bool featuresEnded = false;
-    // The carried coins are being settled to the carried gold (their messages are on their way).
+    // The carried coins are being settled to the carried gold and the free capacity to the carried
+    // weight (their messages are on their way).
     bool settlingGold = false;
 
     // The character entered the world on this session and its link has not ended since: it plays.

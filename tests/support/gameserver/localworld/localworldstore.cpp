@@ -1,11 +1,14 @@
 #include "support/gameserver/localworld/localworldstore.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcharacterstatus.h"
+#include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldpremium.h"
 #include "support/gameserver/localworld/localworldprey.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldtexts.h"
+#include "support/gameserver/localworld/localworldthing.h"
 #include "support/gameserver/localworld/localworldwire.h"
 #include "support/httpserver/httptestserver.h"
 
@@ -81,7 +84,28 @@ struct TWorldStoreOffer
     uint8_t sexToShow = 1;
     // The parts of a bundle; empty for a single item.
     std::vector<TWorldStoreProduct> products = {};
+    // The blessing bit a purchase grants the character; 0 for an offer of anything else.
+    uint16_t blessing = 0;
 };
+
+// The store's blessings: the offer deep link that opens each, its bit and its name.
+struct TWorldStoreBlessing
+{
+    uint8_t deeplink;
+    uint16_t bit;
+    const char* name;
+};
+constexpr TWorldStoreBlessing StoreBlessings[] = {
+    {12, 2, "Turn of Fortune"},    {4, 4, "Calm of the Hermit"}, {5, 8, "Spark of Renewal"},
+    {6, 16, "Ember of Dawn"},      {7, 32, "Soul Ward"},         {8, 64, "Embrace of Norva"},
+    {9, 128, "Core of the Peak"},  {10, 256, "Vein of the Peak"},
+};
+// The blessings' offers are numbered from here on by their place above.
+constexpr uint32_t FirstBlessingOfferId = 6001;
+constexpr uint32_t BlessingPrice = 130;
+const QString BlessingsCategory = QStringLiteral("Blessings");
+// The fixed category of the blessings.
+constexpr uint8_t StoreCategoryDeeplinkBlessings = 2;
 
 // The colours the world's outfit offers are shown in: head, torso, legs, detail.
 constexpr uint8_t StoreOutfitColours[] = {78, 69, 58, 76};
@@ -95,6 +119,7 @@ const std::vector<TWorldStoreCategory>& storeCategories()
          QStringLiteral("Consumables")},
         {QStringLiteral("Outfits"), StoreStateNew, QStringLiteral("category_outfits.png"), QString()},
         {QStringLiteral("Extras"), StoreStateNone, QStringLiteral("category_extras.png"), QString()},
+        {BlessingsCategory, StoreStateNone, QStringLiteral("category_blessings.png"), QString()},
     };
     return Categories;
 }
@@ -140,7 +165,45 @@ const std::vector<TWorldStoreOffer>& storeOffers()
           {QStringLiteral("Backpack"), static_cast<uint16_t>(assetgen::ids::Backpack)},
           {QStringLiteral("Torch"), static_cast<uint16_t>(assetgen::ids::Torch)}}},
     };
-    return Offers;
+    static const std::vector<TWorldStoreOffer> WithBlessings = []
+    {
+        std::vector<TWorldStoreOffer> All = Offers;
+        uint32_t OfferId = FirstBlessingOfferId;
+        for (const TWorldStoreBlessing& Blessing : StoreBlessings)
+        {
+            const QString Name = QString::fromLatin1(Blessing.name);
+            TWorldStoreOffer Offer{Name, BlessingsCategory, OfferId++, 1, BlessingPrice, BlessingPrice,
+                                   StoreStateNone, QStringLiteral("offer_blessing.png"), QString(), 45, 0, QString(),
+                                   QStringLiteral("The blessing %1 for your character, until it dies.").arg(Name)};
+            Offer.blessing = Blessing.bit;
+            All.push_back(Offer);
+        }
+        return All;
+    }();
+    return WithBlessings;
+}
+
+// The liquids of the store's potions, as a vial's count carries them.
+constexpr uint8_t HealthPotionLiquid = 5;
+constexpr uint8_t ManaPotionLiquid = 2;
+
+// The objects a purchase of the offer delivers into the store inbox: one of each part of a bundle,
+// or the offer's quantity of potions (a vial of its liquid each); none for an offer of anything else.
+std::vector<std::shared_ptr<TLocalWorldThing>> deliveredObjects(const TWorldStoreOffer& Offer)
+{
+    std::vector<std::shared_ptr<TLocalWorldThing>> Objects;
+    for (const TWorldStoreProduct& Product : Offer.products)
+    {
+        Objects.push_back(TLocalWorldThing::make(Product.objectTypeId));
+    }
+    const uint8_t Liquid = Offer.filterTag == QLatin1String("Health") ? HealthPotionLiquid
+                           : Offer.filterTag == QLatin1String("Mana") ? ManaPotionLiquid
+                                                                       : 0;
+    for (uint16_t Piece = 0; Liquid != 0 && Piece < Offer.quantity; ++Piece)
+    {
+        Objects.push_back(TLocalWorldThing::make(assetgen::ids::Vial, Liquid));
+    }
+    return Objects;
 }
 
 // The offers the fixed offer links open: the deep link and the offer's id.
@@ -157,8 +220,18 @@ uint32_t offerOfDeeplink(uint8_t Deeplink)
     case 14:
         return 5004;
     default:
-        return 0;
+        break;
     }
+    uint32_t OfferId = FirstBlessingOfferId;
+    for (const TWorldStoreBlessing& Blessing : StoreBlessings)
+    {
+        if (Blessing.deeplink == Deeplink)
+        {
+            return OfferId;
+        }
+        ++OfferId;
+    }
+    return 0;
 }
 
 const QString StoreBannerImage = QStringLiteral("banner_potions.png");
@@ -561,18 +634,28 @@ QMap<QString, QByteArray> TLocalWorldStore::images(int Size)
             Hue = (Hue + 47) % 360;
         }
     };
-    for (const auto& Category : storeCategories())
+    // The blessings' pictures follow all others, whose colours stand apart from the map's grounds.
+    for (const bool Blessings : {false, true})
     {
-        add(Category.image);
-    }
-    for (const auto& Offer : storeOffers())
-    {
-        if (!Offer.image.isEmpty())
+        for (const auto& Category : storeCategories())
         {
-            add(Offer.image);
+            if ((Category.name == BlessingsCategory) == Blessings)
+            {
+                add(Category.image);
+            }
+        }
+        for (const auto& Offer : storeOffers())
+        {
+            if (!Offer.image.isEmpty() && (Offer.category == BlessingsCategory) == Blessings)
+            {
+                add(Offer.image);
+            }
+        }
+        if (!Blessings)
+        {
+            add(StoreBannerImage);
         }
     }
-    add(StoreBannerImage);
     return Images;
 }
 
@@ -775,7 +858,20 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         const TWorldStorePurchase Purchase = readStorePurchase(Message);
         const auto It = std::find_if(storeOffers().begin(), storeOffers().end(),
                                      [&Purchase](const auto& Offer) { return Offer.offerId == Purchase.offerId; });
-        if (It == storeOffers().end() || !It->disabledReason.isEmpty() || It->price > Account.total)
+        const std::vector<std::shared_ptr<TLocalWorldThing>> Objects =
+            It != storeOffers().end() ? deliveredObjects(*It) : std::vector<std::shared_ptr<TLocalWorldThing>>();
+        std::vector<QByteArray> Delivered;
+        if (It != storeOffers().end() && It->blessing != 0 &&
+            (!Session.character || (Session.character->blessings & It->blessing) != 0))
+        {
+            // A character holds each blessing once: a second is not sold.
+            log(Server).write(QStringLiteral("sent purchase error %1, the blessing is held").arg(Purchase.offerId));
+            Server.sendMessages(Session, {storeOutcomeMessage(serveropcodes::StoreError, StorePurchaseFailed,
+                                                              QStringLiteral("You already have this blessing."))});
+            return true;
+        }
+        if (It == storeOffers().end() || !It->disabledReason.isEmpty() || It->price > Account.total ||
+            (!Objects.empty() && !TLocalWorldContainers::putIntoStoreInbox(Session, Objects, Delivered)))
         {
             log(Server).write(QStringLiteral("sent purchase error %1").arg(Purchase.offerId));
             Server.sendMessages(Session, {storeOutcomeMessage(serveropcodes::StoreError, StorePurchaseFailed,
@@ -788,6 +884,29 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         if (It->offerId == PreyWildcardsOfferId)
         {
             TLocalWorldPrey::grantWildcards(Server, Session, It->quantity);
+        }
+        if (It->blessing != 0)
+        {
+            Session.character->blessings |= It->blessing;
+            Session.character->storeBlessings |= It->blessing;
+            log(Server).write(QStringLiteral("granted the blessing %1, blessings 0x%2")
+                                  .arg(It->blessing)
+                                  .arg(QString::number(Session.character->blessings, 16)));
+            Server.sendMessages(Session, {TLocalWorldCharacterStatus::blessingsMessage(*Session.character)});
+        }
+        if (!Objects.empty())
+        {
+            QStringList Names;
+            for (const auto& pObject : Objects)
+            {
+                Names << QString::number(pObject->typeId);
+            }
+            log(Server).write(QStringLiteral("delivered %1 into the store inbox: types %2")
+                                  .arg(It->name, Names.join(QLatin1Char(','))));
+            if (!Delivered.empty())
+            {
+                Server.sendMessages(Session, Delivered);
+            }
         }
         // The balance is announced as updating while the purchase is booked, and as final after
         // the new balance.
@@ -870,11 +989,13 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
     switch (Request.openType)
     {
     case StoreOpenCategoryDeeplink:
-        // The world links premium time only; any other fixed category opens the home page.
-        if (Request.deeplink == StoreCategoryDeeplinkPremiumTime)
+        // The world links premium time and the blessings; any other fixed category opens the home page.
+        if (Request.deeplink == StoreCategoryDeeplinkPremiumTime ||
+            Request.deeplink == StoreCategoryDeeplinkBlessings)
         {
-            PageName = PremiumTimeCategory;
-            select([](const TWorldStoreOffer& Offer) { return Offer.category == PremiumTimeCategory; });
+            PageName =
+                Request.deeplink == StoreCategoryDeeplinkPremiumTime ? PremiumTimeCategory : BlessingsCategory;
+            select([&PageName](const TWorldStoreOffer& Offer) { return Offer.category == PageName; });
         }
         break;
     case StoreOpenCategoryByName:

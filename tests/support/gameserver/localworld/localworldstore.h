@@ -20,13 +20,16 @@ class THttpTestServer;
 // a coin balance sent on entering the world (with the categories and the home page when the world
 // description says the store opens on entry); the coins and their history belong to the account,
 // so every character of it sees what another spent. The fixed offer links (prey wildcards, an
-// instant reward access, a prey or hunting task slot) open their offers in the extras. A purchase
+// instant reward access, a prey or hunting task slot) open their offers in the extras; those of the
+// eight blessings, and the blessings' fixed category link, the blessings category. A purchase
 // of an offer that can be bought and that the coins pay for, and a transfer of confirmed coins to a
 // named character, succeed, change the balance and add an entry to the coin history (newest first,
 // "entries per page" as the client asks); anything else is refused with the store's error. Premium
 // time bought makes the account premium for the offer's days more (see TLocalWorldPremium) and
 // sends the player's basic data again, with the premium and its end, to each of the account's
-// characters in the world. Every picture is named by an identifier that the store image server
+// characters in the world. A blessing bought is held by the character (and told in its blessings),
+// and one it holds is not sold again; potions and a bundle's objects bought are delivered into the
+// character's store inbox. Every picture is named by an identifier that the store image server
 // answers (images()); the world's store image base URL (the world description's "storeImagesUrl")
 // points the client at it. Every request received and answer sent is written into the world's
 // output with its fields ("store: received ...", "store: sent ...").
