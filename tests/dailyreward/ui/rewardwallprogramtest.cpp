@@ -119,6 +119,18 @@ protected:
         Options.save();
     }
 
+    // Starts the program, signs in and keeps the character list's picture once it holds still in
+    // List, saved under Name when pictures are asked for.
+    void startAndShowTheCharacterList(QImage& List, const QString& Name)
+    {
+        QString Problem = norva::test::startProgramAtStartScreen(Client, Window);
+        ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+        Problem = norva::test::signInToCharacterList(Client, Window, World, RewardWallTimeoutMilliseconds);
+        ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+        List = shownCharacterList(Window, Name);
+        ASSERT_FALSE(List.isNull()) << Client.logOfThisRun().toStdString();
+    }
+
     // In the world, with the game screen drawn: the key opens the wall, Return collects the first
     // day's pick reward, two of its candidates picked, and the instant reward access is accepted.
     void collectTheFirstDay()
@@ -208,12 +220,12 @@ TEST_F(RewardWallInTheProgram, TheCharacterListShowsEachRewardReadyUntilItIsColl
 {
     bindTheKey();
     ASSERT_NO_THROW(World.start());
-    QString Problem = norva::test::startProgramAtStartScreen(Client, Window);
-    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
-    Problem = norva::test::signInToCharacterList(Client, Window, World, RewardWallTimeoutMilliseconds);
-    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
-    const QImage Ready = shownCharacterList(Window, QStringLiteral("character-list-ready.png"));
-    ASSERT_FALSE(Ready.isNull()) << Client.logOfThisRun().toStdString();
+    QImage Ready;
+    startAndShowTheCharacterList(Ready, QStringLiteral("character-list-ready.png"));
+    if (HasFatalFailure())
+    {
+        return;
+    }
     const std::vector<QRect> Marks = readyMarks(Ready);
     ASSERT_EQ(Marks.size(), 2u) << "one ready mark per character";
     // One column, one row each.
@@ -237,12 +249,12 @@ TEST_F(RewardWallInTheProgram, TheCharacterListShowsEachRewardReadyUntilItIsColl
 
     // The next sign-in asks the login service again, which now has the first character's reward
     // collected.
-    Problem = norva::test::startProgramAtStartScreen(Client, Window);
-    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
-    Problem = norva::test::signInToCharacterList(Client, Window, World, RewardWallTimeoutMilliseconds);
-    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
-    const QImage Collected = shownCharacterList(Window, QStringLiteral("character-list-collected.png"));
-    ASSERT_FALSE(Collected.isNull()) << Client.logOfThisRun().toStdString();
+    QImage Collected;
+    startAndShowTheCharacterList(Collected, QStringLiteral("character-list-collected.png"));
+    if (HasFatalFailure())
+    {
+        return;
+    }
     const std::vector<QRect> Left = readyMarks(Collected);
     ASSERT_EQ(Left.size(), 1u);
     EXPECT_LE((Left[0].center() - Marks[1].center()).manhattanLength(), 3) << "the second character's";
