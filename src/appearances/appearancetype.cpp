@@ -291,12 +291,9 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
             mergeInto(*pExisting, &Location, 1, Npc.sale_price(), Npc.buy_price());
             continue;
         }
-        TNpcTradeData& Entry = Traders.emplace_back();
-        Entry.NpcName = Name;
-        Entry.Locations.push_back(Location);
-        Entry.SalePrice = Npc.sale_price();
-        Entry.BuyPrice = Npc.buy_price();
-        Entry.Currency = std::move(Currency);
+        // The locations are made in the parse's storage and keep it as the entry moves.
+        Traders.push_back(TNpcTradeData{Name, TNpcTradeLocations(1, Location, Builder.npcTradeLocations()),
+                                        Npc.sale_price(), Npc.buy_price(), std::move(Currency)});
     }
     if (!Traders.empty())
     {

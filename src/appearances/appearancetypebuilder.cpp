@@ -4,16 +4,22 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 
 namespace norva::appearances
 {
+
+// The lists move their entries without copying them: a copy's locations would leave the parse's
+// storage for the heap, one allocation each.
+static_assert(std::is_nothrow_move_constructible_v<TNpcTradeData>);
 
 TAppearanceTypeBuilder::TAppearanceTypeBuilder(std::shared_ptr<sprites::TSpritesheetsMetadataManager> pMetadata,
                                                std::size_t Sprites, std::size_t FrameGroups)
     : m_pMetadata(std::move(pMetadata))
     , m_SpritesRoom(std::max<std::size_t>(Sprites, 1))
     , m_FrameGroupsRoom(std::max<std::size_t>(FrameGroups, 1))
+    , m_pNpcTradeLocations(std::make_shared<std::pmr::monotonic_buffer_resource>())
 {
 }
 
@@ -143,12 +149,13 @@ TAppearanceTypeFrameGroups TAppearanceTypeBuilder::frameGroupsFrom(std::size_t F
 std::shared_ptr<std::vector<TNpcTradeData>> TAppearanceTypeBuilder::addNpcTradeData(std::vector<TNpcTradeData>& Entries)
 {
     constexpr std::size_t ListsPerBlock = 512;
-    if (!m_pNpcTradeLists || m_pNpcTradeLists->size() == m_pNpcTradeLists->capacity())
+    if (!m_pNpcTradeLists || m_pNpcTradeLists->Lists.size() == m_pNpcTradeLists->Lists.capacity())
     {
-        m_pNpcTradeLists = std::make_shared<std::vector<std::vector<TNpcTradeData>>>();
-        m_pNpcTradeLists->reserve(ListsPerBlock);
+        m_pNpcTradeLists = std::make_shared<TNpcTradeBlock>();
+        m_pNpcTradeLists->pLocations = m_pNpcTradeLocations;
+        m_pNpcTradeLists->Lists.reserve(ListsPerBlock);
     }
-    std::vector<TNpcTradeData>& List = m_pNpcTradeLists->emplace_back();
+    std::vector<TNpcTradeData>& List = m_pNpcTradeLists->Lists.emplace_back();
     List.reserve(Entries.size());
     std::move(Entries.begin(), Entries.end(), std::back_inserter(List));
     Entries.clear();

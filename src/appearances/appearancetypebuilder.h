@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -67,6 +68,9 @@ public:
     TAppearanceText appearanceText(const std::string& Utf8);
     // A list to gather a type's NPC entries in, kept between types for its room.
     std::vector<TNpcTradeData>& npcTradeList() { return m_NpcTradeList; }
+    // Where the NPC entries' locations go: the parse's storage, which every list of the parse
+    // keeps, instead of one allocation per entry.
+    std::pmr::memory_resource* npcTradeLocations() { return m_pNpcTradeLocations.get(); }
     // Moves the entries into a list of the parse's block and empties the list.
     std::shared_ptr<std::vector<TNpcTradeData>> addNpcTradeData(std::vector<TNpcTradeData>& Entries);
     // A blank record in the parse's block of market properties.
@@ -146,9 +150,17 @@ private:
     std::unordered_map<std::string_view, const TText*> m_TextsByBytes;
     // Each field's last text and its string in m_Texts.
     std::pair<std::string_view, const QString*> m_LastTexts[TEXT_FIELD_COUNT] = {};
+    // Declared before every entry whose locations it holds, so that it goes after them.
+    std::shared_ptr<std::pmr::monotonic_buffer_resource> m_pNpcTradeLocations;
     std::vector<TNpcTradeData> m_NpcTradeList;
-    // Lists and records that never move (a full block is left as it is).
-    std::shared_ptr<std::vector<std::vector<TNpcTradeData>>> m_pNpcTradeLists;
+    // Lists and records that never move (a full block is left as it is); a block of lists keeps
+    // the storage of their locations.
+    struct TNpcTradeBlock
+    {
+        std::shared_ptr<std::pmr::monotonic_buffer_resource> pLocations;
+        std::vector<std::vector<TNpcTradeData>> Lists;
+    };
+    std::shared_ptr<TNpcTradeBlock> m_pNpcTradeLists;
     std::shared_ptr<std::vector<TAppearanceMarketProperties>> m_pMarketProperties;
     std::vector<const QString*> m_TypeSheets;
     const QString* m_pLastTypeSheet = nullptr;

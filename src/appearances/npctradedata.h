@@ -5,17 +5,22 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory_resource>
 #include <vector>
 
 namespace norva::appearances
 {
+
+// A trader's locations. Those the appearances parse makes lie in the parse's storage, which the
+// list that holds them keeps alive; a copy takes its own.
+using TNpcTradeLocations = std::pmr::vector<QString>;
 
 // One non-player character that trades an object type.
 struct TNpcTradeData
 {
     QString NpcName;
     // After merging: the distinct locations in ascending order.
-    std::vector<QString> Locations;
+    TNpcTradeLocations Locations;
     std::uint32_t SalePrice = 0;
     std::uint32_t BuyPrice = 0;
     trade::TOptionalCurrency Currency;

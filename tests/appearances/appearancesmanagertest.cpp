@@ -377,7 +377,7 @@ TEST(AppearancesManager, EachTypeKeepsItsOwnNpcTextsAndTheGoldCoinOfTheFilesEnd)
              *Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, Id).getNpcTradeData())
         {
             EXPECT_FALSE(Entry.Currency.has_value()) << Id;
-            Entries.emplace_back(Entry.NpcName, Entry.Locations);
+            Entries.emplace_back(Entry.NpcName, std::vector<QString>(Entry.Locations.begin(), Entry.Locations.end()));
         }
         return Entries;
     };
@@ -390,6 +390,26 @@ TEST(AppearancesManager, EachTypeKeepsItsOwnNpcTextsAndTheGoldCoinOfTheFilesEnd)
     {
         EXPECT_EQ(entries(Id), (TEntries{{QString("Trader %1").arg(Id), {QString("Stall %1").arg(Id)}}}));
     }
+
+    // What a reader keeps of a type outlives the parse that made it: its entries' locations once
+    // a later parse replaced every type (on the pool thread or not), and an entry copied out of
+    // them, which grows on its own.
+    const TAppearanceType Kept = Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 3);
+    TNpcTradeData Copied = Kept.getNpcTradeData()->front();
+    pb::Appearances Later;
+    addEffect13(Later);
+    for (std::uint32_t Id = 1; Id <= 1500; ++Id)
+    {
+        addNpc(addAppearance(Later.mutable_object(), Id), "Dee", "Quay");
+    }
+    Fixture.Manager.parseAppearances(serialize(Later), Fixture.pMetadata);
+    Fixture.Manager.parseAppearances(serialize(Later), Fixture.pMetadata);
+    ::shared::waitForThreadPool(*QThreadPool::globalInstance());
+    Copied.Locations.push_back("Yard");
+    EXPECT_EQ(Kept.getNpcTradeData()->front().Locations, (TNpcTradeLocations{"Harbour", "Market"}));
+    EXPECT_EQ(Copied.Locations, (TNpcTradeLocations{"Harbour", "Market", "Yard"}));
+    EXPECT_EQ(Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 1500).getNpcTradeData()->front().Locations,
+              TNpcTradeLocations{"Quay"});
 }
 
 // The kinds and ids a parse of the bytes leaves, as the manager holds them.

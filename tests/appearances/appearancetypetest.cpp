@@ -191,10 +191,10 @@ TEST(AppearanceType, NpcEntriesOfOneNpcAndCurrencyMerge)
     ASSERT_NE(pTrade, nullptr);
     ASSERT_EQ(pTrade->size(), 2u);
     EXPECT_EQ((*pTrade)[0].NpcName, QStringLiteral("Dara"));
-    EXPECT_EQ((*pTrade)[0].Locations, (std::vector<QString>{"a", "b"}));
+    EXPECT_EQ((*pTrade)[0].Locations, (TNpcTradeLocations{"a", "b"}));
     EXPECT_EQ((*pTrade)[0].SalePrice, 30u);
     EXPECT_EQ((*pTrade)[0].BuyPrice, 20u);
-    EXPECT_EQ((*pTrade)[1].Locations, std::vector<QString>{""});
+    EXPECT_EQ((*pTrade)[1].Locations, TNpcTradeLocations{""});
 
     EXPECT_EQ(convert(pb::Appearance()).getNpcTradeData(), nullptr);
 }
@@ -212,7 +212,7 @@ TEST(AppearanceType, GoldIsTheDefaultCurrencyQuestFlagsAreTheirOwn)
     TSpecialMeaningAppearanceIds::GoldCoinId = PreviousGold;
 
     ASSERT_EQ(pTrade->size(), 3u);
-    EXPECT_EQ((*pTrade)[0].Locations, (std::vector<QString>{"x", "y"}));
+    EXPECT_EQ((*pTrade)[0].Locations, (TNpcTradeLocations{"x", "y"}));
     EXPECT_FALSE((*pTrade)[0].Currency);
     ASSERT_TRUE((*pTrade)[1].Currency);
     EXPECT_EQ(std::get<norva::trade::TQuestFlagCurrency>(*(*pTrade)[1].Currency).DisplayName, QStringLiteral("tokens"));
@@ -288,8 +288,8 @@ TEST(AppearanceType, TakeNormalizedResetsTheSourceAndCopiesShareTradeData)
 
     // A later merge into one record leaves its copies alone.
     Source.addNpcTradeData(TNpcTradeData{"Ann", {"there"}, 0, 9, std::nullopt});
-    EXPECT_EQ(Copy.getNpcTradeData()->front().Locations, std::vector<QString>{"here"});
-    EXPECT_EQ(Source.getNpcTradeData()->front().Locations, (std::vector<QString>{"here", "there"}));
+    EXPECT_EQ(Copy.getNpcTradeData()->front().Locations, TNpcTradeLocations{"here"});
+    EXPECT_EQ(Source.getNpcTradeData()->front().Locations, (TNpcTradeLocations{"here", "there"}));
 
     const TAppearanceType Taken = Source.takeNormalized();
     EXPECT_EQ(Taken.getId(), 40);

@@ -15,7 +15,7 @@ namespace
 using norva::appearances::TNpcTradeData;
 
 // Element by element with QString's ordering; a list that is a prefix of the other comes first.
-bool locationsLess(const std::vector<QString>& Left, const std::vector<QString>& Right)
+bool locationsLess(const appearances::TNpcTradeLocations& Left, const appearances::TNpcTradeLocations& Right)
 {
     return std::lexicographical_compare(Left.begin(), Left.end(), Right.begin(), Right.end());
 }

@@ -12,7 +12,7 @@ namespace
 using norva::appearances::TNpcTradeData;
 using norva::cyclopedia::buildNpcTradeLines;
 
-TNpcTradeData trader(const char* Name, std::vector<QString> Locations, quint32 Sale, quint32 Buy)
+TNpcTradeData trader(const char* Name, norva::appearances::TNpcTradeLocations Locations, quint32 Sale, quint32 Buy)
 {
     TNpcTradeData Entry;
     Entry.NpcName = QString::fromLatin1(Name);
