@@ -95,8 +95,7 @@ void mergeInto(TNpcTradeData& Existing, const QString* pLocations, std::size_t L
 }
 
 // The entry of the NPC with the currency, or null.
-TNpcTradeData* findEntry(std::vector<TNpcTradeData>& Entries, const QString& NpcName,
-                         const trade::TOptionalCurrency& Currency)
+TNpcTradeData* findEntry(TNpcTradeList& Entries, const QString& NpcName, const trade::TOptionalCurrency& Currency)
 {
     const auto Existing =
         std::find_if(Entries.begin(), Entries.end(),
@@ -265,7 +264,7 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
     }
 
     // Gathered in the builder's list, then moved into its block at their size.
-    std::vector<TNpcTradeData>& Traders = Builder.npcTradeList();
+    TNpcTradeList& Traders = Builder.npcTradeList();
     Traders.clear();
     for (const auto& Npc : Flags.npcsaledata())
     {
@@ -292,7 +291,7 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
             continue;
         }
         // The locations are made in the parse's storage and keep it as the entry moves.
-        Traders.push_back(TNpcTradeData{Name, TNpcTradeLocations(1, Location, Builder.npcTradeLocations()),
+        Traders.push_back(TNpcTradeData{Name, TNpcTradeLocations(1, Location, Builder.npcTradeStorage()),
                                         Npc.sale_price(), Npc.buy_price(), std::move(Currency)});
     }
     if (!Traders.empty())
@@ -384,12 +383,12 @@ TNpcTradeData* TAppearanceType::npcTradeEntry(const QString& NpcName, const trad
 {
     if (!m_pNpcTradeData)
     {
-        m_pNpcTradeData = std::make_shared<std::vector<TNpcTradeData>>();
+        m_pNpcTradeData = std::make_shared<TNpcTradeList>();
     }
     else if (m_pNpcTradeData.use_count() > 1)
     {
         // Copies share the list; a change here must not reach them.
-        m_pNpcTradeData = std::make_shared<std::vector<TNpcTradeData>>(*m_pNpcTradeData);
+        m_pNpcTradeData = std::make_shared<TNpcTradeList>(*m_pNpcTradeData);
     }
     return findEntry(*m_pNpcTradeData, NpcName, Currency);
 }

@@ -60,7 +60,7 @@ public:
 
     std::shared_ptr<const TAppearanceMarketProperties> getMarketProperties() const { return m_pMarketProperties; }
     bool hasMarketProperties() const { return m_pMarketProperties != nullptr; }
-    std::shared_ptr<const std::vector<TNpcTradeData>> getNpcTradeData() const { return m_pNpcTradeData; }
+    std::shared_ptr<const TNpcTradeList> getNpcTradeData() const { return m_pNpcTradeData; }
     // Whether the stash takes the type: cumulative and sold on the market.
     bool isStowable() const { return m_Cumulative && m_pMarketProperties != nullptr; }
 
@@ -194,7 +194,7 @@ private:
     std::optional<std::uint16_t> m_CyclopediaType;
     int m_ObjectCategory = 0;
     std::shared_ptr<const TAppearanceMarketProperties> m_pMarketProperties;
-    std::shared_ptr<std::vector<TNpcTradeData>> m_pNpcTradeData;
+    std::shared_ptr<TNpcTradeList> m_pNpcTradeData;
     std::optional<std::uint8_t> m_UpgradeClassification;
     // Shared between copies of the type (the market list and the look-ups copy types freely);
     // a change makes a new list.

@@ -19,7 +19,7 @@ TAppearanceTypeBuilder::TAppearanceTypeBuilder(std::shared_ptr<sprites::TSprites
     : m_pMetadata(std::move(pMetadata))
     , m_SpritesRoom(std::max<std::size_t>(Sprites, 1))
     , m_FrameGroupsRoom(std::max<std::size_t>(FrameGroups, 1))
-    , m_pNpcTradeLocations(std::make_shared<std::pmr::monotonic_buffer_resource>())
+    , m_pNpcTradeStorage(std::make_shared<std::pmr::monotonic_buffer_resource>())
 {
 }
 
@@ -146,20 +146,20 @@ TAppearanceTypeFrameGroups TAppearanceTypeBuilder::frameGroupsFrom(std::size_t F
     return TAppearanceTypeFrameGroups(m_pFrameGroups, m_pFrameGroups->data() + First, m_pFrameGroups->size() - First);
 }
 
-std::shared_ptr<std::vector<TNpcTradeData>> TAppearanceTypeBuilder::addNpcTradeData(std::vector<TNpcTradeData>& Entries)
+std::shared_ptr<TNpcTradeList> TAppearanceTypeBuilder::addNpcTradeData(TNpcTradeList& Entries)
 {
     constexpr std::size_t ListsPerBlock = 512;
     if (!m_pNpcTradeLists || m_pNpcTradeLists->Lists.size() == m_pNpcTradeLists->Lists.capacity())
     {
         m_pNpcTradeLists = std::make_shared<TNpcTradeBlock>();
-        m_pNpcTradeLists->pLocations = m_pNpcTradeLocations;
+        m_pNpcTradeLists->pStorage = m_pNpcTradeStorage;
         m_pNpcTradeLists->Lists.reserve(ListsPerBlock);
     }
-    std::vector<TNpcTradeData>& List = m_pNpcTradeLists->Lists.emplace_back();
+    TNpcTradeList& List = m_pNpcTradeLists->Lists.emplace_back(m_pNpcTradeStorage.get());
     List.reserve(Entries.size());
     std::move(Entries.begin(), Entries.end(), std::back_inserter(List));
     Entries.clear();
-    return std::shared_ptr<std::vector<TNpcTradeData>>(m_pNpcTradeLists, &List);
+    return std::shared_ptr<TNpcTradeList>(m_pNpcTradeLists, &List);
 }
 
 std::shared_ptr<TAppearanceMarketProperties> TAppearanceTypeBuilder::addMarketProperties()

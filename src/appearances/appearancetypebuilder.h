@@ -67,12 +67,12 @@ public:
     // A name or description, made a string when first asked for.
     TAppearanceText appearanceText(const std::string& Utf8);
     // A list to gather a type's NPC entries in, kept between types for its room.
-    std::vector<TNpcTradeData>& npcTradeList() { return m_NpcTradeList; }
-    // Where the NPC entries' locations go: the parse's storage, which every list of the parse
-    // keeps, instead of one allocation per entry.
-    std::pmr::memory_resource* npcTradeLocations() { return m_pNpcTradeLocations.get(); }
+    TNpcTradeList& npcTradeList() { return m_NpcTradeList; }
+    // Where the NPC lists and their entries' locations go: the parse's storage, which every list
+    // of the parse keeps, instead of one allocation per list and per entry.
+    std::pmr::memory_resource* npcTradeStorage() { return m_pNpcTradeStorage.get(); }
     // Moves the entries into a list of the parse's block and empties the list.
-    std::shared_ptr<std::vector<TNpcTradeData>> addNpcTradeData(std::vector<TNpcTradeData>& Entries);
+    std::shared_ptr<TNpcTradeList> addNpcTradeData(TNpcTradeList& Entries);
     // A blank record in the parse's block of market properties.
     std::shared_ptr<TAppearanceMarketProperties> addMarketProperties();
 
@@ -151,14 +151,14 @@ private:
     // Each field's last text and its string in m_Texts.
     std::pair<std::string_view, const QString*> m_LastTexts[TEXT_FIELD_COUNT] = {};
     // Declared before every entry whose locations it holds, so that it goes after them.
-    std::shared_ptr<std::pmr::monotonic_buffer_resource> m_pNpcTradeLocations;
-    std::vector<TNpcTradeData> m_NpcTradeList;
+    std::shared_ptr<std::pmr::monotonic_buffer_resource> m_pNpcTradeStorage;
+    TNpcTradeList m_NpcTradeList;
     // Lists and records that never move (a full block is left as it is); a block of lists keeps
-    // the storage of their locations.
+    // the storage of their entries and locations.
     struct TNpcTradeBlock
     {
-        std::shared_ptr<std::pmr::monotonic_buffer_resource> pLocations;
-        std::vector<std::vector<TNpcTradeData>> Lists;
+        std::shared_ptr<std::pmr::monotonic_buffer_resource> pStorage;
+        std::vector<TNpcTradeList> Lists;
     };
     std::shared_ptr<TNpcTradeBlock> m_pNpcTradeLists;
     std::shared_ptr<std::vector<TAppearanceMarketProperties>> m_pMarketProperties;

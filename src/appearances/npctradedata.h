@@ -32,4 +32,8 @@ struct TNpcTradeData
     }
 };
 
+// The NPCs that trade one object type. The lists the appearances parse makes lie in the parse's
+// storage with their entries' locations; a copy takes its own.
+using TNpcTradeList = std::pmr::vector<TNpcTradeData>;
+
 } // namespace norva::appearances

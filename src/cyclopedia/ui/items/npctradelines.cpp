@@ -52,7 +52,7 @@ QString line(const TNpcTradeData& Entry, quint32 Price,
 }
 
 // Orders by price (descending or ascending), then by locations, then by name.
-std::vector<const TNpcTradeData*> ordered(const std::vector<TNpcTradeData>& Entries, quint32 TNpcTradeData::*Price,
+std::vector<const TNpcTradeData*> ordered(const appearances::TNpcTradeList& Entries, quint32 TNpcTradeData::*Price,
                                           bool Descending)
 {
     std::vector<const TNpcTradeData*> Result;
@@ -81,7 +81,7 @@ std::vector<const TNpcTradeData*> ordered(const std::vector<TNpcTradeData>& Entr
 
 } // namespace
 
-TNpcTradeLines buildNpcTradeLines(const std::vector<TNpcTradeData>& Entries,
+TNpcTradeLines buildNpcTradeLines(const appearances::TNpcTradeList& Entries,
                                   const std::function<QString(quint16 ObjectTypeID)>& ObjectTypeName)
 {
     TNpcTradeLines Lines;

@@ -19,7 +19,7 @@ struct TNpcTradeLines
 };
 
 // ObjectTypeName names an object type that a trader takes as its currency.
-TNpcTradeLines buildNpcTradeLines(const std::vector<norva::appearances::TNpcTradeData>& Entries,
+TNpcTradeLines buildNpcTradeLines(const norva::appearances::TNpcTradeList& Entries,
                                   const std::function<QString(quint16 ObjectTypeID)>& ObjectTypeName);
 
 } // namespace norva::cyclopedia

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(NpcTradeLinesTest, BuyersComeDearestFirstAndSellersCheapestFirstWithTiesByLocationsThenNames)
 {
-    const std::vector<TNpcTradeData> Entries = {
+    const norva::appearances::TNpcTradeList Entries = {
         trader("Ulla", {"Harbour"}, 0, 1500),  trader("Berrit", {"Harbour", "Mill"}, 0, 1500),
         trader("Anker", {"Harbour"}, 0, 1500), trader("Dag", {}, 2000, 900),
         trader("Ilka", {"Mill"}, 2500, 0),
