@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Layouts 1.1
+import QtQuick.Window 2.12
 import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
@@ -56,6 +57,15 @@ Item {
             gameWindow.focusGameScreenOnly()
     }
 
+    // Whether an item of a dialog holds the keyboard.
+    function dialogHasKeyboard() {
+        for (var item = gameWindow.Window.activeFocusItem; item !== null; item = item.parent) {
+            if (item === dialogPlaceholder)
+                return true
+        }
+        return false
+    }
+
     // The e-mail field takes the keyboard, or the password field when an address is remembered.
     function focusLoginForm() {
         if (gameWindow.inGame)
@@ -87,9 +97,15 @@ Item {
         target: gameWindow.controller
         ignoreUnknownSignals: true
 
+        // A dialog that opened before the screens changed (the world's news as the character
+        // enters, the tutorial's last hint as the live session follows) keeps the keyboard; its
+        // close hands the keyboard to the new screen.
         function onGameWindowStateChanged() {
-            if (gameWindow.inGame) {
+            if (gameWindow.inGame)
                 passwordField.text = ""
+            if (gameWindow.dialogHasKeyboard())
+                return
+            if (gameWindow.inGame) {
                 gameWindow.focusGameScreenOnly()
                 gameWindow.followChatMode()
             } else {

@@ -2,11 +2,13 @@
 // the start screen, it plays the local world's recorded tutorial with its hints, holds it at the
 // condition that frames a wall (the overlay swallows a click beside it) until the player clicks
 // the wall, shows the game server's welcome hint of the recording, reports the tutorial's start and
-// end to the progress service, and then enters the live world. It moves the display's pointer.
+// end to the progress service, and then enters the live world, where the welcome hint keeps the
+// keyboard until Return closes it. It moves the display's pointer.
 #include "support/clientprocess.h"
 #include "support/display.h"
 #include "support/localworldprocesses.h"
 #include "support/programscreen.h"
+#include "support/programwaits.h"
 #include "support/tempinstallation.h"
 #include "support/windowdriver.h"
 
@@ -129,6 +131,19 @@ TEST(TutorialInTheProgram, TheLocalWorldsTutorialWaitsForTheClickOnItsFieldAndTh
         << Client.logOfThisRun().toStdString() << World.loginServiceOutput().toStdString();
     ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Novice"), ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
+
+    // The welcome hint stays in the middle of the live world's map and keeps the keyboard as the
+    // game screen takes the new session: Return closes it, and the ground shows there.
+    const QImage Shown = norva::test::waitForStillPicture(Window, Window.screenshot().rect(), ScreenTimeoutMilliseconds);
+    ASSERT_FALSE(Shown.isNull()) << "the window did not hold still";
+    norva::test::saveScreenshotWhenAsked(Shown, QStringLiteral("tutorial-welcome-hint.png"));
+    const QRect Middle = norva::test::middle(Shown);
+    ASSERT_LT(norva::test::shareOfGround(Shown, Middle), 0.1) << "no hint over the map";
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    EXPECT_TRUE(waitFor([&] { return norva::test::shareOfGround(Window.screenshot(), Middle) > 0.3; },
+                        ScreenTimeoutMilliseconds))
+        << "Return did not close the welcome hint";
+    norva::test::saveScreenshotWhenAsked(Window.screenshot(), QStringLiteral("tutorial-welcome-hint-closed.png"));
 
     // The tutorial played first: its recording's player, then the live one.
     const QString Log = Client.logOfThisRun();
