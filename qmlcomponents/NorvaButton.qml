@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 1.4
 import QtQuick.Controls.Styles 1.4
-import QtQuick.Controls 2.12 as Controls2
+import com.orlwick.qmlcomponents 1.0
 import "."
 
 // The standard push button: a bevelled face from the graphics resource, a text in the style's
@@ -134,36 +134,15 @@ Button {
         }
     }
 
-    // Only buttons with a tooltip carry the hover handler and the popup.
+    // Only buttons with a tooltip carry the tooltip area. It follows the pointer alone: it hides
+    // on any key but leaves the key to the item that holds the keyboard (the dialog's Escape), and
+    // a dialog that opens over the button takes the hover and the tooltip with it.
     Loader {
         anchors.fill: parent
         active: button.tooltipText !== "" || button.tooltipTextChecked !== ""
-        sourceComponent: Item {
-            HoverHandler {
-                id: hover
-            }
-
-            Controls2.ToolTip {
-                id: tooltip
-                readonly property string _text: button.checked && button.tooltipTextChecked !== ""
-                                                ? button.tooltipTextChecked : button.tooltipText
-                // A popup outlives its button's visibility: a dialog hidden under the pointer
-                // (another dialog on top of it) takes its tooltip along.
-                visible: hover.hovered && _text !== "" && button.visible
-                // The pointer alone shows and hides it: a tooltip that closed on Escape would take
-                // that key from the dialog under it, which then stayed open.
-                closePolicy: Controls2.Popup.NoAutoClose
-                delay: NorvaStyle.tooltipDelay
-                text: _text
-                width: Math.min(implicitWidth, button.tooltipMaxWidth)
-                contentItem: Text {
-                    text: tooltip.text
-                    textFormat: Text.PlainText
-                    font: tooltip.font
-                    color: tooltip.palette.toolTipText
-                    wrapMode: Text.Wrap
-                }
-            }
+        sourceComponent: Tooltip {
+            maxWidth: button.tooltipMaxWidth
+            text: button.checked && button.tooltipTextChecked !== "" ? button.tooltipTextChecked : button.tooltipText
         }
     }
 }

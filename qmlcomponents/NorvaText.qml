@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12 as Controls2
+import com.orlwick.qmlcomponents 1.0
 import "."
 
 // Text in one of the style's text roles ("Default", "Dialog", "Caption", ...), with an optional
@@ -20,36 +20,15 @@ Text {
     linkColor: NorvaStyle.white1
     textFormat: Text.PlainText
 
-    // Only texts with a tooltip carry the hover handler and the popup.
+    // Only texts with a tooltip carry the tooltip area, which the pointer alone shows and hides,
+    // as a button's.
     Loader {
         anchors.fill: parent
         active: norvaText.tooltipText !== ""
-        sourceComponent: Item {
-            HoverHandler {
-                id: hover
-            }
-
-            Controls2.ToolTip {
-                // Hidden with the text, as a button's tooltip is.
-                visible: hover.hovered && norvaText.visible
-                // Shown and hidden by the pointer alone, so that Escape reaches the dialog.
-                closePolicy: Controls2.Popup.NoAutoClose
-                delay: NorvaStyle.tooltipDelay
-                text: norvaText.tooltipText
-                width: Math.min(implicitWidth, norvaText.tooltipMaxWidth)
-                font: NorvaStyle.tooltipFont
-                contentItem: Text {
-                    text: norvaText.tooltipText
-                    textFormat: norvaText.tooltipTextFormat
-                    font: NorvaStyle.tooltipFont
-                    color: NorvaStyle.tooltipTextColor
-                    wrapMode: Text.Wrap
-                }
-                background: Rectangle {
-                    color: NorvaStyle.tooltipBackgroundColor
-                    border.color: NorvaStyle.black1
-                }
-            }
+        sourceComponent: Tooltip {
+            maxWidth: norvaText.tooltipMaxWidth
+            text: norvaText.tooltipText
+            useRichText: norvaText.tooltipTextFormat === Text.StyledText || norvaText.tooltipTextFormat === Text.RichText
         }
     }
 }

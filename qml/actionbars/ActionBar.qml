@@ -215,18 +215,16 @@ Item {
                         actionButton.button.onTriggered()
                 }
 
-                // The button's description, a table in rich text, while the pointer rests on it.
-                ToolTip {
+                // The button's description, a table in rich text, while the pointer rests on it;
+                // a drag takes it away.
+                Tooltip {
                     objectName: "actionButtonTooltip"
-                    visible: mouseArea.containsMouse && !mouseArea.drag.active && actionBar.displayOptions !== null
-                             && actionBar.displayOptions.allowTooltip && actionButton.button.tooltip !== ""
-                    delay: 500
-                    contentItem: Text {
-                        text: actionButton.button.tooltip
-                        textFormat: Text.RichText
-                        color: "#242424"
-                        font.pixelSize: 11
-                    }
+                    anchors.fill: parent
+                    enabled: !mouseArea.drag.active && actionBar.displayOptions !== null
+                             && actionBar.displayOptions.allowTooltip
+                    maxWidth: NorvaStyle.actionBarTooltipMaxWidth
+                    useRichText: true
+                    text: actionButton.button.tooltip
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import com.orlwick.qmlcomponents 1.0
 
 // A row of player-state icons, each with its tooltip as plain text. states is a list of objects
 // with "imageSource" and "tooltip".
@@ -19,7 +20,8 @@ Row {
             source: modelData.imageSource
             smooth: false
 
-            PlainTextToolTip {
+            Tooltip {
+                anchors.fill: parent
                 text: modelData.tooltip
             }
         }

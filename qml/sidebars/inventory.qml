@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
 import com.orlwick.qmlcomponents 1.0
 
@@ -102,9 +101,6 @@ NorvaSidebarPanel {
                         anchors.fill: parent
                         hoverEnabled: true
                         acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-                        // A loot container names the categories it collects.
-                        Controls2.ToolTip.visible: containsMouse && modelData.lootContainerTooltip !== ""
-                        Controls2.ToolTip.text: modelData.lootContainerTooltip
                         onPressed: {
                             pressPosition = Qt.point(mouse.x, mouse.y)
                             dragStarted = false
@@ -124,6 +120,13 @@ NorvaSidebarPanel {
                         }
                         onEntered: inventoryPanel.slotEntered(parent.slotId)
                         onExited: inventoryPanel.slotExited(parent.slotId)
+
+                        // A loot container names the categories it collects, one per line.
+                        Tooltip {
+                            anchors.fill: parent
+                            useRichText: true
+                            text: modelData.lootContainerTooltip
+                        }
                     }
                 }
             }

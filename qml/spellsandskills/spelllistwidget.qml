@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // The spells of the spell table that pass the controller's filters, sorted by name: icon, name,
 // words, level and costs, greyed out when the player cannot cast the spell; the tooltip adds the
@@ -98,7 +99,8 @@ NorvaSidebarWidget {
                 font.pixelSize: 10
                 text: qsTrId("spelllist_costs").arg(model.manaCost).arg(model.soulPointsCost)
             }
-            PlainTextToolTip {
+            Tooltip {
+                anchors.fill: parent
                 objectName: "spellTooltip"
                 text: spellRow.tooltipText
             }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import com.orlwick.qmlcomponents 1.0
 
 // One skill of the status bar: its icon, its progress towards the next level and its value.
 // entry is a skills entry (icon, value, progress and their tooltips), null for none. The
@@ -21,7 +22,8 @@ Item {
         source: skill.entry ? skill.entry.iconSource : ""
         smooth: false
 
-        PlainTextToolTip {
+        Tooltip {
+            anchors.fill: parent
             text: skill.entry ? skill.entry.iconTooltip : ""
         }
     }
@@ -56,7 +58,8 @@ Item {
                                                               .arg(skill.entry.valueString)
                     : skill.entry.valueString
         }
-        PlainTextToolTip {
+        Tooltip {
+            anchors.fill: parent
             text: skill.entry ? skill.entry.tooltip : ""
         }
     }

@@ -1,5 +1,7 @@
 #include "qmlcomponents/qmlcomponentloader.h"
 
+#include "qmlcomponents/qmllibraryqmltypes.h"
+
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -13,6 +15,8 @@ namespace norva::qmlcomponents
 
 QQuickItem* createQuickItem(const QUrl& Url, QQmlEngine* pEngine, QQuickItem* pParentItem, QObject* pParentObject)
 {
+    // The component folder's texts and buttons show their tooltips with the library's items.
+    registerQmlLibraryQmlTypes();
     QQmlComponent Component(pEngine);
     Component.loadUrl(Url);
     if (Component.isError())

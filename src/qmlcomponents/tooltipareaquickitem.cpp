@@ -1,5 +1,6 @@
 #include "qmlcomponents/tooltipareaquickitem.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDebug>
 #include <QHoverEvent>
@@ -308,8 +309,10 @@ bool TTooltipAreaQuickItem::event(QEvent* Event)
 bool TTooltipAreaQuickItem::eventFilter(QObject* Watched, QEvent* Event)
 {
     // Keys and the wheel go to the focused item or the item under the pointer, not to the area,
-    // so the area watches its window while it waits or shows.
-    if (Watched == window() && (Event->type() == QEvent::KeyPress || Event->type() == QEvent::Wheel))
+    // so the area watches what reaches its window while it waits or shows. It watches them at the
+    // application, where it sees them before the game's key filters, which take the keys they
+    // play (Escape among them) before the window does.
+    if (Watched == m_WatchedWindow.data() && (Event->type() == QEvent::KeyPress || Event->type() == QEvent::Wheel))
     {
         if (m_TooltipItem != nullptr)
         {
@@ -328,14 +331,19 @@ void TTooltipAreaQuickItem::watchWindow(bool Watch)
     {
         return;
     }
+    QCoreApplication* pApplication = QCoreApplication::instance();
     if (m_WatchedWindow != nullptr)
     {
-        m_WatchedWindow->removeEventFilter(this);
+        if (pApplication != nullptr)
+        {
+            pApplication->removeEventFilter(this);
+        }
         m_WatchedWindow = nullptr;
     }
-    if (Watch && quickWindow != nullptr)
+    if (Watch && quickWindow != nullptr && pApplication != nullptr)
     {
-        quickWindow->installEventFilter(this);
+        // The filter installed last runs first.
+        pApplication->installEventFilter(this);
         m_WatchedWindow = quickWindow;
     }
 }

@@ -1,4 +1,5 @@
 // Texts and buttons of the component folder in a shown window.
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
 #include "support/display.h"
@@ -24,6 +25,8 @@ protected:
     ComponentsTest()
     {
         norva::test::requireDisplay();
+        // The buttons' and texts' tooltips are the library's tooltip items.
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
         // The frames and buttons come from the program's graphics resource.
         static const bool GraphicsRegistered =
             QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
@@ -53,11 +56,12 @@ protected:
     std::vector<std::unique_ptr<QQuickItem>> m_Items;
 };
 
+// The client's one kind of tooltip, the tooltip area.
 QObject* findToolTip(QObject* Root)
 {
     for (QObject* Child : Root->findChildren<QObject*>())
     {
-        if (QString(Child->metaObject()->className()).contains("ToolTip"))
+        if (Child->inherits("norva::qmlcomponents::TTooltipAreaQuickItem"))
         {
             return Child;
         }
@@ -84,13 +88,13 @@ TEST_F(ComponentsTest, TooltipShowsWhileThePointerRestsOnTheText)
     QObject* ToolTip = findToolTip(WithTip);
     ASSERT_NE(ToolTip, nullptr);
     EXPECT_EQ(ToolTip->property("text").toString(), "More about it");
-    EXPECT_FALSE(ToolTip->property("visible").toBool());
+    EXPECT_FALSE(ToolTip->property("tooltipVisible").toBool());
 
     const QPoint Centre = WithTip->mapToScene(QPointF(WithTip->width() / 2, WithTip->height() / 2)).toPoint();
     QTest::mouseMove(&m_Window, Centre);
-    EXPECT_TRUE(norva::test::waitWithEvents([ToolTip] { return ToolTip->property("opened").toBool(); }));
+    EXPECT_TRUE(norva::test::waitWithEvents([ToolTip] { return ToolTip->property("tooltipVisible").toBool(); }));
     QTest::mouseMove(&m_Window, QPoint(390, 290));
-    EXPECT_TRUE(norva::test::waitWithEvents([ToolTip] { return !ToolTip->property("visible").toBool(); }));
+    EXPECT_TRUE(norva::test::waitWithEvents([ToolTip] { return !ToolTip->property("tooltipVisible").toBool(); }));
 }
 
 TEST_F(ComponentsTest, ButtonFollowsTheWantedCheckedState)

@@ -507,8 +507,8 @@ Item {
     EXPECT_EQ(ColourAt(10, 200), "#000000");
 }
 
-// A button's and a text's tooltips are popups over the window: hiding what holds them (a dialog
-// that another dialog covers) hides them too, though the pointer still rests there.
+// A button's and a text's tooltips are boxes over the whole window: hiding what holds them (a
+// dialog that another dialog covers) hides them too, though the pointer still rests there.
 TEST_F(LibraryTest, ButtonAndTextTooltipsHideWithTheirItem)
 {
     for (const char* Qml : {"NorvaButton { x: 50; y: 50; width: 100; height: 30; text: 'b'; tooltipText: 'tip' }",
@@ -516,22 +516,14 @@ TEST_F(LibraryTest, ButtonAndTextTooltipsHideWithTheirItem)
     {
         QQuickItem* Holder = create(QByteArray("Item { width: 400; height: 300\n") + Qml + "\n}");
         ASSERT_NE(Holder, nullptr) << Qml;
-        const auto tooltip = [Holder]() -> QObject*
-        {
-            for (QObject* pChild : Holder->findChildren<QObject*>())
-            {
-                if (QByteArray(pChild->metaObject()->className()).contains("ToolTip"))
-                {
-                    return pChild;
-                }
-            }
-            return nullptr;
-        };
+        auto* Tooltip = Holder->findChild<TTooltipQuickItem*>();
+        ASSERT_NE(Tooltip, nullptr) << Qml;
+        EXPECT_EQ(Tooltip->getText(), "tip");
         movePointer(QPoint(10, 10));
         movePointer(QPoint(100, 65));
-        ASSERT_TRUE(norva::test::waitWithEvents([&] { return tooltip() && tooltip()->property("visible").toBool(); })) << Qml;
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return Tooltip->isTooltipVisible(); })) << Qml;
         Holder->setVisible(false);
-        EXPECT_TRUE(norva::test::waitWithEvents([&] { return !tooltip()->property("visible").toBool(); })) << Qml;
+        EXPECT_TRUE(norva::test::waitWithEvents([&] { return !Tooltip->isTooltipVisible(); })) << Qml;
         movePointer(QPoint(10, 10));
         m_Items.pop_back();
     }

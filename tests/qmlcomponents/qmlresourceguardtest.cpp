@@ -1,6 +1,7 @@
 // What QML may load under the program's resource guard: the components' texts in a shown window
 // with images of a host on loopback in a name, an event line and its tooltip, a news entry and a
 // hint picture. No connection reaches the host, while the same scene without the guard connects.
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/qmlresourceguard.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
@@ -88,6 +89,8 @@ protected:
         static const bool GraphicsRegistered =
             QResource::registerResource(QStringLiteral(NORVA_INSTALL_BIN_DIR "/graphics_resources.rcc"));
         EXPECT_TRUE(GraphicsRegistered);
+        // The texts show their tooltips with the library's tooltip items.
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
         {
             QMutexLocker Lock(&RefusalsMutex);
             Refusals.clear();

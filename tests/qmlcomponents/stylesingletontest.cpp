@@ -1,4 +1,6 @@
 // The style singleton as a QML file of the client sees it through the components module.
+#include "qmlcomponents/qmllibraryqmltypes.h"
+
 #include <QColor>
 #include <QFont>
 #include <QMetaProperty>
@@ -210,6 +212,8 @@ TEST(StyleSingletonWritability, OnlyTheNamedPropertiesAreWritable)
 // one style object of the engine, so a style value set through one is seen through the other.
 TEST(StyleSingletonImports, TheModuleAndTheFolderGiveTheSameStyle)
 {
+    // The button shows its tooltip with the library's tooltip item.
+    norva::qmlcomponents::registerQmlLibraryQmlTypes();
     QQmlEngine Engine;
     QQmlComponent Component(&Engine);
     Component.setData("import QtQuick 2.5\n"

@@ -108,7 +108,8 @@ TEST_F(SocialDialogWithPages, EscapeClosesTheDialogWhileATabShowsItsTooltip)
         {
             for (QObject* pObject : pTab->findChildren<QObject*>())
             {
-                if (pObject->inherits("QQuickToolTip") && pObject->property("opened").toBool())
+                if (pObject->inherits("norva::qmlcomponents::TTooltipAreaQuickItem") &&
+                    pObject->property("tooltipVisible").toBool())
                     pTooltip = pObject;
             }
             return pTooltip != nullptr;

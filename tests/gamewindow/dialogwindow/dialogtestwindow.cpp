@@ -1,6 +1,7 @@
 #include "dialogtestwindow.h"
 
 #include "gamewindow/gamewindowqmltypes.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
 
@@ -36,6 +37,8 @@ TDialogTestWindow::TDialogTestWindow()
     }
 
     norva::gamewindow::registerGameWindowQmlTypes();
+    // Buttons, texts and icons show their tooltips with the library's tooltip items.
+    norva::qmlcomponents::registerQmlLibraryQmlTypes();
 }
 
 TDialogTestWindow::~TDialogTestWindow()

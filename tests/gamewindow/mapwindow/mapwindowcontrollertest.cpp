@@ -21,6 +21,7 @@
 #include "input/actions/movementintenttargetcoordinate.h"
 #include "input/mouseinputtogameactionmapper.h"
 #include "qmlcomponents/lenshelp/lenshelpmanager.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "renderer/volume/rendervolumeprovider.h"
 #include "support/display.h"
 #include "support/englishtexts.h"
@@ -155,6 +156,8 @@ protected:
     {
         qRegisterMetaType<std::shared_ptr<IGameAction>>();
         norva::worldmap::registerWorldMapQmlTypes();
+        // The creature HUD's texts show their tooltips with the library's items.
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
         QQmlComponent Component(&engine);
         Component.setData(PaneQml, QUrl(QStringLiteral("qrc:/test/pane.qml")));
         pane.reset(qobject_cast<QQuickItem*>(Component.create()));

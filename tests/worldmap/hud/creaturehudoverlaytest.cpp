@@ -3,6 +3,7 @@
 // creature leaves the records; and the template's layout of name, bars and icons.
 #include "creatures/creaturestorage.h"
 #include "hudtestimages.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "renderer/worldmapcamera.h"
 #include "support/qmlwarnings.h"
 #include "worldmap/hud/creaturehudcontroller.h"
@@ -65,7 +66,12 @@ TCreatureHUDData record(std::uint32_t Id, int X, int Y, int Z, const QString& Na
 class CreatureHUDOverlayTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { worldmap::registerCreatureHUDQmlTypes(); }
+    // The HUD's texts are the component folder's, with the library's tooltip items.
+    static void SetUpTestSuite()
+    {
+        worldmap::registerCreatureHUDQmlTypes();
+        qmlcomponents::registerQmlLibraryQmlTypes();
+    }
 
     void SetUp() override
     {

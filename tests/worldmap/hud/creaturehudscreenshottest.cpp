@@ -7,6 +7,7 @@
 #include "config/clientoption.h"
 #include "creatures/creature.h"
 #include "game/player/playerdata.h"
+#include "qmlcomponents/qmllibraryqmltypes.h"
 #include "renderer/spritetextureprovider.h"
 #include "renderer/worldmapcamera.h"
 #include "shared/memoryblob/readonlymemoryblob.h"
@@ -67,6 +68,8 @@ protected:
     void SetUp() override
     {
         test::requireDisplay();
+        // The HUD's texts show their tooltips with the library's items.
+        qmlcomponents::registerQmlLibraryQmlTypes();
         // Without light effects the map is fully lit and every HUD shows its plain colours.
         World.pOptions->setBoolOption(config::EClientOption::lightEffectsEnabled, false);
         for (int X = 90; X <= 112; ++X)
