@@ -491,6 +491,49 @@ Item {
             id: mainFrame
             objectName: "mainFrame"
 
+            // The least width between the action bars that the map window and the console need:
+            // the map at half its size beside the status bar's strips, and the chat's buttons.
+            readonly property int centreLeastWidth: Math.max(NorvaStyle.mapWindowMinWidth + mapWindowPane.coveredLeft
+                                                             + mapWindowPane.coveredRight, Math.ceil(chatButtons.width))
+            // How many sidebar columns the window shows beside that width (at least the right one
+            // at the window's edge, which holds the panels).
+            readonly property int shownSidebarsRoom: Math.max(1, Math.floor(
+                (mainFrame.width - leftSidebarButtons.width - rightSidebarButtons.width - leftActionBars.width
+                 - rightActionBars.width - mainFrame.centreLeastWidth) / NorvaStyle.sidebarWidth))
+            property int foldedSidebars: 0
+
+            // Columns the window has no room for fold, those beside the map first, from the side
+            // with more columns that may fold (the left one where both have as many; the right
+            // column at the window's edge never folds): the player opened them in a larger window,
+            // and they come back, with their widgets, where it grows again.
+            function foldSidebars() {
+                const left = [], right = []
+                for (let i = 0; i < leftSidebarPlaceholder.children.length; ++i)
+                    left.push(leftSidebarPlaceholder.children[i])
+                // The right column at the window's edge never folds.
+                for (let i = 1; i < rightSidebarPlaceholder.children.length; ++i)
+                    right.push(rightSidebarPlaceholder.children[i])
+                let shownLeft = left.length
+                let shownRight = right.length
+                let toFold = Math.max(0, shownLeft + shownRight + 1 - mainFrame.shownSidebarsRoom)
+                mainFrame.foldedSidebars = toFold
+                while (toFold > 0) {
+                    if (shownLeft >= shownRight)
+                        --shownLeft
+                    else
+                        --shownRight
+                    --toFold
+                }
+                for (let i = 0; i < left.length; ++i)
+                    left[i].folded = i >= shownLeft
+                for (let i = 0; i < right.length; ++i)
+                    right[i].folded = i >= shownRight
+            }
+
+            // Once the change that moved the room is through: folding moves the map window's edges
+            // again, which the room's own binding must not meet halfway.
+            onShownSidebarsRoomChanged: Qt.callLater(mainFrame.foldSidebars)
+
             anchors.fill: parent
 
             // The left sidebar columns, 100 at the window's edge and the latest beside the map, with
@@ -514,6 +557,7 @@ Item {
                     anchors.left: parent ? parent.left : undefined
                     anchors.top: parent ? parent.top : undefined
                     anchors.bottom: parent ? parent.bottom : undefined
+                    onChildrenChanged: Qt.callLater(mainFrame.foldSidebars)
                 }
 
                 Column {
@@ -565,6 +609,7 @@ Item {
                     anchors.top: parent ? parent.top : undefined
                     anchors.bottom: parent ? parent.bottom : undefined
                     layoutDirection: Qt.RightToLeft
+                    onChildrenChanged: Qt.callLater(mainFrame.foldSidebars)
                 }
 
                 Column {
@@ -666,13 +711,21 @@ Item {
                 // The option's default, the map's unscaled height, stands for a split the player has
                 // not chosen: the console then starts a few lines above its minimum height.
                 readonly property int consoleStartHeight: NorvaStyle.chatMinimumHeight + 3 * chatLineMetrics.height
-                // The least room above the console: the map window at its smallest, the bottom
+                // The room above the console beside the map: the status bar's strips, the bottom
                 // action bars and the cooldown bar.
-                readonly property int upperPaneMinimumHeight: NorvaStyle.mapWindowMinHeight + bottomActionBars.height
-                                                              + cooldownBar.height
+                readonly property int upperPaneChromeHeight: mapWindowPane.coveredTop + mapWindowPane.coveredBottom
+                                                             + bottomActionBars.height + cooldownBar.height
+                // The least room above the console: the map at its smallest.
+                readonly property int upperPaneMinimumHeight: NorvaStyle.mapWindowMinHeight
+                                                              + gamewindowColumn.upperPaneChromeHeight
+                // The console grows only as far as it leaves the map its own size, in every window:
+                // a console made high in a large window gives way when the window gets smaller, and
+                // so does a stored split, before the map does. Only a window too low for the map's
+                // own size and the console's least height makes the map smaller.
                 readonly property int consoleMaximumHeight: Math.max(NorvaStyle.chatMinimumHeight,
                                                                      gamewindowColumn.height - consoleResizeHandle.height
-                                                                     - gamewindowColumn.upperPaneMinimumHeight)
+                                                                     - NorvaStyle.mapWindowUnscaledHeight
+                                                                     - gamewindowColumn.upperPaneChromeHeight)
                 // The console's height as the player left it; shown within its limits.
                 property int consoleHeight: consoleStartHeight
                 readonly property int shownConsoleHeight: Math.round(Math.max(NorvaStyle.chatMinimumHeight,
@@ -792,10 +845,11 @@ Item {
                         }
                         // The width of the pane that the map, zoomed to fit, leaves empty beside
                         // it: room a further sidebar column takes without making the map smaller.
-                        // The overlay, shown for a while, does not count.
-                        readonly property int unusedWidth: Math.max(0, Math.floor(mapWindowPane.freeWidth
-                                                                                  - NorvaStyle.mapWindowUnscaledWidth
-                                                                                    * mapWindowPane.scaleFactorWithoutIndicator))
+                        // The overlay, shown for a while, does not count. None while a column is
+                        // folded: room that comes free is the folded column's.
+                        readonly property int unusedWidth: mainFrame.foldedSidebars > 0 ? 0 : Math.max(0, Math.floor(
+                            mapWindowPane.freeWidth - NorvaStyle.mapWindowUnscaledWidth
+                                                      * mapWindowPane.scaleFactorWithoutIndicator))
 
                         anchors.left: parent ? parent.left : undefined
                         anchors.right: parent ? parent.right : undefined

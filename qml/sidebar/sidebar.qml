@@ -21,10 +21,14 @@ Item {
     objectName: "sidebar"
 
     property QtObject controller: null
+    // Set by the game window while the window has no room for the column beside the map and the
+    // chat: the column, with its widgets, stays out of sight until the window has that room again.
+    property bool folded: false
     // The height the lower pane has free once each widget stands at the height it asks for while
     // not maximized: what a widget that arrives can take without squeezing the others. Room that a
-    // maximized widget grew into counts as free, because the widget gives it up.
-    readonly property int remainingHeight: lowerPane.freeHeight
+    // maximized widget grew into counts as free, because the widget gives it up. A folded column
+    // has none, so that a widget that arrives goes where the player sees it.
+    readonly property int remainingHeight: sidebar.folded ? 0 : lowerPane.freeHeight
     readonly property bool acceptsWidgetDrops: sidebar.controller !== null && sidebar.controller.acceptsWidgetDrops
     // While false the widgets keep their heights when the column's height changes (the window's
     // geometry is being restored); switched on again, they are shared out once for the height reached.
@@ -40,8 +44,9 @@ Item {
         lowerPane.arrangeWidgets()
     }
 
-    width: 176
+    width: NorvaStyle.sidebarWidth
     height: parent ? parent.height : 0
+    visible: !sidebar.folded
     // The width the panels and widgets take: the column's, less its scroll bar while it scrolls,
     // so that no figure at a widget's right edge runs under the bar.
     readonly property int scrollBarWidth: 5

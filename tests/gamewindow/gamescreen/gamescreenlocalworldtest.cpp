@@ -473,4 +473,121 @@ TEST_F(GameScreenInTheLocalWorld, EveryWindowSizeShowsTheWholeViewRoundThePlayer
         << worldOutput.join('\n').toStdString();
 }
 
+// Three sidebar columns and a console dragged high in a full-HD window, then the smallest window:
+// the columns that do not fit beside the map and the chat fold (and no further one opens), the
+// chat's buttons stay inside the chat, and the console gives the map back its room, also when the
+// split comes from the stored options; the wider windows show every column again.
+TEST_F(GameScreenInTheLocalWorld, ColumnsAndATallConsoleLeaveTheMapAndTheChatTheirRoomAtEverySize)
+{
+    QQuickItem* pContent = window.contentItem();
+    QQuickItem* pMap = findItem(pContent, "worldmap");
+    QQuickItem* pPane = findItem(pContent, "mapWindowPane");
+    QQuickItem* pChat = findItem(pContent, "chat");
+    QQuickItem* pChatButtons = findItem(pContent, "chatButtons");
+    QQuickItem* pHandle = findItem(pContent, "consoleResizeHandle");
+    QQuickItem* pRightManager = findItem(pContent, "rightSidebarManager");
+    ASSERT_TRUE(pMap && pPane && pChat && pChatButtons && pHandle && pRightManager);
+    const auto sceneRect = [](const QQuickItem* pItem)
+    { return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())); };
+    const auto resize = [&](const QSize& Size)
+    {
+        window.resize(Size);
+        parts.placeholder.setSize(Size);
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return window.size() == Size; }, 5000));
+        norva::test::TDialogTestWindow::settle();
+    };
+    const auto shownColumns = [&]
+    {
+        int Shown = 0;
+        for (QQuickItem* pColumn : findItems(pContent, "sidebar"))
+        {
+            Shown += pColumn->isVisible() ? 1 : 0;
+        }
+        return Shown;
+    };
+
+    resize(QSize(1920, 1080));
+    click(findItem(pContent, "openLeftSidebarButton"), Qt::LeftButton);
+    click(findItem(pContent, "openRightSidebarButton"), Qt::LeftButton);
+    ASSERT_EQ(findItems(pContent, "sidebar").size(), 3);
+    EXPECT_EQ(shownColumns(), 3);
+    // The console's edge dragged far up.
+    const QPoint Edge = pHandle->mapToScene(QPointF(pHandle->width() / 2, pHandle->height() / 2)).toPoint();
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, Edge);
+    for (int Step = 1; Step <= 20; ++Step)
+    {
+        QTest::mouseMove(&window, Edge - QPoint(0, 40 * Step));
+    }
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, Edge - QPoint(0, 800));
+    norva::test::TDialogTestWindow::settle();
+    const qreal TallConsole = pChat->height();
+    EXPECT_GT(TallConsole, 500);
+
+    // The room the map and the chat keep: the whole map, at least half its own size, clear of the
+    // status bar's strips, and the chat's buttons in the chat.
+    const auto expectRoomForMapAndChat = [&](const QSize& Size)
+    {
+        const QRectF Window(QPointF(0, 0), QSizeF(Size));
+        const QRectF Map = sceneRect(pMap);
+        const QRectF Pane = sceneRect(pPane);
+        const QRectF Free = Pane.adjusted(pPane->property("coveredLeft").toInt(), pPane->property("coveredTop").toInt(),
+                                          -pPane->property("coveredRight").toInt(),
+                                          -pPane->property("coveredBottom").toInt());
+        EXPECT_GE(Map.width(), 240 - 0.5) << Map.width();
+        EXPECT_GE(Map.height(), 176 - 0.5) << Map.height();
+        EXPECT_TRUE(Free.adjusted(-0.5, -0.5, 0.5, 0.5).contains(Map))
+            << "map " << Map.x() << "," << Map.y() << " " << Map.width() << "x" << Map.height() << " in the free "
+            << Free.x() << "," << Free.y() << " " << Free.width() << "x" << Free.height();
+        const QRectF Chat = sceneRect(pChat);
+        EXPECT_TRUE(Window.contains(Chat));
+        EXPECT_TRUE(Chat.adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(pChatButtons)))
+            << "buttons from " << sceneRect(pChatButtons).left() << " in the chat from " << Chat.left();
+        for (QQuickItem* pColumn : findItems(pContent, "sidebar"))
+        {
+            if (pColumn->isVisible())
+            {
+                EXPECT_TRUE(Window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(sceneRect(pColumn)));
+                EXPECT_FALSE(sceneRect(pColumn).intersects(Chat.adjusted(0.5, 0.5, -0.5, -0.5)));
+            }
+        }
+    };
+    // The pane's height that the status bar's strips leave the map.
+    const auto freeHeight = [&]
+    {
+        return pPane->height() - pPane->property("coveredTop").toInt() - pPane->property("coveredBottom").toInt();
+    };
+    QObject* pSidebars = pRightManager->property("controller").value<QObject*>();
+    ASSERT_NE(pSidebars, nullptr);
+
+    resize(QSize(800, 600));
+    {
+        SCOPED_TRACE("800 x 600");
+        expectRoomForMapAndChat(QSize(800, 600));
+        // Two columns fit beside the chat's buttons; the third stays, folded, and none opens.
+        EXPECT_EQ(findItems(pContent, "sidebar").size(), 3);
+        EXPECT_EQ(shownColumns(), 2);
+        EXPECT_FALSE(pSidebars->property("canOpenSidebar").toBool());
+        // The console gives the map its room back: the map's own height, which this window has.
+        EXPECT_LT(pChat->height(), TallConsole / 2);
+        EXPECT_GE(freeHeight(), 352 - 0.5);
+        EXPECT_GT(sceneRect(pMap).height(), 1.5 * 176);
+    }
+    // The split of the full-HD window, as the options bring it back after a new start.
+    client->getGameWindowController()->mapWindowHeightChanged(int(1080 - 5 - TallConsole));
+    norva::test::TDialogTestWindow::settle();
+    {
+        SCOPED_TRACE("800 x 600 from the stored split");
+        expectRoomForMapAndChat(QSize(800, 600));
+        EXPECT_GE(freeHeight(), 352 - 0.5);
+    }
+
+    for (const QSize& Size : {QSize(1280, 800), QSize(1920, 1080)})
+    {
+        SCOPED_TRACE(Size.width());
+        resize(Size);
+        expectRoomForMapAndChat(Size);
+        EXPECT_EQ(shownColumns(), 3);
+    }
+}
+
 } // namespace

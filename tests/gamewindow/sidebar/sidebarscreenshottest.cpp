@@ -13,6 +13,7 @@
 #include "input/actions/gameactiontogglewidget.h"
 #include "input/eventfiltermanager.h"
 #include "shared/clockservice.h"
+#include "support/englishtexts.h"
 #include "support/httpserver/httptestserver.h"
 
 #include <QImage>
@@ -53,6 +54,10 @@ bool mostlyColoured(const QImage& Image, const QRect& Area, const QColor& Colour
 TEST(SidebarScreenshotTest, TheGameWindowShowsBothSidebarsWithPanelsAndWidgets)
 {
     TDialogTestWindow Window;
+    // The program's texts: the chat's buttons below the map take the width of their labels, and
+    // the columns fold where the window leaves no room for them beside those.
+    norva::test::TEnglishTexts Texts;
+    ASSERT_TRUE(Texts.isInstalled());
     norva::test::registerSidebarTestQmlTypes();
     Window.window()->resize(1100, 700);
     norva::test::THttpTestServer Server;
