@@ -21,12 +21,22 @@ Item {
         id: buttonList
         objectName: "actionButtonList"
 
-        anchors.fill: parent
+        // The strip shows whole buttons only: as many as the bar's length holds, the others
+        // scrolled in, a button at a time.
+        readonly property int barLength: (actionBar.vertical ? actionBar.height : actionBar.width) - 2 * anchors.margins
+        readonly property int shownButtons: Math.max(1, Math.floor((barLength + spacing) / (actionBar.buttonSize + spacing)))
+        readonly property int stripLength: shownButtons * (actionBar.buttonSize + spacing) - spacing
+
+        anchors.left: parent ? parent.left : undefined
+        anchors.top: parent ? parent.top : undefined
         anchors.margins: 2
+        width: actionBar.vertical ? actionBar.buttonSize : stripLength
+        height: actionBar.vertical ? stripLength : actionBar.buttonSize
         clip: true
         spacing: 2
         orientation: actionBar.vertical ? ListView.Vertical : ListView.Horizontal
         boundsBehavior: Flickable.StopAtBounds
+        snapMode: ListView.SnapToItem
         model: actionBar.controller ? actionBar.controller.actionButtonModel : []
 
         onContentXChanged: reportFirstVisible()

@@ -144,7 +144,14 @@ NorvaSidebarPanel {
             }
         }
 
+        // The zoom, floor, map and centre buttons share the room right of the map evenly, so
+        // that all three columns stay in the panel also where the column's scroll bar narrows it.
         Grid {
+            id: buttonGrid
+            objectName: "minimapButtons"
+
+            readonly property int buttonWidth: Math.floor((minimapPanel.width - 2 - x - (columns - 1) * spacing) / columns)
+
             x: 114
             y: 60
             columns: 3
@@ -152,42 +159,42 @@ NorvaSidebarPanel {
 
             NorvaButton {
                 objectName: "zoomInButton"
-                width: Math.max(16, textFitWidth)
+                width: buttonGrid.buttonWidth
                 height: 16
                 text: "+"
                 onClicked: if (minimapPanel.panelController) minimapPanel.panelController.onZoomInButtonClicked()
             }
             NorvaButton {
                 objectName: "floorUpButton"
-                width: Math.max(16, textFitWidth)
+                width: buttonGrid.buttonWidth
                 height: 16
                 text: "\u2191"
                 onClicked: if (minimapPanel.panelController) minimapPanel.panelController.onMoveUpButtonClicked()
             }
             NorvaButton {
                 objectName: "cyclopediaMapButton"
-                width: Math.max(16, textFitWidth)
+                width: buttonGrid.buttonWidth
                 height: 16
                 text: "M"
                 onClicked: if (minimapPanel.panelController) minimapPanel.panelController.onCyclopediaMapButtonClicked()
             }
             NorvaButton {
                 objectName: "zoomOutButton"
-                width: Math.max(16, textFitWidth)
+                width: buttonGrid.buttonWidth
                 height: 16
                 text: "-"
                 onClicked: if (minimapPanel.panelController) minimapPanel.panelController.onZoomOutButtonClicked()
             }
             NorvaButton {
                 objectName: "floorDownButton"
-                width: Math.max(16, textFitWidth)
+                width: buttonGrid.buttonWidth
                 height: 16
                 text: "\u2193"
                 onClicked: if (minimapPanel.panelController) minimapPanel.panelController.onMoveDownButtonClicked()
             }
             NorvaButton {
                 objectName: "centerButton"
-                width: Math.max(16, textFitWidth)
+                width: buttonGrid.buttonWidth
                 height: 16
                 text: "o"
                 onClicked: if (minimapPanel.panelController) minimapPanel.panelController.onCenterButtonClicked()

@@ -590,4 +590,59 @@ TEST_F(GameScreenInTheLocalWorld, ColumnsAndATallConsoleLeaveTheMapAndTheChatThe
     }
 }
 
+// A column opened in a full-HD window, then every window size down to the smallest: the first
+// action bar shows whole buttons only, the others scrolled in, and the minimap's buttons stay
+// inside their panel where the column's scroll bar narrows it.
+TEST_F(GameScreenInTheLocalWorld, TheActionBarAndTheMinimapShowWholeButtonsAtEverySize)
+{
+    QQuickItem* pContent = window.contentItem();
+    const auto sceneRect = [](const QQuickItem* pItem)
+    { return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())).adjusted(0.5, 0.5, -0.5, -0.5); };
+    const auto resize = [&](const QSize& Size)
+    {
+        window.resize(Size);
+        parts.placeholder.setSize(Size);
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return window.size() == Size; }, 5000));
+        norva::test::TDialogTestWindow::settle();
+    };
+    resize(QSize(1920, 1080));
+    click(findItem(pContent, "openLeftSidebarButton"), Qt::LeftButton);
+    ASSERT_EQ(findItems(pContent, "sidebar").size(), 2);
+    QQuickItem* pBar = findItem(findItem(pContent, "bottomActionBars"), "actionButtonList");
+    QQuickItem* pPanel = findItem(pContent, "minimapPanel");
+    ASSERT_TRUE(pBar && pPanel);
+
+    for (const QSize& Size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)})
+    {
+        SCOPED_TRACE(Size.width());
+        resize(Size);
+        const QRectF Window(QPointF(0, 0), QSizeF(Size));
+        const QRectF Bar = sceneRect(pBar);
+        EXPECT_TRUE(Window.contains(Bar));
+        int Whole = 0;
+        for (int Button = 1; Button <= 50; ++Button)
+        {
+            QQuickItem* pButton = findItem(pBar, QStringLiteral("actionButton1_%1").arg(Button));
+            if (pButton == nullptr || !pButton->isVisible() || !sceneRect(pButton).intersects(Bar))
+            {
+                continue;
+            }
+            EXPECT_TRUE(Bar.contains(sceneRect(pButton)))
+                << "button " << Button << " from " << sceneRect(pButton).left() << " to " << sceneRect(pButton).right()
+                << " in the bar from " << Bar.left() << " to " << Bar.right();
+            ++Whole;
+        }
+        EXPECT_GE(Whole, 10);
+
+        const QRectF Panel = sceneRect(pPanel);
+        for (const char* Name :
+             {"zoomInButton", "floorUpButton", "cyclopediaMapButton", "zoomOutButton", "floorDownButton", "centerButton"})
+        {
+            const QRectF Button = sceneRect(findItem(pPanel, Name));
+            EXPECT_TRUE(Panel.contains(Button) && Window.contains(Button))
+                << Name << " from " << Button.left() << " to " << Button.right() << " in the panel to " << Panel.right();
+        }
+    }
+}
+
 } // namespace
