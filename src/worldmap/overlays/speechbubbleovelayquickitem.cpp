@@ -236,10 +236,16 @@ void TSpeechBubbleOvelayQuickItem::layout()
         const QSize Size = Controller.getCalculatedSize();
         QPoint Place = getWishedScreenMessagePlace(Slot, OverlaySize, Size, BottomMargin);
         // The centre text ends at the middle and the message starts there, where the player's
-        // creature stands: each keeps clear of the names, bars and numbers on its side.
+        // creature stands: each keeps clear of the names, bars and numbers on its side. The private
+        // message, a quarter down, keeps clear of those of the creatures there, such as its
+        // sender's standing a few fields north of the player.
         if (Slot == 1 || Slot == 2)
         {
             Place = moveClearOfObstacles(Place, Size, Obstacles, Slot == 1 ? -1 : 1, OverlaySize);
+        }
+        else if (Slot == 3)
+        {
+            Place = moveClearOfObstaclesUpOrDown(Place, Size, Obstacles, OverlaySize);
         }
         Controller.setWishedTopLeft(Place);
     }

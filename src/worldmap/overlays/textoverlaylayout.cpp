@@ -95,6 +95,24 @@ QPoint moveClearOfObstacles(QPoint TopLeft, const QSize& TextSize, const std::ve
     return TopLeft;
 }
 
+QPoint moveClearOfObstaclesUpOrDown(QPoint TopLeft, const QSize& TextSize, const std::vector<QRectF>& Obstacles,
+                                    const QSize& Box)
+{
+    const auto meetsAny = [&](const QPoint& Place)
+    {
+        const QRectF Text{QPointF(Place), QSizeF(TextSize)};
+        return std::any_of(Obstacles.begin(), Obstacles.end(),
+                           [&](const QRectF& Obstacle) { return Text.intersects(Obstacle); });
+    };
+    const QPoint Up = moveClearOfObstacles(TopLeft, TextSize, Obstacles, -1, Box);
+    if (!meetsAny(Up))
+    {
+        return Up;
+    }
+    const QPoint Down = moveClearOfObstacles(TopLeft, TextSize, Obstacles, 1, Box);
+    return meetsAny(Down) ? Up : Down;
+}
+
 namespace
 {
 

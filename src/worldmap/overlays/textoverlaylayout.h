@@ -63,6 +63,11 @@ QPoint getWishedScreenMessagePlace(int Slot, const QSize& OverlaySize, const QSi
 QPoint moveClearOfObstacles(QPoint TopLeft, const QSize& TextSize, const std::vector<QRectF>& Obstacles, int Direction,
                             const QSize& Box);
 
+// The top-left of a text moved up clear of the obstacles, or down where the box's top leaves no
+// room above them; where neither way clears them, the place moved up.
+QPoint moveClearOfObstaclesUpOrDown(QPoint TopLeft, const QSize& TextSize, const std::vector<QRectF>& Obstacles,
+                                    const QSize& Box);
+
 // Moves the rectangles (top-left and size) apart inside the box until their weighted overlap
 // stops shrinking, one pixel per axis and iteration, each within half its size of its wished
 // place. Two rectangles on the same spot part with the earlier one going right and down.

@@ -472,6 +472,53 @@ TEST_F(SpeechBubbleOverlay, TheCentreTextAndTheMessageKeepOffTheAvoidedLayersIte
               worldmap::getWishedScreenMessagePlace(1, QSize(480, 352), pCentre->getCalculatedSize(), 3));
 }
 
+// The private message, a quarter down the map, meets the name and bars of a creature standing
+// there (its sender, two fields north of the player): it moves up above them, or below the creature
+// where the map's top edge leaves no room above.
+TEST_F(SpeechBubbleOverlay, ThePrivateMessageKeepsOffTheNameOfACreatureInTheUpperQuarter)
+{
+    struct TCase
+    {
+        const char* name;
+        QPointF field;
+        bool above;
+    };
+    for (const TCase& Case : {TCase{"two fields north of the player", {256, 96}, true},
+                              TCase{"at the map's top", {256, 32}, false}})
+    {
+        SCOPED_TRACE(Case.name);
+        QQuickItem Layer;
+        Layer.setParentItem(m_View.contentItem());
+        Layer.setSize(QSizeF(480, 352));
+        QQuickItem Creature(&Layer);
+        Creature.setPosition(Case.field);
+        Creature.setSize(QSizeF(32, 32));
+        QQuickItem Name(&Creature);
+        Name.setPosition(QPointF(-8, -26));
+        Name.setSize(QSizeF(48, 20));
+        m_pOverlay->setAvoidedItems({QVariant::fromValue(static_cast<QObject*>(&Layer))});
+        m_pSource->screenMessages = {{3, true, "Returning Druid:\nmeet me at the depot", Qt::cyan, {0, 0, 0}, false}};
+        settle();
+
+        const auto* pMessage = m_pOverlay->getScreenMessageController(3);
+        ASSERT_TRUE(pMessage->isVisible());
+        const QRectF Shown(QPointF(pMessage->getPosition()), QSizeF(pMessage->getCalculatedSize()));
+        const QRectF CreatureAndName =
+            Creature.mapRectToItem(m_pOverlay, Creature.childrenRect() | QRectF(0, 0, 32, 32));
+        ASSERT_TRUE(CreatureAndName.intersects(QRectF(
+            QPointF(worldmap::getWishedScreenMessagePlace(3, QSize(480, 352), pMessage->getCalculatedSize(), 3)),
+            QSizeF(pMessage->getCalculatedSize()))))
+            << "the message's own place meets the creature";
+        EXPECT_FALSE(Shown.intersects(CreatureAndName))
+            << Shown.y() << " to " << Shown.bottom() << " over " << CreatureAndName.y() << " to "
+            << CreatureAndName.bottom();
+        EXPECT_EQ(Shown.bottom() <= CreatureAndName.top(), Case.above);
+        m_pOverlay->setAvoidedItems({});
+        m_pSource->screenMessages = {{3, false, "", QColor(), {0, 0, 0}, false}};
+        m_pOverlay->updateTextOverlays();
+    }
+}
+
 TEST_F(SpeechBubbleOverlay, TwoBubblesOnOneFieldPartWithTheFirstGoingRightAndDown)
 {
     m_pSource->speechBubbles = {test::speechBubble("Same", {100, 100, 7}), test::speechBubble("Same", {100, 100, 7})};
