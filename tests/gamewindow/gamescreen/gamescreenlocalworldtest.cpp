@@ -163,6 +163,18 @@ protected:
         return Messages;
     }
 
+    // Opens a further sidebar column with its button, once the room beside the map, which the
+    // window's last resize brought, lets the button offer it.
+    void openColumn(const char* Button)
+    {
+        QQuickItem* pButton = findItem(window.contentItem(), Button);
+        ASSERT_NE(pButton, nullptr);
+        ASSERT_TRUE(norva::test::waitWithEvents([pButton] { return pButton->isEnabled(); }, 5000)) << Button;
+        const int Columns = findItems(window.contentItem(), "sidebar").size();
+        click(pButton, Qt::LeftButton);
+        ASSERT_EQ(findItems(window.contentItem(), "sidebar").size(), Columns + 1) << Button;
+    }
+
     // Clicks the middle of an item of the main window with a button.
     void click(QQuickItem* pItem, Qt::MouseButton Button, QPointF Point = QPointF(-1, -1))
     {
@@ -507,8 +519,10 @@ TEST_F(GameScreenInTheLocalWorld, ColumnsAndATallConsoleLeaveTheMapAndTheChatThe
     };
 
     resize(QSize(1920, 1080));
-    click(findItem(pContent, "openLeftSidebarButton"), Qt::LeftButton);
-    click(findItem(pContent, "openRightSidebarButton"), Qt::LeftButton);
+    for (const char* Button : {"openLeftSidebarButton", "openRightSidebarButton"})
+    {
+        openColumn(Button);
+    }
     ASSERT_EQ(findItems(pContent, "sidebar").size(), 3);
     EXPECT_EQ(shownColumns(), 3);
     // The console's edge dragged far up.
@@ -606,7 +620,7 @@ TEST_F(GameScreenInTheLocalWorld, TheActionBarAndTheMinimapShowWholeButtonsAtEve
         norva::test::TDialogTestWindow::settle();
     };
     resize(QSize(1920, 1080));
-    click(findItem(pContent, "openLeftSidebarButton"), Qt::LeftButton);
+    openColumn("openLeftSidebarButton");
     ASSERT_EQ(findItems(pContent, "sidebar").size(), 2);
     QQuickItem* pBar = findItem(findItem(pContent, "bottomActionBars"), "actionButtonList");
     QQuickItem* pPanel = findItem(pContent, "minimapPanel");
