@@ -29,10 +29,12 @@
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
 #include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_container.pb.h"
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_highscores.pb.h"
 #include "protobuf/protocol/gameserver_information.pb.h"
@@ -52,6 +54,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace
@@ -184,15 +187,21 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
                 {
                     namespace ids = norva::test::assetgen::ids;
                     coinWorth = 0;
+                    carried.clear();
                     for (const auto& Item :
                          Message->GetExtension(pbchar::GameserverMessagePlayerInventory::extension).items())
                     {
                         const uint32_t Type = Item.object().type_id();
+                        carried[Type] += Item.amount();
                         coinWorth += int64_t(Item.amount()) * (Type == ids::GoldCoin       ? 1
                                                                : Type == ids::PlatinumCoin ? 100
                                                                : Type == ids::CrystalCoin  ? 10000
                                                                                            : 0);
                     }
+                }
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_CONTAINER)
+                {
+                    containers.push_back(Message->GetExtension(pbchar::GameserverMessageContainer::extension));
                 }
                 if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_CYCLOPEDIACHARACTERINFO)
                 {
@@ -239,6 +248,10 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
     std::vector<int32_t> storeCoins;
     // The worth in gold of the coins the last carried counts told.
     int64_t coinWorth = -1;
+    // The carried objects' counts by type, as the last carried counts told them.
+    std::map<uint32_t, uint32_t> carried;
+    // The containers the world opened, in order.
+    std::vector<pbchar::GameserverMessageContainer> containers;
 };
 
 TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsItsDefinition)
@@ -476,6 +489,103 @@ TEST(LocalWorldCharacters, ASecondSignInTakesTheCharacterOverWithItsExperienceAn
     EXPECT_EQ(Second.playerData->getInventoryGoldBalance(), Gold);
     EXPECT_EQ(Second.info.getGeneralStatistics()->getExperience(), Experience);
     EXPECT_TRUE(Second.connectionErrors.isEmpty()) << Second.connectionErrors.join('\n').toStdString();
+}
+
+// What a character owns stays its own from one session to its next, and through a takeover: the
+// torch bought from the trader in its backpack (with its weight on the free capacity), the potions
+// bought in the store in its store inbox, the blessing bought there with its charge from the store;
+// the gold and the store coins paid for them stay spent.
+TEST(LocalWorldCharacters, WhatTheCharacterBoughtIsItsOwnAtItsNextSignInAndAfterATakeover)
+{
+    namespace ids = norva::test::assetgen::ids;
+    constexpr uint32_t SparkOfRenewalOffer = 6003;
+    constexpr uint32_t SparkOfRenewal = 8;
+    constexpr uint32_t InboxWindow = 7;
+    norva::test::TListeningLocalWorldServer Server(worldOfTheAccounts());
+    auto pFirst = std::make_unique<TCharacterClient>();
+    ASSERT_TRUE(pFirst->enter(Server, QStringLiteral("Local Knight")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !pFirst->storeCoins.empty() && !pFirst->carried.empty(); }));
+    const uint32_t TorchesAtFirst = pFirst->carried[ids::Torch];
+
+    pbchar::GameclientMessageTalk Hi;
+    Hi.set_mode(pbchar::CHATMESSAGE_MODE_SAY);
+    Hi.set_text("hi");
+    pFirst->queue->sendTalkMessage(Hi);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            return std::any_of(pFirst->talks.begin(), pFirst->talks.end(),
+                               [](const auto& Talk) { return Talk.speaker_name() == "Ilka"; });
+        }));
+    pbchar::GameclientMessageBuyObject Torch;
+    Torch.mutable_object_identifier()->set_type_id(ids::Torch);
+    Torch.set_amount(1);
+    pFirst->queue->sendBuyObject(Torch);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pFirst->carried[ids::Torch] == TorchesAtFirst + 1; }));
+    for (const uint32_t Offer : {uint32_t(3005), SparkOfRenewalOffer})
+    {
+        pbchar::GameclientMessageBuyStoreOffer Purchase;
+        Purchase.set_offer_id(Offer);
+        pFirst->queue->sendBuyStoreOffer(Purchase);
+    }
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pFirst->storeCoins.size() == 3; }));
+    ASSERT_EQ(pFirst->playerData->getBlessings().count(SparkOfRenewal), 1u);
+    const int64_t Gold = pFirst->playerData->getInventoryGoldBalance();
+    const int64_t Bank = pFirst->playerData->getBankGoldBalance();
+    const int32_t Coins = pFirst->storeCoins.back();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pFirst->playerData->getFreeCapacity() != 0; }));
+    const uint32_t FreeCapacity = pFirst->playerData->getFreeCapacity();
+    pFirst.reset();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Server.countCharactersInWorld() == 0; }));
+
+    const auto ownsItsPurchases = [&](TCharacterClient& Client)
+    {
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Client.storeCoins.empty() && !Client.carried.empty(); }));
+        EXPECT_EQ(Client.carried[ids::Torch], TorchesAtFirst + 1);
+        EXPECT_EQ(Client.playerData->getInventoryGoldBalance(), Gold);
+        EXPECT_EQ(Client.coinWorth, Gold);
+        EXPECT_EQ(Client.playerData->getBankGoldBalance(), Bank);
+        EXPECT_EQ(Client.storeCoins.front(), Coins);
+        EXPECT_EQ(Client.playerData->getFreeCapacity(), FreeCapacity);
+
+        Client.queue->sendBlessingsDialog(pbchar::GameclientMessageBlessingsDialog());
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return Client.blessingsDialogs.size() == 1; }));
+        const auto& Blessings = Client.blessingsDialogs.front().blessings();
+        const auto Spark = std::find_if(Blessings.begin(), Blessings.end(),
+                                        [&](const auto& Blessing) { return Blessing.blessing() == SparkOfRenewal; });
+        ASSERT_NE(Spark, Blessings.end());
+        EXPECT_EQ(Spark->charges(), 1u);
+        EXPECT_EQ(Spark->charges_from_store(), 1u);
+
+        pbchar::GameclientMessageUseObject Open;
+        Open.mutable_object_position()->mutable_inventory_position()->set_slot(
+            static_cast<pbchar::INVENTORY_POSITION>(norva::test::TLocalWorldCharacter::StoreInboxSlot));
+        Open.mutable_object_identifier()->set_type_id(ids::Backpack);
+        Open.set_container_id(InboxWindow);
+        Client.queue->sendUseObject(Open);
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Client.containers.empty(); }));
+        const auto& Inbox = Client.containers.back();
+        EXPECT_EQ(Inbox.container_id(), InboxWindow);
+        std::vector<uint32_t> Types;
+        for (const auto& Object : Inbox.objects())
+        {
+            Types.push_back(Object.appearance_type_id());
+        }
+        EXPECT_EQ(Types, std::vector<uint32_t>(5, ids::Vial)) << "the mana potions wait in the store inbox";
+    };
+    TCharacterClient Second;
+    ASSERT_TRUE(Second.enter(Server, QStringLiteral("Local Knight")));
+    {
+        SCOPED_TRACE("the next sign-in");
+        ownsItsPurchases(Second);
+    }
+    TCharacterClient Third;
+    ASSERT_TRUE(Third.enter(Server, QStringLiteral("Local Knight")));
+    {
+        SCOPED_TRACE("a takeover");
+        ownsItsPurchases(Third);
+    }
+    EXPECT_EQ(Server.countCharactersInWorld(), 1);
 }
 
 // Premium time bought by one character is its whole account's, to the midnight that ends the

@@ -3,6 +3,7 @@
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldsessionstates.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <iterator>
@@ -13,6 +14,13 @@ namespace norva::test
 namespace
 {
 
+// The blessings a character holds from one session to its next, and those of them from the store.
+struct TKeptBlessings
+{
+    uint16_t blessings = 0;
+    uint16_t storeBlessings = 0;
+};
+
 // The blessings' bits, in the dialog's order: the eight that the character information counts.
 constexpr uint16_t BlessingBits[] = {2, 4, 8, 16, 32, 64, 128, 256};
 // What a death without blessings costs, in per cent.
@@ -22,6 +30,20 @@ constexpr uint8_t UnblessedContainerLossPercent = 100;
 constexpr uint8_t PromotionLossReductionPercent = 30;
 
 } // namespace
+
+void TLocalWorldBlessings::keepCharacter(const TLocalWorldCharacter& Character, TLocalWorldSessionStates& Kept)
+{
+    Kept.get<TKeptBlessings>() = {Character.blessings, Character.storeBlessings};
+}
+
+void TLocalWorldBlessings::restoreCharacter(TLocalWorldCharacter& Character, const TLocalWorldSessionStates& Kept)
+{
+    if (const TKeptBlessings* pKept = Kept.find<TKeptBlessings>())
+    {
+        Character.blessings = pKept->blessings;
+        Character.storeBlessings = pKept->storeBlessings;
+    }
+}
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldBlessings::getClientOpcodes() const
 {

@@ -5,6 +5,7 @@
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldsessionstates.h"
 #include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
@@ -24,6 +25,13 @@ namespace ids = assetgen::ids;
 
 namespace
 {
+
+// What a character wears and carries from one session to its next, by inventory slot; the store
+// inbox is the store's.
+struct TKeptCarried
+{
+    std::map<uint8_t, std::shared_ptr<TLocalWorldThing>> bySlot;
+};
 
 // Positions outside the map: x 0xFFFF, then y names an inventory slot, or 0x40 plus a window.
 constexpr uint16_t ContainerBaseY = 0x40;
@@ -481,6 +489,32 @@ std::vector<QByteArray> TLocalWorldContainers::settleCarriedGold(TLocalWorldSess
     Messages.push_back(TStatus::resourceBalanceMessage(TStatus::BankGoldResource, Character.bankGold));
     Messages.push_back(TStatus::resourceBalanceMessage(TStatus::InventoryGoldResource, Character.inventoryGold));
     return Messages;
+}
+
+void TLocalWorldContainers::keepCharacter(const TLocalWorldCharacter& Character, TLocalWorldSessionStates& Kept)
+{
+    TKeptCarried& Carried = Kept.get<TKeptCarried>();
+    Carried.bySlot = Character.inventory;
+    Carried.bySlot.erase(TLocalWorldCharacter::StoreInboxSlot);
+}
+
+void TLocalWorldContainers::restoreCharacter(TLocalWorldCharacter& Character, const TLocalWorldSessionStates& Kept)
+{
+    const TKeptCarried* pKept = Kept.find<TKeptCarried>();
+    if (!pKept)
+    {
+        return;
+    }
+    // The character's own things take the slots the world first gave it (the store inbox stays the
+    // store's); the carried gold is what its coins are worth.
+    const auto Inbox = Character.inventory.find(TLocalWorldCharacter::StoreInboxSlot);
+    const std::shared_ptr<TLocalWorldThing> pInbox = Inbox != Character.inventory.end() ? Inbox->second : nullptr;
+    Character.inventory = pKept->bySlot;
+    if (pInbox)
+    {
+        Character.inventory[TLocalWorldCharacter::StoreInboxSlot] = pInbox;
+    }
+    Character.inventoryGold = Character.settledGold = Character.coinGold();
 }
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldContainers::getClientOpcodes() const

@@ -75,6 +75,8 @@ public:
     std::vector<QByteArray> enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
+    void keepCharacter(const TLocalWorldCharacter& Character, TLocalWorldSessionStates& Kept) override;
+    void restoreCharacter(TLocalWorldCharacter& Character, const TLocalWorldSessionStates& Kept) override;
 };
 
 } // namespace norva::test

@@ -6,6 +6,7 @@
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldsessionstates.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <algorithm>
@@ -21,6 +22,14 @@ namespace ids = assetgen::ids;
 
 namespace
 {
+
+// What a character has stowed, in its depot and in its inbox from one session to its next.
+struct TKeptDepot
+{
+    std::map<uint16_t, uint32_t> stash;
+    std::map<uint16_t, uint32_t> depot;
+    std::map<uint16_t, uint32_t> inbox;
+};
 
 // The stash action that takes objects out of the stash, and where its request comes from.
 constexpr uint8_t StashRetrieve = 3;
@@ -291,6 +300,21 @@ QString TLocalWorldDepot::describeClientMessage(const QByteArray& Message)
     catch (const std::runtime_error&)
     {
         return QStringLiteral("unreadable depot request");
+    }
+}
+
+void TLocalWorldDepot::keepCharacter(const TLocalWorldCharacter& Character, TLocalWorldSessionStates& Kept)
+{
+    Kept.get<TKeptDepot>() = {Character.stash, Character.depot, Character.inbox};
+}
+
+void TLocalWorldDepot::restoreCharacter(TLocalWorldCharacter& Character, const TLocalWorldSessionStates& Kept)
+{
+    if (const TKeptDepot* pKept = Kept.find<TKeptDepot>())
+    {
+        Character.stash = pKept->stash;
+        Character.depot = pKept->depot;
+        Character.inbox = pKept->inbox;
     }
 }
 

@@ -13,6 +13,8 @@ namespace norva::test
 {
 
 class TLocalWorldServer;
+class TLocalWorldSessionStates;
+struct TLocalWorldCharacter;
 struct TLocalWorldSession;
 
 // A client opcode that a feature reads. An opcode belongs to one feature, unless each feature
@@ -75,6 +77,21 @@ public:
     {
         (void)Server;
         (void)Session;
+    }
+
+    // What a character owns stays its own from one session to its next: when a session of a
+    // character in the world ends, the feature keeps its part of the character in Kept (the
+    // character's states in the world, see TLocalWorldServer::characterStates) ...
+    virtual void keepCharacter(const TLocalWorldCharacter& Character, TLocalWorldSessionStates& Kept)
+    {
+        (void)Character;
+        (void)Kept;
+    }
+    // ... and gives it back to the character the next sign-in makes, before it enters the world.
+    virtual void restoreCharacter(TLocalWorldCharacter& Character, const TLocalWorldSessionStates& Kept)
+    {
+        (void)Character;
+        (void)Kept;
     }
 
     // The session's connection is gone; its states end right after.

@@ -486,6 +486,12 @@ void TLocalWorldServer::readLogin(TSession& Session, const QByteArray& Payload)
             Known != m_World.characters.end()
                 ? TLocalWorldCharacter::make(m_World.map, *Known)
                 : TLocalWorldCharacter::make(m_World.map, m_World.playerCreatureId, login.characterName);
+        // What the character owns comes back first, so that its gold is settled to its own coins.
+        const TLocalWorldSessionStates& Kept = characterStates(*Session.character);
+        for (const auto& feature : m_Features)
+        {
+            feature->restoreCharacter(*Session.character, Kept);
+        }
         if (const TKeptProgress* pKept = characterStates(*Session.character).find<TKeptProgress>())
         {
             TLocalWorldCharacter& Character = *Session.character;
@@ -493,7 +499,11 @@ void TLocalWorldServer::readLogin(TSession& Session, const QByteArray& Payload)
             Character.level = pKept->level;
             Character.levelPercent = pKept->levelPercent;
             Character.bankGold = pKept->bankGold;
-            Character.setCoinGold(pKept->inventoryGold);
+            // Coins kept with the character are already worth its gold.
+            if (Character.inventoryGold != pKept->inventoryGold)
+            {
+                Character.setCoinGold(pKept->inventoryGold);
+            }
         }
         Session.game = std::make_unique<TLocalWorldGame>(m_World.map, Session.character);
         if (othersInTheWorld(Session).empty())
@@ -966,8 +976,13 @@ void TLocalWorldServer::endFeatures(TSession& Session)
     if (Session.character && Session.enteredWorld)
     {
         const TLocalWorldCharacter& Character = *Session.character;
-        characterStates(Character).get<TKeptProgress>() = {
-            Character.experience, Character.level, Character.levelPercent, Character.bankGold, Character.inventoryGold};
+        TLocalWorldSessionStates& Kept = characterStates(Character);
+        Kept.get<TKeptProgress>() = {Character.experience, Character.level, Character.levelPercent, Character.bankGold,
+                                     Character.inventoryGold};
+        for (const auto& feature : m_Features)
+        {
+            feature->keepCharacter(Character, Kept);
+        }
     }
     writePlayersOnline();
     // The character leaves the world of every other character.

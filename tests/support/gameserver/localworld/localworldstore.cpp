@@ -7,6 +7,7 @@
 #include "support/gameserver/localworld/localworldpremium.h"
 #include "support/gameserver/localworld/localworldprey.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldsessionstates.h"
 #include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldthing.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -25,6 +26,12 @@ namespace norva::test
 
 namespace
 {
+
+// The store inbox with what the store delivered into it, from one session to the next.
+struct TKeptStoreInbox
+{
+    std::shared_ptr<TLocalWorldThing> inbox;
+};
 
 // The store's open kinds and offer states on the wire.
 constexpr uint8_t StoreOpenCategoryDeeplink = 1;
@@ -657,6 +664,20 @@ QMap<QString, QByteArray> TLocalWorldStore::images(int Size)
         }
     }
     return Images;
+}
+
+void TLocalWorldStore::keepCharacter(const TLocalWorldCharacter& Character, TLocalWorldSessionStates& Kept)
+{
+    const auto Inbox = Character.inventory.find(TLocalWorldCharacter::StoreInboxSlot);
+    Kept.get<TKeptStoreInbox>().inbox = Inbox != Character.inventory.end() ? Inbox->second : nullptr;
+}
+
+void TLocalWorldStore::restoreCharacter(TLocalWorldCharacter& Character, const TLocalWorldSessionStates& Kept)
+{
+    if (const TKeptStoreInbox* pKept = Kept.find<TKeptStoreInbox>(); pKept && pKept->inbox)
+    {
+        Character.inventory[TLocalWorldCharacter::StoreInboxSlot] = pKept->inbox;
+    }
 }
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldStore::getClientOpcodes() const
