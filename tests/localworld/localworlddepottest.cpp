@@ -78,6 +78,19 @@ protected:
         throw std::runtime_error("no such message");
     }
 
+    // Closes Window and waits for the world's first close of a window, which must be Window's.
+    void closeWindow(std::uint32_t Window)
+    {
+        pb::GameclientMessageCloseContainer close;
+        close.set_container_id(Window);
+        queue->sendCloseContainer(close);
+        ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER) == 1; }));
+        EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER)
+                      .GetExtension(pb::GameserverMessageCloseContainer::extension)
+                      .container_id(),
+                  Window);
+    }
+
     // A use of the locker on its field, opening it into Window.
     static pb::GameclientMessageUseObject lockerUse(std::uint32_t Window)
     {
@@ -320,16 +333,11 @@ TEST_F(LocalWorldDepot, TheLockerShowsTheDepotAndOffersTheSearch)
     EXPECT_EQ(shown, (std::map<std::uint32_t, int>{{ids::Backpack, 1}, {ids::Sword, 2}}));
     EXPECT_EQ(locker.total_object_count(), 3u);
 
-    pb::GameclientMessageCloseContainer close;
-    close.set_container_id(4);
-    queue->sendCloseContainer(close);
-    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER) == 1; }));
-    EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER)
-                  .GetExtension(pb::GameserverMessageCloseContainer::extension)
-                  .container_id(),
-              4u);
+    ASSERT_NO_FATAL_FAILURE(closeWindow(4));
     // The locker is closed: its window is no longer the depot's.
-    queue->sendCloseContainer(close);
+    pb::GameclientMessageCloseContainer closeAgain;
+    closeAgain.set_container_id(4);
+    queue->sendCloseContainer(closeAgain);
     queue->sendUseObject(use);
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 2; }));
     EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER), 1);
@@ -393,14 +401,7 @@ TEST_F(LocalWorldDepot, ABackpackInTheLockerOpensAndGoesUpToTheLocker)
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 4; }));
     EXPECT_EQ(container().container_id(), 4u);
     EXPECT_TRUE(container().has_parent());
-    pb::GameclientMessageCloseContainer close;
-    close.set_container_id(4);
-    queue->sendCloseContainer(close);
-    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER) == 1; }));
-    EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER)
-                  .GetExtension(pb::GameserverMessageCloseContainer::extension)
-                  .container_id(),
-              4u);
+    ASSERT_NO_FATAL_FAILURE(closeWindow(4));
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 
