@@ -163,6 +163,28 @@ protected:
         return Messages;
     }
 
+    // Resizes the window and waits until its layout stands in the new size: the game screen's
+    // layouts place their items when the window next polishes them, which a busy machine may hold
+    // back past a few turns of the event loop. The right columns end at the window's right edge
+    // once the screen is placed.
+    void resizeWindow(const QSize& Size)
+    {
+        window.resize(Size);
+        parts.placeholder.setSize(Size);
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return window.size() == Size; }, 5000));
+        QQuickItem* pColumns = findItem(window.contentItem(), "rightSidebarManager");
+        ASSERT_NE(pColumns, nullptr);
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [&]
+            {
+                const qreal Right = pColumns->mapToScene(QPointF(pColumns->width(), 0)).x();
+                return qAbs(Right - Size.width()) < 1;
+            },
+            5000))
+            << "the right columns do not end at the window's right edge " << Size.width();
+        norva::test::TDialogTestWindow::settle();
+    }
+
     // Opens a further sidebar column with its button, once the room beside the map, which the
     // window's last resize brought, lets the button offer it.
     void openColumn(const char* Button)
@@ -458,10 +480,7 @@ TEST_F(GameScreenInTheLocalWorld, EveryWindowSizeShowsTheWholeViewRoundThePlayer
     for (const QSize& Size : {QSize(800, 600), QSize(1280, 800), QSize(1920, 1080)})
     {
         SCOPED_TRACE(Size.width());
-        window.resize(Size);
-        parts.placeholder.setSize(Size);
-        ASSERT_TRUE(norva::test::waitWithEvents([&] { return window.size() == Size; }, 5000));
-        norva::test::TDialogTestWindow::settle();
+        ASSERT_NO_FATAL_FAILURE(resizeWindow(Size));
 
         // Whole square fields, 15 across and 11 down, inside the pane and filling it one way.
         const QRectF Pane = pPane->mapRectToScene(QRectF(0, 0, pPane->width(), pPane->height()));
@@ -501,13 +520,7 @@ TEST_F(GameScreenInTheLocalWorld, ColumnsAndATallConsoleLeaveTheMapAndTheChatThe
     ASSERT_TRUE(pMap && pPane && pChat && pChatButtons && pHandle && pRightManager);
     const auto sceneRect = [](const QQuickItem* pItem)
     { return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())); };
-    const auto resize = [&](const QSize& Size)
-    {
-        window.resize(Size);
-        parts.placeholder.setSize(Size);
-        ASSERT_TRUE(norva::test::waitWithEvents([&] { return window.size() == Size; }, 5000));
-        norva::test::TDialogTestWindow::settle();
-    };
+    const auto resize = [&](const QSize& Size) { ASSERT_NO_FATAL_FAILURE(resizeWindow(Size)); };
     const auto shownColumns = [&]
     {
         int Shown = 0;
@@ -612,13 +625,7 @@ TEST_F(GameScreenInTheLocalWorld, TheActionBarAndTheMinimapShowWholeButtonsAtEve
     QQuickItem* pContent = window.contentItem();
     const auto sceneRect = [](const QQuickItem* pItem)
     { return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height())).adjusted(0.5, 0.5, -0.5, -0.5); };
-    const auto resize = [&](const QSize& Size)
-    {
-        window.resize(Size);
-        parts.placeholder.setSize(Size);
-        ASSERT_TRUE(norva::test::waitWithEvents([&] { return window.size() == Size; }, 5000));
-        norva::test::TDialogTestWindow::settle();
-    };
+    const auto resize = [&](const QSize& Size) { ASSERT_NO_FATAL_FAILURE(resizeWindow(Size)); };
     resize(QSize(1920, 1080));
     openColumn("openLeftSidebarButton");
     ASSERT_EQ(findItems(pContent, "sidebar").size(), 2);
