@@ -51,7 +51,7 @@ void TGameserverLoginProcessController::connectToGameserver(const TGameserverLog
     m_pRequestData->emailCode.clear();
 
     qInfo() << "Request connection to gameserver " << protectedUrl << " (unprotected: " << unprotectedUrl << ")"
-            << " requested (Charakter" << character.characterName << ")";
+            << " requested (character" << character.characterName << ")";
 
     m_pAuthenticationInfo->setCharacterName(character.characterName);
     m_pAuthenticationInfo->setSessionKey(RequestData.sessionKey);

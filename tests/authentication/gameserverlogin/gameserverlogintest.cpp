@@ -158,7 +158,7 @@ TEST_F(GameserverLogin, LogsTheCharacterInAndEntersTheWorld)
     const QString port = QString::number(server.getPort());
     EXPECT_TRUE(
         lines.contains(QStringLiteral("Request connection to gameserver  \"tcp://127.0.0.1:%1\"  (unprotected:  "
-                                      "\"tcp://127.0.0.2:%1\" )  requested (Charakter \"Mira Stonehand\" )")
+                                      "\"tcp://127.0.0.2:%1\" )  requested (character \"Mira Stonehand\" )")
                            .arg(port)))
         << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Connected to gameserver  \"tcp://127.0.0.1:%1\" \"Aldora\"").arg(port)));
