@@ -851,7 +851,8 @@ TEST(LocalWorldCharacters, TheAccountsFileGivesTheAxeInTheHandItsTier)
 }
 
 // The tournament's phase and ticket of the example accounts' character list are each of the
-// account's characters'; an account that names none has no ticket and no phase.
+// account's characters'; an account that names none has no ticket and no phase. Only the
+// tournament account's participants on tournament worlds are tournament characters.
 TEST(LocalWorldCharacters, TheExampleAccountsGiveTheirCharactersTheAccountsTournament)
 {
     QFile File(QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json"));
@@ -870,6 +871,12 @@ TEST(LocalWorldCharacters, TheExampleAccountsGiveTheirCharactersTheAccountsTourn
         // A regular ticket bought in the sign-up phase.
         EXPECT_EQ(Definition.tournamentTicketState, Listed ? 2 : 0);
         EXPECT_EQ(Definition.tournamentPhase, Listed ? 0 : -1);
+        // Its tournament characters are those taking part on a tournament world, by that world.
+        using ETournamentCharacter = TLocalWorldCharacterDefinition::ETournamentCharacter;
+        EXPECT_EQ(Definition.tournamentCharacter, Definition.name == QStringLiteral("Contender") ? ETournamentCharacter::Regular
+                                                  : Definition.name == QStringLiteral("Outsider")
+                                                      ? ETournamentCharacter::RestrictedStore
+                                                      : ETournamentCharacter::None);
     }
     EXPECT_EQ(Tournament, 3);
 }

@@ -13,6 +13,8 @@
 #include "tournament/tournamentleaderboardstorage.h"
 #include "tournament/tournamentprotocolmessagehandler.h"
 
+#include <QFile>
+#include <QJsonDocument>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -75,11 +77,35 @@ protected:
     {
     }
 
+    // A world of the example accounts' characters, as the local world reads them with --accounts.
     static norva::test::TLocalWorldDescription world(uint8_t TournamentType)
     {
         norva::test::TLocalWorldDescription description;
         description.tournamentType = TournamentType;
+        QFile File(QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json"));
+        QString Error;
+        if (!File.open(QIODevice::ReadOnly) ||
+            !norva::test::TLocalWorldCharacterDefinition::fromAccounts(
+                QJsonDocument::fromJson(File.readAll()).object(), description.playerCreatureId + 1,
+                description.characters, Error))
+        {
+            ADD_FAILURE() << "the example accounts do not load: " << Error.toStdString();
+        }
         return description;
+    }
+
+    // The id the world gives a character of the example accounts.
+    uint32_t characterId(const QString& Name) const
+    {
+        for (const auto& Definition : server.getWorld().characters)
+        {
+            if (Definition.name == Name)
+            {
+                return Definition.id;
+            }
+        }
+        ADD_FAILURE() << "no character " << Name.toStdString();
+        return 0;
     }
 
     norva::test::TListeningLocalWorldServer server;
@@ -88,21 +114,23 @@ protected:
 TEST_F(LocalWorldTournament, TheWorldsTournamentReachesTheStoragesAndAnswersTheRequests)
 {
     connectHandler();
-    ASSERT_TRUE(signIn(server, QStringLiteral("Mira Stonehand")));
+    ASSERT_TRUE(signIn(server, QStringLiteral("Contender")));
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return information->getTicketVoucherBalance() != 0; }));
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 
+    // The account's regular ticket, bought in the sign-up phase, waits to be configured.
     ASSERT_TRUE(information->getPurchaseData());
-    EXPECT_EQ(information->getPurchaseData()->possibleTicketAction, 1);
+    EXPECT_EQ(information->getPurchaseData()->possibleTicketAction, norva::tournament::PossibleTicketActionConfigure);
     EXPECT_EQ(information->getPurchaseData()->minimumLevelForTicket, 8);
     ASSERT_TRUE(information->getPhaseData());
-    EXPECT_EQ(information->getPhaseData()->currentTournamentPhase, norva::tournament::TournamentPhaseRunning);
+    EXPECT_EQ(information->getPhaseData()->currentTournamentPhase, norva::tournament::TournamentPhaseRegistration);
     ASSERT_TRUE(information->getConfigurationData());
     EXPECT_TRUE(information->getConfigurationData()->sharedExperienceActive);
     EXPECT_EQ(information->getConfigurationData()->experienceMultiplier, 150);
     ASSERT_TRUE(information->getTicketConfigurationData());
     EXPECT_EQ(information->getTicketConfigurationData()->vocations.size(), 4u);
     ASSERT_TRUE(information->getRegularCharacterData());
+    EXPECT_EQ(information->getRegularCharacterData()->name, QStringLiteral("Contender"));
     EXPECT_EQ(information->getRegularCharacterData()->unclaimedItems.size(), 1u);
     EXPECT_EQ(information->getRegularCharacterData()->outfitLookType, 128);
     EXPECT_EQ(information->getTicketVoucherBalance(), int(TLocalWorldTournament::Vouchers));
@@ -166,10 +194,11 @@ TEST_F(LocalWorldTournamentOnARegularWorld, TheDialogsRequestsAreAnswered)
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return information->getPhaseData().has_value(); }));
     EXPECT_EQ(information->getPhaseData()->currentTournamentPhase, norva::tournament::TournamentPhaseRunning);
     EXPECT_GT(information->getPhaseData()->remainingPhaseSeconds, 0);
-    ASSERT_TRUE(information->getRegularCharacterData());
-    EXPECT_EQ(information->getRegularCharacterData()->characterId, server.getWorld().playerCreatureId);
     handler.requestOwnCharacterLeaderboardPage();
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return !leaderboard->getEntries().empty(); }));
+    // A character of no account has no tournament characters (the characters came before the page).
+    EXPECT_FALSE(information->getRegularCharacterData());
+    EXPECT_FALSE(information->getRestrictedStoreCharacterData());
     EXPECT_EQ(leaderboard->getTotalPages(), 3u);
     // The board is that of a tournament world, which the regular world is not.
     ASSERT_EQ(leaderboard->getWorlds().size(), 1u);
@@ -178,32 +207,47 @@ TEST_F(LocalWorldTournamentOnARegularWorld, TheDialogsRequestsAreAnswered)
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 
-// A regular world whose characters belong to an account in the tournament's sign-up phase with a
-// regular ticket bought, as the account's character list tells it.
-class LocalWorldTournamentOfAnAccount : public LocalWorldTournament
+// The characters tab lists the account's own tournament characters as the accounts file holds
+// them, whichever of its characters plays; an account without any has neither.
+TEST_F(LocalWorldTournamentOnARegularWorld, TheCharactersAreTheAccountsOwnTournamentCharacters)
 {
-protected:
-    static norva::test::TLocalWorldDescription signUpWorld()
+    const struct
     {
-        norva::test::TLocalWorldDescription Description = world(0);
-        for (const QString& Name : {QStringLiteral("Home Guard"), QStringLiteral("Contender")})
+        QString Playing;
+        QString Regular;
+        QString Restricted;
+    } Cases[] = {
+        {QStringLiteral("Home Guard"), QStringLiteral("Contender"), QStringLiteral("Outsider")},
+        {QStringLiteral("Outsider"), QStringLiteral("Contender"), QStringLiteral("Outsider")},
+        {QStringLiteral("Local Knight"), QString(), QString()},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Playing.toStdString());
+        TTournamentLink Link;
+        Link.connectHandler();
+        ASSERT_TRUE(Link.signIn(server, Case.Playing));
+        Link.handler.requestTournamentInformation();
+        // The leaderboard's answer comes after the information's characters.
+        Link.handler.requestOwnCharacterLeaderboardPage();
+        ASSERT_TRUE(norva::test::waitWithEvents([&Link] { return !Link.leaderboard->getEntries().empty(); }));
+        ASSERT_TRUE(Link.information->getPhaseData());
+        const auto Regular = Link.information->getRegularCharacterData();
+        const auto Restricted = Link.information->getRestrictedStoreCharacterData();
+        EXPECT_EQ((Regular ? Regular->name : QString()).toStdString(), Case.Regular.toStdString());
+        EXPECT_EQ((Restricted ? Restricted->name : QString()).toStdString(), Case.Restricted.toStdString());
+        if (Regular && Restricted)
         {
-            norva::test::TLocalWorldCharacterDefinition Character;
-            Character.name = Name;
-            Character.account = norva::test::TLocalWorldAccount::testEMail();
-            Character.id = Description.playerCreatureId + uint32_t(Description.characters.size());
-            Character.tournamentTicketState = norva::tournament::TicketPurchaseStateRegularTicketBought;
-            Character.tournamentPhase = norva::tournament::TournamentPhaseRegistration;
-            Description.characters.push_back(Character);
+            EXPECT_EQ(Regular->characterId, characterId(Case.Regular));
+            EXPECT_EQ(Restricted->characterId, characterId(Case.Restricted));
         }
-        return Description;
+        EXPECT_TRUE(Link.connectionErrors.isEmpty()) << Link.connectionErrors.join(QLatin1Char('\n')).toStdString();
     }
+}
 
-    LocalWorldTournamentOfAnAccount()
-        : LocalWorldTournament(signUpWorld())
-    {
-    }
-};
+// A regular world of the example accounts, whose tournament account is in the tournament's sign-up
+// phase with a regular ticket bought, as its character list tells it.
+using LocalWorldTournamentOfAnAccount = LocalWorldTournamentOnARegularWorld;
 
 // The tournament dialog tells the phase and the ticket that the account's character list tells, and
 // the ticket's configuration made in one session stands in the account's next one, played with its

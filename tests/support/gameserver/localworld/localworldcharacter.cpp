@@ -224,6 +224,11 @@ bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, u
         Error = QStringLiteral("the accounts file has no array \"accounts\"");
         return false;
     }
+    std::map<int, QJsonObject> Worlds;
+    for (const QJsonValue& World : Accounts.value(QLatin1String("worlds")).toArray())
+    {
+        Worlds[World.toObject().value(QLatin1String("id")).toInt(-1)] = World.toObject();
+    }
     std::vector<TLocalWorldCharacterDefinition> Read;
     for (const QJsonValue& Account : Accounts.value(QLatin1String("accounts")).toArray())
     {
@@ -275,6 +280,19 @@ bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, u
             }
             Definition.tournamentTicketState = static_cast<uint8_t>(TicketState);
             Definition.tournamentPhase = Phase;
+            const auto World = Worlds.find(Object.value(QLatin1String("worldid")).toInt(-1));
+            if (World != Worlds.end())
+            {
+                Definition.world = World->second.value(QLatin1String("name")).toString();
+                if (Object.value(QLatin1String("istournamentparticipant")).toBool(false) &&
+                    World->second.value(QLatin1String("istournamentworld")).toBool(false))
+                {
+                    Definition.tournamentCharacter =
+                        World->second.value(QLatin1String("restrictedstore")).toBool(false)
+                            ? ETournamentCharacter::RestrictedStore
+                            : ETournamentCharacter::Regular;
+                }
+            }
             for (const TLocalWorldCharacterDefinition& Earlier : Read)
             {
                 if (Earlier.id == Definition.id || Earlier.name == Definition.name)
@@ -349,6 +367,7 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWor
     Character.returner = Definition.returner;
     Character.loyaltyTitle = Definition.loyaltyTitle;
     Character.tournamentTicketState = Definition.tournamentTicketState;
+    Character.world = Definition.world;
     Character.tournamentPhase = Definition.tournamentPhase;
     Character.bankGold = Definition.bankGold;
     Character.inventoryGold = Definition.inventoryGold;

@@ -49,13 +49,26 @@ struct TLocalWorldCharacterDefinition
     // -1 where the account names none).
     uint8_t tournamentTicketState = 0;
     int tournamentPhase = -1;
+    // The name of the world it plays on (the "worlds" entry of its "worldid"; empty for none).
+    QString world;
+    // Whether it is one of its account's tournament characters ("istournamentparticipant" on a
+    // tournament world), and then of which kind.
+    enum class ETournamentCharacter : uint8_t
+    {
+        None,
+        Regular,
+        RestrictedStore
+    };
+    ETournamentCharacter tournamentCharacter = ETournamentCharacter::None;
 
     // The characters of every account of an accounts file (see loginwebservicepeer.h), in the
     // file's order: each character object's "name", "level" and "vocation" (the character list's
     // name, such as "Knight" or "Elite Knight"), and optionally "blessings" (the bits), "bankgold",
     // "inventorygold", "vips" (an array of names) and "weapontier" (0 to 2, the tiers the forge
     // has costs for); the account object's optional "loyaltytitle" and its "session"'s tournament
-    // values are each of its characters'. A
+    // values are each of its characters'. The character's "worldid" names its world in the file's
+    // "worlds"; "istournamentparticipant" on a world with "istournamentworld" makes it a tournament
+    // character, of the restricted store where that world has "restrictedstore". A
     // character without "id" gets FirstId plus its place in the file, so that no two characters
     // share one. Returns false with a message for a file of another shape.
     static bool fromAccounts(const QJsonObject& Accounts, uint32_t FirstId,
@@ -111,6 +124,8 @@ struct TLocalWorldCharacter
     // TLocalWorldCharacterDefinition), where the tournament dialog's answers start from.
     uint8_t tournamentTicketState = 0;
     int tournamentPhase = -1;
+    // The name of its own world (see TLocalWorldCharacterDefinition).
+    QString world;
     // The blessing bits it holds (see TLocalWorldCharacterDefinition).
     uint16_t blessings = 0;
     // Those of them bought in the store.

@@ -42,7 +42,6 @@ constexpr uint8_t TournamentUnclaimedRewardItem = 7;
 // The rewards are objects of the world's asset set, so the client can name them.
 constexpr uint16_t TournamentUnclaimedRewardType = assetgen::ids::Sword;
 constexpr uint16_t TournamentClaimedRewardType = assetgen::ids::Torch;
-constexpr uint32_t RestrictedCharacterIdOffset = 0x01000000;
 
 // The phases of a tournament.
 constexpr uint8_t TournamentPhaseRegistration = 0;
@@ -182,17 +181,38 @@ void tournamentWriteCharacter(TWireBuilder& Wire, uint32_t Id, const QString& Na
     Wire.u32(40 * 3600).u32(2);
 }
 
-QByteArray tournamentCharactersSection(const TLocalWorldSession& Session, const TLocalWorldTournamentState& State)
+// The account's own tournament characters as the accounts file holds them: its regular one and its
+// restricted-store one, each left out where the account has none.
+QByteArray tournamentCharactersSection(const TLocalWorldServer& Server, const TLocalWorldSession& Session,
+                                       const TLocalWorldTournamentState& State)
 {
+    using ETournamentCharacter = TLocalWorldCharacterDefinition::ETournamentCharacter;
+    const auto accountCharacter = [&Server, &Session](ETournamentCharacter Kind)
+    {
+        const auto& Characters = Server.getWorld().characters;
+        const auto Found = std::find_if(Characters.begin(), Characters.end(),
+                                        [&Session, Kind](const TLocalWorldCharacterDefinition& Definition)
+                                        {
+                                            return !Session.character->account.isEmpty() &&
+                                                   Definition.account == Session.character->account &&
+                                                   Definition.tournamentCharacter == Kind;
+                                        });
+        return Found == Characters.end() ? nullptr : &*Found;
+    };
     TWireBuilder Wire;
     Wire.u8(serveropcodes::TournamentInformation).u8(TournamentSectionCharacters);
-    Wire.boolean(true);
-    const uint32_t Id = Session.character->creature.id;
-    tournamentWriteCharacter(Wire, Id, Session.character->creature.name, State.rewardUnclaimed);
-    Wire.boolean(true);
-    // The restricted tournament character is a character of its own.
-    tournamentWriteCharacter(Wire, Id + RestrictedCharacterIdOffset,
-                             Session.character->creature.name + QStringLiteral(" Restricted"), false);
+    const TLocalWorldCharacterDefinition* pRegular = accountCharacter(ETournamentCharacter::Regular);
+    Wire.boolean(pRegular != nullptr);
+    if (pRegular)
+    {
+        tournamentWriteCharacter(Wire, pRegular->id, pRegular->name, State.rewardUnclaimed);
+    }
+    const TLocalWorldCharacterDefinition* pRestricted = accountCharacter(ETournamentCharacter::RestrictedStore);
+    Wire.boolean(pRestricted != nullptr);
+    if (pRestricted)
+    {
+        tournamentWriteCharacter(Wire, pRestricted->id, pRestricted->name, false);
+    }
     return Wire.data();
 }
 
@@ -276,7 +296,7 @@ std::vector<QByteArray> TLocalWorldTournament::enterWorld(TLocalWorldServer& Ser
     }
     const auto& State = accountTournament(Server, Session);
     log(Server).write(QStringLiteral("sent information: ticket state %1, %2 phase, rules of cycle \"Glory\", "
-                                     "ticket choices, two characters, %3 vouchers, playtime only in battle, "
+                                     "ticket choices, the account's tournament characters, %3 vouchers, playtime only in battle, "
                                      "playtime left daily %4 s entire %5 s")
                           .arg(State.ticketState)
                           .arg(phaseName(State.phase))
@@ -288,7 +308,7 @@ std::vector<QByteArray> TLocalWorldTournament::enterWorld(TLocalWorldServer& Ser
         tournamentPhaseSection(State.phase),
         tournamentConfigurationSection(),
         tournamentTicketConfigurationSection(State),
-        tournamentCharactersSection(Session, State),
+        tournamentCharactersSection(Server, Session, State),
         TWireBuilder().u8(serveropcodes::TournamentInformation).u8(TournamentSectionPlaytime).boolean(true).data(),
         TWireBuilder()
             .u8(serveropcodes::PlayerDataTournament)
@@ -333,7 +353,7 @@ bool TLocalWorldTournament::readClientMessage(TLocalWorldServer& Server, TLocalW
                       .arg(phaseName(State.phase)));
         Server.sendMessages(Session, {tournamentPurchaseSection(State), tournamentPhaseSection(State.phase),
                                       tournamentConfigurationSection(), tournamentTicketConfigurationSection(State),
-                                      tournamentCharactersSection(Session, State)});
+                                      tournamentCharactersSection(Server, Session, State)});
         return true;
     case clientopcodes::ClaimTournamentReward:
     {
@@ -347,7 +367,7 @@ bool TLocalWorldTournament::readClientMessage(TLocalWorldServer& Server, TLocalW
         {
             Log.write(QStringLiteral("sent characters: reward item %1 not claimable").arg(Item));
         }
-        Server.sendMessages(Session, {tournamentCharactersSection(Session, State)});
+        Server.sendMessages(Session, {tournamentCharactersSection(Server, Session, State)});
         return true;
     }
     case clientopcodes::TournamentTicketAction:

@@ -13,7 +13,8 @@ namespace norva::test
 
 // Tournaments in a local world whose description names a tournament type: on entering, the
 // tournament's information (ticket, phase, rules with a score and a reward document, ticket
-// choices, both tournament characters) and 2 ticket vouchers. The phase and the ticket are the
+// choices, the account's own tournament characters as the accounts file holds them, each absent
+// where the account has none) and 2 ticket vouchers. The phase and the ticket are the
 // account's, as its character list tells them (the accounts file's "session"; an account that
 // names no phase sees the tournament running), and every session of the account's characters
 // tells them alike. The leaderboard has 45
