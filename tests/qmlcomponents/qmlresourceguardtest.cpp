@@ -139,6 +139,10 @@ Column {
     {
         auto* pEvent = Scene.findChild<QQuickItem*>(QStringLiteral("event"));
         ASSERT_NE(pEvent, nullptr);
+        // The column places its rows when the window next polishes it, which a busy machine may
+        // hold back: a pointer moved onto the event line before would rest on the name once the
+        // rows are placed, and the event line's tooltip would never show.
+        ASSERT_TRUE(norva::test::waitWithEvents([pEvent] { return pEvent->y() > 0; }));
         QTest::mouseMove(&m_Window, pEvent->mapToScene(QPointF(4, pEvent->height() / 2)).toPoint());
     }
 
