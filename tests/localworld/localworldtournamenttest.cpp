@@ -2,6 +2,7 @@
 // client's own translators read what the server writes and the tournament handler puts it into
 // its storages; the handler's requests reach the server and are answered.
 #include "support/gameserver/localworld/localworldtournament.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clockservice.h"
 #include "support/clientprocess.h"
@@ -133,7 +134,7 @@ TEST_F(LocalWorldTournament, TheWorldsTournamentReachesTheStoragesAndAnswersTheR
     EXPECT_EQ(information->getRegularCharacterData()->name, QStringLiteral("Contender"));
     EXPECT_EQ(information->getRegularCharacterData()->unclaimedItems.size(), 1u);
     EXPECT_EQ(information->getRegularCharacterData()->outfitLookType, 128);
-    EXPECT_EQ(information->getTicketVoucherBalance(), int(TLocalWorldTournament::Vouchers));
+    EXPECT_EQ(information->getTicketVoucherBalance(), 2) << "the tournament account's vouchers";
 
     // The own character's page, then the widget's top ten.
     handler.requestOwnCharacterLeaderboardPage();
@@ -241,6 +242,34 @@ TEST_F(LocalWorldTournamentOnARegularWorld, TheCharactersAreTheAccountsOwnTourna
             EXPECT_EQ(Regular->characterId, characterId(Case.Regular));
             EXPECT_EQ(Restricted->characterId, characterId(Case.Restricted));
         }
+        EXPECT_TRUE(Link.connectionErrors.isEmpty()) << Link.connectionErrors.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The tournament dialog asks for the ticket vouchers' balance as it opens: the answer is the
+// account's count, none where the accounts file gives the account no vouchers.
+TEST_F(LocalWorldTournamentOnARegularWorld, TheVouchersBalanceIsTheAccountsOwn)
+{
+    const struct
+    {
+        QString Playing;
+        int Vouchers;
+    } Cases[] = {{QStringLiteral("Home Guard"), 2}, {QStringLiteral("Local Knight"), 0}};
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Playing.toStdString());
+        TTournamentLink Link;
+        Link.connectHandler();
+        ASSERT_TRUE(Link.signIn(server, Case.Playing));
+        // A count no answer gives, so that an answer of none shows.
+        Link.information->setTicketVoucherBalance(7);
+        norva::protobuf::protocol::GameclientMessageRequestResourceBalance Request;
+        Request.set_resource_type(static_cast<norva::protobuf::protocol::RESOURCE>(40));
+        Link.queue->sendRequestResourceBalance(Request);
+        // The leaderboard's answer comes after the balance's.
+        Link.handler.requestOwnCharacterLeaderboardPage();
+        ASSERT_TRUE(norva::test::waitWithEvents([&Link] { return !Link.leaderboard->getEntries().empty(); }));
+        EXPECT_EQ(Link.information->getTicketVoucherBalance(), Case.Vouchers);
         EXPECT_TRUE(Link.connectionErrors.isEmpty()) << Link.connectionErrors.join(QLatin1Char('\n')).toStdString();
     }
 }

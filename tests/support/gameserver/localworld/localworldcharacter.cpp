@@ -280,6 +280,13 @@ bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, u
             }
             Definition.tournamentTicketState = static_cast<uint8_t>(TicketState);
             Definition.tournamentPhase = Phase;
+            const double Vouchers = Account.toObject().value(QLatin1String("tournamentticketvouchers")).toDouble(0);
+            if (Vouchers < 0 || Vouchers > 0xFFFFFFFF)
+            {
+                Error = QStringLiteral("the account of \"%1\" has a voucher count out of range").arg(Definition.name);
+                return false;
+            }
+            Definition.ticketVouchers = static_cast<uint32_t>(Vouchers);
             const auto World = Worlds.find(Object.value(QLatin1String("worldid")).toInt(-1));
             if (World != Worlds.end())
             {
@@ -367,6 +374,7 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWor
     Character.returner = Definition.returner;
     Character.loyaltyTitle = Definition.loyaltyTitle;
     Character.tournamentTicketState = Definition.tournamentTicketState;
+    Character.ticketVouchers = Definition.ticketVouchers;
     Character.world = Definition.world;
     Character.tournamentPhase = Definition.tournamentPhase;
     Character.bankGold = Definition.bankGold;

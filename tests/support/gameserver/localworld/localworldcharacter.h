@@ -49,6 +49,8 @@ struct TLocalWorldCharacterDefinition
     // -1 where the account names none).
     uint8_t tournamentTicketState = 0;
     int tournamentPhase = -1;
+    // Its account's tournament ticket vouchers (the account object's "tournamentticketvouchers").
+    uint32_t ticketVouchers = 0;
     // The name of the world it plays on (the "worlds" entry of its "worldid"; empty for none).
     QString world;
     // Whether it is one of its account's tournament characters ("istournamentparticipant" on a
@@ -66,7 +68,7 @@ struct TLocalWorldCharacterDefinition
     // name, such as "Knight" or "Elite Knight"), and optionally "blessings" (the bits), "bankgold",
     // "inventorygold", "vips" (an array of names) and "weapontier" (0 to 2, the tiers the forge
     // has costs for); the account object's optional "loyaltytitle" and its "session"'s tournament
-    // values are each of its characters'. The character's "worldid" names its world in the file's
+    // values and its optional "tournamentticketvouchers" are each of its characters'. The character's "worldid" names its world in the file's
     // "worlds"; "istournamentparticipant" on a world with "istournamentworld" makes it a tournament
     // character, of the restricted store where that world has "restrictedstore". A
     // character without "id" gets FirstId plus its place in the file, so that no two characters
@@ -124,7 +126,9 @@ struct TLocalWorldCharacter
     // TLocalWorldCharacterDefinition), where the tournament dialog's answers start from.
     uint8_t tournamentTicketState = 0;
     int tournamentPhase = -1;
-    // The name of its own world (see TLocalWorldCharacterDefinition).
+    // Its account's tournament ticket vouchers and the name of its own world (see
+    // TLocalWorldCharacterDefinition).
+    uint32_t ticketVouchers = 0;
     QString world;
     // The blessing bits it holds (see TLocalWorldCharacterDefinition).
     uint16_t blessings = 0;

@@ -29,8 +29,8 @@ uint8_t readResourceKind(const QByteArray& Message)
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldResources::getClientOpcodes() const
 {
-    // The bestiary answers the bonus points first.
-    return {{clientopcodes::RequestResourceBalance, 2}};
+    // The bestiary answers the bonus points first, the tournament the ticket vouchers.
+    return {{clientopcodes::RequestResourceBalance, 3}};
 }
 
 bool TLocalWorldResources::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)

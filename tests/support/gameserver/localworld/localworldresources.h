@@ -7,7 +7,7 @@ namespace norva::test
 
 // The balances a dialog asks for: the character's gold in the bank and carried, and its guild's
 // bank (the world has no guilds: none). The world's other balances (prey wildcards, forge dust,
-// bonus points, ...) are their features' and reach the client with them, so the request of such
+// bonus points, ticket vouchers, ...) are their features' and reach the client with them, so the request of such
 // a balance is taken without an answer.
 class TLocalWorldResources : public TLocalWorldFeature
 {

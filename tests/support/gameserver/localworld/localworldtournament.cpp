@@ -56,6 +56,7 @@ struct TLocalWorldTournamentState
     bool known = false;
     uint8_t phase = TournamentPhaseRunning;
     uint8_t ticketState = 0;
+    uint32_t vouchers = 0;
     bool rewardUnclaimed = true;
     QString region;
     uint8_t vocation = 0;
@@ -71,6 +72,7 @@ TLocalWorldTournamentState& accountTournament(TLocalWorldServer& Server, const T
     {
         State.known = true;
         State.ticketState = Session.character->tournamentTicketState;
+        State.vouchers = Session.character->ticketVouchers;
         if (Session.character->tournamentPhase >= 0)
         {
             State.phase = static_cast<uint8_t>(Session.character->tournamentPhase);
@@ -216,6 +218,11 @@ QByteArray tournamentCharactersSection(const TLocalWorldServer& Server, const TL
     return Wire.data();
 }
 
+QByteArray tournamentVoucherBalance(uint32_t Vouchers)
+{
+    return TWireBuilder().u8(serveropcodes::ResourceBalance).u8(TournamentResourceTicketVouchers).u64(Vouchers).data();
+}
+
 void tournamentWriteEntry(TWireBuilder& Wire, int Rank, const TLocalWorldSession& Session)
 {
     Wire.u32(static_cast<uint32_t>(Rank)).u32(static_cast<uint32_t>(Rank + (Rank % 3 == 0 ? 1 : 0)));
@@ -231,7 +238,9 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldTournament::getClientOpcodes() co
             {clientopcodes::TournamentInformation},
             {clientopcodes::SubscribeToUpdates},
             {clientopcodes::TournamentLeaderboard},
-            {clientopcodes::TournamentTicketAction}};
+            {clientopcodes::TournamentTicketAction},
+            // The ticket vouchers' balance, after the bestiary's bonus points and before the gold.
+            {clientopcodes::RequestResourceBalance, 2}};
 }
 
 QString TLocalWorldTournament::describe(const QByteArray& Message)
@@ -300,7 +309,7 @@ std::vector<QByteArray> TLocalWorldTournament::enterWorld(TLocalWorldServer& Ser
                                      "playtime left daily %4 s entire %5 s")
                           .arg(State.ticketState)
                           .arg(phaseName(State.phase))
-                          .arg(Vouchers)
+                          .arg(State.vouchers)
                           .arg(DailyPlaytimeLeftSeconds)
                           .arg(EntirePlaytimeLeftSeconds));
     return {
@@ -316,7 +325,7 @@ std::vector<QByteArray> TLocalWorldTournament::enterWorld(TLocalWorldServer& Ser
             .u32(DailyPlaytimeLeftSeconds)
             .u32(EntirePlaytimeLeftSeconds)
             .data(),
-        TWireBuilder().u8(serveropcodes::ResourceBalance).u8(TournamentResourceTicketVouchers).u64(Vouchers).data()};
+        tournamentVoucherBalance(State.vouchers)};
 }
 
 bool TLocalWorldTournament::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
@@ -342,9 +351,22 @@ bool TLocalWorldTournament::readClientMessage(TLocalWorldServer& Server, TLocalW
         return false;
     }
     const TLocalWorldLog Log = log(Server);
-    auto& State = accountTournament(Server, Session);
     TWireCursor Cursor(Message);
     Cursor.u8();
+    if (Opcode == clientopcodes::RequestResourceBalance)
+    {
+        const uint8_t Kind = Cursor.u8();
+        noMoreBytes(Cursor, "a balance request");
+        if (Kind != TournamentResourceTicketVouchers)
+        {
+            return false;
+        }
+        const uint32_t Vouchers = accountTournament(Server, Session).vouchers;
+        Log.write(QStringLiteral("sent ticket vouchers: %1").arg(Vouchers));
+        Server.sendMessages(Session, {tournamentVoucherBalance(Vouchers)});
+        return true;
+    }
+    auto& State = accountTournament(Server, Session);
     switch (Opcode)
     {
     case clientopcodes::TournamentInformation:

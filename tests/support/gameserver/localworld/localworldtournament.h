@@ -14,7 +14,8 @@ namespace norva::test
 // Tournaments in a local world whose description names a tournament type: on entering, the
 // tournament's information (ticket, phase, rules with a score and a reward document, ticket
 // choices, the account's own tournament characters as the accounts file holds them, each absent
-// where the account has none) and 2 ticket vouchers. The phase and the ticket are the
+// where the account has none) and the account's ticket vouchers (the accounts file's
+// "tournamentticketvouchers", else none), which the balance request of kind 40 is answered with too. The phase and the ticket are the
 // account's, as its character list tells them (the accounts file's "session"; an account that
 // names no phase sees the tournament running), and every session of the account's characters
 // tells them alike. The leaderboard has 45
@@ -30,7 +31,6 @@ class TLocalWorldTournament : public TLocalWorldFeature
 public:
     static constexpr int LeaderboardSize = 45;
     static constexpr int OwnRank = 23;
-    static constexpr uint32_t Vouchers = 2;
     static inline const QString Region = QStringLiteral("Northern Isles");
     static inline const QString StartingLocation = QStringLiteral("Harbour Town");
 
