@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace
 {
 
@@ -166,6 +168,79 @@ TEST_F(HighscoresInTheLocalWorld, ThePagesListTheWorldsCharactersAsTheirModelTel
     EXPECT_EQ(requests().value(3), QStringLiteral("regular request world \"\" vocation -1 category 0 world types [2] "
                                                   "page 1 entries per page 20"));
     EXPECT_TRUE(pStorage->Entries.empty());
+}
+
+// The same world with two characters the accounts file puts on another world, above every other.
+class HighscoresOfTwoWorlds : public HighscoresInTheLocalWorld
+{
+protected:
+    static inline const QString OtherWorld = QStringLiteral("Valour");
+
+    void prepareWorld() override
+    {
+        HighscoresInTheLocalWorld::prepareWorld();
+        for (const QString& Name : {QStringLiteral("Visiting Paladin"), QStringLiteral("Visiting Druid")})
+        {
+            TLocalWorldCharacterDefinition Visitor;
+            Visitor.name = Name;
+            Visitor.id = localWorld.world.playerCreatureId + 100 + uint32_t(localWorld.world.characters.size());
+            Visitor.level = 200;
+            Visitor.world = OtherWorld;
+            localWorld.world.characters.push_back(Visitor);
+        }
+    }
+};
+
+// Each entry carries its character's own world, and a list for one world holds its characters only.
+TEST_F(HighscoresOfTwoWorlds, EachEntryCarriesItsCharactersWorld)
+{
+    const auto pStorage = session->findPart<norva::highscores::THighscoresStorage>();
+    const auto pHandler = session->findPart<norva::highscores::THighscoresProtocolMessageHandler>();
+    ASSERT_NE(pStorage, nullptr);
+    ASSERT_NE(pHandler, nullptr);
+    QSignalSpy Updated(pStorage.get(), &norva::highscores::THighscoresStorage::highScoresUpdated);
+    const QString LocalWorld = localWorld.world.worldName;
+    // The names on the page by their entries' worlds.
+    const auto namesByWorld = [&pStorage]
+    {
+        std::map<QString, QStringList> Names;
+        for (const norva::highscores::THighscoreEntry& Entry : pStorage->Entries)
+        {
+            Names[Entry.World] << Entry.CharacterName;
+        }
+        return Names;
+    };
+    const QStringList Visitors{QStringLiteral("Visiting Druid"), QStringLiteral("Visiting Paladin")};
+
+    // The player's own world: its characters only, the visitors left out.
+    pHandler->requestHighscores(norva::highscores::HighscoresRequestRegular, 1, 0, QStringLiteral("OWN"),
+                                norva::highscores::VocationFilterAny, {});
+    ASSERT_TRUE(waitFor([&] { return Updated.count() == 1; }));
+    EXPECT_EQ(pStorage->Worlds, (std::vector<QString>{LocalWorld, OtherWorld}));
+    EXPECT_EQ(pStorage->SelectedWorld, LocalWorld);
+    EXPECT_EQ(pStorage->TotalPages, 2);
+    auto Names = namesByWorld();
+    EXPECT_EQ(Names.size(), 1u);
+    EXPECT_EQ(Names[LocalWorld].size(), 20);
+
+    // Every world: the visitors lead the list, under their own world.
+    pHandler->requestHighscores(norva::highscores::HighscoresRequestRegular, 1, 0, QString(),
+                                norva::highscores::VocationFilterAny, {});
+    ASSERT_TRUE(waitFor([&] { return Updated.count() == 2; }));
+    Names = namesByWorld();
+    EXPECT_EQ(Names[OtherWorld], Visitors);
+    EXPECT_EQ(pStorage->Entries.front().World, OtherWorld);
+    EXPECT_EQ(Names[LocalWorld].size(), 18);
+
+    // The other world: its two characters alone.
+    pHandler->requestHighscores(norva::highscores::HighscoresRequestRegular, 1, 0, OtherWorld,
+                                norva::highscores::VocationFilterAny, {});
+    ASSERT_TRUE(waitFor([&] { return Updated.count() == 3; }));
+    EXPECT_EQ(pStorage->SelectedWorld, OtherWorld);
+    Names = namesByWorld();
+    EXPECT_EQ(Names.size(), 1u);
+    EXPECT_EQ(Names[OtherWorld], Visitors);
+    EXPECT_EQ(pStorage->SelectedIndex, -1);
 }
 
 TEST_F(HighscoresInTheLocalWorld, TheDialogOpenedByItsActionShowsTheWorldsFirstPage)

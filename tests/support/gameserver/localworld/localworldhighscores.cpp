@@ -35,13 +35,16 @@ struct THighscoreRow
     uint16_t magicLevel = 0;
     bool own = false;
     QString loyaltyTitle;
+    // The character's own world.
+    QString world;
 };
 
-THighscoreRow rowOf(const TLocalWorldCharacter& Character, bool Own)
+// A character's row; one the accounts file puts on no world plays in the local world.
+THighscoreRow rowOf(const TLocalWorldServer& Server, const TLocalWorldCharacter& Character, bool Own)
 {
     return {Character.creature.name, Character.vocation,  Character.level,
             Character.experience,    Character.skills[0], Own,
-            Character.loyaltyTitle};
+            Character.loyaltyTitle,  Character.world.isEmpty() ? Server.getWorld().worldName : Character.world};
 }
 
 // The category's value of a row: experience in points, or the magic level.
@@ -71,7 +74,7 @@ std::vector<THighscoreRow> highscoreRows(const TLocalWorldServer& Server, const 
                                          uint8_t Category)
 {
     const TLocalWorldCharacter& Own = *Session.character;
-    std::vector<THighscoreRow> Rows{rowOf(Own, true)};
+    std::vector<THighscoreRow> Rows{rowOf(Server, Own, true)};
     for (const TLocalWorldCharacterDefinition& Definition : Server.getWorld().characters)
     {
         if (Definition.name == Own.creature.name)
@@ -80,11 +83,11 @@ std::vector<THighscoreRow> highscoreRows(const TLocalWorldServer& Server, const 
         }
         if (const TLocalWorldCharacter* pPlayed = playedCharacter(Server, Definition.name))
         {
-            Rows.push_back(rowOf(*pPlayed, false));
+            Rows.push_back(rowOf(Server, *pPlayed, false));
         }
         else
         {
-            Rows.push_back(rowOf(*TLocalWorldCharacter::make(Server.getWorld().map, Definition), false));
+            Rows.push_back(rowOf(Server, *TLocalWorldCharacter::make(Server.getWorld().map, Definition), false));
         }
     }
     std::sort(Rows.begin(), Rows.end(),
@@ -189,18 +192,27 @@ bool TLocalWorldHighscores::readClientMessage(TLocalWorldServer& Server, TLocalW
     }
     const TRequest Request = readRequest(Message);
     const TLocalWorldLog Log = log(Server);
-    const QString LocalWorld = Server.getWorld().worldName;
-    const QString SelectedWorld = Request.world == OwnWorldName ? LocalWorld : Request.world;
     const uint8_t Category = Request.category == MagicLevelCategory ? MagicLevelCategory : ExperienceCategory;
+    const std::vector<THighscoreRow> Rows = highscoreRows(Server, Session, Category);
+    // The worlds the lists know: the local world first, then each character's own in the rows' order.
+    QStringList Worlds{Server.getWorld().worldName};
+    for (const THighscoreRow& Row : Rows)
+    {
+        if (!Worlds.contains(Row.world))
+        {
+            Worlds << Row.world;
+        }
+    }
+    const auto OwnRow = std::find_if(Rows.begin(), Rows.end(), [](const THighscoreRow& Row) { return Row.own; });
+    const QString SelectedWorld = Request.world == OwnWorldName ? OwnRow->world : Request.world;
 
-    // Every character plays in the local world.
-    const bool WorldMatches = SelectedWorld.isEmpty() || SelectedWorld == LocalWorld;
     const bool TypeMatches = Request.worldTypes.empty() ||
                              std::find(Request.worldTypes.begin(), Request.worldTypes.end(),
                                        Server.getWorld().worldType) != Request.worldTypes.end();
     std::vector<THighscoreRow> Listed;
-    for (const THighscoreRow& Row : highscoreRows(Server, Session, Category))
+    for (const THighscoreRow& Row : Rows)
     {
+        const bool WorldMatches = SelectedWorld.isEmpty() || Row.world == SelectedWorld;
         const bool VocationMatches = Request.vocation < 0 || Row.vocation % PromotedOffset == Request.vocation;
         if (WorldMatches && TypeMatches && VocationMatches)
         {
@@ -225,7 +237,11 @@ bool TLocalWorldHighscores::readClientMessage(TLocalWorldServer& Server, TLocalW
 
     TWireBuilder Wire;
     Wire.u8(serveropcodes::Highscores).u8(0);
-    Wire.u8(1).str16(LocalWorld);
+    Wire.u8(static_cast<uint32_t>(Worlds.size()));
+    for (const QString& World : Worlds)
+    {
+        Wire.str16(World);
+    }
     Wire.str16(SelectedWorld);
     Wire.u8(static_cast<uint32_t>(Request.worldTypes.size()));
     for (const uint8_t Type : Request.worldTypes)
@@ -257,7 +273,7 @@ bool TLocalWorldHighscores::readClientMessage(TLocalWorldServer& Server, TLocalW
         const THighscoreRow& Row = Listed[std::size_t(Index)];
         const int Rank = Index + 1;
         Wire.u32(static_cast<uint32_t>(Rank)).str16(Row.name).str16(Row.loyaltyTitle);
-        Wire.u8(Row.vocation).str16(LocalWorld).u16(Row.level).boolean(Row.own).u64(highscoreValue(Category, Row));
+        Wire.u8(Row.vocation).str16(Row.world).u16(Row.level).boolean(Row.own).u64(highscoreValue(Category, Row));
         if (Row.own)
         {
             SelectedIndex = Index - First;

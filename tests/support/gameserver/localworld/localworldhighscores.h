@@ -13,8 +13,9 @@ namespace norva::test
 
 // Highscores in the local world, from the character model: the characters of the accounts file,
 // each as a session plays it or else as it enters the world, and the requesting session's own
-// character as it plays, with its level, vocation, experience and magic level; the local world is
-// the lists' only world. Two categories ("Experience Points", counted in points, and "Magic
+// character as it plays, with its level, vocation, experience and magic level, each on its own world
+// (the accounts file's; the local world's for a character it puts on none). The lists know the
+// local world and the characters' worlds, and a list for one world holds its characters only. Two categories ("Experience Points", counted in points, and "Magic
 // Level", a skill), best first. A request is answered with the page it asks for of the list its
 // world, world types and vocation leave; a request for the character's own place with the page
 // that holds it, or error 2 when the filters leave it out. Every request received and page sent is
