@@ -793,6 +793,48 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAnd
     EXPECT_EQ(Client.playerData->getBankGoldBalance(), BankBefore);
 }
 
+// A purchase of several non-stackable goods delivers one object each and takes the gold for all of
+// them; the text names the count bought.
+TEST(LocalWorldCharacters, ATraderSellsTheAmountAskedOneObjectEachAndTakesTheGoldForAll)
+{
+    namespace ids = norva::test::assetgen::ids;
+    norva::test::TListeningLocalWorldServer Server(worldOfTheAccounts());
+    TCharacterClient Client;
+    ASSERT_TRUE(Client.enter(Server, QStringLiteral("Local Knight")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Client.carried.empty(); }));
+    const uint32_t SwordsBefore = Client.carried[ids::Sword];
+    const int64_t GoldBefore = Client.playerData->getInventoryGoldBalance() + Client.playerData->getBankGoldBalance();
+    ASSERT_GE(GoldBefore, 1200);
+
+    pbchar::GameclientMessageTalk Hi;
+    Hi.set_mode(pbchar::CHATMESSAGE_MODE_SAY);
+    Hi.set_text("hi");
+    Client.queue->sendTalkMessage(Hi);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            return std::any_of(Client.talks.begin(), Client.talks.end(),
+                               [](const auto& Talk) { return Talk.speaker_name() == "Ilka"; });
+        }));
+    pbchar::GameclientMessageBuyObject Swords;
+    Swords.mutable_object_identifier()->set_type_id(ids::Sword);
+    Swords.set_amount(3);
+    Client.queue->sendBuyObject(Swords);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Client.texts.filter(QStringLiteral("Bought")).size() == 1; }))
+        << Client.texts.join('\n').toStdString();
+    EXPECT_EQ(Client.texts.filter(QStringLiteral("Bought")).front(),
+              QStringLiteral("Bought 3x short sword for 1,200 gold."));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return Client.carried[ids::Sword] == SwordsBefore + 3; }))
+        << Client.carried[ids::Sword];
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            return Client.playerData->getInventoryGoldBalance() + Client.playerData->getBankGoldBalance() ==
+                   GoldBefore - 1200;
+        }))
+        << Client.playerData->getInventoryGoldBalance() << " + " << Client.playerData->getBankGoldBalance();
+}
+
 TEST(LocalWorldCharacters, AnAccountsFileOfAnotherShapeOrWithSharedIdsIsRefused)
 {
     struct TCase

@@ -180,6 +180,25 @@ QByteArray playerInventoryMessage(const TLocalWorldCharacter& Character)
     return Wire.data();
 }
 
+// The changed containers in the windows that show them and the carried counts anew.
+std::vector<QByteArray> shownAnew(TLocalWorldSession& Session, const std::set<const TThing*>& Changed)
+{
+    std::vector<QByteArray> Messages;
+    for (auto& [Window, Shown] : Session.state<TContainerWindows>().windows)
+    {
+        if (Changed.count(Shown.container.get()) != 0)
+        {
+            if (Shown.firstIndex >= Shown.container->contents.size())
+            {
+                Shown.firstIndex = 0;
+            }
+            Messages.push_back(containerMessage(Window, *Shown.container, Shown.firstIndex));
+        }
+    }
+    Messages.push_back(playerInventoryMessage(*Session.character));
+    return Messages;
+}
+
 } // namespace
 
 QString TLocalWorldContainers::describeClientMessage(const QByteArray& Message)
@@ -298,23 +317,7 @@ std::vector<QByteArray> TLocalWorldContainers::takeCarried(TLocalWorldSession& S
             takeFrom(*pThing);
         }
     }
-    std::vector<QByteArray> Messages;
-    for (auto& [Window, Shown] : Session.state<TContainerWindows>().windows)
-    {
-        if (Changed.count(Shown.container.get()) != 0)
-        {
-            if (Shown.firstIndex >= Shown.container->contents.size())
-            {
-                Shown.firstIndex = 0;
-            }
-            Messages.push_back(containerMessage(Window, *Shown.container, Shown.firstIndex));
-        }
-    }
-    if (Taken != 0)
-    {
-        Messages.push_back(playerInventoryMessage(*Session.character));
-    }
-    return Messages;
+    return Taken != 0 ? shownAnew(Session, Changed) : std::vector<QByteArray>();
 }
 
 namespace
@@ -337,25 +340,10 @@ bool hasRoom(const TThing& Backpack)
     return Backpack.paginated || Backpack.contents.size() < Backpack.slotsPerPage;
 }
 
-// The backpack in the windows that show it, and the carried counts anew.
-std::vector<QByteArray> backpackChanged(TLocalWorldSession& Session, const TThing& Backpack)
-{
-    std::vector<QByteArray> Messages;
-    for (auto& [Window, Shown] : Session.state<TContainerWindows>().windows)
-    {
-        if (Shown.container.get() == &Backpack)
-        {
-            Messages.push_back(containerMessage(Window, *Shown.container, Shown.firstIndex));
-        }
-    }
-    Messages.push_back(playerInventoryMessage(*Session.character));
-    return Messages;
-}
-
 } // namespace
 
 std::vector<QByteArray> TLocalWorldContainers::putCarried(TLocalWorldSession& Session, uint16_t TypeId, uint8_t Count,
-                                                          uint32_t Amount, uint32_t& Put)
+                                                          uint32_t Amount, uint32_t& Put, bool IntoInnerContainers)
 {
     Put = 0;
     const std::shared_ptr<TThing> pBackpack = carriedBackpack(Session);
@@ -363,17 +351,30 @@ std::vector<QByteArray> TLocalWorldContainers::putCarried(TLocalWorldSession& Se
     {
         return {};
     }
-    while (Put < Amount && hasRoom(*pBackpack))
+    // The backpack's own slots first, then (when asked) those of the containers in it, the outer
+    // ones first.
+    std::vector<std::shared_ptr<TThing>> Containers{pBackpack};
+    for (size_t Index = 0; IntoInnerContainers && Index < Containers.size(); ++Index)
     {
-        // A new object goes first into the container, as a game server puts it.
-        TLocalWorldThing::put(pBackpack, TLocalWorldThing::make(TypeId, Count), 0);
-        ++Put;
+        for (const auto& pThing : Containers[Index]->contents)
+        {
+            if (pThing->isContainer())
+            {
+                Containers.push_back(pThing);
+            }
+        }
     }
-    if (Put == 0)
+    std::set<const TThing*> Changed;
+    for (const auto& pContainer : Containers)
     {
-        return {};
+        for (; Put < Amount && hasRoom(*pContainer); ++Put)
+        {
+            // A new object goes first into the container, as a game server puts it.
+            TLocalWorldThing::put(pContainer, TLocalWorldThing::make(TypeId, Count), 0);
+            Changed.insert(pContainer.get());
+        }
     }
-    return backpackChanged(Session, *pBackpack);
+    return Put != 0 ? shownAnew(Session, Changed) : std::vector<QByteArray>();
 }
 
 bool TLocalWorldContainers::backpackHasRoom(const TLocalWorldSession& Session)
@@ -391,7 +392,7 @@ std::vector<QByteArray> TLocalWorldContainers::putIntoBackpack(TLocalWorldSessio
         return {};
     }
     TLocalWorldThing::put(pBackpack, Thing, 0);
-    return backpackChanged(Session, *pBackpack);
+    return shownAnew(Session, {pBackpack.get()});
 }
 
 std::shared_ptr<const TLocalWorldThing> TLocalWorldContainers::carriedThingAt(TLocalWorldSession& Session, uint16_t X,

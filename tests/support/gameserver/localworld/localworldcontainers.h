@@ -38,10 +38,11 @@ public:
     static std::vector<QByteArray> takeCarried(TLocalWorldSession& Session, uint16_t TypeId, uint32_t Amount,
                                                uint32_t& Taken);
     // Puts Amount objects of the type (each with Count, a vial's liquid) into the backpack on the
-    // character's back while it has room, and says in Put how many; the messages show the backpack
-    // in the windows that show it and the carried counts anew.
+    // character's back while it has room (then, with IntoInnerContainers, into the containers in
+    // it), and says in Put how many; the messages show the changed containers in the windows that
+    // show them and the carried counts anew.
     static std::vector<QByteArray> putCarried(TLocalWorldSession& Session, uint16_t TypeId, uint8_t Count,
-                                              uint32_t Amount, uint32_t& Put);
+                                              uint32_t Amount, uint32_t& Put, bool IntoInnerContainers = false);
     // The object at a position off the map: in an inventory slot (X 0xFFFF, Y the slot) or in a
     // slot of an open container window (Y 0x40 plus the window, Z the slot on its page); null when
     // nothing lies there.

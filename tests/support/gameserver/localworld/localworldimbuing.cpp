@@ -4,9 +4,9 @@
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldtexts.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -174,11 +174,6 @@ void sendImbuingMessages(TLocalWorldServer& Server, TLocalWorldSession& Session,
         Wire.push_back(Message);
     }
     Server.sendMessages(Session, Wire);
-}
-
-QString goldText(uint64_t Gold)
-{
-    return QLocale(QLocale::English).toString(static_cast<qulonglong>(Gold));
 }
 
 QString notEnoughGold(const QString& What, uint64_t Cost, const TLocalWorldCharacter& Character)

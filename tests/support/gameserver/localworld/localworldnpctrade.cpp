@@ -260,8 +260,8 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         noMoreBytes(Cursor, "the purchase");
         const auto Good = std::find_if(getGoods().cbegin(), getGoods().cend(),
                                        [&](const TGood& Entry) { return Entry.typeId == Reference.typeId; });
-        // The goods go into the backpack while it has room; they are paid for with the carried
-        // coins first, then from the bank.
+        // The goods go into the backpack and the containers in it while they have room; as many as
+        // went in are paid for, with the carried coins first, then from the bank.
         const uint64_t Price = Good != getGoods().cend() ? uint64_t(Good->buyPrice) * Amount : 0;
         if (Price == 0 || !findTrader(Session) || Character.inventoryGold + Character.bankGold < Price)
         {
@@ -272,8 +272,8 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
             return true;
         }
         uint32_t Bought = 0;
-        std::vector<QByteArray> Answers =
-            TLocalWorldContainers::putCarried(Session, Good->typeId, Good->data == 0 ? 1 : Good->data, Amount, Bought);
+        std::vector<QByteArray> Answers = TLocalWorldContainers::putCarried(
+            Session, Good->typeId, Good->data == 0 ? 1 : Good->data, Amount, Bought, true);
         if (Bought == 0)
         {
             const QString Text = QStringLiteral("You have no room in your backpack.");
@@ -283,7 +283,7 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         }
         const uint64_t Paid = uint64_t(Good->buyPrice) * Bought;
         Character.payGold(Paid);
-        const QString Text = QStringLiteral("Bought %1x %2 for %3 gold.").arg(Bought).arg(Good->name).arg(Paid);
+        const QString Text = QStringLiteral("Bought %1x %2 for %3 gold.").arg(Bought).arg(Good->name, goldText(Paid));
         log(Server).write(QStringLiteral("sent ") + Text);
         Answers.push_back(balanceMessage(ResourceBankGold, Character.bankGold));
         Answers.push_back(balanceMessage(ResourceInventoryGold, Character.inventoryGold));
@@ -332,7 +332,7 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         }
         const uint64_t Price = uint64_t(Good->sellPrice) * Sold;
         Character.inventoryGold += Price;
-        const QString Text = QStringLiteral("Sold %1x %2 for %3 gold.").arg(Sold).arg(Good->name).arg(Price);
+        const QString Text = QStringLiteral("Sold %1x %2 for %3 gold.").arg(Sold).arg(Good->name, goldText(Price));
         log(Server).write(QStringLiteral("sent ") + Text);
         Answers.push_back(balanceMessage(ResourceInventoryGold, Character.inventoryGold));
         Answers.push_back(playerGoodsMessage(Session));

@@ -4,6 +4,7 @@
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 
 #include <cstdint>
@@ -33,6 +34,12 @@ inline QByteArray amountTextMessage(uint8_t Mode, int X, int Y, int Z, int32_t A
         Wire.u32(0).u8(0);
     }
     return Wire.str16(Text).data();
+}
+
+// A sum of gold as the world's texts write it, with its thousands grouped.
+inline QString goldText(uint64_t Gold)
+{
+    return QLocale(QLocale::English).toString(static_cast<qulonglong>(Gold));
 }
 
 // The one failure every game server gives for what cannot be done.
