@@ -835,6 +835,67 @@ TEST(LocalWorldCharacters, ATraderSellsTheAmountAskedOneObjectEachAndTakesTheGol
         << Client.playerData->getInventoryGoldBalance() << " + " << Client.playerData->getBankGoldBalance();
 }
 
+// The blessings dialog's losses follow the blessings held: a death by creatures or players is
+// reduced more and the backpack is less likely lost with each blessing, also right after one is
+// bought; a character holding all of them loses no backpack.
+TEST(LocalWorldCharacters, TheBlessingsDialogsLossesFollowTheBlessingsHeld)
+{
+    // What the world sends for each count of blessings held.
+    const std::map<int, std::pair<uint32_t, uint32_t>> Figures{{0, {10, 100}}, {1, {20, 87}}, {2, {30, 75}},
+                                                               {3, {40, 62}},  {4, {50, 50}}, {5, {60, 37}},
+                                                               {8, {90, 0}}};
+    // Asks for the dialog and checks its figures; says how many blessings it lists held.
+    const auto expectFigures = [&](TCharacterClient& Client)
+    {
+        const size_t Before = Client.blessingsDialogs.size();
+        Client.queue->sendBlessingsDialog(pbchar::GameclientMessageBlessingsDialog());
+        EXPECT_TRUE(norva::test::waitWithEvents([&] { return Client.blessingsDialogs.size() == Before + 1; }));
+        if (Client.blessingsDialogs.size() != Before + 1)
+        {
+            return -1;
+        }
+        const auto& Dialog = Client.blessingsDialogs.back();
+        const int Held = int(std::count_if(Dialog.blessings().begin(), Dialog.blessings().end(),
+                                           [](const auto& Blessing) { return Blessing.charges() > 0; }));
+        SCOPED_TRACE(testing::Message() << Held << " blessings held");
+        const auto Expected = Figures.find(Held);
+        EXPECT_NE(Expected, Figures.end());
+        if (Expected != Figures.end())
+        {
+            EXPECT_EQ(Dialog.pvp_death_min(), Expected->second.first);
+            EXPECT_EQ(Dialog.pvp_death_max(), Expected->second.first);
+            EXPECT_EQ(Dialog.pve_death(), Expected->second.first);
+            EXPECT_EQ(Dialog.pve_container_loss_percent(), Expected->second.second);
+            EXPECT_EQ(Dialog.pvp_container_loss_percent(), Expected->second.second);
+            EXPECT_EQ(Dialog.pve_item_loss_percent(), Expected->second.second / 10);
+        }
+        return Held;
+    };
+    norva::test::TListeningLocalWorldServer Server(worldOfTheAccounts());
+    TCharacterClient Knight;
+    ASSERT_TRUE(Knight.enter(Server, QStringLiteral("Local Knight")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Knight.storeCoins.empty(); }));
+    // The knight holds two blessings at first; the spark of renewal bought is its third, held at
+    // once and counted in the next dialog.
+    int Held = expectFigures(Knight);
+    EXPECT_EQ(Held, 2);
+    for (const uint32_t Offer : {6003u})
+    {
+        const size_t Balances = Knight.storeCoins.size();
+        pbchar::GameclientMessageBuyStoreOffer Purchase;
+        Purchase.set_offer_id(Offer);
+        Knight.queue->sendBuyStoreOffer(Purchase);
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return Knight.storeCoins.size() == Balances + 1; }));
+        const int Now = expectFigures(Knight);
+        EXPECT_EQ(Now, Held + 1);
+        Held = Now;
+    }
+
+    TCharacterClient Sorcerer;
+    ASSERT_TRUE(Sorcerer.enter(Server, QStringLiteral("Local Sorcerer")));
+    EXPECT_EQ(expectFigures(Sorcerer), 8);
+}
+
 TEST(LocalWorldCharacters, AnAccountsFileOfAnotherShapeOrWithSharedIdsIsRefused)
 {
     struct TCase

@@ -23,9 +23,13 @@ struct TKeptBlessings
 
 // The blessings' bits, in the dialog's order: the eight that the character information counts.
 constexpr uint16_t BlessingBits[] = {2, 4, 8, 16, 32, 64, 128, 256};
-// What a death without blessings costs, in per cent.
-constexpr uint8_t UnblessedDeathLossPercent = 10;
-constexpr uint8_t UnblessedContainerLossPercent = 100;
+// How much less of its experience and skills a character loses at death, in per cent: a little
+// without blessings, and more with each blessing it holds.
+constexpr int UnblessedDeathLossReductionPercent = 10;
+constexpr int DeathLossReductionPerBlessingPercent = 10;
+// The chance to lose the backpack at death, in per cent: certain without blessings, falling with
+// each blessing held to none with all of them.
+constexpr int UnblessedContainerLossPercent = 100;
 // How much less a promoted character loses at death (with premium time).
 constexpr uint8_t PromotionLossReductionPercent = 30;
 
@@ -79,9 +83,15 @@ bool TLocalWorldBlessings::readClientMessage(TLocalWorldServer& Server, TLocalWo
         Wire.u16(Bit).u8(Holds ? 1 : 0).u8(FromStore ? 1 : 0);
     }
     Wire.boolean(Session.character->vocation >= 10);
-    // The promotion's loss reduction; the losses of a death by players (least, most) and by monsters.
-    Wire.u8(PromotionLossReductionPercent).u8(UnblessedDeathLossPercent).u8(UnblessedDeathLossPercent).u8(UnblessedDeathLossPercent);
-    Wire.u8(UnblessedContainerLossPercent).u8(UnblessedContainerLossPercent);
+    // The blessings held spare as much at a death by players as at one by monsters.
+    const int Blessings = int(std::size(BlessingBits));
+    const auto Reduction = static_cast<uint8_t>(UnblessedDeathLossReductionPercent +
+                                                DeathLossReductionPerBlessingPercent * Held);
+    const auto ContainerLoss = static_cast<uint8_t>(UnblessedContainerLossPercent * (Blessings - Held) / Blessings);
+    // The promotion's loss reduction; the reductions of a death by players (least, most) and by
+    // monsters; the chances to lose the backpack at a death by monsters and by players.
+    Wire.u8(PromotionLossReductionPercent).u8(Reduction).u8(Reduction).u8(Reduction);
+    Wire.u8(ContainerLoss).u8(ContainerLoss);
     // No skull, no amulet of loss, no history.
     Wire.boolean(false).boolean(false).u8(0);
     log(Server).write(QStringLiteral("sent the blessings dialog: %1 blessings held").arg(Held));
