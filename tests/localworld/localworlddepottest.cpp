@@ -4,6 +4,7 @@
 #include "support/gameserver/localworld/localworlddepot.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -183,9 +184,9 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
     ASSERT_EQ(axe.stash_counts_size(), 1);
     EXPECT_EQ(axe.stash_counts(0).count(), 12u);
 
-    // Retrieve requests reach the server whole and take the objects out into the backpack while it
-    // has room (three free slots): the inbox's sword, and two of the five stowed axes asked for,
-    // with a word for the rest; the details and the stash show what is left.
+    // Retrieve requests reach the server whole and take the objects out into the backpack (three
+    // free slots) and on into the bag in it: the inbox's sword and all five stowed axes asked for;
+    // the details and the stash show what is left.
     const auto carried = [this]
     {
         std::map<std::uint32_t, std::uint32_t> counts;
@@ -239,15 +240,11 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
     EXPECT_EQ(detailLists[3].object_type().type_id(), ids::Axe);
     ASSERT_EQ(detailLists[3].stash_counts_size(), 1);
     const std::uint32_t axesLeft = detailLists[3].stash_counts(0).count();
-    EXPECT_GT(axesLeft, 7u) << "the backpack has no room for five more";
-    EXPECT_LT(axesLeft, 12u) << "the backpack had room for one";
+    EXPECT_EQ(axesLeft, 7u);
     auto carriedAfter = carried();
     EXPECT_EQ(carriedAfter[ids::Sword], carriedBefore.at(ids::Sword) + 1);
-    EXPECT_EQ(carriedAfter[ids::Axe], carriedBefore.at(ids::Axe) + (12 - axesLeft));
-    EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG)
-                  .GetExtension(pb::GameserverMessageShowMessageDialog::extension)
-                  .message(),
-              "You have no room in your backpack.");
+    EXPECT_EQ(carriedAfter[ids::Axe], carriedBefore.at(ids::Axe) + 5);
+    EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG), 0);
     stowed.clear();
     for (const auto& entry :
          last(pb::GAMESERVER_MESSAGE_TYPE_STASH).GetExtension(pb::GameserverMessageStash::extension).stowed_objects())
@@ -308,6 +305,63 @@ TEST_F(LocalWorldDepot, TheDepotSearchsDetailsFollowARetrieveFromTheStashDialog)
     retrieveFromStashDialog(ids::Axe);
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 3; }));
     EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST), 2);
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+// Without the bag in it, the backpack takes only as many of a retrieve as it has free slots: those
+// come out of the stash, and the world says in words how many of those asked for stay there.
+TEST_F(LocalWorldDepot, ARetrieveBeyondTheCarriedRoomDeliversWhatFitsAndNamesTheRest)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    pb::GameclientMessageUseObject open;
+    open.mutable_object_position()->mutable_inventory_position()->set_slot(
+        static_cast<pb::INVENTORY_POSITION>(norva::test::TLocalWorldCharacter::BackSlot));
+    open.mutable_object_identifier()->set_type_id(ids::Backpack);
+    open.set_container_id(0);
+    queue->sendUseObject(open);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 1; }));
+    const auto backpack = [this]
+    { return last(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER).GetExtension(pb::GameserverMessageContainer::extension); };
+    ASSERT_GT(backpack().objects_size(), 0);
+    ASSERT_EQ(backpack().objects(0).appearance_type_id(), ids::Backpack) << "the bag leads the backpack";
+
+    // The bag goes onto the map beside the character.
+    pb::GameclientMessageMoveObject move;
+    auto* pFrom = move.mutable_source_position()->mutable_container_position();
+    pFrom->set_container_id(0);
+    pFrom->set_slot_index(0);
+    move.mutable_object_identifier()->set_type_id(ids::Backpack);
+    auto* pTo = move.mutable_destination_position()->mutable_worldmap_position();
+    pTo->mutable_coordinate()->set_x(101);
+    pTo->mutable_coordinate()->set_y(101);
+    pTo->mutable_coordinate()->set_z(7);
+    move.set_count(1);
+    queue->sendMoveObject(move);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 2; }));
+    const std::uint32_t freeSlots =
+        backpack().number_of_slots() - static_cast<std::uint32_t>(backpack().objects_size());
+    ASSERT_GT(freeSlots, 0u);
+    ASSERT_LT(freeSlots, 12u);
+
+    pb::GameclientMessageStashAction take;
+    take.set_action(pb::STASH_ACTION_RETRIEVE);
+    take.mutable_object_identifier()->set_type_id(ids::Axe);
+    take.set_count(12);
+    take.set_retrieve_source(pb::STASH_RETRIEVE_SOURCE_STASH);
+    queue->sendStashAction(take);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 1; }));
+    EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG)
+                  .GetExtension(pb::GameserverMessageShowMessageDialog::extension)
+                  .message(),
+              QStringLiteral("You have no room in your backpack for %1 of the 12.").arg(12 - freeSlots).toStdString());
+    std::map<std::uint32_t, std::uint32_t> stowed;
+    for (const auto& entry :
+         last(pb::GAMESERVER_MESSAGE_TYPE_STASH).GetExtension(pb::GameserverMessageStash::extension).stowed_objects())
+    {
+        stowed[entry.type_id()] = entry.count();
+    }
+    EXPECT_EQ(stowed[ids::Axe], 12 - freeSlots);
+    EXPECT_EQ(backpack().objects_size(), static_cast<int>(backpack().number_of_slots()));
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -185,8 +185,9 @@ QByteArray detailListMessage(const TLocalWorldCharacter& Character, uint16_t Typ
 }
 
 // Moves up to Count objects of the type from Place (the stash, the depot or the inbox) into the
-// character's backpack, coins as piles of at most 100 that the carried gold then follows. The
-// messages show the backpack and the carried counts anew, or say in words why nothing moved.
+// character's backpack and the containers in it, as a purchase from a trader goes, coins as piles
+// of at most 100 that the carried gold then follows. The messages show the changed containers and
+// the carried counts anew, and say in words what did not move and why.
 std::vector<QByteArray> retrieveIntoBackpack(const TLocalWorldLog& Log, TLocalWorldSession& Session,
                                              std::map<uint16_t, uint32_t>& Place, uint16_t TypeId, uint32_t Count,
                                              const QString& PlaceName)
@@ -199,8 +200,8 @@ std::vector<QByteArray> retrieveIntoBackpack(const TLocalWorldLog& Log, TLocalWo
     {
         const uint32_t Pile = Coins ? std::min<uint32_t>(Wanted - Retrieved, 100) : 1;
         uint32_t Put = 0;
-        std::vector<QByteArray> More = TLocalWorldContainers::putCarried(Session, TypeId, static_cast<uint8_t>(Pile),
-                                                                         Coins ? 1 : Wanted - Retrieved, Put);
+        std::vector<QByteArray> More = TLocalWorldContainers::putCarried(
+            Session, TypeId, static_cast<uint8_t>(Pile), Coins ? 1 : Wanted - Retrieved, Put, true);
         if (Put == 0)
         {
             break;
@@ -210,8 +211,11 @@ std::vector<QByteArray> retrieveIntoBackpack(const TLocalWorldLog& Log, TLocalWo
     }
     if (Retrieved < Wanted || Wanted == 0)
     {
-        const QString Text = Wanted == 0 ? QStringLiteral("There is no such object in your %1.").arg(PlaceName)
-                                         : QStringLiteral("You have no room in your backpack.");
+        const QString Text = Wanted == 0      ? QStringLiteral("There is no such object in your %1.").arg(PlaceName)
+                             : Retrieved == 0 ? QStringLiteral("You have no room in your backpack.")
+                                              : QStringLiteral("You have no room in your backpack for %1 of the %2.")
+                                                    .arg(Wanted - Retrieved)
+                                                    .arg(Wanted);
         Log.write(QStringLiteral("sent ") + Text);
         Messages.push_back(
             TWireBuilder().u8(serveropcodes::ShowMessageDialog).u8(MessageRetrieveError).str16(Text).data());
