@@ -289,9 +289,7 @@ RowLayout {
                             : qsTrId("houses_details_auction_no_bid")
                     // The time left, as it stood when the house's state arrived.
                     if (House.hasBids && House.timeUntilAuctionEnd > 0)
-                        Auction += " " + qsTrId("houses_details_auction_time_left").arg(
-                                    TextHelper.formatSecondsToShortDaysHoursMinOrHoursMinOrMinSecondsOrSecondsTimeString(
-                                        House.timeUntilAuctionEnd))
+                        Auction += " " + qsTrId("houses_details_auction_time_left").arg(House.timeUntilAuctionEndString)
                     Lines.push(House.ownLimitSet
                                ? Auction + " " + qsTrId("houses_details_own_limit")
                                  .arg(TextHelper.formatNumberWithThousandSeparators(House.ownBidLimit))
