@@ -484,6 +484,41 @@ TEST_F(TeamFinderPages, JoinFiltersStartFromThePlayerAndSelectTeams)
     EXPECT_EQ(pProxy->getFilterLevel(), "20");
 }
 
+// The size filter takes a team by its size when the leader gave one and by its taken slots
+// either way; an unset size is no size of 65535.
+TEST_F(TeamFinderPages, TheSizeFilterTakesTheTeamSizeOrTheTakenSlots)
+{
+    TTeamData Unsized = team(2, 0, 0, {});
+    Unsized.parameters.teamSize = norva::teamfinder::TeamSlotsNotGiven;
+    Unsized.parameters.freeSlots = 3;
+    TTeamData Large = team(3, 0, 0, {});
+    Large.parameters.teamSize = 8;
+    Large.parameters.freeSlots = 1;
+    m_pStorage->setTeams({team(1, 0, 0, {}), Unsized, Large});
+    m_Join.setGameSession(m_pSession);
+    m_Join.showDialogTab();
+    auto* pProxy = m_Join.getTeamsList();
+
+    const struct
+    {
+        const char* Lowest;
+        const char* Highest;
+        QStringList Shown;
+    } Cases[] = {{"", "", {"Leader 1", "Leader 2", "Leader 3"}},
+                 {"4", "6", {"Leader 1"}},
+                 {"3", "3", {"Leader 2"}},
+                 {"1", "2", {"Leader 1", "Leader 3"}},
+                 {"6", "", {"Leader 3"}},
+                 {"60000", "", {}}};
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(std::string(Case.Lowest) + " to " + Case.Highest);
+        pProxy->setMinTeamSize(Case.Lowest);
+        pProxy->setMaxTeamSize(Case.Highest);
+        EXPECT_EQ(shownTeamLeaders(), Case.Shown);
+    }
+}
+
 TEST_F(TeamFinderPages, BothPagesLoadTheirQmlAndOfferPremium)
 {
     const auto pPremium = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
