@@ -20,6 +20,7 @@
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/gamewindowqmltypes.h"
 #include "input/actions/gameactionchatchannel.h"
+#include "input/actions/gameactionchatchannelmoderation.h"
 #include "input/actions/gameactionignorename.h"
 #include "input/actions/gameactionsendchatmessage.h"
 #include "input/actions/gameactionsimple.h"
@@ -165,6 +166,8 @@ TEST_F(ChatInTheLocalWorld, PrivateMessagesPassBetweenTheTwoCharacters)
     const TMessageToChatChannelIdentifier WithBren(QStringLiteral("Bren"));
     ASSERT_TRUE(waitFor([this, &WithBren] { return aria->channels()->findChannel(WithBren) != nullptr; }))
         << "the server names the partner as the character is spelt";
+    EXPECT_EQ(aria->channels()->findChannel(TMessageToChatChannelIdentifier(QStringLiteral("bren"))), nullptr)
+        << "the client opens no tab of its own before the answer";
 
     aria->act(std::make_shared<TGameActionSendChatMessageWithRecipient>(
         QStringLiteral("Meet me at the well."), QStringLiteral("Bren"), QStringLiteral("Aria"), 8, 0));
@@ -260,6 +263,87 @@ TEST_F(ChatInTheLocalWorld, ChannelsAreListedJoinedAndSharedByTheirMembers)
     ASSERT_TRUE(waitFor([this] { return aria->channels()->findOpenChannelById(20)->getEntryCount() == 3; }));
     EXPECT_EQ(bren->channels()->getLocalChatChannel()->getEntryCount(), 0u);
     EXPECT_EQ(bren->channels()->getServerLogChannel()->getEntryCount(), 0u);
+}
+
+// Each character's own private channel is its own: the owner's opening brings the tab the world
+// names, the owner invites, the invited joins from the channel list and the lines written there
+// reach both; a line from outside reaches no one, and excluding the guest closes the channel for him.
+TEST_F(ChatInTheLocalWorld, TheOwnPrivateChannelCarriesLinesBetweenItsOwnerAndThoseInvited)
+{
+    const auto openOwn = [](TPlayer& Player)
+    {
+        Player.act(std::make_shared<TGameActionChatChannel>(
+            Type::OpenChatChannel,
+            std::make_shared<TOwnPrivateChannelToOpenIdentifier>(QStringLiteral("Private Chat Channel"))));
+        EXPECT_TRUE(waitFor([&Player] { return Player.channels()->getOwnPrivateChannelIdentifier() != nullptr; }));
+        return Player.channels()->getOwnPrivateChannelIdentifier();
+    };
+    const auto pAriasChannel = openOwn(*aria);
+    ASSERT_NE(pAriasChannel, nullptr);
+    EXPECT_EQ(pAriasChannel->getDisplayName(), QStringLiteral("Aria's Channel"));
+    const uint16_t AriasId = pAriasChannel->getChannelId();
+    EXPECT_TRUE(AriasId >= 10 && AriasId <= 9999) << AriasId;
+    // The client opened only the tab the world named.
+    const auto Tabs = aria->channels()->getChannelIdentifiers();
+    ASSERT_EQ(Tabs.size(), 3u);
+    EXPECT_EQ(*Tabs[2], *pAriasChannel);
+    const auto pBrensChannel = openOwn(*bren);
+    ASSERT_NE(pBrensChannel, nullptr);
+    EXPECT_EQ(pBrensChannel->getDisplayName(), QStringLiteral("Bren's Channel"));
+    EXPECT_NE(pBrensChannel->getChannelId(), AriasId);
+
+    const auto ariasLines = [this, AriasId] { return lines(aria->channels()->findOpenChannelById(AriasId)); };
+    // Bren, neither in Aria's channel nor invited, writes there: it reaches no one.
+    bren->act(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("Let me in!"), AriasId, false));
+    aria->act(std::make_shared<TGameActionInvitePlayerToChatChannel>(AriasId, QStringLiteral("bren")));
+    ASSERT_TRUE(waitFor([&] { return ariasLines().size() == 2; })) << ariasLines().join('\n').toStdString();
+    EXPECT_EQ(ariasLines(), (QStringList{qtTrId("chat_channel_participants").arg(QStringLiteral("Aria")),
+                                         QStringLiteral("Bren has been invited.")}));
+    ASSERT_TRUE(waitFor([this] { return bren->channels()->getServerLogChannel()->getEntryCount() == 1; }));
+    EXPECT_EQ(lines(bren->channels()->getServerLogChannel()),
+              QStringList{QStringLiteral("Aria invites you to Aria's Channel.")});
+
+    // The invitation stands in Bren's channel list; joining opens Aria's channel with both in it.
+    QSignalSpy Offered(bren->session->getChatProtocolMessageHandler().get(),
+                       &TChatProtocolMessageHandler::currentlyAvailableChannels);
+    bren->act(std::make_shared<TGameActionSimple>(Type::GetChatChannelList));
+    ASSERT_TRUE(waitFor([&Offered] { return Offered.count() == 1; }));
+    std::shared_ptr<TChatChannelIdentifierBase> pOffered;
+    for (const auto& pIdentifier : Offered.at(0).at(0).value<TChatChannelIdentifierList>())
+    {
+        if (pIdentifier->getDisplayName() == QStringLiteral("Aria's Channel"))
+        {
+            pOffered = pIdentifier;
+        }
+    }
+    ASSERT_NE(pOffered, nullptr);
+    ASSERT_EQ(pOffered->getType(), EChatChannelIdentifierType::ChannelId);
+    EXPECT_EQ(static_cast<const TChannelIDChatChannelIdentifier&>(*pOffered).getChannelId(), AriasId);
+    bren->act(std::make_shared<TGameActionChatChannel>(Type::OpenChatChannel, pOffered));
+    ASSERT_TRUE(waitFor([this, AriasId] { return bren->channels()->findOpenChannelById(AriasId) != nullptr; }));
+    const auto pGuestsTab = bren->channels()->findOpenChannelById(AriasId);
+    EXPECT_FALSE(pGuestsTab->isOwnChannel());
+    EXPECT_EQ(lines(pGuestsTab), QStringList{qtTrId("chat_channel_participants").arg(QStringLiteral("Aria, Bren"))});
+
+    aria->act(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("Welcome."), AriasId, false));
+    bren->act(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("Thanks."), AriasId, false));
+    ASSERT_TRUE(waitFor([&] { return ariasLines().size() == 4; })) << ariasLines().join('\n').toStdString();
+    ASSERT_TRUE(waitFor([&] { return lines(pGuestsTab).size() == 3; })) << lines(pGuestsTab).join('\n').toStdString();
+    EXPECT_EQ(ariasLines().mid(2), (QStringList{QStringLiteral("Aria: Welcome."), QStringLiteral("Bren: Thanks.")}));
+    EXPECT_EQ(lines(pGuestsTab).mid(1),
+              (QStringList{QStringLiteral("Aria: Welcome."), QStringLiteral("Bren: Thanks.")}));
+    EXPECT_EQ(aria->channels()->getLocalChatChannel()->getEntryCount(), 0u);
+    EXPECT_EQ(bren->channels()->getLocalChatChannel()->getEntryCount(), 0u);
+
+    // Excluded, Bren's tab closes and Aria's next line no longer reaches him.
+    aria->act(std::make_shared<TGameActionExcludePlayerFromChatChannel>(AriasId, QStringLiteral("Bren")));
+    ASSERT_TRUE(waitFor([&pGuestsTab] { return pGuestsTab->isClosed(); }));
+    aria->act(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("Bye."), AriasId, false));
+    ASSERT_TRUE(waitFor([&] { return ariasLines().size() == 6; })) << ariasLines().join('\n').toStdString();
+    EXPECT_EQ(ariasLines().mid(4),
+              (QStringList{QStringLiteral("Bren has been excluded."), QStringLiteral("Aria: Bye.")}));
+    EXPECT_EQ(lines(pGuestsTab).size(), 4) << lines(pGuestsTab).join('\n').toStdString();
+    EXPECT_EQ(lines(pGuestsTab).last(), qtTrId("chat_channel_closed_message"));
 }
 
 // The real game client in a shown main window on the local world: the chat window's buttons, as
@@ -411,8 +495,7 @@ protected:
         const QMetaObject::Connection Watch =
             QObject::connect(pMark, &QQuickItem::visibleChanged, [&] { Seen << pMark->isVisible(); });
         Trigger();
-        const bool Flashed =
-            norva::test::waitWithEvents([&] { return Seen == QList<bool>{true, false}; }, 10000);
+        const bool Flashed = norva::test::waitWithEvents([&] { return Seen == QList<bool>{true, false}; }, 10000);
         QObject::disconnect(Watch);
         return Flashed;
     }
@@ -536,8 +619,8 @@ TEST_F(ChatWindowInTheLocalWorld, TheButtonsFollowTheCurrentTabAndActOnItsChanne
         [&]
         {
             Offered.clear();
-            for (QQuickItem* pRow : norva::test::findItems(shownItem(QStringLiteral("channelList")),
-                                                           QStringLiteral("channelRow")))
+            for (QQuickItem* pRow :
+                 norva::test::findItems(shownItem(QStringLiteral("channelList")), QStringLiteral("channelRow")))
             {
                 Offered << pRow->property("text").toString();
             }

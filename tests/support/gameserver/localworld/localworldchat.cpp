@@ -102,19 +102,25 @@ bool TLocalWorldChat::readClientMessage(TLocalWorldServer& Server, TLocalWorldSe
     case clientopcodes::GetChannels:
     {
         noMoreBytes(Cursor, "the channel list request");
+        // The world's channels, then the private channels the character is invited to.
+        std::vector<TChannel> Offered = getWorldChannels();
+        for (const TPrivateChannel& Channel : m_PrivateChannels)
+        {
+            if (Session.character && Channel.invited.contains(Session.character->creature.name, Qt::CaseInsensitive))
+            {
+                Offered.push_back({Channel.id, channelName(Channel)});
+            }
+        }
         TWireBuilder List;
-        List.u8(serveropcodes::Channels).u8(uint32_t(getWorldChannels().size() + 1));
-        for (const TChannel& Channel : getWorldChannels())
+        List.u8(serveropcodes::Channels).u8(uint32_t(Offered.size() + 1));
+        QStringList Names;
+        for (const TChannel& Channel : Offered)
         {
             List.u16(Channel.id).str16(Channel.name);
+            Names << QStringLiteral("%1 %2").arg(Channel.id).arg(Channel.name);
         }
         List.u16(OwnChannelOffer).str16(QStringLiteral("Private Chat Channel"));
         Server.sendMessages(Session, {List.data()});
-        QStringList Names;
-        for (const TChannel& Channel : getWorldChannels())
-        {
-            Names << QStringLiteral("%1 %2").arg(Channel.id).arg(Channel.name);
-        }
         log(Server).write(
             QStringLiteral("sent the channel list: %1 and the own channel's offer").arg(Names.join(", ")));
         return true;
@@ -130,12 +136,15 @@ bool TLocalWorldChat::readClientMessage(TLocalWorldServer& Server, TLocalWorldSe
     {
         const uint16_t ChannelId = Cursor.u16();
         noMoreBytes(Cursor, "the channel id");
-        leave(Session, ChannelId);
+        leave(Server, Session, ChannelId);
         return true;
     }
     case clientopcodes::OpenOwnChannel:
         noMoreBytes(Cursor, "the own channel request");
-        join(Server, Session, OwnChannelId);
+        if (Session.character)
+        {
+            join(Server, Session, ownChannel(Session).id);
+        }
         return true;
     case clientopcodes::PrivateChannel:
     {
@@ -158,27 +167,7 @@ bool TLocalWorldChat::readClientMessage(TLocalWorldServer& Server, TLocalWorldSe
         const QString Name = Cursor.str16();
         const uint16_t ChannelId = Cursor.u16();
         noMoreBytes(Cursor, "the channel member");
-        const TLocalWorldSession* pOther = findCharacter(Server, Name);
-        if (pOther == nullptr)
-        {
-            Server.sendMessages(Session, {textMessage(ModeFailure, notOnlineText())});
-        }
-        else if (ChannelId != OwnChannelId || !isMember(Session, OwnChannelId))
-        {
-            // Only the owner of a private channel invites and excludes.
-            Server.sendMessages(Session, {notPossibleMessage()});
-        }
-        else
-        {
-            const QString Text = Opcode == clientopcodes::InviteToChannel ? QStringLiteral("%1 has been invited.")
-                                                                          : QStringLiteral("%1 has been excluded.");
-            Server.sendMessages(Session, {TWireBuilder()
-                                              .u8(serveropcodes::Message)
-                                              .u8(ModeChannelManagement)
-                                              .u16(ChannelId)
-                                              .str16(Text.arg(pOther->character->creature.name))
-                                              .data()});
-        }
+        moderate(Server, Session, Opcode, Name, ChannelId);
         return true;
     }
     case clientopcodes::GuildMessage:
@@ -201,13 +190,114 @@ bool TLocalWorldChat::readClientMessage(TLocalWorldServer& Server, TLocalWorldSe
     }
 }
 
+namespace
+{
+
+QByteArray channelManagementMessage(uint16_t ChannelId, const QString& Text)
+{
+    return TWireBuilder().u8(serveropcodes::Message).u8(ModeChannelManagement).u16(ChannelId).str16(Text).data();
+}
+
+QByteArray closeChannelMessage(uint16_t ChannelId)
+{
+    return TWireBuilder().u8(serveropcodes::CloseChannel).u16(ChannelId).data();
+}
+
+} // namespace
+
+QString TLocalWorldChat::channelName(const TPrivateChannel& Channel)
+{
+    return Channel.owner + QStringLiteral("'s Channel");
+}
+
+TLocalWorldChat::TPrivateChannel* TLocalWorldChat::findPrivateChannel(uint16_t ChannelId)
+{
+    const auto Found = std::find_if(m_PrivateChannels.begin(), m_PrivateChannels.end(),
+                                    [ChannelId](const TPrivateChannel& Channel) { return Channel.id == ChannelId; });
+    return Found != m_PrivateChannels.end() ? &*Found : nullptr;
+}
+
+TLocalWorldChat::TPrivateChannel& TLocalWorldChat::ownChannel(const TLocalWorldSession& Session)
+{
+    const QString& Owner = Session.character->creature.name;
+    for (TPrivateChannel& Channel : m_PrivateChannels)
+    {
+        if (Channel.owner == Owner)
+        {
+            return Channel;
+        }
+    }
+    m_PrivateChannels.push_back({uint16_t(FirstOwnChannelId + m_PrivateChannels.size()), Owner, {}});
+    return m_PrivateChannels.back();
+}
+
+void TLocalWorldChat::moderate(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
+                               const QString& Name, uint16_t ChannelId)
+{
+    const bool Invite = Opcode == clientopcodes::InviteToChannel;
+    TPrivateChannel* pChannel = findPrivateChannel(ChannelId);
+    TLocalWorldSession* pOther = findCharacter(Server, Name);
+    // Whom the owner excludes need not be online.
+    const auto Invited =
+        pChannel ? std::find_if(pChannel->invited.begin(), pChannel->invited.end(),
+                                [&Name](const QString& Guest) { return Guest.compare(Name, Qt::CaseInsensitive) == 0; })
+                 : QStringList::iterator();
+    if (pOther == nullptr && (Invite || !pChannel || Invited == pChannel->invited.end()))
+    {
+        Server.sendMessages(Session, {textMessage(ModeFailure, notOnlineText())});
+        return;
+    }
+    // Only the owner of a private channel, in it, invites and excludes, and not the owner.
+    if (!pChannel || !Session.character || pChannel->owner != Session.character->creature.name ||
+        !isMember(Session, ChannelId) || pOther == &Session)
+    {
+        Server.sendMessages(Session, {notPossibleMessage()});
+        return;
+    }
+    const QString Guest = pOther ? pOther->character->creature.name : *Invited;
+    if (Invite)
+    {
+        if (Invited == pChannel->invited.end())
+        {
+            pChannel->invited << Guest;
+        }
+        Server.sendMessages(Session,
+                            {channelManagementMessage(ChannelId, QStringLiteral("%1 has been invited.").arg(Guest))});
+        Server.sendMessages(
+            *pOther,
+            {channelManagementMessage(
+                ChannelId, QStringLiteral("%1 invites you to %2.").arg(pChannel->owner, channelName(*pChannel)))});
+        log(Server).write(QStringLiteral("%1 invited %2 into channel %3").arg(pChannel->owner, Guest).arg(ChannelId));
+        return;
+    }
+    if (Invited != pChannel->invited.end())
+    {
+        pChannel->invited.erase(Invited);
+    }
+    Server.sendMessages(Session,
+                        {channelManagementMessage(ChannelId, QStringLiteral("%1 has been excluded.").arg(Guest))});
+    if (pOther && isMember(*pOther, ChannelId))
+    {
+        pOther->state<TChatState>().joined.erase(ChannelId);
+        Server.sendMessages(*pOther, {closeChannelMessage(ChannelId)});
+    }
+    log(Server).write(QStringLiteral("%1 excluded %2 from channel %3").arg(pChannel->owner, Guest).arg(ChannelId));
+}
+
 void TLocalWorldChat::join(TLocalWorldServer& Server, TLocalWorldSession& Session, uint16_t ChannelId)
 {
     QString Name;
-    bool Own = ChannelId == OwnChannelId;
-    if (Own)
+    bool Own = false;
+    const TPrivateChannel* pPrivate = findPrivateChannel(ChannelId);
+    if (pPrivate && Session.character)
     {
-        Name = Session.character->creature.name + QStringLiteral("'s Channel");
+        // The owner and those invited.
+        const QString& Joiner = Session.character->creature.name;
+        Own = pPrivate->owner == Joiner;
+        if (Own || pPrivate->invited.contains(Joiner, Qt::CaseInsensitive))
+        {
+            Name = channelName(*pPrivate);
+        }
     }
     for (const TChannel& Channel : getWorldChannels())
     {
@@ -248,7 +338,12 @@ void TLocalWorldChat::join(TLocalWorldServer& Server, TLocalWorldSession& Sessio
     {
         Open.str16(Participant);
     }
-    Open.u16(0);
+    const QStringList Invitees = pPrivate ? pPrivate->invited : QStringList();
+    Open.u16(uint32_t(Invitees.size()));
+    for (const QString& Invitee : Invitees)
+    {
+        Open.str16(Invitee);
+    }
     Server.sendMessages(Session, {Open.data()});
     log(Server).write(
         QStringLiteral("opened channel %1 %2 with its members %3").arg(ChannelId).arg(Name, Participants.join(", ")));
@@ -316,6 +411,11 @@ void TLocalWorldChat::talk(TLocalWorldServer& Server, TLocalWorldSession& Sessio
     }
     if (Mode == ModeChannel)
     {
+        // Only a member writes in a channel.
+        if (!isMember(Session, ChannelId))
+        {
+            return;
+        }
         const QByteArray Line = header(Mode).u16(ChannelId).str16(Text).data();
         for (const auto& pOther : Server.getSessions())
         {
@@ -339,9 +439,25 @@ void TLocalWorldChat::talk(TLocalWorldServer& Server, TLocalWorldSession& Sessio
     }
 }
 
-void TLocalWorldChat::leave(TLocalWorldSession& Session, uint16_t ChannelId)
+void TLocalWorldChat::leave(TLocalWorldServer& Server, TLocalWorldSession& Session, uint16_t ChannelId)
 {
     Session.state<TChatState>().joined.erase(ChannelId);
+    TPrivateChannel* pChannel = findPrivateChannel(ChannelId);
+    if (!pChannel || !Session.character || pChannel->owner != Session.character->creature.name)
+    {
+        return;
+    }
+    // The owner leaving closes the channel for everyone in it and ends its invitations.
+    for (const auto& pOther : Server.getSessions())
+    {
+        if (isMember(*pOther, ChannelId))
+        {
+            pOther->state<TChatState>().joined.erase(ChannelId);
+            Server.sendMessages(*pOther, {closeChannelMessage(ChannelId)});
+        }
+    }
+    pChannel->invited.clear();
+    log(Server).write(QStringLiteral("closed channel %1 as its owner %2 left it").arg(ChannelId).arg(pChannel->owner));
 }
 
 bool TLocalWorldChat::isMember(const TLocalWorldSession& Session, uint16_t ChannelId)

@@ -3,6 +3,7 @@
 #include "support/gameserver/localworld/localworldfeature.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -10,12 +11,15 @@ namespace norva::test
 {
 
 // The local world's chat: what a character says aloud reaches it and every other character in the
-// world; the channel list offers a few channels of the world's own and the character's own private
-// channel; joining one opens it with the characters in it; a line in a channel reaches everyone in
-// it; a private message reaches the named character (any letter case) or is answered with the
-// server's message that nobody of that name is online. The owner of the private channel invites
-// and excludes characters online; the guild message is refused (the world has no guilds) and
-// thanks for a statement are taken without an answer. Written from the wire layouts.
+// world; the channel list offers a few channels of the world's own, the private channels the
+// character is invited to and the character's own private channel; joining one opens it with the
+// characters in it; a line in a channel reaches everyone in it, and only a member writes there; a
+// private message reaches the named character (any letter case) or is answered with the server's
+// message that nobody of that name is online. Each character's own private channel has an id of
+// its own; its owner invites characters online, who are told so and may then join it, and
+// excludes them again, which closes the channel for them; the owner leaving it closes it for all
+// and ends the invitations. The guild message is refused (the world has no guilds) and thanks for
+// a statement are taken without an answer. Written from the wire layouts.
 class TLocalWorldChat : public TLocalWorldFeature
 {
 public:
@@ -25,9 +29,10 @@ public:
         QString name;
     };
 
-    // The id the list offers the own private channel under, and the one it opens with.
+    // The id the list offers the own private channel under, and the id the first character's own
+    // channel opens with; each further character's gets the next one.
     static constexpr uint16_t OwnChannelOffer = 0xFFFF;
-    static constexpr uint16_t OwnChannelId = 100;
+    static constexpr uint16_t FirstOwnChannelId = 100;
 
     // The world's channels, in the order the list offers them.
     static const std::vector<TChannel>& getWorldChannels();
@@ -47,13 +52,30 @@ public:
                            const QByteArray& Message) override;
 
 private:
+    // A character's own private channel: its id, its owner and whom the owner invited, as their
+    // characters are spelt.
+    struct TPrivateChannel
+    {
+        uint16_t id = 0;
+        QString owner;
+        QStringList invited;
+    };
+
     void talk(TLocalWorldServer& Server, TLocalWorldSession& Session, const QByteArray& Message);
     void join(TLocalWorldServer& Server, TLocalWorldSession& Session, uint16_t ChannelId);
-    static void leave(TLocalWorldSession& Session, uint16_t ChannelId);
+    void leave(TLocalWorldServer& Server, TLocalWorldSession& Session, uint16_t ChannelId);
+    void moderate(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode, const QString& Name,
+                  uint16_t ChannelId);
+    // The private channel of the id, null for any other id.
+    TPrivateChannel* findPrivateChannel(uint16_t ChannelId);
+    // The character's own private channel, made with the next free id at its first opening.
+    TPrivateChannel& ownChannel(const TLocalWorldSession& Session);
+    static QString channelName(const TPrivateChannel& Channel);
     static bool isMember(const TLocalWorldSession& Session, uint16_t ChannelId);
     // The sessions in the world whose character has the name, in any letter case.
     TLocalWorldSession* findCharacter(TLocalWorldServer& Server, const QString& Name) const;
 
+    std::vector<TPrivateChannel> m_PrivateChannels;
     uint32_t m_NextStatementId = 1;
     // Counts the joins, so that a channel lists its members in the order they joined.
     uint64_t m_NextJoin = 1;

@@ -236,6 +236,7 @@ inline constexpr uint8_t OpenChannel = 172;
 inline constexpr uint8_t PrivateChannel = 173;
 inline constexpr uint8_t XpChanged = 175;
 inline constexpr uint8_t OpenOwnChannel = 178;
+inline constexpr uint8_t CloseChannel = 179;
 inline constexpr uint8_t Message = 180;
 inline constexpr uint8_t SnapBack = 181;
 inline constexpr uint8_t UnjustifiedPoints = 183;
