@@ -1,8 +1,11 @@
 // What the world sends two characters about each other through their clients' live network
-// pipelines: the party marks as one invites the other, who joins and leaves; the aggressor's
-// skull of a character that attacks the other with secure mode off; a summon beside its master.
+// pipelines: the party marks as one invites the other, who joins and leaves; the experience of a
+// kill in a party and the party-hunt analyser of its members; the aggressor's skull of a character
+// that attacks the other with secure mode off; a summon beside its master.
 #include "support/gameserver/localworld/localworldparty.h"
+#include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldhunting.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldspells.h"
 #include "support/gameserver/testgameserver.h"
@@ -12,14 +15,20 @@
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
+#include "protobuf/protocol/gameserver_social.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
 #include "protobuf/protocol/maprecords.pb.h"
 #include "protocol/protocolmessagequeue.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace
 {
@@ -27,14 +36,17 @@ namespace
 namespace partypb = norva::protobuf::protocol;
 using TParty = norva::test::TLocalWorldParty;
 
-// One character's client: the marks it was last told of each creature, and the masters of the
-// summons that came onto its map.
+// One character's client: the marks it was last told of each creature, the masters of the
+// summons that came onto its map, and every message it read.
 struct TMarksClient : norva::test::TLocalWorldClientLink
 {
     TMarksClient()
     {
         buildPipeline();
         using Queue = norva::protocol::TProtocolMessageQueue;
+        QObject::connect(queue.get(), &Queue::receivedMessage,
+                         [this](const std::shared_ptr<partypb::GameserverMessage>& Message)
+                         { received.push_back(*Message); });
         QObject::connect(queue.get(), &Queue::receivedCreaturePartyMessage,
                          [this](const partypb::GameserverMessageCreatureParty& Message)
                          { party[Message.creature().creature_id()] = Message.creature().party_flag(); });
@@ -54,6 +66,25 @@ struct TMarksClient : norva::test::TLocalWorldClientLink
 
     int partyFlag(uint32_t Id) const { return party.count(Id) ? party.at(Id) : -1; }
 
+    // The messages of one kind read since From.
+    template <typename TMessage>
+    std::vector<TMessage> read(partypb::EGameserverMessageType Type, size_t From = 0) const
+    {
+        std::vector<TMessage> Found;
+        for (size_t i = From; i < received.size(); ++i)
+        {
+            if (received[i].message_type() == Type)
+                Found.push_back(received[i].GetExtension(TMessage::extension));
+        }
+        return Found;
+    }
+    std::vector<partypb::GameserverMessagePartyHuntAnalyser> partyHunts(size_t From = 0) const
+    {
+        return read<partypb::GameserverMessagePartyHuntAnalyser>(partypb::GAMESERVER_MESSAGE_TYPE_PARTYHUNTANALYSER,
+                                                                 From);
+    }
+
+    std::vector<partypb::GameserverMessage> received;
     std::map<uint32_t, int> party;
     std::map<uint32_t, int> skulls;
     std::map<uint32_t, uint32_t> masters;
@@ -73,6 +104,19 @@ protected:
             Character.name = QString::fromLatin1(Name);
             Character.id = Description.playerCreatureId + static_cast<uint32_t>(Description.characters.size());
             Description.characters.push_back(Character);
+        }
+        // A second slime beside the map's one, on a free field of the room.
+        auto& Creatures = Description.map.creatures;
+        const auto Slime = std::find_if(Creatures.begin(), Creatures.end(), [](const auto& C) { return C.type == 1; });
+        ASSERT_NE(Slime, Creatures.end());
+        norva::test::TLocalWorldCreature Second = *Slime;
+        Second.position = {109, 102, 7};
+        Second.id = Creatures.back().id + 1;
+        Creatures.push_back(Second);
+        for (const auto& Creature : Creatures)
+        {
+            if (Creature.type == 1)
+                slimes.push_back(Creature.id);
         }
         pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(Description);
         QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
@@ -113,6 +157,32 @@ protected:
     }
     std::string output() const { return worldLines.join('\n').toStdString(); }
 
+    // Mira invites Bren, who joins her party.
+    void formParty()
+    {
+        partypb::GameclientMessageInviteToParty Invite;
+        Invite.set_creature_id(brenId);
+        mira.queue->sendInviteToParty(Invite);
+        ASSERT_TRUE(norva::test::waitWithEvents([this] { return bren.partyFlag(miraId) == TParty::InvitingLeader; }))
+            << output();
+        partypb::GameclientMessageJoinParty Join;
+        Join.set_creature_id(miraId);
+        bren.queue->sendJoinParty(Join);
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [this] { return mira.partyFlag(brenId) == TParty::Member && bren.partyFlag(miraId) == TParty::Leader; }))
+            << output();
+    }
+
+    static void attack(TMarksClient& Client, uint32_t CreatureId)
+    {
+        partypb::GameclientMessageAttack Attack;
+        Attack.set_creature_id(CreatureId);
+        Attack.set_echo_id(CreatureId);
+        Client.queue->sendAttack(Attack);
+    }
+
+    uint64_t experienceOf(uint32_t Id) const { return sessionOf(Id)->character->experience; }
+
     static void say(TMarksClient& Client, const char* Words)
     {
         partypb::GameclientMessageTalk Talk;
@@ -127,6 +197,8 @@ protected:
     TMarksClient bren;
     uint32_t miraId = 0;
     uint32_t brenId = 0;
+    // The monsters of the map.
+    std::vector<uint32_t> slimes;
 };
 
 // Each step's marks as both clients have them: Mira's of herself and of Bren, Bren's of himself
@@ -187,6 +259,162 @@ TEST_F(LocalWorldTwoCharacters, APartyFormsSharesExperienceAndEndsWithItsMarksOn
         [this] { return worldLines.contains(QStringLiteral("party: sent Mira Stonehand has not invited you.")); }))
         << output();
     EXPECT_EQ(bren.partyFlag(miraId), TParty::NoParty);
+}
+
+// A kill's experience (40 points, 60 with the stamina's bonus) is the killer's alone in a party
+// that does not share it; once the leader shares it, a kill by the member gives each member an
+// even part, which each client is told with its new total.
+TEST_F(LocalWorldTwoCharacters, AKillInAPartySharingExperienceGivesEachMemberAnEvenPart)
+{
+    ASSERT_NO_FATAL_FAILURE(formParty());
+    ASSERT_EQ(slimes.size(), 2u);
+    const struct
+    {
+        const char* what;
+        bool shared;
+        TMarksClient& killer;
+        uint64_t miraBase, miraGain, brenBase, brenGain;
+    } Cases[] = {
+        {"not shared, Mira kills", false, mira, 40, 60, 0, 0},
+        {"shared, Bren kills", true, bren, 20, 30, 20, 30},
+    };
+    for (size_t i = 0; i < std::size(Cases); ++i)
+    {
+        const auto& Case = Cases[i];
+        SCOPED_TRACE(Case.what);
+        if (Case.shared)
+        {
+            partypb::GameclientMessageShareExperience Share;
+            Share.set_enabled(true);
+            mira.queue->sendShareExperience(Share);
+            ASSERT_TRUE(norva::test::waitWithEvents(
+                [this] { return bren.partyFlag(miraId) == TParty::LeaderSharingExperience; }))
+                << output();
+        }
+        const uint64_t MiraBefore = experienceOf(miraId);
+        const uint64_t BrenBefore = experienceOf(brenId);
+        const size_t MiraFrom = mira.received.size();
+        const size_t BrenFrom = bren.received.size();
+        attack(Case.killer, slimes[i]);
+        using TXp = partypb::GameserverMessageXpChanged;
+        using TData = partypb::GameserverMessagePlayerDataCurrent;
+        const auto told = [](const TMarksClient& Client, size_t From, uint64_t Gain, uint64_t Total)
+        {
+            const auto Gains = Client.read<TXp>(partypb::GAMESERVER_MESSAGE_TYPE_XPCHANGED, From);
+            const auto Data = Client.read<TData>(partypb::GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT, From);
+            return Gain == 0 ? Gains.empty() : Gains.size() == 1 && !Data.empty() && Data.back().experience() == Total;
+        };
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [&]
+            {
+                return told(mira, MiraFrom, Case.miraGain, MiraBefore + Case.miraGain) &&
+                       told(bren, BrenFrom, Case.brenGain, BrenBefore + Case.brenGain);
+            }))
+            << output();
+        EXPECT_EQ(experienceOf(miraId), MiraBefore + Case.miraGain);
+        EXPECT_EQ(experienceOf(brenId), BrenBefore + Case.brenGain);
+        for (const auto& [Client, From, Base, Gain] : {std::tuple{&mira, MiraFrom, Case.miraBase, Case.miraGain},
+                                                       {&bren, BrenFrom, Case.brenBase, Case.brenGain}})
+        {
+            for (const TXp& Xp : Client->read<TXp>(partypb::GAMESERVER_MESSAGE_TYPE_XPCHANGED, From))
+            {
+                EXPECT_EQ(Xp.base_xp_gain(), static_cast<int64_t>(Base));
+                EXPECT_EQ(Xp.xp_gain(), static_cast<int64_t>(Gain));
+            }
+        }
+    }
+    EXPECT_TRUE(worldLines.contains(
+        QStringLiteral("hunting: shared experience of the kill: Mira Stonehand 30, Bren Ashford 30")))
+        << output();
+}
+
+// The party-hunt analyser of each member shows the party as it is: its leader and both members,
+// each with the figures of its own hunt, whoever kills; alone again after the party ends.
+TEST_F(LocalWorldTwoCharacters, ThePartyHuntAnalyserShowsTheLeaderAndEachMembersOwnFigures)
+{
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([this] { return !mira.partyHunts().empty() && !bren.partyHunts().empty(); }))
+        << output();
+    struct TShown
+    {
+        uint32_t leader;
+        // Each member's character id, gain and damage, in the message's order.
+        std::vector<std::tuple<uint32_t, uint64_t, uint64_t>> members;
+    };
+    const auto shown = [](const partypb::GameserverMessagePartyHuntAnalyser& Message)
+    {
+        TShown Shown{Message.leader_id(), {}};
+        for (const auto& Member : Message.member_stats())
+            Shown.members.emplace_back(Member.character_id(), Member.gain(), Member.damage());
+        return Shown;
+    };
+    const auto equal = [](const TShown& A, const TShown& B) { return A.leader == B.leader && A.members == B.members; };
+    const auto describe = [](const TShown& Shown)
+    {
+        std::string Text = "leader " + std::to_string(Shown.leader) + ":";
+        for (const auto& [Id, Gain, Damage] : Shown.members)
+            Text += " " + std::to_string(Id) + " gain " + std::to_string(Gain) + " damage " + std::to_string(Damage);
+        return Text;
+    };
+    // What a kill brings the killer's hunt: the value of its drops and two hits.
+    uint64_t LootValue = 0;
+    for (const auto& Drop : norva::test::TLocalWorldHunting::dropTable())
+    {
+        for (const auto& Price : norva::test::TLocalWorldHunting::marketPrices())
+        {
+            if (Price.typeId == Drop.typeId && Price.tier == 0)
+                LootValue += Price.averagePrice;
+        }
+        LootValue += Drop.typeId == norva::test::assetgen::ids::GoldCoin ? Drop.count : 0;
+    }
+    const uint64_t KillDamage = 2 * norva::test::TLocalWorldHunting::PlayerHit;
+
+    struct TStep
+    {
+        const char* what;
+        std::function<void()> act;
+        TShown expected;
+        // Mira's view and Bren's, when they differ.
+        std::optional<TShown> brenExpected;
+    };
+    const TStep Steps[] = {
+        {"joined", [this] { formParty(); }, {miraId, {{miraId, 0, 0}, {brenId, 0, 0}}}, {}},
+        {"the member kills",
+         [this] { attack(bren, slimes[0]); },
+         {miraId, {{miraId, 0, 0}, {brenId, LootValue, KillDamage}}},
+         {}},
+        {"the leader kills",
+         [this] { attack(mira, slimes[1]); },
+         {miraId, {{miraId, LootValue, KillDamage}, {brenId, LootValue, KillDamage}}},
+         {}},
+        {"left",
+         [this] { bren.queue->sendLeaveParty(partypb::GameclientMessageLeaveParty()); },
+         {miraId, {{miraId, LootValue, KillDamage}}},
+         TShown{brenId, {{brenId, LootValue, KillDamage}}}},
+    };
+    for (const TStep& Step : Steps)
+    {
+        SCOPED_TRACE(Step.what);
+        Step.act();
+        const TShown& BrenExpected = Step.brenExpected ? *Step.brenExpected : Step.expected;
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [&]
+            {
+                return equal(shown(mira.partyHunts().back()), Step.expected) &&
+                       equal(shown(bren.partyHunts().back()), BrenExpected);
+            }))
+            << "Mira: " << describe(shown(mira.partyHunts().back()))
+            << ", Bren: " << describe(shown(bren.partyHunts().back())) << "\n"
+            << output();
+    }
+    // Each member is named in the party's analyser.
+    const auto& Named = bren.partyHunts(0);
+    const auto InParty =
+        std::find_if(Named.begin(), Named.end(), [](const auto& M) { return M.member_stats_size() == 2; });
+    ASSERT_NE(InParty, Named.end());
+    ASSERT_EQ(InParty->member_names_size(), 2);
+    EXPECT_EQ(InParty->member_names(0).name(), "Mira Stonehand");
+    EXPECT_EQ(InParty->member_names(1).name(), "Bren Ashford");
 }
 
 TEST_F(LocalWorldTwoCharacters, AnAttackWithSecureModeOffMarksTheAttackerForBoth)

@@ -6,6 +6,7 @@
 #include "support/gameserver/localworld/localworldcharacterstatus.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldparty.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldspells.h"
 #include "support/gameserver/localworld/localworldtexts.h"
@@ -48,6 +49,8 @@ struct THuntState
     std::map<uint16_t, uint64_t> wasted;
     uint64_t damage = 0;
     uint64_t healing = 0;
+    // The characters of the party the analyser last showed, the leader first.
+    std::vector<uint32_t> shownParty;
 
     // A new hunting session: the figures start again now; the loot type and the leader's prices
     // are the party's settings and stay.
@@ -130,38 +133,146 @@ uint64_t readU64(TWireCursor& Cursor)
     return Low | (High << 32);
 }
 
-// Sends the messages in one packet, each named by its line in the world's output.
+// Sends the messages in one packet, each named by its line in the world's output; a packet for
+// another character than the one whose message is answered names it.
 void sendLogged(TLocalWorldServer& Server, TLocalWorldSession& Session, const TLocalWorldLog& Log,
-                const std::vector<std::pair<QByteArray, QString>>& Messages)
+                const std::vector<std::pair<QByteArray, QString>>& Messages, bool NameTheCharacter = false)
 {
+    const QString Start = NameTheCharacter ? QStringLiteral("sent to %1: ").arg(Session.character->creature.name)
+                                           : QStringLiteral("sent ");
     std::vector<QByteArray> Wire;
     for (const auto& [Message, Line] : Messages)
     {
-        Log.write(QStringLiteral("sent ") + Line);
+        Log.write(Start + Line);
         Wire.push_back(Message);
     }
     Server.sendMessages(Session, Wire);
 }
 
-std::pair<QByteArray, QString> partyHuntAnalyser(const TLocalWorldSession& Session, const THuntState& State)
+// The characters of the session's party, the leader first; the character alone when it is in no
+// party.
+std::vector<uint32_t> huntingPartyIds(TLocalWorldSession& Session)
 {
-    TLocalWorldHunting::TPartyMember Player;
-    Player.characterId = Session.character->creature.id;
-    Player.name = Session.character->creature.name;
-    Player.gain = State.valueOf(State.looted);
-    Player.waste = State.valueOf(State.wasted);
-    Player.damage = State.damage;
-    Player.healing = State.healing;
-    const qint64 Elapsed = QDateTime::currentMSecsSinceEpoch() - State.startMilliseconds;
+    const TLocalWorldPartyMembership& Membership = Session.state<TLocalWorldPartyMembership>();
+    if (Membership.members.empty())
+    {
+        return {Session.character->creature.id};
+    }
+    return Membership.members;
+}
+
+// The sessions in the world of the session's party, in the order of huntingPartyIds.
+std::vector<TLocalWorldSession*> huntingPartySessions(const TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    std::vector<TLocalWorldSession*> Sessions;
+    for (const uint32_t Id : huntingPartyIds(Session))
+    {
+        if (Id == Session.character->creature.id)
+        {
+            Sessions.push_back(&Session);
+            continue;
+        }
+        for (const auto& pOther : Server.getSessions())
+        {
+            if (pOther->isInWorld() && pOther->game && pOther->character->creature.id == Id)
+            {
+                Sessions.push_back(pOther.get());
+                break;
+            }
+        }
+    }
+    return Sessions;
+}
+
+// The party-hunt analyser as the session's character sees it: the leader and every member of its
+// party, each with the figures of its own hunt valued at the leader's loot type and prices, and
+// the leader's hunting session's length.
+std::pair<QByteArray, QString> partyHuntAnalyser(const TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    const std::vector<uint32_t> Ids = huntingPartyIds(Session);
+    const std::vector<TLocalWorldSession*> Party = huntingPartySessions(Server, Session);
+    const uint32_t LeaderId = Ids.front();
+    const auto pLeader = std::find_if(Party.begin(), Party.end(),
+                                      [LeaderId](const TLocalWorldSession* pMember)
+                                      { return pMember->character->creature.id == LeaderId; });
+    const THuntState& Leading = (pLeader != Party.end() ? *pLeader : &Session)->state<THuntState>();
+    QString Line = QStringLiteral("party hunt analyser: loot type %1, leader %2").arg(Leading.lootType).arg(LeaderId);
+    std::vector<TLocalWorldHunting::TPartyMember> Members;
+    for (TLocalWorldSession* pMember : Party)
+    {
+        const THuntState& Own = pMember->state<THuntState>();
+        TLocalWorldHunting::TPartyMember Member;
+        Member.characterId = pMember->character->creature.id;
+        Member.name = pMember->character->creature.name;
+        Member.gain = Leading.valueOf(Own.looted);
+        Member.waste = Leading.valueOf(Own.wasted);
+        Member.damage = Own.damage;
+        Member.healing = Own.healing;
+        Members.push_back(Member);
+        Line += QStringLiteral("; %1 gain %2, waste %3, damage %4, healing %5")
+                    .arg(Member.characterId)
+                    .arg(Member.gain)
+                    .arg(Member.waste)
+                    .arg(Member.damage)
+                    .arg(Member.healing);
+    }
+    const qint64 Elapsed = QDateTime::currentMSecsSinceEpoch() - Leading.startMilliseconds;
     const auto Seconds = static_cast<uint32_t>(std::max<qint64>(0, Elapsed) / 1000);
-    return {TLocalWorldHunting::partyHuntAnalyserMessage(Seconds, Player.characterId, State.lootType, {Player}),
-            QStringLiteral("party hunt analyser: loot type %1, leader %2, gain %3, waste %4, damage %5, healing %6")
-                .arg(State.lootType)
-                .arg(Player.characterId)
-                .arg(Player.gain)
-                .arg(Player.waste)
-                .arg(Player.damage)
-                .arg(Player.healing)};
+    Session.state<THuntState>().shownParty = Ids;
+    return {TLocalWorldHunting::partyHuntAnalyserMessage(Seconds, LeaderId, Leading.lootType, Members), Line};
+}
+
+// The figures of one member changed: every member of its party is shown the analyser again.
+void sendPartyHuntAnalysers(TLocalWorldServer& Server, TLocalWorldSession& Session, const TLocalWorldLog& Log)
+{
+    for (TLocalWorldSession* pMember : huntingPartySessions(Server, Session))
+    {
+        sendLogged(Server, *pMember, Log, {partyHuntAnalyser(Server, *pMember)}, pMember != &Session);
+    }
+}
+
+// A session whose party changed since its analyser last showed it is shown the analyser again.
+void showChangedParty(TLocalWorldServer& Server, TLocalWorldSession& Session, const TLocalWorldLog& Log)
+{
+    const THuntState* pState = Session.states.find<THuntState>();
+    if (pState != nullptr && Session.isInWorld() && Session.game && pState->shownParty != huntingPartyIds(Session))
+    {
+        sendLogged(Server, Session, Log, {partyHuntAnalyser(Server, Session)}, true);
+    }
+}
+
+// What a character is told of experience it gains: the gain without and with its bonus, the
+// gain over its head, and its new total in its player data.
+std::vector<std::pair<QByteArray, QString>> experienceGained(TLocalWorldSession& Session, uint64_t Base,
+                                                             uint64_t Actual)
+{
+    TLocalWorldCharacter& Character = *Session.character;
+    const TLocalWorldPosition& At = Character.creature.position;
+    std::vector<std::pair<QByteArray, QString>> Messages;
+    Messages.emplace_back(TLocalWorldHunting::xpChangedMessage(Base, Actual),
+                          QStringLiteral("xp changed: base %1, actual %2").arg(Base).arg(Actual));
+    const QString Gained = QStringLiteral("You gained %1 experience points.").arg(Actual);
+    Messages.push_back(
+        {amountTextMessage(ModeExperience, At.x, At.y, At.z, static_cast<int32_t>(Actual), ExperienceColour, Gained),
+         QStringLiteral("text mode %1: %2").arg(ModeExperience).arg(Gained)});
+    // The experience is the character's: its player data, its page and the highscores tell it.
+    Character.gainExperience(Actual);
+    Messages.emplace_back(
+        Session.game->playerDataCurrent(),
+        QStringLiteral("player data: %1 experience at level %2").arg(Character.experience).arg(Character.level));
+    return Messages;
+}
+
+// Who gains the experience of a kill: the killer alone, or, when its party shares experience,
+// every member of the party in the world, each an even part of it.
+std::vector<TLocalWorldSession*> experienceSharers(const TLocalWorldServer& Server, TLocalWorldSession& Killer)
+{
+    const TLocalWorldPartyMembership& Membership = Killer.state<TLocalWorldPartyMembership>();
+    if (!Membership.sharedExperience || Membership.members.size() < 2)
+    {
+        return {&Killer};
+    }
+    return huntingPartySessions(Server, Killer);
 }
 
 std::pair<QByteArray, QString> impact(uint8_t Kind, uint32_t Amount, uint8_t Element = 0,
@@ -237,7 +348,7 @@ std::pair<QByteArray, QString> textLine(const QByteArray& Message, uint8_t Mode,
 }
 
 // The player hits the monster twice, the monster hits back once between; the monster dies, leaves
-// its corpse and its drops, which the player loots, and the player gains experience. Every step
+// its corpse and its drops, which the player loots (the experience is shared out after). Every step
 // is reported to the analysers and, as a game server does, told in texts and shown on the map:
 // the monster's health as it drops, the player's hit points, the corpse in the monster's place.
 std::vector<std::pair<QByteArray, QString>> fightOut(TLocalWorldServer& Server, TLocalWorldSession& Session,
@@ -315,18 +426,6 @@ std::vector<std::pair<QByteArray, QString>> fightOut(TLocalWorldServer& Server, 
                               QStringLiteral("inventory gold: %1").arg(Character.inventoryGold));
     }
 
-    const uint64_t Actual = Hunting::BaseExperience * Hunting::ExperienceBonusPercent / 100;
-    Messages.emplace_back(Hunting::xpChangedMessage(Hunting::BaseExperience, Actual),
-                          QStringLiteral("xp changed: base %1, actual %2").arg(Hunting::BaseExperience).arg(Actual));
-    const QString Gained = QStringLiteral("You gained %1 experience points.").arg(Actual);
-    Messages.push_back(textLine(amountTextMessage(ModeExperience, PlayerAt.x, PlayerAt.y, PlayerAt.z,
-                                                  static_cast<int32_t>(Actual), ExperienceColour, Gained),
-                                ModeExperience, Gained));
-    // The experience is the character's: its player data, its page and the highscores tell it.
-    Character.gainExperience(Actual);
-    Messages.emplace_back(
-        Game.playerDataCurrent(),
-        QStringLiteral("player data: %1 experience at level %2").arg(Character.experience).arg(Character.level));
     return Messages;
 }
 
@@ -484,7 +583,7 @@ std::vector<QByteArray> TLocalWorldHunting::enterWorld(TLocalWorldServer& Server
     THuntState& State = Session.state<THuntState>();
     State.reset();
     const std::vector<TMarketPrice> Prices = pricesFor(Server);
-    const auto Analyser = partyHuntAnalyser(Session, State);
+    const auto Analyser = partyHuntAnalyser(Server, Session);
     log(Server).write(QStringLiteral("sent market statistics: %1 prices").arg(Prices.size()));
     log(Server).write(QStringLiteral("sent ") + Analyser.second);
     return {marketStatisticsMessage(Prices), Analyser.first};
@@ -527,14 +626,38 @@ bool TLocalWorldHunting::readClientMessage(TLocalWorldServer& Server, TLocalWorl
             return false;
         }
         const TLocalWorldCreature Target = *pFound;
-        sendLogged(Server, Session, Log, fightOut(Server, Session, Target));
+        std::vector<std::pair<QByteArray, QString>> Fight = fightOut(Server, Session, Target);
+        const std::vector<TLocalWorldSession*> Sharers = experienceSharers(Server, Session);
+        const uint64_t Base = BaseExperience / Sharers.size();
+        const uint64_t Actual = BaseExperience * ExperienceBonusPercent / 100 / Sharers.size();
+        if (Sharers.size() > 1)
+        {
+            QStringList Shares;
+            for (const TLocalWorldSession* pSharer : Sharers)
+            {
+                Shares << QStringLiteral("%1 %2").arg(pSharer->character->creature.name).arg(Actual);
+            }
+            Log.write(QStringLiteral("shared experience of the kill: ") + Shares.join(QStringLiteral(", ")));
+        }
+        for (auto& Message : experienceGained(Session, Base, Actual))
+        {
+            Fight.push_back(std::move(Message));
+        }
+        sendLogged(Server, Session, Log, Fight);
+        for (TLocalWorldSession* pSharer : Sharers)
+        {
+            if (pSharer != &Session)
+            {
+                sendLogged(Server, *pSharer, Log, experienceGained(*pSharer, Base, Actual), true);
+            }
+        }
         State.damage += 2 * PlayerHit;
         for (const TDrop& Drop : dropsFor(Server))
         {
             State.looted[Drop.typeId] += Drop.cumulative ? Drop.count : 1;
         }
         // The party-hunt analyser follows the hunt as the other analysers do.
-        sendLogged(Server, Session, Log, {partyHuntAnalyser(Session, State)});
+        sendPartyHuntAnalysers(Server, Session, Log);
         return false;
     }
 
@@ -546,7 +669,8 @@ bool TLocalWorldHunting::readClientMessage(TLocalWorldServer& Server, TLocalWorl
         if (Healing > 0)
         {
             State.healing += Healing;
-            sendLogged(Server, Session, Log, {impact(ImpactHealing, Healing), partyHuntAnalyser(Session, State)});
+            sendLogged(Server, Session, Log, {impact(ImpactHealing, Healing)});
+            sendPartyHuntAnalysers(Server, Session, Log);
         }
         // The spells cast the words next.
         return false;
@@ -559,9 +683,10 @@ bool TLocalWorldHunting::readClientMessage(TLocalWorldServer& Server, TLocalWorl
         {
             // The object used on the player is drunk or spent.
             State.wasted[Use.objectTypeId] += 1;
-            sendLogged(Server, Session, Log,
-                       {{itemWastedMessage(Use.objectTypeId), QStringLiteral("item wasted: %1").arg(Use.objectTypeId)},
-                        partyHuntAnalyser(Session, State)});
+            sendLogged(
+                Server, Session, Log,
+                {{itemWastedMessage(Use.objectTypeId), QStringLiteral("item wasted: %1").arg(Use.objectTypeId)}});
+            sendPartyHuntAnalysers(Server, Session, Log);
         }
         return false;
     }
@@ -610,10 +735,27 @@ bool TLocalWorldHunting::readClientMessage(TLocalWorldServer& Server, TLocalWorl
             throw std::runtime_error("unknown party-hunt analyser action");
         }
         noMoreBytes(Cursor, "a party-hunt analyser request");
-        sendLogged(Server, Session, Log, {partyHuntAnalyser(Session, State)});
+        sendPartyHuntAnalysers(Server, Session, Log);
         return true;
     }
     return false;
+}
+
+void TLocalWorldHunting::clientMessageAnswered(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    showChangedParty(Server, Session, log(Server));
+}
+
+void TLocalWorldHunting::sessionClosed(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    // The party the closing character left shows it gone to those who stay.
+    for (const auto& pOther : Server.getSessions())
+    {
+        if (pOther.get() != &Session && pOther->character)
+        {
+            showChangedParty(Server, *pOther, log(Server));
+        }
+    }
 }
 
 } // namespace norva::test

@@ -21,13 +21,17 @@ namespace norva::test
 // slime: ..." and the experience) and shown on the map (the creature's health as it drops, the
 // player's hit points, the creature gone and its corpse in its place). A healing spell reports the
 // healing, an object the player uses on itself reports it used up. Entering the world
-// brings the average market prices of the drops and the party-hunt analyser of the player hunting
-// alone (the world has no parties), which the client's reset, loot type and price requests
-// answer again; a request of the market statistics brings the prices again. The fight is shown to every other
-// character in the world too, and the killed creature stays dead for all of them
-// (TLocalWorldServer::showCreatureDeathToOthers). A world whose client reads no appearances (TLocalWorldMapDescription::playerCarriesThings off) leaves
-// out the drops and prices whose wire bytes depend on them: the coins and the axe. Every message sent is written into
-// the world's output as a line starting with "hunting: sent ".
+// brings the average market prices of the drops and the party-hunt analyser, which the client's
+// reset, loot type and price requests answer again; a request of the market statistics brings the
+// prices again. The analyser shows the character's party (see TLocalWorldParty): its leader and
+// each member with the figures of its own hunt, or the character alone; every member is shown it
+// again when any member's figures or the party change. The experience of a kill is the killer's,
+// or, in a party sharing experience, split evenly among its members, each told its own part and
+// its new total. The fight is shown to every other character in the world too, and the killed
+// creature stays dead for all of them (TLocalWorldServer::showCreatureDeathToOthers). A world whose
+// client reads no appearances (TLocalWorldMapDescription::playerCarriesThings off) leaves out the
+// drops and prices whose wire bytes depend on them: the coins and the axe. Every message sent is
+// written into the world's output as a line starting with "hunting: sent ".
 class TLocalWorldHunting : public TLocalWorldFeature
 {
 public:
@@ -113,6 +117,9 @@ public:
     bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
+    // A character whose party changed is shown its analyser again.
+    void clientMessageAnswered(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
+    void sessionClosed(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
 };
 
 } // namespace norva::test

@@ -178,6 +178,15 @@ void TLocalWorldParty::showMarks(TLocalWorldServer& Server)
             continue;
         }
         const uint32_t ViewerId = pViewer->character->creature.id;
+        TLocalWorldPartyMembership& Membership = pViewer->state<TLocalWorldPartyMembership>();
+        Membership = TLocalWorldPartyMembership();
+        if (const TParty* pParty = partyOf(ViewerId); pParty != nullptr && !pParty->members.empty())
+        {
+            Membership.leader = pParty->leader;
+            Membership.members.push_back(pParty->leader);
+            Membership.members.insert(Membership.members.end(), pParty->members.begin(), pParty->members.end());
+            Membership.sharedExperience = pParty->sharedExperience;
+        }
         std::vector<QByteArray> Marks;
         for (const auto& pShown : Server.getSessions())
         {

@@ -4,9 +4,21 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace norva::test
 {
+
+// A character's party as the other features read it from the session's states
+// (Session.state<TLocalWorldPartyMembership>()): its leader and every member, the leader first,
+// and whether the party shares experience. Members is empty while the character is in no party;
+// a leader whose invitations are open and who has no member yet is in none either.
+struct TLocalWorldPartyMembership
+{
+    uint32_t leader = 0;
+    std::vector<uint32_t> members;
+    bool sharedExperience = false;
+};
 
 // Parties of the characters in the world: a character invites another one online, which joins;
 // the leader revokes an invitation, passes the leadership and switches shared experience; a
@@ -53,7 +65,8 @@ private:
     TParty* partyOf(uint32_t Character);
     const TParty* partyOf(uint32_t Character) const;
     TParty* partyLedBy(uint32_t Leader);
-    // Sends every character in the world the marks of the characters it sees, as they stand now.
+    // Sends every character in the world the marks of the characters it sees, as they stand now,
+    // and keeps each one's party in its session (TLocalWorldPartyMembership).
     void showMarks(TLocalWorldServer& Server);
     // Character leaves its party; the words for it and for those who stay.
     void leave(TLocalWorldServer& Server, uint32_t Character);
