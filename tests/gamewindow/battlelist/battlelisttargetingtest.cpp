@@ -526,6 +526,54 @@ TEST(BattleListDataModelMerge, ProxyWithoutSessionShowsAllInKeyOrderThenById)
     EXPECT_EQ(modelIds(Proxy), (std::vector<std::uint32_t>{5, 7, 3}));
 }
 
+// The shown list follows its keys as the entries change: a creature that walks closer moves up
+// under the distance keys, a newcomer goes last under the age key, and one that leaves the
+// viewport is hidden.
+TEST_F(BattleListEntriesTest, ProxyFollowsDistanceAgeAndViewportAsTheyChange)
+{
+    TBattleListDataModel Model;
+    norva::gamewindow::TBattleListDataModelSortFilterProxy Proxy;
+    Proxy.setSourceModel(&Model);
+    Proxy.setGameSession(m_pSession);
+    add({3, QStringLiteral("a"), 1, 1, 0});
+    add({5, QStringLiteral("b"), 1, 3, 0});
+    auto Entries = entriesOf({3, 5});
+    const auto place = [&Entries](std::size_t Row, std::uint32_t Distance, std::uint32_t Order, bool InView)
+    {
+        Entries[Row].distance = Distance;
+        Entries[Row].becomesVisibleOrder = Order;
+        Entries[Row].isInViewport = InView;
+    };
+    place(0, 1, 20, true);
+    place(1, 3, 10, true);
+    Model.updateFromDrawCommands(Entries);
+
+    TBattleListWidgetOptions Options;
+    Options.sortOrder = {Sort::ByDistanceAscending};
+    Proxy.setOptions(Options);
+    EXPECT_EQ(modelIds(Proxy), (std::vector<std::uint32_t>{3, 5}));
+    // 5 walks up to the player, 3 steps away.
+    place(0, 4, 20, true);
+    place(1, 1, 10, true);
+    Model.updateFromDrawCommands(Entries);
+    EXPECT_EQ(modelIds(Proxy), (std::vector<std::uint32_t>{5, 3}));
+
+    Options.sortOrder = {Sort::ByAgeDescending};
+    Proxy.setOptions(Options);
+    EXPECT_EQ(modelIds(Proxy), (std::vector<std::uint32_t>{3, 5}));
+    // 5 left and came back: it draws a later number and now is the youngest.
+    place(1, 1, 30, true);
+    Model.updateFromDrawCommands(Entries);
+    EXPECT_EQ(modelIds(Proxy), (std::vector<std::uint32_t>{5, 3}));
+
+    place(0, 4, 20, false);
+    Model.updateFromDrawCommands(Entries);
+    EXPECT_EQ(modelIds(Proxy), (std::vector<std::uint32_t>{5}));
+    place(0, 4, 20, true);
+    Model.updateFromDrawCommands(Entries);
+    EXPECT_EQ(modelIds(Proxy), (std::vector<std::uint32_t>{5, 3}));
+}
+
 TEST_F(BattleListEntriesTest, CreaturesTheStorageNoLongerKnowsPassTheFilter)
 {
     TBattleListDataModel Model;

@@ -88,8 +88,16 @@ TEST(OutfitListTest, RowsShowTheirAddOnBitsAndReplacementIsRowWise)
     TCustomiseCharacterModel Model;
     QSignalSpy Count(&Model, &TCustomiseCharacterModel::rowCountChanged);
     QSignalSpy Reset(&Model, &QAbstractItemModel::modelReset);
-    Model.setValues({row(1, "a", TEnums::OutfitTypeOwned, 2), row(2, "b", TEnums::OutfitTypeStoreSold, 3)});
+    auto Female = row(1, "a", TEnums::OutfitTypeOwned, 2);
+    Female.outfitGender = TCustomiseCharacterOutfitData::GenderFemale;
+    Female.otherGenderOutfitID = 9;
+    Model.setValues({Female, row(2, "b", TEnums::OutfitTypeStoreSold, 3)});
     const QModelIndex First = Model.index(0, 0);
+    EXPECT_EQ(Model.data(First, TCustomiseCharacterModel::OutfitGenderRole), QVariant(1));
+    EXPECT_EQ(Model.data(First, TCustomiseCharacterModel::OtherGenderOutfitIDRole), QVariant(9));
+    const QVariant Source = Model.data(First, TCustomiseCharacterModel::OutfitSourceRole);
+    EXPECT_EQ(Source.userType(), qMetaTypeId<TEnums::EOutfitSource>());
+    EXPECT_EQ(Source.value<TEnums::EOutfitSource>(), TEnums::OutfitSourceStandard);
     EXPECT_FALSE(Model.data(First, TCustomiseCharacterModel::FirstAddOnRole).toBool());
     EXPECT_TRUE(Model.data(First, TCustomiseCharacterModel::SecondAddOnRole).toBool());
     EXPECT_EQ(Model.data(Model.index(1, 0), TCustomiseCharacterModel::OutfitTypeRole).toInt(),

@@ -86,6 +86,7 @@ TEST(SpellListDataModel, RowsFollowTheSpellTableWithTheirTexts)
         {9, "damagetype", qtTrId("spelllist_label_damage_type_none")},
         {24, "premiumOnly", qtTrId("yes")},
         {24, "iconUrl", QStringLiteral("image://spell-icons-32x32/48")},
+        {24, "iconIndex", 48},
         {81, "parameterHints", QStringLiteral("up|down")},
         {243, "goldPrice", 400000u},
         {1, "castPossible", true},
