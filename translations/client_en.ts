@@ -6634,6 +6634,14 @@ Carried: %2</translation>
         <source>Reset Data</source>
         <translation>Reset Data</translation>
     </message>
+    <message id="damageinput_graph_x">
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message id="damageinput_graph_y">
+        <source>damage/s</source>
+        <translation>damage/s</translation>
+    </message>
     <message id="damageinput_show_graph">
         <source>Show Graph</source>
         <translation>Show Graph</translation>
@@ -6733,6 +6741,18 @@ Carried: %2</translation>
     <message id="impact_show_dps_gauge">
         <source>Show DPS Gauge</source>
         <translation>Show DPS Gauge</translation>
+    </message>
+    <message id="impact_dps_graph_y">
+        <source>damage/s</source>
+        <translation>damage/s</translation>
+    </message>
+    <message id="impact_graph_x">
+        <source>minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message id="impact_hps_graph_y">
+        <source>healing/s</source>
+        <translation>healing/s</translation>
     </message>
     <message id="impact_show_dps_graph">
         <source>Show DPS Graph</source>

@@ -82,6 +82,8 @@ NorvaSidebarWidget {
                 xMax: values.length > 0 ? values[values.length - 1].x : 0
                 yMin: 0
                 yMax: damageInputWidget.controller ? damageInputWidget.controller.damageTakenGraphMaxY : 1
+                xLabel: qsTrId("damageinput_graph_x")
+                yLabel: qsTrId("damageinput_graph_y")
                 values: damageInputWidget.controller ? damageInputWidget.controller.damageGraphModel : []
             }
 

@@ -100,6 +100,8 @@ NorvaSidebarWidget {
                 xMax: values.length > 0 ? values[values.length - 1].x : 0
                 yMin: 0
                 yMax: impactWidget.controller ? impactWidget.controller.dpsGraphMaxY : 1
+                xLabel: qsTrId("impact_graph_x")
+                yLabel: qsTrId("impact_dps_graph_y")
                 values: impactWidget.controller ? impactWidget.controller.dpsGraphData : []
                 MouseArea {
                     anchors.fill: parent
@@ -176,6 +178,8 @@ NorvaSidebarWidget {
                 xMax: values.length > 0 ? values[values.length - 1].x : 0
                 yMin: 0
                 yMax: impactWidget.controller ? impactWidget.controller.hpsGraphMaxY : 1
+                xLabel: qsTrId("impact_graph_x")
+                yLabel: qsTrId("impact_hps_graph_y")
                 values: impactWidget.controller ? impactWidget.controller.hpsGraphData : []
                 MouseArea {
                     anchors.fill: parent

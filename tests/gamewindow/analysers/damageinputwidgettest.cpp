@@ -270,6 +270,9 @@ TEST_F(DamageInputWidgetTest, TheGraphsAxisLabelsReadApartInBothWindows)
     ASSERT_NE(pItem, nullptr);
     QQuickItem* pGraph = norva::test::findItem(pItem, QStringLiteral("damageGraph"));
     ASSERT_NE(pGraph, nullptr);
+    // The axes say what their figures count: minutes back, damage per second.
+    EXPECT_EQ(pGraph->property("xLabel").toString(), QStringLiteral("minutes"));
+    EXPECT_EQ(pGraph->property("yLabel").toString(), QStringLiteral("damage/s"));
 
     const auto checkAxis = [pGraph](const char* Labels, const char* Minimum, const char* Maximum, double Length,
                                     double LeastGap, bool Session)

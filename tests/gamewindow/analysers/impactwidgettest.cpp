@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace
 {
@@ -294,6 +295,15 @@ TEST_F(ImpactWidgetTest, TheWidgetShowsTheStoragesDataInItsWindow)
     EXPECT_EQ(fullAmount(norva::test::findItem(pItem, QStringLiteral("damageSumText"))->property("text").toString()),
               QStringLiteral("700"));
     EXPECT_TRUE(norva::test::findItem(pItem, QStringLiteral("dpsGauge"))->property("visible").toBool());
+    // Both graphs say what their figures count: minutes back along X, amount per second up Y.
+    for (const auto& [Graph, Unit] : {std::pair{"dpsGraph", "damage/s"}, std::pair{"hpsGraph", "healing/s"}})
+    {
+        QQuickItem* pGraph = norva::test::findItem(pItem, QString::fromLatin1(Graph));
+        ASSERT_NE(pGraph, nullptr) << Graph;
+        EXPECT_TRUE(pGraph->property("visible").toBool()) << Graph;
+        EXPECT_EQ(pGraph->property("xLabel").toString(), QStringLiteral("minutes")) << Graph;
+        EXPECT_EQ(pGraph->property("yLabel").toString(), QString::fromLatin1(Unit)) << Graph;
+    }
 
     m_pPremium->setPremiumTime(false, 0);
     norva::test::TDialogTestWindow::settle();
