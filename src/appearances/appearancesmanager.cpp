@@ -190,22 +190,35 @@ const std::map<int, QString>& TAppearancesManager::kindNames()
     return Names;
 }
 
-namespace
+struct TAppearancesManager::TScratch
 {
-
-// Where each entry of the message lies in the bytes: the four lists' entries in the order of the
-// file, and the special-meaning ids' occurrences (merged in order, as the message's parse does).
-struct TAppearanceSpans
-{
+    // Where each entry of the message lies in the bytes: the four lists' entries in the order of
+    // the file, and the special-meaning ids' occurrences (merged in order, as the message's parse
+    // does).
     using TSpan = std::pair<const char*, int>;
     std::array<std::vector<TSpan>, 4> Kinds;
     std::vector<TSpan> SpecialIds;
+    // The objects' ids of each special set.
+    std::vector<std::uint16_t> Cumulative;
+    std::vector<std::uint16_t> Liquid;
+    std::vector<std::uint16_t> Container;
+    std::vector<std::uint16_t> ShowOffSocket;
+    std::vector<std::uint16_t> Upgradeable;
 };
+
+namespace
+{
 
 // False for anything but a well-formed message of only the five known fields, each as a
 // length-delimited entry within the bytes: such bytes take the whole message's parse.
-bool scanAppearances(const QByteArray& Data, TAppearanceSpans& Spans)
+template <typename TSpans>
+bool scanAppearances(const QByteArray& Data, TSpans& Spans)
 {
+    for (auto& Kind : Spans.Kinds)
+    {
+        Kind.clear();
+    }
+    Spans.SpecialIds.clear();
     google::protobuf::io::CodedInputStream Input(reinterpret_cast<const std::uint8_t*>(Data.constData()), Data.size());
     constexpr std::uint32_t LengthDelimited = 2;
     for (;;)
@@ -221,7 +234,7 @@ bool scanAppearances(const QByteArray& Data, TAppearanceSpans& Spans)
         {
             return false;
         }
-        const TAppearanceSpans::TSpan Span(Data.constData() + Input.CurrentPosition(), int(Length));
+        const typename TSpans::TSpan Span(Data.constData() + Input.CurrentPosition(), int(Length));
         switch (Tag >> 3)
         {
         case protobuf::appearances::Appearances::kObjectFieldNumber:
@@ -346,7 +359,11 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
     // The message lives on an arena: its thousands of sub-messages and strings come from a few
     // blocks and go away with them, instead of one allocation and one free each.
     google::protobuf::Arena Arena;
-    TAppearanceSpans Spans;
+    if (!m_pScratch)
+    {
+        m_pScratch = std::make_unique<TScratch>();
+    }
+    TScratch& Spans = *m_pScratch;
     if (scanAppearances(Data, Spans))
     {
         // Entry by entry: each is parsed into one message kept for all of them and converted
@@ -373,6 +390,14 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
             TSpritesheetSets SheetSets;
             std::array<TTypes, 4> Types;
             std::array<TPendingSpritesheets, 4> Sheets;
+            for (std::size_t Kind = 0; Kind < Sheets.size(); ++Kind)
+            {
+                // A finalized parse left its list empty, with room for as many types.
+                if (m_PendingSpritesheets[Kind].empty())
+                {
+                    Sheets[Kind].swap(m_PendingSpritesheets[Kind]);
+                }
+            }
             try
             {
                 for (const int Kind : KindOrder)
@@ -470,11 +495,19 @@ void TAppearancesManager::buildSpecialSets(TReplaced& Replaced)
     m_MarketObjects.reserve(std::min(MarketTypesRoom, Objects.size()));
     m_MarketTypesAreObjects = true;
     TAppearanceIdSet Useable;
-    std::vector<std::uint16_t> Cumulative;
-    std::vector<std::uint16_t> Liquid;
-    std::vector<std::uint16_t> Container;
-    std::vector<std::uint16_t> ShowOffSocket;
-    std::vector<std::uint16_t> Upgradeable;
+    if (!m_pScratch)
+    {
+        m_pScratch = std::make_unique<TScratch>();
+    }
+    std::vector<std::uint16_t>& Cumulative = m_pScratch->Cumulative;
+    std::vector<std::uint16_t>& Liquid = m_pScratch->Liquid;
+    std::vector<std::uint16_t>& Container = m_pScratch->Container;
+    std::vector<std::uint16_t>& ShowOffSocket = m_pScratch->ShowOffSocket;
+    std::vector<std::uint16_t>& Upgradeable = m_pScratch->Upgradeable;
+    for (std::vector<std::uint16_t>* pIds : {&Cumulative, &Liquid, &Container, &ShowOffSocket, &Upgradeable})
+    {
+        pIds->clear();
+    }
     for (const TAppearanceType& Type : Objects)
     {
         const std::uint16_t Id = Type.getId();
@@ -569,7 +602,8 @@ void TAppearancesManager::finalizeAppearances(sprites::TSpritesheetsMetadataMana
         {
             m_pSpritesheetMapping->addAppearanceType(pMetadata, Kind, Id, std::move(pFileNames));
         }
-        TPendingSpritesheets().swap(Pending);
+        // Emptied with its room kept: the next parse gathers its sheets there.
+        Pending.clear();
     }
     m_pSpritesheetMapping->addAppearanceType(pMetadata, APPEARANCE_KIND_OUTFIT, 0,
                                              TSpritesheetSets().of(Outfits.front()));

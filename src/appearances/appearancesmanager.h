@@ -82,6 +82,11 @@ private:
     struct TReplaced;
     static void release(std::unique_ptr<TReplaced> pReplaced);
 
+    // The lists a parse fills and empties again (where the file's entries lie, the ids of the
+    // special sets), kept with their room from one parse to the next.
+    struct TScratch;
+    std::unique_ptr<TScratch> m_pScratch;
+
     void buildSpecialSets(TReplaced& Replaced);
     void linkExpirePartners();
 

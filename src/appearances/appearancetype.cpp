@@ -251,7 +251,7 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
             throwUnhandledEnumValue();
         }
         const std::shared_ptr<TAppearanceMarketProperties> pProperties = Builder.addMarketProperties();
-        pProperties->Name = Type.m_Name.isEmpty() ? qtTrId("dummy_unknown") : Type.m_Name.string();
+        pProperties->Name = Type.m_Name;
         pProperties->Category = Category;
         pProperties->ShowAsObjectID = std::uint16_t(Market.show_as_object_id());
         pProperties->MinimumLevel = std::uint16_t(Market.minimum_level());

@@ -29,9 +29,12 @@ QString trackedItemDisplayName(const std::shared_ptr<norva::appearances::TAppear
         return qtTrId("dummy_unknown");
     }
     const auto& Type = pInstance->getAppearanceType();
-    if (const auto pMarket = Type.getMarketProperties(); pMarket && !pMarket->Name.isEmpty())
+    if (const auto pMarket = Type.getMarketProperties())
     {
-        return pMarket->Name;
+        if (QString Name = pMarket->name(); !Name.isEmpty())
+        {
+            return Name;
+        }
     }
     const std::uint16_t Id = Type.getId();
     // A coin id of 0 means the appearances named no such coin.

@@ -515,7 +515,7 @@ TEST(AppearancesManager, MarketTypesAreTheConvertedTypesAndOutlastAFileThatFails
         EXPECT_EQ(Types[0].getObjectCategory(), OBJECT_CATEGORY_BOOTS);
         EXPECT_EQ(Types[1].getId(), 40);
         EXPECT_EQ(Types[1].getName(), "sword");
-        EXPECT_EQ(Types[1].getMarketProperties()->Name, "sword");
+        EXPECT_EQ(Types[1].getMarketProperties()->name(), "sword");
         EXPECT_EQ(Types[1].getExpirePartner(), std::nullopt);
     };
     checkMarketTypes();

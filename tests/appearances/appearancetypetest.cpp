@@ -129,7 +129,7 @@ TEST(AppearanceType, MarketPropertiesOnlyForObjectsTradedAsThemselves)
     EXPECT_EQ(Sword.getMarketProperties()->ShowAsObjectID, 501);
     EXPECT_EQ(Sword.getMarketProperties()->MinimumLevel, std::uint16_t(70000));
     // Without a name the market shows the "unknown" text; the record's own name stays empty.
-    EXPECT_EQ(Sword.getMarketProperties()->Name, qtTrId("dummy_unknown"));
+    EXPECT_EQ(Sword.getMarketProperties()->name(), qtTrId("dummy_unknown"));
     EXPECT_TRUE(Sword.getName().isEmpty());
     EXPECT_FALSE(Sword.isStowable());
 
@@ -138,7 +138,7 @@ TEST(AppearanceType, MarketPropertiesOnlyForObjectsTradedAsThemselves)
     Stack.mutable_flags()->set_cumulative(true);
     Stack.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(501);
     const TAppearanceType Arrows = convert(Stack);
-    EXPECT_EQ(Arrows.getMarketProperties()->Name, QStringLiteral("arrow"));
+    EXPECT_EQ(Arrows.getMarketProperties()->name(), QStringLiteral("arrow"));
     EXPECT_EQ(Arrows.getObjectCategory(), OBJECT_CATEGORY_SWORDS); // the market category replaces 28
     EXPECT_TRUE(Arrows.isStowable());
 

@@ -726,7 +726,8 @@ void TMarketController::showOffers(const TMarketOfferList& Offers, TRows& BuyRow
         }
         const auto& Type = pAppearances->getAppearanceType(norva::appearances::APPEARANCE_KIND_OBJECT, TypeId);
         const auto pMarket = Type.getMarketProperties();
-        return pMarket && !pMarket->Name.isEmpty() ? pMarket->Name : Type.getName();
+        QString Name = pMarket ? pMarket->name() : QString();
+        return Name.isEmpty() ? Type.getName() : Name;
     };
     const auto pPlayer = m_pPlayerData;
     Sources.totalGold = [pPlayer] { return pPlayer->getTotalGoldBalance(); };
