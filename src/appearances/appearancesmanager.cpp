@@ -272,6 +272,15 @@ void setSpecialMeaningIds(const protobuf::appearances::SpecialMeaningAppearanceI
     TSpecialMeaningAppearanceIds::SupplyStashId = std::uint16_t(Special.supply_stash_id());
 }
 
+// The room of a parse's first block of sprite records: a few per type, and a small file's sprites
+// in one block.
+std::size_t spritesRoom(std::size_t Appearances)
+{
+    constexpr std::size_t SpritesPerType = 4;
+    constexpr std::size_t SmallFileSprites = 256;
+    return std::max(SpritesPerType * Appearances, SmallFileSprites);
+}
+
 // An entry of a well-formed message's list that its own parse rejects: the whole message's
 // parse decides then what the message holds.
 struct TEntryNotParsed
@@ -386,7 +395,8 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
                 Appearances += Kind.size();
             }
             auto& Entry = *google::protobuf::Arena::CreateMessage<protobuf::appearances::Appearance>(&Arena);
-            TAppearanceTypeBuilder Builder(pMetadata, 4 * Appearances, Appearances + Appearances / 8);
+            TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances), Appearances + Appearances / 8 +
+                                                                  TAppearanceTypeBuilder::GroupsCompletingAdds);
             TSpritesheetSets SheetSets;
             std::array<TTypes, 4> Types;
             std::array<TPendingSpritesheets, 4> Sheets;
@@ -456,7 +466,8 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
     {
         Appearances += std::size_t(pList->size());
     }
-    TAppearanceTypeBuilder Builder(pMetadata, 4 * Appearances, Appearances + Appearances / 8);
+    TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances), Appearances + Appearances / 8 +
+                                                                  TAppearanceTypeBuilder::GroupsCompletingAdds);
     TSpritesheetSets SheetSets;
     for (const auto& [Kind, pList] : Lists)
     {

@@ -216,9 +216,9 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
 
     Type.m_AllFrameGroupsOpaque = true;
     // The groups are gathered, ordered and completed where they stay, at the end of the block.
-    // Completing adds up to three groups (the blank initial one, the outfit's moving and idle ones).
     std::size_t First = 0;
-    TFrameGroupList& Groups = Builder.frameGroupBlock(std::size_t(Appearance.frame_group_size()) + 3, First);
+    TFrameGroupList& Groups = Builder.frameGroupBlock(
+        std::size_t(Appearance.frame_group_size()) + TAppearanceTypeBuilder::GroupsCompletingAdds, First);
     for (const auto& Group : Appearance.frame_group())
     {
         const std::size_t KnownSheets = Builder.typeSheets().size();

@@ -40,6 +40,10 @@ class TAppearanceTypeBuilder
 {
 public:
     using TFrameGroup = TAppearanceTypeFrameGroups::value_type;
+    // Completing a type's frame groups adds up to three (the blank initial one, the outfit's
+    // moving and idle ones): a type asks for that much room beyond its own groups, and a parse's
+    // first block has it beyond its types' groups, so that a small file fits in one block.
+    static constexpr std::size_t GroupsCompletingAdds = 3;
 
     // Sprites and FrameGroups size the first blocks; more than that starts another block.
     TAppearanceTypeBuilder(std::shared_ptr<sprites::TSpritesheetsMetadataManager> pMetadata, std::size_t Sprites,

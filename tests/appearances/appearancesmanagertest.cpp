@@ -240,6 +240,23 @@ TEST(AppearancesManager, BuildsDisjointProtocolSetsFromTheObjects)
     EXPECT_EQ(Fixture.Manager.getUseableAppearances(), pUseable);
     EXPECT_TRUE(pUseable->contains(2));
     EXPECT_EQ(pUseable->size(), 1u);
+
+    // A later file's sets hold its own objects only: the cumulative object 1 is a container now,
+    // which would overlap if anything of the first file stayed.
+    pb::Appearances Later;
+    addEffect13(Later);
+    addAppearance(Later.mutable_object(), 1).mutable_flags()->set_container(true);
+    addAppearance(Later.mutable_object(), 7).mutable_flags()->set_cumulative(true);
+    Fixture.Manager.parseAppearances(serialize(Later), Fixture.pMetadata);
+    Fixture.Manager.finalizeAppearances(Fixture.pMetadata.get());
+    const auto& LaterSets = Fixture.Manager.getSpecialAppearancesForProtocolParsing();
+    EXPECT_TRUE(LaterSets.isContainer(1));
+    EXPECT_FALSE(LaterSets.isCumulative(1));
+    EXPECT_TRUE(LaterSets.isCumulative(7));
+    EXPECT_FALSE(LaterSets.isLiquid(2));
+    EXPECT_FALSE(LaterSets.isContainer(3));
+    EXPECT_FALSE(pUseable->contains(2));
+    EXPECT_FALSE(Fixture.Manager.hasAppearanceType(APPEARANCE_KIND_OBJECT, 2));
 }
 
 TEST(AppearancesManager, OverlappingProtocolSetsFailTheParse)
