@@ -407,6 +407,19 @@ TEST_F(LocalWorldTwoCharacters, ThePartyHuntAnalyserShowsTheLeaderAndEachMembers
             << ", Bren: " << describe(shown(bren.partyHunts().back())) << "\n"
             << output();
     }
+    // A member whose link drops, without a logout, leaves the party: the leader's analyser shows
+    // her alone again.
+    ASSERT_NO_FATAL_FAILURE(formParty());
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return mira.partyHunts().back().member_stats_size() == 2; }))
+        << output();
+    const size_t MiraShown = mira.partyHunts().size();
+    bren.pipeline->stop();
+    const TShown Alone{miraId, {{miraId, LootValue, KillDamage}}};
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return mira.partyHunts().size() > MiraShown && equal(shown(mira.partyHunts().back()), Alone); }))
+        << "Mira: " << describe(shown(mira.partyHunts().back())) << "\n"
+        << output();
+
     // Each member is named in the party's analyser.
     const auto& Named = bren.partyHunts(0);
     const auto InParty =
