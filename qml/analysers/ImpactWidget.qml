@@ -75,6 +75,7 @@ NorvaSidebarWidget {
             ValueRow {
                 label: qsTrId("impact_all_time_max")
                 value: impactWidget.controller ? impactWidget.controller.damageAllTimeMaxString : ""
+                valueObjectName: "damageAllTimeMaxText"
             }
             NorvaGauge {
                 objectName: "dpsGauge"
@@ -153,6 +154,7 @@ NorvaSidebarWidget {
             ValueRow {
                 label: qsTrId("impact_all_time_max")
                 value: impactWidget.controller ? impactWidget.controller.healingAllTimeMaxString : ""
+                valueObjectName: "healingAllTimeMaxText"
             }
             NorvaGauge {
                 objectName: "hpsGauge"

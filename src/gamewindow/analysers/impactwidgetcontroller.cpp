@@ -103,6 +103,11 @@ void TImpactWidgetController::connectToGameSession(const std::shared_ptr<norva::
             m_SessionConnections.add(connect(
                 pConfiguration.get(), &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter,
                 this, &TImpactWidgetController::optionsChanged));
+            // The all-time highs are kept with the character: a character loaded after the widget
+            // opened brings its own.
+            m_SessionConnections.add(connect(
+                pConfiguration.get(), &norva::config::TCharacterConfigurationManager::configurationLoadedForCharacter,
+                this, &TImpactWidgetController::allTimeValuesChanged));
         }
         if (m_pStorage)
         {

@@ -305,6 +305,20 @@ TEST_F(ImpactWidgetTest, TheWidgetShowsTheStoragesDataInItsWindow)
         EXPECT_EQ(pGraph->property("yLabel").toString(), QString::fromLatin1(Unit)) << Graph;
     }
 
+    // A character whose settings load after the widget opened shows its stored all-time highs.
+    const QDir Characters(m_Services.pFileSystemHelper->getDirectoryPath(norva::shared::EDirectory::CharacterData));
+    ASSERT_TRUE(Characters.mkpath(QStringLiteral("5121")));
+    QFile Stored(Characters.filePath(QStringLiteral("5121/impactanalyser.json")));
+    ASSERT_TRUE(Stored.open(QIODevice::WriteOnly));
+    Stored.write(R"({"maxDamageImpact": 4321, "maxHealingImpact": 987})");
+    Stored.close();
+    m_pSession->getCharacterConfigurationManager()->loadCharacterConfiguration(5121);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(fullAmount(norva::test::findItem(pItem, QStringLiteral("damageAllTimeMaxText"))->property("text").toString()),
+              QStringLiteral("4,321"));
+    EXPECT_EQ(fullAmount(norva::test::findItem(pItem, QStringLiteral("healingAllTimeMaxText"))->property("text").toString()),
+              QStringLiteral("987"));
+
     m_pPremium->setPremiumTime(false, 0);
     norva::test::TDialogTestWindow::settle();
     EXPECT_FALSE(norva::test::findItem(pItem, QStringLiteral("dpsGauge"))->property("visible").toBool());
