@@ -1670,6 +1670,22 @@ Item {
                         // links before it reaches the clipboard.
                         property bool hasSelection: selectionStart !== selectionEnd
                         Keys.onPressed: {
+                            // The arrows and the keypad walk (or turn) with the chat on too: a key that
+                            // moves the character neither moves the cursor nor leafs through the lines.
+                            if (typeof norvaMovementKeys !== "undefined" && norvaMovementKeys !== null
+                                    && norvaMovementKeys.movesCharacter(event.key, event.modifiers)) {
+                                event.accepted = true
+                                return
+                            }
+                            if (event.modifiers === Qt.NoModifier
+                                    && (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown)) {
+                                if (event.key === Qt.Key_PageUp)
+                                    chatInput.showOlderLine()
+                                else
+                                    chatInput.showNewerLine()
+                                event.accepted = true
+                                return
+                            }
                             if (typeof norvaTextCopyController === "undefined" || norvaTextCopyController === null)
                                 return
                             if (event.matches(StandardKey.Copy))
@@ -1685,14 +1701,14 @@ Item {
                         // The row's arrows may have scrolled the current tab out of sight: while a
                         // line is typed, the row shows the tab of the channel it goes to.
                         onTextChanged: chatTabs.showCurrentTab()
-                        // Up and Down leaf through the lines sent before. The line being typed when
-                        // leafing starts is kept: Down past the newest sent line brings it back, and
-                        // Down while no sent line is shown leaves the line as it is. A shown line that
-                        // was edited, sent or replaced ends the leafing.
+                        // Page Up and Page Down leaf through the lines sent before. The line being typed
+                        // when leafing starts is kept: Page Down past the newest sent line brings it back,
+                        // and Page Down while no sent line is shown leaves the line as it is. A shown line
+                        // that was edited, sent or replaced ends the leafing.
                         property string draftText: ""
                         property string recalledText: ""
                         readonly property bool showsRecalledLine: recalledText !== "" && text === recalledText
-                        Keys.onUpPressed: {
+                        function showOlderLine() {
                             if (chat.chatController === null)
                                 return
                             if (!chatInput.showsRecalledLine)
@@ -1703,7 +1719,7 @@ Item {
                             chatInput.recalledText = older
                             chatInput.text = older
                         }
-                        Keys.onDownPressed: {
+                        function showNewerLine() {
                             if (chat.chatController === null || !chatInput.showsRecalledLine)
                                 return
                             const newer = chat.chatController.getNewerChatInputHistoryEntry()

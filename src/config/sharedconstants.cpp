@@ -11,6 +11,7 @@ const std::set<quint8> NoVocations = {};
 const QString ContextMenuControllerPropertyName = QStringLiteral("norvaContextMenuController");
 const QString MouseCursorControllerPropertyName = QStringLiteral("norvaMouseCursorController");
 const QString TextCopyControllerPropertyName = QStringLiteral("norvaTextCopyController");
+const QString MovementKeyPressQueryPropertyName = QStringLiteral("norvaMovementKeys");
 const QString UICachingEnabledPropertyName = QStringLiteral("UICachingEnabled");
 
 const QTimeZone ServerTimeZone = QTimeZone(QByteArrayLiteral("Europe/Berlin"));

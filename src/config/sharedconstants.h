@@ -20,6 +20,7 @@ extern const std::set<quint8> NoVocations;
 // QML root-context property names the game client publishes.
 extern const QString ContextMenuControllerPropertyName;
 extern const QString MouseCursorControllerPropertyName;
+extern const QString MovementKeyPressQueryPropertyName;
 extern const QString TextCopyControllerPropertyName;
 extern const QString UICachingEnabledPropertyName;
 

@@ -1,5 +1,6 @@
 #include "input/inputclientmodule.h"
 
+#include "config/sharedconstants.h"
 #include "contracts/module/clientmodulecontext.h"
 #include "contracts/module/phaseservices.h"
 #include "input/clipboardgameactionhandler.h"
@@ -9,6 +10,7 @@
 #include "input/keyboardstatusstorage.h"
 #include "input/keyeventhandler.h"
 #include "input/mouseinputtogameactionmapper.h"
+#include "input/movementkeypressquery.h"
 #include "input/openwebsitegameactionhandler.h"
 #include "input/playermovementinputinterpreter.h"
 #include "input/recordkeyboardshortcuthandler.h"
@@ -16,6 +18,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
 
 namespace norva::input
 {
@@ -25,7 +29,14 @@ TInputClientModule::TInputClientModule(std::vector<TMouseScheme> MouseSchemes)
 {
 }
 
-TInputClientModule::~TInputClientModule() = default;
+TInputClientModule::~TInputClientModule()
+{
+    // The QML may outlive the module; it then finds no query rather than a freed one.
+    if (m_pQmlEngine && m_pMovementKeyPressQuery)
+    {
+        m_pQmlEngine->rootContext()->setContextProperty(norva::config::MovementKeyPressQueryPropertyName, nullptr);
+    }
+}
 
 void TInputClientModule::declareServices(norva::contracts::TClientServiceRegistry& Services)
 {
@@ -119,6 +130,10 @@ void TInputClientModule::createKeyboard(norva::contracts::TClientModuleContext& 
         std::make_shared<TPlayerMovementInputInterpreter>(pStatusStorage, pClientOptions, pChatModeManager);
     Context.publish(pInterpreter);
     Context.publish(std::make_shared<TKeyboardInputToGameActionConverter>(pInterpreter));
+    // The game screen's text fields leave the keys that move the character to the movement.
+    m_pMovementKeyPressQuery = std::make_unique<TMovementKeyPressQuery>(pStatusStorage, pInterpreter);
+    m_pQmlEngine = Context.qmlEngine();
+    Context.setContextProperty(norva::config::MovementKeyPressQueryPropertyName, m_pMovementKeyPressQuery.get());
 }
 
 void TInputClientModule::createGameActionHandlers(norva::contracts::TClientModuleContext& Context)

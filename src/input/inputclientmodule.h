@@ -3,11 +3,18 @@
 #include "contracts/module/iclientmodule.h"
 #include "input/mousebinding.h"
 
+#include <QPointer>
+
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class QQmlEngine;
 
 namespace norva::input
 {
+
+class TMovementKeyPressQuery;
 
 // The game client's input objects: the mouse input mapper with its built-in schemes, the
 // keyboard pipeline from held keys to movement and shortcuts with the event filters, and the
@@ -57,6 +64,10 @@ private:
     void createGameActionHandlers(norva::contracts::TClientModuleContext& Context);
 
     std::vector<TMouseScheme> m_MouseSchemes;
+    // What the game screen's text fields ask of a key press; lives as long as the module, which
+    // the game client keeps for its whole life.
+    std::unique_ptr<TMovementKeyPressQuery> m_pMovementKeyPressQuery;
+    QPointer<QQmlEngine> m_pQmlEngine;
 };
 
 } // namespace norva::input

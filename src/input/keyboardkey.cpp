@@ -28,4 +28,15 @@ bool containsKeyboardKey(const TKeyboardKeys& Keys, const TKeyboardKey& Key)
     return std::find(Keys.begin(), Keys.end(), Key) != Keys.end();
 }
 
+TKeyboardKey keyboardKeyOfEvent(int Key, Qt::KeyboardModifiers Modifiers)
+{
+    TKeyboardKey key{Key, Modifiers.testFlag(Qt::KeypadModifier)};
+    // An arrow of the keypad (Num Lock off) walks like the arrow of the main block.
+    if (containsKeyboardKey(arrowKeyboardKeys(), key))
+    {
+        key.isKeypadKey = false;
+    }
+    return key;
+}
+
 } // namespace norva::input

@@ -30,4 +30,8 @@ const TKeyboardKeys& arrowKeyboardKeys();
 
 bool containsKeyboardKey(const TKeyboardKeys& Keys, const TKeyboardKey& Key);
 
+// The key of a key event as the held-key record knows it: the keypad flag from the event's
+// modifiers, dropped for an arrow.
+TKeyboardKey keyboardKeyOfEvent(int Key, Qt::KeyboardModifiers Modifiers);
+
 } // namespace norva::input

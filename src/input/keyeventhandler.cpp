@@ -21,12 +21,7 @@ bool TKeyEventHandler::eventFilter(QObject*, QEvent* pEvent)
         return false;
     }
     const auto* pKeyEvent = static_cast<QKeyEvent*>(pEvent);
-    TKeyboardKey key{pKeyEvent->key(), pKeyEvent->modifiers().testFlag(Qt::KeypadModifier)};
-    // An arrow of the keypad (Num Lock off) walks like the arrow of the main block.
-    if (containsKeyboardKey(arrowKeyboardKeys(), key))
-    {
-        key.isKeypadKey = false;
-    }
+    const TKeyboardKey key = keyboardKeyOfEvent(pKeyEvent->key(), pKeyEvent->modifiers());
     if (pEvent->type() == QEvent::KeyPress)
     {
         if (key.key == Qt::Key_NumLock)

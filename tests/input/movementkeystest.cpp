@@ -5,6 +5,7 @@
 #include "input/keyboardinputtogameactionconverter.h"
 #include "input/keyboardstatusstorage.h"
 #include "input/keyeventhandler.h"
+#include "input/movementkeypressquery.h"
 #include "input/playermovementinputinterpreter.h"
 
 #include "chat/chatmodemanager.h"
@@ -220,6 +221,40 @@ TEST_F(MovementKeysTest, RotationModifiersTurnAndOtherModifiersStop)
     EXPECT_EQ(Published, (std::vector<TIntent>{Stop}));
     EXPECT_FALSE(Interpreter->isTurningNorth());
     EXPECT_FALSE(Interpreter->isWalkingNorth());
+}
+
+// A text field asks, for a press it receives after the key event handler saw it, whether the press
+// walks or turns the character; the presses follow each other in the order of the table.
+TEST_F(MovementKeysTest, APressMovesTheCharacterOnlyWhileItsKeyWalksOrTurns)
+{
+    const norva::input::TMovementKeyPressQuery Query(Storage, Interpreter);
+    const struct
+    {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        bool moves;
+    } Presses[] = {
+        {Qt::Key_Up, Qt::NoModifier, true},
+        // A letter typed while the arrow is held is the letter's own press.
+        {Qt::Key_A, Qt::NoModifier, false},
+        {Qt::Key_Left, Qt::KeypadModifier, true},
+        {Qt::Key_PageUp, Qt::KeypadModifier, true},
+        {Qt::Key_PageUp, Qt::NoModifier, false},
+        {Qt::Key_Left, Qt::ControlModifier, true},
+        {Qt::Key_Control, Qt::ControlModifier, false},
+        {Qt::Key_Left, Qt::ShiftModifier, false},
+        // Bound to a walk for the chat-on mode only.
+        {Qt::Key_F2, Qt::NoModifier, false},
+    };
+    for (const auto& Press : Presses)
+    {
+        press(Press.key, Press.modifiers);
+        EXPECT_EQ(Query.movesCharacter(Press.key, int(Press.modifiers)), Press.moves)
+            << QKeySequence(Press.key | int(Press.modifiers)).toString().toStdString();
+    }
+    ChatModes->setChatMode(norva::chat::TChatModeManager::ChatOn);
+    press(Qt::Key_F2);
+    EXPECT_TRUE(Query.movesCharacter(Qt::Key_F2, Qt::NoModifier));
 }
 
 TEST_F(MovementKeysTest, OnlySingleBindingsWithoutModifiersOfTheActivePresetAndChatModeWalk)

@@ -1,14 +1,15 @@
 // The real game client in its shown main window, logged into the local world over loopback: a
 // step into a wall brings the server's refusal onto the game screen's status line for five
-// seconds of the session's clock, and a right click on another character's chat line opens the
-// rule violation report of its name, whose report the server reads off the wire. A killed monster
-// leaves its field, and the loot's text shows over the map. The texts over the map end with their
-// session.
+// seconds of the session's clock, the arrows walk with the chat on without touching the chat
+// line, and a right click on another character's chat line opens the rule violation report of its
+// name, whose report the server reads off the wire. A killed monster leaves its field, and the
+// loot's text shows over the map. The texts over the map end with their session.
 #include "../../client/gameclient/gameclienttestsupport.h"
 #include "dialogtestwindow.h"
 #include "support/clientprocess.h"
 #include "support/englishtexts.h"
 
+#include "chat/chatmodemanager.h"
 #include "chat/text/textstorage.h"
 #include "client/registration/qmltyperegistration.h"
 #include "contracts/contextmenu/contextmenuentryitem.h"
@@ -258,6 +259,92 @@ TEST_F(GameScreenInTheLocalWorld, AStepIntoAWallShowsTheRefusalOnTheStatusLineFo
     ASSERT_TRUE(norva::test::waitWithEvents([pLine] { return pLine->isVisible(); }, 5000));
     EXPECT_EQ(pLine->getText(), "Saved &lt;here&gt;.");
     EXPECT_EQ(pLine->getTextColor(), QColor(0, 240, 0));
+}
+
+// With the chat on the arrows and the keypad walk, and the chat line leaves those keys alone: Up
+// steps without bringing back the line sent last, Left and Right step without moving the cursor,
+// Ctrl with an arrow turns. Page Up and Page Down leaf through the sent lines and do not step, the
+// keypad's Page Up (Num Lock off) steps north-east and its End south-west. With the chat off the arrows walk as well.
+TEST_F(GameScreenInTheLocalWorld, TheArrowsWalkWithTheChatOnAndPageUpBringsBackTheSentLines)
+{
+    namespace Opcode = norva::test::clientopcodes;
+    QQuickItem* pInput = findItem(window.contentItem(), "chatInput");
+    ASSERT_NE(pInput, nullptr);
+    const auto text = [pInput] { return pInput->property("text").toString(); };
+    const auto steps = [this]
+    {
+        size_t Count = 0;
+        for (const uint8_t Walk : {Opcode::GoNorth, Opcode::GoEast, Opcode::GoSouth, Opcode::GoWest,
+                                   Opcode::GoNorthEast, Opcode::GoSouthEast, Opcode::GoSouthWest, Opcode::GoNorthWest})
+        {
+            Count += clientMessagesOf(Walk).size();
+        }
+        return Count;
+    };
+    // The key held until the world has the step it asks for.
+    const auto walk = [&](Qt::Key Key, Qt::KeyboardModifiers Modifiers, uint8_t Step)
+    {
+        const size_t Before = clientMessagesOf(Step).size();
+        QTest::keyPress(&window, Key, Modifiers);
+        const bool Stepped = norva::test::waitWithEvents([&] { return clientMessagesOf(Step).size() > Before; }, 10000);
+        QTest::keyRelease(&window, Key, Modifiers);
+        norva::test::TDialogTestWindow::settle();
+        return Stepped;
+    };
+
+    client->getChatModeManager()->setChatMode(1);
+    ASSERT_TRUE(norva::test::waitWithEvents([pInput] { return pInput->hasActiveFocus(); }, 5000));
+    norva::test::typeText(&window, QStringLiteral("hello"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return text().isEmpty(); }, 5000)) << "the line was not sent";
+    norva::test::typeText(&window, QStringLiteral("abc"));
+    pInput->setProperty("cursorPosition", 1);
+
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        uint8_t step;
+    } Walks[] = {
+        // Round the start, clear of the wall north of it.
+        {Qt::Key_Down, Qt::NoModifier, Opcode::GoSouth},
+        {Qt::Key_Up, Qt::NoModifier, Opcode::GoNorth},
+        {Qt::Key_Left, Qt::NoModifier, Opcode::GoWest},
+        {Qt::Key_Right, Qt::NoModifier, Opcode::GoEast},
+        {Qt::Key_Down, Qt::KeypadModifier, Opcode::GoSouth},
+        {Qt::Key_PageUp, Qt::KeypadModifier, Opcode::GoNorthEast},
+        {Qt::Key_End, Qt::KeypadModifier, Opcode::GoSouthWest},
+        {Qt::Key_Left, Qt::ControlModifier, Opcode::RotateWest},
+    };
+    for (const auto& Walk : Walks)
+    {
+        const QString Key = QKeySequence(int(Walk.key) | int(Walk.modifiers)).toString();
+        EXPECT_TRUE(walk(Walk.key, Walk.modifiers, Walk.step)) << Key.toStdString() << " did not walk";
+        EXPECT_EQ(text(), QStringLiteral("abc")) << Key.toStdString();
+        EXPECT_EQ(pInput->property("cursorPosition").toInt(), 1) << Key.toStdString();
+    }
+
+    // Shift with an arrow neither walks nor turns (Shift does not turn): the line selects.
+    const size_t Steps = steps();
+    QTest::keyClick(&window, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(pInput->property("selectedText").toString(), QStringLiteral("a"));
+
+    // The line being typed comes back past the newest sent line.
+    QTest::keyClick(&window, Qt::Key_PageUp);
+    EXPECT_EQ(text(), QStringLiteral("hello"));
+    QTest::keyClick(&window, Qt::Key_PageUp);
+    EXPECT_EQ(text(), QStringLiteral("hello")) << "the oldest sent line stays";
+    QTest::keyClick(&window, Qt::Key_PageDown);
+    EXPECT_EQ(text(), QStringLiteral("abc"));
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(steps(), Steps) << "Page Up or Page Down walked";
+
+    // With the chat off the keyboard plays: the arrows walk and the line keeps its text.
+    client->getChatModeManager()->setChatMode(0);
+    ASSERT_TRUE(norva::test::waitWithEvents([pInput] { return !pInput->hasActiveFocus(); }, 5000));
+    EXPECT_TRUE(walk(Qt::Key_Down, Qt::NoModifier, Opcode::GoSouth));
+    EXPECT_TRUE(walk(Qt::Key_Up, Qt::NoModifier, Opcode::GoNorth));
+    EXPECT_EQ(text(), QStringLiteral("abc"));
 }
 
 // The texts an ended session showed over the map end with it: the character signs in again (the
