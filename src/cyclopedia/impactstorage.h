@@ -151,9 +151,11 @@ private:
     ::shared::TMilliseconds m_LastGraphTime = 0;
     bool m_ShowSessionValues = false;
     bool m_DesiredDpsGaugeVisible = true;
-    double m_DpsGaugeTargetValue = 0.0;
+    // The targets start where a block without them reads, so that a character whose file was
+    // never written keeps the same targets after it is saved and read again.
+    double m_DpsGaugeTargetValue = 100.0;
     bool m_DesiredHpsGaugeVisible = true;
-    double m_HpsGaugeTargetValue = 0.0;
+    double m_HpsGaugeTargetValue = 100.0;
     bool m_DesiredDpsGraphVisible = true;
     bool m_DesiredHpsGraphVisible = true;
     bool m_DesiredDamageTypesVisible = true;

@@ -68,7 +68,8 @@ private:
     std::shared_ptr<TExperienceChangeTracker> m_pActual;
     std::shared_ptr<TExperienceChangeTracker> m_pBase;
     bool m_DesiredExperienceGaugeVisible = true;
-    double m_ExperienceGaugeTargetValue = 0.0;
+    // Starts where a block without it reads, so that saving and reading it again keeps it.
+    double m_ExperienceGaugeTargetValue = 100.0;
     bool m_DesiredXPGraphVisible = true;
     bool m_ShowBaseXp = false;
 };

@@ -221,8 +221,14 @@ TEST(ImpactStorage, ResetKeepsTheMaximaAndStaysStillUntilTheNextValue)
 TEST(ImpactStorage, TheBlockReadsDefaultsAndClampsAndWritesAllTen)
 {
     TImpactStorage Storage;
-    // Before any file the gauge targets are 0.
-    EXPECT_EQ(Storage.getDpsGaugeTargetValue(), 0.0);
+    // A block never read holds the targets a block without them reads as, and writes them so
+    // that the next reading keeps them (a target of 0 would come back as 0.1).
+    EXPECT_EQ(Storage.getDpsGaugeTargetValue(), 100.0);
+    EXPECT_EQ(Storage.getHpsGaugeTargetValue(), 100.0);
+    TImpactStorage Reread;
+    Reread.fromJson(Storage.toJson());
+    EXPECT_EQ(Reread.getDpsGaugeTargetValue(), 100.0);
+    EXPECT_EQ(Reread.getHpsGaugeTargetValue(), 100.0);
     Storage.fromJson(QJsonObject());
     EXPECT_FALSE(Storage.getShowSessionValues());
     EXPECT_TRUE(Storage.getDesiredDpsGaugeVisible());

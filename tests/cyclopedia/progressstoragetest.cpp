@@ -161,8 +161,12 @@ TEST(ProgressStorage, TheBlockReadsDefaultsAndClampsAndTheSettersAnnounceChanges
 {
     TProgressStorage Storage;
     EXPECT_EQ(Storage.getJsonKey(), QStringLiteral("xpanalyser"));
-    // A block never read keeps a target of 0; a missing key reads as 100, 0 as 0.1.
-    EXPECT_EQ(Storage.getExperienceGaugeTargetValue(), 0.0);
+    // A block never read holds the target a missing key reads as (100) and writes it so that
+    // the next reading keeps it; 0 reads as 0.1.
+    EXPECT_EQ(Storage.getExperienceGaugeTargetValue(), 100.0);
+    TProgressStorage Reread;
+    Reread.fromJson(Storage.toJson());
+    EXPECT_EQ(Reread.getExperienceGaugeTargetValue(), 100.0);
     Storage.fromJson(QJsonObject());
     EXPECT_EQ(Storage.getExperienceGaugeTargetValue(), 100.0);
     EXPECT_TRUE(Storage.getDesiredExperienceGaugeVisible());
