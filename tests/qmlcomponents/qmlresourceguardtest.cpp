@@ -3,6 +3,7 @@
 // hint picture. No connection reaches the host, while the same scene without the guard connects.
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "qmlcomponents/qmlresourceguard.h"
+#include "qmlcomponents/tooltipareaquickitem.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
 #include "support/display.h"
@@ -27,6 +28,7 @@ namespace
 {
 
 using norva::qmlcomponents::TQmlResourceGuard;
+using norva::qmlcomponents::TTooltipAreaQuickItem;
 
 // The refusals the guard logs, from whichever thread loads.
 QMutex RefusalsMutex;
@@ -135,15 +137,38 @@ Column {
         return pScene;
     }
 
-    void hoverEventLine(QQuickItem& Scene)
+    static TTooltipAreaQuickItem* tooltipAreaIn(QQuickItem& Item)
+    {
+        for (QQuickItem* pChild : Item.childItems())
+        {
+            if (auto* pArea = qobject_cast<TTooltipAreaQuickItem*>(pChild))
+            {
+                return pArea;
+            }
+            if (TTooltipAreaQuickItem* pArea = tooltipAreaIn(*pChild))
+            {
+                return pArea;
+            }
+        }
+        return nullptr;
+    }
+
+    // Shows the event line's tooltip as its area does once the pointer has rested on it. The test
+    // does not rest a pointer there: on the display the tests share, another test's window opening
+    // under the pointer ends the hover before the tooltip's delay does.
+    void showEventLinesTooltip(QQuickItem& Scene)
     {
         auto* pEvent = Scene.findChild<QQuickItem*>(QStringLiteral("event"));
         ASSERT_NE(pEvent, nullptr);
-        // The column places its rows when the window next polishes it, which a busy machine may
-        // hold back: a pointer moved onto the event line before would rest on the name once the
-        // rows are placed, and the event line's tooltip would never show.
-        ASSERT_TRUE(norva::test::waitWithEvents([pEvent] { return pEvent->y() > 0; }));
-        QTest::mouseMove(&m_Window, pEvent->mapToScene(QPointF(4, pEvent->height() / 2)).toPoint());
+        TTooltipAreaQuickItem* pArea = nullptr;
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [pEvent, &pArea]
+            {
+                pArea = tooltipAreaIn(*pEvent);
+                return pArea != nullptr;
+            }));
+        pArea->showTooltip();
+        EXPECT_TRUE(pArea->isTooltipVisible());
     }
 
     TCountingHost m_Host;
@@ -158,7 +183,7 @@ TEST_F(QmlResourceGuardTest, NoTextOrImageOfTheSceneReachesAnotherHost)
     TQmlResourceGuard::install(Engine, QDir(Installation.path()));
     QQuickItem* pScene = createScene(Engine);
     ASSERT_NE(pScene, nullptr);
-    hoverEventLine(*pScene);
+    showEventLinesTooltip(*pScene);
 
     // The event line, its tooltip, the news entry and the hint are each refused; the name is text.
     const QStringList Expected{QStringLiteral("event.png"), QStringLiteral("tooltip.png"), QStringLiteral("news.png"),
