@@ -10216,6 +10216,14 @@ need %2</translation>
         <source>Teams found: %1</source>
         <translation>Teams found: %1</translation>
     </message>
+    <message id="teamfinder_row_level">
+        <source>Level: %1</source>
+        <translation>Level: %1</translation>
+    </message>
+    <message id="teamfinder_row_taken_slots">
+        <source>Slots taken: %1</source>
+        <translation>Slots taken: %1</translation>
+    </message>
     <message id="teamfinder_get_premium">
         <source>Get Premium</source>
         <translation>Get Premium</translation>

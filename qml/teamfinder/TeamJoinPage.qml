@@ -132,16 +132,21 @@ ColumnLayout {
                 readonly property int rowStatus: model.status !== undefined ? model.status : 0
                 width: teamView.width
                 height: teamText.implicitHeight + 4
+                // Each figure says what it counts; a row too long for the list goes on in a
+                // second line rather than losing its end.
                 NorvaText {
                     id: teamText
+                    objectName: "teamRowText"
                     x: 2
                     width: parent.width - 4
                     anchors.verticalCenter: parent.verticalCenter
-                    text: model.typeName + " " + model.name + " | " + model.levelRange + " | " + model.teamSizeString
+                    text: model.typeName + " " + model.name
+                          + " | " + qsTrId("teamfinder_row_level").arg(model.levelRange)
+                          + " | " + qsTrId("teamfinder_row_taken_slots").arg(model.teamSizeString)
                           + " | " + model.vocationString + " | " + model.startTimeString + " | " + model.leaderName
                     textFormat: Text.PlainText
                     styleType: "Dialog"
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                     font.bold: model.isLeader
                 }
                 // A team with a fixed start names its day and hour in local and server time.

@@ -593,6 +593,53 @@ TEST_F(TeamFinderPages, BothPagesLoadTheirQmlAndOfferPremium)
     EXPECT_EQ(pOpenStore->getParameters().offerDeeplink, -1);
 }
 
+// A listed team's row says what its figures count, and a row longer than a narrow list goes on
+// in a second line instead of losing its end.
+TEST_F(TeamFinderPages, AListedTeamsRowNamesItsLevelsAndTakenSlotsAndKeepsItsEnd)
+{
+    TTeamData Unsized = team(2, 0, 0, {}, 1700000000, TTeamActivity::quest(5));
+    Unsized.parameters.teamSize = TeamSlotsNotGiven;
+    m_pStorage->setTeams({team(1, 10, 50, {1, 2, 4}), Unsized});
+    m_Join.showDialogTab();
+    QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/TeamJoinPage.qml")));
+    std::unique_ptr<QObject> pPage(Component.beginCreate(m_Window.engine()->rootContext()));
+    ASSERT_NE(pPage, nullptr) << Component.errorString().toStdString();
+    pPage->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Join)));
+    Component.completeCreate();
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(m_Window.contentItem());
+    pItem->setSize(QSizeF(480, 400));
+    norva::test::TDialogTestWindow::settle();
+
+    std::map<QString, QQuickItem*> Rows;
+    for (QQuickItem* pRow : norva::test::findItems(pItem, QStringLiteral("teamRow")))
+    {
+        QQuickItem* pText = norva::test::findItem(pRow, QStringLiteral("teamRowText"));
+        ASSERT_NE(pText, nullptr);
+        Rows[pText->property("text").toString().section(QStringLiteral(" | "), -1)] = pText;
+    }
+    ASSERT_EQ(Rows.size(), 2u);
+    const QStringList Sized = Rows["Leader 1"]->property("text").toString().split(QStringLiteral(" | "));
+    ASSERT_EQ(Sized.size(), 6) << Sized.join('|').toStdString();
+    EXPECT_EQ(Sized[1].toStdString(), "Level: 10-50");
+    EXPECT_EQ(Sized[2].toStdString(), "Slots taken: 2/5");
+    const QStringList Open = Rows["Leader 2"]->property("text").toString().split(QStringLiteral(" | "));
+    ASSERT_EQ(Open.size(), 6) << Open.join('|').toStdString();
+    EXPECT_EQ(Open[1].toStdString(), QStringLiteral("Level: %1").arg(qtTrId("any")).toStdString());
+    EXPECT_EQ(Open[2].toStdString(), "Slots taken: 2");
+    for (const auto& [Leader, pText] : Rows)
+    {
+        SCOPED_TRACE(Leader.toStdString());
+        EXPECT_FALSE(pText->property("truncated").toBool());
+        EXPECT_LE(pText->property("contentWidth").toReal(), pText->width());
+        EXPECT_LE(pText->property("contentHeight").toReal(), pText->parentItem()->height());
+    }
+    // The first row does not fit one line of this list.
+    EXPECT_GT(Rows["Leader 1"]->property("lineCount").toInt(), 1);
+    pItem->setParentItem(nullptr);
+}
+
 TEST_F(TeamFinderPages, TheListedTeamShowsEveryCountAndAChosenStartTimeOnThePage)
 {
     addPlayer("Boss Man", 100, 1);
