@@ -270,6 +270,9 @@ TEST_F(ChatInTheLocalWorld, ChannelsAreListedJoinedAndSharedByTheirMembers)
 // reach both; a line from outside reaches no one, and excluding the guest closes the channel for him.
 TEST_F(ChatInTheLocalWorld, TheOwnPrivateChannelCarriesLinesBetweenItsOwnerAndThoseInvited)
 {
+    QStringList WorldLines;
+    QObject::connect(localWorld.server.get(), &norva::test::TLocalWorldServer::logLine,
+                     [&WorldLines](const QString& Line) { WorldLines << Line; });
     const auto openOwn = [](TPlayer& Player)
     {
         Player.act(std::make_shared<TGameActionChatChannel>(
@@ -344,6 +347,11 @@ TEST_F(ChatInTheLocalWorld, TheOwnPrivateChannelCarriesLinesBetweenItsOwnerAndTh
               (QStringList{QStringLiteral("Bren has been excluded."), QStringLiteral("Aria: Bye.")}));
     EXPECT_EQ(lines(pGuestsTab).size(), 4) << lines(pGuestsTab).join('\n').toStdString();
     EXPECT_EQ(lines(pGuestsTab).last(), qtTrId("chat_channel_closed_message"));
+    // The world's output names each request by what it asks.
+    EXPECT_TRUE(WorldLines.contains(QStringLiteral("chat: client invites bren into channel %1").arg(AriasId)))
+        << WorldLines.join('\n').toStdString();
+    EXPECT_TRUE(WorldLines.contains(QStringLiteral("chat: client excludes Bren from channel %1").arg(AriasId)));
+    EXPECT_TRUE(WorldLines.filter(QStringLiteral("client message")).isEmpty()) << WorldLines.join('\n').toStdString();
 }
 
 // The real game client in a shown main window on the local world: the chat window's buttons, as

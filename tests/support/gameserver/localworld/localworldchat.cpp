@@ -73,6 +73,27 @@ bool TLocalWorldChat::logClientMessage(TLocalWorldServer& Server, const QByteArr
         log(Server).write(QStringLiteral("client opens its own channel"));
         return true;
     }
+    try
+    {
+        if (Opcode == clientopcodes::PrivateChannel)
+        {
+            log(Server).write(QStringLiteral("client opens a private conversation with %1").arg(Cursor.str16()));
+            return true;
+        }
+        if (Opcode == clientopcodes::InviteToChannel || Opcode == clientopcodes::ExcludeFromChannel)
+        {
+            const QString Name = Cursor.str16();
+            const QString Line = Opcode == clientopcodes::InviteToChannel
+                                     ? QStringLiteral("client invites %1 into channel %2")
+                                     : QStringLiteral("client excludes %1 from channel %2");
+            log(Server).write(Line.arg(Name).arg(Cursor.u16()));
+            return true;
+        }
+    }
+    catch (const std::runtime_error&)
+    {
+        // A request cut short is named by its opcode, and its reading fails where it is answered.
+    }
     return false;
 }
 
