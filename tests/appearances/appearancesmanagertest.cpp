@@ -624,15 +624,16 @@ TEST(AppearancesManager, MapsEveryTypeToTheSpriteSheetsItNeeds)
 
 TEST(AppearancesManager, SpritesBeyondTheFirstBlockAndFromAnEarlierParseStayIntact)
 {
-    // Two appearances size the first block of sprite records for a few sprites: the outfit's long
-    // list goes into a block of its own, and the object's records must not move.
+    // Two appearances size the first block of sprite records for a small file's sprites: the
+    // outfit's 300 go into a block of their own, and the object's records must not move.
     TManagerFixture Fixture;
     addAppearance(Fixture.Message.mutable_object(), 7, {5, 1000});
+    addAppearance(Fixture.Message.mutable_object(), 8, {1004, 1005, 1006, 1007});
     pb::Appearance& Outfit = addAppearance(Fixture.Message.mutable_outfit(), 9, {}, pb::FIXED_FRAME_GROUP_OUTFIT_IDLE);
     auto* pIds = Outfit.mutable_frame_group(0)->mutable_sprite_info();
-    for (std::uint32_t Id = 1; Id <= 100; ++Id)
+    for (std::uint32_t Sprite = 0; Sprite < 300; ++Sprite)
     {
-        pIds->add_sprite_id(Id);
+        pIds->add_sprite_id(Sprite % 100 + 1);
     }
     Fixture.parse();
 
@@ -646,6 +647,24 @@ TEST(AppearancesManager, SpritesBeyondTheFirstBlockAndFromAnEarlierParseStayInta
     ASSERT_TRUE(pFirst && pLast);
     EXPECT_EQ(pLast->getSpriteID(), 100u);
     EXPECT_EQ(pLast->getRectangle(), QRect(3 * 32, 8 * 32, 32, 32));
+    // Each sprite lies in its own cell, whether it follows the one before (into the next row too),
+    // starts the list again or comes from a sheet of another layout.
+    const TSpriteReferences& OutfitSprites = Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OUTFIT, 9)
+                                                 .getSpritesInfo(FRAME_GROUP_OUTFIT_MOVING)
+                                                 .getSpriteReferences();
+    EXPECT_EQ(OutfitSprites[11]->getRectangle(), QRect(11 * 32, 0, 32, 32));
+    EXPECT_EQ(OutfitSprites[12]->getRectangle(), QRect(0, 32, 32, 32));
+    EXPECT_EQ(OutfitSprites[100]->getRectangle(), QRect(0, 0, 32, 32));
+    EXPECT_EQ(OutfitSprites[113]->getRectangle(), QRect(32, 32, 32, 32));
+    const TSpriteReferences& ObjectSprites =
+        Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 7).getSpritesInfo(0).getSpriteReferences();
+    EXPECT_EQ(ObjectSprites[1]->getRectangle(), QRect(0, 0, 64, 64));
+    const TSpriteReferences& LargeSprites =
+        Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 8).getSpritesInfo(0).getSpriteReferences();
+    ASSERT_EQ(LargeSprites.size(), 4u);
+    EXPECT_EQ(LargeSprites[1]->getRectangle(), QRect(5 * 64, 0, 64, 64));
+    EXPECT_EQ(LargeSprites[2]->getRectangle(), QRect(0, 64, 64, 64));
+    EXPECT_EQ(LargeSprites[3]->getRectangle(), QRect(64, 64, 64, 64));
 
     // A second parse with enough types to free the first one's away from the caller: what was
     // handed out keeps its records.
