@@ -184,6 +184,31 @@ protected:
         return -1;
     }
 
+    // The QML page at Url on the test window with its controller, laid out at Size; null, with the
+    // reason as a test failure, when it does not load.
+    std::unique_ptr<QObject> showPage(const QString& Url, QObject* pController, QSizeF Size)
+    {
+        QQmlComponent Component(m_Window.engine(), QUrl(Url));
+        std::unique_ptr<QObject> pPage(Component.beginCreate(m_Window.engine()->rootContext()));
+        if (!pPage)
+        {
+            ADD_FAILURE() << Component.errorString().toStdString();
+            return nullptr;
+        }
+        pPage->setProperty("controller", QVariant::fromValue(pController));
+        Component.completeCreate();
+        auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+        if (!pItem)
+        {
+            ADD_FAILURE() << Url.toStdString() << " is not an item";
+            return nullptr;
+        }
+        pItem->setParentItem(m_Window.contentItem());
+        pItem->setSize(Size);
+        norva::test::TDialogTestWindow::settle();
+        return pPage;
+    }
+
     QStringList shownTeamLeaders() const
     {
         QStringList Leaders;
@@ -534,16 +559,9 @@ TEST_F(TeamFinderPages, BothPagesLoadTheirQmlAndOfferPremium)
          {std::pair<const char*, QObject*>{"qrc:/qml/TeamAssemblePage.qml", &m_Assemble},
           std::pair<const char*, QObject*>{"qrc:/qml/TeamJoinPage.qml", &m_Join}})
     {
-        QQmlComponent Component(m_Window.engine(), QUrl(QString::fromLatin1(Url)));
-        std::unique_ptr<QObject> pPage(Component.beginCreate(m_Window.engine()->rootContext()));
-        ASSERT_NE(pPage, nullptr) << Component.errorString().toStdString();
-        pPage->setProperty("controller", QVariant::fromValue(pController));
-        Component.completeCreate();
+        const std::unique_ptr<QObject> pPage = showPage(QString::fromLatin1(Url), pController, QSizeF(900, 600));
         auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
         ASSERT_NE(pItem, nullptr);
-        pItem->setParentItem(m_Window.contentItem());
-        pItem->setSize(QSizeF(900, 600));
-        norva::test::TDialogTestWindow::settle();
         // Every empty field says what it takes: a placeholder or a label beside it.
         EXPECT_EQ(norva::test::findWordlessFields(pItem).join(QLatin1Char('\n')).toStdString(), "") << Url;
         // The team size filter's two fields read as a range: a word stands between them.
@@ -601,16 +619,10 @@ TEST_F(TeamFinderPages, AListedTeamsRowNamesItsLevelsAndTakenSlotsAndKeepsItsEnd
     Unsized.parameters.teamSize = TeamSlotsNotGiven;
     m_pStorage->setTeams({team(1, 10, 50, {1, 2, 4}), Unsized});
     m_Join.showDialogTab();
-    QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/TeamJoinPage.qml")));
-    std::unique_ptr<QObject> pPage(Component.beginCreate(m_Window.engine()->rootContext()));
-    ASSERT_NE(pPage, nullptr) << Component.errorString().toStdString();
-    pPage->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Join)));
-    Component.completeCreate();
+    const std::unique_ptr<QObject> pPage =
+        showPage(QStringLiteral("qrc:/qml/TeamJoinPage.qml"), &m_Join, QSizeF(480, 400));
     auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
     ASSERT_NE(pItem, nullptr);
-    pItem->setParentItem(m_Window.contentItem());
-    pItem->setSize(QSizeF(480, 400));
-    norva::test::TDialogTestWindow::settle();
 
     std::map<QString, QQuickItem*> Rows;
     for (QQuickItem* pRow : norva::test::findItems(pItem, QStringLiteral("teamRow")))
@@ -644,15 +656,10 @@ TEST_F(TeamFinderPages, TheListedTeamShowsEveryCountAndAChosenStartTimeOnThePage
 {
     addPlayer("Boss Man", 100, 1);
     m_Assemble.showDialogTab();
-    QQmlComponent Component(m_Window.engine(), QUrl(QStringLiteral("qrc:/qml/TeamAssemblePage.qml")));
-    std::unique_ptr<QObject> pPage(Component.beginCreate(m_Window.engine()->rootContext()));
-    ASSERT_NE(pPage, nullptr) << Component.errorString().toStdString();
-    pPage->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Assemble)));
-    Component.completeCreate();
+    const std::unique_ptr<QObject> pPage =
+        showPage(QStringLiteral("qrc:/qml/TeamAssemblePage.qml"), &m_Assemble, QSizeF(900, 600));
     auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
     ASSERT_NE(pItem, nullptr);
-    pItem->setParentItem(m_Window.contentItem());
-    pItem->setSize(QSizeF(900, 600));
 
     m_Assemble.onStartAssembleTeamClicked(activityRow("Deep Well"));
     m_pStorage->setMembers({{1, "Boss Man", 100, 1, ETeamMemberStatus::Accepted},
