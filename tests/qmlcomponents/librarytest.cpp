@@ -529,6 +529,25 @@ TEST_F(LibraryTest, ButtonAndTextTooltipsHideWithTheirItem)
     }
 }
 
+// A text's tooltip shows once the pointer rests on the text, and hides when the pointer leaves it.
+TEST_F(LibraryTest, TextTooltipShowsWhileThePointerRestsOnTheText)
+{
+    QQuickItem* Holder =
+        create("Item { width: 400; height: 300\nNorvaText { x: 100; y: 100; text: 'help'; tooltipText: 'More about it' }\n}");
+    ASSERT_NE(Holder, nullptr);
+    auto* Tooltip = Holder->findChild<TTooltipQuickItem*>();
+    ASSERT_NE(Tooltip, nullptr);
+    ASSERT_EQ(Holder->childItems().size(), 1);
+    QQuickItem* Text = Holder->childItems().at(0);
+    movePointer(QPoint(390, 290));
+    EXPECT_FALSE(Tooltip->isTooltipVisible());
+
+    movePointer(Text->mapToScene(QPointF(Text->width() / 2, Text->height() / 2)).toPoint());
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return Tooltip->isTooltipVisible(); }));
+    movePointer(QPoint(390, 290));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return !Tooltip->isTooltipVisible(); }));
+}
+
 TEST_F(LibraryTest, TextTooltipShowsAtThePointerAndHidesOnMoveKeyAndAnotherTooltip)
 {
     QQuickItem* Scene = create(R"(
