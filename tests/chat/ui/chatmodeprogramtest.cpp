@@ -112,24 +112,24 @@ TEST_F(ChatModeInTheProgram, WithTheChatOnTypingGoesIntoTheChatLineOnEveryWayIn)
     // The letters typed went into the lines, not to the feet.
     EXPECT_TRUE(steps().isEmpty()) << steps().join(QLatin1Char(' ')).toStdString();
 
-    // Up and Down leaf through the sent lines (and walk, as the arrows do in both modes) without
-    // losing the line being typed: Down with no sent line shown keeps it, and Down past the newest
-    // sent line brings it back.
+    // Page Up and Page Down leaf through the sent lines without losing the line being typed: Page
+    // Down with no sent line shown keeps it, and Page Down past the newest sent line brings it
+    // back. The arrows walk in both modes and leave the line alone.
     ASSERT_TRUE(Window.type(QStringLiteral("hal")));
-    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Down")}));
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Page_Down")}));
     ASSERT_TRUE(Window.type(QStringLiteral("lo")));
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
     EXPECT_TRUE(waitForSaid(QStringLiteral("hallo")))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     ASSERT_TRUE(Window.type(QStringLiteral("ab")));
-    ASSERT_TRUE(
-        Window.pressKeys({QStringLiteral("Up"), QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Down")}));
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Up"), QStringLiteral("Down"), QStringLiteral("Page_Up"),
+                                  QStringLiteral("Page_Up"), QStringLiteral("Page_Down"), QStringLiteral("Page_Down")}));
     ASSERT_TRUE(Window.type(QStringLiteral("c")));
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
     EXPECT_TRUE(waitForSaid(QStringLiteral("abc")))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
-    // Up recalls the newest sent line, which Return sends again.
-    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Up"), QStringLiteral("Return")}));
+    // Page Up recalls the newest sent line, which Return sends again.
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Page_Up"), QStringLiteral("Return")}));
     EXPECT_TRUE(waitFor([&] { return World.worldOutput().count(QStringLiteral("client says \"abc\"")) == 2; },
                         ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString();
