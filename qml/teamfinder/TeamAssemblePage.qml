@@ -17,8 +17,31 @@ RowLayout {
     spacing: NorvaStyle.marginUnrelated
 
     function startAssembly() {
-        if (controller && !started && activityView.currentIndex >= 0)
+        if (controller && !started && activityView.currentIndex >= 0) {
+            takeStartTime()
             controller.onStartAssembleTeamClicked(activityView.currentIndex)
+        }
+    }
+
+    function updateSettings() {
+        if (controller) {
+            takeStartTime()
+            controller.onUpdateTeamSettingsClicked()
+        }
+    }
+
+    // The hour and minute typed for a later start, still in their fields.
+    function takeStartTime() {
+        if (startTimeRow.visible)
+            startTimeRow.apply()
+    }
+
+    // A number field hands each change to the settings at once: the buttons and check boxes do
+    // not take the keyboard from the field, so a text kept until the field loses it would be sent
+    // without it, or replaced when another setting changes.
+    function takeNumber(name, text) {
+        if (settings && settings[name] !== text)
+            settings[name] = text
     }
 
     // The activities, or the listed team's activity and members.
@@ -174,29 +197,33 @@ RowLayout {
         NorvaTextField {
             objectName: "minLevelField"
             Layout.preferredWidth: 60
+            validator: IntValidator { bottom: 0; top: 65535 }
             text: assemblePage.settings ? assemblePage.settings.minLevel : ""
-            onEditingFinished: assemblePage.settings.minLevel = text
+            onTextChanged: assemblePage.takeNumber("minLevel", text)
         }
         NorvaText { text: qsTrId("teamfinder_max_level"); styleType: "Dialog" }
         NorvaTextField {
             objectName: "maxLevelField"
             Layout.preferredWidth: 60
+            validator: IntValidator { bottom: 0; top: 65535 }
             text: assemblePage.settings ? assemblePage.settings.maxLevel : ""
-            onEditingFinished: assemblePage.settings.maxLevel = text
+            onTextChanged: assemblePage.takeNumber("maxLevel", text)
         }
         NorvaText { text: qsTrId("teamfinder_team_size"); styleType: "Dialog" }
         NorvaTextField {
             objectName: "teamSizeField"
             Layout.preferredWidth: 60
+            validator: IntValidator { bottom: 0; top: 65534 }
             text: assemblePage.settings ? assemblePage.settings.teamSize : ""
-            onEditingFinished: assemblePage.settings.teamSize = text
+            onTextChanged: assemblePage.takeNumber("teamSize", text)
         }
         NorvaText { text: qsTrId("teamfinder_free_slots"); styleType: "Dialog" }
         NorvaTextField {
             objectName: "freeSlotsField"
             Layout.preferredWidth: 60
+            validator: IntValidator { bottom: 0; top: 65534 }
             text: assemblePage.settings ? assemblePage.settings.freeSlots : ""
-            onEditingFinished: assemblePage.settings.freeSlots = text
+            onTextChanged: assemblePage.takeNumber("freeSlots", text)
         }
         NorvaCheckBox {
             objectName: "knightCheckBox"
@@ -307,7 +334,7 @@ RowLayout {
             visible: assemblePage.started
             Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthWide, textFitWidth)
             text: qsTrId("teamfinder_update_settings")
-            onClicked: assemblePage.controller.onUpdateTeamSettingsClicked()
+            onClicked: assemblePage.updateSettings()
         }
         NorvaButton {
             objectName: "unlistButton"

@@ -34,6 +34,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -296,6 +297,81 @@ TEST_F(TeamFinderPages, StartingATeamFillsTheMissingSlotsAndSendsTheListing)
         EXPECT_TRUE(m_Assemble.isAssemblyStarted());
         m_pStorage->clearOwnTeam();
     }
+}
+
+// What the leader types into the page's number fields is what the listing carries, whether the
+// leader clicks "List Team" straight after typing, or a check box first: neither takes the
+// keyboard from the field.
+TEST_F(TeamFinderPages, TheTypedSizeAndSlotsReachTheListingFromThePage)
+{
+    m_Assemble.showDialogTab();
+    const std::unique_ptr<QObject> pPage =
+        showPage(QStringLiteral("qrc:/qml/TeamAssemblePage.qml"), &m_Assemble, QSizeF(780, 580));
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    const auto click = [this, pItem](const char* Name)
+    {
+        QQuickItem* pTarget = norva::test::findItem(pItem, QString::fromLatin1(Name));
+        ASSERT_NE(pTarget, nullptr) << Name;
+        ASSERT_TRUE(pTarget->isVisible()) << Name;
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier,
+                          norva::test::sceneRect(pTarget).center().toPoint());
+        norva::test::TDialogTestWindow::settle();
+    };
+    const auto type = [this, pItem](const char* Name, const QString& Text)
+    {
+        QQuickItem* pField = norva::test::findItem(pItem, QString::fromLatin1(Name));
+        ASSERT_NE(pField, nullptr) << Name;
+        pField->forceActiveFocus();
+        norva::test::typeText(m_Window.window(), Text);
+    };
+
+    const struct
+    {
+        QString teamSize, freeSlots;
+        bool clickCheckBoxFirst;
+        std::uint32_t sentTeamSize, sentFreeSlots;
+    } Cases[] = {{"5", "2", false, 5, 2},
+                 {"6", "3", true, 6, 3},
+                 {"5", "", false, 5, 4},
+                 {"", "3", false, 4, 3},
+                 {"", "", false, 65535, 65535}};
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE((Case.teamSize + "/" + Case.freeSlots).toStdString());
+        m_Assembled.clear();
+        type("teamSizeField", Case.teamSize);
+        type("freeSlotsField", Case.freeSlots);
+        if (Case.clickCheckBoxFirst)
+        {
+            click("knightCheckBox");
+            EXPECT_FALSE(m_Assemble.getTeamSettings()->getKnightNeeded());
+            EXPECT_EQ(norva::test::visibleText(pItem, QStringLiteral("freeSlotsField")), Case.freeSlots);
+        }
+        click("startButton");
+
+        ASSERT_EQ(m_Assembled.size(), 1u);
+        EXPECT_EQ(m_Assembled[0].team_settings().team_size(), Case.sentTeamSize);
+        EXPECT_EQ(m_Assembled[0].team_settings().free_slots(), Case.sentFreeSlots);
+        EXPECT_EQ(m_pStorage->getTeamParameters().freeSlots, Case.sentFreeSlots);
+        m_Assemble.onUnlistTeamClicked();
+        m_Assemble.getTeamSettings()->setKnightNeeded(true);
+        norva::test::TDialogTestWindow::settle();
+    }
+
+    // So does a later start typed into the hour and minute fields.
+    m_Assembled.clear();
+    click("startImmediatelyCheckBox");
+    type("startHourField", QStringLiteral("7"));
+    type("startMinuteField", QStringLiteral("05"));
+    click("startButton");
+    ASSERT_EQ(m_Assembled.size(), 1u);
+    const auto* pManager = m_Assemble.getTeamSettings()->getStartTimeManager();
+    EXPECT_EQ(pManager->getHour(), 7);
+    EXPECT_EQ(pManager->getMinute(), 5);
+    EXPECT_GT(m_Assembled[0].team_settings().start_time(), TeamStartsImmediately);
+    EXPECT_EQ(m_Assembled[0].team_settings().start_time(), pManager->getStartTime());
+    pItem->setParentItem(nullptr);
 }
 
 TEST_F(TeamFinderPages, StartingIsRefusedForInvalidSettingsAndRowsOutsideTheList)
