@@ -132,8 +132,8 @@ ColumnLayout {
                 readonly property int rowStatus: model.status !== undefined ? model.status : 0
                 width: teamView.width
                 height: teamText.implicitHeight + 4
-                // Each figure says what it counts; a row too long for the list goes on in a
-                // second line rather than losing its end.
+                // Each figure says what it counts, and a team without taken slots shows none; a
+                // row too long for the list goes on in a second line rather than losing its end.
                 NorvaText {
                     id: teamText
                     objectName: "teamRowText"
@@ -142,7 +142,7 @@ ColumnLayout {
                     anchors.verticalCenter: parent.verticalCenter
                     text: model.typeName + " " + model.name
                           + " | " + qsTrId("teamfinder_row_level").arg(model.levelRange)
-                          + " | " + qsTrId("teamfinder_row_taken_slots").arg(model.teamSizeString)
+                          + (model.teamSizeString ? " | " + qsTrId("teamfinder_row_taken_slots").arg(model.teamSizeString) : "")
                           + " | " + model.vocationString + " | " + model.startTimeString + " | " + model.leaderName
                     textFormat: Text.PlainText
                     styleType: "Dialog"

@@ -96,6 +96,7 @@ QVariant TTeamsListModel::data(const QModelIndex& Index, int Role) const
     const TTeamData& Team = getEntries()[static_cast<std::size_t>(Index.row())];
     const auto& Parameters = Team.parameters;
     const bool TeamSizeGiven = Parameters.teamSize != norva::teamfinder::TeamSlotsNotGiven;
+    const bool TakenSlotsGiven = Parameters.freeSlots != norva::teamfinder::TeamSlotsNotGiven;
     const bool Immediately = Parameters.startTime == norva::teamfinder::TeamStartsImmediately;
     switch (Role)
     {
@@ -120,6 +121,11 @@ QVariant TTeamsListModel::data(const QModelIndex& Index, int Role) const
     case TakenSlotsRole:
         return Parameters.freeSlots;
     case TeamSizeStringRole:
+        // Without taken slots there is no figure to show: 65535 only says that none was given.
+        if (!TakenSlotsGiven)
+        {
+            return QString();
+        }
         return TeamSizeGiven ? QStringLiteral("%1/%2").arg(Parameters.freeSlots).arg(Parameters.teamSize)
                              : QString::number(Parameters.freeSlots);
     case VocationStringRole:
@@ -347,14 +353,19 @@ bool TTeamsListSortProxyModel::filterAcceptsRow(int SourceRow, const QModelIndex
         return false;
     }
 
-    const uint Lowest = m_MinTeamSize;
-    const uint Highest = m_MaxTeamSize == 0 ? TeamFilterNoUpperBound : m_MaxTeamSize;
-    const uint TeamSize = Row.data(TTeamsListModel::TeamSizeRole).toUInt();
-    const uint TakenSlots = Row.data(TTeamsListModel::TakenSlotsRole).toUInt();
-    const bool SizeFits = TeamSize != norva::teamfinder::TeamSlotsNotGiven && TeamSize >= Lowest && TeamSize <= Highest;
-    if (!SizeFits && !(TakenSlots >= Lowest && TakenSlots <= Highest))
+    // A size or taken slots of 65535 was not given and is no figure to compare; without bounds
+    // every team passes, those without figures too.
+    if (m_MinTeamSize != 0 || m_MaxTeamSize != 0)
     {
-        return false;
+        const uint Lowest = m_MinTeamSize;
+        const uint Highest = m_MaxTeamSize == 0 ? TeamFilterNoUpperBound : m_MaxTeamSize;
+        const auto fits = [Lowest, Highest](uint Figure)
+        { return Figure != norva::teamfinder::TeamSlotsNotGiven && Figure >= Lowest && Figure <= Highest; };
+        if (!fits(Row.data(TTeamsListModel::TeamSizeRole).toUInt()) &&
+            !fits(Row.data(TTeamsListModel::TakenSlotsRole).toUInt()))
+        {
+            return false;
+        }
     }
 
     const std::uint64_t Wanted = m_pStartTimeManager->getStartTime();

@@ -585,8 +585,9 @@ TEST_F(TeamFinderPages, JoinFiltersStartFromThePlayerAndSelectTeams)
     EXPECT_EQ(pProxy->getFilterLevel(), "20");
 }
 
-// The size filter takes a team by its size when the leader gave one and by its taken slots
-// either way; an unset size is no size of 65535.
+// The size filter takes a team by its size or by its taken slots, each where the leader gave
+// it: an unset figure is no size of 65535, and a team without figures passes only while the
+// filter is off.
 TEST_F(TeamFinderPages, TheSizeFilterTakesTheTeamSizeOrTheTakenSlots)
 {
     TTeamData Unsized = team(2, 0, 0, {});
@@ -595,7 +596,10 @@ TEST_F(TeamFinderPages, TheSizeFilterTakesTheTeamSizeOrTheTakenSlots)
     TTeamData Large = team(3, 0, 0, {});
     Large.parameters.teamSize = 8;
     Large.parameters.freeSlots = 1;
-    m_pStorage->setTeams({team(1, 0, 0, {}), Unsized, Large});
+    TTeamData NoFigures = team(4, 0, 0, {});
+    NoFigures.parameters.teamSize = norva::teamfinder::TeamSlotsNotGiven;
+    NoFigures.parameters.freeSlots = norva::teamfinder::TeamSlotsNotGiven;
+    m_pStorage->setTeams({team(1, 0, 0, {}), Unsized, Large, NoFigures});
     m_Join.setGameSession(m_pSession);
     m_Join.showDialogTab();
     auto* pProxy = m_Join.getTeamsList();
@@ -605,12 +609,13 @@ TEST_F(TeamFinderPages, TheSizeFilterTakesTheTeamSizeOrTheTakenSlots)
         const char* Lowest;
         const char* Highest;
         QStringList Shown;
-    } Cases[] = {{"", "", {"Leader 1", "Leader 2", "Leader 3"}},
+    } Cases[] = {{"", "", {"Leader 1", "Leader 2", "Leader 3", "Leader 4"}},
                  {"4", "6", {"Leader 1"}},
                  {"3", "3", {"Leader 2"}},
                  {"1", "2", {"Leader 1", "Leader 3"}},
                  {"6", "", {"Leader 3"}},
-                 {"60000", "", {}}};
+                 {"60000", "", {}},
+                 {"", "65535", {"Leader 1", "Leader 2", "Leader 3"}}};
     for (const auto& Case : Cases)
     {
         SCOPED_TRACE(std::string(Case.Lowest) + " to " + Case.Highest);
@@ -693,7 +698,14 @@ TEST_F(TeamFinderPages, AListedTeamsRowNamesItsLevelsAndTakenSlotsAndKeepsItsEnd
 {
     TTeamData Unsized = team(2, 0, 0, {}, 1700000000, TTeamActivity::quest(5));
     Unsized.parameters.teamSize = TeamSlotsNotGiven;
-    m_pStorage->setTeams({team(1, 10, 50, {1, 2, 4}), Unsized});
+    // Listed without free slots: with neither figure, and with a team size of one.
+    TTeamData NoFigures = team(3, 0, 0, {});
+    NoFigures.parameters.teamSize = TeamSlotsNotGiven;
+    NoFigures.parameters.freeSlots = TeamSlotsNotGiven;
+    TTeamData SizeOnly = team(4, 0, 0, {});
+    SizeOnly.parameters.teamSize = 1;
+    SizeOnly.parameters.freeSlots = TeamSlotsNotGiven;
+    m_pStorage->setTeams({team(1, 10, 50, {1, 2, 4}), Unsized, NoFigures, SizeOnly});
     m_Join.showDialogTab();
     const std::unique_ptr<QObject> pPage =
         showPage(QStringLiteral("qrc:/qml/TeamJoinPage.qml"), &m_Join, QSizeF(480, 400));
@@ -707,7 +719,7 @@ TEST_F(TeamFinderPages, AListedTeamsRowNamesItsLevelsAndTakenSlotsAndKeepsItsEnd
         ASSERT_NE(pText, nullptr);
         Rows[pText->property("text").toString().section(QStringLiteral(" | "), -1)] = pText;
     }
-    ASSERT_EQ(Rows.size(), 2u);
+    ASSERT_EQ(Rows.size(), 4u);
     const QStringList Sized = Rows["Leader 1"]->property("text").toString().split(QStringLiteral(" | "));
     ASSERT_EQ(Sized.size(), 6) << Sized.join('|').toStdString();
     EXPECT_EQ(Sized[1].toStdString(), "Level: 10-50");
@@ -716,6 +728,13 @@ TEST_F(TeamFinderPages, AListedTeamsRowNamesItsLevelsAndTakenSlotsAndKeepsItsEnd
     ASSERT_EQ(Open.size(), 6) << Open.join('|').toStdString();
     EXPECT_EQ(Open[1].toStdString(), QStringLiteral("Level: %1").arg(qtTrId("any")).toStdString());
     EXPECT_EQ(Open[2].toStdString(), "Slots taken: 2");
+    for (const char* Leader : {"Leader 3", "Leader 4"})
+    {
+        const QString Text = Rows[QString::fromLatin1(Leader)]->property("text").toString();
+        EXPECT_FALSE(Text.contains(QStringLiteral("Slots taken"))) << Text.toStdString();
+        EXPECT_FALSE(Text.contains(QStringLiteral("65535"))) << Text.toStdString();
+        EXPECT_EQ(Text.split(QStringLiteral(" | ")).size(), 5) << Text.toStdString();
+    }
     for (const auto& [Leader, pText] : Rows)
     {
         SCOPED_TRACE(Leader.toStdString());
