@@ -13,6 +13,14 @@ ColumnLayout {
 
     spacing: NorvaStyle.marginRelated
 
+    // A number field hands each change to the filters at once: the check boxes do not take the
+    // keyboard from the field, so a text kept until the field loses it would filter nothing yet,
+    // and be replaced when another filter changes.
+    function takeNumber(name, text) {
+        if (teams && teams[name] !== text)
+            teams[name] = text
+    }
+
     RowLayout {
         spacing: NorvaStyle.marginRelated
 
@@ -32,22 +40,25 @@ ColumnLayout {
         NorvaTextField {
             objectName: "filterLevelField"
             Layout.preferredWidth: 50
+            validator: IntValidator { bottom: 0; top: 65535 }
             text: joinPage.teams ? joinPage.teams.filterLevel : ""
-            onEditingFinished: joinPage.teams.filterLevel = text
+            onTextChanged: joinPage.takeNumber("filterLevel", text)
         }
         NorvaText { text: qsTrId("teamfinder_team_size"); styleType: "Dialog" }
         NorvaTextField {
             objectName: "minTeamSizeField"
             Layout.preferredWidth: 40
+            validator: IntValidator { bottom: 0; top: 65535 }
             text: joinPage.teams ? joinPage.teams.minTeamSize : ""
-            onEditingFinished: joinPage.teams.minTeamSize = text
+            onTextChanged: joinPage.takeNumber("minTeamSize", text)
         }
         NorvaText { text: qsTrId("teamfinder_team_size_to"); styleType: "Dialog" }
         NorvaTextField {
             objectName: "maxTeamSizeField"
             Layout.preferredWidth: 40
+            validator: IntValidator { bottom: 0; top: 65535 }
             text: joinPage.teams ? joinPage.teams.maxTeamSize : ""
-            onEditingFinished: joinPage.teams.maxTeamSize = text
+            onTextChanged: joinPage.takeNumber("maxTeamSize", text)
         }
     }
     RowLayout {

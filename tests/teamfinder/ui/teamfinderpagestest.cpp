@@ -210,6 +210,26 @@ protected:
         return pPage;
     }
 
+    // A left click in the middle of the shown item of that name below pRoot, as the pointer gives it.
+    void clickItem(QQuickItem* pRoot, const char* Name)
+    {
+        QQuickItem* pTarget = norva::test::findItem(pRoot, QString::fromLatin1(Name));
+        ASSERT_NE(pTarget, nullptr) << Name;
+        ASSERT_TRUE(pTarget->isVisible()) << Name;
+        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier,
+                          norva::test::sceneRect(pTarget).center().toPoint());
+        norva::test::TDialogTestWindow::settle();
+    }
+
+    // Gives the field of that name below pRoot the keyboard and types the text into it.
+    void typeInto(QQuickItem* pRoot, const char* Name, const QString& Text)
+    {
+        QQuickItem* pField = norva::test::findItem(pRoot, QString::fromLatin1(Name));
+        ASSERT_NE(pField, nullptr) << Name;
+        pField->forceActiveFocus();
+        norva::test::typeText(m_Window.window(), Text);
+    }
+
     QStringList shownTeamLeaders() const
     {
         QStringList Leaders;
@@ -309,22 +329,8 @@ TEST_F(TeamFinderPages, TheTypedSizeAndSlotsReachTheListingFromThePage)
         showPage(QStringLiteral("qrc:/qml/TeamAssemblePage.qml"), &m_Assemble, QSizeF(780, 580));
     auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
     ASSERT_NE(pItem, nullptr);
-    const auto click = [this, pItem](const char* Name)
-    {
-        QQuickItem* pTarget = norva::test::findItem(pItem, QString::fromLatin1(Name));
-        ASSERT_NE(pTarget, nullptr) << Name;
-        ASSERT_TRUE(pTarget->isVisible()) << Name;
-        QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier,
-                          norva::test::sceneRect(pTarget).center().toPoint());
-        norva::test::TDialogTestWindow::settle();
-    };
-    const auto type = [this, pItem](const char* Name, const QString& Text)
-    {
-        QQuickItem* pField = norva::test::findItem(pItem, QString::fromLatin1(Name));
-        ASSERT_NE(pField, nullptr) << Name;
-        pField->forceActiveFocus();
-        norva::test::typeText(m_Window.window(), Text);
-    };
+    const auto click = [this, pItem](const char* Name) { clickItem(pItem, Name); };
+    const auto type = [this, pItem](const char* Name, const QString& Text) { typeInto(pItem, Name, Text); };
 
     const struct
     {
@@ -623,6 +629,38 @@ TEST_F(TeamFinderPages, TheSizeFilterTakesTheTeamSizeOrTheTakenSlots)
         pProxy->setMaxTeamSize(Case.Highest);
         EXPECT_EQ(shownTeamLeaders(), Case.Shown);
     }
+}
+
+// A size or level typed into a filter field of the join page selects the teams at once, and
+// stays when a check box is clicked after it.
+TEST_F(TeamFinderPages, TheJoinPagesFilterFieldsTakeWhatIsTyped)
+{
+    TTeamData Large = team(2, 0, 0, {});
+    Large.parameters.teamSize = 8;
+    Large.parameters.freeSlots = 1;
+    m_pStorage->setTeams({team(1, 0, 0, {}), Large, team(3, 100, 0, {})});
+    m_Join.showDialogTab();
+    const std::unique_ptr<QObject> pPage =
+        showPage(QStringLiteral("qrc:/qml/TeamJoinPage.qml"), &m_Join, QSizeF(780, 580));
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    auto* pProxy = m_Join.getTeamsList();
+
+    typeInto(pItem, "minTeamSizeField", QStringLiteral("6"));
+    EXPECT_EQ(shownTeamLeaders(), (QStringList{"Leader 2"}));
+    typeInto(pItem, "maxTeamSizeField", QStringLiteral("7"));
+    EXPECT_EQ(shownTeamLeaders(), QStringList());
+    clickItem(pItem, "showHuntsCheckBox");
+    EXPECT_FALSE(pProxy->getShowHunts());
+    EXPECT_EQ(norva::test::visibleText(pItem, QStringLiteral("maxTeamSizeField")), "7");
+    EXPECT_EQ(pProxy->getMaxTeamSize(), "7");
+
+    pProxy->setMinTeamSize(QString());
+    pProxy->setMaxTeamSize(QString());
+    typeInto(pItem, "filterLevelField", QStringLiteral("50"));
+    EXPECT_EQ(pProxy->getFilterLevel(), "50");
+    EXPECT_EQ(shownTeamLeaders(), (QStringList{"Leader 1", "Leader 2"}));
+    pItem->setParentItem(nullptr);
 }
 
 TEST_F(TeamFinderPages, BothPagesLoadTheirQmlAndOfferPremium)
