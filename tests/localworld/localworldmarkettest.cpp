@@ -51,20 +51,9 @@ protected:
         QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
                          [this](const QString& Line) { worldLines.append(Line); });
         buildPipeline();
-        using Queue = norva::protocol::TProtocolMessageQueue;
+        wireMarket(*this, *handler);
         using Handler = norva::market::TMarketProtocolMessageHandler;
         Handler* pHandler = handler.get();
-        QObject::connect(queue.get(), &Queue::receivedMarketEnterMessage, pHandler, &Handler::handleMarketEnterMessage);
-        QObject::connect(queue.get(), &Queue::receivedMarketDetailMessage, pHandler,
-                         &Handler::handleMarketDetailMessage);
-        QObject::connect(queue.get(), &Queue::receivedMarketBrowseMessage, pHandler,
-                         &Handler::handleMarketBrowseMessage);
-        QObject::connect(queue.get(), &Queue::receivedMessageMessage, pHandler, &Handler::handleMessageMessage);
-        QObject::connect(pHandler, &Handler::sendMarketBrowse, queue.get(), &Queue::sendMarketBrowse);
-        QObject::connect(pHandler, &Handler::sendMarketLeave, queue.get(), &Queue::sendMarketLeave);
-        QObject::connect(pHandler, &Handler::sendMarketCreate, queue.get(), &Queue::sendMarketCreate);
-        QObject::connect(pHandler, &Handler::sendMarketCancel, queue.get(), &Queue::sendMarketCancel);
-        QObject::connect(pHandler, &Handler::sendMarketAccept, queue.get(), &Queue::sendMarketAccept);
         QObject::connect(pHandler, &Handler::requestOpenMarketDialog, [this] { ++openRequests; });
         QObject::connect(pHandler, &Handler::requestMarketMessageDialog,
                          [this](const QString& Text) { marketTexts.append(Text); });
@@ -73,6 +62,29 @@ protected:
             wait([this] { return worldLines.contains(QStringLiteral("market: sent market board at 97,101,7")); }))
             << output();
 
+        useMarketBoard(*queue);
+        ASSERT_TRUE(wait([this] { return openRequests == 1; })) << output();
+    }
+
+    // The client's market handler on the link's queue, both ways, as a session wires it.
+    static void wireMarket(norva::test::TLocalWorldClientLink& Link, norva::market::TMarketProtocolMessageHandler& Handler)
+    {
+        using Queue = norva::protocol::TProtocolMessageQueue;
+        using THandler = norva::market::TMarketProtocolMessageHandler;
+        Queue* pQueue = Link.queue.get();
+        QObject::connect(pQueue, &Queue::receivedMarketEnterMessage, &Handler, &THandler::handleMarketEnterMessage);
+        QObject::connect(pQueue, &Queue::receivedMarketDetailMessage, &Handler, &THandler::handleMarketDetailMessage);
+        QObject::connect(pQueue, &Queue::receivedMarketBrowseMessage, &Handler, &THandler::handleMarketBrowseMessage);
+        QObject::connect(pQueue, &Queue::receivedMessageMessage, &Handler, &THandler::handleMessageMessage);
+        QObject::connect(&Handler, &THandler::sendMarketBrowse, pQueue, &Queue::sendMarketBrowse);
+        QObject::connect(&Handler, &THandler::sendMarketLeave, pQueue, &Queue::sendMarketLeave);
+        QObject::connect(&Handler, &THandler::sendMarketCreate, pQueue, &Queue::sendMarketCreate);
+        QObject::connect(&Handler, &THandler::sendMarketCancel, pQueue, &Queue::sendMarketCancel);
+        QObject::connect(&Handler, &THandler::sendMarketAccept, pQueue, &Queue::sendMarketAccept);
+    }
+    // Uses the market board, which enters the market.
+    static void useMarketBoard(norva::protocol::TProtocolMessageQueue& Queue)
+    {
         pb::GameclientMessageUseObject use;
         auto* pAt = use.mutable_object_position()->mutable_worldmap_position();
         pAt->mutable_coordinate()->set_x(TLocalWorldMarket::MarketX);
@@ -80,8 +92,7 @@ protected:
         pAt->mutable_coordinate()->set_z(TLocalWorldMarket::MarketZ);
         pAt->set_stack_position(1);
         use.mutable_object_identifier()->set_type_id(ids::Market);
-        queue->sendUseObject(use);
-        ASSERT_TRUE(wait([this] { return openRequests == 1; })) << output();
+        Queue.sendUseObject(use);
     }
 
     bool wait(const std::function<bool()>& Condition) { return norva::test::waitWithEvents(Condition); }
@@ -367,6 +378,35 @@ TEST_F(LocalWorldMarket, TradesTakeFromTheDepotAndBringToTheInboxThatTheDepotSea
     }
     EXPECT_EQ(found.count(ids::Backpack), 0u);
     EXPECT_EQ(found[ids::Sword], 7u);
+}
+
+// The character's offers stay its own from one session to its next: after a takeover the two
+// swords of its new offer are still in the offer, and gone from the depot.
+TEST_F(LocalWorldMarket, TheOwnOffersStayTheCharactersWithTheirObjectsThroughATakeover)
+{
+    ASSERT_NO_FATAL_FAILURE(enterMarket());
+    handler->createOffer(norva::market::MarketSellOffer, ids::Sword, std::nullopt, 2, 430, false);
+    ASSERT_TRUE(wait([this] { return worldLines.contains(QStringLiteral("market: received create sell type 107 amount 2 price 430 anonymous 0")); }))
+        << output();
+    norva::test::TLocalWorldClientLink Second;
+    auto pStorage =
+        std::make_shared<norva::market::TMarketStorage>(nullptr, std::make_shared<norva::game::TPlayerData>());
+    norva::market::TMarketProtocolMessageHandler Handler(pStorage);
+    int Opened = 0;
+    QObject::connect(&Handler, &norva::market::TMarketProtocolMessageHandler::requestOpenMarketDialog,
+                     [&Opened] { ++Opened; });
+    Second.buildPipeline();
+    wireMarket(Second, Handler);
+    ASSERT_TRUE(Second.signIn(*pServer, QStringLiteral("Mira Stonehand")));
+    useMarketBoard(*Second.queue);
+    ASSERT_TRUE(wait([&Opened] { return Opened == 1; })) << output();
+    const norva::container::TObjectCountStorage::TCounts Depot{
+        {{ids::Backpack, 0}, 1}, {{ids::Sword, 0}, 4}, {{ids::Axe, 0}, 12}};
+    EXPECT_EQ(pStorage->getObjectCounts(), Depot);
+    EXPECT_EQ(pStorage->getActiveOfferCount(), 2);
+    Handler.browseOwnOffers();
+    ASSERT_TRUE(wait([&pStorage] { return !pStorage->getOwnOffers().sellOffers.empty(); })) << output();
+    EXPECT_EQ(offers(pStorage->getOwnOffers().sellOffers).toStdString(), "1@30 0, 2@430 0");
 }
 
 } // namespace

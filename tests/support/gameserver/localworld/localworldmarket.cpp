@@ -135,9 +135,11 @@ uint32_t marketNow()
     return static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
 }
 
-TMarketState& marketState(TLocalWorldSession& Session)
+// The market of the session's character, which outlasts the session: its own offers hold the
+// objects and the gold they took from it until they are accepted, cancelled or end.
+TMarketState& marketState(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
-    TMarketState& State = Session.state<TMarketState>();
+    TMarketState& State = Server.characterStates(*Session.character).get<TMarketState>();
     if (State.seeded)
     {
         return State;
@@ -537,7 +539,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
             return false;
         }
         Log.write(QStringLiteral("received enter market at %1,%2,%3").arg(X).arg(Y).arg(Z));
-        const TMarketState& State = marketState(Session);
+        const TMarketState& State = marketState(Server, Session);
         const std::map<TMarketKind, uint32_t> Depot = marketDepot(State, *Session.character);
         QStringList Objects;
         for (const auto& [Kind, Count] : Depot)
@@ -554,7 +556,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         break;
     case clientopcodes::MarketBrowse:
     {
-        TMarketState& State = marketState(Session);
+        TMarketState& State = marketState(Server, Session);
         const uint8_t Kind = Cursor.u8();
         if (Kind == MarketBrowseObject)
         {
@@ -586,7 +588,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     case clientopcodes::MarketCreate:
     {
-        TMarketState& State = marketState(Session);
+        TMarketState& State = marketState(Server, Session);
         const uint8_t Side = Cursor.u8();
         const TMarketKind Object = readMarketKind(Cursor);
         const uint16_t Amount = Cursor.u16();
@@ -650,7 +652,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     case clientopcodes::MarketCancel:
     {
-        TMarketState& State = marketState(Session);
+        TMarketState& State = marketState(Server, Session);
         const uint32_t Timestamp = Cursor.u32();
         const uint16_t Counter = Cursor.u16();
         noMoreBytes(Cursor, "a market cancel");
@@ -682,7 +684,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     case clientopcodes::MarketAccept:
     {
-        TMarketState& State = marketState(Session);
+        TMarketState& State = marketState(Server, Session);
         const uint32_t Timestamp = Cursor.u32();
         const uint16_t Counter = Cursor.u16();
         const uint16_t Amount = Cursor.u16();

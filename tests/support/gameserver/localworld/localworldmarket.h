@@ -13,7 +13,8 @@ namespace norva::test
 // the history answers those lists; offers are created, cancelled and accepted as a game server
 // does, with a market text when it refuses one. Every market request is written into the world's
 // output with its fields as a line starting with "market: ", so a run shows what the client asked
-// for. The offers are the session's: each session starts with the same offers of other traders.
+// for. The offers are the character's, from one session to its next, with the objects its own
+// offers took from its depot; each character starts with the same offers of other traders.
 class TLocalWorldMarket : public TLocalWorldFeature
 {
 public:
