@@ -356,6 +356,69 @@ TEST_F(LocalWorldAnswers, AnOpenNpcTradeIsToldOfEveryChangeOfTheCarriedGoods)
 // the hand, the carried gold grows by the coins and the status line says so before the trade closes.
 // The trading partner waits near the field the character entered on; the output names its field,
 // for a program that trades with it or walks round it.
+// A container never goes into itself or into a container it holds: the backpack dropped into its
+// own window, or onto the small bag in it, stays on the character's back with all it held, and the
+// world answers "Sorry, not possible.".
+TEST_F(LocalWorldAnswers, AContainerIsNeverMovedIntoItselfOrIntoAContainerItHolds)
+{
+    using norva::test::TLocalWorldCharacter;
+    namespace ids = norva::test::assetgen::ids;
+    const auto& Inventory = session()->character->inventory;
+    ASSERT_EQ(Inventory.count(TLocalWorldCharacter::BackSlot), 1u);
+    const auto pBackpack = Inventory.at(TLocalWorldCharacter::BackSlot);
+    const auto Held = pBackpack->contents;
+    ASSERT_FALSE(Held.empty());
+    ASSERT_TRUE(Held.front()->isContainer()) << "the small bag lies first in the backpack";
+
+    answerspb::GameclientMessageUseObject Open;
+    Open.mutable_object_position()->mutable_inventory_position()->set_slot(
+        static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::BackSlot));
+    Open.mutable_object_identifier()->set_type_id(ids::Backpack);
+    Open.set_container_id(0);
+    size_t From = received.size();
+    queue->sendUseObject(Open);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER, From).empty(); }, AnswerTimeoutMilliseconds))
+        << output();
+
+    // Into the window's free place, and onto the bag in its first slot.
+    for (const uint32_t Slot : {uint32_t(255), uint32_t(0)})
+    {
+        SCOPED_TRACE(Slot);
+        answerspb::GameclientMessageMoveObject Move;
+        Move.mutable_source_position()->mutable_inventory_position()->set_slot(
+            static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::BackSlot));
+        Move.mutable_object_identifier()->set_type_id(ids::Backpack);
+        auto* pTo = Move.mutable_destination_position()->mutable_container_position();
+        pTo->set_container_id(0);
+        pTo->set_slot_index(Slot);
+        Move.set_count(1);
+        From = received.size();
+        queue->sendMoveObject(Move);
+        EXPECT_TRUE(norva::test::waitWithEvents(
+            [&]
+            {
+                for (const auto& Message : ofType(answerspb::GAMESERVER_MESSAGE_TYPE_MESSAGE, From))
+                {
+                    if (Message.GetExtension(answerspb::GameserverMessageMessage::extension).text() ==
+                        "Sorry, not possible.")
+                    {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            AnswerTimeoutMilliseconds))
+            << output();
+        EXPECT_TRUE(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY, From).empty());
+        ASSERT_EQ(Inventory.count(TLocalWorldCharacter::BackSlot), 1u);
+        EXPECT_EQ(Inventory.at(TLocalWorldCharacter::BackSlot), pBackpack);
+        EXPECT_EQ(pBackpack->parent, nullptr);
+        EXPECT_EQ(pBackpack->contents, Held);
+        EXPECT_EQ(Held.front()->contents.size(), 10u) << "the bag holds its own ten things only";
+    }
+}
+
 TEST_F(LocalWorldAnswers, TheOutputNamesTheFieldTheTradingPartnerWaitsOn)
 {
     using norva::test::TLocalWorldPlayerTrade;

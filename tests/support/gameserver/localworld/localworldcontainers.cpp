@@ -335,6 +335,19 @@ std::shared_ptr<TThing> carriedBackpack(const TLocalWorldSession& Session)
                                                                                                      : nullptr;
 }
 
+// Whether Thing is Container or lies in it, however deep.
+bool liesWithin(const TThing& Thing, const TThing& Container)
+{
+    for (const TThing* pThing = &Thing; pThing != nullptr; pThing = pThing->parent)
+    {
+        if (pThing == &Container)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool hasRoom(const TThing& Backpack)
 {
     return Backpack.paginated || Backpack.contents.size() < Backpack.slotsPerPage;
@@ -729,6 +742,15 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
                 break;
             }
             pMoved = source.thing;
+            // A container never goes into itself or into a container it holds (a drop onto an
+            // object of a window puts it into that window's container or into the object, which
+            // lies there too): it would leave the character's things and hold itself.
+            const TContainerWindows::TWindow* pInto = to.isContainer() ? windowContainer(to.window()) : nullptr;
+            if (pInto && liesWithin(*pInto->container, *pMoved))
+            {
+                answers.push_back(notPossibleMessage());
+                break;
+            }
             if (source.container)
             {
                 source.container->contents.erase(source.container->contents.begin() +
