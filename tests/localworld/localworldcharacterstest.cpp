@@ -491,6 +491,47 @@ TEST(LocalWorldCharacters, ASecondSignInTakesTheCharacterOverWithItsExperienceAn
     EXPECT_TRUE(Second.connectionErrors.isEmpty()) << Second.connectionErrors.join('\n').toStdString();
 }
 
+// A character that left the world stands in the highscores as its next sign-in brings it back:
+// the experience of the slime it killed counts there after it logged out.
+TEST(LocalWorldCharacters, TheHighscoresTellTheExperienceACharacterKeptFromItsLastSession)
+{
+    norva::test::TListeningLocalWorldServer Server(worldOfTheAccounts());
+    auto pKiller = std::make_unique<TCharacterClient>();
+    ASSERT_TRUE(pKiller->enter(Server, QStringLiteral("Local Knight")));
+    const int64_t StartExperience = pKiller->playerData->getExperience();
+    const auto& Creatures = Server.getWorld().map.creatures;
+    const auto Slime =
+        std::find_if(Creatures.begin(), Creatures.end(), [](const auto& Creature) { return Creature.type == 1; });
+    ASSERT_NE(Slime, Creatures.end());
+    pbchar::GameclientMessageAttack Attack;
+    Attack.set_creature_id(Slime->id);
+    Attack.set_echo_id(Slime->id);
+    pKiller->queue->sendAttack(Attack);
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([&] { return pKiller->playerData->getExperience() > StartExperience; }));
+    const int64_t Experience = pKiller->playerData->getExperience();
+    pKiller.reset();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Server.countCharactersInWorld() == 0; }));
+
+    TCharacterClient Other;
+    ASSERT_TRUE(Other.enter(Server, QStringLiteral("Other")));
+    pbchar::GameclientMessageHighscores Request;
+    Request.set_request_type(pbchar::HIGHSCORES_REQUEST_REGULAR);
+    Request.set_world_name("");
+    Request.set_category(int32_t(norva::test::TLocalWorldHighscores::ExperienceCategory));
+    Request.set_vocation_filter(pbchar::VOCATION_FILTER_ANY);
+    Request.set_page(1);
+    Request.set_entries_per_page(20);
+    Other.queue->sendHighscoresMessage(Request);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Other.highscores.empty(); }));
+    const auto& Entries = Other.highscores.back().entries();
+    const auto Knight = std::find_if(Entries.begin(), Entries.end(),
+                                     [](const pbchar::HighscoreEntry& Entry)
+                                     { return Entry.character_name() == "Local Knight"; });
+    ASSERT_NE(Knight, Entries.end());
+    EXPECT_EQ(int64_t(Knight->value()), Experience);
+}
+
 // What a character owns stays its own from one session to its next, and through a takeover: the
 // torch bought from the trader in its backpack (with its weight on the free capacity), the potions
 // bought in the store in its store inbox, the blessing bought there with its charge from the store;

@@ -67,10 +67,10 @@ const TLocalWorldCharacter* playedCharacter(const TLocalWorldServer& Server, con
 }
 
 // The world's characters as the character model tells them: every character of the accounts file,
-// as a session plays it or else as it enters the world, and the requesting session's own (also
-// when the file does not know it); best first in the category, the higher level and then the name
-// deciding a tie.
-std::vector<THighscoreRow> highscoreRows(const TLocalWorldServer& Server, const TLocalWorldSession& Session,
+// as a session plays it or else as its next sign-in makes it (with what it kept from its last
+// session), and the requesting session's own (also when the file does not know it); best first in
+// the category, the higher level and then the name deciding a tie.
+std::vector<THighscoreRow> highscoreRows(TLocalWorldServer& Server, const TLocalWorldSession& Session,
                                          uint8_t Category)
 {
     const TLocalWorldCharacter& Own = *Session.character;
@@ -87,7 +87,7 @@ std::vector<THighscoreRow> highscoreRows(const TLocalWorldServer& Server, const 
         }
         else
         {
-            Rows.push_back(rowOf(Server, *TLocalWorldCharacter::make(Server.getWorld().map, Definition), false));
+            Rows.push_back(rowOf(Server, *Server.enteringCharacter(Definition.name), false));
         }
     }
     std::sort(Rows.begin(), Rows.end(),

@@ -479,32 +479,7 @@ void TLocalWorldServer::readLogin(TSession& Session, const QByteArray& Payload)
     if (!Session.game)
     {
         endEarlierSessionOf(Session, login.characterName);
-        const auto Known = std::find_if(m_World.characters.begin(), m_World.characters.end(),
-                                        [&login](const TLocalWorldCharacterDefinition& Definition)
-                                        { return Definition.name == login.characterName; });
-        Session.character =
-            Known != m_World.characters.end()
-                ? TLocalWorldCharacter::make(m_World.map, *Known)
-                : TLocalWorldCharacter::make(m_World.map, m_World.playerCreatureId, login.characterName);
-        // What the character owns comes back first, so that its gold is settled to its own coins.
-        const TLocalWorldSessionStates& Kept = characterStates(*Session.character);
-        for (const auto& feature : m_Features)
-        {
-            feature->restoreCharacter(*Session.character, Kept);
-        }
-        if (const TKeptProgress* pKept = characterStates(*Session.character).find<TKeptProgress>())
-        {
-            TLocalWorldCharacter& Character = *Session.character;
-            Character.experience = pKept->experience;
-            Character.level = pKept->level;
-            Character.levelPercent = pKept->levelPercent;
-            Character.bankGold = pKept->bankGold;
-            // Coins kept with the character are already worth its gold.
-            if (Character.inventoryGold != pKept->inventoryGold)
-            {
-                Character.setCoinGold(pKept->inventoryGold);
-            }
-        }
+        Session.character = enteringCharacter(login.characterName);
         Session.game = std::make_unique<TLocalWorldGame>(m_World.map, Session.character);
         if (othersInTheWorld(Session).empty())
         {
@@ -531,6 +506,36 @@ void TLocalWorldServer::endEarlierSessionOf(const TSession& Session, const QStri
         writeLog(QStringLiteral("%1 signed in again: the earlier session ends").arg(CharacterName));
         closeSession(*pOther, QStringLiteral("taken over by a later sign-in"));
     }
+}
+
+std::shared_ptr<TLocalWorldCharacter> TLocalWorldServer::enteringCharacter(const QString& Name)
+{
+    const auto Known = std::find_if(m_World.characters.begin(), m_World.characters.end(),
+                                    [&Name](const TLocalWorldCharacterDefinition& Definition)
+                                    { return Definition.name == Name; });
+    std::shared_ptr<TLocalWorldCharacter> pCharacter =
+        Known != m_World.characters.end() ? TLocalWorldCharacter::make(m_World.map, *Known)
+                                          : TLocalWorldCharacter::make(m_World.map, m_World.playerCreatureId, Name);
+    TLocalWorldCharacter& Character = *pCharacter;
+    // What the character owns comes back first, so that its gold is settled to its own coins.
+    const TLocalWorldSessionStates& Kept = characterStates(Character);
+    for (const auto& feature : m_Features)
+    {
+        feature->restoreCharacter(Character, Kept);
+    }
+    if (const TKeptProgress* pKept = Kept.find<TKeptProgress>())
+    {
+        Character.experience = pKept->experience;
+        Character.level = pKept->level;
+        Character.levelPercent = pKept->levelPercent;
+        Character.bankGold = pKept->bankGold;
+        // Coins kept with the character are already worth its gold.
+        if (Character.inventoryGold != pKept->inventoryGold)
+        {
+            Character.setCoinGold(pKept->inventoryGold);
+        }
+    }
+    return pCharacter;
 }
 
 TLocalWorldSessionStates& TLocalWorldServer::accountStates(const TLocalWorldCharacter& Character)

@@ -231,6 +231,9 @@ public:
     // alone. A character of no account is an account of its own.
     TLocalWorldSessionStates& accountStates(const TLocalWorldCharacter& Character);
     TLocalWorldSessionStates& characterStates(const TLocalWorldCharacter& Character);
+    // The character of the name as its next sign-in makes it: the accounts file's (else a new one
+    // as the world's player creature), with what it kept from its last session in the world.
+    std::shared_ptr<TLocalWorldCharacter> enteringCharacter(const QString& Name);
 
     // The world's monsters are one set for every character in it: a monster's health and death
     // on one session's game reach the game of every other character in the world (each client
