@@ -133,6 +133,22 @@ protected:
         return Found;
     }
 
+    // Opens the backpack on the character's back in window 0.
+    void openTheBackpack()
+    {
+        answerspb::GameclientMessageUseObject Open;
+        Open.mutable_object_position()->mutable_inventory_position()->set_slot(
+            static_cast<answerspb::INVENTORY_POSITION>(norva::test::TLocalWorldCharacter::BackSlot));
+        Open.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Backpack);
+        Open.set_container_id(0);
+        const size_t From = received.size();
+        queue->sendUseObject(Open);
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER, From).empty(); },
+            AnswerTimeoutMilliseconds))
+            << output();
+    }
+
     std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
     QStringList worldLines;
     std::vector<answerspb::GameserverMessage> received;
@@ -310,16 +326,8 @@ TEST_F(LocalWorldAnswers, AnOpenNpcTradeIsToldOfEveryChangeOfTheCarriedGoods)
 
     // The backpack opens in window 0: the small bag, the platinum and the gold coins (with the
     // bag's, the 250 carried), a sword, a vial and a letter.
-    answerspb::GameclientMessageUseObject Open;
-    Open.mutable_object_position()->mutable_inventory_position()->set_slot(
-        static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::BackSlot));
-    Open.mutable_object_identifier()->set_type_id(ids::Backpack);
-    Open.set_container_id(0);
+    ASSERT_NO_FATAL_FAILURE(openTheBackpack());
     size_t From = received.size();
-    queue->sendUseObject(Open);
-    ASSERT_TRUE(norva::test::waitWithEvents(
-        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER, From).empty(); }, AnswerTimeoutMilliseconds))
-        << output();
 
     answerspb::GameclientMessageTalk Hi;
     Hi.set_mode(answerspb::CHATMESSAGE_MODE_SAY);
@@ -370,16 +378,8 @@ TEST_F(LocalWorldAnswers, AContainerIsNeverMovedIntoItselfOrIntoAContainerItHold
     ASSERT_FALSE(Held.empty());
     ASSERT_TRUE(Held.front()->isContainer()) << "the small bag lies first in the backpack";
 
-    answerspb::GameclientMessageUseObject Open;
-    Open.mutable_object_position()->mutable_inventory_position()->set_slot(
-        static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::BackSlot));
-    Open.mutable_object_identifier()->set_type_id(ids::Backpack);
-    Open.set_container_id(0);
+    ASSERT_NO_FATAL_FAILURE(openTheBackpack());
     size_t From = received.size();
-    queue->sendUseObject(Open);
-    ASSERT_TRUE(norva::test::waitWithEvents(
-        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER, From).empty(); }, AnswerTimeoutMilliseconds))
-        << output();
 
     // Into the window's free place, and onto the bag in its first slot.
     for (const uint32_t Slot : {uint32_t(255), uint32_t(0)})

@@ -254,6 +254,19 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
     std::vector<pbchar::GameserverMessageContainer> containers;
 };
 
+// Attacks the slime of the world's map, whose kill brings experience and its loot's gold.
+void attackTheSlime(const norva::test::TLocalWorldServer& Server, TCharacterClient& Client)
+{
+    const auto& Creatures = Server.getWorld().map.creatures;
+    const auto Slime =
+        std::find_if(Creatures.begin(), Creatures.end(), [](const auto& Creature) { return Creature.type == 1; });
+    ASSERT_NE(Slime, Creatures.end());
+    pbchar::GameclientMessageAttack Attack;
+    Attack.set_creature_id(Slime->id);
+    Attack.set_echo_id(Slime->id);
+    Client.queue->sendAttack(Attack);
+}
+
 TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsItsDefinition)
 {
     const TLocalWorldDescription World = worldOfTheAccounts();
@@ -461,14 +474,7 @@ TEST(LocalWorldCharacters, ASecondSignInTakesTheCharacterOverWithItsExperienceAn
     const int64_t StartGold = First.playerData->getInventoryGoldBalance();
 
     // The slime's kill brings experience and its loot's gold.
-    const auto& Creatures = Server.getWorld().map.creatures;
-    const auto Slime =
-        std::find_if(Creatures.begin(), Creatures.end(), [](const auto& Creature) { return Creature.type == 1; });
-    ASSERT_NE(Slime, Creatures.end());
-    pbchar::GameclientMessageAttack Attack;
-    Attack.set_creature_id(Slime->id);
-    Attack.set_echo_id(Slime->id);
-    First.queue->sendAttack(Attack);
+    ASSERT_NO_FATAL_FAILURE(attackTheSlime(Server, First));
     ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
         {
@@ -499,14 +505,7 @@ TEST(LocalWorldCharacters, TheHighscoresTellTheExperienceACharacterKeptFromItsLa
     auto pKiller = std::make_unique<TCharacterClient>();
     ASSERT_TRUE(pKiller->enter(Server, QStringLiteral("Local Knight")));
     const int64_t StartExperience = pKiller->playerData->getExperience();
-    const auto& Creatures = Server.getWorld().map.creatures;
-    const auto Slime =
-        std::find_if(Creatures.begin(), Creatures.end(), [](const auto& Creature) { return Creature.type == 1; });
-    ASSERT_NE(Slime, Creatures.end());
-    pbchar::GameclientMessageAttack Attack;
-    Attack.set_creature_id(Slime->id);
-    Attack.set_echo_id(Slime->id);
-    pKiller->queue->sendAttack(Attack);
+    ASSERT_NO_FATAL_FAILURE(attackTheSlime(Server, *pKiller));
     ASSERT_TRUE(
         norva::test::waitWithEvents([&] { return pKiller->playerData->getExperience() > StartExperience; }));
     const int64_t Experience = pKiller->playerData->getExperience();
