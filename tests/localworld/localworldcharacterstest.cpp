@@ -749,14 +749,7 @@ TEST(LocalWorldCharacters, TheHighscoresListTheAccountsCharactersAsTheirPagesAnd
     // A kill's experience is the character's: the player data and the highscores' own row grow by
     // what the kill's message tells.
     const int64_t Before = Client.playerData->getExperience();
-    const auto& Creatures = World.map.creatures;
-    const auto Slime =
-        std::find_if(Creatures.begin(), Creatures.end(), [](const auto& Creature) { return Creature.type == 1; });
-    ASSERT_NE(Slime, Creatures.end());
-    pbchar::GameclientMessageAttack Attack;
-    Attack.set_creature_id(Slime->id);
-    Attack.set_echo_id(Slime->id);
-    Client.queue->sendAttack(Attack);
+    ASSERT_NO_FATAL_FAILURE(attackTheSlime(Server, Client));
     const int64_t Gained = int64_t(norva::test::TLocalWorldHunting::BaseExperience *
                                    norva::test::TLocalWorldHunting::ExperienceBonusPercent / 100);
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Client.playerData->getExperience() != Before; }));
