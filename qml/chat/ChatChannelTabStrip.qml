@@ -74,10 +74,13 @@ Item {
             strip.scrollTo(tab.x + tab.width - tabView.width)
     }
 
-    // The current tab, once the row has laid it out (a new tab has no place before that).
+    // The current tab, once the row has laid it out (a new tab has no place before that). A view
+    // grown wider than the rest of the row first moves back, so that no room stays empty at its end.
     function showCurrentTab() {
-        if (strip.tabModel !== null && !strip.dragging)
-            strip.showTab(strip.tabModel.currentRowId)
+        if (strip.tabModel === null || strip.dragging)
+            return
+        strip.scrollTo(tabView.contentX)
+        strip.showTab(strip.tabModel.currentRowId)
     }
 
     function scrollLeft() {
@@ -157,7 +160,11 @@ Item {
         contentWidth: tabRow.width
         contentHeight: height
         onContentXChanged: strip.hiddenTabsChanged()
-        onWidthChanged: strip.hiddenTabsChanged()
+        // A narrower view may cut the current tab, which then scrolls back into sight.
+        onWidthChanged: {
+            strip.hiddenTabsChanged()
+            Qt.callLater(strip.showCurrentTab)
+        }
 
         Row {
             id: tabRow

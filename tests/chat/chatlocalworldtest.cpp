@@ -526,6 +526,19 @@ protected:
         return Found;
     }
 
+    // Whether the tab row draws the current tab (a tab that the row's view cuts is not drawn).
+    bool currentTabDrawn() const
+    {
+        for (QQuickItem* pTab : norva::test::findItems(item(QStringLiteral("chatTabRow")), QStringLiteral("chatTab")))
+        {
+            if (pTab->property("highlight").toInt() == norva::chat::TabHighlightCurrent)
+            {
+                return pTab->opacity() > 0;
+            }
+        }
+        return false;
+    }
+
     void openTavern()
     {
         session->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
@@ -667,18 +680,7 @@ TEST_F(ChatWindowInTheLocalWorld, TypingShowsTheTabOfTheChannelTheLineGoesTo)
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return pStrip->property("scrolls").toBool(); }, 10000))
         << "the tabs fit into the row at 800x600";
     pTabs->onMakeChannelWithRowIdCurrent(pTabs->rowCount() - 1);
-    const auto currentTabDrawn = [&]
-    {
-        for (QQuickItem* pTab : norva::test::findItems(item(QStringLiteral("chatTabRow")), QStringLiteral("chatTab")))
-        {
-            if (pTab->property("highlight").toInt() == norva::chat::TabHighlightCurrent)
-            {
-                return pTab->opacity() > 0;
-            }
-        }
-        return false;
-    };
-    ASSERT_TRUE(norva::test::waitWithEvents(currentTabDrawn, 10000));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return currentTabDrawn(); }, 10000));
     for (int Click = 0; Click < 20 && currentTabDrawn(); ++Click)
     {
         ASSERT_TRUE(click(pLeft));
@@ -688,8 +690,49 @@ TEST_F(ChatWindowInTheLocalWorld, TypingShowsTheTabOfTheChannelTheLineGoesTo)
 
     item(QStringLiteral("chatInput"))->forceActiveFocus();
     norva::test::typeText(&window, QStringLiteral("hi"));
-    EXPECT_TRUE(norva::test::waitWithEvents(currentTabDrawn, 10000));
+    EXPECT_TRUE(norva::test::waitWithEvents([this] { return currentTabDrawn(); }, 10000));
     EXPECT_EQ(mainView()->getChannelName(), QStringLiteral("Tavern"));
+}
+
+// The window narrowed from a width where every tab fits to one where the row scrolls: the row
+// shows the current tab, the last one, instead of the tabs at its start. Widened again, every
+// tab is drawn.
+TEST_F(ChatWindowInTheLocalWorld, NarrowingTheWindowKeepsTheCurrentTabInSight)
+{
+    enterWorld(0);
+    window.resize(1920, 1080);
+    openTavern();
+    QQuickItem* pStrip = item(QStringLiteral("chatTabs"));
+    ASSERT_NE(pStrip, nullptr);
+    ASSERT_TRUE(clickTab(QStringLiteral("Tavern")));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return mainView()->getChannelName() == "Tavern"; }, 10000));
+    const auto tabsDrawn = [this]
+    {
+        QStringList Drawn;
+        for (QQuickItem* pTab : norva::test::findItems(item(QStringLiteral("chatTabRow")), QStringLiteral("chatTab")))
+        {
+            if (pTab->opacity() > 0)
+            {
+                Drawn << pTab->property("caption").toString();
+            }
+        }
+        return Drawn;
+    };
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !pStrip->property("scrolls").toBool(); }, 10000))
+        << "the tabs do not fit into the row at 1920x1080";
+    const int TabCount = tabsDrawn().size();
+    ASSERT_GE(TabCount, 2);
+
+    window.resize(800, 600);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pStrip->property("scrolls").toBool(); }, 10000))
+        << "the tabs fit into the row at 800x600";
+    EXPECT_TRUE(norva::test::waitWithEvents([this] { return currentTabDrawn(); }, 10000))
+        << tabsDrawn().join(", ").toStdString();
+    EXPECT_TRUE(tabsDrawn().contains(QStringLiteral("Tavern"))) << tabsDrawn().join(", ").toStdString();
+
+    window.resize(1920, 1080);
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return tabsDrawn().size() == TabCount; }, 10000))
+        << tabsDrawn().join(", ").toStdString();
 }
 
 TEST_F(ChatWindowInTheLocalWorld, TheSecondaryChatSelectorAndTheLocationSearchButtonOpenWhatTheyName)
