@@ -136,16 +136,21 @@ NorvaDialog {
             Repeater {
                 model: rewardWall.controller ? rewardWall.controller.dailyRewards : []
 
+                // A tile grows with a reward's name that takes more than one line, and the row's
+                // tiles stand as high as the highest.
                 NorvaFrame3Pixel {
                     id: dayFrame
                     objectName: "day_" + index
                     Layout.preferredWidth: 80
-                    Layout.preferredHeight: 64
+                    Layout.minimumHeight: 64
+                    Layout.preferredHeight: dayColumn.implicitHeight + 2 * dayColumn.anchors.margins
+                    Layout.fillHeight: true
 
                     property bool isNext: rewardWall.controller !== null
                                           && index === rewardWall.controller.nextDailyRewardPosition
 
                     ColumnLayout {
+                        id: dayColumn
                         anchors.fill: parent
                         anchors.margins: 4
                         spacing: 2
@@ -168,10 +173,14 @@ NorvaDialog {
                             }
                         }
                         NorvaText {
+                            objectName: "dayReward_" + index
+                            // The reward's name wraps, and its tooltip covers the tile below the day.
                             Layout.fillWidth: true
+                            Layout.fillHeight: true
                             styleType: "Dialog"
                             horizontalAlignment: Text.AlignHCenter
-                            elide: Text.ElideRight
+                            verticalAlignment: Text.AlignTop
+                            wrapMode: Text.Wrap
                             text: modelData.isPickItemsReward ? qsTrId("rewardwall_pick_items_reward")
                                   : !modelData.isFixedItemsReward ? ""
                                   : modelData.containsXPBoost ? qsTrId("rewardwall_xp_boost_reward")

@@ -11,9 +11,11 @@
 #include "input/actions/gameactionshowmessagedialog.h"
 #include "input/actions/gameactionsimple.h"
 #include "store/storeopenparameters.h"
+#include "support/legibility.h"
 
 #include <QColor>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <string>
 
@@ -585,6 +587,56 @@ TEST_F(RewardWall, DayTooltipsDescribeBothRewardsAndTheDayState)
     EXPECT_EQ(m_Wall.dailyRewardStateHoverText(1),
               "This reward is ready to collect.<br>You are at a reward shrine, so collecting is free.<br>Your reward "
               "streak has expired; daily reward jokers can keep it.");
+}
+
+// Every day's reward reads whole on its tile, and the pointer resting on it shows the tooltip with
+// both rewards, for the bundle with an XP boost too.
+TEST_F(RewardWall, EachDaysRewardReadsWholeAndShowsItsTooltipUnderThePointer)
+{
+    nameObject(101, QStringLiteral("sword"));
+    nameObject(201, QStringLiteral("gold coin"));
+    addDay(1, {101}, 0, 0, {{201, 3}});
+    addDay(1, {101}, 2, 0, {{201, 5}});
+    addDay(1, {101}, 0, 30, {{201, 9}});
+    setPremium(true);
+    openWall(false, 3725);
+    QQuickItem* pWallItem = m_Wall.getDialogItem();
+    ASSERT_NE(pWallItem, nullptr);
+    for (int Day = 0; Day < 3; ++Day)
+    {
+        SCOPED_TRACE(Day);
+        QQuickItem* pReward = norva::test::findItem(pWallItem, QStringLiteral("dayReward_%1").arg(Day));
+        ASSERT_NE(pReward, nullptr);
+        ASSERT_TRUE(pReward->isVisible());
+        EXPECT_FALSE(norva::test::isTextCut(pReward)) << pReward->property("text").toString().toStdString();
+        EXPECT_LE(pReward->property("contentWidth").toReal(), pReward->width());
+        EXPECT_LE(pReward->property("contentHeight").toReal(), pReward->height());
+        const QRectF Tile = norva::test::sceneRect(norva::test::findItem(pWallItem, QStringLiteral("day_%1").arg(Day)));
+        EXPECT_TRUE(Tile.contains(norva::test::sceneRect(pReward))) << "the reward's text leaves its tile";
+
+        QTest::mouseMove(m_Window.window(), norva::test::sceneRect(pReward).center().toPoint());
+        QObject* pTooltip = nullptr;
+        const bool Shown = QTest::qWaitFor(
+            [&]
+            {
+                for (QObject* pObject : pReward->findChildren<QObject*>())
+                {
+                    if (pObject->inherits("norva::qmlcomponents::TTooltipAreaQuickItem") &&
+                        pObject->property("tooltipVisible").toBool())
+                    {
+                        pTooltip = pObject;
+                    }
+                }
+                return pTooltip != nullptr;
+            },
+            20000);
+        ASSERT_TRUE(Shown) << "the reward shows no tooltip";
+        const QString Text = pTooltip->property("text").toString();
+        EXPECT_TRUE(Text.contains(QStringLiteral("Free:")) && Text.contains(QStringLiteral("Premium:")))
+            << Text.toStdString();
+        QTest::mouseMove(m_Window.window(), QPoint(1, 1));
+        TDialogTestWindow::settle();
+    }
 }
 
 TEST_F(RewardWall, ASessionChangeClosesBothDialogsOnceAndFollowsTheNewStorage)
