@@ -6823,20 +6823,20 @@ Carried: %2</translation>
         <translation>Enter the loot value per hour you aim for:</translation>
     </message>
     <message id="loot_reset">
-        <source>Reset loot analyser</source>
-        <translation>Reset loot analyser</translation>
+        <source>Reset Loot Analyser</source>
+        <translation>Reset Loot Analyser</translation>
     </message>
     <message id="loot_set_gauge_target">
-        <source>Set loot target</source>
-        <translation>Set loot target</translation>
+        <source>Set Loot Target</source>
+        <translation>Set Loot Target</translation>
     </message>
     <message id="loot_show_gauge">
-        <source>Show loot gauge</source>
-        <translation>Show loot gauge</translation>
+        <source>Show Loot Gauge</source>
+        <translation>Show Loot Gauge</translation>
     </message>
     <message id="loot_show_graph">
-        <source>Show loot graph</source>
-        <translation>Show loot graph</translation>
+        <source>Show Loot Graph</source>
+        <translation>Show Loot Graph</translation>
     </message>
     <message id="waste_caption">
         <source>Supply Analyser</source>
@@ -6883,20 +6883,20 @@ Carried: %2</translation>
         <translation>Enter the supply value per hour you allow yourself:</translation>
     </message>
     <message id="waste_reset">
-        <source>Reset supply analyser</source>
-        <translation>Reset supply analyser</translation>
+        <source>Reset Supply Analyser</source>
+        <translation>Reset Supply Analyser</translation>
     </message>
     <message id="waste_set_gauge_target">
-        <source>Set supply limit</source>
-        <translation>Set supply limit</translation>
+        <source>Set Supply Limit</source>
+        <translation>Set Supply Limit</translation>
     </message>
     <message id="waste_show_gauge">
-        <source>Show supply gauge</source>
-        <translation>Show supply gauge</translation>
+        <source>Show Supply Gauge</source>
+        <translation>Show Supply Gauge</translation>
     </message>
     <message id="waste_show_graph">
-        <source>Show supply graph</source>
-        <translation>Show supply graph</translation>
+        <source>Show Supply Graph</source>
+        <translation>Show Supply Graph</translation>
     </message>
     <message id="loottracker_caption">
         <source>Loot Tracker</source>

@@ -434,6 +434,39 @@ TEST_F(LootAndWasteWidgetTest, WithoutPremiumNeitherGaugeNorGraphShowsAndTheMenu
     EXPECT_EQ(Actions.count(), 1);
 }
 
+// The entries of both analysers' menus read with a capital to every word, as the other
+// analysers' menus do.
+TEST_F(LootAndWasteWidgetTest, TheMenusEntriesAreCapitalisedAsTheOtherAnalysersMenus)
+{
+    setPremium(true);
+    const auto pLoot = openWidget(TLootAndWasteWidgetController::LootMode);
+    const auto pWaste = openWidget(TLootAndWasteWidgetController::WasteMode);
+    const struct
+    {
+        TLootAndWasteWidgetController* pWidget;
+        void (TLootAndWasteWidgetController::*Request)();
+        std::vector<std::string> Rows;
+    } Cases[] = {
+        {pLoot.get(), &TLootAndWasteWidgetController::requestGaugeContextMenu, {"Set Loot Target|", "Show Loot Gauge||on"}},
+        {pLoot.get(), &TLootAndWasteWidgetController::requestGraphContextMenu, {"Show Loot Graph||on"}},
+        {pLoot.get(),
+         &TLootAndWasteWidgetController::requestConfigurationContextMenu,
+         {"Reset Loot Analyser|", "-", "Set Loot Target|", "Show Loot Gauge||on", "Show Loot Graph||on"}},
+        {pWaste.get(),
+         &TLootAndWasteWidgetController::requestGaugeContextMenu,
+         {"Set Supply Limit|", "Show Supply Gauge||on"}},
+        {pWaste.get(),
+         &TLootAndWasteWidgetController::requestConfigurationContextMenu,
+         {"Reset Supply Analyser|", "-", "Set Supply Limit|", "Show Supply Gauge||on", "Show Supply Graph||on"}},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Rows.front());
+        (Case.pWidget->*Case.Request)();
+        EXPECT_EQ(menuRows(), Case.Rows);
+    }
+}
+
 TEST_F(LootAndWasteWidgetTest, TheGaugeTargetIsStoredAsGivenAndReopensWithItsIntegerPart)
 {
     const auto pWaste = openWidget(TLootAndWasteWidgetController::WasteMode);
