@@ -35,13 +35,23 @@ Canvas {
             return labels
         var rawStep = (maximum - minimum) / wantedCount
         var magnitude = Math.pow(10, Math.floor(Math.log(rawStep) / Math.LN10))
-        var step = magnitude
-        var multiples = [1, 2, 3, 5, 10]
-        for (var m = 0; m < multiples.length; ++m) {
-            step = multiples[m] * magnitude
-            if (step >= rawStep * (1 - 1e-9))
-                break
+        // The smallest round step that is wide enough; of those, the first that divides the
+        // range, so that the top label reads the graph's maximum where a round step allows it.
+        var multiples = [1, 2, 3, 5, 10, 20, 30, 50, 100]
+        var step = 0
+        var dividing = 0
+        for (var m = 0; m < multiples.length && dividing === 0; ++m) {
+            var candidate = multiples[m] * magnitude
+            if (candidate < rawStep * (1 - 1e-9))
+                continue
+            if (step === 0)
+                step = candidate
+            var parts = (maximum - minimum) / candidate
+            if (parts >= 1 - 1e-9 && Math.abs(parts - Math.round(parts)) < 1e-9 * parts)
+                dividing = candidate
         }
+        if (dividing > 0 && dividing <= 5 * step)
+            step = dividing
         var decimals = Math.max(0, -Math.floor(Math.log(step) / Math.LN10 + 1e-9))
         var first = Math.ceil(minimum / step - 1e-9)
         for (var n = first; n * step <= maximum + step * 1e-9; ++n) {

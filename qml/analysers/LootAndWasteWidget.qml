@@ -119,6 +119,7 @@ NorvaSidebarWidget {
                 visible: lootAndWasteWidget.controller ? lootAndWasteWidget.controller.isGraphVisible : false
 
                 NorvaGraph {
+                    objectName: "gainWasteGraph"
                     anchors.fill: parent
                     xMin: -60
                     xMax: 0

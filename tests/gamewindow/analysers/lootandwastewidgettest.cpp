@@ -22,6 +22,7 @@
 #include "qmlcomponents/lenshelp/lenshelpqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/imageproviders.h"
+#include "shared/numerichelpers.h"
 #include "support/clientprocess.h"
 #include "support/graphicsresource.h"
 #include "support/legibility.h"
@@ -432,6 +433,48 @@ TEST_F(LootAndWasteWidgetTest, WithoutPremiumNeitherGaugeNorGraphShowsAndTheMenu
     EXPECT_FALSE(pLoot->isGraphVisible());
     EXPECT_TRUE(m_pStorage->isWasteGraphVisible()) << "the waste analyser's wish is its own";
     EXPECT_EQ(Actions.count(), 1);
+}
+
+// The graph's value axis in the widget's real size ends on its maximum, before any loot and once
+// loot has widened it, as the other analysers' graphs do.
+TEST_F(LootAndWasteWidgetTest, TheGraphsTopLabelReadsItsMaximum)
+{
+    setPremium(true);
+    const auto pLoot = openWidget(TLootAndWasteWidgetController::LootMode);
+    QQuickItem* pItem = pLoot->getWidgetItem();
+    ASSERT_NE(pItem, nullptr);
+    pItem->setParentItem(m_Menu.window.contentItem());
+    pItem->setVisible(true);
+    pItem->setWidth(180);
+    pItem->setHeight(400);
+    norva::test::TDialogTestWindow::settle();
+    QQuickItem* pGraph = norva::test::findItem(pItem, QStringLiteral("gainWasteGraph"));
+    ASSERT_NE(pGraph, nullptr);
+    ASSERT_TRUE(pGraph->isVisible());
+    const auto labels = [pGraph]
+    {
+        QStringList Texts;
+        for (const QVariant& Label : pGraph->property("yAxisLabels").toList())
+        {
+            Texts << Label.toMap().value(QStringLiteral("text")).toString();
+        }
+        return Texts;
+    };
+    EXPECT_DOUBLE_EQ(pGraph->property("yMax").toDouble(), 1.0);
+    EXPECT_EQ(labels(), (QStringList{"0.0", "0.5", "1.0"}));
+
+    // The axes that loot of 10 and of 100 per hour widen it to (12 and 120) end on their maximum too.
+    for (const double Largest : {10.0, 100.0})
+    {
+        const double Maximum = ::shared::adjustChartAxisMaximum(1.0, Largest);
+        pGraph->setProperty("yMax", Maximum);
+        SCOPED_TRACE(Maximum);
+        const QStringList Texts = labels();
+        ASSERT_GE(Texts.size(), 2);
+        EXPECT_DOUBLE_EQ(Texts.last().toDouble(), Maximum) << Texts.join(' ').toStdString();
+        EXPECT_EQ(Texts.first(), "0");
+    }
+    pItem->setParentItem(nullptr);
 }
 
 // The entries of both analysers' menus read with a capital to every word, as the other
