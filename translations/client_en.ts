@@ -10212,6 +10212,10 @@ need %2</translation>
         <source>No team is looking for members right now.</source>
         <translation>No team is looking for members right now.</translation>
     </message>
+    <message id="teamfinder_no_teams_filtered">
+        <source>Teams are listed, but your filters hide all of them.</source>
+        <translation>Teams are listed, but your filters hide all of them.</translation>
+    </message>
     <message id="teamfinder_number_of_teams">
         <source>Teams found: %1</source>
         <translation>Teams found: %1</translation>

@@ -179,7 +179,7 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: NorvaStyle.marginUnrelated
             visible: teamView.count === 0
-            text: qsTrId("teamfinder_no_teams")
+            text: joinPage.teams ? joinPage.teams.emptyListText : qsTrId("teamfinder_no_teams")
             textFormat: Text.PlainText
             styleType: "Dialog"
             wrapMode: Text.Wrap

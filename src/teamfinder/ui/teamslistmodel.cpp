@@ -206,6 +206,16 @@ void TTeamsListSortProxyModel::setJitterTime(uint Minutes)
     }
 }
 
+QString TTeamsListSortProxyModel::getEmptyListText() const
+{
+    if (rowCount() > 0)
+    {
+        return QString();
+    }
+    return sourceModel() && sourceModel()->rowCount() > 0 ? qtTrId("teamfinder_no_teams_filtered")
+                                                          : qtTrId("teamfinder_no_teams");
+}
+
 QObject* TTeamsListSortProxyModel::getStartTimeManagerObject() const
 {
     return m_pStartTimeManager;

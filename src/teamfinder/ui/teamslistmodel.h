@@ -86,6 +86,7 @@ class TTeamsListSortProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
     Q_PROPERTY(int numberOfTeams READ getNumberOfTeams NOTIFY numberOfTeamsChagned)
+    Q_PROPERTY(QString emptyListText READ getEmptyListText NOTIFY numberOfTeamsChagned)
     Q_PROPERTY(QString filterLevel READ getFilterLevel WRITE setFilterLevel NOTIFY filterChanged)
     Q_PROPERTY(QString minTeamSize READ getMinTeamSize WRITE setMinTeamSize NOTIFY filterChanged)
     Q_PROPERTY(QString maxTeamSize READ getMaxTeamSize WRITE setMaxTeamSize NOTIFY filterChanged)
@@ -106,6 +107,9 @@ public:
     ~TTeamsListSortProxyModel() override;
 
     int getNumberOfTeams() const { return rowCount(); }
+    // What the list says while it shows no team: that none is listed, or that the player's own
+    // filters hide the listed ones. Empty while teams are shown.
+    QString getEmptyListText() const;
     QString getFilterLevel() const { return getUIntFilterAsString(m_FilterLevel); }
     void setFilterLevel(const QString& Text) { setStringAsUIntFilter(Text, m_FilterLevel); }
     QString getMinTeamSize() const { return getUIntFilterAsString(m_MinTeamSize); }

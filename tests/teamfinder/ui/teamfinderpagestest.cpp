@@ -663,6 +663,43 @@ TEST_F(TeamFinderPages, TheJoinPagesFilterFieldsTakeWhatIsTyped)
     pItem->setParentItem(nullptr);
 }
 
+// An empty join list says why it is empty: no team is listed, or the player's own filters hide
+// every listed team; it says nothing while a team is shown.
+TEST_F(TeamFinderPages, TheEmptyJoinListTellsHiddenTeamsFromNoTeams)
+{
+    const QString NoTeams = qtTrId("teamfinder_no_teams");
+    const QString Hidden = qtTrId("teamfinder_no_teams_filtered");
+    ASSERT_NE(Hidden, NoTeams);
+    m_pStorage->setTeams({team(1, 0, 0, {}), team(2, 0, 0, {}, 1700000000, TTeamActivity::quest(5))});
+    m_Join.showDialogTab();
+    const std::unique_ptr<QObject> pPage =
+        showPage(QStringLiteral("qrc:/qml/TeamJoinPage.qml"), &m_Join, QSizeF(780, 580));
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    const auto Shown = [pItem]
+    {
+        norva::test::TDialogTestWindow::settle();
+        return std::pair{norva::test::visibleText(pItem, QStringLiteral("numberOfTeamsText")),
+                         norva::test::visibleText(pItem, QStringLiteral("teamListEmptyText"))};
+    };
+    EXPECT_EQ(Shown(), std::pair(QStringLiteral("Teams found: 2"), QString()));
+
+    typeInto(pItem, "teamFilterField", QStringLiteral("nobody"));
+    EXPECT_EQ(Shown(), std::pair(QStringLiteral("Teams found: 0"), Hidden));
+    m_Join.getTeamsList()->setNameFilter(QString());
+    clickItem(pItem, "showOtherCheckBox");
+    EXPECT_EQ(Shown(), std::pair(QStringLiteral("Teams found: 1"), QString()));
+    clickItem(pItem, "showQuestsCheckBox");
+    EXPECT_EQ(Shown(), std::pair(QStringLiteral("Teams found: 0"), Hidden));
+
+    // The server's list empties while the filters still hide everything.
+    m_pStorage->setTeams({});
+    EXPECT_EQ(Shown(), std::pair(QStringLiteral("Teams found: 0"), NoTeams));
+    m_pStorage->setTeams({team(3, 0, 0, {})});
+    EXPECT_EQ(Shown(), std::pair(QStringLiteral("Teams found: 0"), Hidden));
+    pItem->setParentItem(nullptr);
+}
+
 TEST_F(TeamFinderPages, BothPagesLoadTheirQmlAndOfferPremium)
 {
     const auto pPremium = std::make_shared<norva::game::TPremiumTimeStorage>(m_Services.pClock);
