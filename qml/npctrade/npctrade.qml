@@ -105,14 +105,26 @@ NorvaSidebarWidget {
             delegate: Rectangle {
                 objectName: "good_" + index
                 width: goodsList.width - (goodsList.scrolls ? NorvaStyle.scrollBarWidth : 0)
-                height: 22
+                height: 34
                 color: index === npcTradeWidget.selectedIndex ? "#4a5a40" : (index % 2 ? "#2e322b" : "#32362f")
+                // The good as the trader offers it: its picture, then its name, price and weight.
+                SingleObjecAppearanceInstanceRenderer {
+                    objectName: "goodPicture_" + index
+                    x: 1
+                    y: 1
+                    width: 32
+                    height: 32
+                    typeid: modelData.appearanceID
+                    liquidType: modelData.liquidType
+                    hookDirection: modelData.hookDirection
+                    opacity: modelData.canBeTraded ? 1.0 : 0.5
+                }
                 Text {
                     textFormat: Text.PlainText
                     objectName: "goodName_" + index
-                    x: 2
-                    y: 0
-                    width: parent.width - 4
+                    x: 36
+                    y: 4
+                    width: parent.width - 38
                     elide: Text.ElideRight
                     color: modelData.canBeTraded ? "#f0f0f0" : "#909090"
                     font.pixelSize: 10
@@ -120,8 +132,11 @@ NorvaSidebarWidget {
                 }
                 Text {
                     textFormat: Text.PlainText
-                    x: 2
-                    y: 11
+                    objectName: "goodPriceAndWeight_" + index
+                    x: 36
+                    y: 17
+                    width: parent.width - 38
+                    elide: Text.ElideRight
                     color: "#c0c0c0"
                     font.pixelSize: 9
                     text: modelData.priceAndWeight

@@ -383,6 +383,29 @@ TEST_F(NPCTradeControllerTest, AShiftClickOnAGoodPicksAndLooksAtIt)
     EXPECT_EQ(Look.at(0).at(0).value<pp::GameclientMessageLookNPCTrade>().object_identifier().type_id(), Statue);
 }
 
+// Each row shows the good's picture, as the trader offers it, beside its name and price.
+TEST_F(NPCTradeControllerTest, TheRowsShowTheGoodsPictures)
+{
+    setGold(1000, 0, 100000);
+    offer({{Sword, "sword", 5, 2, 0}, {Statue, "statue", 9, 0, 0}});
+    QQuickItem* pWidget = m_pController->getWidgetItem();
+    pWidget->setParentItem(m_Menu.window.contentItem());
+    TDialogTestWindow::settle();
+    // Sorted by name: the statue, then the sword.
+    for (const auto& [Index, Type] : {std::pair<int, std::uint32_t>{0, Statue}, {1, Sword}})
+    {
+        QQuickItem* pPicture = norva::test::findItem(pWidget, QStringLiteral("goodPicture_%1").arg(Index));
+        ASSERT_NE(pPicture, nullptr) << "row " << Index << " has no picture";
+        EXPECT_EQ(pPicture->property("typeid").toUInt(), Type);
+        EXPECT_TRUE(pPicture->isVisible());
+        QQuickItem* pName = norva::test::findItem(pWidget, QStringLiteral("goodName_%1").arg(Index));
+        ASSERT_NE(pName, nullptr);
+        const QRectF Picture = pPicture->mapRectToScene(QRectF(0, 0, pPicture->width(), pPicture->height()));
+        const QRectF Name = pName->mapRectToScene(QRectF(0, 0, pName->width(), pName->height()));
+        EXPECT_FALSE(Picture.intersects(Name)) << "the name stands over the picture";
+    }
+}
+
 // More goods than the list has room for: the bar at the list's edge, dragged with the mouse, brings
 // the last good into view, where a click picks it. With few goods there is no bar.
 TEST_F(NPCTradeControllerTest, AScrollBarBringsTheGoodsBelowTheListIntoReach)
