@@ -614,23 +614,8 @@ TEST_F(RewardWall, EachDaysRewardReadsWholeAndShowsItsTooltipUnderThePointer)
         const QRectF Tile = norva::test::sceneRect(norva::test::findItem(pWallItem, QStringLiteral("day_%1").arg(Day)));
         EXPECT_TRUE(Tile.contains(norva::test::sceneRect(pReward))) << "the reward's text leaves its tile";
 
-        QTest::mouseMove(m_Window.window(), norva::test::sceneRect(pReward).center().toPoint());
-        QObject* pTooltip = nullptr;
-        const bool Shown = QTest::qWaitFor(
-            [&]
-            {
-                for (QObject* pObject : pReward->findChildren<QObject*>())
-                {
-                    if (pObject->inherits("norva::qmlcomponents::TTooltipAreaQuickItem") &&
-                        pObject->property("tooltipVisible").toBool())
-                    {
-                        pTooltip = pObject;
-                    }
-                }
-                return pTooltip != nullptr;
-            },
-            20000);
-        ASSERT_TRUE(Shown) << "the reward shows no tooltip";
+        QObject* pTooltip = norva::test::restPointerForTooltip(m_Window.window(), pReward);
+        ASSERT_NE(pTooltip, nullptr) << "the reward shows no tooltip";
         const QString Text = pTooltip->property("text").toString();
         EXPECT_TRUE(Text.contains(QStringLiteral("Free:")) && Text.contains(QStringLiteral("Premium:")))
             << Text.toStdString();

@@ -100,22 +100,8 @@ TEST_F(SocialDialogWithPages, EscapeClosesTheDialogWhileATabShowsItsTooltip)
             pTab = pButton;
     }
     ASSERT_NE(pTab, nullptr);
-    const QPoint Centre = pTab->mapToScene(QPointF(pTab->width() / 2, pTab->height() / 2)).toPoint();
-    QTest::mouseMove(m_Window.window(), Centre);
-    QObject* pTooltip = nullptr;
-    const bool Shown = QTest::qWaitFor(
-        [&]
-        {
-            for (QObject* pObject : pTab->findChildren<QObject*>())
-            {
-                if (pObject->inherits("norva::qmlcomponents::TTooltipAreaQuickItem") &&
-                    pObject->property("tooltipVisible").toBool())
-                    pTooltip = pObject;
-            }
-            return pTooltip != nullptr;
-        },
-        20000);
-    ASSERT_TRUE(Shown) << "the tab shows no tooltip";
+    QObject* pTooltip = norva::test::restPointerForTooltip(m_Window.window(), pTab);
+    ASSERT_NE(pTooltip, nullptr) << "the tab shows no tooltip";
     EXPECT_EQ(pTooltip->property("text").toString(), "Assemble Team");
 
     QSignalSpy Closed(m_pDialog.get(), &TSocialDialogController::dialogClosed);

@@ -101,6 +101,27 @@ QString visibleText(QQuickItem* Root, const QString& ObjectName)
     return pItem->isVisible() ? pItem->property("text").toString() : QString();
 }
 
+QObject* restPointerForTooltip(QQuickWindow* pWindow, QQuickItem* pItem)
+{
+    QTest::mouseMove(pWindow, sceneRect(pItem).center().toPoint());
+    QObject* pShown = nullptr;
+    QTest::qWaitFor(
+        [&]
+        {
+            for (QObject* pObject : pItem->findChildren<QObject*>())
+            {
+                if (pObject->inherits("norva::qmlcomponents::TTooltipAreaQuickItem") &&
+                    pObject->property("tooltipVisible").toBool())
+                {
+                    pShown = pObject;
+                }
+            }
+            return pShown != nullptr;
+        },
+        20000);
+    return pShown;
+}
+
 QRectF sceneRect(const QQuickItem* pItem)
 {
     return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));

@@ -51,4 +51,8 @@ QRectF sceneRect(const QQuickItem* pItem);
 // hidden, "(missing)" when there is no such item: what a player reads there.
 QString visibleText(QQuickItem* Root, const QString& ObjectName);
 
+// Rests the pointer on the middle of the item and waits for a tooltip area below it to show its
+// tooltip: that area, or null when none shows.
+QObject* restPointerForTooltip(QQuickWindow* pWindow, QQuickItem* pItem);
+
 } // namespace norva::test
