@@ -10228,6 +10228,22 @@ need %2</translation>
         <source>Slots taken: %1</source>
         <translation>Slots taken: %1</translation>
     </message>
+    <message id="teamfinder_status_request">
+        <source>Applied</source>
+        <translation>Applied</translation>
+    </message>
+    <message id="teamfinder_status_invited">
+        <source>Invited</source>
+        <translation>Invited</translation>
+    </message>
+    <message id="teamfinder_status_accepted">
+        <source>Accepted</source>
+        <translation>Accepted</translation>
+    </message>
+    <message id="teamfinder_status_rejected">
+        <source>Rejected</source>
+        <translation>Rejected</translation>
+    </message>
     <message id="teamfinder_get_premium">
         <source>Get Premium</source>
         <translation>Get Premium</translation>

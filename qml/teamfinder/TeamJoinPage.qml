@@ -143,6 +143,7 @@ ColumnLayout {
                 readonly property int rowStatus: model.status !== undefined ? model.status : 0
                 width: teamView.width
                 height: teamText.implicitHeight + 4
+                // The player's own standing towards the team leads the row once the player applied.
                 // Each figure says what it counts, and a team without taken slots shows none; a
                 // row too long for the list goes on in a second line rather than losing its end.
                 NorvaText {
@@ -151,7 +152,8 @@ ColumnLayout {
                     x: 2
                     width: parent.width - 4
                     anchors.verticalCenter: parent.verticalCenter
-                    text: model.typeName + " " + model.name
+                    text: (model.statusString ? model.statusString + " | " : "")
+                          + model.typeName + " " + model.name
                           + " | " + qsTrId("teamfinder_row_level").arg(model.levelRange)
                           + (model.teamSizeString ? " | " + qsTrId("teamfinder_row_taken_slots").arg(model.teamSizeString) : "")
                           + " | " + model.vocationString + " | " + model.startTimeString + " | " + model.leaderName

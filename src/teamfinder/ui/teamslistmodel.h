@@ -62,6 +62,7 @@ public:
         LeaderNameRole,
         StatusRole,
         IsLeaderRole,
+        StatusStringRole,
     };
 
     explicit TTeamsListModel(QObject* pParent = nullptr);

@@ -822,6 +822,65 @@ TEST_F(TeamFinderPages, AListedTeamsRowNamesItsLevelsAndTakenSlotsAndKeepsItsEnd
     pItem->setParentItem(nullptr);
 }
 
+// A row leads with the player's own standing towards the team, and follows it when the server
+// reports a new one: applied, then accepted.
+TEST_F(TeamFinderPages, AListedTeamsRowShowsThePlayersApplication)
+{
+    const std::pair<ETeamMemberStatus, const char*> Standings[] = {{ETeamMemberStatus::NotInTeam, ""},
+                                                                   {ETeamMemberStatus::Request, "Applied"},
+                                                                   {ETeamMemberStatus::Invited, "Invited"},
+                                                                   {ETeamMemberStatus::Accepted, "Accepted"},
+                                                                   {ETeamMemberStatus::Rejected, "Rejected"}};
+    std::vector<TTeamData> Teams;
+    for (const auto& Standing : Standings)
+    {
+        Teams.push_back(team(std::uint16_t(Teams.size() + 1), 0, 0, {}));
+        Teams.back().status = Standing.first;
+    }
+    m_pStorage->setTeams(Teams);
+    m_Join.showDialogTab();
+    const std::unique_ptr<QObject> pPage =
+        showPage(QStringLiteral("qrc:/qml/TeamJoinPage.qml"), &m_Join, QSizeF(900, 400));
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+
+    // The shown text of each row by its leader.
+    const auto rowTexts = [pItem]
+    {
+        std::map<QString, QString> Texts;
+        for (QQuickItem* pRow : norva::test::findItems(pItem, QStringLiteral("teamRow")))
+        {
+            const QString Text =
+                norva::test::findItem(pRow, QStringLiteral("teamRowText"))->property("text").toString();
+            Texts[Text.section(QStringLiteral(" | "), -1)] = Text;
+        }
+        return Texts;
+    };
+    std::map<QString, QString> Texts = rowTexts();
+    ASSERT_EQ(Texts.size(), std::size(Standings));
+    const QString Unapplied = Texts["Leader 1"];
+    EXPECT_TRUE(Unapplied.startsWith(QStringLiteral("Other: "))) << Unapplied.toStdString();
+    for (std::size_t Position = 1; Position < std::size(Standings); ++Position)
+    {
+        const QString Leader = QStringLiteral("Leader %1").arg(Position + 1);
+        const QString Expected =
+            QString::fromLatin1(Standings[Position].second) + " | " + QString(Unapplied).replace("Leader 1", Leader);
+        EXPECT_EQ(Texts[Leader].toStdString(), Expected.toStdString());
+    }
+
+    // The player applies to the first team, and its leader accepts the application.
+    m_pHandler->joinTeam(1);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_TRUE(rowTexts()["Leader 1"].startsWith(QStringLiteral("Applied | Other: ")))
+        << rowTexts()["Leader 1"].toStdString();
+    Teams[0].status = ETeamMemberStatus::Accepted;
+    m_pStorage->setTeams(Teams);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_TRUE(rowTexts()["Leader 1"].startsWith(QStringLiteral("Accepted | Other: ")))
+        << rowTexts()["Leader 1"].toStdString();
+    pItem->setParentItem(nullptr);
+}
+
 TEST_F(TeamFinderPages, TheListedTeamShowsEveryCountAndAChosenStartTimeOnThePage)
 {
     addPlayer("Boss Man", 100, 1);
