@@ -81,7 +81,6 @@ NorvaSidebarWidget {
                 objectName: "dpsGauge"
                 visible: impactWidget.controller ? impactWidget.controller.isDpsGaugeVisible : false
                 width: impactColumn.width
-                height: visible ? 24 : 0
                 targetValue: impactWidget.controller ? impactWidget.controller.dpsTargetValue : 0
                 targetValueString: impactWidget.controller ? impactWidget.controller.dpsTargetValueString : ""
                 currentValue: impactWidget.controller ? impactWidget.controller.damagePerSecond : 0
@@ -160,7 +159,6 @@ NorvaSidebarWidget {
                 objectName: "hpsGauge"
                 visible: impactWidget.controller ? impactWidget.controller.isHpsGaugeVisible : false
                 width: impactColumn.width
-                height: visible ? 24 : 0
                 targetValue: impactWidget.controller ? impactWidget.controller.hpsTargetValue : 0
                 targetValueString: impactWidget.controller ? impactWidget.controller.hpsTargetValueString : ""
                 currentValue: impactWidget.controller ? impactWidget.controller.healingPerSecond : 0

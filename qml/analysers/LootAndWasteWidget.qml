@@ -82,28 +82,21 @@ NorvaSidebarWidget {
             Item {
                 objectName: "gaugeArea"
                 width: parent.width
-                height: visible ? gauge.height + targetText.height + 2 : 0
+                height: visible ? gauge.height : 0
                 visible: lootAndWasteWidget.controller ? lootAndWasteWidget.controller.isGaugeVisible : false
 
                 NorvaGauge {
                     id: gauge
                     objectName: "gauge"
                     width: parent.width
+                    // Mirrored, more waste points left; the texts stay readable.
+                    LayoutMirroring.enabled: lootAndWasteWidget.controller ? lootAndWasteWidget.controller.isGaugeMirrored : false
+                    LayoutMirroring.childrenInherit: true
                     targetValue: lootAndWasteWidget.controller ? lootAndWasteWidget.controller.gaugeTargetValue : 0
+                    targetValueString: NorvaStyle.mapRenderings(lootAndWasteWidget.controller ? lootAndWasteWidget.controller.gaugeTargetValueString : "0",
+                                                                function(rendering) { return lootAndWasteWidget.tr("target_value") + " " + rendering })
                     currentValue: lootAndWasteWidget.controller ? lootAndWasteWidget.controller.gainWastePerHour : 0
-                    transform: Scale {
-                        origin.x: gauge.width / 2
-                        xScale: lootAndWasteWidget.controller && lootAndWasteWidget.controller.isGaugeMirrored ? -1 : 1
-                    }
-                }
-                NorvaText {
-                    id: targetText
-                    anchors.top: gauge.bottom
-                    anchors.topMargin: 2
-                    width: parent.width
-                    elide: Text.ElideRight
-                    text: NorvaStyle.mapRenderings(lootAndWasteWidget.controller ? lootAndWasteWidget.controller.gaugeTargetValueString : "0",
-                                                   function(rendering) { return lootAndWasteWidget.tr("target_value") + " " + rendering })
+                    currentValueString: lootAndWasteWidget.controller ? lootAndWasteWidget.controller.gainWastePerHourString : "0"
                 }
                 MouseArea {
                     anchors.fill: parent

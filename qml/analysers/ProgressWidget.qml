@@ -126,9 +126,11 @@ NorvaSidebarWidget {
                 objectName: "xpGauge"
                 visible: progressWidget.controller ? progressWidget.controller.isGaugeVisible : false
                 width: progressColumn.width
-                height: visible ? 30 : 0
+                height: visible ? xpGaugeScale.height + 6 : 0
 
                 NorvaGauge {
+                    id: xpGaugeScale
+                    objectName: "xpGaugeScale"
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 3
                     width: parent.width - 6

@@ -2,6 +2,7 @@
 // damage per type, the premium-only gauges and graphs with the store prompt, the targets, the
 // reset and its context menus.
 #include "analyserwidgettestsupport.h"
+#include "gaugetestsupport.h"
 
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
 #include "cyclopedia/impactstorage.h"
@@ -44,6 +45,20 @@ protected:
         pWidget->setPremiumTimeStorage(m_pPremium);
         pWidget->connectToGameSession(m_pSession);
         return pWidget;
+    }
+
+    // The widget's item shown in the window as a sidebar would show it; null without one.
+    QQuickItem* showInWindow(TImpactWidgetController& Widget)
+    {
+        QQuickItem* pItem = Widget.getWidgetItem();
+        if (pItem != nullptr)
+        {
+            pItem->setParentItem(m_Menu.window.contentItem());
+            pItem->setVisible(true);
+            pItem->setHeight(600);
+            norva::test::TDialogTestWindow::settle();
+        }
+        return pItem;
     }
 
     // 300 physical, 300 energy and 100 fire damage and 250 healing within one second.
@@ -282,13 +297,8 @@ TEST_F(ImpactWidgetTest, TheWidgetShowsTheStoragesDataInItsWindow)
     dealDamage();
     const auto pWidget = openWidget(true);
     norva::test::TDialogTestWindow::settle();
-    QQuickItem* pItem = pWidget->getWidgetItem();
+    QQuickItem* pItem = showInWindow(*pWidget);
     ASSERT_NE(pItem, nullptr);
-    // Shown in the window as a sidebar would show it.
-    pItem->setParentItem(m_Menu.window.contentItem());
-    pItem->setVisible(true);
-    pItem->setHeight(600);
-    norva::test::TDialogTestWindow::settle();
 
     // Shown before the storage's next change.
     EXPECT_EQ(norva::test::findItems(pItem, QStringLiteral("typedDamageRow")).size(), 3);
@@ -323,6 +333,46 @@ TEST_F(ImpactWidgetTest, TheWidgetShowsTheStoragesDataInItsWindow)
     norva::test::TDialogTestWindow::settle();
     EXPECT_FALSE(norva::test::findItem(pItem, QStringLiteral("dpsGauge"))->property("visible").toBool());
     EXPECT_FALSE(norva::test::findItem(pItem, QStringLiteral("hpsGraph"))->property("visible").toBool());
+    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
+}
+
+// Each gauge says under its scale which target its centre stands for and how far the value is
+// from it, as the player set them through the target dialogs.
+TEST_F(ImpactWidgetTest, TheGaugesShowTheirTargetsAndTheDeviationFromThem)
+{
+    dealDamage();
+    const auto pWidget = openWidget(true);
+    pWidget->onDpsTargetValueSelected(QStringLiteral("250"));
+    pWidget->onHpsTargetValueSelected(QStringLiteral("40"));
+    QQuickItem* pItem = showInWindow(*pWidget);
+    ASSERT_NE(pItem, nullptr);
+    ASSERT_GT(pWidget->getDamagePerSecond(), 0.0);
+    ASSERT_GT(pWidget->getHealingPerSecond(), 0.0);
+
+    const struct
+    {
+        const char* Gauge;
+        const char* Target;
+        double Current;
+        double TargetValue;
+    } Cases[] = {{"dpsGauge", "250", pWidget->getDamagePerSecond(), 250.0},
+                 {"hpsGauge", "40", pWidget->getHealingPerSecond(), 40.0}};
+    for (const auto& Case : Cases)
+    {
+        QQuickItem* pGauge = norva::test::findItem(pItem, QString::fromLatin1(Case.Gauge));
+        ASSERT_NE(pGauge, nullptr) << Case.Gauge;
+        ASSERT_TRUE(pGauge->isVisible()) << Case.Gauge;
+        const auto Caption = norva::test::gaugeCaption(pGauge);
+        EXPECT_EQ(Caption.target, QString::fromLatin1(Case.Target)) << Case.Gauge;
+        EXPECT_EQ(Caption.deviation, norva::test::deviationText(Case.Current, Case.TargetValue)) << Case.Gauge;
+        EXPECT_TRUE(norva::test::findOverlappingTexts(pGauge).isEmpty()) << Case.Gauge;
+        EXPECT_TRUE(norva::test::findTextsOutside(pGauge).isEmpty()) << Case.Gauge;
+    }
+    // A large target shows its shorter rendering where the whole one has no room.
+    pWidget->onDpsTargetValueSelected(QStringLiteral("123456789"));
+    norva::test::TDialogTestWindow::settle();
+    const QString Shown = norva::test::gaugeCaption(norva::test::findItem(pItem, QStringLiteral("dpsGauge"))).target;
+    EXPECT_TRUE(pWidget->getDpsTargetValueString().split(ImpactVariantSeparator).contains(Shown)) << Shown.toStdString();
     EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
 }
 

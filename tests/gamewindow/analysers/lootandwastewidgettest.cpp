@@ -3,6 +3,7 @@
 // gating, menus, gauge target and reset.
 #include "../../cyclopedia/lootanalysertestfixture.h"
 #include "../contextmenu/contextmenutestsupport.h"
+#include "gaugetestsupport.h"
 #include "testgamesession.h"
 
 #include "config/characterconfiguration/characterconfigurationmanager.h"
@@ -535,6 +536,51 @@ TEST_F(LootAndWasteWidgetTest, TheGaugeTargetIsStoredAsGivenAndReopensWithItsInt
     pWaste->requestGaugeContextMenu();
     emit entry("waste_set_gauge_target")->triggered();
     EXPECT_EQ(Dialog.getEnteredText(), QStringLiteral("12"));
+}
+
+// The gauge says which target its centre stands for and how far the value per hour is from it;
+// the waste gauge points more waste to the left and still reads left to right.
+TEST_F(LootAndWasteWidgetTest, TheGaugeShowsItsTargetAndTheDeviationAndTheWasteGaugeMirrorsOnlyItsScale)
+{
+    setPremium(true);
+    m_pStorage->addLootedItem(record(norva::test::LootSword));
+    m_pStorage->addWastedItem(record(norva::test::LootPotion, 2));
+    for (const auto& [Mode, Label] : {std::pair{TLootAndWasteWidgetController::LootMode, "Target per hour:"},
+                                      std::pair{TLootAndWasteWidgetController::WasteMode, "Limit per hour:"}})
+    {
+        const auto pWidget = openWidget(Mode);
+        emit pWidget->getGaugeTargetDialog().textEntered(QStringLiteral("10"));
+        QQuickItem* pItem = pWidget->getWidgetItem();
+        pItem->setParentItem(m_Menu.window.contentItem());
+        pItem->setVisible(true);
+        pItem->setHeight(400);
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return pWidget->getGainWastePerHour() > 10.0; })) << Label;
+        norva::test::TDialogTestWindow::settle();
+
+        QQuickItem* pGauge = norva::test::findItem(pItem, QStringLiteral("gauge"));
+        ASSERT_NE(pGauge, nullptr) << Label;
+        ASSERT_TRUE(pGauge->isVisible()) << Label;
+        const auto Caption = norva::test::gaugeCaption(pGauge);
+        EXPECT_EQ(Caption.target, QString::fromLatin1(Label) + QStringLiteral(" 10"));
+        EXPECT_EQ(Caption.deviation, norva::test::deviationText(pWidget->getGainWastePerHour(), 10.0)) << Label;
+        EXPECT_TRUE(Caption.deviation.startsWith(QLatin1Char('+'))) << Label;
+        EXPECT_TRUE(norva::test::findOverlappingTexts(pGauge).isEmpty()) << Label;
+        EXPECT_TRUE(norva::test::findTextsOutside(pGauge).isEmpty()) << Label;
+
+        // Above the target: the arrow and the deviation stand right of the centre on the loot
+        // gauge and left of it on the waste gauge, whose texts are not turned round.
+        const bool Mirrored = Mode == TLootAndWasteWidgetController::WasteMode;
+        const qreal Centre = pGauge->width() / 2;
+        QQuickItem* pArrow = norva::test::findItem(pGauge, QStringLiteral("gaugeArrow"));
+        QQuickItem* pDeviation = norva::test::findItem(pGauge, QStringLiteral("gaugeDeviationText"));
+        ASSERT_NE(pArrow, nullptr);
+        EXPECT_EQ(pArrow->mapToItem(pGauge, QPointF(pArrow->width() / 2, 0)).x() > Centre, !Mirrored) << Label;
+        EXPECT_EQ(pDeviation->mapToItem(pGauge, QPointF(pDeviation->width() / 2, 0)).x() > Centre, !Mirrored) << Label;
+        const QPointF Left = pGauge->mapToScene(QPointF(0, 0));
+        const QPointF Right = pGauge->mapToScene(QPointF(pGauge->width(), 0));
+        EXPECT_LT(Left.x(), Right.x()) << Label << ": the gauge is drawn turned round";
+    }
+    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
 }
 
 TEST_F(LootAndWasteWidgetTest, TheResetEntryEmptiesTheModesFiguresAndTheGraphMaximum)

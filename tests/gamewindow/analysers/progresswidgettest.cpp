@@ -2,6 +2,7 @@
 // announcement rates, the premium gate of gauge and graph and their menus, the gauge target and
 // its dialog, the time-to-level estimate and the experience a level needs.
 #include "analyserselectortestsupport.h"
+#include "gaugetestsupport.h"
 
 #include "config/sidebaroptions.h"
 #include "contracts/dialogs/genericentertextdialogcontroller.h"
@@ -288,6 +289,15 @@ TEST_F(ProgressWidgetTest, AStorageWithDataShowsItsFiguresInTheWindow)
     ASSERT_NE(pGraph, nullptr);
     EXPECT_TRUE(pGauge->isVisible());
     EXPECT_TRUE(pGraph->isVisible());
+    // The gauge says which target per hour its centre stands for and how far the rate is from it.
+    pWidget->onXPGaugeTargetValueSelected(QStringLiteral("30000"));
+    norva::test::TDialogTestWindow::settle();
+    const auto Caption = norva::test::gaugeCaption(pGauge);
+    EXPECT_EQ(Caption.target, QStringLiteral("30,000"));
+    EXPECT_EQ(Caption.deviation, norva::test::deviationText(pWidget->getXpGaugeValue(), 30000.0));
+    EXPECT_TRUE(Caption.deviation.startsWith(QLatin1Char('-'))) << Caption.deviation.toStdString();
+    EXPECT_TRUE(norva::test::findOverlappingTexts(pGauge).isEmpty());
+    EXPECT_TRUE(norva::test::findTextsOutside(pGauge).isEmpty());
     QQuickItem* pLenshelp = norva::test::findItem(pItem, QStringLiteral("progressLenshelp"));
     ASSERT_NE(pLenshelp, nullptr);
     EXPECT_EQ(pLenshelp->property("caption").toString(), qtTrId("progress_lenshelp_caption"));
