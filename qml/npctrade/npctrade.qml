@@ -31,6 +31,11 @@ NorvaSidebarWidget {
     initialContentHeight: controlsHeight + 132
     width: 172
 
+    function releaseAmountKeyboard() {
+        if (npcTradeWidget.trade)
+            npcTradeWidget.trade.releaseAmountKeyboard()
+    }
+
     function setAmount(value) {
         amount = Math.max(1, Math.min(Math.max(1, maximumAmount), value))
     }
@@ -42,6 +47,12 @@ NorvaSidebarWidget {
         ignoreUnknownSignals: true
         function onSelectedGoodChanged() { npcTradeWidget.selectedIndex = npcTradeWidget.trade.selectedGoodIndex }
         function onAmountPreselectedChange() { npcTradeWidget.setAmount(npcTradeWidget.trade.amountPreselected) }
+        // The widget gave the keyboard back: the field lets go of it too, so the next click into
+        // the field takes it again.
+        function onAmountKeyboardChanged() {
+            if (!npcTradeWidget.trade.amountHoldsKeyboard && amountField.activeFocus)
+                amountField.focus = false
+        }
     }
 
     content: Column {
@@ -177,14 +188,42 @@ NorvaSidebarWidget {
                 Text { anchors.centerIn: parent; color: "#f0f0f0"; font.pixelSize: 10; text: "-" }
                 MouseArea { anchors.fill: parent; onClicked: npcTradeWidget.setAmount(npcTradeWidget.amount - 1) }
             }
-            Text {
-                textFormat: Text.PlainText
+            // The amount is typed or stepped. A typed figure takes effect at once, held to 1 to the
+            // most that can be traded, and the field shows the amount a trade takes; a field left
+            // empty shows it again. A click into the field selects its figure, so digits replace it.
+            NorvaTextField {
+                id: amountField
                 objectName: "amountText"
                 width: 30
+                height: 14
                 horizontalAlignment: Text.AlignHCenter
-                color: "#f0f0f0"
-                font.pixelSize: 10
-                text: npcTradeWidget.amount
+                allowSpaces: false
+                maximumLength: 3
+                validator: IntValidator { bottom: 0; top: 999 }
+                shouldBeText: String(npcTradeWidget.amount)
+                // While the field holds the keyboard the keys neither walk nor reach the chat; Return,
+                // Escape, a trade or a click beside the widget give it back.
+                onActiveFocusChanged: {
+                    if (activeFocus) {
+                        Qt.callLater(selectAll)
+                        if (npcTradeWidget.trade)
+                            npcTradeWidget.trade.takeAmountKeyboard()
+                    } else {
+                        text = String(npcTradeWidget.amount)
+                    }
+                }
+                Keys.onReturnPressed: npcTradeWidget.releaseAmountKeyboard()
+                Keys.onEnterPressed: npcTradeWidget.releaseAmountKeyboard()
+                Keys.onEscapePressed: npcTradeWidget.releaseAmountKeyboard()
+                onTextChanged: {
+                    const typed = parseInt(text, 10)
+                    if (!activeFocus || isNaN(typed))
+                        return
+                    npcTradeWidget.setAmount(typed)
+                    if (String(npcTradeWidget.amount) !== text)
+                        text = String(npcTradeWidget.amount)
+                }
+                onEditingFinished: text = String(npcTradeWidget.amount)
             }
             Rectangle {
                 objectName: "amountUp"
@@ -247,6 +286,7 @@ NorvaSidebarWidget {
             MouseArea {
                 anchors.fill: parent
                 onClicked: {
+                    npcTradeWidget.releaseAmountKeyboard()
                     if (parent.enabledForTrade && npcTradeWidget.trade)
                         npcTradeWidget.trade.buyOrSellSelectedGoods(npcTradeWidget.amount)
                 }

@@ -16,7 +16,7 @@
 #include "container/ui/containercontroller.h"
 #include "container/ui/stashdialogcontroller.h"
 #include "contracts/contextmenu/icontextmenucontroller.h"
-#include "contracts/dialogs/windoweventfilters.h"
+#include "contracts/dialogs/widgetkeyboardhold.h"
 #include "contracts/formatting/amountformatters.h"
 #include "contracts/listmodels/appearanceinstancelistmodel.h"
 #include "contracts/listmodels/appearancetypelistmodelsortfilterproxy.h"
@@ -93,8 +93,7 @@ TDepotSearchWidgetController::TDepotSearchWidgetController(
     , m_pEventFilterManager(std::move(pEventFilterManager))
     , m_pClientOptions(std::move(pClientOptions))
 {
-    m_pClickedOutsideFilter = new norva::contracts::TClickedOutsideEventFilter(this);
-    m_pClickedOutsideFilter->setWatchedItem(getWidgetItem());
+    m_pKeyboardHold = new norva::contracts::TWidgetKeyboardHold(m_pEventFilterManager, getWidgetItem(), this);
     m_Categories = createSortedObjectCategoryList();
 
     m_pSearchList =
@@ -106,8 +105,10 @@ TDepotSearchWidgetController::TDepotSearchWidgetController(
     m_pDepotList = std::make_unique<contracts::TAppearanceInstanceListModel>(m_pClientOptions, StorageSlotRows, false);
     m_pInboxList = std::make_unique<contracts::TAppearanceInstanceListModel>(m_pClientOptions, StorageSlotRows, false);
 
-    connect(m_pClickedOutsideFilter, &norva::contracts::TClickedOutsideEventFilter::clickedOutside, this,
+    connect(m_pKeyboardHold, &norva::contracts::TWidgetKeyboardHold::clickedOutside, this,
             &TDepotSearchWidgetController::onClickedOutside);
+    connect(m_pKeyboardHold, &norva::contracts::TWidgetKeyboardHold::holdsChanged, this,
+            &TDepotSearchWidgetController::focusChanged);
     connect(m_pSearchList.get(), &contracts::TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
             &TDepotSearchWidgetController::showLockerOnlyChanged);
     connect(m_pSearchList.get(), &contracts::TAppearanceTypeListModelSortFilterProxy::showLockerOnlyChanged, this,
@@ -797,50 +798,19 @@ void TDepotSearchWidgetController::slotTargetSelected(int StorageLocation, int S
     }
 }
 
+bool TDepotSearchWidgetController::hasFocus() const
+{
+    return m_pKeyboardHold->holds();
+}
+
 void TDepotSearchWidgetController::takeFocus()
 {
-    if (m_HasFocus)
-    {
-        return;
-    }
-    m_HasFocus = true;
-    emit focusChanged();
-    if (m_pEventFilterManager)
-    {
-        m_pEventFilterManager->setDialogHasFocus(true);
-        m_pEventFilterManager->updateEventFilters();
-        emit m_pEventFilterManager->requestDialogFocus();
-    }
-    if (QCoreApplication* pApplication = QCoreApplication::instance())
-    {
-        pApplication->installEventFilter(m_pClickedOutsideFilter);
-    }
-    if (m_pEventFilterManager)
-    {
-        m_FocusConnection = connect(m_pEventFilterManager.get(), &norva::input::TEventFilterManager::requestDialogFocus,
-                                    this, &TDepotSearchWidgetController::releaseFocus);
-    }
+    m_pKeyboardHold->take();
 }
 
 void TDepotSearchWidgetController::releaseFocus()
 {
-    if (!m_HasFocus)
-    {
-        return;
-    }
-    QObject::disconnect(m_FocusConnection);
-    if (QCoreApplication* pApplication = QCoreApplication::instance())
-    {
-        pApplication->removeEventFilter(m_pClickedOutsideFilter);
-    }
-    if (m_pEventFilterManager)
-    {
-        m_pEventFilterManager->setDialogHasFocus(false);
-        m_pEventFilterManager->updateEventFilters();
-        emit m_pEventFilterManager->releaseDialogFocus();
-    }
-    m_HasFocus = false;
-    emit focusChanged();
+    m_pKeyboardHold->release();
 }
 
 void TDepotSearchWidgetController::onClickedOutside()

@@ -20,7 +20,7 @@
 
 namespace norva::contracts
 {
-class TClickedOutsideEventFilter;
+class TWidgetKeyboardHold;
 } // namespace norva::contracts
 
 namespace norva::exaltation
@@ -134,7 +134,7 @@ public:
     QString getTotalCountStashString() const;
     QString getTotalCountInboxString() const;
     bool isAppearanceAllowedToRetrieve() const;
-    bool hasFocus() const { return m_HasFocus; }
+    bool hasFocus() const;
     bool getShowLockerOnly() const;
     bool getEnableTierAndClassificationSelection() const { return m_EnableTierAndClassificationSelection; }
     bool getEnableTierSelection() const { return m_EnableTierSelection; }
@@ -228,20 +228,18 @@ private:
     std::shared_ptr<norva::input::TMouseInputToGameActionMapper> m_pMouseMapper;
     std::shared_ptr<norva::input::TEventFilterManager> m_pEventFilterManager;
     std::shared_ptr<norva::config::TClientOptions> m_pClientOptions;
-    norva::contracts::TClickedOutsideEventFilter* m_pClickedOutsideFilter = nullptr;
+    norva::contracts::TWidgetKeyboardHold* m_pKeyboardHold = nullptr;
     QList<QObject*> m_Categories;
     std::unique_ptr<contracts::TAppearanceTypeListModelSortFilterProxy> m_pSearchList;
     std::unique_ptr<contracts::TAppearanceTypeListModelSortFilterProxy> m_pStashList;
     std::unique_ptr<contracts::TAppearanceInstanceListModel> m_pDepotList;
     std::unique_ptr<contracts::TAppearanceInstanceListModel> m_pInboxList;
     std::shared_ptr<norva::container::TDepotSearchDetailListStorage> m_pDetailList;
-    QMetaObject::Connection m_FocusConnection;
     std::uint16_t m_SelectedTypeID = 0;
     bool m_SelectedHasTier = false;
     std::uint8_t m_SelectedTier = 0;
     int m_HoveredSlot = -1;
     int m_HoveredLocation = -1;
-    bool m_HasFocus = false;
     int m_IndexOfSelectedClassification = -1;
     int m_IndexOfSelectedTier = -1;
     bool m_EnableTierAndClassificationSelection = false;

@@ -10,6 +10,7 @@
 #include "container/objectappearanceinstanceinfostorage.h"
 #include "contracts/contextmenu/contextmenuentryitem.h"
 #include "contracts/contextmenu/icontextmenucontroller.h"
+#include "contracts/dialogs/widgetkeyboardhold.h"
 #include "contracts/formatting/amountformatters.h"
 #include "game/player/playerdata.h"
 #include "game/sessioninterface/igamesession.h"
@@ -59,9 +60,15 @@ const norva::appearances::TAppearanceType* findObjectType(const norva::appearanc
 
 } // namespace
 
-TNPCTradeController::TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine)
+TNPCTradeController::TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine,
+                                         std::shared_ptr<norva::input::TEventFilterManager> pEventFilterManager)
     : contracts::TSidebarWidgetControllerBase(QUrl(QString::fromLatin1(QmlUrl)), pGameWindowQuickItem, pQmlEngine)
+    , m_pAmountKeyboard(new contracts::TWidgetKeyboardHold(std::move(pEventFilterManager), getWidgetItem(), this))
 {
+    connect(m_pAmountKeyboard, &contracts::TWidgetKeyboardHold::holdsChanged, this,
+            &TNPCTradeController::amountKeyboardChanged);
+    connect(m_pAmountKeyboard, &contracts::TWidgetKeyboardHold::clickedOutside, m_pAmountKeyboard,
+            &contracts::TWidgetKeyboardHold::release);
     m_RebuildTimer.setSingleShot(true);
     m_RebuildTimer.setInterval(0);
     connect(&m_RebuildTimer, &QTimer::timeout, this, &TNPCTradeController::rebuild);
@@ -71,8 +78,24 @@ TNPCTradeController::TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlE
     }
 }
 
+void TNPCTradeController::takeAmountKeyboard()
+{
+    m_pAmountKeyboard->take();
+}
+
+void TNPCTradeController::releaseAmountKeyboard()
+{
+    m_pAmountKeyboard->release();
+}
+
+bool TNPCTradeController::amountHoldsKeyboard() const
+{
+    return m_pAmountKeyboard->holds();
+}
+
 TNPCTradeController::~TNPCTradeController()
 {
+    m_pAmountKeyboard->release();
     m_SessionConnections.disconnectAll();
     m_SelectedGoodIndex = -1;
     emit selectedGoodChanged();

@@ -19,6 +19,16 @@ namespace norva::appearances
 class TAppearancesManager;
 }
 
+namespace norva::contracts
+{
+class TWidgetKeyboardHold;
+}
+
+namespace norva::input
+{
+class TEventFilterManager;
+}
+
 namespace norva::container
 {
 class TObjectAppearanceInstanceInfoStorage;
@@ -49,6 +59,9 @@ class TNPCTradeController : public contracts::TSidebarWidgetControllerBase
     Q_PROPERTY(bool npcIsBuying READ isNpcBuying NOTIFY traderInventoryChanged)
     Q_PROPERTY(int selectedGoodIndex READ getSelectedGoodIndex NOTIFY selectedGoodChanged)
     Q_PROPERTY(int amountPreselected READ getAmountPreselected NOTIFY amountPreselectedChange)
+    // Whether the amount field holds the keyboard (typing a figure), so that the keys neither walk
+    // nor reach the chat.
+    Q_PROPERTY(bool amountHoldsKeyboard READ amountHoldsKeyboard NOTIFY amountKeyboardChanged)
     Q_PROPERTY(int currencyTypeId READ getCurrencyTypeId NOTIFY currencyChanged)
     Q_PROPERTY(QString currencyName READ getCurrencyName NOTIFY currencyChanged)
     Q_PROPERTY(bool currencyIsGold READ isCurrencyGold NOTIFY currencyChanged)
@@ -62,7 +75,9 @@ public:
     static constexpr std::uint32_t StacksPerShoppingBag = 20;
     static constexpr std::uint32_t ObjectsPerStack = 100;
 
-    TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine);
+    // Without the event filter manager the amount field's keyboard hold changes only its flag.
+    TNPCTradeController(QQuickItem* pGameWindowQuickItem, QQmlEngine* pQmlEngine,
+                        std::shared_ptr<norva::input::TEventFilterManager> pEventFilterManager = {});
     ~TNPCTradeController() override;
 
     void connectToGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession) override;
@@ -93,6 +108,11 @@ public:
     Q_INVOKABLE void buyOrSellSelectedGoods(int Amount);
     Q_INVOKABLE QString buyOrSellPrice(int Amount) const;
     Q_INVOKABLE void setAmountPreselected(int Count);
+    // The amount field took the keyboard (a click into it) or gives it back (Return, Escape, a
+    // trade, a click beside the widget); the chat mode then takes the keys again.
+    Q_INVOKABLE void takeAmountKeyboard();
+    Q_INVOKABLE void releaseAmountKeyboard();
+    bool amountHoldsKeyboard() const;
 
 signals:
     void publishGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
@@ -101,6 +121,7 @@ signals:
     void amountPreselectedChange();
     void currencyBalanceChanged();
     void currencyChanged();
+    void amountKeyboardChanged();
 
 public slots:
     void saveWidgetOptions() override;
@@ -128,6 +149,7 @@ private:
     std::uint64_t m_AvailableBalance = 0;
     QList<QObject*> m_TraderInventory;
     QTimer m_RebuildTimer;
+    norva::contracts::TWidgetKeyboardHold* m_pAmountKeyboard = nullptr;
 };
 
 } // namespace norva::trade

@@ -20,7 +20,10 @@ void TNPCTradeWindowClientModule::createServices(norva::contracts::TClientModule
     contracts::TSidebarWidgetKind Kind;
     Kind.create = [](const contracts::TSidebarWidgetCreationContext& Creation)
         -> std::unique_ptr<contracts::TSidebarWidgetControllerBase>
-    { return std::make_unique<TNPCTradeController>(Creation.pGameWindowItem, Creation.pQmlEngine); };
+    {
+        return std::make_unique<TNPCTradeController>(Creation.pGameWindowItem, Creation.pQmlEngine,
+                                                     Creation.pEventFilterManager);
+    };
     // Its inspect requests join the manager's game actions.
     Kind.connectToManager =
         [](contracts::TSidebarWidgetControllerBase& Widget, contracts::ISidebarWidgets& Manager)

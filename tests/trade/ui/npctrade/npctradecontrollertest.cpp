@@ -406,6 +406,60 @@ TEST_F(NPCTradeControllerTest, TheRowsShowTheGoodsPictures)
     }
 }
 
+// The amount is typed into its field: a click selects its figure and takes the keyboard, digits
+// replace the figure, and one above the most that can be traded becomes that most at once, so the
+// field always shows the amount a trade takes. Return and a trade give the keyboard back.
+TEST_F(NPCTradeControllerTest, TheAmountIsTypedWhileItsFieldHoldsTheKeyboard)
+{
+    setGold(1000, 0, 100000);
+    offer({{Sword, "sword", 5, 2, 0}});
+    using Handler = norva::trade::TNPCTradeProtocolMessageHandler;
+    QSignalSpy Buy(&handler(), &Handler::sendBuyObject);
+    QQuickItem* pWidget = m_pController->getWidgetItem();
+    pWidget->setParentItem(m_Menu.window.contentItem());
+    TDialogTestWindow::settle();
+    QQuickWindow* pWindow = m_Menu.window.window();
+    const auto clickOn = [&](const QString& Name)
+    {
+        QQuickItem* pItem = norva::test::findItem(pWidget, Name);
+        ASSERT_NE(pItem, nullptr) << Name.toStdString();
+        QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier,
+                          pItem->mapToScene(QPointF(pItem->width() / 2, pItem->height() / 2)).toPoint());
+        TDialogTestWindow::settle();
+    };
+    const auto shown = [&](const char* Name)
+    { return norva::test::findItem(pWidget, QString::fromLatin1(Name))->property("text").toString(); };
+    clickOn(QStringLiteral("good_0"));
+    EXPECT_FALSE(m_pController->amountHoldsKeyboard());
+    clickOn(QStringLiteral("amountText"));
+    EXPECT_TRUE(m_pController->amountHoldsKeyboard());
+    QTest::keyClick(pWindow, '7');
+    TDialogTestWindow::settle();
+    EXPECT_EQ(shown("amountText"), QStringLiteral("7"));
+    EXPECT_TRUE(shown("priceText").endsWith(QStringLiteral(" 35"))) << shown("priceText").toStdString();
+    clickOn(QStringLiteral("tradeButton"));
+    EXPECT_FALSE(m_pController->amountHoldsKeyboard()) << "a trade gives the keyboard back";
+    ASSERT_EQ(Buy.count(), 1);
+    EXPECT_EQ(Buy.at(0).at(0).value<pp::GameclientMessageBuyObject>().amount(), 7u);
+
+    // 1,000 gold buy at most 100 swords (the most a trade takes).
+    clickOn(QStringLiteral("amountText"));
+    EXPECT_TRUE(m_pController->amountHoldsKeyboard());
+    for (const char Digit : {'5', '0', '0'})
+    {
+        QTest::keyClick(pWindow, Digit);
+    }
+    TDialogTestWindow::settle();
+    EXPECT_EQ(shown("amountText"), QStringLiteral("100"));
+    EXPECT_TRUE(shown("priceText").endsWith(QStringLiteral(" 500"))) << shown("priceText").toStdString();
+    QTest::keyClick(pWindow, Qt::Key_Return);
+    TDialogTestWindow::settle();
+    EXPECT_FALSE(m_pController->amountHoldsKeyboard()) << "Return gives the keyboard back";
+    clickOn(QStringLiteral("tradeButton"));
+    ASSERT_EQ(Buy.count(), 2);
+    EXPECT_EQ(Buy.at(1).at(0).value<pp::GameclientMessageBuyObject>().amount(), 100u);
+}
+
 // More goods than the list has room for: the bar at the list's edge, dragged with the mouse, brings
 // the last good into view, where a click picks it. With few goods there is no bar.
 TEST_F(NPCTradeControllerTest, AScrollBarBringsTheGoodsBelowTheListIntoReach)
