@@ -310,10 +310,12 @@ void TBattleListController::onRequestClose()
 std::vector<std::shared_ptr<norva::input::IGameAction>> TBattleListController::creatureActions(int CreatureID) const
 {
     const auto pProvider = m_pGameSession ? m_pGameSession->getBattleListGameActionProvider() : nullptr;
-    if (!pProvider || CreatureID <= 0)
+    if (!pProvider || CreatureID < 0)
     {
         return {};
     }
+    // For id 0 (no row under the pointer) the provider gives the highlight of no creature, which
+    // ends the highlight of the row the pointer left.
     return pProvider->getGameActionsForCreature(std::uint32_t(CreatureID));
 }
 

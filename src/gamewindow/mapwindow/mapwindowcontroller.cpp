@@ -9,6 +9,7 @@
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactioncontextmenuseparator.h"
+#include "input/actions/gameactioncreature.h"
 #include "input/actions/gameactionmoveobject.h"
 #include "input/actions/gameactionshowlenshelp.h"
 #include "input/actions/gameactionsimple.h"
@@ -295,6 +296,7 @@ void TMapWindowController::onMapWindowControllerOptionsChanged()
 
 void TMapWindowController::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 {
+    m_HighlightedCreatureId = 0;
     m_pGameSession = pGameSession;
     if (m_pNumericalEffectOverlay)
     {
@@ -580,6 +582,13 @@ void TMapWindowController::onMapWindowExited()
         m_pRenderProvider->setHoveredAppearanceInstance(nullptr);
         m_pRenderProvider->clearHighlightBaseplate();
     }
+    // The creature the pointer highlighted on the map stays highlighted (its mark and its battle-list
+    // row) until something else is highlighted: leaving the map for anything else ends it.
+    if (m_HighlightedCreatureId != 0)
+    {
+        m_HighlightedCreatureId = 0;
+        emit publishGameAction(std::make_shared<norva::input::TGameActionCreature>(TypeCreatureHighlight, 0));
+    }
 }
 
 void TMapWindowController::onUnusedWidthChanged()
@@ -754,6 +763,8 @@ void TMapWindowController::highlightCreatureUnderPointer(const TGameActionList& 
     if (pCreature && m_pClientOptions &&
         m_pClientOptions->getBoolOption(norva::config::EClientOption::mouseHighlightTarget))
     {
+        const auto pHighlight = std::dynamic_pointer_cast<norva::input::TGameActionCreature>(pCreature);
+        m_HighlightedCreatureId = pHighlight ? pHighlight->getCreatureID() : 0;
         emit publishGameAction(pCreature);
     }
 }

@@ -248,6 +248,8 @@ private:
     std::uint64_t m_WorldRevision = 0;
     QMetaObject::Connection m_WorldChanges;
     std::optional<TPointerFrame> m_LastPointerFrame;
+    // The creature that the pointer over the map highlighted last; 0 for none.
+    std::uint32_t m_HighlightedCreatureId = 0;
 };
 
 } // namespace norva::gamewindow

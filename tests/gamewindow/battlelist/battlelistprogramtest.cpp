@@ -1,7 +1,8 @@
 // The real program in the local world shows the character's primary battle list in the right
 // column, as its default layout asks: a row with a full hit point bar for each creature in view.
 // The Ctrl+B hotkey closes and reopens the list, and a left click on the monster's row makes the
-// local world's game server receive the attack on it.
+// local world's game server receive the attack on it. The creature under the pointer, on its row or
+// on the map, is highlighted in both places until the pointer leaves for anything else.
 // Input goes through the X server; what happened is read from screenshots and from what the
 // game server printed.
 #include "config/clientoptions.h"
@@ -10,6 +11,7 @@
 #include "shared/norvafilesystemhelper.h"
 #include "support/programinlocalworld.h"
 #include "support/programoptions/programoptions.h"
+#include "support/programscreen.h"
 #include "support/programsignin.h"
 
 #include <QColor>
@@ -18,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace
@@ -34,6 +38,8 @@ constexpr int MinimumBarLength = 120;
 // The local world's monster, the first of its creatures.
 constexpr unsigned SlimeId = 0x40000001;
 const QColor FullHealth(0, 192, 0);
+// An empty sidebar column.
+const QColor SidebarBackground(36, 36, 36);
 
 bool isNear(const QColor& Pixel, const QColor& Color)
 {
@@ -67,6 +73,55 @@ std::vector<QPoint> fullHealthBars(const QImage& Image)
         InBar = Bar;
     }
     return Bars;
+}
+
+// The row of a battle-list entry above the top of its hit point bar.
+QRect rowOf(const QPoint& Bar)
+{
+    return QRect(Bar.x() - 80, Bar.y() - 16, 160, 14);
+}
+
+// The highlighted creature's row is drawn on a lighter background.
+bool rowHighlighted(const QImage& Image, const QPoint& Bar)
+{
+    return norva::test::shareNear(Image, rowOf(Bar), QColor(QStringLiteral("#505050"))) > 0.3;
+}
+
+// The highlighted creature's field on the map is framed in white (a little softened by the scaling).
+bool fieldFramed(const QImage& Image, const QPoint& FieldCentre, int FieldSize)
+{
+    const QRect Field(FieldCentre - QPoint(FieldSize / 2 + 2, FieldSize / 2 + 2), QSize(FieldSize + 4, FieldSize + 4));
+    int White = 0;
+    const QRect Inside = Field.intersected(Image.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); ++X)
+        {
+            White += norva::test::isWithin(Image.pixelColor(X, Y), QColor(Qt::white), 12);
+        }
+    }
+    return White >= FieldSize;
+}
+
+// The middle of an action-bar button below the map: the first row under it with a run of the
+// buttons' border colour as wide as a button.
+std::optional<QPoint> actionButtonBelow(const QImage& Image, const QRect& MapArea)
+{
+    constexpr int ButtonSize = 34;
+    const QColor Border(QStringLiteral("#606060"));
+    for (int Y = MapArea.bottom() + 1; Y < std::min(Image.height(), MapArea.bottom() + 80); ++Y)
+    {
+        int Run = 0;
+        for (int X = MapArea.left(); X <= MapArea.right(); ++X)
+        {
+            Run = norva::test::isNear(Image.pixelColor(X, Y), Border) ? Run + 1 : 0;
+            if (Run == ButtonSize)
+            {
+                return QPoint(X - ButtonSize / 2, Y + ButtonSize / 2);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 using BattleListInTheProgram = norva::test::TProgramInLocalWorldTest;
@@ -124,6 +179,126 @@ TEST_F(BattleListInTheProgram, TheListShowsTheCreaturesInViewAndAClickAttacksThe
                 ScreenTimeoutMilliseconds))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
     EXPECT_FALSE(World.worldOutput().contains(QStringLiteral("client attacks creature %1").arg(SlimeId + 1)));
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+TEST_F(BattleListInTheProgram, TheHighlightOfTheCreatureUnderThePointerEndsWhenThePointerLeavesItsRowOrTheMap)
+{
+    const QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+    // The button above the right column adds an empty sidebar column beside it.
+    ASSERT_TRUE(Window.screenshot().width() > ColumnWidth);
+    const int Width = Window.screenshot().width();
+    const QPoint EmptyColumnTop(Width - ColumnWidth - 66, 200);
+    ASSERT_TRUE(Window.click(QPoint(Width - 185, 7), 1));
+    QImage Picture;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return !Picture.isNull() && norva::test::isWithin(Picture.pixelColor(EmptyColumnTop), SidebarBackground, 3);
+        },
+        ScreenTimeoutMilliseconds))
+        << "no empty second column";
+    const QRect MapArea = norva::test::waitForWorldMap(Window, Picture);
+    ASSERT_FALSE(MapArea.isEmpty()) << Client.logOfThisRun().toStdString();
+    const int FieldSize = int(norva::test::mapFieldSize(MapArea));
+    // The trader stands on (98, 104, 7); she and the trading partner are listed from the start.
+    const QPoint TraderOnMap = norva::test::mapFieldCentre(MapArea, 98, 104);
+    std::vector<QPoint> Bars;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            Bars = Picture.isNull() ? std::vector<QPoint>{} : fullHealthBars(Picture);
+            return Bars.size() == 2;
+        },
+        ScreenTimeoutMilliseconds))
+        << Bars.size() << " bars " << Client.logOfThisRun().toStdString();
+    ASSERT_FALSE(rowHighlighted(Picture, Bars[0]) || rowHighlighted(Picture, Bars[1]));
+    ASSERT_FALSE(fieldFramed(Picture, TraderOnMap, FieldSize));
+
+    // Pointing at the trader on the map shows which row is hers.
+    ASSERT_TRUE(Window.moveMouse(TraderOnMap));
+    const bool Pointed = waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return !Picture.isNull() && fieldFramed(Picture, TraderOnMap, FieldSize) &&
+                   rowHighlighted(Picture, Bars[0]) != rowHighlighted(Picture, Bars[1]);
+        },
+        ScreenTimeoutMilliseconds);
+    norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("battle-list-highlight.png"));
+    ASSERT_TRUE(Pointed) << "the trader is not highlighted: field framed "
+                         << fieldFramed(Picture, TraderOnMap, FieldSize) << ", rows highlighted "
+                         << rowHighlighted(Picture, Bars[0]) << rowHighlighted(Picture, Bars[1]);
+    const QPoint TraderBar = rowHighlighted(Picture, Bars[0]) ? Bars[0] : Bars[1];
+    const QPoint TraderRow = rowOf(TraderBar).center();
+
+    // Where the pointer goes: the empty second sidebar column beside the list, the chat line and an
+    // action-bar button.
+    const QPoint EmptyColumn(Picture.width() - ColumnWidth - 66, TraderRow.y());
+    const QPoint ChatLine = norva::test::chatFieldCentre(Picture);
+    const std::optional<QPoint> ActionButton = actionButtonBelow(Picture, MapArea);
+    ASSERT_GE(ChatLine.x(), 0);
+    ASSERT_TRUE(ActionButton.has_value());
+
+    // Small steps of the real pointer from one point to another.
+    const auto glide = [&](const QPoint& From, const QPoint& To)
+    {
+        const int Steps = std::max(1, (std::abs(To.x() - From.x()) + std::abs(To.y() - From.y())) / 8);
+        for (int Step = 1; Step <= Steps; ++Step)
+        {
+            if (!Window.moveMouse(From + (To - From) * Step / Steps))
+            {
+                return false;
+            }
+        }
+        return true;
+    };
+    struct TCase
+    {
+        const char* leave;
+        QPoint from;
+        QPoint to;
+        // From the row the pointer glides; from the map it jumps, as a glide would cross empty fields.
+        bool glides;
+    };
+    const TCase Cases[] = {
+        {"the row for the empty column", TraderRow, EmptyColumn, true},
+        {"the row for the chat line", TraderRow, ChatLine, true},
+        {"the row for the action bar", TraderRow, *ActionButton, true},
+        {"the map for the empty column", TraderOnMap, EmptyColumn, false},
+        {"the map for the chat line", TraderOnMap, ChatLine, false},
+        {"the map for the action bar", TraderOnMap, *ActionButton, false},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.leave);
+        ASSERT_TRUE(Window.moveMouse(Case.from));
+        ASSERT_TRUE(waitFor(
+            [&]
+            {
+                Picture = Window.screenshot();
+                return !Picture.isNull() && rowHighlighted(Picture, TraderBar) &&
+                       fieldFramed(Picture, TraderOnMap, FieldSize);
+            },
+            ScreenTimeoutMilliseconds))
+            << "the trader is not highlighted";
+        ASSERT_TRUE(Case.glides ? glide(Case.from, Case.to) : Window.moveMouse(Case.to));
+        EXPECT_TRUE(waitFor(
+            [&]
+            {
+                Picture = Window.screenshot();
+                return !Picture.isNull() && !rowHighlighted(Picture, TraderBar) &&
+                       !fieldFramed(Picture, TraderOnMap, FieldSize);
+            },
+            ScreenTimeoutMilliseconds))
+            << "row highlighted " << rowHighlighted(Picture, TraderBar) << ", field framed "
+            << fieldFramed(Picture, TraderOnMap, FieldSize);
+    }
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);
