@@ -32,11 +32,19 @@ protected:
         ASSERT_TRUE(waitFor([&] { return Client.logOfThisRun().contains(QStringLiteral("Full map at")); },
                             ProgramScreenTimeoutMilliseconds))
             << Client.logOfThisRun().toStdString();
-        const QImage Shown = norva::test::waitForStillPicture(Window, Window.screenshot().rect(),
-                                                              ProgramScreenTimeoutMilliseconds);
-        ASSERT_FALSE(Shown.isNull()) << "the window did not hold still";
+        // The map's data arrives before the game screen is drawn, and a busy machine may hold the
+        // window still on the screen before it: the picture counts once it shows the game screen.
+        QImage Shown;
+        const bool GameScreen = waitFor(
+            [&]
+            {
+                Shown = norva::test::waitForStillPicture(Window, Window.screenshot().rect(),
+                                                         ProgramScreenTimeoutMilliseconds);
+                return !Shown.isNull() && norva::test::showsGameScreen(Shown);
+            },
+            ProgramScreenTimeoutMilliseconds);
         norva::test::saveScreenshotWhenAsked(Shown, PictureName + QStringLiteral(".png"));
-        ASSERT_TRUE(norva::test::showsGameScreen(Shown)) << "no game screen";
+        ASSERT_TRUE(GameScreen) << (Shown.isNull() ? "the window did not hold still" : "no game screen");
         const QRect Covered = norva::test::worldMapArea(Shown);
         ASSERT_FALSE(Covered.width() >= 10 * norva::test::MapFieldSize &&
                      Covered.height() >= 8 * norva::test::MapFieldSize)
