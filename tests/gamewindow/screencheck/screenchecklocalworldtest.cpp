@@ -633,6 +633,18 @@ TEST_F(ScreenCheckInTheLocalWorld, TheBlessingsDialogsBuyOpensTheStoreAtItsBless
     ASSERT_TRUE(openBlessings());
     QQuickItem* pBuy = shownItem(QStringLiteral("blessingStoreButton"), sparkRow());
     ASSERT_NE(pBuy, nullptr) << "a blessing the character lacks offers the store";
+    // The dialog's rows are placed as the window polishes them, which a busy machine holds back:
+    // the click waits until the button stands where the next turn of the loop still finds it.
+    QRectF Placed;
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            const QRectF Now = pBuy->mapRectToScene(QRectF(0, 0, pBuy->width(), pBuy->height()));
+            const bool Still = Now == Placed && !Now.isEmpty();
+            Placed = Now;
+            return Still;
+        },
+        20000));
     const QList<QQuickItem*> Before = shown();
     clickOn(pBuy);
     QQuickItem* pStore = nullptr;
