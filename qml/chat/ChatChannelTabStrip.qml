@@ -11,8 +11,10 @@ Item {
     // The tab row's controller (a list model with the roles "channelName" and "tabHighlight").
     property QtObject tabModel: null
     readonly property bool scrolls: tabRow.width > strip.width
+    // The room the two arrow buttons and the gaps beside them take while the row scrolls.
+    readonly property int arrowsWidth: 36
     // The room one tab of the usual width needs between the two arrow buttons.
-    readonly property int leastWidth: NorvaStyle.chatTabWidth + 36
+    readonly property int leastWidth: NorvaStyle.chatTabWidth + strip.arrowsWidth
     // How far the pointer moves with the button held before a press becomes a drag.
     readonly property int dragThreshold: 6
     // A tab is being dragged: the row holds still under the pointer until it is let go.
@@ -196,7 +198,9 @@ Item {
                     readonly property bool wholeInView: tab.x >= tabView.contentX - 0.5
                                                         && tab.x + tab.width <= tabView.contentX + tabView.width + 0.5
 
-                    width: tabText.implicitWidth + 16
+                    // No wider than the view between the arrow buttons, so that the current tab
+                    // is always drawn whole; a longer caption ends in an ellipsis there.
+                    width: Math.min(tabText.implicitWidth + 16, Math.max(strip.width - strip.arrowsWidth, 16))
                     height: tabRow.height
                     opacity: wholeInView || tabMouse.pressed ? 1 : 0
                     color: strip.highlightColor(tabHighlight)
@@ -206,6 +210,8 @@ Item {
                     NorvaText {
                         id: tabText
                         anchors.centerIn: parent
+                        width: Math.min(implicitWidth, tab.width - 16)
+                        elide: Text.ElideRight
                         text: channelName
                         textFormat: Text.PlainText
                         color: NorvaStyle.white1

@@ -526,6 +526,17 @@ protected:
         return Found;
     }
 
+    // Resizes the window and waits until its scene has the new size and has settled.
+    bool resizeTo(const QSize& Size)
+    {
+        window.resize(Size);
+        const bool Resized =
+            norva::test::waitWithEvents([&] { return window.contentItem()->size() == QSizeF(Size); }, 30000);
+        parts.placeholder.setSize(Size);
+        norva::test::TDialogTestWindow::settle();
+        return Resized;
+    }
+
     // Whether the tab row draws the current tab (a tab that the row's view cuts is not drawn).
     bool currentTabDrawn() const
     {
@@ -537,6 +548,22 @@ protected:
             }
         }
         return false;
+    }
+
+    // The width the caption of the tab of that name takes unshortened.
+    qreal captionWidth(const QString& Caption) const
+    {
+        for (QQuickItem* pTab : norva::test::findItems(item(QStringLiteral("chatTabRow")), QStringLiteral("chatTab")))
+        {
+            for (QQuickItem* pText : pTab->childItems())
+            {
+                if (pTab->property("caption").toString() == Caption && pText->property("text").toString() == Caption)
+                {
+                    return pText->implicitWidth();
+                }
+            }
+        }
+        return 0;
     }
 
     void openTavern()
@@ -694,18 +721,26 @@ TEST_F(ChatWindowInTheLocalWorld, TypingShowsTheTabOfTheChannelTheLineGoesTo)
     EXPECT_EQ(mainView()->getChannelName(), QStringLiteral("Tavern"));
 }
 
-// The window narrowed from a width where every tab fits to one where the row scrolls: the row
-// shows the current tab, the last one, instead of the tabs at its start. Widened again, every
-// tab is drawn.
+// The window narrowed step by step from a width where every tab fits, beside a second sidebar
+// column: wherever the row scrolls it draws the current tab, the character's own channel at the
+// row's end, whole between its arrows, also where the tab's caption is wider than that room.
+// Widened again, every tab is drawn.
 TEST_F(ChatWindowInTheLocalWorld, NarrowingTheWindowKeepsTheCurrentTabInSight)
 {
     enterWorld(0);
-    window.resize(1920, 1080);
+    ASSERT_TRUE(resizeTo({1920, 1080}));
     openTavern();
+    routeGameAction(std::make_shared<TGameActionChatChannel>(
+        Type::OpenChatChannel,
+        std::make_shared<TOwnPrivateChannelToOpenIdentifier>(QStringLiteral("Private Chat Channel"))));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return session->getChatChannelStorage()->getOwnPrivateChannelIdentifier() != nullptr; }, 10000));
+    const QString Own = session->getChatChannelStorage()->getOwnPrivateChannelIdentifier()->getDisplayName();
+    ASSERT_TRUE(clickTab(Own));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return mainView()->getChannelName() == Own; }, 10000));
     QQuickItem* pStrip = item(QStringLiteral("chatTabs"));
-    ASSERT_NE(pStrip, nullptr);
-    ASSERT_TRUE(clickTab(QStringLiteral("Tavern")));
-    ASSERT_TRUE(norva::test::waitWithEvents([this] { return mainView()->getChannelName() == "Tavern"; }, 10000));
+    QQuickItem* pView = item(QStringLiteral("chatTabsView"));
+    ASSERT_TRUE(pStrip && pView);
     const auto tabsDrawn = [this]
     {
         QStringList Drawn;
@@ -720,18 +755,37 @@ TEST_F(ChatWindowInTheLocalWorld, NarrowingTheWindowKeepsTheCurrentTabInSight)
     };
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return !pStrip->property("scrolls").toBool(); }, 10000))
         << "the tabs do not fit into the row at 1920x1080";
-    const int TabCount = tabsDrawn().size();
-    ASSERT_GE(TabCount, 2);
+    const QStringList AllTabs = tabsDrawn();
+    ASSERT_EQ(AllTabs.size(), 4) << AllTabs.join(", ").toStdString();
+    ASSERT_EQ(AllTabs.last(), Own);
 
-    window.resize(800, 600);
-    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pStrip->property("scrolls").toBool(); }, 10000))
-        << "the tabs fit into the row at 800x600";
-    EXPECT_TRUE(norva::test::waitWithEvents([this] { return currentTabDrawn(); }, 10000))
-        << tabsDrawn().join(", ").toStdString();
-    EXPECT_TRUE(tabsDrawn().contains(QStringLiteral("Tavern"))) << tabsDrawn().join(", ").toStdString();
+    ASSERT_TRUE(resizeTo({1280, 800}));
+    QQuickItem* pChat = item(QStringLiteral("chat"));
+    const qreal OneColumn = pChat->width();
+    ASSERT_TRUE(click(item(QStringLiteral("openLeftSidebarButton"))));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pChat->width() < OneColumn; }, 20000));
 
-    window.resize(1920, 1080);
-    EXPECT_TRUE(norva::test::waitWithEvents([&] { return tabsDrawn().size() == TabCount; }, 10000))
+    int ScrollingWidths = 0;
+    // Widths at which the room between the arrows is narrower than the tab with its whole caption
+    // (and the tab's margins) would be.
+    int NarrowerThanTheTab = 0;
+    for (int Width = 1280; Width >= 800; Width -= 8)
+    {
+        ASSERT_TRUE(resizeTo({Width, 800}));
+        if (!pStrip->property("scrolls").toBool())
+        {
+            continue;
+        }
+        ++ScrollingWidths;
+        NarrowerThanTheTab += pView->width() < captionWidth(Own) + 16 ? 1 : 0;
+        EXPECT_TRUE(norva::test::waitWithEvents([this] { return currentTabDrawn(); }, 10000))
+            << "at " << Width << " wide the row draws " << tabsDrawn().join(", ").toStdString();
+    }
+    EXPECT_GT(ScrollingWidths, 0) << "the row never scrolled";
+    EXPECT_GT(NarrowerThanTheTab, 0) << "the row always had room for the whole caption";
+
+    ASSERT_TRUE(resizeTo({1920, 1080}));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return tabsDrawn() == AllTabs; }, 10000))
         << tabsDrawn().join(", ").toStdString();
 }
 
