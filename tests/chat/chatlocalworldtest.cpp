@@ -529,10 +529,7 @@ protected:
     // Resizes the window and waits until its scene has the new size and has settled.
     bool resizeTo(const QSize& Size)
     {
-        window.resize(Size);
-        const bool Resized =
-            norva::test::waitWithEvents([&] { return window.contentItem()->size() == QSizeF(Size); }, 30000);
-        parts.placeholder.setSize(Size);
+        const bool Resized = norva::test::TLocalWorldSignIn::resizeMainWindow(window, parts.placeholder, Size);
         norva::test::TDialogTestWindow::settle();
         return Resized;
     }

@@ -81,10 +81,7 @@ protected:
     // The window and the client's placeholder at Size, laid out.
     bool resizeTo(const QSize& Size)
     {
-        window.resize(Size);
-        const bool Resized =
-            norva::test::waitWithEvents([&] { return window.contentItem()->size() == QSizeF(Size); }, 30000);
-        parts.placeholder.setSize(Size);
+        const bool Resized = norva::test::TLocalWorldSignIn::resizeMainWindow(window, parts.placeholder, Size);
         TDialogTestWindow::settle();
         return Resized;
     }

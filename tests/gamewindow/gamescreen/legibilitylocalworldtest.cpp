@@ -98,10 +98,7 @@ protected:
     // so the window counts as laid out once two pictures a few frames apart show the same screen.
     bool resizeTo(const QSize& Size)
     {
-        window.resize(Size);
-        const bool Resized =
-            norva::test::waitWithEvents([&] { return window.contentItem()->size() == QSizeF(Size); }, 30000);
-        parts.placeholder.setSize(Size);
+        const bool Resized = norva::test::TLocalWorldSignIn::resizeMainWindow(window, parts.placeholder, Size);
         norva::test::TDialogTestWindow::settle();
         QImage Before = window.grabWindow();
         const bool Settled = norva::test::waitWithEvents(

@@ -122,6 +122,15 @@ bool TLocalWorldSignIn::showMainWindow(QQuickWindow& Window, QQuickItem& Placeho
     return QTest::qWaitForWindowExposed(&Window);
 }
 
+bool TLocalWorldSignIn::resizeMainWindow(QQuickWindow& Window, QQuickItem& Placeholder, const QSize& Size)
+{
+    Window.resize(Size);
+    const bool Resized =
+        norva::test::waitWithEvents([&Window, Size] { return Window.contentItem()->size() == QSizeF(Size); }, 30000);
+    Placeholder.setSize(Size);
+    return Resized;
+}
+
 bool TLocalWorldSignIn::startWithGameWindow(norva::client::TGameClient& Client)
 {
     Client.start();

@@ -12,6 +12,7 @@
 
 class QQuickItem;
 class QQuickWindow;
+class QSize;
 class QTimer;
 
 namespace norva::client
@@ -68,6 +69,9 @@ public:
     // Shows Window at 1024 x 768 with the client's dialog placeholder in it, as the program's main
     // window holds it, and waits until it is exposed.
     static bool showMainWindow(QQuickWindow& Window, QQuickItem& Placeholder);
+    // Resizes that window and the placeholder in it to Size and waits until the window's scene has
+    // the new size.
+    static bool resizeMainWindow(QQuickWindow& Window, QQuickItem& Placeholder, const QSize& Size);
     // Starts Client, waits for its assets and builds its game window, as the program does before
     // the start screen.
     static bool startWithGameWindow(norva::client::TGameClient& Client);
