@@ -708,9 +708,6 @@ Item {
                 id: gamewindowColumn
                 objectName: "gamewindowColumn"
 
-                // The option's default, the map's unscaled height, stands for a split the player has
-                // not chosen: the console then starts a few lines above its minimum height.
-                readonly property int consoleStartHeight: NorvaStyle.chatMinimumHeight + 3 * chatLineMetrics.height
                 // The room above the console beside the map: the status bar's strips, the bottom
                 // action bars and the cooldown bar.
                 readonly property int upperPaneChromeHeight: mapWindowPane.coveredTop + mapWindowPane.coveredBottom
@@ -718,39 +715,13 @@ Item {
                 // The least room above the console: the map at its smallest.
                 readonly property int upperPaneMinimumHeight: NorvaStyle.mapWindowMinHeight
                                                               + gamewindowColumn.upperPaneChromeHeight
-                // The console grows only as far as it leaves the map its own size, in every window:
-                // a console made high in a large window gives way when the window gets smaller, and
-                // so does a stored split, before the map does. Only a window too low for the map's
-                // own size and the console's least height makes the map smaller.
-                readonly property int consoleMaximumHeight: Math.max(NorvaStyle.chatMinimumHeight,
-                                                                     gamewindowColumn.height - consoleResizeHandle.height
-                                                                     - NorvaStyle.mapWindowUnscaledHeight
-                                                                     - gamewindowColumn.upperPaneChromeHeight)
-                // The console's height as the player left it; shown within its limits.
-                property int consoleHeight: consoleStartHeight
-                readonly property int shownConsoleHeight: Math.round(Math.max(NorvaStyle.chatMinimumHeight,
-                                                                             Math.min(gamewindowColumn.consoleHeight,
-                                                                                      gamewindowColumn.consoleMaximumHeight)))
-
-                // The console's height that leaves the map window the stored height in this window.
-                function applyDesiredMapWindowHeight() {
-                    const desired = gamewindowUpperPane.desiredMapWindowHeight
-                    if (desired === NorvaStyle.mapWindowUnscaledHeight || gamewindowColumn.height <= 0) {
-                        gamewindowColumn.consoleHeight = gamewindowColumn.consoleStartHeight
-                        return
-                    }
-                    gamewindowColumn.consoleHeight = gamewindowColumn.height - consoleResizeHandle.height - desired
-                }
+                readonly property int shownConsoleHeight: consoleSplit.shownHeight
 
                 // Stores the split while the game screen shows, so that the next start finds it.
                 function storeMapWindowHeight() {
                     if (!gameWindow.inGame || gameWindow.controller === null || consoleResizeHandle.pressed)
                         return
-                    // The map window's height as the layout gives it for the console's height:
-                    // the layout itself may be laid out only on the next frame, after a drag's
-                    // last move and its release came together.
-                    const mapHeight = Math.round(gamewindowColumn.height - consoleResizeHandle.height
-                                                 - gamewindowColumn.shownConsoleHeight)
+                    const mapHeight = consoleSplit.mapWindowHeight
                     if (mapHeight > 0 && mapHeight !== gamewindowUpperPane.desiredMapWindowHeight)
                         gameWindow.controller.mapWindowHeightChanged(mapHeight)
                 }
@@ -766,8 +737,28 @@ Item {
 
                     function onInGameChanged() {
                         if (gameWindow.inGame)
-                            gamewindowColumn.applyDesiredMapWindowHeight()
+                            consoleSplit.applyStoredMapWindowHeight(gamewindowUpperPane.desiredMapWindowHeight)
                     }
+                }
+
+                // The console's height the player chose, and what this window shows of it: the
+                // console grows only as far as it leaves the map its own size, so a console made
+                // high in a large window gives way in a smaller one, before the map does, and
+                // comes back when the window grows again. Only a window too low for the map's own
+                // size and the console's least height makes the map smaller. The option's default,
+                // the map's unscaled height, stands for a split the player has not chosen: the
+                // console then starts a few lines above its minimum height.
+                ConsoleSplit {
+                    id: consoleSplit
+                    objectName: "consoleSplit"
+
+                    room: gamewindowColumn.height - consoleResizeHandle.height
+                    minimumHeight: NorvaStyle.chatMinimumHeight
+                    maximumHeight: consoleSplit.room - NorvaStyle.mapWindowUnscaledHeight
+                                   - gamewindowColumn.upperPaneChromeHeight
+                    startHeight: NorvaStyle.chatMinimumHeight + 3 * chatLineMetrics.height
+                    defaultMapWindowHeight: NorvaStyle.mapWindowUnscaledHeight
+                    onMapWindowHeightChanged: gamewindowColumn.storeMapWindowHeight()
                 }
 
                 FontMetrics {
@@ -784,8 +775,7 @@ Item {
                     // The map window's height from the options (set by the game window controller).
                     property int desiredMapWindowHeight: NorvaStyle.mapWindowUnscaledHeight
 
-                    onDesiredMapWindowHeightChanged: gamewindowColumn.applyDesiredMapWindowHeight()
-                    onHeightChanged: gamewindowColumn.storeMapWindowHeight()
+                    onDesiredMapWindowHeightChanged: consoleSplit.applyStoredMapWindowHeight(desiredMapWindowHeight)
 
                     Layout.fillWidth: true
                     Layout.fillHeight: true
@@ -1245,9 +1235,8 @@ Item {
                         if (!pressed)
                             return
                         const sceneY = mapToItem(null, mouse.x, mouse.y).y
-                        gamewindowColumn.consoleHeight = Math.max(NorvaStyle.chatMinimumHeight, Math.min(
-                            gamewindowColumn.consoleMaximumHeight,
-                            consoleResizeHandle.pressConsoleHeight - Math.round(sceneY - consoleResizeHandle.pressSceneY)))
+                        consoleSplit.drag(consoleResizeHandle.pressConsoleHeight
+                                          - Math.round(sceneY - consoleResizeHandle.pressSceneY))
                     }
                     onReleased: gamewindowColumn.storeMapWindowHeight()
 

@@ -11,6 +11,7 @@
 #include "contracts/dialogs/waitdialogcontroller.h"
 #include "gamewindow/aboutdialogcontroller.h"
 #include "gamewindow/bugreportdialogcontroller.h"
+#include "gamewindow/consolesplit.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
@@ -53,6 +54,9 @@ void registerGameWindowQmlTypes()
         registerController<TBugReportDialogController>("BugReportDialogController");
         registerController<TReportViolationController>("ReportViolationController");
         registerController<TRecordKeyboardShortcutDialogController>("RecordKeyboardShortcutDialogController");
+        // The game screen's split between the map window and the console, made by its QML.
+        qmlRegisterType<TConsoleSplit>(qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+                                       qmlcomponents::QmlTypesModuleMinorVersion, "ConsoleSplit");
         return true;
     }();
     Q_UNUSED(Registered);

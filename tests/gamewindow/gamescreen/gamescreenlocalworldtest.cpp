@@ -753,4 +753,81 @@ TEST_F(GameScreenInTheLocalWorld, TheActionBarAndTheMinimapShowWholeButtonsAtEve
     }
 }
 
+// The console dragged to 420 pixels in a full-HD window keeps that height as the player's choice
+// through smaller windows, which only show less of it: back in the full-HD window it is 420 pixels
+// again, also when the way back passes the window whose split stores the option's default map
+// height, and a next start, which lays out the stored split once more, shows it too.
+TEST_F(GameScreenInTheLocalWorld, TheConsoleComesBackToTheChosenHeightWhenTheWindowGrowsAgain)
+{
+    QQuickItem* pContent = window.contentItem();
+    QQuickItem* pChat = findItem(pContent, "chat");
+    QQuickItem* pHandle = findItem(pContent, "consoleResizeHandle");
+    QQuickItem* pColumn = findItem(pContent, "gamewindowColumn");
+    ASSERT_TRUE(pChat && pHandle && pColumn);
+    const auto chatHeight = [&] { return qRound(pChat->height()); };
+    // Once the game screen's column, which takes the window's whole height, has the new height and
+    // has laid out the handle and the console at its bottom: the layout follows a frame later.
+    const auto resize = [&](const QSize& Size)
+    {
+        ASSERT_TRUE(TLocalWorldSignIn::resizeMainWindow(window, parts.placeholder, Size));
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [&]
+            {
+                return qRound(pColumn->height()) == Size.height()
+                       && qRound(pChat->y() + pChat->height()) == Size.height()
+                       && qRound(pHandle->y() + pHandle->height()) == qRound(pChat->y());
+            },
+            5000));
+        norva::test::TDialogTestWindow::settle();
+    };
+
+    resize(QSize(1920, 1080));
+    constexpr int Chosen = 420;
+    const QPoint Edge = pHandle->mapToScene(QPointF(pHandle->width() / 2, pHandle->height() / 2)).toPoint();
+    const QPoint Target = Edge - QPoint(0, Chosen - chatHeight());
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, Edge);
+    for (int Step = 1; Step <= 10; ++Step)
+    {
+        QTest::mouseMove(&window, Edge + (Target - Edge) * Step / 10);
+    }
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, Target);
+    norva::test::waitWithEvents([&] { return chatHeight() == Chosen; }, 5000);
+    ASSERT_EQ(chatHeight(), Chosen);
+    // The window's height whose column leaves the map window the option's default height below
+    // the chosen console.
+    const int DefaultSplitWindowHeight = qRound(pHandle->height()) + 352 + Chosen;
+
+    resize(QSize(800, 600));
+    const int SmallWindowChat = chatHeight();
+    EXPECT_LT(SmallWindowChat, Chosen);
+    EXPECT_GE(SmallWindowChat, 90);
+
+    auto& Options = *client->getClientOptions();
+    const auto storedMapWindowHeight = [&]
+    { return int(Options.getIntOption(norva::config::EClientOption::mapWindowHeight)); };
+    for (const QSize& Size : {QSize(1920, 1080), QSize(1280, DefaultSplitWindowHeight), QSize(800, 600),
+                              QSize(1920, 1080)})
+    {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(Size.width()).arg(Size.height()).toStdString());
+        resize(Size);
+        if (Size.height() == DefaultSplitWindowHeight)
+        {
+            // The window shows less than the chosen height and stores the default's map height.
+            EXPECT_EQ(storedMapWindowHeight(), 352);
+            EXPECT_LT(chatHeight(), Chosen);
+        }
+        else
+        {
+            EXPECT_EQ(chatHeight(), Size.height() == 1080 ? Chosen : SmallWindowChat);
+        }
+    }
+
+    // A next start lays out the stored split again once the window has its size.
+    const int Stored = storedMapWindowHeight();
+    Options.setIntOption(norva::config::EClientOption::mapWindowHeight, Stored - 1);
+    Options.setIntOption(norva::config::EClientOption::mapWindowHeight, Stored);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(chatHeight(), Chosen);
+}
+
 } // namespace

@@ -1,0 +1,126 @@
+#include "gamewindow/consolesplit.h"
+
+#include <algorithm>
+
+namespace norva::gamewindow
+{
+
+TConsoleSplit::TConsoleSplit(QObject* pParent)
+    : QObject(pParent)
+{
+}
+
+template <typename TSet>
+void TConsoleSplit::change(TSet&& Set)
+{
+    const int Wished = m_WishedHeight;
+    const int Shown = getShownHeight();
+    const int MapWindow = getMapWindowHeight();
+    Set();
+    if (m_WishedHeight != Wished)
+    {
+        emit wishedHeightChanged();
+    }
+    if (getShownHeight() != Shown)
+    {
+        emit shownHeightChanged();
+    }
+    if (getMapWindowHeight() != MapWindow)
+    {
+        emit mapWindowHeightChanged();
+    }
+}
+
+void TConsoleSplit::setInput(int& Field, int Value, void (TConsoleSplit::*Changed)())
+{
+    if (Value == Field)
+    {
+        return;
+    }
+    change([&] { Field = Value; });
+    emit(this->*Changed)();
+}
+
+int TConsoleSplit::getRoom() const
+{
+    return m_Room;
+}
+
+void TConsoleSplit::setRoom(int Room)
+{
+    setInput(m_Room, Room, &TConsoleSplit::roomChanged);
+}
+
+int TConsoleSplit::getMinimumHeight() const
+{
+    return m_MinimumHeight;
+}
+
+void TConsoleSplit::setMinimumHeight(int Height)
+{
+    setInput(m_MinimumHeight, Height, &TConsoleSplit::limitsChanged);
+}
+
+int TConsoleSplit::getMaximumHeight() const
+{
+    return m_MaximumHeight;
+}
+
+void TConsoleSplit::setMaximumHeight(int Height)
+{
+    setInput(m_MaximumHeight, Height, &TConsoleSplit::limitsChanged);
+}
+
+int TConsoleSplit::getStartHeight() const
+{
+    return m_StartHeight;
+}
+
+void TConsoleSplit::setStartHeight(int Height)
+{
+    setInput(m_StartHeight, Height, &TConsoleSplit::startHeightChanged);
+}
+
+int TConsoleSplit::getDefaultMapWindowHeight() const
+{
+    return m_DefaultMapWindowHeight;
+}
+
+void TConsoleSplit::setDefaultMapWindowHeight(int Height)
+{
+    setInput(m_DefaultMapWindowHeight, Height, &TConsoleSplit::defaultMapWindowHeightChanged);
+}
+
+int TConsoleSplit::getWishedHeight() const
+{
+    return m_WishedHeight;
+}
+
+int TConsoleSplit::getShownHeight() const
+{
+    return std::max(m_MinimumHeight, std::min(m_WishedHeight, m_MaximumHeight));
+}
+
+int TConsoleSplit::getMapWindowHeight() const
+{
+    return m_Room - m_WishedHeight;
+}
+
+void TConsoleSplit::drag(int Height)
+{
+    change([&] { m_WishedHeight = std::max(m_MinimumHeight, std::min(Height, m_MaximumHeight)); });
+    m_HasWish = true;
+}
+
+void TConsoleSplit::applyStoredMapWindowHeight(int MapWindowHeight)
+{
+    if (m_HasWish && m_Room > 0 && MapWindowHeight == getMapWindowHeight())
+    {
+        return;
+    }
+    const bool Chosen = MapWindowHeight != m_DefaultMapWindowHeight && m_Room > 0;
+    change([&] { m_WishedHeight = Chosen ? m_Room - MapWindowHeight : m_StartHeight; });
+    m_HasWish = true;
+}
+
+} // namespace norva::gamewindow
