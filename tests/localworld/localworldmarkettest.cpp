@@ -95,6 +95,30 @@ protected:
         Queue.sendUseObject(use);
     }
 
+    // Keeps every message the world sends from now on in received.
+    void recordMessages()
+    {
+        QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
+                         [this](const std::shared_ptr<pb::GameserverMessage>& Message) { received.push_back(*Message); });
+    }
+    // The bank balances the world sent since recordMessages, in their order.
+    std::vector<std::uint64_t> bankBalances() const
+    {
+        std::vector<std::uint64_t> balances;
+        for (const auto& message : received)
+        {
+            if (message.message_type() == pb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE)
+            {
+                const auto& balance = message.GetExtension(pb::GameserverMessageResourceBalance::extension);
+                if (balance.resource_type() == pb::RESOURCE_BANK_GOLD_BALANCE)
+                {
+                    balances.push_back(balance.balance());
+                }
+            }
+        }
+        return balances;
+    }
+
     bool wait(const std::function<bool()>& Condition) { return norva::test::waitWithEvents(Condition); }
     std::string output() const { return worldLines.join('\n').toStdString(); }
     static QString offers(const std::vector<norva::market::TMarketOffer>& Offers)
@@ -133,6 +157,7 @@ protected:
     std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
     QStringList worldLines;
     QStringList marketTexts;
+    std::vector<pb::GameserverMessage> received;
     int openRequests = 0;
 };
 
@@ -313,32 +338,41 @@ TEST_F(LocalWorldMarket, OffersAreCreatedCancelledAndAcceptedWithTheirFields)
     }
 }
 
+// A buy offer holds back the gold of its pieces with the fee, refuses in words what the character
+// cannot pay, and gives the held gold back when it is cancelled; the fee stays paid.
+TEST_F(LocalWorldMarket, ABuyOfferHoldsItsGoldUntilItIsCancelled)
+{
+    ASSERT_NO_FATAL_FAILURE(enterMarket());
+    recordMessages();
+    handler->browseObject(ids::Sword, std::nullopt);
+    ASSERT_TRUE(wait([this] { return storage->getOffers().buyOffers.size() == 1; })) << output();
+
+    handler->createOffer(norva::market::MarketBuyOffer, ids::Sword, std::nullopt, 2, 310, false);
+    ASSERT_TRUE(wait([this] { return storage->getOffers().buyOffers.size() == 2; })) << output();
+    ASSERT_TRUE(wait([this] { return !bankBalances().empty(); })) << output();
+    EXPECT_EQ(bankBalances().back(), 1000u - 2 * 310 - 20);
+
+    handler->createOffer(norva::market::MarketBuyOffer, ids::Sword, std::nullopt, 10, 1000, false);
+    ASSERT_TRUE(wait([this] { return !marketTexts.isEmpty(); })) << output();
+    EXPECT_EQ(marketTexts, QStringList{"You do not have enough gold for this offer."});
+
+    handler->browseOwnOffers();
+    ASSERT_TRUE(wait([this] { return storage->getOwnOffers().buyOffers.size() == 1; })) << output();
+    const norva::market::TMarketOffer Created = storage->getOwnOffers().buyOffers[0];
+    EXPECT_EQ(Created.piecePrice, 310u);
+    handler->cancelOffer(Created.terminationTimestamp, Created.terminationTimestampUniqueIdentifier);
+    ASSERT_TRUE(wait([this] { return storage->getOwnOffers().buyOffers.empty(); })) << output();
+    ASSERT_TRUE(wait([this] { return bankBalances().size() >= 2; })) << output();
+    EXPECT_EQ(bankBalances().back(), 1000u - 20);
+}
+
 // The market trades the depot's objects: a backpack sold to a buy offer leaves the depot and a
 // bought sword arrives in the inbox, so the depot search counts what the market counts; the bank
 // balance follows each trade.
 TEST_F(LocalWorldMarket, TradesTakeFromTheDepotAndBringToTheInboxThatTheDepotSearchShows)
 {
     ASSERT_NO_FATAL_FAILURE(enterMarket());
-    std::vector<pb::GameserverMessage> received;
-    QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
-                     [&received](const std::shared_ptr<pb::GameserverMessage>& Message)
-                     { received.push_back(*Message); });
-    const auto bankBalances = [&received]
-    {
-        std::vector<std::uint64_t> balances;
-        for (const auto& message : received)
-        {
-            if (message.message_type() == pb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE)
-            {
-                const auto& balance = message.GetExtension(pb::GameserverMessageResourceBalance::extension);
-                if (balance.resource_type() == pb::RESOURCE_BANK_GOLD_BALANCE)
-                {
-                    balances.push_back(balance.balance());
-                }
-            }
-        }
-        return balances;
-    };
+    recordMessages();
 
     handler->browseObject(ids::Backpack, std::nullopt);
     ASSERT_TRUE(wait([this] { return storage->getOffers().buyOffers.size() == 1; })) << output();
@@ -357,7 +391,7 @@ TEST_F(LocalWorldMarket, TradesTakeFromTheDepotAndBringToTheInboxThatTheDepotSea
 
     queue->sendOpenDepotSearch(pb::GameclientMessageOpenDepotSearch());
     ASSERT_TRUE(wait(
-        [&received]
+        [this]
         {
             return std::any_of(received.begin(), received.end(),
                                [](const pb::GameserverMessage& Message)

@@ -240,6 +240,21 @@ void giveToInbox(TMarketState& State, TLocalWorldCharacter& Character, const TMa
     Character.inbox[Kind.typeId] += Amount;
 }
 
+// Takes Gold from the character, from the bank first, then from the carried coins. The caller
+// checked that the two hold as much.
+void takeGold(TLocalWorldCharacter& Character, uint64_t Gold)
+{
+    const uint64_t FromBank = std::min(Gold, Character.bankGold);
+    Character.bankGold -= FromBank;
+    Character.inventoryGold -= Gold - FromBank;
+}
+
+// The gold a buy offer holds back for its pieces until it is accepted or ends; a sell offer holds none.
+uint64_t heldGold(const TMarketWorldOffer& Offer)
+{
+    return Offer.side == MarketBuy ? static_cast<uint64_t>(Offer.amount) * Offer.price : 0;
+}
+
 // The gold balances anew after the market changed them, with the carried coins settled to them.
 std::vector<QByteArray> marketBalanceMessages(TLocalWorldSession& Session)
 {
@@ -635,11 +650,13 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
             {
                 takeFromDepot(State, Character, Object, Amount);
             }
-            // The fee goes from the bank first, then from the carried coins.
-            const uint64_t FromBank = std::min(Fee, Character.bankGold);
-            Character.bankGold -= FromBank;
-            Character.inventoryGold -= Fee - FromBank;
-            Log.write(QStringLiteral("created %1/%2 for a fee of %3").arg(Offer.timestamp).arg(Offer.counter).arg(Fee));
+            // A buy offer holds back the gold of its pieces with the fee.
+            takeGold(Character, Fee + heldGold(Offer));
+            Log.write(QStringLiteral("created %1/%2 for a fee of %3, holding %4 gold")
+                          .arg(Offer.timestamp)
+                          .arg(Offer.counter)
+                          .arg(Fee)
+                          .arg(heldGold(Offer)));
             const std::vector<TMarketWorldOffer> Offers = marketOffersOf(State, Object);
             answer(marketBrowseMessage(MarketBrowseObject, Object, Offers),
                    QStringLiteral("offers of %1: %2").arg(Object.describe(), describeMarketOffers(Offers)));
@@ -668,6 +685,8 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         {
             giveToInbox(State, *Session.character, Cancelled.kind, Cancelled.amount);
         }
+        // The gold a buy offer held goes back to the bank; the fee stays paid.
+        Session.character->bankGold += heldGold(Cancelled);
         // The history tells when the offer ended: now.
         TMarketWorldOffer Ended = Cancelled;
         Ended.state = MarketOfferCancelled;
@@ -680,6 +699,10 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
                    .arg(describeMarketOffers(Offers))
                    .arg(Timestamp)
                    .arg(Counter));
+        for (QByteArray& Message : marketBalanceMessages(Session))
+        {
+            Answers.push_back(std::move(Message));
+        }
         break;
     }
     case clientopcodes::MarketAccept:
@@ -720,9 +743,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         }
         if (Found->side == MarketSell)
         {
-            const uint64_t FromBank = std::min(Total, Character.bankGold);
-            Character.bankGold -= FromBank;
-            Character.inventoryGold -= Total - FromBank;
+            takeGold(Character, Total);
             giveToInbox(State, Character, Found->kind, Amount);
         }
         else
