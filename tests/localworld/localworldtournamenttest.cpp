@@ -2,7 +2,11 @@
 // client's own translators read what the server writes and the tournament handler puts it into
 // its storages; the handler's requests reach the server and are answered.
 #include "support/gameserver/localworld/localworldtournament.h"
+#include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
+#include "protobuf/protocol/gameserver_container.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
+#include "support/assetgen/assetgenerator.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/clockservice.h"
 #include "support/clientprocess.h"
@@ -26,6 +30,7 @@ namespace
 using norva::test::TLocalWorldTournament;
 using norva::tournament::TTournamentProtocolMessageHandler;
 using TournamentQueue = norva::protocol::TProtocolMessageQueue;
+namespace pb = norva::protobuf::protocol;
 
 // A link with the session's tournament storages and handler.
 class TTournamentLink : public norva::test::TLocalWorldClientLink
@@ -164,11 +169,48 @@ TEST_F(LocalWorldTournament, TheWorldsTournamentReachesTheStoragesAndAnswersTheR
     EXPECT_EQ(information->getTicketConfigurationData()->selectedRegion, TLocalWorldTournament::Region);
     EXPECT_EQ(information->getTicketConfigurationData()->selectedVocation, 4);
 
-    // A claimed reward leaves the unclaimed list.
-    const uint8_t Item = information->getRegularCharacterData()->unclaimedItems.front().itemId;
-    handler.claimTournamentReward(Item);
+    // A claimed reward leaves the unclaimed list for the claimed one and arrives in the store inbox.
+    const auto Unclaimed = information->getRegularCharacterData()->unclaimedItems.front();
+    const auto claimedTypes = [this]
+    {
+        std::vector<uint16_t> Types;
+        const auto Character = information->getRegularCharacterData();
+        for (const auto& Claimed : Character->claimedItems)
+        {
+            Types.push_back(Claimed.typeId);
+        }
+        return Types;
+    };
+    const std::vector<uint16_t> ClaimedBefore = claimedTypes();
+    handler.claimTournamentReward(Unclaimed.itemId);
     ASSERT_TRUE(
         norva::test::waitWithEvents([this] { return information->getRegularCharacterData()->unclaimedItems.empty(); }));
+    std::vector<uint16_t> ClaimedAfter = ClaimedBefore;
+    ClaimedAfter.push_back(Unclaimed.typeId);
+    EXPECT_EQ(claimedTypes(), ClaimedAfter);
+
+    std::vector<uint32_t> InboxTypes;
+    QObject::connect(queue.get(), &TournamentQueue::receivedMessage,
+                     [&InboxTypes](const std::shared_ptr<pb::GameserverMessage>& Message)
+                     {
+                         if (Message->message_type() == pb::GAMESERVER_MESSAGE_TYPE_CONTAINER)
+                         {
+                             for (const auto& Object :
+                                  Message->GetExtension(pb::GameserverMessageContainer::extension).objects())
+                             {
+                                 InboxTypes.push_back(Object.appearance_type_id());
+                             }
+                         }
+                     });
+    constexpr int StoreInboxSlot = 11;
+    pb::GameclientMessageUseObject Open;
+    Open.mutable_object_position()->mutable_inventory_position()->set_slot(
+        static_cast<pb::INVENTORY_POSITION>(StoreInboxSlot));
+    Open.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Backpack);
+    Open.set_container_id(7);
+    queue->sendUseObject(Open);
+    ASSERT_TRUE(norva::test::waitWithEvents([&InboxTypes] { return !InboxTypes.empty(); }));
+    EXPECT_EQ(InboxTypes, std::vector<uint32_t>{Unclaimed.typeId});
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 

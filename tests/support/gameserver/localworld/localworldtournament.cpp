@@ -1,8 +1,10 @@
 #include "support/gameserver/localworld/localworldtournament.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldthing.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <QDateTime>
@@ -168,16 +170,29 @@ QByteArray tournamentTicketConfigurationSection(const TLocalWorldTournamentState
     return Wire.data();
 }
 
-void tournamentWriteCharacter(TWireBuilder& Wire, uint32_t Id, const QString& Name, bool Unclaimed)
+// Where a character's won reward item stands: it has none, has it still to claim, or claimed it.
+enum class ERewardItem
+{
+    None,
+    Unclaimed,
+    Claimed,
+};
+
+void tournamentWriteCharacter(TWireBuilder& Wire, uint32_t Id, const QString& Name, ERewardItem Reward)
 {
     Wire.u32(Id).str16(Name).u16(3).u32(5).u32(1700000000).str16(QStringLiteral("Glory"));
     Wire.u32(1500).u32(300).u16(1);
-    Wire.u8(Unclaimed ? 1 : 0);
-    if (Unclaimed)
+    Wire.u8(Reward == ERewardItem::Unclaimed ? 1 : 0);
+    if (Reward == ERewardItem::Unclaimed)
     {
         Wire.u8(TournamentUnclaimedRewardItem).u16(TournamentUnclaimedRewardType);
     }
-    Wire.u8(1).u16(TournamentClaimedRewardType).u8(1);
+    // The claimed ones: the trophy of an earlier tournament, then the reward item once claimed.
+    Wire.u8(Reward == ERewardItem::Claimed ? 2 : 1).u16(TournamentClaimedRewardType).u8(1);
+    if (Reward == ERewardItem::Claimed)
+    {
+        Wire.u16(TournamentUnclaimedRewardType).u8(1);
+    }
     // Outfit 128 with colours and both add-ons.
     Wire.u16(128).u8(78).u8(69).u8(58).u8(76).u8(3);
     Wire.u32(40 * 3600).u32(2);
@@ -207,13 +222,14 @@ QByteArray tournamentCharactersSection(const TLocalWorldServer& Server, const TL
     Wire.boolean(pRegular != nullptr);
     if (pRegular)
     {
-        tournamentWriteCharacter(Wire, pRegular->id, pRegular->name, State.rewardUnclaimed);
+        tournamentWriteCharacter(Wire, pRegular->id, pRegular->name,
+                                 State.rewardUnclaimed ? ERewardItem::Unclaimed : ERewardItem::Claimed);
     }
     const TLocalWorldCharacterDefinition* pRestricted = accountCharacter(ETournamentCharacter::RestrictedStore);
     Wire.boolean(pRestricted != nullptr);
     if (pRestricted)
     {
-        tournamentWriteCharacter(Wire, pRestricted->id, pRestricted->name, false);
+        tournamentWriteCharacter(Wire, pRestricted->id, pRestricted->name, ERewardItem::None);
     }
     return Wire.data();
 }
@@ -380,16 +396,21 @@ bool TLocalWorldTournament::readClientMessage(TLocalWorldServer& Server, TLocalW
     case clientopcodes::ClaimTournamentReward:
     {
         const uint8_t Item = Cursor.u8();
-        if (Item == TournamentUnclaimedRewardItem && State.rewardUnclaimed)
+        // A claimed reward item arrives in the character's store inbox.
+        std::vector<QByteArray> Messages;
+        if (Item == TournamentUnclaimedRewardItem && State.rewardUnclaimed &&
+            TLocalWorldContainers::putIntoStoreInbox(Session, {TLocalWorldThing::make(TournamentUnclaimedRewardType)},
+                                                     Messages))
         {
             State.rewardUnclaimed = false;
-            Log.write(QStringLiteral("sent characters: reward item %1 claimed").arg(Item));
+            Log.write(QStringLiteral("sent characters: reward item %1 claimed into the store inbox").arg(Item));
         }
         else
         {
             Log.write(QStringLiteral("sent characters: reward item %1 not claimable").arg(Item));
         }
-        Server.sendMessages(Session, {tournamentCharactersSection(Server, Session, State)});
+        Messages.push_back(tournamentCharactersSection(Server, Session, State));
+        Server.sendMessages(Session, Messages);
         return true;
     }
     case clientopcodes::TournamentTicketAction:
