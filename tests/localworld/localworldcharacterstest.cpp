@@ -611,7 +611,7 @@ TEST(LocalWorldCharacters, WhatTheCharacterBoughtIsItsOwnAtItsNextSignInAndAfter
         {
             Types.push_back(Object.appearance_type_id());
         }
-        EXPECT_EQ(Types, std::vector<uint32_t>(5, ids::Vial)) << "the mana potions wait in the store inbox";
+        EXPECT_EQ(Types, std::vector<uint32_t>(5, ids::ManaPotion)) << "the mana potions wait in the store inbox";
     };
     TCharacterClient Second;
     ASSERT_TRUE(Second.enter(Server, QStringLiteral("Local Knight")));

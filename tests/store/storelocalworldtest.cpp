@@ -241,7 +241,10 @@ TEST_F(StoreInTheLocalWorld, PurchasesArriveInTheStoreInboxAndTheFreeCapacityFol
     };
     // The newest first: the two potions, then the kit's torch, backpack and sword.
     EXPECT_EQ(typesInInbox(),
-              (std::vector<std::uint32_t>{ids::Vial, ids::Vial, ids::Torch, ids::Backpack, ids::Sword}));
+              (std::vector<std::uint32_t>{ids::HealthPotion, ids::HealthPotion, ids::Torch, ids::Backpack, ids::Sword}));
+    EXPECT_EQ(pContainers->getContainer(InboxWindow)->getObjects().front()->getAppearanceType().getName(),
+              QStringLiteral("health potion"))
+        << "the potion is named as its offer names it";
     EXPECT_EQ(pPlayer->getFreeCapacity(), FreeAtEntry) << "the store inbox weighs nothing";
 
     // The kit's sword, the inbox's last object, dropped onto the backpack on the character's back
@@ -259,11 +262,12 @@ TEST_F(StoreInTheLocalWorld, PurchasesArriveInTheStoreInboxAndTheFreeCapacityFol
     const auto pBack = pContainers->getInventoryContainer()->getObject(pb::INVENTORY_POSITION_BACK);
     ASSERT_NE(pBack, nullptr);
     EXPECT_EQ(pBack->getAppearanceType().getId(), ids::Backpack) << "the backpack stays on the back";
-    EXPECT_EQ(typesInInbox(), (std::vector<std::uint32_t>{ids::Vial, ids::Vial, ids::Torch, ids::Backpack}));
+    EXPECT_EQ(typesInInbox(),
+              (std::vector<std::uint32_t>{ids::HealthPotion, ids::HealthPotion, ids::Torch, ids::Backpack}));
 
     // Only the store puts objects into the store inbox: a potion dropped back onto its slot stays.
     pFrom->set_slot_index(0);
-    Move.mutable_object_identifier()->set_type_id(ids::Vial);
+    Move.mutable_object_identifier()->set_type_id(ids::HealthPotion);
     Move.mutable_destination_position()->mutable_inventory_position()->set_slot(
         static_cast<pb::INVENTORY_POSITION>(StoreInboxSlot));
     pQueue->sendMoveObject(Move);

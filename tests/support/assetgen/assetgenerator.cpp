@@ -292,7 +292,9 @@ QString objectName(std::uint32_t Id)
                                                                   {ids::Letter, "letter"},
                                                                   {ids::SupplyStash, "supply stash"},
                                                                   {ids::Market, "market"},
-                                                                  {ids::SlimeCorpse, "dead slime"}};
+                                                                  {ids::SlimeCorpse, "dead slime"},
+                                                                  {ids::HealthPotion, "health potion"},
+                                                                  {ids::ManaPotion, "mana potion"}};
     for (const auto& [ObjectId, Name] : Names)
     {
         if (ObjectId == Id)
@@ -460,6 +462,13 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
     {
         auto& Corpse = addObject(Message, ids::SlimeCorpse, Small + 61);
         Corpse.mutable_flags()->set_unmove(true);
+    }
+    // The potions show a filled vial's picture.
+    for (const std::uint32_t Id : {ids::HealthPotion, ids::ManaPotion})
+    {
+        auto& Potion = addObject(Message, Id, Small + 28);
+        Potion.mutable_flags()->set_take(true);
+        Potion.mutable_flags()->set_multiuse(true);
     }
 
     {

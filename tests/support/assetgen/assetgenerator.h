@@ -60,6 +60,9 @@ inline constexpr std::uint32_t SupplyStash = 113;
 inline constexpr std::uint32_t Market = 114;
 // What a slime leaves where it died.
 inline constexpr std::uint32_t SlimeCorpse = 115;
+// The store's potions, each a type of its own.
+inline constexpr std::uint32_t HealthPotion = 116;
+inline constexpr std::uint32_t ManaPotion = 117;
 inline constexpr std::uint32_t Outfit = 128;
 inline constexpr std::uint32_t SmallOutfit = 129;
 // The cave troll's own look: four directions with the colour mask.

@@ -105,6 +105,8 @@ QString TLocalWorldInspection::objectName(uint16_t TypeId)
     case ids::Backpack:
     case ids::Torch:
     case ids::Vial:
+    case ids::HealthPotion:
+    case ids::ManaPotion:
     case ids::GoldCoin:
     case ids::Letter:
         return assetgen::objectName(TypeId);

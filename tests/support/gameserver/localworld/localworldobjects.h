@@ -71,6 +71,8 @@ inline uint32_t localWorldObjectWeight(uint16_t TypeId)
     case ids::BurningTorch:
         return 500;
     case ids::Vial:
+    case ids::HealthPotion:
+    case ids::ManaPotion:
         return 180;
     case ids::Letter:
         return 50;

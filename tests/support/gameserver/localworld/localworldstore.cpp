@@ -190,12 +190,8 @@ const std::vector<TWorldStoreOffer>& storeOffers()
     return WithBlessings;
 }
 
-// The liquids of the store's potions, as a vial's count carries them.
-constexpr uint8_t HealthPotionLiquid = 5;
-constexpr uint8_t ManaPotionLiquid = 2;
-
 // The objects a purchase of the offer delivers into the store inbox: one of each part of a bundle,
-// or the offer's quantity of potions (a vial of its liquid each); none for an offer of anything else.
+// or the offer's quantity of the potion it names; none for an offer of anything else.
 std::vector<std::shared_ptr<TLocalWorldThing>> deliveredObjects(const TWorldStoreOffer& Offer)
 {
     std::vector<std::shared_ptr<TLocalWorldThing>> Objects;
@@ -203,12 +199,12 @@ std::vector<std::shared_ptr<TLocalWorldThing>> deliveredObjects(const TWorldStor
     {
         Objects.push_back(TLocalWorldThing::make(Product.objectTypeId));
     }
-    const uint8_t Liquid = Offer.filterTag == QLatin1String("Health") ? HealthPotionLiquid
-                           : Offer.filterTag == QLatin1String("Mana") ? ManaPotionLiquid
-                                                                       : 0;
-    for (uint16_t Piece = 0; Liquid != 0 && Piece < Offer.quantity; ++Piece)
+    const uint32_t Potion = Offer.filterTag == QLatin1String("Health") ? assetgen::ids::HealthPotion
+                            : Offer.filterTag == QLatin1String("Mana") ? assetgen::ids::ManaPotion
+                                                                        : 0;
+    for (uint16_t Piece = 0; Potion != 0 && Piece < Offer.quantity; ++Piece)
     {
-        Objects.push_back(TLocalWorldThing::make(assetgen::ids::Vial, Liquid));
+        Objects.push_back(TLocalWorldThing::make(Potion));
     }
     return Objects;
 }
