@@ -137,7 +137,7 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
     }
     EXPECT_EQ(stowed,
               (std::map<std::uint32_t, std::uint32_t>{{ids::PlatinumCoin, 25}, {ids::Sword, 3}, {ids::Axe, 12}}));
-    EXPECT_EQ(stash.remaining_stash_slots(), TLocalWorldDepot::FreeStashSlots);
+    EXPECT_EQ(stash.remaining_stash_slots(), TLocalWorldDepot::StashSlots - (25 + 3 + 12)) << "one slot per piece";
 
     // The depot search: the found types with their amounts in the depot, the inbox and the stash
     // together, as the details name them; the war axe with its tier.
@@ -253,6 +253,9 @@ TEST_F(LocalWorldDepot, TheStashAndTheDepotSearchAnswerTheClientsRequests)
     }
     EXPECT_EQ(stowed,
               (std::map<std::uint32_t, std::uint32_t>{{ids::PlatinumCoin, 25}, {ids::Sword, 3}, {ids::Axe, axesLeft}}));
+    EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_STASH).GetExtension(pb::GameserverMessageStash::extension).remaining_stash_slots(),
+              TLocalWorldDepot::StashSlots - (25 + 3 + axesLeft))
+        << "the retrieved axes' slots are free again";
     // The world's output names each request once by what it asks, none by its opcode alone.
     EXPECT_EQ(WorldLines.count(QStringLiteral("depot: search open")), 1) << WorldLines.join('\n').toStdString();
     EXPECT_EQ(WorldLines.count(QStringLiteral("depot: search retrieve type 107 tier 0 source 2")), 1);

@@ -49,11 +49,13 @@ QByteArray stashMessage(const std::map<uint16_t, uint32_t>& Stash)
 {
     TWireBuilder Wire;
     Wire.u8(serveropcodes::Stash).u16(static_cast<uint32_t>(Stash.size()));
+    uint64_t Stowed = 0;
     for (const auto& [TypeId, Count] : Stash)
     {
         Wire.u16(TypeId).u32(Count);
+        Stowed += Count;
     }
-    Wire.u16(TLocalWorldDepot::FreeStashSlots);
+    Wire.u16(static_cast<uint32_t>(TLocalWorldDepot::StashSlots - std::min<uint64_t>(Stowed, TLocalWorldDepot::StashSlots)));
     return Wire.data();
 }
 

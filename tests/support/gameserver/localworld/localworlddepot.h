@@ -35,8 +35,8 @@ public:
     static constexpr uint16_t LockerY = 98;
     static constexpr uint8_t LockerZ = 7;
     static constexpr const char* LockerName = "Locker";
-    // The free stash slots the stash reports.
-    static constexpr uint16_t FreeStashSlots = 200;
+    // The slots of the supply stash; every stowed piece takes one, and the stash reports the rest free.
+    static constexpr uint32_t StashSlots = 200;
 
     // The line written for a client message the feature answers, or an empty text.
     static QString describeClientMessage(const QByteArray& Message);
