@@ -5,6 +5,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -365,6 +366,54 @@ TEST_F(LocalWorldDepot, ARetrieveBeyondTheCarriedRoomDeliversWhatFitsAndNamesThe
     }
     EXPECT_EQ(stowed[ids::Axe], 12 - freeSlots);
     EXPECT_EQ(backpack().objects_size(), static_cast<int>(backpack().number_of_slots()));
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+// The free capacity holds a retrieve as the room does: the axes the character can carry arrive,
+// the rest stay stowed and are named.
+TEST_F(LocalWorldDepot, ARetrieveBeyondTheFreeCapacityDeliversWhatCanBeCarriedAndNamesTheRest)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const auto freeCapacity = [this]
+    {
+        return last(pb::GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT)
+            .GetExtension(pb::GameserverMessagePlayerDataCurrent::extension)
+            .free_capacity();
+    };
+    const std::uint32_t axeWeight = norva::test::localWorldObjectWeight(ids::Axe);
+    const std::uint32_t carriable = freeCapacity() / axeWeight;
+    ASSERT_GT(carriable, 0u);
+    ASSERT_LT(carriable, 12u) << "the stash's twelve axes weigh more than the character can carry";
+
+    pb::GameclientMessageStashAction take;
+    take.set_action(pb::STASH_ACTION_RETRIEVE);
+    take.mutable_object_identifier()->set_type_id(ids::Axe);
+    take.set_count(12);
+    take.set_retrieve_source(pb::STASH_RETRIEVE_SOURCE_STASH);
+    queue->sendStashAction(take);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 1; }));
+    ASSERT_GT(count(pb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG), 0);
+    EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG)
+                  .GetExtension(pb::GameserverMessageShowMessageDialog::extension)
+                  .message(),
+              QStringLiteral("You do not have enough capacity for %1 of the 12.").arg(12 - carriable).toStdString());
+    std::map<std::uint32_t, std::uint32_t> stowed;
+    for (const auto& entry :
+         last(pb::GAMESERVER_MESSAGE_TYPE_STASH).GetExtension(pb::GameserverMessageStash::extension).stowed_objects())
+    {
+        stowed[entry.type_id()] = entry.count();
+    }
+    EXPECT_EQ(stowed[ids::Axe], 12 - carriable);
+    EXPECT_LT(freeCapacity(), axeWeight) << "the character carries what it can";
+
+    // With no capacity for even one more, nothing moves.
+    take.set_count(1);
+    queue->sendStashAction(take);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 2; }));
+    EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG)
+                  .GetExtension(pb::GameserverMessageShowMessageDialog::extension)
+                  .message(),
+              "You do not have enough capacity.");
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 

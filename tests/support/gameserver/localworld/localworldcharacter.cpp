@@ -114,10 +114,7 @@ uint64_t TLocalWorldCharacter::coinGold() const
     return Worth;
 }
 
-namespace
-{
-
-uint64_t weightInside(const TLocalWorldThing& Thing)
+uint64_t TLocalWorldCharacter::weightOf(const TLocalWorldThing& Thing)
 {
     namespace ids = assetgen::ids;
     const bool Pile =
@@ -125,19 +122,17 @@ uint64_t weightInside(const TLocalWorldThing& Thing)
     uint64_t Weight = uint64_t(localWorldObjectWeight(Thing.typeId)) * (Pile ? std::max<uint8_t>(Thing.count, 1) : 1);
     for (const auto& pContent : Thing.contents)
     {
-        Weight += weightInside(*pContent);
+        Weight += weightOf(*pContent);
     }
     return Weight;
 }
-
-} // namespace
 
 uint32_t TLocalWorldCharacter::carriedWeight() const
 {
     uint64_t Weight = 0;
     for (const auto& [Slot, pThing] : inventory)
     {
-        Weight += pThing && Slot != StoreInboxSlot ? weightInside(*pThing) : 0;
+        Weight += pThing && Slot != StoreInboxSlot ? weightOf(*pThing) : 0;
     }
     return static_cast<uint32_t>(std::min<uint64_t>(Weight, UINT32_MAX));
 }

@@ -179,6 +179,8 @@ struct TLocalWorldCharacter
     uint32_t carriedWeight() const;
     // What it can carry on: its capacity less the carried weight, 0 when it carries more.
     uint32_t freeCapacityNow() const;
+    // The weight of the thing with its contents in hundredths of an ounce, a pile by its pieces.
+    static uint64_t weightOf(const TLocalWorldThing& Thing);
 
     // The experience at which Level begins.
     static uint64_t experienceForLevel(uint16_t Level);

@@ -356,9 +356,11 @@ bool hasRoom(const TThing& Backpack)
 } // namespace
 
 std::vector<QByteArray> TLocalWorldContainers::putCarried(TLocalWorldSession& Session, uint16_t TypeId, uint8_t Count,
-                                                          uint32_t Amount, uint32_t& Put, bool IntoInnerContainers)
+                                                          uint32_t Amount, uint32_t& Put, bool& TooHeavy,
+                                                          bool IntoInnerContainers)
 {
     Put = 0;
+    TooHeavy = false;
     const std::shared_ptr<TThing> pBackpack = carriedBackpack(Session);
     if (!pBackpack)
     {
@@ -382,9 +384,19 @@ std::vector<QByteArray> TLocalWorldContainers::putCarried(TLocalWorldSession& Se
     {
         for (; Put < Amount && hasRoom(*pContainer); ++Put)
         {
+            const std::shared_ptr<TThing> pThing = TLocalWorldThing::make(TypeId, Count);
+            if (TLocalWorldCharacter::weightOf(*pThing) > Session.character->freeCapacityNow())
+            {
+                TooHeavy = true;
+                break;
+            }
             // A new object goes first into the container, as a game server puts it.
-            TLocalWorldThing::put(pContainer, TLocalWorldThing::make(TypeId, Count), 0);
+            TLocalWorldThing::put(pContainer, pThing, 0);
             Changed.insert(pContainer.get());
+        }
+        if (TooHeavy)
+        {
+            break;
         }
     }
     return Put != 0 ? shownAnew(Session, Changed) : std::vector<QByteArray>();

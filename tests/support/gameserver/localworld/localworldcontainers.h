@@ -39,10 +39,12 @@ public:
                                                uint32_t& Taken);
     // Puts Amount objects of the type (each with Count, a vial's liquid) into the backpack on the
     // character's back while it has room (then, with IntoInnerContainers, into the containers in
-    // it), and says in Put how many; the messages show the changed containers in the windows that
-    // show them and the carried counts anew.
+    // it) and the next one fits the character's free capacity, and says in Put how many and in
+    // TooHeavy whether the capacity stopped it; the messages show the changed containers in the
+    // windows that show them and the carried counts anew.
     static std::vector<QByteArray> putCarried(TLocalWorldSession& Session, uint16_t TypeId, uint8_t Count,
-                                              uint32_t Amount, uint32_t& Put, bool IntoInnerContainers = false);
+                                              uint32_t Amount, uint32_t& Put, bool& TooHeavy,
+                                              bool IntoInnerContainers = false);
     // The object at a position off the map: in an inventory slot (X 0xFFFF, Y the slot) or in a
     // slot of an open container window (Y 0x40 plus the window, Z the slot on its page); null when
     // nothing lies there.

@@ -198,12 +198,13 @@ std::vector<QByteArray> retrieveIntoBackpack(const TLocalWorldLog& Log, TLocalWo
     const bool Coins = TypeId == ids::GoldCoin || TypeId == ids::PlatinumCoin || TypeId == ids::CrystalCoin;
     std::vector<QByteArray> Messages;
     uint32_t Retrieved = 0;
-    while (Retrieved < Wanted)
+    bool TooHeavy = false;
+    while (Retrieved < Wanted && !TooHeavy)
     {
         const uint32_t Pile = Coins ? std::min<uint32_t>(Wanted - Retrieved, 100) : 1;
         uint32_t Put = 0;
         std::vector<QByteArray> More = TLocalWorldContainers::putCarried(
-            Session, TypeId, static_cast<uint8_t>(Pile), Coins ? 1 : Wanted - Retrieved, Put, true);
+            Session, TypeId, static_cast<uint8_t>(Pile), Coins ? 1 : Wanted - Retrieved, Put, TooHeavy, true);
         if (Put == 0)
         {
             break;
@@ -213,9 +214,12 @@ std::vector<QByteArray> retrieveIntoBackpack(const TLocalWorldLog& Log, TLocalWo
     }
     if (Retrieved < Wanted || Wanted == 0)
     {
+        const QString Lacking = TooHeavy ? QStringLiteral("You do not have enough capacity")
+                                         : QStringLiteral("You have no room in your backpack");
         const QString Text = Wanted == 0      ? QStringLiteral("There is no such object in your %1.").arg(PlaceName)
-                             : Retrieved == 0 ? QStringLiteral("You have no room in your backpack.")
-                                              : QStringLiteral("You have no room in your backpack for %1 of the %2.")
+                             : Retrieved == 0 ? Lacking + QLatin1Char('.')
+                                              : QStringLiteral("%1 for %2 of the %3.")
+                                                    .arg(Lacking)
                                                     .arg(Wanted - Retrieved)
                                                     .arg(Wanted);
         Log.write(QStringLiteral("sent ") + Text);

@@ -271,12 +271,15 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
             Server.sendMessages(Session, {textMessage(ModeFailure, Text)});
             return true;
         }
+        // The capacity holds whatever the client was told to ignore.
         uint32_t Bought = 0;
+        bool TooHeavy = false;
         std::vector<QByteArray> Answers = TLocalWorldContainers::putCarried(
-            Session, Good->typeId, Good->data == 0 ? 1 : Good->data, Amount, Bought, true);
+            Session, Good->typeId, Good->data == 0 ? 1 : Good->data, Amount, Bought, TooHeavy, true);
         if (Bought == 0)
         {
-            const QString Text = QStringLiteral("You have no room in your backpack.");
+            const QString Text = TooHeavy ? QStringLiteral("You do not have enough capacity.")
+                                          : QStringLiteral("You have no room in your backpack.");
             log(Server).write(QStringLiteral("sent ") + Text);
             Server.sendMessages(Session, {textMessage(ModeFailure, Text)});
             return true;
