@@ -107,6 +107,35 @@ protected:
         return use;
     }
 
+    // Asks the supply stash's dialog for Count objects of the type.
+    void retrieveFromStash(std::uint32_t TypeId, std::uint32_t Count)
+    {
+        pb::GameclientMessageStashAction take;
+        take.set_action(pb::STASH_ACTION_RETRIEVE);
+        take.mutable_object_identifier()->set_type_id(TypeId);
+        take.set_count(Count);
+        take.set_retrieve_source(pb::STASH_RETRIEVE_SOURCE_STASH);
+        queue->sendStashAction(take);
+    }
+    // The text of the last message box the world sent.
+    std::string lastDialogText() const
+    {
+        return last(pb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG)
+            .GetExtension(pb::GameserverMessageShowMessageDialog::extension)
+            .message();
+    }
+    // The stowed counts by type of the last stash the world sent.
+    std::map<std::uint32_t, std::uint32_t> lastStash() const
+    {
+        std::map<std::uint32_t, std::uint32_t> stowed;
+        for (const auto& entry :
+             last(pb::GAMESERVER_MESSAGE_TYPE_STASH).GetExtension(pb::GameserverMessageStash::extension).stowed_objects())
+        {
+            stowed[entry.type_id()] = entry.count();
+        }
+        return stowed;
+    }
+
     TListeningLocalWorldServer server{world()};
     std::vector<pb::GameserverMessage> received;
 };
@@ -347,24 +376,11 @@ TEST_F(LocalWorldDepot, ARetrieveBeyondTheCarriedRoomDeliversWhatFitsAndNamesThe
     ASSERT_GT(freeSlots, 0u);
     ASSERT_LT(freeSlots, 12u);
 
-    pb::GameclientMessageStashAction take;
-    take.set_action(pb::STASH_ACTION_RETRIEVE);
-    take.mutable_object_identifier()->set_type_id(ids::Axe);
-    take.set_count(12);
-    take.set_retrieve_source(pb::STASH_RETRIEVE_SOURCE_STASH);
-    queue->sendStashAction(take);
+    retrieveFromStash(ids::Axe, 12);
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 1; }));
-    EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG)
-                  .GetExtension(pb::GameserverMessageShowMessageDialog::extension)
-                  .message(),
+    EXPECT_EQ(lastDialogText(),
               QStringLiteral("You have no room in your backpack for %1 of the 12.").arg(12 - freeSlots).toStdString());
-    std::map<std::uint32_t, std::uint32_t> stowed;
-    for (const auto& entry :
-         last(pb::GAMESERVER_MESSAGE_TYPE_STASH).GetExtension(pb::GameserverMessageStash::extension).stowed_objects())
-    {
-        stowed[entry.type_id()] = entry.count();
-    }
-    EXPECT_EQ(stowed[ids::Axe], 12 - freeSlots);
+    EXPECT_EQ(lastStash()[ids::Axe], 12 - freeSlots);
     EXPECT_EQ(backpack().objects_size(), static_cast<int>(backpack().number_of_slots()));
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
@@ -385,35 +401,19 @@ TEST_F(LocalWorldDepot, ARetrieveBeyondTheFreeCapacityDeliversWhatCanBeCarriedAn
     ASSERT_GT(carriable, 0u);
     ASSERT_LT(carriable, 12u) << "the stash's twelve axes weigh more than the character can carry";
 
-    pb::GameclientMessageStashAction take;
-    take.set_action(pb::STASH_ACTION_RETRIEVE);
-    take.mutable_object_identifier()->set_type_id(ids::Axe);
-    take.set_count(12);
-    take.set_retrieve_source(pb::STASH_RETRIEVE_SOURCE_STASH);
-    queue->sendStashAction(take);
+    retrieveFromStash(ids::Axe, 12);
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 1; }));
     ASSERT_GT(count(pb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG), 0);
-    EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG)
-                  .GetExtension(pb::GameserverMessageShowMessageDialog::extension)
-                  .message(),
+    EXPECT_EQ(lastDialogText(),
               QStringLiteral("You do not have enough capacity for %1 of the 12.").arg(12 - carriable).toStdString());
-    std::map<std::uint32_t, std::uint32_t> stowed;
-    for (const auto& entry :
-         last(pb::GAMESERVER_MESSAGE_TYPE_STASH).GetExtension(pb::GameserverMessageStash::extension).stowed_objects())
-    {
-        stowed[entry.type_id()] = entry.count();
-    }
-    EXPECT_EQ(stowed[ids::Axe], 12 - carriable);
+    EXPECT_EQ(lastStash()[ids::Axe], 12 - carriable);
     EXPECT_LT(freeCapacity(), axeWeight) << "the character carries what it can";
 
     // With no capacity for even one more, nothing moves.
-    take.set_count(1);
-    queue->sendStashAction(take);
+    retrieveFromStash(ids::Axe, 1);
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_STASH) == 2; }));
-    EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG)
-                  .GetExtension(pb::GameserverMessageShowMessageDialog::extension)
-                  .message(),
-              "You do not have enough capacity.");
+    EXPECT_EQ(lastDialogText(), "You do not have enough capacity.");
+    EXPECT_EQ(lastStash()[ids::Axe], 12 - carriable);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 
