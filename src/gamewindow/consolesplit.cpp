@@ -1,9 +1,24 @@
 #include "gamewindow/consolesplit.h"
 
+#include "qmlcomponents/qmltypesmodule.h"
+
+#include <QtQml/qqml.h>
+
 #include <algorithm>
 
 namespace norva::gamewindow
 {
+
+void TConsoleSplit::registerQmlType()
+{
+    static const bool Registered = []
+    {
+        qmlRegisterType<TConsoleSplit>(qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
+                                       qmlcomponents::QmlTypesModuleMinorVersion, "ConsoleSplit");
+        return true;
+    }();
+    Q_UNUSED(Registered);
+}
 
 TConsoleSplit::TConsoleSplit(QObject* pParent)
     : QObject(pParent)

@@ -30,6 +30,9 @@ class TConsoleSplit : public QObject
     Q_PROPERTY(int mapWindowHeight READ getMapWindowHeight NOTIFY mapWindowHeightChanged)
 
 public:
+    // Makes the type known to QML as "ConsoleSplit", once; the game screen's QML makes one.
+    static void registerQmlType();
+
     explicit TConsoleSplit(QObject* pParent = nullptr);
 
     int getRoom() const;

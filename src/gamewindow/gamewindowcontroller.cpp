@@ -10,6 +10,7 @@
 #include "game/gameactionrouter.h"
 #include "game/liveinformationrequestuploader.h"
 #include "gamewindow/capslockstate.h"
+#include "gamewindow/consolesplit.h"
 #include "gamewindow/draganddropcontroller.h"
 #include "gamewindow/mousecursorcontroller.h"
 #include "input/actions/gameactionchangeenabled.h"
@@ -295,6 +296,8 @@ void TGameWindowController::createGameWindowQml()
     norva::qmlcomponents::registerAppearanceRendererQmlTypes();
     norva::worldmap::registerWorldMapOverlayQmlTypes();
     norva::worldmap::registerCreatureHUDQmlTypes();
+    // The game screen's split between the map window and the console.
+    TConsoleSplit::registerQmlType();
     m_pGameWindowRoot = norva::qmlcomponents::createQuickItem(QUrl(QStringLiteral("qrc:/qml/gamewindow.qml")),
                                                               m_pQmlEngine, pParentItem, m_pMainWindowRootObject);
     m_pRenderDriver = findItem(QStringLiteral("renderDriver"));

@@ -55,8 +55,7 @@ void registerGameWindowQmlTypes()
         registerController<TReportViolationController>("ReportViolationController");
         registerController<TRecordKeyboardShortcutDialogController>("RecordKeyboardShortcutDialogController");
         // The game screen's split between the map window and the console, made by its QML.
-        qmlRegisterType<TConsoleSplit>(qmlcomponents::QmlTypesModuleUri, qmlcomponents::QmlTypesModuleMajorVersion,
-                                       qmlcomponents::QmlTypesModuleMinorVersion, "ConsoleSplit");
+        TConsoleSplit::registerQmlType();
         return true;
     }();
     Q_UNUSED(Registered);
