@@ -52,7 +52,8 @@ constexpr uint8_t TournamentPhaseFinished = 2;
 
 // An account's tournament, which every session of its characters tells alike: the phase and ticket
 // its character list names (the accounts file), the ticket's configuration and whether the reward
-// is still unclaimed. A ticket action changes it for the session that makes it and for the account's later sessions.
+// is still unclaimed. The world keeps one per account, so each session is told what the account's
+// last ticket action left.
 struct TLocalWorldTournamentState
 {
     bool known = false;
