@@ -137,22 +137,6 @@ Column {
         return pScene;
     }
 
-    static TTooltipAreaQuickItem* tooltipAreaIn(QQuickItem& Item)
-    {
-        for (QQuickItem* pChild : Item.childItems())
-        {
-            if (auto* pArea = qobject_cast<TTooltipAreaQuickItem*>(pChild))
-            {
-                return pArea;
-            }
-            if (TTooltipAreaQuickItem* pArea = tooltipAreaIn(*pChild))
-            {
-                return pArea;
-            }
-        }
-        return nullptr;
-    }
-
     // Shows the event line's tooltip as its area does once the pointer has rested on it. The test
     // does not rest a pointer there: on the display the tests share, another test's window opening
     // under the pointer ends the hover before the tooltip's delay does.
@@ -164,7 +148,7 @@ Column {
         ASSERT_TRUE(norva::test::waitWithEvents(
             [pEvent, &pArea]
             {
-                pArea = tooltipAreaIn(*pEvent);
+                pArea = pEvent->findChild<TTooltipAreaQuickItem*>();
                 return pArea != nullptr;
             }));
         pArea->showTooltip();
