@@ -11,7 +11,6 @@
 #include "contracts/dialogs/waitdialogcontroller.h"
 #include "gamewindow/aboutdialogcontroller.h"
 #include "gamewindow/bugreportdialogcontroller.h"
-#include "gamewindow/consolesplit.h"
 #include "gamewindow/crashreportdialogcontroller.h"
 #include "gamewindow/recordkeyboardshortcutdialogcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
@@ -54,8 +53,6 @@ void registerGameWindowQmlTypes()
         registerController<TBugReportDialogController>("BugReportDialogController");
         registerController<TReportViolationController>("ReportViolationController");
         registerController<TRecordKeyboardShortcutDialogController>("RecordKeyboardShortcutDialogController");
-        // The game screen's split between the map window and the console, made by its QML.
-        TConsoleSplit::registerQmlType();
         return true;
     }();
     Q_UNUSED(Registered);
