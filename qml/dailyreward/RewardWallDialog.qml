@@ -185,8 +185,52 @@ NorvaDialog {
                                   : !modelData.isFixedItemsReward ? ""
                                   : modelData.containsXPBoost ? qsTrId("rewardwall_xp_boost_reward")
                                                               : qsTrId("rewardwall_fixed_items_reward")
-                            tooltipTextFormat: Text.StyledText
-                            tooltipText: rewardWall.controller ? rewardWall.tooltip(rewardWall.controller.dailyRewardHoverText(index)) : ""
+
+                            // The column that applies to the player is written in the light grey
+                            // of the tooltip's own face, so both columns sit on a dark block of
+                            // their own inside the tooltip's frame.
+                            TooltipArea {
+                                id: dayRewardTooltip
+                                objectName: "dayRewardTooltip_" + index
+
+                                readonly property string text: rewardWall.controller
+                                                               ? rewardWall.tooltip(rewardWall.controller.dailyRewardHoverText(index))
+                                                               : ""
+
+                                anchors.fill: parent
+                                enabled: dayRewardTooltip.text !== ""
+                                delegate: Rectangle {
+                                    readonly property int _margin: NorvaStyle.tooltipBorderMargin
+
+                                    width: rewardColumns.width + 4 * _margin
+                                    height: rewardColumns.height + 4 * _margin
+                                    color: NorvaStyle.tooltipBackgroundColor
+                                    border.color: NorvaStyle.black1
+                                    border.width: 1
+
+                                    Rectangle {
+                                        objectName: "dayRewardColumnsBlock"
+                                        x: parent._margin
+                                        y: parent._margin
+                                        width: rewardColumns.width + 2 * parent._margin
+                                        height: rewardColumns.height + 2 * parent._margin
+                                        color: NorvaStyle.black1
+
+                                        Text {
+                                            id: rewardColumns
+                                            objectName: "dayRewardColumns"
+                                            x: parent.parent._margin
+                                            y: parent.parent._margin
+                                            width: Math.min(implicitWidth, NorvaStyle.tooltipRestrictedWidth)
+                                            text: dayRewardTooltip.text
+                                            textFormat: Text.RichText
+                                            wrapMode: Text.Wrap
+                                            font: NorvaStyle.tooltipFont
+                                            color: NorvaStyle.white5
+                                        }
+                                    }
+                                }
+                            }
                         }
                         NorvaText {
                             Layout.fillWidth: true

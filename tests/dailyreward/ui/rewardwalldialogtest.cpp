@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 
 namespace rewardwalltest
@@ -620,6 +621,52 @@ TEST_F(RewardWall, EachDaysRewardReadsWholeAndShowsItsTooltipUnderThePointer)
         EXPECT_TRUE(Text.contains(QStringLiteral("Free:")) && Text.contains(QStringLiteral("Premium:")))
             << Text.toStdString();
         QTest::mouseMove(m_Window.window(), QPoint(1, 1));
+        TDialogTestWindow::settle();
+    }
+}
+
+// The day's tooltip writes the column that applies to the player in the light grey of a
+// tooltip's face: for a free and for a premium player that column reads against what is drawn
+// behind it, and stands out more than the other.
+TEST_F(RewardWall, TheRewardColumnThatAppliesReadsAgainstWhatTheTooltipDrawsBehindIt)
+{
+    nameObject(101, QStringLiteral("sword"));
+    nameObject(201, QStringLiteral("gold coin"));
+    addDay(1, {101}, 0, 0, {{201, 3}});
+    const QColor Applies(QStringLiteral("#C0C0C0"));
+    const QColor DoesNotApply(QStringLiteral("#707070"));
+    for (const bool Premium : {false, true})
+    {
+        SCOPED_TRACE(Premium ? "premium" : "free");
+        setPremium(Premium);
+        openWall(false, 3725);
+        QQuickItem* pReward = norva::test::findItem(m_Wall.getDialogItem(), QStringLiteral("dayReward_0"));
+        ASSERT_NE(pReward, nullptr);
+        QObject* pArea = norva::test::restPointerForTooltip(m_Window.window(), pReward);
+        ASSERT_NE(pArea, nullptr) << "the reward shows no tooltip";
+        // The tooltip's box and the text in it, as the area made them.
+        QQuickItem* pText = nullptr;
+        for (QQuickItem* pTooltip : pArea->findChildren<QQuickItem*>(QString(), Qt::FindDirectChildrenOnly))
+        {
+            const auto Texts = pTooltip->findChildren<QQuickItem*>();
+            const auto Found = std::find_if(Texts.begin(), Texts.end(),
+                                            [](QQuickItem* pItem) { return pItem->inherits("QQuickText"); });
+            pText = Found == Texts.end() ? pText : *Found;
+        }
+        ASSERT_NE(pText, nullptr) << "the tooltip shows no text";
+        ASSERT_TRUE(pText->property("text").toString().contains(Applies.name(QColor::HexRgb).toUpper()));
+        TDialogTestWindow::settle();
+        const QImage Picture = m_Window.window()->grabWindow();
+        const QRectF Box = norva::test::sceneRect(pText);
+        const qreal Scale = Picture.width() / qreal(m_Window.window()->width());
+        const QColor Behind = norva::test::dominantColour(
+            Picture, QRect((Box.topLeft() * Scale).toPoint(), (Box.size() * Scale).toSize()));
+        ASSERT_TRUE(Behind.isValid());
+        EXPECT_GE(norva::test::contrastRatio(Applies, Behind), norva::test::MinimumTextContrast)
+            << "the applying column on " << Behind.name().toStdString();
+        EXPECT_GT(norva::test::contrastRatio(Applies, Behind), norva::test::contrastRatio(DoesNotApply, Behind));
+        QTest::mouseMove(m_Window.window(), QPoint(1, 1));
+        m_Wall.closeDialog();
         TDialogTestWindow::settle();
     }
 }
