@@ -225,28 +225,34 @@ RowLayout {
             text: assemblePage.settings ? assemblePage.settings.freeSlots : ""
             onTextChanged: assemblePage.takeNumber("freeSlots", text)
         }
+        // A click takes a box's own binding: shouldBeChecked keeps each box on the settings' value
+        // when the listed team's data arrive and load them anew.
         NorvaCheckBox {
             objectName: "knightCheckBox"
             text: qsTrId("teamfinder_vocation_knight")
             checked: assemblePage.settings ? assemblePage.settings.knightNeeded : true
+            shouldBeChecked: assemblePage.settings ? assemblePage.settings.knightNeeded : true
             onClicked: assemblePage.settings.knightNeeded = checked
         }
         NorvaCheckBox {
             objectName: "paladinCheckBox"
             text: qsTrId("teamfinder_vocation_paladin")
             checked: assemblePage.settings ? assemblePage.settings.paladinNeeded : true
+            shouldBeChecked: assemblePage.settings ? assemblePage.settings.paladinNeeded : true
             onClicked: assemblePage.settings.paladinNeeded = checked
         }
         NorvaCheckBox {
             objectName: "sorcererCheckBox"
             text: qsTrId("teamfinder_vocation_sorcerer")
             checked: assemblePage.settings ? assemblePage.settings.sorcererNeeded : true
+            shouldBeChecked: assemblePage.settings ? assemblePage.settings.sorcererNeeded : true
             onClicked: assemblePage.settings.sorcererNeeded = checked
         }
         NorvaCheckBox {
             objectName: "druidCheckBox"
             text: qsTrId("teamfinder_vocation_druid")
             checked: assemblePage.settings ? assemblePage.settings.druidNeeded : true
+            shouldBeChecked: assemblePage.settings ? assemblePage.settings.druidNeeded : true
             onClicked: assemblePage.settings.druidNeeded = checked
         }
         NorvaCheckBox {
@@ -254,6 +260,7 @@ RowLayout {
             Layout.columnSpan: 2
             text: qsTrId("teamfinder_start_time_immediately")
             checked: assemblePage.settings ? assemblePage.settings.startTimeManager.startImmediately : true
+            shouldBeChecked: assemblePage.settings ? assemblePage.settings.startTimeManager.startImmediately : true
             onClicked: assemblePage.settings.startTimeManager.startImmediately = checked
         }
         // A later start: the hour and minute of the next such time of day, shown in local and in
@@ -318,6 +325,7 @@ RowLayout {
             enabled: assemblePage.controller ? !!assemblePage.controller.isInParty : false
             text: qsTrId("teamfinder_include_party")
             checked: assemblePage.settings ? assemblePage.settings.includeParty : true
+            shouldBeChecked: assemblePage.settings ? assemblePage.settings.includeParty : true
             onClicked: assemblePage.settings.includeParty = checked
         }
         NorvaButton {

@@ -105,12 +105,6 @@ void TTeamFinderProtocolMessageHandler::handleTeamFinderTeamLeaderMessage(
     }
     TTeamParameters Parameters;
     teamSettingsFromProtobuf(Parameters, Message.settings());
-    // The server's leader data never carries the include-party choice: a listed team keeps the
-    // one its leader gave, so that the next update sends it again instead of clearing it.
-    if (!Message.settings().has_include_party() && Parameters.activity.kind() != ETeamActivityKind::None)
-    {
-        Parameters.includeParty = m_pStorage->getTeamParameters().includeParty;
-    }
     m_pStorage->setTeamParameters(Parameters);
 
     std::vector<TTeamMember> Members;

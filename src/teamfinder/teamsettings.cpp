@@ -121,8 +121,9 @@ void TTeamSettings::loadFrom(const TTeamParameters& Parameters)
     m_TeamSize = Parameters.teamSize;
     m_FreeSlots = Parameters.freeSlots;
     m_pStartTimeManager->setStartTime(Parameters.startTime == TeamStartsImmediately ? 0 : Parameters.startTime);
-    // The listed team's own choice: an update sends it back instead of clearing it.
-    m_IncludeParty = Parameters.includeParty;
+    // The server's settings never carry the leader's include-party choice: it starts unset with
+    // each load, and the leader ticks it again for the next update.
+    m_IncludeParty = false;
     emit changed();
 }
 

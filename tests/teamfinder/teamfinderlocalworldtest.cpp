@@ -149,8 +149,9 @@ TEST(TeamFinderInTheLocalWorld, ALeaderListsATeamAndAnotherCharacterApplies)
     EXPECT_EQ(pLeaderStorage->getMembers()[1].name, "Bram");
     EXPECT_EQ(pLeaderStorage->getMembers()[1].status, ETeamMemberStatus::Request);
     EXPECT_EQ(Assemble.getTeamMembers()->getCountPending(), 1u);
-    // The listed team kept its include-party choice through the server's leader data.
-    EXPECT_TRUE(pLeaderStorage->getTeamParameters().includeParty);
+    // The server's leader data carries no include-party choice: the page's box starts unset again.
+    EXPECT_FALSE(pLeaderStorage->getTeamParameters().includeParty);
+    EXPECT_FALSE(Assemble.getTeamSettings()->getIncludeParty());
     EXPECT_TRUE(Assemble.isAssemblyStarted());
 
     Assemble.hideDialogTab();

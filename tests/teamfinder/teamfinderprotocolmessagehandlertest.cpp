@@ -81,28 +81,25 @@ TEST_F(TeamFinderHandler, LeaderDataStoresTheTeamAndRejectsBlacklistedApplicants
     EXPECT_EQ(pStorage->getTeamParameters().freeSlots, 0);
 }
 
-TEST_F(TeamFinderHandler, LeaderDataKeepsTheListedTeamsIncludePartyChoice)
+TEST_F(TeamFinderHandler, LeaderDataStoresTheServersSettingsWithoutTheStoredIncludePartyChoice)
 {
     TTeamParameters Listed;
     Listed.activity = TTeamActivity::other();
     Listed.includeParty = true;
     pStorage->setTeamParameters(Listed);
 
-    // The server's leader data has no include-party field.
+    // The server's leader data has no include-party field: it reads as not chosen.
     pb::GameserverMessageTeamFinderTeamLeader Message;
     Message.set_info_type(pb::TEAM_FINDER_SEVER_INFO_DATA);
     Message.mutable_settings()->mutable_activity()->set_activity_type(pb::TEAM_FINDER_ACTIVTY_OTHER);
     handler.handleTeamFinderTeamLeaderMessage(Message);
-    EXPECT_TRUE(pStorage->getTeamParameters().includeParty);
+    EXPECT_EQ(pStorage->getTeamParameters().activity, TTeamActivity::other());
+    EXPECT_FALSE(pStorage->getTeamParameters().includeParty);
 
-    // A message that carries the field decides; no listed team has no choice to keep.
-    Message.mutable_settings()->set_include_party(0);
+    // A message that carries the field is read as it is.
+    Message.mutable_settings()->set_include_party(2);
     handler.handleTeamFinderTeamLeaderMessage(Message);
-    EXPECT_FALSE(pStorage->getTeamParameters().includeParty);
-    Listed.includeParty = true;
-    pStorage->setTeamParameters(Listed);
-    handler.handleTeamFinderTeamLeaderMessage(pb::GameserverMessageTeamFinderTeamLeader());
-    EXPECT_FALSE(pStorage->getTeamParameters().includeParty);
+    EXPECT_TRUE(pStorage->getTeamParameters().includeParty);
 }
 
 TEST_F(TeamFinderHandler, WithoutAListNobodyIsRejected)

@@ -120,7 +120,7 @@ TEST(TeamSettings, ValidationReportsInOrder)
     }
 }
 
-TEST(TeamSettings, LoadingAListedTeamKeepsItsChoicesForTheNextWrite)
+TEST(TeamSettings, LoadingAListedTeamTakesItsChoicesButLeavesIncludePartyUnset)
 {
     TTeamParameters Listed;
     Listed.minLevel = 10;
@@ -132,7 +132,7 @@ TEST(TeamSettings, LoadingAListedTeamKeepsItsChoicesForTheNextWrite)
     Listed.activity = TTeamActivity::quest(12);
 
     TTeamSettings Settings;
-    Settings.setIncludeParty(false);
+    ASSERT_TRUE(Settings.getIncludeParty());
     Settings.getStartTimeManager()->setStartImmediately(false);
     QSignalSpy Changed(&Settings, &TTeamSettings::changed);
     Settings.loadFrom(Listed);
@@ -141,12 +141,20 @@ TEST(TeamSettings, LoadingAListedTeamKeepsItsChoicesForTheNextWrite)
     EXPECT_FALSE(Settings.getKnightNeeded());
     EXPECT_TRUE(Settings.getPaladinNeeded());
     EXPECT_FALSE(Settings.getSorcererNeeded());
+    // The include-party choice starts unset with every load, whatever the loaded value.
+    EXPECT_FALSE(Settings.getIncludeParty());
 
-    // An update writes the listed values back, the include-party choice among them.
+    // An update writes the listed values back; include party only once the leader ticks it again.
     TTeamParameters Update = Listed;
-    Update.includeParty = false;
+    Settings.writeTo(Update);
+    TTeamParameters Expected = Listed;
+    Expected.includeParty = false;
+    EXPECT_EQ(Update, Expected);
+    Settings.setIncludeParty(true);
     Settings.writeTo(Update);
     EXPECT_EQ(Update, Listed);
+    Settings.loadFrom(Listed);
+    EXPECT_FALSE(Settings.getIncludeParty());
 
     // An immediate start leaves no chosen time.
     Listed.startTime = TeamStartsImmediately;

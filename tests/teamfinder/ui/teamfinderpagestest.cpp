@@ -410,7 +410,7 @@ TEST_F(TeamFinderPages, StartingIsRefusedForInvalidSettingsAndRowsOutsideTheList
     EXPECT_EQ(pBox->getDialogItem(), nullptr);
 }
 
-TEST_F(TeamFinderPages, AnUpdateSendsTheListedTeamsIncludePartyAndActivityBack)
+TEST_F(TeamFinderPages, AnUpdateSendsTheActivityBackAndIncludePartyOnlyWhenTickedAgain)
 {
     TTeamParameters Listed;
     Listed.activity = TTeamActivity::quest(5);
@@ -421,26 +421,68 @@ TEST_F(TeamFinderPages, AnUpdateSendsTheListedTeamsIncludePartyAndActivityBack)
     m_pStorage->setTeamParameters(Listed);
     m_Assemble.showDialogTab();
     EXPECT_EQ(m_Assemble.getActivityName(), qtTrId("teamfinder_activty_quest") + ": The Lost Bell");
+    EXPECT_FALSE(m_Assemble.getTeamSettings()->getIncludeParty());
     m_Assembled.clear();
 
     m_Assemble.getTeamSettings()->setMinLevel("30");
     m_Assemble.getTeamSettings()->getStartTimeManager()->setStartImmediately(true);
     m_Assemble.onUpdateTeamSettingsClicked();
+    m_Assemble.getTeamSettings()->setIncludeParty(true);
+    m_Assemble.onUpdateTeamSettingsClicked();
 
-    ASSERT_EQ(m_Assembled.size(), 1u);
-    const auto& Settings = m_Assembled[0].team_settings();
-    EXPECT_EQ(Settings.include_party(), 1u);
-    EXPECT_EQ(Settings.activity().quest_id(), 5u);
-    EXPECT_EQ(Settings.minimum_level(), 30u);
-    EXPECT_EQ(Settings.free_slots(), 2u);
+    ASSERT_EQ(m_Assembled.size(), 2u);
+    for (const auto& Update : m_Assembled)
+    {
+        const auto& Settings = Update.team_settings();
+        EXPECT_EQ(Settings.activity().quest_id(), 5u);
+        EXPECT_EQ(Settings.minimum_level(), 30u);
+        EXPECT_EQ(Settings.free_slots(), 2u);
+    }
+    EXPECT_EQ(m_Assembled[0].team_settings().include_party(), 0u);
+    EXPECT_EQ(m_Assembled[1].team_settings().include_party(), 1u);
     // The storage keeps the listed parameters until the server answers.
     EXPECT_EQ(m_pStorage->getTeamParameters(), Listed);
 
     m_Assemble.onUnlistTeamClicked();
-    ASSERT_EQ(m_Assembled.size(), 2u);
-    EXPECT_EQ(m_Assembled[1].action(), pb::ASSEMBLE_TEAM_ACTION_UNLISTTEAM);
-    EXPECT_FALSE(m_Assembled[1].has_team_settings());
+    ASSERT_EQ(m_Assembled.size(), 3u);
+    EXPECT_EQ(m_Assembled[2].action(), pb::ASSEMBLE_TEAM_ACTION_UNLISTTEAM);
+    EXPECT_FALSE(m_Assembled[2].has_team_settings());
     EXPECT_FALSE(m_Assemble.isAssemblyStarted());
+}
+
+// The page's include-party box shows the settings' choice also after the leader clicked it: the
+// server's next data for the listed team clears the choice, and the box with it.
+TEST_F(TeamFinderPages, TheIncludePartyBoxFollowsTheSettingsAfterAClick)
+{
+    addPlayer("Boss Man", 100, 1);
+    m_Players.back()->setPartyFlag(3);
+    m_Assemble.showDialogTab();
+    const std::unique_ptr<QObject> pPage =
+        showPage(QStringLiteral("qrc:/qml/TeamAssemblePage.qml"), &m_Assemble, QSizeF(900, 600));
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    QQuickItem* pBox = norva::test::findItem(pItem, QStringLiteral("includePartyCheckBox"));
+    ASSERT_NE(pBox, nullptr);
+    ASSERT_TRUE(pBox->isEnabled());
+    ASSERT_FALSE(m_Assemble.getTeamSettings()->getIncludeParty());
+    ASSERT_FALSE(pBox->property("checked").toBool());
+
+    clickItem(pItem, "includePartyCheckBox");
+    EXPECT_TRUE(m_Assemble.getTeamSettings()->getIncludeParty());
+    EXPECT_TRUE(pBox->property("checked").toBool());
+
+    TTeamParameters Listed;
+    Listed.activity = TTeamActivity::other();
+    Listed.startTime = TeamStartsImmediately;
+    m_pStorage->setTeamParameters(Listed);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_FALSE(m_Assemble.getTeamSettings()->getIncludeParty());
+    EXPECT_FALSE(pBox->property("checked").toBool());
+
+    clickItem(pItem, "includePartyCheckBox");
+    EXPECT_TRUE(m_Assemble.getTeamSettings()->getIncludeParty());
+    EXPECT_TRUE(pBox->property("checked").toBool());
+    pItem->setParentItem(nullptr);
 }
 
 TEST_F(TeamFinderPages, MembersAreCountedAndAnsweredThroughTheMenu)
