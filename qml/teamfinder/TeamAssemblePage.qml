@@ -139,14 +139,21 @@ RowLayout {
                 visible: assemblePage.started
                 model: assemblePage.members
                 delegate: Item {
+                    objectName: "memberRow"
                     width: memberView.width
                     height: memberText.implicitHeight + 4
+                    // Each member's or applicant's standing leads the row, as the leader's answer
+                    // changes it.
                     NorvaText {
                         id: memberText
+                        objectName: "memberRowText"
                         x: 2
+                        width: parent.width - 4
                         anchors.verticalCenter: parent.verticalCenter
-                        text: model.name + " (" + model.level + ", " + model.vocationString + ")"
+                        text: (model.statusString ? model.statusString + " | " : "")
+                              + model.name + " (" + model.level + ", " + model.vocationString + ")"
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
                         styleType: "Dialog"
                         font.bold: model.isLeader
                     }

@@ -13,6 +13,24 @@ int teamFinderStatusRank(int Status)
     return Status >= 1 && Status <= 4 ? Status : 5;
 }
 
+QString teamFinderStatusText(ETeamMemberStatus Status)
+{
+    switch (Status)
+    {
+    case ETeamMemberStatus::Request:
+        return qtTrId("teamfinder_status_request");
+    case ETeamMemberStatus::Invited:
+        return qtTrId("teamfinder_status_invited");
+    case ETeamMemberStatus::Accepted:
+        return qtTrId("teamfinder_status_accepted");
+    case ETeamMemberStatus::Rejected:
+        return qtTrId("teamfinder_status_rejected");
+    case ETeamMemberStatus::NotInTeam:
+        break;
+    }
+    return QString();
+}
+
 TTeamMembersModel::TTeamMembersModel(QObject* pParent)
     : TPartialUpdateVectorAbstractListModel(pParent)
 {
@@ -98,6 +116,8 @@ QVariant TTeamMembersModel::data(const QModelIndex& Index, int Role) const
         return static_cast<int>(Member.status);
     case IsLeaderRole:
         return Member.name == m_OwnName;
+    case StatusStringRole:
+        return teamFinderStatusText(Member.status);
     default:
         return QVariant();
     }
@@ -111,7 +131,8 @@ QHash<int, QByteArray> TTeamMembersModel::roleNames() const
             {VocationRole, "vocation"},
             {VocationStringRole, "vocationString"},
             {StatusRole, "status"},
-            {IsLeaderRole, "isLeader"}};
+            {IsLeaderRole, "isLeader"},
+            {StatusStringRole, "statusString"}};
 }
 
 TTeamMembersSortProxyModel::TTeamMembersSortProxyModel(TTeamMembersModel* pSource, QObject* pParent)

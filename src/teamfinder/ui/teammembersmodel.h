@@ -43,6 +43,7 @@ public:
         VocationStringRole,
         StatusRole,
         IsLeaderRole,
+        StatusStringRole,
     };
 
     struct TCounts
@@ -113,5 +114,9 @@ private:
 // The order of statuses in the team finder's lists: request, invited, accepted, rejected, then
 // not in team.
 int teamFinderStatusRank(int Status);
+
+// A standing towards a team in words: "Applied", "Invited", "Accepted" or "Rejected"; nothing for
+// not in team.
+QString teamFinderStatusText(norva::teamfinder::ETeamMemberStatus Status);
 
 } // namespace norva::teamfinder

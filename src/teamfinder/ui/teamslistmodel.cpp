@@ -57,26 +57,6 @@ QString vocationText(const std::set<std::uint8_t>& Vocations)
     return Names.join(QStringLiteral(", "));
 }
 
-// What the row says about the player's own standing towards the team; nothing while the player
-// has not applied.
-QString statusText(norva::teamfinder::ETeamMemberStatus Status)
-{
-    switch (Status)
-    {
-    case norva::teamfinder::ETeamMemberStatus::Request:
-        return qtTrId("teamfinder_status_request");
-    case norva::teamfinder::ETeamMemberStatus::Invited:
-        return qtTrId("teamfinder_status_invited");
-    case norva::teamfinder::ETeamMemberStatus::Accepted:
-        return qtTrId("teamfinder_status_accepted");
-    case norva::teamfinder::ETeamMemberStatus::Rejected:
-        return qtTrId("teamfinder_status_rejected");
-    case norva::teamfinder::ETeamMemberStatus::NotInTeam:
-        break;
-    }
-    return QString();
-}
-
 } // namespace
 
 TTeamsListModel::TTeamsListModel(QObject* pParent)
@@ -168,7 +148,7 @@ QVariant TTeamsListModel::data(const QModelIndex& Index, int Role) const
     case IsLeaderRole:
         return Team.leaderName == m_OwnName;
     case StatusStringRole:
-        return statusText(Team.status);
+        return teamFinderStatusText(Team.status);
     default:
         return QVariant();
     }

@@ -980,6 +980,79 @@ TEST_F(TeamFinderPages, TheListedTeamShowsEveryCountAndAChosenStartTimeOnThePage
     pItem->setParentItem(nullptr);
 }
 
+// The leader sees every member's and applicant's standing in its row, and the row follows the
+// leader's answer from its menu.
+TEST_F(TeamFinderPages, TheListedTeamsRowsShowEachMembersStandingAndFollowTheLeadersAnswer)
+{
+    addPlayer("Boss Man", 100, 1);
+    m_Assemble.showDialogTab();
+    const std::unique_ptr<QObject> pPage =
+        showPage(QStringLiteral("qrc:/qml/TeamAssemblePage.qml"), &m_Assemble, QSizeF(900, 600));
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    m_Assemble.onStartAssembleTeamClicked(activityRow("Deep Well"));
+    m_pStorage->setMembers({{1, "Boss Man", 100, 1, ETeamMemberStatus::Accepted},
+                            {2, "Asker", 70, 1, ETeamMemberStatus::Request},
+                            {3, "Guest", 75, 2, ETeamMemberStatus::Invited},
+                            {4, "Gone", 60, 3, ETeamMemberStatus::Rejected},
+                            {5, "Stranger", 50, 4, ETeamMemberStatus::NotInTeam}});
+    norva::test::TDialogTestWindow::settle();
+
+    // The shown text of each row by the member's name, and the rows in their order.
+    QStringList Order;
+    const auto rowTexts = [pItem, &Order]
+    {
+        std::map<QString, QString> Texts;
+        std::vector<std::pair<qreal, QString>> Rows;
+        for (QQuickItem* pRow : norva::test::findItems(pItem, QStringLiteral("memberRow")))
+        {
+            const QString Text =
+                norva::test::findItem(pRow, QStringLiteral("memberRowText"))->property("text").toString();
+            const QString Name = Text.section(QStringLiteral(" | "), -1).section(QStringLiteral(" ("), 0, 0);
+            Texts[Name] = Text;
+            Rows.emplace_back(norva::test::sceneRect(pRow).top(), Name);
+        }
+        std::sort(Rows.begin(), Rows.end());
+        Order.clear();
+        for (const auto& Row : Rows)
+        {
+            Order << Row.second;
+        }
+        return Texts;
+    };
+    std::map<QString, QString> Texts = rowTexts();
+    EXPECT_EQ(Texts["Asker"], "Applied | Asker (70, Knight)");
+    EXPECT_EQ(Texts["Guest"], "Invited | Guest (75, Paladin)");
+    EXPECT_EQ(Texts["Boss Man"], "Accepted | Boss Man (100, Knight)");
+    EXPECT_EQ(Texts["Gone"], "Rejected | Gone (60, Sorcerer)");
+    EXPECT_EQ(Texts["Stranger"], "Stranger (50, Druid)");
+    EXPECT_EQ(Order, QStringList({"Asker", "Guest", "Boss Man", "Gone", "Stranger"}));
+
+    // The leader clicks the applicant's row and accepts.
+    QQuickItem* pAsker = nullptr;
+    for (QQuickItem* pRow : norva::test::findItems(pItem, QStringLiteral("memberRow")))
+    {
+        if (norva::test::findItem(pRow, QStringLiteral("memberRowText"))->property("text").toString().contains("Asker"))
+        {
+            pAsker = pRow;
+        }
+    }
+    ASSERT_NE(pAsker, nullptr);
+    QTest::mouseClick(m_Window.window(), Qt::LeftButton, Qt::NoModifier,
+                      norva::test::sceneRect(pAsker).center().toPoint());
+    norva::test::TDialogTestWindow::settle();
+    ASSERT_EQ(menuTexts(), QStringList({qtTrId("temfinder_accept"), qtTrId("temfinder_invite"), qtTrId("temfinder_reject")}));
+    m_Assembled.clear();
+    triggerMenuEntry(0);
+    norva::test::TDialogTestWindow::settle();
+    ASSERT_EQ(m_Assembled.size(), 1u);
+    EXPECT_EQ(m_Assembled[0].character_id(), 2u);
+    Texts = rowTexts();
+    EXPECT_EQ(Texts["Asker"], "Accepted | Asker (70, Knight)");
+    EXPECT_EQ(Order, QStringList({"Guest", "Asker", "Boss Man", "Gone", "Stranger"}));
+    pItem->setParentItem(nullptr);
+}
+
 TEST_F(TeamFinderPages, TheSocialDialogHostsBothPagesAndHandsThemThePremiumStorage)
 {
     norva::friends::TSocialDialogController Dialog(m_Window.engine(), m_Window.contentItem(),
