@@ -96,6 +96,9 @@ NorvaDialog {
                 model: controller ? controller.categories : []
                 textRole: "text"
                 currentIndex: -1
+                // The controller's choice: a category, or none while the list filters by name.
+                shownText: controller ? controller.selectedCategoryName : ""
+                shouldBeCurrentIndex: controller ? find(controller.selectedCategoryName) : -1
                 onActivated: {
                     if (!controller || index < 0)
                         return

@@ -224,6 +224,80 @@ TEST_F(MarketDialog, aTierChangeKeepsThePickedObjectWhileItIsListedAndDropsItOth
     EXPECT_EQ(listedRows(), QStringList{QStringLiteral("7002/0")});
 }
 
+// The category box reads the controller's choice: the picked category, and no category of its
+// list while the list filters by a typed name, whatever object the player then picks.
+TEST_F(MarketDialog, theCategoryBoxNamesNoCategoryWhileTheListFiltersByName)
+{
+    ASSERT_TRUE(m_Texts.isInstalled());
+    enterMarket(0);
+    QQuickItem* pRoot = m_Dialog.getDialogItem();
+    ASSERT_NE(pRoot, nullptr);
+    QQuickItem* pBox = norva::test::findItem(pRoot, QStringLiteral("categoryBox"));
+    QQuickItem* pName = norva::test::findItem(pRoot, QStringLiteral("nameFilter"));
+    ASSERT_TRUE(pBox && pName);
+    const auto rowOfCategory = [this](int Category)
+    {
+        const QList<QObject*> Categories = m_Dialog.getCategories();
+        for (int Row = 0; Row < Categories.size(); ++Row)
+        {
+            if (Categories[Row]->property("categoryIdentifier").toInt() == Category)
+            {
+                return Row;
+            }
+        }
+        return -1;
+    };
+    // A pick in the box's list, as the list's menu makes it.
+    const auto pickCategory = [pBox](int Row)
+    {
+        pBox->setProperty("currentIndex", Row);
+        QMetaObject::invokeMethod(pBox, "activated", Q_ARG(int, Row));
+        TDialogTestWindow::settle();
+    };
+    // What the box reads: the text element its style draws.
+    const auto shown = [pBox]
+    {
+        QList<QQuickItem*> Items{pBox};
+        while (!Items.isEmpty())
+        {
+            QQuickItem* pItem = Items.takeFirst();
+            if (pItem->inherits("QQuickText") && pItem->isVisible())
+            {
+                return pItem->property("text").toString();
+            }
+            Items << pItem->childItems();
+        }
+        return QStringLiteral("(no text)");
+    };
+    const int AxesRow = rowOfCategory(AxesCategory);
+    ASSERT_GE(AxesRow, 0);
+
+    pickCategory(AxesRow);
+    EXPECT_EQ(shown(), QStringLiteral("Axes"));
+    ASSERT_TRUE(listedRows().contains(QStringLiteral("7000/0"))) << listedRows().join(' ').toStdString();
+
+    QMetaObject::invokeMethod(pName, "forceActiveFocus");
+    norva::test::typeText(m_Window.window(), QStringLiteral("club"));
+    TDialogTestWindow::settle();
+    ASSERT_EQ(listedRows(), QStringList{QStringLiteral("7002/0")});
+    EXPECT_EQ(shown(), QStringLiteral("Unknown"));
+    EXPECT_EQ(pBox->property("currentIndex").toInt(), -1);
+    // Picking the found club keeps the box on no category rather than the club's own.
+    QVariant Picked;
+    QMetaObject::invokeMethod(pRoot, "selectObjectRow", Q_RETURN_ARG(QVariant, Picked), Q_ARG(QVariant, 0));
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(Picked.toBool());
+    EXPECT_EQ(m_Dialog.getSelectedObjectTypeId(), Club);
+    EXPECT_EQ(shown(), QStringLiteral("Unknown"));
+
+    // Picking the axes again lists them and names them, and empties the name field.
+    pickCategory(AxesRow);
+    EXPECT_EQ(shown(), QStringLiteral("Axes"));
+    EXPECT_EQ(pBox->property("currentIndex").toInt(), AxesRow);
+    EXPECT_EQ(pName->property("text").toString(), QString());
+    EXPECT_TRUE(listedRows().contains(QStringLiteral("7000/0"))) << listedRows().join(' ').toStdString();
+}
+
 TEST_F(MarketDialog, detailsForAnObjectTheListDoesNotShowRestrictTheListToItAndPickItsRow)
 {
     enterMarket(0);
