@@ -9,8 +9,10 @@
 #include "game/player/playerdata.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
+#include "protobuf/protocol/gameclient_container.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
+#include "protobuf/protocol/gameserver_container.pb.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
@@ -412,6 +414,81 @@ TEST_F(LocalWorldMarket, TradesTakeFromTheDepotAndBringToTheInboxThatTheDepotSea
     }
     EXPECT_EQ(found.count(ids::Backpack), 0u);
     EXPECT_EQ(found[ids::Sword], 7u);
+}
+
+// While the depot search shows the sword's details, the market's changes to the depot reach them:
+// a sell offer takes the swords of the depot, then of the inbox; a cancelled sell offer brings them
+// back to the inbox; a trade of another object leaves the sword's details alone.
+TEST_F(LocalWorldMarket, TheDepotSearchsDetailsFollowWhatTheMarketTakesAndBrings)
+{
+    ASSERT_NO_FATAL_FAILURE(enterMarket());
+    recordMessages();
+    const auto detailLists = [this]
+    {
+        std::vector<pb::GameserverMessageDepotSearchDetailList> Lists;
+        for (const auto& Message : received)
+        {
+            if (Message.message_type() == pb::GAMESERVER_MESSAGE_TYPE_DEPOTSEARCHDETAILLIST)
+            {
+                Lists.push_back(Message.GetExtension(pb::GameserverMessageDepotSearchDetailList::extension));
+            }
+        }
+        return Lists;
+    };
+    // Depot, inbox and stash counts of a detail list, as "depot/inbox/stash".
+    const auto counts = [](const pb::GameserverMessageDepotSearchDetailList& List)
+    {
+        std::uint32_t Stowed = 0;
+        for (const auto& Entry : List.stash_counts())
+        {
+            Stowed += Entry.count();
+        }
+        return QStringLiteral("%1/%2/%3")
+            .arg(List.depot_total_count())
+            .arg(List.inbox_total_count())
+            .arg(Stowed)
+            .toStdString();
+    };
+    queue->sendOpenDepotSearch(pb::GameclientMessageOpenDepotSearch());
+    pb::GameclientMessageDepotSearchType Search;
+    Search.mutable_object_type()->set_type_id(ids::Sword);
+    queue->sendDepotSearchType(Search);
+    ASSERT_TRUE(wait([&] { return detailLists().size() == 1; })) << output();
+    EXPECT_EQ(counts(detailLists().back()), "2/1/3");
+
+    handler->createOffer(norva::market::MarketSellOffer, ids::Sword, std::nullopt, 3, 430, false);
+    ASSERT_TRUE(wait([&] { return detailLists().size() == 2; })) << output();
+    EXPECT_EQ(detailLists().back().object_type().type_id(), ids::Sword);
+    EXPECT_EQ(counts(detailLists().back()), "0/0/3");
+    EXPECT_EQ(detailLists().back().depot_objects_size(), 0);
+
+    handler->browseOwnOffers();
+    ASSERT_TRUE(wait([this] { return storage->getOwnOffers().sellOffers.size() == 2; })) << output();
+    const norva::market::TMarketOffer Made = storage->getOwnOffers().sellOffers.back();
+    ASSERT_EQ(Made.amount, 3u) << offers(storage->getOwnOffers().sellOffers).toStdString();
+    handler->cancelOffer(Made.terminationTimestamp, Made.terminationTimestampUniqueIdentifier);
+    ASSERT_TRUE(wait([&] { return detailLists().size() == 3; })) << output();
+    EXPECT_EQ(counts(detailLists().back()), "0/3/3");
+    EXPECT_EQ(detailLists().back().inbox_objects_size(), 3);
+
+    // Selling the backpack to a buy offer changes the depot, but not the sword's details.
+    handler->browseObject(ids::Backpack, std::nullopt);
+    ASSERT_TRUE(wait(
+        [this]
+        {
+            const auto& Buy = storage->getOffers().buyOffers;
+            return Buy.size() == 1 && Buy.front().piecePrice == 15;
+        }))
+        << output();
+    const norva::market::TMarketOffer Tamsin = offerOf(QStringLiteral("Tamsin Reed"), 15);
+    handler->acceptOffer(Tamsin.terminationTimestamp, Tamsin.terminationTimestampUniqueIdentifier, 1);
+    ASSERT_TRUE(wait([this] { return worldLines.contains(QStringLiteral("market: sold 1 of type 105 for 15 gold")); }))
+        << output();
+    // The world answers in order: once the history that was asked after the trade is here, any
+    // details the trade sent would be too.
+    handler->browseHistory();
+    ASSERT_TRUE(wait([this] { return !storage->getHistory().sellOffers.empty(); })) << output();
+    EXPECT_EQ(detailLists().size(), 3u);
 }
 
 // The character's offers stay its own from one session to its next: after a takeover the two

@@ -313,6 +313,15 @@ QString TLocalWorldDepot::describeClientMessage(const QByteArray& Message)
     }
 }
 
+std::vector<QByteArray> TLocalWorldDepot::detailsAnew(TLocalWorldSession& Session, uint16_t TypeId)
+{
+    if (!Session.character || TypeId == 0 || Session.state<TDepotSearchState>().detailType != TypeId)
+    {
+        return {};
+    }
+    return {detailListMessage(*Session.character, TypeId)};
+}
+
 void TLocalWorldDepot::keepCharacter(const TLocalWorldCharacter& Character, TLocalWorldSessionStates& Kept)
 {
     Kept.get<TKeptDepot>() = {Character.stash, Character.depot, Character.inbox};

@@ -16,8 +16,9 @@ namespace norva::test
 // server does and each is written into the world's output as a line starting with "depot: ", so a
 // run shows what the client asked for. A backpack kept in the locker opens (empty: the depot keeps
 // its objects by type) with the locker as its parent. While the depot search shows a type's
-// details, every stow and retrieve of that type sends them anew, wherever it was asked from. The
-// stash, depot and inbox are the character's.
+// details, every stow and retrieve of that type sends them anew, wherever it was asked from, and
+// so does every change another feature makes to its count (detailsAnew). The stash, depot and
+// inbox are the character's.
 class TLocalWorldDepot : public TLocalWorldFeature
 {
 public:
@@ -40,6 +41,9 @@ public:
 
     // The line written for a client message the feature answers, or an empty text.
     static QString describeClientMessage(const QByteArray& Message);
+    // After another feature changed how many objects of the type the character's depot, inbox or
+    // stash hold: the depot search's details anew while they show that type, else nothing.
+    static std::vector<QByteArray> detailsAnew(TLocalWorldSession& Session, uint16_t TypeId);
 
     QString getName() const override { return QStringLiteral("depot"); }
     std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;

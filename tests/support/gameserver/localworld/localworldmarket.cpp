@@ -3,6 +3,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcharacterstatus.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
+#include "support/gameserver/localworld/localworlddepot.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -238,6 +239,20 @@ void giveToInbox(TMarketState& State, TLocalWorldCharacter& Character, const TMa
         return;
     }
     Character.inbox[Kind.typeId] += Amount;
+}
+
+// The depot search's details anew after the market took objects of the kind from the depot or
+// brought some to the inbox, while they show that kind; upgraded objects lie apart from both.
+void followInDepotSearch(std::vector<QByteArray>& Answers, TLocalWorldSession& Session, const TMarketKind& Kind)
+{
+    if (Kind.tier != 0)
+    {
+        return;
+    }
+    for (QByteArray& Message : TLocalWorldDepot::detailsAnew(Session, Kind.typeId))
+    {
+        Answers.push_back(std::move(Message));
+    }
 }
 
 // Takes Gold from the character, from the bank first, then from the carried coins. The caller
@@ -664,6 +679,10 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
             {
                 Answers.push_back(std::move(Message));
             }
+            if (Side == MarketSell)
+            {
+                followInDepotSearch(Answers, Session, Object);
+            }
         }
         break;
     }
@@ -702,6 +721,10 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         for (QByteArray& Message : marketBalanceMessages(Session))
         {
             Answers.push_back(std::move(Message));
+        }
+        if (Cancelled.side == MarketSell)
+        {
+            followInDepotSearch(Answers, Session, Cancelled.kind);
         }
         break;
     }
@@ -771,6 +794,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         {
             Answers.push_back(std::move(Message));
         }
+        followInDepotSearch(Answers, Session, Object);
         break;
     }
     default:

@@ -14,7 +14,9 @@ namespace norva::test
 // does, with a market text when it refuses one. Every market request is written into the world's
 // output with its fields as a line starting with "market: ", so a run shows what the client asked
 // for. The offers are the character's, from one session to its next, with the objects its own
-// offers took from its depot; each character starts with the same offers of other traders.
+// offers took from its depot; each character starts with the same offers of other traders. An
+// offer or a trade that takes objects from the depot or brings them to the inbox sends the depot
+// search's details anew while they show that object.
 class TLocalWorldMarket : public TLocalWorldFeature
 {
 public:
