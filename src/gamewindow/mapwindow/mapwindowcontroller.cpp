@@ -31,8 +31,8 @@
 #include <QDebug>
 #include <QDragMoveEvent>
 #include <QEnterEvent>
-#include <QMouseEvent>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -74,6 +74,13 @@ TItem* findPaneChild(QQuickItem* pPane, const char* Name)
         return nullptr;
     }
     return pPane->findChild<TItem*>(QString::fromLatin1(Name));
+}
+
+// Whether the client's one context menu is on screen.
+bool contextMenuShown()
+{
+    const TContextMenuController* pMenu = TContextMenuController::getInstance();
+    return pMenu != nullptr && pMenu->isShown();
 }
 
 } // namespace
@@ -182,8 +189,8 @@ TMapWindowController::TMapWindowController(
     if (m_pMapWindowItem)
     {
         trackPointerOf(m_pMapWindowItem->window());
-        m_Connections.add(connect(m_pMapWindowItem, &QQuickItem::windowChanged, this,
-                                  &TMapWindowController::trackPointerOf));
+        m_Connections.add(
+            connect(m_pMapWindowItem, &QQuickItem::windowChanged, this, &TMapWindowController::trackPointerOf));
     }
     if (m_pPaneItem)
     {
@@ -210,8 +217,8 @@ bool TMapWindowController::TPointerFrameKey::operator==(const TPointerFrameKey& 
     return pointer == Other.pointer && pointerInWindow == Other.pointerInWindow && modifiers == Other.modifiers &&
            dialogsShown == Other.dialogsShown && highlightTarget == Other.highlightTarget &&
            animatedCursor == Other.animatedCursor && lenshelp == Other.lenshelp && mapInScene == Other.mapInScene &&
-           mapSize == Other.mapSize && worldMapInMap == Other.worldMapInMap && viewOrigin == Other.viewOrigin && scale == Other.scale &&
-           pictureDigest == Other.pictureDigest && worldRevision == Other.worldRevision;
+           mapSize == Other.mapSize && worldMapInMap == Other.worldMapInMap && viewOrigin == Other.viewOrigin &&
+           scale == Other.scale && pictureDigest == Other.pictureDigest && worldRevision == Other.worldRevision;
 }
 
 void TMapWindowController::trackPointerOf(QQuickWindow* pWindow)
@@ -297,6 +304,7 @@ void TMapWindowController::onMapWindowControllerOptionsChanged()
 void TMapWindowController::setGameSession(const std::shared_ptr<norva::game::IGameSession>& pGameSession)
 {
     m_HighlightedCreatureId = 0;
+    m_CreatureHighlightKeptByMenu = false;
     m_pGameSession = pGameSession;
     if (m_pNumericalEffectOverlay)
     {
@@ -324,8 +332,9 @@ void TMapWindowController::setGameSession(const std::shared_ptr<norva::game::IGa
     {
         if (const auto pStorage = pGameSession->getWorldMapStorage())
         {
-            m_WorldChanges = connect(pStorage.get(), &norva::worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged,
-                                     this, [this] { ++m_WorldRevision; });
+            m_WorldChanges =
+                connect(pStorage.get(), &norva::worldmap::TWorldMapStorage::informationAtWorldMapCoordinateHasChanged,
+                        this, [this] { ++m_WorldRevision; });
         }
         m_pCamera = pGameSession->getWorldMapCamera();
         m_pViewport = pGameSession->getWorldMapViewport();
@@ -336,12 +345,7 @@ void TMapWindowController::setGameSession(const std::shared_ptr<norva::game::IGa
         {
             // The object under an open context menu stays highlighted while the pointer moves
             // over the menu and the map.
-            m_pRenderProvider->setContextMenuShownQuery(
-                []
-                {
-                    const TContextMenuController* pMenu = TContextMenuController::getInstance();
-                    return pMenu != nullptr && pMenu->isShown();
-                });
+            m_pRenderProvider->setContextMenuShownQuery(contextMenuShown);
         }
     }
     else
@@ -583,7 +587,20 @@ void TMapWindowController::onMapWindowExited()
         m_pRenderProvider->clearHighlightBaseplate();
     }
     // The creature the pointer highlighted on the map stays highlighted (its mark and its battle-list
-    // row) until something else is highlighted: leaving the map for anything else ends it.
+    // row) until something else is highlighted: leaving the map for anything else ends it. The
+    // pointer that moves into the context menu opened on it has not left it for anything else: the
+    // highlight stays while the menu shows, as the map's own highlight of it does.
+    if (contextMenuShown())
+    {
+        m_CreatureHighlightKeptByMenu = m_HighlightedCreatureId != 0;
+        return;
+    }
+    endCreatureHighlight();
+}
+
+void TMapWindowController::endCreatureHighlight()
+{
+    m_CreatureHighlightKeptByMenu = false;
     if (m_HighlightedCreatureId != 0)
     {
         m_HighlightedCreatureId = 0;
@@ -661,8 +678,14 @@ void TMapWindowController::onFrame()
     const auto pCursor = TMouseCursorController::getSharedInstance();
     if (!pCursor || pCursor->getTopRegion() != TMouseCursorController::RegionMapWindow)
     {
+        // A menu that kept the highlight has closed with the pointer off the map.
+        if (m_CreatureHighlightKeptByMenu && !contextMenuShown())
+        {
+            endCreatureHighlight();
+        }
         return;
     }
+    m_CreatureHighlightKeptByMenu = false;
     // With the pointer, the keys and the view as in the last step, its results hold: they are
     // shown again without being worked out again.
     const TPointerFrameKey Key = makePointerFrameKey();

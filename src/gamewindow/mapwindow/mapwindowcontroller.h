@@ -202,6 +202,8 @@ private:
     QPointF getViewOrigin() const;
     bool pointerInsideMapWindow(QPointF& Point) const;
     void highlightCreatureUnderPointer(const TGameActionList& Actions);
+    // Ends the highlight of the creature the pointer highlighted on the map, if there is one.
+    void endCreatureHighlight();
     void updatePointerFeedback(const std::shared_ptr<norva::input::IGameAction>& pAction,
                                const norva::appearances::TAppearanceInstance* pTarget);
     void updateLensHelp(const TGameActionList& Actions);
@@ -250,6 +252,8 @@ private:
     std::optional<TPointerFrame> m_LastPointerFrame;
     // The creature that the pointer over the map highlighted last; 0 for none.
     std::uint32_t m_HighlightedCreatureId = 0;
+    // The pointer left the map for the context menu while that creature was highlighted.
+    bool m_CreatureHighlightKeptByMenu = false;
 };
 
 } // namespace norva::gamewindow

@@ -2,7 +2,8 @@
 // column, as its default layout asks: a row with a full hit point bar for each creature in view.
 // The Ctrl+B hotkey closes and reopens the list, and a left click on the monster's row makes the
 // local world's game server receive the attack on it. The creature under the pointer, on its row or
-// on the map, is highlighted in both places until the pointer leaves for anything else.
+// on the map, is highlighted in both places until the pointer leaves for anything else; the
+// context menu opened on it is no such leave.
 // Input goes through the X server; what happened is read from screenshots and from what the
 // game server printed.
 #include "config/clientoptions.h"
@@ -299,6 +300,110 @@ TEST_F(BattleListInTheProgram, TheHighlightOfTheCreatureUnderThePointerEndsWhenT
             << "row highlighted " << rowHighlighted(Picture, TraderBar) << ", field framed "
             << fieldFramed(Picture, TraderOnMap, FieldSize);
     }
+
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
+// The pointer that moves from the creature on the map into the context menu opened on it keeps the
+// creature highlighted on the map and in the list while the menu shows; once the menu has closed,
+// leaving the map ends the highlight as before.
+TEST_F(BattleListInTheProgram, TheCreatureStaysHighlightedWhileThePointerIsInItsContextMenu)
+{
+    const QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+    QImage Picture;
+    const QRect MapArea = norva::test::waitForWorldMap(Window, Picture);
+    ASSERT_FALSE(MapArea.isEmpty()) << Client.logOfThisRun().toStdString();
+    const int FieldSize = int(norva::test::mapFieldSize(MapArea));
+    const QPoint TraderOnMap = norva::test::mapFieldCentre(MapArea, 98, 104);
+    std::vector<QPoint> Bars;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            Bars = Picture.isNull() ? std::vector<QPoint>{} : fullHealthBars(Picture);
+            return Bars.size() == 2;
+        },
+        ScreenTimeoutMilliseconds))
+        << Bars.size() << " bars " << Client.logOfThisRun().toStdString();
+    const auto highlighted = [&](const QImage& Image)
+    {
+        return fieldFramed(Image, TraderOnMap, FieldSize) &&
+               rowHighlighted(Image, Bars[0]) != rowHighlighted(Image, Bars[1]);
+    };
+    ASSERT_TRUE(Window.moveMouse(TraderOnMap));
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return !Picture.isNull() && highlighted(Picture);
+        },
+        ScreenTimeoutMilliseconds))
+        << "the trader is not highlighted";
+    const QPoint TraderBar = rowHighlighted(Picture, Bars[0]) ? Bars[0] : Bars[1];
+
+    // The left smart-click scheme opens the context menu on a right click, right of and below the
+    // pointer. Below its first entry it shows its own dark face.
+    const QRect MenuFace(TraderOnMap + QPoint(8, 30), QSize(60, 24));
+    const QColor MenuBackground(QStringLiteral("#242424"));
+    const auto menuShown = [&](const QImage& Image)
+    { return norva::test::shareNear(Image, MenuFace, MenuBackground) > 0.5; };
+    ASSERT_FALSE(menuShown(Picture));
+    ASSERT_TRUE(Window.click(TraderOnMap, 3));
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return !Picture.isNull() && menuShown(Picture);
+        },
+        ScreenTimeoutMilliseconds))
+        << "no context menu " << Client.logOfThisRun().toStdString();
+    // Small steps of the real pointer onto the menu's first entry.
+    const QPoint InMenu = TraderOnMap + QPoint(40, 12);
+    for (int Step = 1; Step <= 5; ++Step)
+    {
+        ASSERT_TRUE(Window.moveMouse(TraderOnMap + (InMenu - TraderOnMap) * Step / 5));
+    }
+    // The pointer rests in the menu: the trader's row and field show her highlight (the field's
+    // frame is read where the menu leaves it).
+    const bool Kept = waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return !Picture.isNull() && menuShown(Picture) && rowHighlighted(Picture, TraderBar) &&
+                   fieldFramed(Picture, TraderOnMap, FieldSize);
+        },
+        ScreenTimeoutMilliseconds);
+    norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("battle-list-highlight-menu.png"));
+    ASSERT_TRUE(Kept) << "menu shown " << menuShown(Picture) << ", row highlighted "
+                      << rowHighlighted(Picture, TraderBar) << ", field framed "
+                      << fieldFramed(Picture, TraderOnMap, FieldSize);
+
+    // Escape closes the menu; the pointer that then leaves the map ends the highlight.
+    ASSERT_TRUE(Window.focus());
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Escape")}));
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return !Picture.isNull() && !menuShown(Picture);
+        },
+        ScreenTimeoutMilliseconds))
+        << "the menu stays";
+    const QPoint ChatLine = norva::test::chatFieldCentre(Picture);
+    ASSERT_GE(ChatLine.x(), 0);
+    ASSERT_TRUE(Window.moveMouse(ChatLine));
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return !Picture.isNull() && !rowHighlighted(Picture, TraderBar) &&
+                   !fieldFramed(Picture, TraderOnMap, FieldSize);
+        },
+        ScreenTimeoutMilliseconds))
+        << "row highlighted " << rowHighlighted(Picture, TraderBar) << ", field framed "
+        << fieldFramed(Picture, TraderOnMap, FieldSize);
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);

@@ -14,6 +14,7 @@
 #include "creatures/creaturestorage.h"
 #include "game/sessiondumpgamesessionmetainfo.h"
 #include "input/actions/gameactioncontextmenuseparator.h"
+#include "input/actions/gameactioncreature.h"
 #include "input/actions/gameactionplayermovementintent.h"
 #include "input/actions/gameactionshowlenshelp.h"
 #include "input/actions/gameactionsimple.h"
@@ -613,6 +614,60 @@ TEST_F(MapWindowControllerTest, AShownContextMenuKeepsTheHoveredObject)
     TMouseCursorController::setSharedInstance(nullptr);
 }
 
+// The creature the pointer highlighted on the map stays highlighted when the pointer leaves the
+// map for the context menu opened on it; the menu that closes with the pointer off the map ends
+// the highlight at the next frame, as the leave would have.
+TEST_F(MapWindowControllerTest, TheContextMenuKeepsTheCreatureHighlightUntilItCloses)
+{
+    norva::test::requireDisplay();
+    using norva::gamewindow::TContextMenuController;
+    using norva::gamewindow::TMouseCursorController;
+    const auto pCursor = shareCursor();
+    QQuickWindow Window;
+    ASSERT_NO_FATAL_FAILURE(showPane(Window));
+    const auto pMenu = std::make_shared<TContextMenuController>(&engine, Window.contentItem(), nullptr);
+    TContextMenuController::setSharedInstance(pMenu);
+    const auto pController = makeController();
+    pController->setContextMenuPresenter(
+        [](const TGameActionList& Actions, int InputContext,
+           const std::shared_ptr<norva::input::TMouseInputToGameActionMapper>& pMapper)
+        { TContextMenuController::getInstance()->showGameActions(Actions, InputContext, *pMapper); });
+    pController->setGameSession(session);
+    std::vector<std::uint32_t> Highlighted;
+    QObject::connect(pController.get(), &TMapWindowController::publishGameAction,
+                     [&](std::shared_ptr<IGameAction> pAction)
+                     {
+                         if (const auto pCreature =
+                                 std::dynamic_pointer_cast<norva::input::TGameActionCreature>(pAction);
+                             pCreature && pAction->getType() == ActionType::HighlightCreature)
+                         {
+                             Highlighted.push_back(pCreature->getCreatureID());
+                         }
+                     });
+
+    pController->onMapWindowEntered();
+    movePointer(Window, pointOf(MonsterField));
+    pController->onFrame();
+    ASSERT_FALSE(Highlighted.empty());
+    const std::uint32_t Monster = Highlighted.back();
+    ASSERT_NE(Monster, 0u);
+    click(MonsterField, Qt::RightButton, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pMenu->isShown(); }, 20000));
+    Highlighted.clear();
+    pController->onMapWindowExited();
+    pController->onFrame();
+    EXPECT_TRUE(Highlighted.empty()) << "the highlight ended while the menu shows";
+
+    pMenu->onRequestClose();
+    ASSERT_FALSE(pMenu->isShown());
+    pController->onFrame();
+    pController->onFrame();
+    EXPECT_EQ(Highlighted, std::vector<std::uint32_t>{0u});
+
+    TContextMenuController::setSharedInstance(nullptr);
+    TMouseCursorController::setSharedInstance(nullptr);
+}
+
 // In lens-help mode a frame round the field under the pointer is published every frame while
 // the pointer rests over something with a help text, and a single hide follows when it leaves.
 TEST_F(MapWindowControllerTest, LensHelpFramesFollowThePointerAndOneHideFollows)
@@ -775,7 +830,8 @@ TEST_F(MapWindowControllerTest, AStepWithNothingChangedAsksTheWindowSystemNothin
     session->getWorldMapViewport()->setCenterField(TWorldMapCoordinate(Player.getX() + 1, Player.getY(), 7));
     session->getRenderVolumeProvider()->update();
     step();
-    EXPECT_EQ(pProvider->getHighlightBaseplateField(), TWorldMapCoordinate(LeverField.getX() + 1, LeverField.getY(), 7));
+    EXPECT_EQ(pProvider->getHighlightBaseplateField(),
+              TWorldMapCoordinate(LeverField.getX() + 1, LeverField.getY(), 7));
     session->getWorldMapViewport()->setCenterField(Player);
     session->getRenderVolumeProvider()->update();
     step();
