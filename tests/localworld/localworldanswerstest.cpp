@@ -15,6 +15,7 @@
 
 #include "protobuf/protocol/gameclient_character.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameclient_questanddialog.pb.h"
 #include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
@@ -692,6 +693,167 @@ TEST(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
     EXPECT_TRUE(Lines.contains(
         QStringLiteral("player trade: Mira Stonehand gave type %1 from slot 6 to Bren Ashford's backpack")
             .arg(ids::Axe)))
+        << output();
+}
+
+// The trader hears and trades only with a character near it: greeted within three fields it opens
+// its trade; a character that walks away ends the trade, and what it says or asks from there is
+// refused in words or goes unheard.
+TEST_F(LocalWorldAnswers, TheTraderTradesOnlyWithACharacterNearIt)
+{
+    namespace ids = norva::test::assetgen::ids;
+    const auto texts = [this](size_t From)
+    {
+        QStringList Texts;
+        for (const auto& Message : ofType(answerspb::GAMESERVER_MESSAGE_TYPE_MESSAGE, From))
+        {
+            Texts << QString::fromStdString(
+                Message.GetExtension(answerspb::GameserverMessageMessage::extension).text());
+        }
+        return Texts;
+    };
+    answerspb::GameclientMessageTalk Hi;
+    Hi.set_mode(answerspb::CHATMESSAGE_MODE_SAY);
+    Hi.set_text("hi");
+    size_t From = received.size();
+    queue->sendTalkMessage(Hi);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_NPCOFFER, From).empty(); }, AnswerTimeoutMilliseconds))
+        << output();
+
+    // Two steps east: four fields from the trader, which closes the trade.
+    From = received.size();
+    queue->sendGoEast(answerspb::GameclientMessageGoEast());
+    queue->sendGoEast(answerspb::GameclientMessageGoEast());
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CLOSENPCTRADE, From).empty(); },
+        AnswerTimeoutMilliseconds))
+        << output();
+    EXPECT_EQ(session()->game->getPlayer().position, (norva::test::TLocalWorldPosition{102, 102, 7}));
+    EXPECT_TRUE(
+        worldLines.contains(QStringLiteral("client npc trade closed the trade of Mira Stonehand, who left the trader")))
+        << output();
+
+    const uint64_t Gold = session()->character->bankGold + session()->character->inventoryGold;
+    From = received.size();
+    answerspb::GameclientMessageBuyObject Torch;
+    Torch.mutable_object_identifier()->set_type_id(ids::Torch);
+    Torch.set_amount(1);
+    queue->sendBuyObject(Torch);
+    answerspb::GameclientMessageSellObject Sword;
+    Sword.mutable_object_identifier()->set_type_id(ids::Sword);
+    Sword.set_amount(1);
+    queue->sendSellObject(Sword);
+    answerspb::GameclientMessageLookNPCTrade Look;
+    Look.mutable_object_identifier()->set_type_id(ids::Sword);
+    queue->sendLookNPCTrade(Look);
+    answerspb::GameclientMessageGreet Greet;
+    Greet.set_creature_id(session()->game->getMap().creatures[1].id);
+    queue->sendGreet(Greet);
+    queue->sendTalkMessage(Hi);
+    queue->sendPing(answerspb::GameclientMessagePing());
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_PINGBACK, From).empty(); }, AnswerTimeoutMilliseconds))
+        << output();
+    EXPECT_EQ(texts(From), QStringList(QVector<QString>(4, QStringLiteral("You are too far away.")).toList()))
+        << output();
+    EXPECT_TRUE(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_NPCOFFER, From).empty()) << output();
+    EXPECT_EQ(session()->character->bankGold + session()->character->inventoryGold, Gold);
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("client npc trade Mira Stonehand is too far away for Ilka to hear")))
+        << output();
+}
+
+// A character on another floor than the trader, right above or below it, does not reach it either.
+TEST(LocalWorldNpcTrade, ATraderOnAnotherFloorDoesNotHearOrTrade)
+{
+    norva::test::TLocalWorldDescription World;
+    auto& Creatures = World.map.creatures;
+    const auto Trader =
+        std::find_if(Creatures.begin(), Creatures.end(),
+                     [](const norva::test::TLocalWorldCreature& Creature) { return Creature.type == 2; });
+    ASSERT_NE(Trader, Creatures.end());
+    Trader->position = {World.map.start.x, World.map.start.y + 1, World.map.start.z - 1};
+    norva::test::TListeningLocalWorldServer Server(World);
+    TRecordingClient Client;
+    ASSERT_TRUE(Client.enter(Server, QStringLiteral("Mira Stonehand")));
+    answerspb::GameclientMessageTalk Hi;
+    Hi.set_mode(answerspb::CHATMESSAGE_MODE_SAY);
+    Hi.set_text("trade");
+    Client.queue->sendTalkMessage(Hi);
+    answerspb::GameclientMessageBuyObject Torch;
+    Torch.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Torch);
+    Torch.set_amount(1);
+    Client.queue->sendBuyObject(Torch);
+    Client.queue->sendPing(answerspb::GameclientMessagePing());
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return Client.count(answerspb::GAMESERVER_MESSAGE_TYPE_PINGBACK) > 0; }, AnswerTimeoutMilliseconds));
+    EXPECT_EQ(Client.count(answerspb::GAMESERVER_MESSAGE_TYPE_NPCOFFER), 0);
+    EXPECT_EQ(Client.texts().count(QStringLiteral("You are too far away.")), 1)
+        << Client.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// A trade whose receiving side cannot carry the object offered is refused in words on both
+// clients and nothing changes hands; with the capacity for it the trade completes, and each
+// client's free capacity is the world's.
+TEST(LocalWorldPlayerTrade, ASideThatCannotCarryWhatItWouldReceiveRefusesTheTrade)
+{
+    using norva::test::TLocalWorldCharacter;
+    namespace ids = norva::test::assetgen::ids;
+    norva::test::TListeningLocalWorldServer Server(worldOfMiraAndBren());
+    QStringList Lines;
+    QObject::connect(&Server, &norva::test::TLocalWorldServer::logLine, [&](const QString& Line) { Lines << Line; });
+    const auto output = [&] { return Lines.join('\n').toStdString(); };
+    TRecordingClient Mira;
+    TRecordingClient Bren;
+    ASSERT_TRUE(Mira.enter(Server, QStringLiteral("Mira Stonehand")));
+    ASSERT_TRUE(Bren.enter(Server, QStringLiteral("Bren Ashford")));
+    TLocalWorldCharacter& MiraInWorld = *Server.getSessions()[0]->character;
+    TLocalWorldCharacter& BrenInWorld = *Server.getSessions()[1]->character;
+    const std::shared_ptr<norva::test::TLocalWorldThing> Axe =
+        MiraInWorld.inventory.at(TLocalWorldCharacter::RightHandSlot);
+    ASSERT_EQ(Axe->typeId, ids::Axe);
+    // Bren lacks one hundredth of an ounce for the axe.
+    BrenInWorld.capacity = BrenInWorld.carriedWeight() + uint32_t(TLocalWorldCharacter::weightOf(*Axe)) - 1;
+    const auto Counter = answerspb::GAMESERVER_MESSAGE_TYPE_COUNTEROFFER;
+    const auto Close = answerspb::GAMESERVER_MESSAGE_TYPE_CLOSETRADE;
+
+    Mira.offerRightHand(0x10000002);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Bren.count(Counter) == 1 && Mira.count(Counter) == 1; },
+                                            AnswerTimeoutMilliseconds))
+        << output();
+    Bren.queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
+    Mira.queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
+    const QString Refusal = QStringLiteral("Bren Ashford does not have enough capacity for the object offered.");
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return Mira.texts().contains(Refusal) && Bren.texts().contains(Refusal); }, AnswerTimeoutMilliseconds))
+        << output();
+    EXPECT_EQ(Mira.count(Close), 0);
+    EXPECT_EQ(Mira.count(answerspb::GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY), 0);
+    EXPECT_EQ(MiraInWorld.inventory.at(TLocalWorldCharacter::RightHandSlot), Axe);
+
+    // With that hundredth more the axe goes over, and Bren's capacity is used up to the last.
+    BrenInWorld.capacity += 1;
+    Bren.queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
+    Mira.queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Mira.count(Close) == 1 && Bren.count(Close) == 1; },
+                                            AnswerTimeoutMilliseconds))
+        << output();
+    EXPECT_FALSE(MiraInWorld.inventory.count(TLocalWorldCharacter::RightHandSlot));
+    EXPECT_EQ(BrenInWorld.freeCapacityNow(), 0u);
+    const auto shownFreeCapacity = [](const TRecordingClient& Client)
+    {
+        return Client
+            .last<answerspb::GameserverMessagePlayerDataCurrent>(answerspb::GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT)
+            .free_capacity();
+    };
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            return shownFreeCapacity(Mira) == MiraInWorld.freeCapacityNow() &&
+                   shownFreeCapacity(Bren) == BrenInWorld.freeCapacityNow();
+        },
+        AnswerTimeoutMilliseconds))
+        << shownFreeCapacity(Mira) << " " << shownFreeCapacity(Bren) << "\n"
         << output();
 }
 

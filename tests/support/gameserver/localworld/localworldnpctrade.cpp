@@ -11,6 +11,7 @@
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -52,6 +53,35 @@ const TLocalWorldCreature* findTrader(const TLocalWorldSession& Session)
     const auto Found = std::find_if(Creatures.cbegin(), Creatures.cend(),
                                     [](const TLocalWorldCreature& Creature) { return Creature.type == 2; });
     return Found != Creatures.cend() ? &*Found : nullptr;
+}
+
+// A trader hears a character and trades with it only while the character stands near it: on the
+// trader's floor, at most this many fields away along x and along y, as near as the client lets
+// a player greet it.
+constexpr int TraderReach = 3;
+
+bool isNearTrader(const TLocalWorldSession& Session, const TLocalWorldCreature& Trader)
+{
+    const TLocalWorldPosition& At = Session.game->getPlayer().position;
+    return At.z == Trader.position.z && std::abs(At.x - Trader.position.x) <= TraderReach &&
+           std::abs(At.y - Trader.position.y) <= TraderReach;
+}
+
+// The trader when it stands near the character; otherwise the answer that says why not (the
+// failure text the client shows for a trader out of reach) is sent and the result is nullptr.
+const TLocalWorldCreature* traderInReach(TLocalWorldServer& Server, TLocalWorldSession& Session,
+                                         const TLocalWorldLog& Log)
+{
+    const TLocalWorldCreature* pTrader = findTrader(Session);
+    if (pTrader && isNearTrader(Session, *pTrader))
+    {
+        return pTrader;
+    }
+    const QByteArray Answer =
+        pTrader ? textMessage(ModeFailure, QStringLiteral("You are too far away.")) : notPossibleMessage();
+    Log.write(pTrader ? QStringLiteral("sent You are too far away.") : QStringLiteral("sent not possible"));
+    Server.sendMessages(Session, {Answer});
+    return nullptr;
 }
 
 } // namespace
@@ -179,6 +209,16 @@ void TLocalWorldNpcTrade::clientMessageAnswered(TLocalWorldServer& Server, TLoca
     {
         return;
     }
+    // The character walked away from the trader: the trader ends the trade.
+    const TLocalWorldCreature* pTrader = findTrader(Session);
+    if (!pTrader || !isNearTrader(Session, *pTrader))
+    {
+        Session.state<TOpenNpcTrade>() = TOpenNpcTrade();
+        log(Server).write(
+            QStringLiteral("closed the trade of %1, who left the trader").arg(Session.character->creature.name));
+        Server.sendMessages(Session, {TWireBuilder().u8(serveropcodes::CloseNpcTrade).data()});
+        return;
+    }
     // Objects moved, used, bought or traded away while the trade is open: the trader's list
     // follows what the character now carries.
     const QByteArray Sent = Session.state<TOpenNpcTrade>().sentGoods;
@@ -244,6 +284,13 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         {
             return false;
         }
+        // A trader out of reach does not hear the character; the chat still does.
+        if (!isNearTrader(Session, *pTrader))
+        {
+            log(Server).write(
+                QStringLiteral("%1 is too far away for %2 to hear").arg(Character.creature.name, pTrader->name));
+            return false;
+        }
         log(Server).write(QStringLiteral("sent the offer of %1 to %2, asked %3")
                               .arg(pTrader->name, Character.creature.name,
                                    Mode == ModeNpcTo ? QStringLiteral("in the NPC channel") : QStringLiteral("aloud")));
@@ -263,7 +310,11 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         // The goods go into the backpack and the containers in it while they have room; as many as
         // went in are paid for, with the carried coins first, then from the bank.
         const uint64_t Price = Good != getGoods().cend() ? uint64_t(Good->buyPrice) * Amount : 0;
-        if (Price == 0 || !findTrader(Session) || Character.inventoryGold + Character.bankGold < Price)
+        if (!traderInReach(Server, Session, log(Server)))
+        {
+            return true;
+        }
+        if (Price == 0 || Character.inventoryGold + Character.bankGold < Price)
         {
             const QString Text =
                 Price == 0 ? QStringLiteral("Sorry, not possible.") : QStringLiteral("You do not have enough gold.");
@@ -302,7 +353,11 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         noMoreBytes(Cursor, "the look");
         const auto Good = std::find_if(getGoods().cbegin(), getGoods().cend(),
                                        [&](const TGood& Entry) { return Entry.typeId == Reference.typeId; });
-        if (Good == getGoods().cend() || !findTrader(Session))
+        if (!traderInReach(Server, Session, log(Server)))
+        {
+            return true;
+        }
+        if (Good == getGoods().cend())
         {
             log(Server).write(QStringLiteral("sent not possible"));
             Server.sendMessages(Session, {notPossibleMessage()});
@@ -321,9 +376,13 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         noMoreBytes(Cursor, "the sale");
         const auto Good = std::find_if(getGoods().cbegin(), getGoods().cend(),
                                        [&](const TGood& Entry) { return Entry.typeId == Reference.typeId; });
+        if (!traderInReach(Server, Session, log(Server)))
+        {
+            return true;
+        }
         uint32_t Sold = 0;
         std::vector<QByteArray> Answers;
-        if (Good != getGoods().cend() && Good->sellPrice != 0 && findTrader(Session))
+        if (Good != getGoods().cend() && Good->sellPrice != 0)
         {
             Answers = TLocalWorldContainers::takeCarried(Session, Good->typeId, Amount, Sold);
         }
@@ -353,9 +412,14 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         const uint32_t CreatureId = Cursor.u32();
         noMoreBytes(Cursor, "the greeting");
         const TLocalWorldCreature* pTrader = findTrader(Session);
-        Server.sendMessages(Session, pTrader && pTrader->id == CreatureId
-                                         ? openTrade(Session, *pTrader)
-                                         : std::vector<QByteArray>{notPossibleMessage()});
+        if (!pTrader || pTrader->id != CreatureId)
+        {
+            Server.sendMessages(Session, {notPossibleMessage()});
+        }
+        else if (traderInReach(Server, Session, log(Server)))
+        {
+            Server.sendMessages(Session, openTrade(Session, *pTrader));
+        }
         return true;
     }
     default:

@@ -22,7 +22,10 @@ struct TLocalWorldCreature;
 // and a status line. A look at a good is answered with its description as a look text ("You see a
 // short sword."); looks and closing are written to the world's output. The spoken line
 // still reaches the chat. A greeting of the trader from its menu opens the trade as well. While
-// the trade is open, any change of the carried goods (a move, a use, a trade) is sent anew.
+// the trade is open, any change of the carried goods (a move, a use, a trade) is sent anew. The
+// trader hears and trades only with a character near it (on its floor, at most three fields away
+// along x and y): a greeting or a request from farther is answered "You are too far away.", a
+// word said from there goes unheard, and a character that walks away ends the trade.
 // Written from the wire layouts.
 class TLocalWorldNpcTrade : public TLocalWorldFeature
 {
