@@ -24,6 +24,7 @@
 #include "protobuf/protocol/gameserver_information.pb.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
+#include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/gameserver_trade.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
@@ -556,14 +557,9 @@ struct TRecordingClient : norva::test::TLocalWorldClientLink
     std::vector<answerspb::GameserverMessage> received;
 };
 
-// Two characters in the world trade with each other: an offer opens the trade on both clients
-// with the offered object on the other's side, an accept while the other's hand and backpack are
-// both full is refused in words, an offer back swaps the two objects once both accept, a reject
-// closes the trade on both, and a gift to a full hand lands in the backpack.
-TEST(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
+// A world of Mira and Bren, each with an id of its own.
+norva::test::TLocalWorldDescription worldOfMiraAndBren()
 {
-    using norva::test::TLocalWorldCharacter;
-    namespace ids = norva::test::assetgen::ids;
     norva::test::TLocalWorldDescription World;
     for (const auto& [Name, Id] : {std::pair<const char*, uint32_t>("Mira Stonehand", 0x10000001),
                                    std::pair<const char*, uint32_t>("Bren Ashford", 0x10000002)})
@@ -573,7 +569,18 @@ TEST(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
         Character.id = Id;
         World.characters.push_back(Character);
     }
-    norva::test::TListeningLocalWorldServer Server(World);
+    return World;
+}
+
+// Two characters in the world trade with each other: an offer opens the trade on both clients
+// with the offered object on the other's side, an accept while the other's hand and backpack are
+// both full is refused in words, an offer back swaps the two objects once both accept, a reject
+// closes the trade on both, and a gift to a full hand lands in the backpack.
+TEST(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
+{
+    using norva::test::TLocalWorldCharacter;
+    namespace ids = norva::test::assetgen::ids;
+    norva::test::TListeningLocalWorldServer Server(worldOfMiraAndBren());
     QStringList Lines;
     QObject::connect(&Server, &norva::test::TLocalWorldServer::logLine, [&](const QString& Line) { Lines << Line; });
     const auto output = [&] { return Lines.join('\n').toStdString(); };
@@ -861,16 +868,7 @@ TEST(LocalWorldPlayerTrade, ASideThatCannotCarryWhatItWouldReceiveRefusesTheTrad
 // says why; with secure mode off the attack stands.
 TEST(LocalWorldSecureMode, KeepsTheCharacterFromAttackingAnotherPlayer)
 {
-    norva::test::TLocalWorldDescription World;
-    for (const auto& [Name, Id] : {std::pair<const char*, uint32_t>("Mira Stonehand", 0x10000001),
-                                   std::pair<const char*, uint32_t>("Bren Ashford", 0x10000002)})
-    {
-        norva::test::TLocalWorldCharacterDefinition Character;
-        Character.name = QString::fromLatin1(Name);
-        Character.id = Id;
-        World.characters.push_back(Character);
-    }
-    norva::test::TListeningLocalWorldServer Server(World);
+    norva::test::TListeningLocalWorldServer Server(worldOfMiraAndBren());
     QStringList Lines;
     QObject::connect(&Server, &norva::test::TLocalWorldServer::logLine, [&](const QString& Line) { Lines << Line; });
     TRecordingClient Mira;

@@ -143,6 +143,13 @@ uint32_t TLocalWorldCharacter::freeCapacityNow() const
     return capacity > Weight ? capacity - Weight : 0;
 }
 
+bool TLocalWorldCharacter::canCarry(const TLocalWorldThing& Thing, const TLocalWorldThing* pLeaving) const
+{
+    const uint64_t Carried = carriedWeight();
+    const uint64_t Left = Carried - std::min(Carried, pLeaving ? weightOf(*pLeaving) : 0);
+    return weightOf(Thing) <= (capacity > Left ? capacity - Left : 0);
+}
+
 void TLocalWorldCharacter::setCoinGold(uint64_t Gold)
 {
     namespace ids = assetgen::ids;

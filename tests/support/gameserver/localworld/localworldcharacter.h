@@ -181,6 +181,10 @@ struct TLocalWorldCharacter
     uint32_t freeCapacityNow() const;
     // The weight of the thing with its contents in hundredths of an ounce, a pile by its pieces.
     static uint64_t weightOf(const TLocalWorldThing& Thing);
+    // Whether the character can take Thing on, once Leaving (when given) has left it: its weight
+    // fits the free capacity the character would have then. Every object that comes to the
+    // character from elsewhere (a purchase, a retrieval, a trade) passes this rule.
+    bool canCarry(const TLocalWorldThing& Thing, const TLocalWorldThing* pLeaving = nullptr) const;
 
     // The experience at which Level begins.
     static uint64_t experienceForLevel(uint16_t Level);

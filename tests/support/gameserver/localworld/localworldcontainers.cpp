@@ -385,7 +385,7 @@ std::vector<QByteArray> TLocalWorldContainers::putCarried(TLocalWorldSession& Se
         for (; Put < Amount && hasRoom(*pContainer); ++Put)
         {
             const std::shared_ptr<TThing> pThing = TLocalWorldThing::make(TypeId, Count);
-            if (TLocalWorldCharacter::weightOf(*pThing) > Session.character->freeCapacityNow())
+            if (!Session.character->canCarry(*pThing))
             {
                 TooHeavy = true;
                 break;

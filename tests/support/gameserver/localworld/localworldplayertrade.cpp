@@ -9,6 +9,7 @@
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldtexts.h"
+#include "support/gameserver/localworld/localworldthing.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <stdexcept>
@@ -273,15 +274,31 @@ void acceptWithCharacter(TLocalWorldServer& Server, TLocalWorldSession& Session)
                           TLocalWorldContainers::backpackHasRoom(*pPartner);
     const bool OtherLands = !Other.offered || !slotTaken(Character, Own, static_cast<uint8_t>(Other.offer.y)) ||
                             TLocalWorldContainers::backpackHasRoom(Session);
+    // Each side takes on what it receives once what it gives has left it, within its capacity.
+    const std::shared_ptr<TLocalWorldThing> FromOwn = Own.offered ? wornObject(Character, Own.offer) : nullptr;
+    const std::shared_ptr<TLocalWorldThing> FromOther =
+        Other.offered ? wornObject(PartnerCharacter, Other.offer) : nullptr;
+    const bool OwnCarries = !FromOther || Character.canCarry(*FromOther, FromOwn.get());
+    const bool OtherCarries = !FromOwn || PartnerCharacter.canCarry(*FromOwn, FromOther.get());
+    QString Refusal;
     if (!OwnLands || !OtherLands)
     {
-        // Both accept again once the place is free.
+        Refusal = QStringLiteral("%1 has no free place for the object offered.")
+                      .arg(OwnLands ? Character.creature.name : PartnerCharacter.creature.name);
+    }
+    else if (!OwnCarries || !OtherCarries)
+    {
+        Refusal = QStringLiteral("%1 does not have enough capacity for the object offered.")
+                      .arg(OwnCarries ? PartnerCharacter.creature.name : Character.creature.name);
+    }
+    if (!Refusal.isEmpty())
+    {
+        // Both accept again once the place or the capacity is there.
         Own.accepted = false;
         pPartner->state<TOpenTrade>().accepted = false;
-        const QString Text = QStringLiteral("%1 has no free place for the object offered.")
-                                 .arg(OwnLands ? Character.creature.name : PartnerCharacter.creature.name);
-        Server.sendMessages(Session, {textMessage(ModeFailure, Text)});
-        Server.sendMessages(*pPartner, {textMessage(ModeFailure, Text)});
+        Server.writeLog(QStringLiteral("player trade: refused, ") + Refusal);
+        Server.sendMessages(Session, {textMessage(ModeFailure, Refusal)});
+        Server.sendMessages(*pPartner, {textMessage(ModeFailure, Refusal)});
         return;
     }
     auto [ToOwn, ToPartner] = exchange(Server, Session, *pPartner);
@@ -319,6 +336,11 @@ std::vector<QByteArray> completeTrade(TLocalWorldServer& Server, TLocalWorldChar
         const QString Refused =
             QStringLiteral("%1 only takes what you wear.").arg(TLocalWorldPlayerTrade::partnerName());
         return {textMessage(ModeFailure, Refused)};
+    }
+    if (!Character.canCarry(*TLocalWorldThing::make(ids::GoldCoin, TLocalWorldPlayerTrade::CounterOfferCoins),
+                            Worn->second.get()))
+    {
+        return {textMessage(ModeFailure, QStringLiteral("You do not have enough capacity."))};
     }
     Character.inventory.erase(Worn);
     Character.inventoryGold += TLocalWorldPlayerTrade::CounterOfferCoins;

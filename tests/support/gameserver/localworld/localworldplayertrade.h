@@ -15,7 +15,9 @@ namespace norva::test
 // coins; accepting hands a worn object over for the coins, and either answer closes the trade.
 // Characters in the world trade with each other too: an offer opens the trade on both clients, the
 // other side may offer a worn object back, and once both accepted the objects change hands (each
-// into the same slot of the other); a reject or a session's end closes it on both.
+// into the same slot of the other); a reject or a session's end closes it on both. A side without
+// the place or the capacity for what it would receive (once its own offer has left it) refuses the
+// accept in words on both clients, as the partner's coins do for a character that cannot carry them.
 class TLocalWorldPlayerTrade : public TLocalWorldFeature
 {
 public:
