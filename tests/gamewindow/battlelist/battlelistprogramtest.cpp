@@ -125,6 +125,43 @@ std::optional<QPoint> actionButtonBelow(const QImage& Image, const QRect& MapAre
     return std::nullopt;
 }
 
+// The full hit point bars once the window shows Count of them (as fullHealthBars), with the
+// picture that shows them; the last bars seen when it does not.
+std::vector<QPoint> waitForBars(const norva::test::TWindowDriver& Window, QImage& Picture, std::size_t Count)
+{
+    std::vector<QPoint> Bars;
+    waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            Bars = Picture.isNull() ? std::vector<QPoint>{} : fullHealthBars(Picture);
+            return Bars.size() == Count;
+        },
+        ScreenTimeoutMilliseconds);
+    return Bars;
+}
+
+// Whether the window comes to show the creature of the row above Bar and of the field round
+// FieldCentre without its highlight in either place.
+testing::AssertionResult highlightEnds(const norva::test::TWindowDriver& Window, const QPoint& Bar,
+                                       const QPoint& FieldCentre, int FieldSize)
+{
+    QImage Picture;
+    if (waitFor(
+            [&]
+            {
+                Picture = Window.screenshot();
+                return !Picture.isNull() && !rowHighlighted(Picture, Bar) &&
+                       !fieldFramed(Picture, FieldCentre, FieldSize);
+            },
+            ScreenTimeoutMilliseconds))
+    {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "row highlighted " << rowHighlighted(Picture, Bar) << ", field framed "
+                                       << fieldFramed(Picture, FieldCentre, FieldSize);
+}
+
 using BattleListInTheProgram = norva::test::TProgramInLocalWorldTest;
 
 TEST_F(BattleListInTheProgram, TheListShowsTheCreaturesInViewAndAClickAttacksTheMonster)
@@ -208,16 +245,8 @@ TEST_F(BattleListInTheProgram, TheHighlightOfTheCreatureUnderThePointerEndsWhenT
     const int FieldSize = int(norva::test::mapFieldSize(MapArea));
     // The trader stands on (98, 104, 7); she and the trading partner are listed from the start.
     const QPoint TraderOnMap = norva::test::mapFieldCentre(MapArea, 98, 104);
-    std::vector<QPoint> Bars;
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            Picture = Window.screenshot();
-            Bars = Picture.isNull() ? std::vector<QPoint>{} : fullHealthBars(Picture);
-            return Bars.size() == 2;
-        },
-        ScreenTimeoutMilliseconds))
-        << Bars.size() << " bars " << Client.logOfThisRun().toStdString();
+    const std::vector<QPoint> Bars = waitForBars(Window, Picture, 2);
+    ASSERT_EQ(Bars.size(), 2u) << Client.logOfThisRun().toStdString();
     ASSERT_FALSE(rowHighlighted(Picture, Bars[0]) || rowHighlighted(Picture, Bars[1]));
     ASSERT_FALSE(fieldFramed(Picture, TraderOnMap, FieldSize));
 
@@ -289,16 +318,7 @@ TEST_F(BattleListInTheProgram, TheHighlightOfTheCreatureUnderThePointerEndsWhenT
             ScreenTimeoutMilliseconds))
             << "the trader is not highlighted";
         ASSERT_TRUE(Case.glides ? glide(Case.from, Case.to) : Window.moveMouse(Case.to));
-        EXPECT_TRUE(waitFor(
-            [&]
-            {
-                Picture = Window.screenshot();
-                return !Picture.isNull() && !rowHighlighted(Picture, TraderBar) &&
-                       !fieldFramed(Picture, TraderOnMap, FieldSize);
-            },
-            ScreenTimeoutMilliseconds))
-            << "row highlighted " << rowHighlighted(Picture, TraderBar) << ", field framed "
-            << fieldFramed(Picture, TraderOnMap, FieldSize);
+        EXPECT_TRUE(highlightEnds(Window, TraderBar, TraderOnMap, FieldSize));
     }
 
     ASSERT_TRUE(Client.quit());
@@ -317,16 +337,8 @@ TEST_F(BattleListInTheProgram, TheCreatureStaysHighlightedWhileThePointerIsInIts
     ASSERT_FALSE(MapArea.isEmpty()) << Client.logOfThisRun().toStdString();
     const int FieldSize = int(norva::test::mapFieldSize(MapArea));
     const QPoint TraderOnMap = norva::test::mapFieldCentre(MapArea, 98, 104);
-    std::vector<QPoint> Bars;
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            Picture = Window.screenshot();
-            Bars = Picture.isNull() ? std::vector<QPoint>{} : fullHealthBars(Picture);
-            return Bars.size() == 2;
-        },
-        ScreenTimeoutMilliseconds))
-        << Bars.size() << " bars " << Client.logOfThisRun().toStdString();
+    const std::vector<QPoint> Bars = waitForBars(Window, Picture, 2);
+    ASSERT_EQ(Bars.size(), 2u) << Client.logOfThisRun().toStdString();
     const auto highlighted = [&](const QImage& Image)
     {
         return fieldFramed(Image, TraderOnMap, FieldSize) &&
@@ -394,16 +406,7 @@ TEST_F(BattleListInTheProgram, TheCreatureStaysHighlightedWhileThePointerIsInIts
     const QPoint ChatLine = norva::test::chatFieldCentre(Picture);
     ASSERT_GE(ChatLine.x(), 0);
     ASSERT_TRUE(Window.moveMouse(ChatLine));
-    EXPECT_TRUE(waitFor(
-        [&]
-        {
-            Picture = Window.screenshot();
-            return !Picture.isNull() && !rowHighlighted(Picture, TraderBar) &&
-                   !fieldFramed(Picture, TraderOnMap, FieldSize);
-        },
-        ScreenTimeoutMilliseconds))
-        << "row highlighted " << rowHighlighted(Picture, TraderBar) << ", field framed "
-        << fieldFramed(Picture, TraderOnMap, FieldSize);
+    EXPECT_TRUE(highlightEnds(Window, TraderBar, TraderOnMap, FieldSize));
 
     ASSERT_TRUE(Client.quit());
     EXPECT_EQ(Client.process().exitCode(), 0);

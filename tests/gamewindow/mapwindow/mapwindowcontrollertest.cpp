@@ -276,6 +276,21 @@ protected:
         return pCursor;
     }
 
+    // The process-wide context menu over Window, which shows the controller's arranged entries as
+    // in the game window; the test clears it again.
+    std::shared_ptr<norva::gamewindow::TContextMenuController> shareMenu(QQuickWindow& Window,
+                                                                         TMapWindowController& Controller)
+    {
+        using norva::gamewindow::TContextMenuController;
+        auto pMenu = std::make_shared<TContextMenuController>(&engine, Window.contentItem(), nullptr);
+        TContextMenuController::setSharedInstance(pMenu);
+        Controller.setContextMenuPresenter(
+            [](const TGameActionList& Actions, int InputContext,
+               const std::shared_ptr<norva::input::TMouseInputToGameActionMapper>& pMapper)
+            { TContextMenuController::getInstance()->showGameActions(Actions, InputContext, *pMapper); });
+        return pMenu;
+    }
+
     void click(const TWorldMapCoordinate& Field, Qt::MouseButton Button, Qt::KeyboardModifiers Modifiers)
     {
         const QPoint Point = pointOf(Field);
@@ -572,15 +587,8 @@ TEST_F(MapWindowControllerTest, AShownContextMenuKeepsTheHoveredObject)
     const auto pCursor = shareCursor();
     QQuickWindow Window;
     ASSERT_NO_FATAL_FAILURE(showPane(Window));
-    const auto pMenu = std::make_shared<TContextMenuController>(&engine, Window.contentItem(), nullptr);
-    TContextMenuController::setSharedInstance(pMenu);
-
     const auto pController = makeController();
-    // The process-wide menu shows the arranged entries, as in the game window.
-    pController->setContextMenuPresenter(
-        [](const TGameActionList& Actions, int InputContext,
-           const std::shared_ptr<norva::input::TMouseInputToGameActionMapper>& pMapper)
-        { TContextMenuController::getInstance()->showGameActions(Actions, InputContext, *pMapper); });
+    const auto pMenu = shareMenu(Window, *pController);
     pController->setGameSession(session);
     pController->onMapWindowEntered();
     const auto pProvider = session->getWorldMapRenderProvider();
@@ -625,13 +633,8 @@ TEST_F(MapWindowControllerTest, TheContextMenuKeepsTheCreatureHighlightUntilItCl
     const auto pCursor = shareCursor();
     QQuickWindow Window;
     ASSERT_NO_FATAL_FAILURE(showPane(Window));
-    const auto pMenu = std::make_shared<TContextMenuController>(&engine, Window.contentItem(), nullptr);
-    TContextMenuController::setSharedInstance(pMenu);
     const auto pController = makeController();
-    pController->setContextMenuPresenter(
-        [](const TGameActionList& Actions, int InputContext,
-           const std::shared_ptr<norva::input::TMouseInputToGameActionMapper>& pMapper)
-        { TContextMenuController::getInstance()->showGameActions(Actions, InputContext, *pMapper); });
+    const auto pMenu = shareMenu(Window, *pController);
     pController->setGameSession(session);
     std::vector<std::uint32_t> Highlighted;
     QObject::connect(pController.get(), &TMapWindowController::publishGameAction,
