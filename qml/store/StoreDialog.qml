@@ -251,6 +251,11 @@ NorvaDialog {
                         model: storeDialog.controller ? storeDialog.controller.availableOffers : []
                         currentIndex: storeDialog.controller ? storeDialog.controller.selectedOfferIndex : -1
                         delegate: Rectangle {
+                            id: offerRow
+                            // An offer the character cannot buy now is greyed while another is
+                            // chosen; the chosen offer's buttons say why.
+                            readonly property string textStyle: modelData.canBeBought || ListView.isCurrentItem
+                                                                ? "Dialog" : "Disabled"
                             width: offerView.width
                             height: 36
                             color: ListView.isCurrentItem ? NorvaStyle.tableViewSelectionColor : "transparent"
@@ -267,10 +272,11 @@ NorvaDialog {
                                     smoothTextureFiltering: storeDialog.controller.smoothTextureFiltering
                                 }
                                 NorvaText {
+                                    objectName: "offerName_" + index
                                     Layout.fillWidth: true
                                     text: modelData.name
                                     textFormat: Text.PlainText
-                                    styleType: "Dialog"
+                                    styleType: offerRow.textStyle
                                     elide: Text.ElideRight
                                 }
                                 // What the offer's first quantity costs; on sale, its price without
@@ -289,7 +295,7 @@ NorvaDialog {
                                             + storeDialog.coinAmountText(firstQuantity.price,
                                                                          firstQuantity.priceString)
                                     textFormat: Text.StyledText
-                                    styleType: "Dialog"
+                                    styleType: offerRow.textStyle
                                 }
                             }
                             MouseArea {

@@ -5,6 +5,10 @@
 // list and the buttons stay under the pointer) and its QML reports no warning.
 #include "gamewindow/localworlddialogs.h"
 
+#include "config/clientoptions.h"
+#include "contracts/dialogs/messagedialogcontroller.h"
+#include "store/ui/dialogs/storepurchasesuccessdialogcontroller.h"
+
 #include "input/actions/gameactionopenstore.h"
 #include "qmlcomponents/appearanceinstanceinfoqmltypes.h"
 #include "qmlcomponents/appearanceinstancerenderer.h"
@@ -58,6 +62,41 @@ protected:
         // The engine loads only what the program's guard lets it, as in the program.
         norva::qmlcomponents::TQmlResourceGuard::install(parts.engine, parts.installation.baseDirectory());
         TDialogsInTheLocalWorld::SetUp();
+    }
+
+    // Opens the store at its home page and clicks the named category: the dialog's item once the
+    // category shows at least MinimumOffers offers, else null with the reason as a test failure.
+    QQuickItem* openCategory(TStoreDialogController& Store, const QString& Category, int MinimumOffers)
+    {
+        publish(std::make_shared<norva::input::TGameActionOpenStore>(norva::store::TStoreOpenParameters()));
+        if (!norva::test::waitWithEvents([&] { return Store.getDialogItem() != nullptr; }, 20000))
+        {
+            ADD_FAILURE() << "the store does not open";
+            return nullptr;
+        }
+        QQuickItem* pDialog = Store.getDialogItem();
+        norva::test::TDialogTestWindow::settle();
+        QQuickItem* pCategory = norva::test::findItem(pDialog, QStringLiteral("category_") + Category);
+        if (pCategory == nullptr)
+        {
+            ADD_FAILURE() << "no category " << Category.toStdString();
+            return nullptr;
+        }
+        const QRectF Target = pCategory->mapRectToScene(QRectF(0, 0, pCategory->width(), pCategory->height()));
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, Target.center().toPoint());
+        if (!norva::test::waitWithEvents(
+                [&]
+                {
+                    return Store.getSelectedCategoryName() == Category &&
+                           Store.getAvailableOffers().size() >= MinimumOffers;
+                },
+                20000))
+        {
+            ADD_FAILURE() << "the category " << Category.toStdString() << " does not show its offers";
+            return nullptr;
+        }
+        norva::test::TDialogTestWindow::settle();
+        return pDialog;
     }
 
     static norva::test::THttpResponse picture(const QByteArray& Png)
@@ -175,17 +214,8 @@ TEST_F(StoreDialogInItsWindow, ABundleShowsThePictureAndNameOfEachOfItsParts)
     ASSERT_TRUE(resizeTo({800, 600}));
     const auto pStore = client->findService<TStoreDialogController>();
     ASSERT_NE(pStore, nullptr);
-    publish(std::make_shared<norva::input::TGameActionOpenStore>(norva::store::TStoreOpenParameters()));
-    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pStore->getDialogItem() != nullptr; }, 20000));
-    QQuickItem* pDialog = pStore->getDialogItem();
-    norva::test::TDialogTestWindow::settle();
-    QQuickItem* pExtras = findItem(pDialog, QStringLiteral("category_Extras"));
-    ASSERT_NE(pExtras, nullptr);
-    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, sceneRect(pExtras).center().toPoint());
-    ASSERT_TRUE(norva::test::waitWithEvents(
-        [&] { return pStore->getSelectedCategoryName() == QLatin1String("Extras") && pStore->getAvailableOffers().size() > 1; },
-        20000));
-    norva::test::TDialogTestWindow::settle();
+    QQuickItem* pDialog = openCategory(*pStore, QStringLiteral("Extras"), 2);
+    ASSERT_NE(pDialog, nullptr);
 
     // The products the parts are shown with: their names and the object each picture draws.
     const auto shownProducts = [&]
@@ -234,6 +264,102 @@ TEST_F(StoreDialogInItsWindow, ABundleShowsThePictureAndNameOfEachOfItsParts)
                                             QStringLiteral("Torch %1").arg(norva::test::assetgen::ids::Torch)}));
     choose(QStringLiteral("Permanent Prey Slot"));
     EXPECT_EQ(shownProducts(), QStringList());
+    EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
+}
+
+// The blessings the character holds are greyed in the list, and the chosen one's buy button is
+// disabled with the world's reason beneath it; one bought from the store turns so once the offers
+// come again.
+TEST_F(StoreDialogInItsWindow, ABlessingTheCharacterHoldsIsGreyedAndItsBuyButtonSaysWhy)
+{
+    ASSERT_TRUE(resizeTo({800, 600}));
+    client->getClientOptions()->setBoolOption(norva::config::EClientOption::storeAskBeforeBuyingProducts, false);
+    const auto pStore = client->findService<TStoreDialogController>();
+    ASSERT_NE(pStore, nullptr);
+    QQuickItem* pDialog = openCategory(*pStore, QStringLiteral("Blessings"), 8);
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_EQ(pStore->getAvailableOffers().size(), 8);
+
+    // What the store shows of the named offer: the style of its name in the list while another
+    // offer is chosen, and once the player clicked its row, whether its buy button takes a click
+    // and the note beneath it.
+    struct TShown
+    {
+        bool buyable;
+        QString note;
+        QString nameStyle;
+        bool operator==(const TShown& Other) const
+        {
+            return buyable == Other.buyable && note == Other.note && nameStyle == Other.nameStyle;
+        }
+    };
+    const auto show = [&](const QString& OfferName, TShown& Shown, QQuickItem*& pBuy)
+    {
+        const QList<QObject*> Offers = pStore->getAvailableOffers();
+        int Index = 0;
+        while (Index < Offers.size() && Offers[Index]->property("name").toString() != OfferName)
+            ++Index;
+        ASSERT_LT(Index, Offers.size()) << OfferName.toStdString();
+        const auto Quantities = Offers[Index]->property("quantities").value<QList<QObject*>>();
+        ASSERT_EQ(Quantities.size(), 1);
+        const int OfferId = Quantities[0]->property("offerID").toInt();
+        QQuickItem* pRow = findItem(pDialog, QStringLiteral("offerPicture_%1").arg(Index));
+        QQuickItem* pName = findItem(pDialog, QStringLiteral("offerName_%1").arg(Index));
+        ASSERT_TRUE(pRow && pName);
+        ASSERT_NE(pStore->getSelectedOfferIndex(), Index);
+        const QString NameStyle = pName->property("styleType").toString();
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, sceneRect(pRow).center().toPoint());
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return pStore->getSelectedOfferIndex() == Index; }, 20000));
+        norva::test::TDialogTestWindow::settle();
+        pBuy = findItem(pDialog, QStringLiteral("buyButton_%1").arg(OfferId));
+        QQuickItem* pNote = findItem(pDialog, QStringLiteral("quantityNote_%1").arg(OfferId));
+        ASSERT_TRUE(pBuy && pNote);
+        ASSERT_TRUE(pBuy->isVisible());
+        Shown = {pBuy->isEnabled(), pNote->isVisible() ? pNote->property("text").toString() : QString(), NameStyle};
+    };
+    const TShown Held{false, QStringLiteral("You already have this blessing."), QStringLiteral("Disabled")};
+    const TShown ForSale{true, QString(), QStringLiteral("Dialog")};
+    // The first offer (by name) is chosen when the category opens: it comes second.
+    const std::pair<const char*, TShown> Blessings[] = {{"Turn of Fortune", Held},
+                                                        {"Calm of the Hermit", Held},
+                                                        {"Spark of Renewal", ForSale},
+                                                        {"Vein of the Peak", ForSale}};
+    QQuickItem* pBuy = nullptr;
+    for (const auto& [Name, Expected] : Blessings)
+    {
+        SCOPED_TRACE(Name);
+        TShown Shown;
+        show(QString::fromLatin1(Name), Shown, pBuy);
+        EXPECT_TRUE(Shown == Expected) << Shown.buyable << " '" << Shown.note.toStdString() << "' "
+                                       << Shown.nameStyle.toStdString();
+    }
+
+    // The player buys the spark of renewal; the store's offers that come after it say it is held.
+    TShown Shown;
+    show(QStringLiteral("Spark of Renewal"), Shown, pBuy);
+    ASSERT_TRUE(Shown == ForSale);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, sceneRect(pBuy).center().toPoint());
+    const auto sparkCanBeBought = [&]
+    {
+        for (QObject* pOffer : pStore->getAvailableOffers())
+        {
+            if (pOffer->property("name").toString() == QLatin1String("Spark of Renewal"))
+                return pOffer->property("canBeBought").toBool();
+        }
+        return true;
+    };
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !sparkCanBeBought(); }, 20000));
+    norva::test::TDialogTestWindow::settle();
+    // The purchase's notice goes; the store stays on the blessings.
+    if (pStore->getPurchaseSuccessDialog()->getDialogItem() != nullptr)
+        pStore->getPurchaseSuccessDialog()->requestClose();
+    if (pStore->getInformationDialog()->getDialogItem() != nullptr)
+        pStore->getInformationDialog()->close();
+    norva::test::TDialogTestWindow::settle();
+    show(QStringLiteral("Vein of the Peak"), Shown, pBuy);
+    show(QStringLiteral("Spark of Renewal"), Shown, pBuy);
+    EXPECT_TRUE(Shown == Held) << Shown.buyable << " '" << Shown.note.toStdString() << "' "
+                               << Shown.nameStyle.toStdString();
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 }
 

@@ -107,6 +107,8 @@ constexpr TWorldStoreBlessing StoreBlessings[] = {
     {6, 16, "Ember of Dawn"},      {7, 32, "Soul Ward"},         {8, 64, "Embrace of Norva"},
     {9, 128, "Core of the Peak"},  {10, 256, "Vein of the Peak"},
 };
+// Why the world sells no second charge of a blessing, in the offer list and in answer to a purchase.
+const QString BlessingHeldText = QStringLiteral("You already have this blessing.");
 // The blessings' offers are numbered from here on by their place above.
 constexpr uint32_t FirstBlessingOfferId = 6001;
 constexpr uint32_t BlessingPrice = 130;
@@ -385,15 +387,18 @@ QByteArray storeOutcomeMessage(uint8_t Opcode, uint8_t Kind, const QString& Text
     return TWireBuilder().u8(Opcode).u8(Kind).str16(Text).data();
 }
 
-void writeStoreOffer(TWireBuilder& Wire, const TWorldStoreOffer& Offer, uint32_t Now)
+// An offer as the character sees it: one it cannot buy, a blessing it holds among them, says why.
+void writeStoreOffer(TWireBuilder& Wire, const TWorldStoreOffer& Offer, uint16_t HeldBlessings, uint32_t Now)
 {
     Wire.str16(Offer.name).u8(1);
     Wire.u32(Offer.offerId).u16(Offer.quantity).u32(Offer.price).u8(0);
-    const bool Disabled = !Offer.disabledReason.isEmpty();
+    const QString DisabledReason =
+        Offer.blessing != 0 && (HeldBlessings & Offer.blessing) != 0 ? BlessingHeldText : Offer.disabledReason;
+    const bool Disabled = !DisabledReason.isEmpty();
     Wire.boolean(Disabled);
     if (Disabled)
     {
-        Wire.u8(1).str16(Offer.disabledReason);
+        Wire.u8(1).str16(DisabledReason);
     }
     Wire.u8(Offer.state);
     if (Offer.state == StoreStateSale)
@@ -421,8 +426,15 @@ void writeStoreOffer(TWireBuilder& Wire, const TWorldStoreOffer& Offer, uint32_t
     }
 }
 
+// The blessing bits the session's character holds; none without a character.
+uint16_t heldBlessings(const TLocalWorldSession& Session)
+{
+    return Session.character ? Session.character->blessings : 0;
+}
+
 QByteArray storeOffersMessage(const QString& PageName, const std::vector<const TWorldStoreOffer*>& Offers,
-                              uint32_t PreselectedOfferId, const QString& ActiveFilter, uint32_t Now)
+                              uint32_t PreselectedOfferId, const QString& ActiveFilter, uint16_t HeldBlessings,
+                              uint32_t Now)
 {
     TWireBuilder Wire;
     Wire.u8(serveropcodes::StoreOffers).str16(PageName).u32(PreselectedOfferId).u8(0);
@@ -443,7 +455,7 @@ QByteArray storeOffersMessage(const QString& PageName, const std::vector<const T
     Wire.u16(static_cast<uint32_t>(Offers.size()));
     for (const auto* pOffer : Offers)
     {
-        writeStoreOffer(Wire, *pOffer, Now);
+        writeStoreOffer(Wire, *pOffer, HeldBlessings, Now);
     }
     if (PageName == QLatin1String("Home"))
     {
@@ -713,7 +725,7 @@ std::vector<QByteArray> TLocalWorldStore::enterWorld(TLocalWorldServer& Server, 
         log(Server).write(QStringLiteral("sent categories %1").arg(storeCategories().size()));
         log(Server).write(QStringLiteral("sent offers 'Home' [%1]").arg(describeOfferNames(Offers)));
         Messages.push_back(storeCategoriesMessage());
-        Messages.push_back(storeOffersMessage(QStringLiteral("Home"), Offers, 0, QString(), Now));
+        Messages.push_back(storeOffersMessage(QStringLiteral("Home"), Offers, 0, QString(), heldBlessings(Session), Now));
     }
     return Messages;
 }
@@ -884,7 +896,7 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
             // A character holds each blessing once: a second is not sold.
             log(Server).write(QStringLiteral("sent purchase error %1, the blessing is held").arg(Purchase.offerId));
             Server.sendMessages(Session, {storeOutcomeMessage(serveropcodes::StoreError, StorePurchaseFailed,
-                                                              QStringLiteral("You already have this blessing."))});
+                                                              BlessingHeldText)});
             return true;
         }
         if (It == storeOffers().end() || !It->disabledReason.isEmpty() || It->price > Account.total ||
@@ -1050,7 +1062,8 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         select([](const TWorldStoreOffer& Offer) { return Offer.newness >= 4; });
     }
     log(Server).write(QStringLiteral("sent offers '%1' [%2]").arg(PageName, describeOfferNames(Offers)));
-    Server.sendMessages(Session, {storeOffersMessage(PageName, Offers, Preselected, ActiveFilter, Now)});
+    Server.sendMessages(Session, {storeOffersMessage(PageName, Offers, Preselected, ActiveFilter,
+                                                     heldBlessings(Session), Now)});
     return true;
 }
 

@@ -28,8 +28,8 @@ class THttpTestServer;
 // time bought makes the account premium for the offer's days more (see TLocalWorldPremium) and
 // sends the player's basic data again, with the premium and its end, to each of the account's
 // characters in the world. A blessing bought is held by the character (and told in its blessings),
-// and one it holds is not sold again; potions and a bundle's objects bought are delivered into the
-// character's store inbox. Every picture is named by an identifier that the store image server
+// and one it holds is not sold again: its offer is listed as one it cannot buy, with the reason.
+// Potions and a bundle's objects bought are delivered into the character's store inbox. Every picture is named by an identifier that the store image server
 // answers (images()); the world's store image base URL (the world description's "storeImagesUrl")
 // points the client at it. Every request received and answer sent is written into the world's
 // output with its fields ("store: received ...", "store: sent ...").
