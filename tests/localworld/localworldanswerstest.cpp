@@ -362,6 +362,88 @@ TEST_F(LocalWorldAnswers, AnOpenNpcTradeIsToldOfEveryChangeOfTheCarriedGoods)
     EXPECT_FALSE(Told) << output();
 }
 
+// A sale takes what the character wears only when the client does not ask to keep it: with the
+// vial of the backpack moved into the left hand and the bag's vial carried, selling two while
+// keeping worn objects sells the bag's; the next sale without keeping them sells the one in hand.
+TEST_F(LocalWorldAnswers, AnNpcSaleTakesWornGoodsOnlyWhenTheClientLetsThemGo)
+{
+    using norva::test::TLocalWorldCharacter;
+    namespace ids = norva::test::assetgen::ids;
+    static constexpr uint8_t LeftHandSlot = 5;
+    const auto statusTexts = [this](size_t From)
+    {
+        QStringList Texts;
+        for (const auto& Message : ofType(answerspb::GAMESERVER_MESSAGE_TYPE_MESSAGE, From))
+        {
+            Texts << QString::fromStdString(Message.GetExtension(answerspb::GameserverMessageMessage::extension).text());
+        }
+        return Texts;
+    };
+    const auto sell = [this](uint32_t Amount, bool IgnoreEquipped)
+    {
+        answerspb::GameclientMessageSellObject Sale;
+        Sale.mutable_object_identifier()->set_type_id(ids::Vial);
+        Sale.mutable_object_identifier()->set_data(1);
+        Sale.set_amount(Amount);
+        Sale.set_ignore_equipped(IgnoreEquipped);
+        queue->sendSellObject(Sale);
+    };
+    const auto heldVial = [this]
+    {
+        const auto& Inventory = session()->character->inventory;
+        const auto Held = Inventory.find(LeftHandSlot);
+        return Held != Inventory.end() && Held->second->typeId == ids::Vial;
+    };
+
+    // The backpack's vial (its fifth object) into the left hand.
+    ASSERT_NO_FATAL_FAILURE(openTheBackpack());
+    answerspb::GameclientMessageMoveObject Move;
+    auto* pFrom = Move.mutable_source_position()->mutable_container_position();
+    pFrom->set_container_id(0);
+    pFrom->set_slot_index(4);
+    Move.mutable_object_identifier()->set_type_id(ids::Vial);
+    Move.mutable_destination_position()->mutable_inventory_position()->set_slot(
+        static_cast<answerspb::INVENTORY_POSITION>(LeftHandSlot));
+    Move.set_count(1);
+    queue->sendMoveObject(Move);
+    ASSERT_TRUE(norva::test::waitWithEvents(heldVial, AnswerTimeoutMilliseconds)) << output();
+
+    answerspb::GameclientMessageTalk Hi;
+    Hi.set_mode(answerspb::CHATMESSAGE_MODE_SAY);
+    Hi.set_text("hi");
+    size_t From = received.size();
+    queue->sendTalkMessage(Hi);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_PLAYERGOODS, From).empty(); },
+        AnswerTimeoutMilliseconds))
+        << output();
+
+    From = received.size();
+    sell(2, true);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !statusTexts(From).isEmpty(); }, AnswerTimeoutMilliseconds))
+        << output();
+    EXPECT_EQ(statusTexts(From), QStringList{QStringLiteral("Sold 1x vial of water for 5 gold.")});
+    EXPECT_TRUE(heldVial());
+    EXPECT_TRUE(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY, From).empty());
+
+    From = received.size();
+    sell(1, false);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !statusTexts(From).isEmpty(); }, AnswerTimeoutMilliseconds))
+        << output();
+    EXPECT_EQ(statusTexts(From), QStringList{QStringLiteral("Sold 1x vial of water for 5 gold.")});
+    EXPECT_FALSE(heldVial());
+    const auto Emptied = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY, From);
+    ASSERT_EQ(Emptied.size(), 1u) << output();
+    EXPECT_EQ(Emptied[0].GetExtension(answerspb::GameserverMessageDeleteInventory::extension).position(),
+              static_cast<answerspb::INVENTORY_POSITION>(LeftHandSlot));
+    const auto Goods = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_PLAYERGOODS, From);
+    ASSERT_FALSE(Goods.empty()) << output();
+    for (const auto& Good : Goods.back().GetExtension(answerspb::GameserverMessagePlayerGoods::extension).goods())
+    {
+        EXPECT_NE(Good.type_id(), ids::Vial) << "no vial is carried any more";
+    }
+}
+
 // Accepting the trade partner's coins for the axe in the hand completes the trade: the axe leaves
 // the hand, the carried gold grows by the coins and the status line says so before the trade closes.
 // The trading partner waits near the field the character entered on; the output names its field,

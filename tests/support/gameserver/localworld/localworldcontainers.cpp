@@ -285,7 +285,7 @@ std::map<uint16_t, uint32_t> TLocalWorldContainers::carriedCounts(const TLocalWo
 }
 
 std::vector<QByteArray> TLocalWorldContainers::takeCarried(TLocalWorldSession& Session, uint16_t TypeId,
-                                                           uint32_t Amount, uint32_t& Taken)
+                                                           uint32_t Amount, uint32_t& Taken, bool AlsoWorn)
 {
     Taken = 0;
     if (!Session.character)
@@ -310,14 +310,38 @@ std::vector<QByteArray> TLocalWorldContainers::takeCarried(TLocalWorldSession& S
             }
         }
     };
-    for (const auto& [Slot, pThing] : Session.character->inventory)
+    auto& Inventory = Session.character->inventory;
+    for (const auto& [Slot, pThing] : Inventory)
     {
         if (Slot != TLocalWorldCharacter::StoreInboxSlot)
         {
             takeFrom(*pThing);
         }
     }
-    return Taken != 0 ? shownAnew(Session, Changed) : std::vector<QByteArray>();
+    std::vector<QByteArray> Messages;
+    for (auto Worn = Inventory.begin(); AlsoWorn && Worn != Inventory.end() && Taken < Amount;)
+    {
+        if (Worn->first != TLocalWorldCharacter::StoreInboxSlot && Worn->second->typeId == TypeId &&
+            !Worn->second->isContainer())
+        {
+            Messages.push_back(TWireBuilder().u8(serveropcodes::DeleteInventory).u8(Worn->first).data());
+            Worn = Inventory.erase(Worn);
+            ++Taken;
+        }
+        else
+        {
+            ++Worn;
+        }
+    }
+    if (Taken == 0)
+    {
+        return {};
+    }
+    for (QByteArray& Message : shownAnew(Session, Changed))
+    {
+        Messages.push_back(std::move(Message));
+    }
+    return Messages;
 }
 
 namespace

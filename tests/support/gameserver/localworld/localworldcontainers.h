@@ -32,11 +32,12 @@ public:
     static QString describeClientMessage(const QByteArray& Message);
     // How many of each object type the session's character carries (a pile counts its pieces).
     static std::map<uint16_t, uint32_t> carriedCounts(const TLocalWorldSession& Session);
-    // Takes up to Amount objects of the type (not containers, not what the character wears) out of
-    // the character's containers, the first found first, and says in Taken how many; the messages
-    // show the changed containers in the windows that show them and the carried counts anew.
+    // Takes up to Amount objects of the type (not containers) out of the character's containers,
+    // the first found first, then, with AlsoWorn, those it wears in its slots, and says in Taken how
+    // many; the messages empty the slots, show the changed containers in the windows that show them
+    // and the carried counts anew.
     static std::vector<QByteArray> takeCarried(TLocalWorldSession& Session, uint16_t TypeId, uint32_t Amount,
-                                               uint32_t& Taken);
+                                               uint32_t& Taken, bool AlsoWorn = false);
     // Puts Amount objects of the type (each with Count, a vial's liquid) into the backpack on the
     // character's back while it has room (then, with IntoInnerContainers, into the containers in
     // it) and the next one fits the character's free capacity, and says in Put how many and in

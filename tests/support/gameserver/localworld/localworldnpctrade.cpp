@@ -372,7 +372,7 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
     {
         const TObjectReference Reference = readObjectReference(Cursor);
         const uint8_t Amount = Cursor.u8();
-        Cursor.u8();
+        const bool IgnoreEquipped = Cursor.u8() != 0;
         noMoreBytes(Cursor, "the sale");
         const auto Good = std::find_if(getGoods().cbegin(), getGoods().cend(),
                                        [&](const TGood& Entry) { return Entry.typeId == Reference.typeId; });
@@ -384,7 +384,8 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         std::vector<QByteArray> Answers;
         if (Good != getGoods().cend() && Good->sellPrice != 0)
         {
-            Answers = TLocalWorldContainers::takeCarried(Session, Good->typeId, Amount, Sold);
+            // What the character wears goes last, and only when the client does not keep it.
+            Answers = TLocalWorldContainers::takeCarried(Session, Good->typeId, Amount, Sold, !IgnoreEquipped);
         }
         if (Sold == 0)
         {

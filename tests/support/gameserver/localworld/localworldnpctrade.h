@@ -18,8 +18,9 @@ struct TLocalWorldCreature;
 // cyclopedia's trader data of the asset set tells) and the goods the character carries that the
 // trader buys, and the trader greets the character in the NPC channel. A purchase is paid from
 // the bank balance, which the server then reports anew; a sale takes the goods out of the
-// character's containers and pays their price into the carried gold, reported with the goods left
-// and a status line. A look at a good is answered with its description as a look text ("You see a
+// character's containers, then, unless the client asks to ignore them, out of the slots it wears
+// them in (the carried goods count both), and pays their price into the carried gold, reported
+// with the goods left and a status line. A look at a good is answered with its description as a look text ("You see a
 // short sword."); looks and closing are written to the world's output. The spoken line
 // still reaches the chat. A greeting of the trader from its menu opens the trade as well. While
 // the trade is open, any change of the carried goods (a move, a use, a trade) is sent anew. The
