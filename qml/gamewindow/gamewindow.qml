@@ -1344,7 +1344,7 @@ Item {
                         objectName: "chatTabs"
 
                         anchors.left: parent ? parent.left : undefined
-                        anchors.right: (chat && chat.tabsOnALineOfTheirOwn) ? (parent ? parent.right : undefined) : chatButtons.left
+                        anchors.right: (chat && chat.tabsOnALineOfTheirOwn) ? (parent ? parent.right : undefined) : (chatButtons ? chatButtons.left : undefined)
                         anchors.rightMargin: (chat && chat.tabsOnALineOfTheirOwn) ? 0 : 2
                         anchors.top: parent ? parent.top : undefined
                         height: 20

@@ -717,6 +717,19 @@ TEST_F(ScreenCheckInTheLocalWorld, EveryScreenAt1920x1080)
     EXPECT_EQ(faultsOfEveryScreenAt({1920, 1080}), "");
 }
 
+// Quitting the game tears the game screen down item by item; no binding may read an item that
+// has gone before it.
+TEST_F(ScreenCheckInTheLocalWorld, QuittingTheGameLogsNoScriptFault)
+{
+    ASSERT_TRUE(resizeTo({800, 600}));
+    EXPECT_EQ(newClientFaults().join('\n').toStdString(), "");
+    frames.stop();
+    session.reset();
+    client.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(newClientFaults().join('\n').toStdString(), "");
+}
+
 // The battle list beside the other widgets a player keeps open, in a column that scrolls.
 TEST_F(ScreenCheckInTheLocalWorld, ManyWidgetsAt800x600)
 {
