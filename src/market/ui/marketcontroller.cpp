@@ -435,6 +435,8 @@ void TMarketController::onMarketFilterSelected(QString NameFilter, bool FilterBy
         setEnableTierSelection(true);
         setIndexOfSelectedClassification(0);
         setIndexOfSelectedTier(0);
+        // The tier texts follow the tier flag and the class index, both set only now.
+        emit availableTiersChanged();
     }
     m_pObjectList->setNameFilter(NameFilter,
                                  filterOptions(FilterByLevel, FilterByVocation, OnlyOneHandWeapons, OnlyTwoHandWeapons),

@@ -68,6 +68,22 @@ void addMarketObject(norva::protobuf::appearances::Appearances& Message, std::ui
     }
 }
 
+// What a drop-down box reads: the text element its style draws.
+QString boxText(QQuickItem* pBox)
+{
+    QList<QQuickItem*> Items{pBox};
+    while (!Items.isEmpty())
+    {
+        QQuickItem* pItem = Items.takeFirst();
+        if (pItem->inherits("QQuickText") && pItem->isVisible())
+        {
+            return pItem->property("text").toString();
+        }
+        Items << pItem->childItems();
+    }
+    return QStringLiteral("(no text)");
+}
+
 class MarketDialog : public testing::Test
 {
 protected:
@@ -254,21 +270,7 @@ TEST_F(MarketDialog, theCategoryBoxNamesNoCategoryWhileTheListFiltersByName)
         QMetaObject::invokeMethod(pBox, "activated", Q_ARG(int, Row));
         TDialogTestWindow::settle();
     };
-    // What the box reads: the text element its style draws.
-    const auto shown = [pBox]
-    {
-        QList<QQuickItem*> Items{pBox};
-        while (!Items.isEmpty())
-        {
-            QQuickItem* pItem = Items.takeFirst();
-            if (pItem->inherits("QQuickText") && pItem->isVisible())
-            {
-                return pItem->property("text").toString();
-            }
-            Items << pItem->childItems();
-        }
-        return QStringLiteral("(no text)");
-    };
+    const auto shown = [pBox] { return boxText(pBox); };
     const int AxesRow = rowOfCategory(AxesCategory);
     ASSERT_GE(AxesRow, 0);
 
@@ -296,6 +298,29 @@ TEST_F(MarketDialog, theCategoryBoxNamesNoCategoryWhileTheListFiltersByName)
     EXPECT_EQ(pBox->property("currentIndex").toInt(), AxesRow);
     EXPECT_EQ(pName->property("text").toString(), QString());
     EXPECT_TRUE(listedRows().contains(QStringLiteral("7000/0"))) << listedRows().join(' ').toStdString();
+}
+
+// A name typed before any category turns both selectors on at their first entries, and the tier
+// box reads its first tier as the classification box reads its first class.
+TEST_F(MarketDialog, aNameTypedFirstShowsTheFirstClassAndTier)
+{
+    ASSERT_TRUE(m_Texts.isInstalled());
+    enterMarket(0);
+    QQuickItem* pRoot = m_Dialog.getDialogItem();
+    ASSERT_NE(pRoot, nullptr);
+    QQuickItem* pName = norva::test::findItem(pRoot, QStringLiteral("nameFilter"));
+    QQuickItem* pClasses = norva::test::findItem(pRoot, QStringLiteral("classificationBox"));
+    QQuickItem* pTiers = norva::test::findItem(pRoot, QStringLiteral("tierBox"));
+    ASSERT_TRUE(pName && pClasses && pTiers);
+    QMetaObject::invokeMethod(pName, "forceActiveFocus");
+    norva::test::typeText(m_Window.window(), QStringLiteral("axe"));
+    TDialogTestWindow::settle();
+    ASSERT_TRUE(listedRows().contains(QStringLiteral("7000/0"))) << listedRows().join(' ').toStdString();
+    EXPECT_TRUE(pClasses->isVisible());
+    EXPECT_EQ(boxText(pClasses), QStringLiteral("All Classes"));
+    EXPECT_TRUE(pTiers->isEnabled());
+    EXPECT_EQ(m_Dialog.getAvailableTiers().value(0), QStringLiteral("Tier 0"));
+    EXPECT_EQ(boxText(pTiers), QStringLiteral("Tier 0"));
 }
 
 TEST_F(MarketDialog, detailsForAnObjectTheListDoesNotShowRestrictTheListToItAndPickItsRow)
