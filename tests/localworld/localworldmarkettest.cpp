@@ -45,9 +45,8 @@ class LocalWorldMarket : public testing::Test, protected norva::test::TLocalWorl
 protected:
     // Signs in with the client's market handler on the pipeline's queue, as a session wires it,
     // and uses the market board.
-    void enterMarket()
+    void enterMarket(norva::test::TLocalWorldDescription description = {})
     {
-        norva::test::TLocalWorldDescription description;
         description.worldName = norva::test::LocalWorldName;
         pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(description);
         QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
@@ -83,6 +82,26 @@ protected:
         QObject::connect(&Handler, &THandler::sendMarketCreate, pQueue, &Queue::sendMarketCreate);
         QObject::connect(&Handler, &THandler::sendMarketCancel, pQueue, &Queue::sendMarketCancel);
         QObject::connect(&Handler, &THandler::sendMarketAccept, pQueue, &Queue::sendMarketAccept);
+    }
+    // A second client of the world with the client's market handler.
+    struct TSecondMarketClient
+    {
+        norva::test::TLocalWorldClientLink link;
+        std::shared_ptr<norva::market::TMarketStorage> storage =
+            std::make_shared<norva::market::TMarketStorage>(nullptr, std::make_shared<norva::game::TPlayerData>());
+        norva::market::TMarketProtocolMessageHandler handler{storage};
+        int opened = 0;
+    };
+    // Signs the character of the name in on Client and uses the market board.
+    void enterMarketBeside(TSecondMarketClient& Client, const QString& Name)
+    {
+        QObject::connect(&Client.handler, &norva::market::TMarketProtocolMessageHandler::requestOpenMarketDialog,
+                         [&Client] { ++Client.opened; });
+        Client.link.buildPipeline();
+        wireMarket(Client.link, Client.handler);
+        ASSERT_TRUE(Client.link.signIn(*pServer, Name));
+        useMarketBoard(*Client.link.queue);
+        ASSERT_TRUE(wait([&Client] { return Client.opened == 1; })) << output();
     }
     // Uses the market board, which enters the market.
     static void useMarketBoard(norva::protocol::TProtocolMessageQueue& Queue)
@@ -499,25 +518,140 @@ TEST_F(LocalWorldMarket, TheOwnOffersStayTheCharactersWithTheirObjectsThroughATa
     handler->createOffer(norva::market::MarketSellOffer, ids::Sword, std::nullopt, 2, 430, false);
     ASSERT_TRUE(wait([this] { return worldLines.contains(QStringLiteral("market: received create sell type 107 amount 2 price 430 anonymous 0")); }))
         << output();
-    norva::test::TLocalWorldClientLink Second;
-    auto pStorage =
-        std::make_shared<norva::market::TMarketStorage>(nullptr, std::make_shared<norva::game::TPlayerData>());
-    norva::market::TMarketProtocolMessageHandler Handler(pStorage);
-    int Opened = 0;
-    QObject::connect(&Handler, &norva::market::TMarketProtocolMessageHandler::requestOpenMarketDialog,
-                     [&Opened] { ++Opened; });
-    Second.buildPipeline();
-    wireMarket(Second, Handler);
-    ASSERT_TRUE(Second.signIn(*pServer, QStringLiteral("Mira Stonehand")));
-    useMarketBoard(*Second.queue);
-    ASSERT_TRUE(wait([&Opened] { return Opened == 1; })) << output();
+    TSecondMarketClient Second;
+    ASSERT_NO_FATAL_FAILURE(enterMarketBeside(Second, QStringLiteral("Mira Stonehand")));
+    const auto& pStorage = Second.storage;
     const norva::container::TObjectCountStorage::TCounts Depot{
         {{ids::Backpack, 0}, 1}, {{ids::Sword, 0}, 4}, {{ids::Axe, 0}, 12}};
     EXPECT_EQ(pStorage->getObjectCounts(), Depot);
     EXPECT_EQ(pStorage->getActiveOfferCount(), 2);
-    Handler.browseOwnOffers();
+    Second.handler.browseOwnOffers();
     ASSERT_TRUE(wait([&pStorage] { return !pStorage->getOwnOffers().sellOffers.empty(); })) << output();
     EXPECT_EQ(offers(pStorage->getOwnOffers().sellOffers).toStdString(), "1@30 0, 2@430 0");
+}
+
+// An offer whose end has come is no longer listed: the own offers the world started with and those
+// made in a world whose offers end as they are made go into the history as expired, a sell offer's
+// pieces come back to the depot and a buy offer's held gold to the bank; the fees stay paid.
+TEST_F(LocalWorldMarket, AnOfferWhoseEndHasComeLeavesTheMarketAndGivesBackWhatItHeld)
+{
+    norva::test::TLocalWorldDescription World;
+    World.marketOfferDurationSeconds = 0;
+    ASSERT_NO_FATAL_FAILURE(enterMarket(World));
+    recordMessages();
+    // The backpack of the own offer the world started with is back.
+    const norva::container::TObjectCountStorage::TCounts Depot{
+        {{ids::Backpack, 0}, 2}, {{ids::Sword, 0}, 6}, {{ids::Axe, 0}, 12}};
+    EXPECT_EQ(storage->getObjectCounts(), Depot);
+    EXPECT_EQ(storage->getActiveOfferCount(), 0);
+
+    handler->createOffer(norva::market::MarketSellOffer, ids::Sword, std::nullopt, 2, 430, false);
+    handler->createOffer(norva::market::MarketBuyOffer, ids::Sword, std::nullopt, 1, 310, false);
+    // The buy offer holds its gold with the fee, until its end gives the gold back.
+    ASSERT_TRUE(wait(
+        [this]
+        {
+            const auto Balances = bankBalances();
+            return std::find(Balances.begin(), Balances.end(), 1000u - 20 - 310 - 20) != Balances.end();
+        }))
+        << output();
+    handler->browseOwnOffers();
+    handler->browseHistory();
+    ASSERT_TRUE(wait([this] { return storage->getHistory().buyOffers.size() == 2; })) << output();
+    EXPECT_TRUE(storage->getOwnOffers().sellOffers.empty() && storage->getOwnOffers().buyOffers.empty());
+    EXPECT_EQ(offers(storage->getHistory().sellOffers), "1@500 2, 1@30 2, 2@430 2");
+    EXPECT_EQ(offers(storage->getHistory().buyOffers), "2@12 3, 1@310 2");
+    EXPECT_EQ(bankBalances().back(), 1000u - 20 - 20);
+
+    // No other trader's offer stands either; the swords are back in the depot.
+    handler->browseObject(ids::Sword, std::nullopt);
+    ASSERT_TRUE(wait([this] { return storage->getItemDetails().objectTypeId == ids::Sword; })) << output();
+    EXPECT_TRUE(storage->getOffers().sellOffers.empty() && storage->getOffers().buyOffers.empty());
+    openRequests = 0;
+    useMarketBoard(*queue);
+    ASSERT_TRUE(wait([this] { return openRequests == 1; })) << output();
+    EXPECT_EQ(storage->getObjectCounts(), Depot);
+}
+
+// The own offers of one character are listed for every other: taking the pieces of a sell offer
+// pays its character into the bank at once, taking from a buy offer brings the pieces to its
+// inbox, and its history tells of each trade.
+TEST_F(LocalWorldMarket, AnotherCharactersOfferIsListedAndTakingItPaysThatCharacter)
+{
+    norva::test::TLocalWorldDescription World;
+    for (const auto& [Name, Id] : {std::pair<const char*, std::uint32_t>("Mira Stonehand", 0x10000001),
+                                   std::pair<const char*, std::uint32_t>("Bren Ashford", 0x10000002)})
+    {
+        norva::test::TLocalWorldCharacterDefinition Character;
+        Character.name = QString::fromLatin1(Name);
+        Character.id = Id;
+        World.characters.push_back(Character);
+    }
+    ASSERT_NO_FATAL_FAILURE(enterMarket(World));
+    recordMessages();
+    handler->createOffer(norva::market::MarketSellOffer, ids::Sword, std::nullopt, 2, 430, false);
+    handler->createOffer(norva::market::MarketBuyOffer, ids::Backpack, std::nullopt, 1, 40, false);
+    ASSERT_TRUE(wait([this] { return bankBalances().size() >= 2; })) << output();
+    const std::uint64_t MirasBank = bankBalances().back();
+    EXPECT_EQ(MirasBank, 1000u - 20 - 40 - 20);
+
+    TSecondMarketClient Bren;
+    ASSERT_NO_FATAL_FAILURE(enterMarketBeside(Bren, QStringLiteral("Bren Ashford")));
+    const auto& pStorage = Bren.storage;
+    auto& Handler = Bren.handler;
+    const auto Brens = [this]() -> norva::test::TLocalWorldCharacter&
+    { return *pServer->getSessions().back()->character; };
+    const std::uint64_t BrensBank = Brens().bankGold;
+
+    Handler.browseObject(ids::Sword, std::nullopt);
+    ASSERT_TRUE(wait([&] { return offers(pStorage->getOffers().sellOffers).contains("2@430 Mira Stonehand"); }))
+        << output();
+    norva::market::TMarketOffer Miras;
+    for (const auto& Offer : pStorage->getOffers().sellOffers)
+    {
+        if (Offer.bidder == QStringLiteral("Mira Stonehand"))
+        {
+            Miras = Offer;
+        }
+    }
+    Handler.acceptOffer(Miras.terminationTimestamp, Miras.terminationTimestampUniqueIdentifier, 1);
+    ASSERT_TRUE(wait([&] { return bankBalances().back() == MirasBank + 430; })) << output();
+    Handler.acceptOffer(Miras.terminationTimestamp, Miras.terminationTimestampUniqueIdentifier, 1);
+    ASSERT_TRUE(wait([&] { return bankBalances().back() == MirasBank + 2 * 430; })) << output();
+    EXPECT_FALSE(offers(pStorage->getOffers().sellOffers).contains("Mira Stonehand"));
+    EXPECT_EQ(Brens().bankGold, BrensBank - 2 * 430);
+
+    Handler.browseObject(ids::Backpack, std::nullopt);
+    ASSERT_TRUE(wait([&] { return offers(pStorage->getOffers().buyOffers).contains("1@40 Mira Stonehand"); }))
+        << output();
+    for (const auto& Offer : pStorage->getOffers().buyOffers)
+    {
+        if (Offer.bidder == QStringLiteral("Mira Stonehand"))
+        {
+            Handler.acceptOffer(Offer.terminationTimestamp, Offer.terminationTimestampUniqueIdentifier, 1);
+        }
+    }
+    ASSERT_TRUE(wait([&] { return Brens().bankGold == BrensBank - 2 * 430 + 40; })) << output();
+
+    // Mira's offers are gone from its own and its history tells of the three trades; the bought
+    // swords are Bren's and the backpack Mira's.
+    handler->browseOwnOffers();
+    handler->browseHistory();
+    ASSERT_TRUE(wait([this] { return storage->getHistory().buyOffers.size() == 2; })) << output();
+    EXPECT_EQ(offers(storage->getOwnOffers().sellOffers), "1@30 0");
+    EXPECT_TRUE(storage->getOwnOffers().buyOffers.empty());
+    EXPECT_EQ(offers(storage->getHistory().sellOffers), "1@500 2, 1@430 3, 1@430 3");
+    EXPECT_EQ(offers(storage->getHistory().buyOffers), "2@12 3, 1@40 3");
+    Bren.opened = 0;
+    useMarketBoard(*Bren.link.queue);
+    ASSERT_TRUE(wait([&Bren] { return Bren.opened == 1; })) << output();
+    EXPECT_EQ(pStorage->getObjectCount(ids::Sword), 8u);
+    EXPECT_EQ(pStorage->getObjectCount(ids::Backpack), 0u);
+    openRequests = 0;
+    useMarketBoard(*queue);
+    ASSERT_TRUE(wait([this] { return openRequests == 1; })) << output();
+    EXPECT_EQ(storage->getObjectCount(ids::Backpack), 2u);
+    EXPECT_EQ(storage->getObjectCount(ids::Sword), 4u);
 }
 
 } // namespace

@@ -96,7 +96,9 @@ struct TMarketWorldOffer
     uint8_t state = 0;
 };
 
-struct TMarketState
+} // namespace
+
+struct TLocalWorldMarketState
 {
     bool seeded = false;
     std::vector<TMarketWorldOffer> offers;
@@ -104,7 +106,17 @@ struct TMarketState
     // The upgraded objects the character bought or took back, which its depot, inbox and stash
     // (counts by type alone) do not hold.
     std::map<TMarketKind, uint32_t> upgraded;
+    // What other characters' trades with its offers and the ends of its offers brought the
+    // character, held until it comes to the character: at once while it plays, else at its next
+    // use of the market.
+    uint64_t dueGold = 0;
+    std::map<TMarketKind, uint32_t> dueObjects;
 };
+
+namespace
+{
+
+using TMarkets = std::map<QString, std::shared_ptr<TLocalWorldMarketState>>;
 
 uint64_t marketFee(uint64_t Amount, uint64_t Price)
 {
@@ -113,18 +125,21 @@ uint64_t marketFee(uint64_t Amount, uint64_t Price)
 }
 
 // The counter of an offer that ends at Timestamp: one above the highest of the offers (standing or
-// in the history) that end in the same second, 0 for the first, so that the two tell every offer
-// apart even after one of them was taken away.
-uint16_t marketCounterFor(const TMarketState& State, uint32_t Timestamp)
+// in the history, of every character's market) that end in the same second, 0 for the first, so
+// that the two tell every offer in the world apart even after one of them was taken away.
+uint16_t marketCounterFor(const TMarkets& Markets, uint32_t Timestamp)
 {
     int Highest = -1;
-    for (const auto* pList : {&State.offers, &State.history})
+    for (const auto& [Name, pState] : Markets)
     {
-        for (const TMarketWorldOffer& Offer : *pList)
+        for (const auto* pList : {&pState->offers, &pState->history})
         {
-            if (Offer.timestamp == Timestamp)
+            for (const TMarketWorldOffer& Offer : *pList)
             {
-                Highest = std::max<int>(Highest, Offer.counter);
+                if (Offer.timestamp == Timestamp)
+                {
+                    Highest = std::max<int>(Highest, Offer.counter);
+                }
             }
         }
     }
@@ -138,9 +153,14 @@ uint32_t marketNow()
 
 // The market of the session's character, which outlasts the session: its own offers hold the
 // objects and the gold they took from it until they are accepted, cancelled or end.
-TMarketState& marketState(TLocalWorldServer& Server, TLocalWorldSession& Session)
+TLocalWorldMarketState& marketState(TMarkets& Markets, TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
-    TMarketState& State = Server.characterStates(*Session.character).get<TMarketState>();
+    std::shared_ptr<TLocalWorldMarketState>& pState = Markets[Session.character->creature.name];
+    if (!pState)
+    {
+        pState = std::make_shared<TLocalWorldMarketState>();
+    }
+    TLocalWorldMarketState& State = *pState;
     if (State.seeded)
     {
         return State;
@@ -169,8 +189,8 @@ TMarketState& marketState(TLocalWorldServer& Server, TLocalWorldSession& Session
     };
     for (TSeed Seed : Standing)
     {
-        Seed.offer.timestamp = Now - Seed.madeHoursAgo * Hour + TLocalWorldMarket::OfferDurationSeconds;
-        Seed.offer.counter = marketCounterFor(State, Seed.offer.timestamp);
+        Seed.offer.timestamp = Now - Seed.madeHoursAgo * Hour + Server.getWorld().marketOfferDurationSeconds;
+        Seed.offer.counter = marketCounterFor(Markets, Seed.offer.timestamp);
         State.offers.push_back(Seed.offer);
     }
     const TSeed Ended[] = {
@@ -180,14 +200,14 @@ TMarketState& marketState(TLocalWorldServer& Server, TLocalWorldSession& Session
     for (TSeed Seed : Ended)
     {
         Seed.offer.timestamp = Now - Seed.madeHoursAgo * Hour;
-        Seed.offer.counter = marketCounterFor(State, Seed.offer.timestamp);
+        Seed.offer.counter = marketCounterFor(Markets, Seed.offer.timestamp);
         State.history.push_back(Seed.offer);
     }
     return State;
 }
 
 // The tradable objects of the character's depot, inbox and stash, as the market counts them.
-std::map<TMarketKind, uint32_t> marketDepot(const TMarketState& State, const TLocalWorldCharacter& Character)
+std::map<TMarketKind, uint32_t> marketDepot(const TLocalWorldMarketState& State, const TLocalWorldCharacter& Character)
 {
     std::map<TMarketKind, uint32_t> Depot = State.upgraded;
     for (const auto* pObjects : {&Character.depot, &Character.inbox, &Character.stash})
@@ -206,7 +226,8 @@ std::map<TMarketKind, uint32_t> marketDepot(const TMarketState& State, const TLo
 // Takes Amount objects of the kind for the market: from the depot, then the inbox, then the
 // stash, so that the locker, the depot search and the stash no longer show them. The caller
 // checked that there are as many (marketDepot).
-void takeFromDepot(TMarketState& State, TLocalWorldCharacter& Character, const TMarketKind& Kind, uint32_t Amount)
+void takeFromDepot(TLocalWorldMarketState& State, TLocalWorldCharacter& Character, const TMarketKind& Kind,
+                   uint32_t Amount)
 {
     if (Kind.tier != 0)
     {
@@ -231,7 +252,8 @@ void takeFromDepot(TMarketState& State, TLocalWorldCharacter& Character, const T
 }
 
 // Objects the market hands over (bought, or a sell offer's taken back) go into the inbox.
-void giveToInbox(TMarketState& State, TLocalWorldCharacter& Character, const TMarketKind& Kind, uint32_t Amount)
+void giveToInbox(TLocalWorldMarketState& State, TLocalWorldCharacter& Character, const TMarketKind& Kind,
+                 uint32_t Amount)
 {
     if (Kind.tier != 0)
     {
@@ -286,7 +308,7 @@ QByteArray marketText(const QString& Text)
     return TWireBuilder().u8(serveropcodes::Message).u8(TLocalWorldMarket::MarketTextMode).str16(Text).data();
 }
 
-QByteArray marketEnterMessage(const TMarketState& State, const std::map<TMarketKind, uint32_t>& Depot)
+QByteArray marketEnterMessage(const TLocalWorldMarketState& State, const std::map<TMarketKind, uint32_t>& Depot)
 {
     const auto Active = std::count_if(State.offers.begin(), State.offers.end(),
                                       [](const TMarketWorldOffer& Offer) { return Offer.own; });
@@ -400,15 +422,26 @@ QByteArray marketBrowseMessage(uint8_t BrowseKind, const std::optional<TMarketKi
     return Wire.data();
 }
 
-std::vector<TMarketWorldOffer> marketOffersOf(const TMarketState& State, const TMarketKind& Kind)
+// The offers of the kind that the character named Viewer sees: those of its own market (the other
+// traders' and its own) and every other character's own offers.
+std::vector<TMarketWorldOffer> marketOffersOf(const TMarkets& Markets, const QString& Viewer, const TMarketKind& Kind)
 {
     std::vector<TMarketWorldOffer> Result;
-    std::copy_if(State.offers.begin(), State.offers.end(), std::back_inserter(Result),
-                 [&Kind](const TMarketWorldOffer& Offer) { return Offer.kind == Kind; });
+    for (const auto& [Name, pState] : Markets)
+    {
+        for (TMarketWorldOffer Offer : pState->offers)
+        {
+            if (Offer.kind == Kind && (Name == Viewer || Offer.own))
+            {
+                Offer.own = Name == Viewer && Offer.own;
+                Result.push_back(Offer);
+            }
+        }
+    }
     return Result;
 }
 
-std::vector<TMarketWorldOffer> marketOwnOffers(const TMarketState& State)
+std::vector<TMarketWorldOffer> marketOwnOffers(const TLocalWorldMarketState& State)
 {
     std::vector<TMarketWorldOffer> Result;
     std::copy_if(State.offers.begin(), State.offers.end(), std::back_inserter(Result),
@@ -426,11 +459,98 @@ QString describeMarketOffers(const std::vector<TMarketWorldOffer>& Offers)
     return QStringLiteral("%1 buy, %2 sell").arg(Count(MarketBuy)).arg(Count(MarketSell));
 }
 
-std::vector<TMarketWorldOffer>::iterator findMarketOffer(TMarketState& State, uint32_t Timestamp, uint16_t Counter)
+std::vector<TMarketWorldOffer>::iterator findMarketOffer(TLocalWorldMarketState& State, uint32_t Timestamp,
+                                                         uint16_t Counter)
 {
     return std::find_if(State.offers.begin(), State.offers.end(),
                         [Timestamp, Counter](const TMarketWorldOffer& Offer)
                         { return Offer.timestamp == Timestamp && Offer.counter == Counter; });
+}
+
+// Whether a use is the use of the market board, which enters the market.
+bool isMarketBoardUse(const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    const uint16_t X = Cursor.u16();
+    const uint16_t Y = Cursor.u16();
+    const uint8_t Z = Cursor.u8();
+    return Cursor.u16() == ids::Market && X == TLocalWorldMarket::MarketX && Y == TLocalWorldMarket::MarketY &&
+           Z == TLocalWorldMarket::MarketZ;
+}
+
+// Every offer whose end has come leaves the market: a character's own offer goes into its history
+// as expired, with its pieces (a sell offer) or the gold it held (a buy offer) due back to it;
+// another trader's offer is simply gone.
+void expireMarketOffers(TMarkets& Markets, uint32_t Now, const TLocalWorldLog& Log)
+{
+    for (auto& [Name, pState] : Markets)
+    {
+        auto& Offers = pState->offers;
+        for (auto It = Offers.begin(); It != Offers.end();)
+        {
+            if (It->timestamp > Now)
+            {
+                ++It;
+                continue;
+            }
+            Log.write(QStringLiteral("the offer %1/%2 of %3 ended with %4 of %5 left")
+                          .arg(It->timestamp)
+                          .arg(It->counter)
+                          .arg(It->own ? Name : It->bidder)
+                          .arg(It->amount)
+                          .arg(It->kind.describe()));
+            if (It->own)
+            {
+                if (It->side == MarketSell)
+                {
+                    pState->dueObjects[It->kind] += It->amount;
+                }
+                pState->dueGold += heldGold(*It);
+                TMarketWorldOffer Ended = *It;
+                Ended.state = MarketOfferExpired;
+                pState->history.push_back(Ended);
+            }
+            It = Offers.erase(It);
+        }
+    }
+}
+
+// What is due to a character that plays comes to it: the gold into its bank, the objects into its
+// inbox, with its balances (and the depot search's details of those objects) anew.
+void handOverMarketDues(TMarkets& Markets, TLocalWorldServer& Server, const TLocalWorldLog& Log)
+{
+    for (auto& [Name, pState] : Markets)
+    {
+        if (pState->dueGold == 0 && pState->dueObjects.empty())
+        {
+            continue;
+        }
+        const auto& Sessions = Server.getSessions();
+        const auto Playing =
+            std::find_if(Sessions.begin(), Sessions.end(),
+                         [&Name = Name](const auto& pSession)
+                         { return pSession->isInWorld() && pSession->character->creature.name == Name; });
+        if (Playing == Sessions.end())
+        {
+            continue;
+        }
+        TLocalWorldSession& Session = **Playing;
+        Session.character->bankGold += pState->dueGold;
+        Log.write(QStringLiteral("handed %1 gold and %2 kinds of objects to %3")
+                      .arg(pState->dueGold)
+                      .arg(pState->dueObjects.size())
+                      .arg(Name));
+        pState->dueGold = 0;
+        std::vector<QByteArray> Messages = marketBalanceMessages(Session);
+        for (const auto& [Kind, Count] : pState->dueObjects)
+        {
+            giveToInbox(*pState, *Session.character, Kind, Count);
+            followInDepotSearch(Messages, Session, Kind);
+        }
+        pState->dueObjects.clear();
+        Server.sendMessages(Session, Messages);
+    }
 }
 
 } // namespace
@@ -557,6 +677,17 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     };
     const auto refuse = [&answer](const QString& Text)
     { answer(marketText(Text), QStringLiteral("text \"%1\"").arg(Text)); };
+    const bool AtTheBoard = Opcode != clientopcodes::UseObject || isMarketBoardUse(Message);
+    if (!AtTheBoard)
+    {
+        return false;
+    }
+    // The market as it stands now: the offers whose end came are gone, and what they or other
+    // characters' trades brought reaches the characters that play.
+    marketState(m_Markets, Server, Session);
+    expireMarketOffers(m_Markets, marketNow(), Log);
+    handOverMarketDues(m_Markets, Server, Log);
+    const QString Own = Session.character->creature.name;
     switch (Opcode)
     {
     case clientopcodes::UseObject:
@@ -569,7 +700,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
             return false;
         }
         Log.write(QStringLiteral("received enter market at %1,%2,%3").arg(X).arg(Y).arg(Z));
-        const TMarketState& State = marketState(Server, Session);
+        const TLocalWorldMarketState& State = marketState(m_Markets, Server, Session);
         const std::map<TMarketKind, uint32_t> Depot = marketDepot(State, *Session.character);
         QStringList Objects;
         for (const auto& [Kind, Count] : Depot)
@@ -586,14 +717,14 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         break;
     case clientopcodes::MarketBrowse:
     {
-        TMarketState& State = marketState(Server, Session);
+        TLocalWorldMarketState& State = marketState(m_Markets, Server, Session);
         const uint8_t Kind = Cursor.u8();
         if (Kind == MarketBrowseObject)
         {
             const TMarketKind Object = readMarketKind(Cursor);
             noMoreBytes(Cursor, "a market browse");
             answer(marketDetailMessage(Object), QStringLiteral("details of ") + Object.describe());
-            const std::vector<TMarketWorldOffer> Offers = marketOffersOf(State, Object);
+            const std::vector<TMarketWorldOffer> Offers = marketOffersOf(m_Markets, Own, Object);
             answer(marketBrowseMessage(MarketBrowseObject, Object, Offers),
                    QStringLiteral("offers of %1: %2").arg(Object.describe(), describeMarketOffers(Offers)));
         }
@@ -618,7 +749,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     case clientopcodes::MarketCreate:
     {
-        TMarketState& State = marketState(Server, Session);
+        TLocalWorldMarketState& State = marketState(m_Markets, Server, Session);
         const uint8_t Side = Cursor.u8();
         const TMarketKind Object = readMarketKind(Cursor);
         const uint16_t Amount = Cursor.u16();
@@ -652,8 +783,8 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         else
         {
             TMarketWorldOffer Offer;
-            Offer.timestamp = marketNow() + OfferDurationSeconds;
-            Offer.counter = marketCounterFor(State, Offer.timestamp);
+            Offer.timestamp = marketNow() + Server.getWorld().marketOfferDurationSeconds;
+            Offer.counter = marketCounterFor(m_Markets, Offer.timestamp);
             Offer.side = Side;
             Offer.kind = Object;
             Offer.amount = Amount;
@@ -672,7 +803,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
                           .arg(Offer.counter)
                           .arg(Fee)
                           .arg(heldGold(Offer)));
-            const std::vector<TMarketWorldOffer> Offers = marketOffersOf(State, Object);
+            const std::vector<TMarketWorldOffer> Offers = marketOffersOf(m_Markets, Own, Object);
             answer(marketBrowseMessage(MarketBrowseObject, Object, Offers),
                    QStringLiteral("offers of %1: %2").arg(Object.describe(), describeMarketOffers(Offers)));
             for (QByteArray& Message : marketBalanceMessages(Session))
@@ -688,7 +819,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     case clientopcodes::MarketCancel:
     {
-        TMarketState& State = marketState(Server, Session);
+        TLocalWorldMarketState& State = marketState(m_Markets, Server, Session);
         const uint32_t Timestamp = Cursor.u32();
         const uint16_t Counter = Cursor.u16();
         noMoreBytes(Cursor, "a market cancel");
@@ -710,7 +841,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         TMarketWorldOffer Ended = Cancelled;
         Ended.state = MarketOfferCancelled;
         Ended.timestamp = marketNow();
-        Ended.counter = marketCounterFor(State, Ended.timestamp);
+        Ended.counter = marketCounterFor(m_Markets, Ended.timestamp);
         State.history.push_back(Ended);
         const std::vector<TMarketWorldOffer> Offers = marketOwnOffers(State);
         answer(marketBrowseMessage(MarketBrowseOwnOffers, std::nullopt, Offers, {Cancelled}),
@@ -730,18 +861,32 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     case clientopcodes::MarketAccept:
     {
-        TMarketState& State = marketState(Server, Session);
+        TLocalWorldMarketState& State = marketState(m_Markets, Server, Session);
         const uint32_t Timestamp = Cursor.u32();
         const uint16_t Counter = Cursor.u16();
         const uint16_t Amount = Cursor.u16();
         noMoreBytes(Cursor, "a market accept");
-        const auto Found = findMarketOffer(State, Timestamp, Counter);
-        if (Found == State.offers.end())
+        // The offer in the character's own market, or another character's own offer.
+        TLocalWorldMarketState* pHolder = &State;
+        QString Holder = Own;
+        auto Found = findMarketOffer(State, Timestamp, Counter);
+        for (auto Market = m_Markets.begin(); Found == State.offers.end() && Market != m_Markets.end(); ++Market)
+        {
+            const auto Other = findMarketOffer(*Market->second, Timestamp, Counter);
+            if (Market->first != Own && Other != Market->second->offers.end() && Other->own)
+            {
+                pHolder = Market->second.get();
+                Holder = Market->first;
+                Found = Other;
+                break;
+            }
+        }
+        if (Found == pHolder->offers.end())
         {
             refuse(QStringLiteral("This offer does not exist anymore."));
             break;
         }
-        if (Found->own)
+        if (pHolder == &State && Found->own)
         {
             refuse(QStringLiteral("You cannot accept your own offer."));
             break;
@@ -780,14 +925,40 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
                       .arg(Found->kind.describe())
                       .arg(Total));
         const TMarketKind Object = Found->kind;
+        if (pHolder != &State)
+        {
+            // Another character's offer: the gold of a sale or the pieces of a purchase are due to
+            // it, and its history tells of the trade.
+            if (Found->side == MarketSell)
+            {
+                pHolder->dueGold += Total;
+            }
+            else
+            {
+                pHolder->dueObjects[Object] += Amount;
+            }
+            TMarketWorldOffer Executed = *Found;
+            Executed.amount = Amount;
+            Executed.state = MarketOfferExecuted;
+            Executed.timestamp = marketNow();
+            Executed.counter = marketCounterFor(m_Markets, Executed.timestamp);
+            pHolder->history.push_back(Executed);
+            Log.write(QStringLiteral("%1 took %2 of the offer %3/%4 of %5")
+                          .arg(Own)
+                          .arg(Amount)
+                          .arg(Timestamp)
+                          .arg(Counter)
+                          .arg(Holder));
+        }
         Found->amount -= Amount;
         std::vector<TMarketWorldOffer> Removed;
         if (Found->amount == 0)
         {
             Removed.push_back(*Found);
-            State.offers.erase(Found);
+            pHolder->offers.erase(Found);
         }
-        const std::vector<TMarketWorldOffer> Offers = marketOffersOf(State, Object);
+        handOverMarketDues(m_Markets, Server, Log);
+        const std::vector<TMarketWorldOffer> Offers = marketOffersOf(m_Markets, Own, Object);
         answer(marketBrowseMessage(MarketBrowseObject, Object, Offers, Removed),
                QStringLiteral("offers of %1: %2").arg(Object.describe(), describeMarketOffers(Offers)));
         for (QByteArray& Message : marketBalanceMessages(Session))

@@ -4,8 +4,13 @@
 
 #include <QString>
 
+#include <map>
+#include <memory>
+
 namespace norva::test
 {
+
+struct TLocalWorldMarketState;
 
 // The character's market: a market board beside the supply stash. Using it enters the market
 // with the depot's tradable objects and the character's active offer count; browsing an object
@@ -14,7 +19,12 @@ namespace norva::test
 // does, with a market text when it refuses one. Every market request is written into the world's
 // output with its fields as a line starting with "market: ", so a run shows what the client asked
 // for. The offers are the character's, from one session to its next, with the objects its own
-// offers took from its depot; each character starts with the same offers of other traders. An
+// offers took from its depot; each character starts with the same offers of other traders, and
+// sees and takes the own offers of every other character in the world too: the gold of a sale or
+// the pieces of a purchase go to the offer's character (its bank, its inbox) and its history tells
+// of the trade. An offer whose end has come is no longer listed: an own offer goes into the
+// history as expired and its pieces or its held gold come back. What comes to a character while
+// it does not play reaches it at its next use of the market. An
 // offer or a trade that takes objects from the depot or brings them to the inbox sends the depot
 // search's details anew while they show that object.
 class TLocalWorldMarket : public TLocalWorldFeature
@@ -29,8 +39,10 @@ public:
     static constexpr uint8_t MarketZ = 7;
     // The chat mode of the market's texts.
     static constexpr uint8_t MarketTextMode = 42;
-    // How long an offer stands: it ends this long after it was made. The offers the world starts
-    // with were made a few hours before the market was first used; the history's ended before.
+    // How long an offer stands unless the world says otherwise
+    // (TLocalWorldDescription::marketOfferDurationSeconds): it ends this long after it was made.
+    // The offers the world starts with were made a few hours before the market was first used; the
+    // history's ended before.
     static constexpr uint32_t OfferDurationSeconds = 30 * 86400;
 
     // The line written for a market request (opcode first), or an empty text for any other
@@ -43,6 +55,11 @@ public:
     bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
+
+private:
+    // The market of every character that used it, by the character's name, from one session to
+    // its next.
+    std::map<QString, std::shared_ptr<TLocalWorldMarketState>> m_Markets;
 };
 
 } // namespace norva::test

@@ -59,6 +59,9 @@ struct TLocalWorldDescription
     QString sessionKey;
     // The time between two steps of a path the server walks.
     int pathStepMilliseconds = 200;
+    // How long a market offer stands after it was made (TLocalWorldMarket::OfferDurationSeconds);
+    // with 0 an offer ends as it is made, and the market's next request finds it ended.
+    uint32_t marketOfferDurationSeconds = 30 * 86400;
     // When above 0, the character dies this long after it first entered the world on a
     // connection: the server reports a regular death, and the next entry is a plain one.
     int deathAfterWorldEntryMilliseconds = 0;
