@@ -3,6 +3,7 @@
 // and the history, and offers created, cancelled and accepted, each request in the world's output
 // with its fields.
 #include "support/gameserver/localworld/localworldmarket.h"
+#include "support/gameserver/localworld/localworlddepot.h"
 #include "support/gameserver/localworld/localworldhunting.h"
 #include "support/clientprocess.h"
 
@@ -437,7 +438,8 @@ TEST_F(LocalWorldMarket, TradesTakeFromTheDepotAndBringToTheInboxThatTheDepotSea
 
 // While the depot search shows the sword's details, the market's changes to the depot reach them:
 // a sell offer takes the swords of the depot, then of the inbox; a cancelled sell offer brings them
-// back to the inbox; a trade of another object leaves the sword's details alone.
+// back to the inbox; a trade of another object leaves the sword's details alone. The open locker
+// shows the depot without the swords the offer took.
 TEST_F(LocalWorldMarket, TheDepotSearchsDetailsFollowWhatTheMarketTakesAndBrings)
 {
     ASSERT_NO_FATAL_FAILURE(enterMarket());
@@ -468,6 +470,36 @@ TEST_F(LocalWorldMarket, TheDepotSearchsDetailsFollowWhatTheMarketTakesAndBrings
             .arg(Stowed)
             .toStdString();
     };
+    // The types the locker's window 3 shows, one entry a slot, in the newest of its windows.
+    const auto lockerShows = [this]
+    {
+        std::multiset<std::uint32_t> Shown;
+        for (const auto& Message : received)
+        {
+            if (Message.message_type() == pb::GAMESERVER_MESSAGE_TYPE_CONTAINER &&
+                Message.GetExtension(pb::GameserverMessageContainer::extension).container_id() == 3)
+            {
+                Shown.clear();
+                for (const auto& Object : Message.GetExtension(pb::GameserverMessageContainer::extension).objects())
+                {
+                    Shown.insert(Object.appearance_type_id());
+                }
+            }
+        }
+        return Shown;
+    };
+    pb::GameclientMessageUseObject Locker;
+    auto* pAt = Locker.mutable_object_position()->mutable_worldmap_position();
+    pAt->mutable_coordinate()->set_x(norva::test::TLocalWorldDepot::LockerX);
+    pAt->mutable_coordinate()->set_y(norva::test::TLocalWorldDepot::LockerY);
+    pAt->mutable_coordinate()->set_z(norva::test::TLocalWorldDepot::LockerZ);
+    pAt->set_stack_position(1);
+    Locker.mutable_object_identifier()->set_type_id(ids::Backpack);
+    Locker.set_container_id(3);
+    queue->sendUseObject(Locker);
+    const std::multiset<std::uint32_t> Full{ids::Backpack, ids::Sword, ids::Sword};
+    ASSERT_TRUE(wait([&] { return lockerShows() == Full; })) << output();
+
     queue->sendOpenDepotSearch(pb::GameclientMessageOpenDepotSearch());
     pb::GameclientMessageDepotSearchType Search;
     Search.mutable_object_type()->set_type_id(ids::Sword);
@@ -480,6 +512,7 @@ TEST_F(LocalWorldMarket, TheDepotSearchsDetailsFollowWhatTheMarketTakesAndBrings
     EXPECT_EQ(detailLists().back().object_type().type_id(), ids::Sword);
     EXPECT_EQ(counts(detailLists().back()), "0/0/3");
     EXPECT_EQ(detailLists().back().depot_objects_size(), 0);
+    EXPECT_EQ(lockerShows(), std::multiset<std::uint32_t>{ids::Backpack});
 
     handler->browseOwnOffers();
     ASSERT_TRUE(wait([this] { return storage->getOwnOffers().sellOffers.size() == 2; })) << output();

@@ -148,6 +148,17 @@ QByteArray lockerMessage(uint8_t Window, const std::map<uint16_t, uint32_t>& Dep
     return Wire.data();
 }
 
+// The locker's open windows anew, with the depot as it is now.
+std::vector<QByteArray> lockerWindowsAnew(TLocalWorldSession& Session)
+{
+    std::vector<QByteArray> Messages;
+    for (const uint8_t Window : Session.state<TLockerState>().windows)
+    {
+        Messages.push_back(lockerMessage(Window, Session.character->depot));
+    }
+    return Messages;
+}
+
 // A backpack kept in the locker, opened: the depot keeps its objects by type alone, so the
 // backpack is empty; its parent is the locker.
 QByteArray lockerBackpackMessage(uint8_t Window)
@@ -313,13 +324,18 @@ QString TLocalWorldDepot::describeClientMessage(const QByteArray& Message)
     }
 }
 
-std::vector<QByteArray> TLocalWorldDepot::detailsAnew(TLocalWorldSession& Session, uint16_t TypeId)
+std::vector<QByteArray> TLocalWorldDepot::depotChanged(TLocalWorldSession& Session, uint16_t TypeId)
 {
-    if (!Session.character || TypeId == 0 || Session.state<TDepotSearchState>().detailType != TypeId)
+    if (!Session.character)
     {
         return {};
     }
-    return {detailListMessage(*Session.character, TypeId)};
+    std::vector<QByteArray> Messages = lockerWindowsAnew(Session);
+    if (TypeId != 0 && Session.state<TDepotSearchState>().detailType == TypeId)
+    {
+        Messages.push_back(detailListMessage(*Session.character, TypeId));
+    }
+    return Messages;
 }
 
 void TLocalWorldDepot::keepCharacter(const TLocalWorldCharacter& Character, TLocalWorldSessionStates& Kept)
@@ -525,6 +541,13 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         Answers = retrieveIntoBackpack(
             Log, Session, Source == DepotSearchFromDepot ? Character.depot : Character.inbox, TypeId, 1,
             Source == DepotSearchFromDepot ? QStringLiteral("depot") : QStringLiteral("inbox"));
+        if (Source == DepotSearchFromDepot)
+        {
+            for (QByteArray& Message : lockerWindowsAnew(Session))
+            {
+                Answers.push_back(std::move(Message));
+            }
+        }
         Answers.push_back(detailListMessage(Character, TypeId));
         break;
     }

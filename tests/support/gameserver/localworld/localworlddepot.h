@@ -17,8 +17,8 @@ namespace norva::test
 // run shows what the client asked for. A backpack kept in the locker opens (empty: the depot keeps
 // its objects by type) with the locker as its parent. While the depot search shows a type's
 // details, every stow and retrieve of that type sends them anew, wherever it was asked from, and
-// so does every change another feature makes to its count (detailsAnew). The stash, depot and
-// inbox are the character's.
+// so does every change another feature makes to its count (depotChanged); the locker's windows
+// show the depot anew whenever it changes. The stash, depot and inbox are the character's.
 class TLocalWorldDepot : public TLocalWorldFeature
 {
 public:
@@ -42,8 +42,9 @@ public:
     // The line written for a client message the feature answers, or an empty text.
     static QString describeClientMessage(const QByteArray& Message);
     // After another feature changed how many objects of the type the character's depot, inbox or
-    // stash hold: the depot search's details anew while they show that type, else nothing.
-    static std::vector<QByteArray> detailsAnew(TLocalWorldSession& Session, uint16_t TypeId);
+    // stash hold: the open locker windows anew, and the depot search's details while they show
+    // that type.
+    static std::vector<QByteArray> depotChanged(TLocalWorldSession& Session, uint16_t TypeId);
 
     QString getName() const override { return QStringLiteral("depot"); }
     std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;

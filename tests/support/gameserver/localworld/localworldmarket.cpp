@@ -263,15 +263,15 @@ void giveToInbox(TLocalWorldMarketState& State, TLocalWorldCharacter& Character,
     Character.inbox[Kind.typeId] += Amount;
 }
 
-// The depot search's details anew after the market took objects of the kind from the depot or
-// brought some to the inbox, while they show that kind; upgraded objects lie apart from both.
-void followInDepotSearch(std::vector<QByteArray>& Answers, TLocalWorldSession& Session, const TMarketKind& Kind)
+// The locker and the depot search's details anew after the market took objects of the kind from
+// the depot or brought some to the inbox; upgraded objects lie apart from both.
+void followInDepot(std::vector<QByteArray>& Answers, TLocalWorldSession& Session, const TMarketKind& Kind)
 {
     if (Kind.tier != 0)
     {
         return;
     }
-    for (QByteArray& Message : TLocalWorldDepot::detailsAnew(Session, Kind.typeId))
+    for (QByteArray& Message : TLocalWorldDepot::depotChanged(Session, Kind.typeId))
     {
         Answers.push_back(std::move(Message));
     }
@@ -546,7 +546,7 @@ void handOverMarketDues(TMarkets& Markets, TLocalWorldServer& Server, const TLoc
         for (const auto& [Kind, Count] : pState->dueObjects)
         {
             giveToInbox(*pState, *Session.character, Kind, Count);
-            followInDepotSearch(Messages, Session, Kind);
+            followInDepot(Messages, Session, Kind);
         }
         pState->dueObjects.clear();
         Server.sendMessages(Session, Messages);
@@ -812,7 +812,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
             }
             if (Side == MarketSell)
             {
-                followInDepotSearch(Answers, Session, Object);
+                followInDepot(Answers, Session, Object);
             }
         }
         break;
@@ -855,7 +855,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         }
         if (Cancelled.side == MarketSell)
         {
-            followInDepotSearch(Answers, Session, Cancelled.kind);
+            followInDepot(Answers, Session, Cancelled.kind);
         }
         break;
     }
@@ -965,7 +965,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         {
             Answers.push_back(std::move(Message));
         }
-        followInDepotSearch(Answers, Session, Object);
+        followInDepot(Answers, Session, Object);
         break;
     }
     default:

@@ -25,8 +25,8 @@ struct TLocalWorldMarketState;
 // of the trade. An offer whose end has come is no longer listed: an own offer goes into the
 // history as expired and its pieces or its held gold come back. What comes to a character while
 // it does not play reaches it at its next use of the market. An
-// offer or a trade that takes objects from the depot or brings them to the inbox sends the depot
-// search's details anew while they show that object.
+// offer or a trade that takes objects from the depot or brings them to the inbox sends the open
+// locker windows anew, and the depot search's details while they show that object.
 class TLocalWorldMarket : public TLocalWorldFeature
 {
 public:
