@@ -4,7 +4,8 @@ import Norva.StatusBar 1.0
 // The status bar: a strip along the edge of this item that the controller's anchor names (none
 // while it is Invalid), with hit points, mana, the mana shield when the player has one, the
 // player-state icons and the chosen skills. The style sets the strip's thickness. A right click
-// asks for the controller's context menu.
+// asks for the controller's context menu; a left click stays on the strip, so it never reaches the
+// map below it.
 Item {
     id: statusBar
     objectName: "statusBarArea"
@@ -45,9 +46,10 @@ Item {
         border.color: "#505050"
 
         MouseArea {
+            objectName: "statusBarMouseArea"
             anchors.fill: parent
-            acceptedButtons: Qt.RightButton
-            onClicked: if (statusBar.controller) statusBar.controller.requestContextMenu()
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: if (mouse.button === Qt.RightButton && statusBar.controller) statusBar.controller.requestContextMenu()
         }
 
         Flow {

@@ -261,6 +261,34 @@ TEST_F(GameScreenInTheLocalWorld, AStepIntoAWallShowsTheRefusalOnTheStatusLineFo
     EXPECT_EQ(pLine->getTextColor(), QColor(0, 240, 0));
 }
 
+// A left click on the status bar along the top of the map stays on the bar: the character does
+// not set out for a field under it, and no refusal comes onto the status line.
+TEST_F(GameScreenInTheLocalWorld, ALeftClickOnTheStatusBarStaysOnTheBar)
+{
+    waitForAFreeStatusLine();
+    QQuickItem* pStrip = findItem(window.contentItem(), "statusBarStrip");
+    ASSERT_NE(pStrip, nullptr);
+    ASSERT_TRUE(norva::test::waitWithEvents([pStrip] { return pStrip->isVisible(); }, 10000));
+    const auto pPlayer = client->getCurrentGameSession()->getPlayerCreature().lock();
+    ASSERT_NE(pPlayer, nullptr);
+    const int StartX = pPlayer->getPosition().getX();
+    const int StartY = pPlayer->getPosition().getY();
+
+    // At the strip's middle and at its right end, where it shows nothing.
+    for (const QPointF& Point : {QPointF(pStrip->width() / 2, pStrip->height() / 2),
+                                 QPointF(pStrip->width() - 2, pStrip->height() / 2)})
+    {
+        click(pStrip, Qt::LeftButton, Point);
+    }
+    // A dozen frames give a walk or its refusal the time to show.
+    QSignalSpy Frames(&frames, &QTimer::timeout);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Frames.count() >= 12; }, 5000));
+    EXPECT_FALSE(statusLine()->isVisible()) << statusLine()->getText().toStdString();
+    EXPECT_TRUE(clientMessagesOf(norva::test::clientopcodes::GoPath).empty());
+    EXPECT_EQ(pPlayer->getPosition().getX(), StartX);
+    EXPECT_EQ(pPlayer->getPosition().getY(), StartY);
+}
+
 // With the chat on the arrows and the keypad walk, and the chat line leaves those keys alone: Up
 // steps without bringing back the line sent last, Left and Right step without moving the cursor,
 // Ctrl with an arrow turns. Page Up and Page Down leaf through the sent lines and do not step, the
