@@ -96,7 +96,9 @@ Item {
                 border.color: "#40c040"
             }
 
-            // A text action's text, an object's carried amount or a spell's parameters.
+            // A text action's text, an object's carried amount or a spell's parameters. A text breaks
+            // between its words (inside a word only when the word alone is wider than the slot) and
+            // ends in an ellipsis where the slot has no room for more lines.
             Text {
                 objectName: "actionButtonText"
                 anchors.fill: parent
@@ -112,7 +114,7 @@ Item {
                 // White, so that the count still reads on a dimmed slot.
                 color: "#ffffff"
                 font.pixelSize: 9
-                wrapMode: Text.WrapAnywhere
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignBottom

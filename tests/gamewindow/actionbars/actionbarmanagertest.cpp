@@ -5,6 +5,7 @@
 #include "gamewindow/actionbars/actionbarcontroller.h"
 #include "gamewindow/actionbars/actionbarmanager.h"
 #include "gamewindow/actionbars/actionbars.h"
+#include "gamewindow/actionbars/actionbuttoncontroller.h"
 
 #include "config/clientoptions.h"
 #include "input/actions/gameactiontoggleactionbar.h"
@@ -14,6 +15,7 @@
 #include "qmlcomponents/appearancerendererqmltypes.h"
 
 #include <QEventLoop>
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -23,6 +25,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -181,6 +185,44 @@ TEST_F(ActionBarManagerTest, TheButtonsShowWhatTheDisplayOptionsAsk)
     TDialogTestWindow::settle();
     EXPECT_TRUE(shown("actionButtonHotkey"));
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
+// A text on a button breaks between its words: each line is whole words, so the widest line is
+// no wider than the widest word, where a break inside a word would fill the first line further.
+TEST_F(ActionBarManagerTest, AButtonsTextBreaksBetweenItsWords)
+{
+    setOption(EClientOption::actionBarShowBottom1, true);
+    setOption(EClientOption::actionBarsShowBottom, true);
+    auto pBottom = makeManager(norva::gamewindow::ACTION_BAR_POSITION_BOTTOM);
+    ASSERT_TRUE(pBottom->findActionBar(1));
+    const auto pBar = pBottom->findActionBar(1);
+    auto* pButton = qobject_cast<norva::gamewindow::TActionButtonController*>(pBar->getActionButtonModel().front());
+    ASSERT_NE(pButton, nullptr);
+    QQuickItem* pText = norva::test::findItem(
+        norva::test::findItem(pBar->getQmlItem(), QStringLiteral("actionButton1_1")), QStringLiteral("actionButtonText"));
+    ASSERT_NE(pText, nullptr);
+
+    for (const QStringList& Words : {QStringList{"hello", "there"}, QStringList{"heal", "friend"}})
+    {
+        const QString Text = Words.join(' ');
+        SCOPED_TRACE(Text.toStdString());
+        pButton->setText(Text, false);
+        TDialogTestWindow::settle();
+        ASSERT_TRUE(pText->isVisible());
+        ASSERT_EQ(pText->property("text").toString(), Text);
+        const QFontMetricsF Metrics(pText->property("font").value<QFont>());
+        qreal WidestWord = 0;
+        for (const QString& Word : Words)
+        {
+            WidestWord = std::max(WidestWord, Metrics.horizontalAdvance(Word));
+        }
+        // The whole text is wider than the slot, so it takes more than one line.
+        ASSERT_GT(Metrics.horizontalAdvance(Text), pText->width());
+        EXPECT_GE(pText->property("lineCount").toInt(), 2);
+        EXPECT_LE(pText->property("contentWidth").toReal(), WidestWord + 0.5)
+            << "a line holds part of a word: the widest line is " << pText->property("contentWidth").toReal()
+            << " wide, the widest word " << WidestWord;
+    }
 }
 
 TEST_F(ActionBarManagerTest, ToggleActionsChangeOnlyTheirOwnSide)
