@@ -735,9 +735,13 @@ Item {
                 Connections {
                     target: gameWindow
 
+                    // The split comes back as it was when the game screen last showed, in the
+                    // window's size of now, which the options then keep.
                     function onInGameChanged() {
-                        if (gameWindow.inGame)
-                            consoleSplit.applyStoredMapWindowHeight(gamewindowUpperPane.desiredMapWindowHeight)
+                        if (!gameWindow.inGame)
+                            return
+                        consoleSplit.applyStoredMapWindowHeight(gamewindowUpperPane.desiredMapWindowHeight)
+                        gamewindowColumn.storeMapWindowHeight()
                     }
                 }
 

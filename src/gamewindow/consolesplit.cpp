@@ -64,6 +64,12 @@ int TConsoleSplit::getRoom() const
 void TConsoleSplit::setRoom(int Room)
 {
     setInput(m_Room, Room, &TConsoleSplit::roomChanged);
+    if (m_Room > 0 && m_PendingMapWindowHeight)
+    {
+        const int Pending = *m_PendingMapWindowHeight;
+        m_PendingMapWindowHeight.reset();
+        applyStoredMapWindowHeight(Pending);
+    }
 }
 
 int TConsoleSplit::getMinimumHeight() const
@@ -129,11 +135,23 @@ void TConsoleSplit::drag(int Height)
 
 void TConsoleSplit::applyStoredMapWindowHeight(int MapWindowHeight)
 {
-    if (m_HasWish && m_Room > 0 && MapWindowHeight == getMapWindowHeight())
+    if (m_Room <= 0)
+    {
+        m_PendingMapWindowHeight = MapWindowHeight;
+        if (!m_HasWish)
+        {
+            change([&] { m_WishedHeight = m_StartHeight; });
+        }
+        return;
+    }
+    m_PendingMapWindowHeight.reset();
+    const bool Known = MapWindowHeight == getMapWindowHeight() || MapWindowHeight == m_StoredMapWindowHeight;
+    m_StoredMapWindowHeight = MapWindowHeight;
+    if (m_HasWish && Known)
     {
         return;
     }
-    const bool Chosen = MapWindowHeight != m_DefaultMapWindowHeight && m_Room > 0;
+    const bool Chosen = MapWindowHeight != m_DefaultMapWindowHeight;
     change([&] { m_WishedHeight = Chosen ? m_Room - MapWindowHeight : m_StartHeight; });
     m_HasWish = true;
 }

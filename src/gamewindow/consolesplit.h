@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace norva::gamewindow
 {
 
@@ -53,8 +55,11 @@ public:
     // window shows.
     Q_INVOKABLE void drag(int Height);
     // The stored map window height arrived (from the options): the wish that leaves the map window
-    // that height in this window. The start height while no split is chosen or the column has no
-    // room yet; nothing changes when the height is the one this split stands for.
+    // that height in this window, or the start height while no split is chosen. A height that
+    // arrives before the column has room waits for the room. Nothing changes when the height is
+    // the one this split last took or gave to the options: the window may have changed its size
+    // since (while the start screen showed, say), and the console then keeps its height there as
+    // it does while the game screen shows.
     Q_INVOKABLE void applyStoredMapWindowHeight(int MapWindowHeight);
 
 signals:
@@ -81,6 +86,10 @@ private:
     int m_WishedHeight = 0;
     // Whether a drag or a stored split has set the wish yet.
     bool m_HasWish = false;
+    // The stored map window height the wish stands for; none before the first one with room.
+    std::optional<int> m_StoredMapWindowHeight;
+    // A stored height that came while the column had no room yet.
+    std::optional<int> m_PendingMapWindowHeight;
 };
 
 } // namespace norva::gamewindow

@@ -186,6 +186,27 @@ protected:
         norva::test::TDialogTestWindow::settle();
     }
 
+    // Resizes the window until the game screen's column, which takes the window's whole height, has
+    // the new height and has laid out the console's handle and the console at its bottom: the
+    // layout follows a frame later.
+    void resizeWithConsole(const QSize& Size)
+    {
+        QQuickItem* pChat = findItem(window.contentItem(), "chat");
+        QQuickItem* pHandle = findItem(window.contentItem(), "consoleResizeHandle");
+        QQuickItem* pColumn = findItem(window.contentItem(), "gamewindowColumn");
+        ASSERT_TRUE(pChat && pHandle && pColumn);
+        ASSERT_TRUE(TLocalWorldSignIn::resizeMainWindow(window, parts.placeholder, Size));
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [&]
+            {
+                return qRound(pColumn->height()) == Size.height()
+                       && qRound(pChat->y() + pChat->height()) == Size.height()
+                       && qRound(pHandle->y() + pHandle->height()) == qRound(pChat->y());
+            },
+            5000));
+        norva::test::TDialogTestWindow::settle();
+    }
+
     // Opens a further sidebar column with its button, once the room beside the map, which the
     // window's last resize brought, lets the button offer it.
     void openColumn(const char* Button)
@@ -790,24 +811,9 @@ TEST_F(GameScreenInTheLocalWorld, TheConsoleComesBackToTheChosenHeightWhenTheWin
     QQuickItem* pContent = window.contentItem();
     QQuickItem* pChat = findItem(pContent, "chat");
     QQuickItem* pHandle = findItem(pContent, "consoleResizeHandle");
-    QQuickItem* pColumn = findItem(pContent, "gamewindowColumn");
-    ASSERT_TRUE(pChat && pHandle && pColumn);
+    ASSERT_TRUE(pChat && pHandle);
     const auto chatHeight = [&] { return qRound(pChat->height()); };
-    // Once the game screen's column, which takes the window's whole height, has the new height and
-    // has laid out the handle and the console at its bottom: the layout follows a frame later.
-    const auto resize = [&](const QSize& Size)
-    {
-        ASSERT_TRUE(TLocalWorldSignIn::resizeMainWindow(window, parts.placeholder, Size));
-        ASSERT_TRUE(norva::test::waitWithEvents(
-            [&]
-            {
-                return qRound(pColumn->height()) == Size.height()
-                       && qRound(pChat->y() + pChat->height()) == Size.height()
-                       && qRound(pHandle->y() + pHandle->height()) == qRound(pChat->y());
-            },
-            5000));
-        norva::test::TDialogTestWindow::settle();
-    };
+    const auto resize = [&](const QSize& Size) { ASSERT_NO_FATAL_FAILURE(resizeWithConsole(Size)); };
 
     resize(QSize(1920, 1080));
     constexpr int Chosen = 420;
@@ -856,6 +862,38 @@ TEST_F(GameScreenInTheLocalWorld, TheConsoleComesBackToTheChosenHeightWhenTheWin
     Options.setIntOption(norva::config::EClientOption::mapWindowHeight, Stored);
     norva::test::TDialogTestWindow::settle();
     EXPECT_EQ(chatHeight(), Chosen);
+}
+
+// The window grows while the start screen shows (after a sign-out, or at a new start): back in the
+// game the console has the height it had in the small window and the map window takes the room
+// the larger window brings, as when the window grows during the game; the options then keep the
+// split of the larger window.
+TEST_F(GameScreenInTheLocalWorld, AWindowGrownOnTheStartScreenGivesTheMapTheNewRoom)
+{
+    QQuickItem* pContent = window.contentItem();
+    QQuickItem* pChat = findItem(pContent, "chat");
+    QQuickItem* pPane = findItem(pContent, "mapWindowPane");
+    QQuickItem* pHandle = findItem(pContent, "consoleResizeHandle");
+    ASSERT_TRUE(pChat && pPane && pHandle);
+    const auto pController = client->getGameWindowController();
+    auto& Options = *client->getClientOptions();
+    const auto storedMapWindowHeight = [&]
+    { return int(Options.getIntOption(norva::config::EClientOption::mapWindowHeight)); };
+
+    ASSERT_NO_FATAL_FAILURE(resizeWithConsole(QSize(800, 600)));
+    const int SmallWindowChat = qRound(pChat->height());
+    const int SmallWindowPane = qRound(pPane->height());
+    EXPECT_EQ(storedMapWindowHeight(), 600 - qRound(pHandle->height()) - SmallWindowChat);
+
+    pController->showStartScreen();
+    ASSERT_NO_FATAL_FAILURE(resizeWithConsole(QSize(1920, 1080)));
+    pController->showGameScreen();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pController->getGameWindowState() == "INGAME"; }, 5000));
+    norva::test::TDialogTestWindow::settle();
+
+    EXPECT_EQ(qRound(pChat->height()), SmallWindowChat);
+    EXPECT_EQ(qRound(pPane->height()), SmallWindowPane + 480);
+    EXPECT_EQ(storedMapWindowHeight(), 1080 - qRound(pHandle->height()) - SmallWindowChat);
 }
 
 } // namespace
