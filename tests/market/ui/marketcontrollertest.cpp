@@ -177,6 +177,15 @@ protected:
     {
         return m_Dialog.getDialogItem() ? m_Dialog.getDialogItem()->property(Name) : QVariant();
     }
+    // Types Name into the dialog's name field key by key, as the player does.
+    void typeName(const QString& Name)
+    {
+        QQuickItem* pName = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("nameFilter"));
+        ASSERT_NE(pName, nullptr);
+        QMetaObject::invokeMethod(pName, "forceActiveFocus");
+        norva::test::typeText(m_Window.window(), Name);
+        TDialogTestWindow::settle();
+    }
 
     norva::test::TEnglishTexts m_Texts;
     norva::test::TTempInstallation m_Installation;
@@ -278,9 +287,7 @@ TEST_F(MarketDialog, theCategoryBoxNamesNoCategoryWhileTheListFiltersByName)
     EXPECT_EQ(shown(), QStringLiteral("Axes"));
     ASSERT_TRUE(listedRows().contains(QStringLiteral("7000/0"))) << listedRows().join(' ').toStdString();
 
-    QMetaObject::invokeMethod(pName, "forceActiveFocus");
-    norva::test::typeText(m_Window.window(), QStringLiteral("club"));
-    TDialogTestWindow::settle();
+    ASSERT_NO_FATAL_FAILURE(typeName(QStringLiteral("club")));
     ASSERT_EQ(listedRows(), QStringList{QStringLiteral("7002/0")});
     EXPECT_EQ(shown(), QStringLiteral("Unknown"));
     EXPECT_EQ(pBox->property("currentIndex").toInt(), -1);
@@ -308,13 +315,10 @@ TEST_F(MarketDialog, aNameTypedFirstShowsTheFirstClassAndTier)
     enterMarket(0);
     QQuickItem* pRoot = m_Dialog.getDialogItem();
     ASSERT_NE(pRoot, nullptr);
-    QQuickItem* pName = norva::test::findItem(pRoot, QStringLiteral("nameFilter"));
     QQuickItem* pClasses = norva::test::findItem(pRoot, QStringLiteral("classificationBox"));
     QQuickItem* pTiers = norva::test::findItem(pRoot, QStringLiteral("tierBox"));
-    ASSERT_TRUE(pName && pClasses && pTiers);
-    QMetaObject::invokeMethod(pName, "forceActiveFocus");
-    norva::test::typeText(m_Window.window(), QStringLiteral("axe"));
-    TDialogTestWindow::settle();
+    ASSERT_TRUE(pClasses && pTiers);
+    ASSERT_NO_FATAL_FAILURE(typeName(QStringLiteral("axe")));
     ASSERT_TRUE(listedRows().contains(QStringLiteral("7000/0"))) << listedRows().join(' ').toStdString();
     EXPECT_TRUE(pClasses->isVisible());
     EXPECT_EQ(boxText(pClasses), QStringLiteral("All Classes"));
