@@ -1,6 +1,7 @@
 // Every client message the client's translator writes, sent through the live session's network
 // pipeline to the local world: the world reads each and answers it, so none stands in the world's
 // output as a message it has no answer for.
+#include "localworld/localworldmiraandbren.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
@@ -639,21 +640,6 @@ struct TRecordingClient : norva::test::TLocalWorldClientLink
     std::vector<answerspb::GameserverMessage> received;
 };
 
-// A world of Mira and Bren, each with an id of its own.
-norva::test::TLocalWorldDescription worldOfMiraAndBren()
-{
-    norva::test::TLocalWorldDescription World;
-    for (const auto& [Name, Id] : {std::pair<const char*, uint32_t>("Mira Stonehand", 0x10000001),
-                                   std::pair<const char*, uint32_t>("Bren Ashford", 0x10000002)})
-    {
-        norva::test::TLocalWorldCharacterDefinition Character;
-        Character.name = QString::fromLatin1(Name);
-        Character.id = Id;
-        World.characters.push_back(Character);
-    }
-    return World;
-}
-
 // Two characters in the world trade with each other: an offer opens the trade on both clients
 // with the offered object on the other's side, an accept while the other's hand and backpack are
 // both full is refused in words, an offer back swaps the two objects once both accept, a reject
@@ -662,7 +648,7 @@ TEST(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
 {
     using norva::test::TLocalWorldCharacter;
     namespace ids = norva::test::assetgen::ids;
-    norva::test::TListeningLocalWorldServer Server(worldOfMiraAndBren());
+    norva::test::TListeningLocalWorldServer Server(norva::test::worldOfMiraAndBren());
     QStringList Lines;
     QObject::connect(&Server, &norva::test::TLocalWorldServer::logLine, [&](const QString& Line) { Lines << Line; });
     const auto output = [&] { return Lines.join('\n').toStdString(); };
@@ -888,7 +874,7 @@ TEST(LocalWorldPlayerTrade, ASideThatCannotCarryWhatItWouldReceiveRefusesTheTrad
 {
     using norva::test::TLocalWorldCharacter;
     namespace ids = norva::test::assetgen::ids;
-    norva::test::TListeningLocalWorldServer Server(worldOfMiraAndBren());
+    norva::test::TListeningLocalWorldServer Server(norva::test::worldOfMiraAndBren());
     QStringList Lines;
     QObject::connect(&Server, &norva::test::TLocalWorldServer::logLine, [&](const QString& Line) { Lines << Line; });
     const auto output = [&] { return Lines.join('\n').toStdString(); };
@@ -950,7 +936,7 @@ TEST(LocalWorldPlayerTrade, ASideThatCannotCarryWhatItWouldReceiveRefusesTheTrad
 // says why; with secure mode off the attack stands.
 TEST(LocalWorldSecureMode, KeepsTheCharacterFromAttackingAnotherPlayer)
 {
-    norva::test::TListeningLocalWorldServer Server(worldOfMiraAndBren());
+    norva::test::TListeningLocalWorldServer Server(norva::test::worldOfMiraAndBren());
     QStringList Lines;
     QObject::connect(&Server, &norva::test::TLocalWorldServer::logLine, [&](const QString& Line) { Lines << Line; });
     TRecordingClient Mira;

@@ -8,10 +8,12 @@
 #include "support/clientprocess.h"
 
 #include "game/player/playerdata.h"
+#include "localworld/localworldmiraandbren.h"
 #include "market/marketprotocolmessagehandler.h"
 #include "market/marketstorage.h"
 #include "protobuf/protocol/gameclient_container.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
 #include "protobuf/protocol/gameserver_container.pb.h"
 #include "protobuf/protocol/gameserver_inspection.pb.h"
@@ -611,16 +613,7 @@ TEST_F(LocalWorldMarket, AnOfferWhoseEndHasComeLeavesTheMarketAndGivesBackWhatIt
 // inbox, and its history tells of each trade.
 TEST_F(LocalWorldMarket, AnotherCharactersOfferIsListedAndTakingItPaysThatCharacter)
 {
-    norva::test::TLocalWorldDescription World;
-    for (const auto& [Name, Id] : {std::pair<const char*, std::uint32_t>("Mira Stonehand", 0x10000001),
-                                   std::pair<const char*, std::uint32_t>("Bren Ashford", 0x10000002)})
-    {
-        norva::test::TLocalWorldCharacterDefinition Character;
-        Character.name = QString::fromLatin1(Name);
-        Character.id = Id;
-        World.characters.push_back(Character);
-    }
-    ASSERT_NO_FATAL_FAILURE(enterMarket(World));
+    ASSERT_NO_FATAL_FAILURE(enterMarket(norva::test::worldOfMiraAndBren()));
     recordMessages();
     handler->createOffer(norva::market::MarketSellOffer, ids::Sword, std::nullopt, 2, 430, false);
     handler->createOffer(norva::market::MarketBuyOffer, ids::Backpack, std::nullopt, 1, 40, false);
@@ -685,6 +678,43 @@ TEST_F(LocalWorldMarket, AnotherCharactersOfferIsListedAndTakingItPaysThatCharac
     ASSERT_TRUE(wait([this] { return openRequests == 1; })) << output();
     EXPECT_EQ(storage->getObjectCount(ids::Backpack), 2u);
     EXPECT_EQ(storage->getObjectCount(ids::Sword), 4u);
+}
+
+// What another character's trade with an offer brings while the offer's character does not play
+// reaches it as it enters the world again.
+TEST_F(LocalWorldMarket, TheGoldOfASaleMadeWhileTheSellerIsAwayReachesItAsItEnters)
+{
+    ASSERT_NO_FATAL_FAILURE(enterMarket(norva::test::worldOfMiraAndBren()));
+    handler->createOffer(norva::market::MarketSellOffer, ids::Sword, std::nullopt, 1, 430, false);
+    ASSERT_TRUE(wait([this] { return offers(storage->getOffers().sellOffers).contains("1@430 Mira Stonehand"); }))
+        << output();
+    const std::uint64_t MirasBank = pServer->getSessions().front()->character->bankGold;
+    queue->sendQuitGame(pb::GameclientMessageQuitGame());
+    ASSERT_TRUE(wait([this] { return pServer->countCharactersInWorld() == 0; })) << output();
+
+    TSecondMarketClient Bren;
+    ASSERT_NO_FATAL_FAILURE(enterMarketBeside(Bren, QStringLiteral("Bren Ashford")));
+    Bren.handler.browseObject(ids::Sword, std::nullopt);
+    ASSERT_TRUE(wait([&] { return offers(Bren.storage->getOffers().sellOffers).contains("1@430 Mira Stonehand"); }))
+        << output();
+    for (const auto& Offer : Bren.storage->getOffers().sellOffers)
+    {
+        if (Offer.bidder == QStringLiteral("Mira Stonehand"))
+        {
+            Bren.handler.acceptOffer(Offer.terminationTimestamp, Offer.terminationTimestampUniqueIdentifier, 1);
+        }
+    }
+    ASSERT_TRUE(wait([&] { return !offers(Bren.storage->getOffers().sellOffers).contains("Mira Stonehand"); }))
+        << output();
+
+    // Mira enters and has not used the market yet.
+    norva::test::TLocalWorldClientLink Mira;
+    Mira.buildPipeline();
+    ASSERT_TRUE(Mira.signIn(*pServer, QStringLiteral("Mira Stonehand")));
+    ASSERT_TRUE(wait([this] { return pServer->countCharactersInWorld() == 2; })) << output();
+    EXPECT_EQ(pServer->getSessions().back()->character->bankGold, MirasBank + 430);
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("market: handed 430 gold and 0 kinds of objects to Mira Stonehand")))
+        << output();
 }
 
 } // namespace

@@ -107,8 +107,8 @@ struct TLocalWorldMarketState
     // (counts by type alone) do not hold.
     std::map<TMarketKind, uint32_t> upgraded;
     // What other characters' trades with its offers and the ends of its offers brought the
-    // character, held until it comes to the character: at once while it plays, else at its next
-    // use of the market.
+    // character, held until it comes to the character: at once while it plays, else as it enters
+    // the world again.
     uint64_t dueGold = 0;
     std::map<TMarketKind, uint32_t> dueObjects;
 };
@@ -516,13 +516,38 @@ void expireMarketOffers(TMarkets& Markets, uint32_t Now, const TLocalWorldLog& L
     }
 }
 
-// What is due to a character that plays comes to it: the gold into its bank, the objects into its
-// inbox, with its balances (and the depot search's details of those objects) anew.
+// What is due to the session's character comes to it: the gold into its bank, the objects into
+// its inbox; the messages show its balances (and the depot search's details of those objects) anew.
+std::vector<QByteArray> handOverMarketDuesTo(TLocalWorldMarketState& State, TLocalWorldSession& Session,
+                                             const TLocalWorldLog& Log)
+{
+    Session.character->bankGold += State.dueGold;
+    Log.write(QStringLiteral("handed %1 gold and %2 kinds of objects to %3")
+                  .arg(State.dueGold)
+                  .arg(State.dueObjects.size())
+                  .arg(Session.character->creature.name));
+    State.dueGold = 0;
+    std::vector<QByteArray> Messages = marketBalanceMessages(Session);
+    for (const auto& [Kind, Count] : State.dueObjects)
+    {
+        giveToInbox(State, *Session.character, Kind, Count);
+        followInDepot(Messages, Session, Kind);
+    }
+    State.dueObjects.clear();
+    return Messages;
+}
+
+bool hasMarketDues(const TLocalWorldMarketState& State)
+{
+    return State.dueGold != 0 || !State.dueObjects.empty();
+}
+
+// What is due to each character that plays comes to it at once.
 void handOverMarketDues(TMarkets& Markets, TLocalWorldServer& Server, const TLocalWorldLog& Log)
 {
     for (auto& [Name, pState] : Markets)
     {
-        if (pState->dueGold == 0 && pState->dueObjects.empty())
+        if (!hasMarketDues(*pState))
         {
             continue;
         }
@@ -531,25 +556,10 @@ void handOverMarketDues(TMarkets& Markets, TLocalWorldServer& Server, const TLoc
             std::find_if(Sessions.begin(), Sessions.end(),
                          [&Name = Name](const auto& pSession)
                          { return pSession->isInWorld() && pSession->character->creature.name == Name; });
-        if (Playing == Sessions.end())
+        if (Playing != Sessions.end())
         {
-            continue;
+            Server.sendMessages(**Playing, handOverMarketDuesTo(*pState, **Playing, Log));
         }
-        TLocalWorldSession& Session = **Playing;
-        Session.character->bankGold += pState->dueGold;
-        Log.write(QStringLiteral("handed %1 gold and %2 kinds of objects to %3")
-                      .arg(pState->dueGold)
-                      .arg(pState->dueObjects.size())
-                      .arg(Name));
-        pState->dueGold = 0;
-        std::vector<QByteArray> Messages = marketBalanceMessages(Session);
-        for (const auto& [Kind, Count] : pState->dueObjects)
-        {
-            giveToInbox(*pState, *Session.character, Kind, Count);
-            followInDepot(Messages, Session, Kind);
-        }
-        pState->dueObjects.clear();
-        Server.sendMessages(Session, Messages);
     }
 }
 
@@ -643,6 +653,16 @@ std::vector<QByteArray> TLocalWorldMarket::enterWorld(TLocalWorldServer& Server,
     if (!Board.empty())
     {
         log(Server).write(QStringLiteral("sent market board at %1,%2,%3").arg(MarketX).arg(MarketY).arg(MarketZ));
+    }
+    // What came to the character while it did not play reaches it as it enters.
+    expireMarketOffers(m_Markets, marketNow(), log(Server));
+    const auto Market = Session.character ? m_Markets.find(Session.character->creature.name) : m_Markets.end();
+    if (Market != m_Markets.end() && hasMarketDues(*Market->second))
+    {
+        for (QByteArray& Message : handOverMarketDuesTo(*Market->second, Session, log(Server)))
+        {
+            Board.push_back(std::move(Message));
+        }
     }
     return Board;
 }

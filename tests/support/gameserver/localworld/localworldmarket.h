@@ -24,7 +24,7 @@ struct TLocalWorldMarketState;
 // the pieces of a purchase go to the offer's character (its bank, its inbox) and its history tells
 // of the trade. An offer whose end has come is no longer listed: an own offer goes into the
 // history as expired and its pieces or its held gold come back. What comes to a character while
-// it does not play reaches it at its next use of the market. An
+// it does not play reaches it as it enters the world again. An
 // offer or a trade that takes objects from the depot or brings them to the inbox sends the open
 // locker windows anew, and the depot search's details while they show that object.
 class TLocalWorldMarket : public TLocalWorldFeature
