@@ -28,6 +28,8 @@ constexpr uint8_t ActivityQuest = 3;
 constexpr uint8_t StatusNotInTeam = 0;
 constexpr uint8_t StatusRequest = 1;
 constexpr uint8_t StatusAccepted = 3;
+// A team size or free slot count the leader left open.
+constexpr uint16_t SlotsNotSet = 0xFFFF;
 // The character ids the team finder gives the world's characters.
 constexpr uint32_t FirstMemberId = 0x20000001;
 
@@ -195,7 +197,16 @@ void TLocalWorldTeamFinder::assembleTeam(TLocalWorldServer& Server, TLocalWorldS
             if (Applicant != Team->second.applicants.end())
             {
                 Applicant->second.status = Request.status;
-                notify(Server, Request.characterId, serveropcodes::TeamFinderTeamMember);
+                // Free slots show in every character's team list; otherwise only the applicant's
+                // own state changed.
+                if (settleSlot(Server, Team->second, Applicant->second))
+                {
+                    notifyEveryoneBut(Server, LeaderId);
+                }
+                else
+                {
+                    notify(Server, Request.characterId, serveropcodes::TeamFinderTeamMember);
+                }
             }
         }
         sendLeaderData(Server, Session);
@@ -245,11 +256,23 @@ void TLocalWorldTeamFinder::joinTeam(TLocalWorldServer& Server, TLocalWorldSessi
             }
             else
             {
-                Team.applicants.erase(CharacterId);
                 log(Server).write(QStringLiteral("%1 leaves team %2 of %3")
                                       .arg(characterNameOf(Session))
                                       .arg(Team.teamId)
                                       .arg(Team.leaderName));
+                bool SlotFreed = false;
+                const auto Applicant = Team.applicants.find(CharacterId);
+                if (Applicant != Team.applicants.end())
+                {
+                    Applicant->second.status = StatusNotInTeam;
+                    SlotFreed = settleSlot(Server, Team, Applicant->second);
+                    Team.applicants.erase(Applicant);
+                }
+                if (SlotFreed)
+                {
+                    // The leaver gets its list with this answer; the others hear of the free slot.
+                    notifyEveryoneBut(Server, LeaderId, CharacterId);
+                }
             }
             notify(Server, LeaderId, serveropcodes::TeamFinderTeamLeader);
         }
@@ -267,8 +290,8 @@ void TLocalWorldTeamFinder::sendLeaderData(TLocalWorldServer& Server, TLocalWorl
     {
         // No team: sizes not given, as a new team starts.
         TSettings NoTeam;
-        NoTeam.teamSize = 0xFFFF;
-        NoTeam.freeSlots = 0xFFFF;
+        NoTeam.teamSize = SlotsNotSet;
+        NoTeam.freeSlots = SlotsNotSet;
         writeSettings(Data, NoTeam);
         Data.u16(0);
         log(Server).write(QStringLiteral("sent leader data to %1: no team").arg(characterNameOf(Session)));
@@ -322,6 +345,26 @@ void TLocalWorldTeamFinder::sendTeamList(TLocalWorldServer& Server, TLocalWorldS
     Server.sendMessages(Session, {Data.data()});
 }
 
+bool TLocalWorldTeamFinder::settleSlot(TLocalWorldServer& Server, TTeam& Team, TApplicant& Applicant)
+{
+    uint16_t& FreeSlots = Team.settings.freeSlots;
+    const bool Accepted = Applicant.status == StatusAccepted;
+    if (Accepted == Applicant.holdsSlot)
+    {
+        return false;
+    }
+    if (FreeSlots == SlotsNotSet || (Accepted && FreeSlots == 0))
+    {
+        // No count to keep, or no slot left to take: the member is accepted beside the slots.
+        Applicant.holdsSlot = false;
+        return false;
+    }
+    FreeSlots = Accepted ? uint16_t(FreeSlots - 1) : uint16_t(FreeSlots + 1);
+    Applicant.holdsSlot = Accepted;
+    log(Server).write(QStringLiteral("team %1 of %2 has %3 free slots").arg(Team.teamId).arg(Team.leaderName).arg(FreeSlots));
+    return true;
+}
+
 void TLocalWorldTeamFinder::notify(TLocalWorldServer& Server, uint32_t CharacterId, uint8_t Opcode)
 {
     for (const auto& pOther : Server.getSessions())
@@ -333,11 +376,11 @@ void TLocalWorldTeamFinder::notify(TLocalWorldServer& Server, uint32_t Character
     }
 }
 
-void TLocalWorldTeamFinder::notifyEveryoneBut(TLocalWorldServer& Server, uint32_t CharacterId)
+void TLocalWorldTeamFinder::notifyEveryoneBut(TLocalWorldServer& Server, uint32_t CharacterId, uint32_t OtherId)
 {
     for (const auto& pOther : Server.getSessions())
     {
-        if (pOther->character && memberIdOf(*pOther) != CharacterId)
+        if (pOther->character && memberIdOf(*pOther) != CharacterId && memberIdOf(*pOther) != OtherId)
         {
             Server.sendMessages(*pOther,
                                 {TWireBuilder().u8(serveropcodes::TeamFinderTeamMember).u8(InfoUpdate).data()});

@@ -15,8 +15,10 @@ namespace norva::test
 // The team finder in the local world, shared by every character in it: a leader lists a team
 // (its settings as the client sends them), others see it in their team list and apply to it, the
 // leader accepts, invites or rejects them. A change tells the other side that fresh data waits
-// (the update notice), as the game's server does. Every request received and every answer sent
-// is written into the world's output with its fields ("teamfinder: received ...",
+// (the update notice), as the game's server does. An accepted member takes one of the team's free
+// slots and gives it back when the leader invites or rejects it again or when it leaves, and every
+// other character hears that the list changed. Every request received and every answer sent is
+// written into the world's output with its fields ("teamfinder: received ...",
 // "teamfinder: sent ...").
 class TLocalWorldTeamFinder : public TLocalWorldFeature
 {
@@ -66,6 +68,8 @@ private:
         uint16_t level = 0;
         uint8_t vocation = 0;
         uint8_t status = 0;
+        // Whether the member took one of the team's free slots when it was accepted.
+        bool holdsSlot = false;
     };
     struct TTeam
     {
@@ -82,7 +86,11 @@ private:
     void sendTeamList(TLocalWorldServer& Server, TLocalWorldSession& Session);
     // The update notice of one opcode to the session of a character, when it is in the world.
     void notify(TLocalWorldServer& Server, uint32_t CharacterId, uint8_t Opcode);
-    void notifyEveryoneBut(TLocalWorldServer& Server, uint32_t CharacterId);
+    // The team list's update notice to every character in the world but the one or two named.
+    void notifyEveryoneBut(TLocalWorldServer& Server, uint32_t CharacterId, uint32_t OtherId = 0);
+    // The applicant takes a free slot of the team when it is accepted and gives it back when it is
+    // no longer; returns whether the team's free slots changed.
+    bool settleSlot(TLocalWorldServer& Server, TTeam& Team, TApplicant& Applicant);
 
     // The character id of the session's character in the team finder.
     uint32_t memberIdOf(const TLocalWorldSession& Session);
