@@ -1,8 +1,10 @@
 // What the world sends two characters about each other through their clients' live network
 // pipelines: the party marks as one invites the other, who joins and leaves; the experience of a
 // kill in a party and the party-hunt analyser of its members; the aggressor's skull of a character
-// that attacks the other with secure mode off; a summon beside its master.
+// that attacks the other with secure mode off; a summon beside its master; the trading partner on
+// one field for both.
 #include "support/gameserver/localworld/localworldparty.h"
+#include "support/gameserver/localworld/localworldplayertrade.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldhunting.h"
@@ -59,6 +61,8 @@ struct TMarksClient : norva::test::TLocalWorldClientLink
                              if (!Message.appearance_instance().HasExtension(partypb::creature_data))
                                  return;
                              const auto& Creature = Message.appearance_instance().GetExtension(partypb::creature_data);
+                             const auto& Field = Message.coordinate();
+                             arrivals[Creature.creature_id()] = {Field.x(), Field.y(), Field.z()};
                              if (Creature.creature_type() == partypb::CREATURE_TYPE_PLAYERSUMMON)
                                  masters[Creature.creature_id()] = Creature.summoner_id();
                          });
@@ -88,6 +92,8 @@ struct TMarksClient : norva::test::TLocalWorldClientLink
     std::map<uint32_t, int> party;
     std::map<uint32_t, int> skulls;
     std::map<uint32_t, uint32_t> masters;
+    // The field each creature last came onto the map on.
+    std::map<uint32_t, std::tuple<uint32_t, uint32_t, uint32_t>> arrivals;
 };
 
 class LocalWorldTwoCharacters : public testing::Test
@@ -478,6 +484,27 @@ TEST_F(LocalWorldTwoCharacters, ASummonStandsBesideItsMasterForEveryoneOneAtATim
     ASSERT_TRUE(norva::test::waitWithEvents(
         [this] { return worldLines.contains(QStringLiteral("spells: refused a second summon of Mira Stonehand")); }))
         << output();
+}
+
+// The second character steps aside from the first on the start field; the trading partner still
+// stands on one field of the world, the same in both characters' maps.
+TEST_F(LocalWorldTwoCharacters, TheTradingPartnerStandsOnOneFieldForEveryCharacter)
+{
+    using norva::test::TLocalWorldPlayerTrade;
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return mira.arrivals.count(TLocalWorldPlayerTrade::PartnerId) &&
+                        bren.arrivals.count(TLocalWorldPlayerTrade::PartnerId); }))
+        << output();
+    ASSERT_FALSE(sessionOf(miraId)->game->getPlayer().position == sessionOf(brenId)->game->getPlayer().position);
+    EXPECT_EQ(mira.arrivals.at(TLocalWorldPlayerTrade::PartnerId), bren.arrivals.at(TLocalWorldPlayerTrade::PartnerId));
+    const auto* pSeenByMira = sessionOf(miraId)->game->findCreature(TLocalWorldPlayerTrade::PartnerId);
+    const auto* pSeenByBren = sessionOf(brenId)->game->findCreature(TLocalWorldPlayerTrade::PartnerId);
+    ASSERT_NE(pSeenByMira, nullptr);
+    ASSERT_NE(pSeenByBren, nullptr);
+    EXPECT_EQ(pSeenByMira->position, pSeenByBren->position);
+    QStringList Waits = worldLines.filter(QStringLiteral("the partner waits at"));
+    Waits.removeDuplicates();
+    EXPECT_EQ(Waits.size(), 1) << output();
 }
 
 } // namespace

@@ -429,16 +429,18 @@ std::vector<QByteArray> TLocalWorldPlayerTrade::enterWorld(TLocalWorldServer& Se
         // A second world entry: the partner stands on the map that the full map showed.
         return {};
     }
-    TLocalWorldPosition field = Session.character->creature.position;
-    // In the room's south-west corner, off the ways the walks from the start take.
+    // One field of the world for every session: in the room's south-west corner, seen from the
+    // map's start, off the ways the walks from the start take. Where a character entered (a step
+    // aside from another, or where it last stood) does not move it.
+    TLocalWorldPosition field = Session.game->getMap().start;
     field.x -= 3;
     field.y += 4;
     if (!Session.game->isWalkable(field))
     {
         return {};
     }
-    // The partner belongs to the map, which sends it again with its field. Its field follows the
-    // character's, so the output names it for a program that walks or trades there.
+    // The partner belongs to the map, which sends it again with its field; the output names the
+    // field for a program that walks or trades there.
     Server.writeLog(
         QStringLiteral("player trade: the partner waits at %1,%2,%3").arg(field.x).arg(field.y).arg(field.z));
     return Session.game->addCreature(partnerCreature(field));
