@@ -3,7 +3,8 @@
 // seconds of the session's clock, the arrows walk with the chat on without touching the chat
 // line, and a right click on another character's chat line opens the rule violation report of its
 // name, whose report the server reads off the wire. A killed monster leaves its field, and the
-// loot's text shows over the map. The texts over the map end with their session.
+// loot's text shows over the map. The texts over the map end with their session, and a party
+// formed after signing in again shows in the later session.
 #include "../../client/gameclient/gameclienttestsupport.h"
 #include "dialogtestwindow.h"
 #include "support/clientprocess.h"
@@ -15,24 +16,37 @@
 #include "contracts/contextmenu/contextmenuentryitem.h"
 #include "creatures/creature.h"
 #include "creatures/creaturestorage.h"
+#include "creatures/gameactions/lists/battlelistgameactionprovider.h"
+#include "game/gameactionrouter.h"
+#include "game/internalgameactionrouter.h"
+#include "gamewindow/analysers/partyhuntwidgetcontroller.h"
 #include "gamewindow/contextmenucontroller.h"
 #include "gamewindow/gamewindowcontroller.h"
 #include "gamewindow/reportviolationcontroller.h"
 #include "gamewindow/sessiondialogs/sessiondialogs.h"
+#include "input/actions/gameactionquitgame.h"
 #include "input/actions/gameactionsetstatusline.h"
+#include "input/actions/gameactiontype.h"
 #include "input/keyboardstatusstorage.h"
 #include "news/ui/newsdialogcontroller.h"
+#include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/gameserver_creature.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/buildpaths.h"
 #include "support/display.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
+#include "support/gameserver/localworld/localworldparty.h"
 #include "support/gameserver/localworld/localworldreports.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
+#include "support/localworldlink/localworldlink.h"
 #include "support/localworldsignin/localworldsignin.h"
 #include "support/qmlwarnings.h"
+#include "teamfinder/ui/teamassemblepagecontroller.h"
+#include "worldmap/hudrender/creaturehudrenderprovider.h"
 #include "worldmap/model/worldmapfield.h"
 #include "worldmap/model/worldmapstorage.h"
 #include "worldmap/overlays/speechbubblecontroller.h"
@@ -48,6 +62,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -70,6 +85,7 @@ protected:
 
         // A wall right north of where the character starts.
         localWorld.world.map.walls.push_back({localWorld.world.map.start.x, localWorld.world.map.start.y - 1, 7});
+        describeWorld(localWorld.world);
         ASSERT_NO_THROW(localWorld.startServer(QHostAddress::LocalHost));
         localWorld.prepareInstallation(parts.installation);
         QObject::connect(localWorld.server.get(), &norva::test::TLocalWorldServer::logLine,
@@ -99,6 +115,9 @@ protected:
         ASSERT_TRUE(norva::test::waitWithEvents(
             [&] { return client->getCurrentGameSession()->getPlayerCreature().lock() != nullptr; }, 30000));
     }
+
+    // What a test's world has besides the wall.
+    virtual void describeWorld(norva::test::TLocalWorldDescription&) {}
 
     void TearDown() override
     {
@@ -894,6 +913,173 @@ TEST_F(GameScreenInTheLocalWorld, AWindowGrownOnTheStartScreenGivesTheMapTheNewR
     EXPECT_EQ(qRound(pChat->height()), SmallWindowChat);
     EXPECT_EQ(qRound(pPane->height()), SmallWindowPane + 480);
     EXPECT_EQ(storedMapWindowHeight(), 1080 - qRound(pHandle->height()) - SmallWindowChat);
+}
+
+using TLocalWorldParty = norva::test::TLocalWorldParty;
+
+// The account's two characters in the world, each with a creature id of its own: the client plays
+// Aria, a link of the test's own plays Bram.
+class GameScreenOfTwoCharactersInTheLocalWorld : public GameScreenInTheLocalWorld
+{
+protected:
+    void describeWorld(norva::test::TLocalWorldDescription& World) override
+    {
+        for (const char* Name : {"Aria", "Bram"})
+        {
+            norva::test::TLocalWorldCharacterDefinition Character;
+            Character.name = QString::fromLatin1(Name);
+            Character.id = World.playerCreatureId + static_cast<uint32_t>(World.characters.size());
+            World.characters.push_back(Character);
+        }
+    }
+
+    uint32_t idInTheWorld(const QString& Name) const
+    {
+        for (const auto& pSession : localWorld.server->getSessions())
+        {
+            if (pSession->isInWorld() && pSession->character->creature.name == Name)
+            {
+                return pSession->character->creature.id;
+            }
+        }
+        return 0;
+    }
+
+    // A right click on a field of the drawn view (0, 0 its top-left field) opens the map's menu of
+    // what stands there, as the player's control scheme binds it; the texts of its entries, the
+    // menu closed again.
+    QStringList mapMenuAt(int Column, int Row)
+    {
+        QQuickItem* pMap = findItem(window.contentItem(), "worldmap");
+        if (pMap == nullptr)
+        {
+            ADD_FAILURE() << "no world map";
+            return {};
+        }
+        const qreal Field = pMap->width() / 15;
+        QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier,
+                          pMap->mapToScene(QPointF((Column + 0.5) * Field, (Row + 0.5) * Field)).toPoint());
+        norva::gamewindow::TContextMenuController* pMenu = norva::gamewindow::TContextMenuController::getInstance();
+        if (pMenu == nullptr || !norva::test::waitWithEvents([pMenu] { return pMenu->isShown(); }, 5000))
+        {
+            ADD_FAILURE() << "no menu at " << Column << "," << Row;
+            return {};
+        }
+        QStringList Texts;
+        for (QObject* pObject : pMenu->getEntries())
+        {
+            const auto* pEntry = qobject_cast<norva::contracts::TContextMenuEntryItem*>(pObject);
+            if (!pEntry->isSeparator())
+            {
+                Texts << pEntry->getText();
+            }
+        }
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_TRUE(norva::test::waitWithEvents([pMenu] { return !pMenu->isShown(); }, 5000));
+        return Texts;
+    }
+};
+
+// A character logged out to the character list and signed in again in the same client forms a
+// party with another: the later session shows the leader's mark over its own character, its own
+// menu offers shared experience and leaving, the member's menu offers the leadership and no
+// invitation, the team finder lets it bring its party and the party hunt analyser counts the
+// session's time. The other character's private message reaches the later session.
+TEST_F(GameScreenOfTwoCharactersInTheLocalWorld, APartyFormedAfterSigningInAgainShowsInTheLaterSession)
+{
+    const auto pFirst = client->getCurrentGameSession();
+    QSignalSpy Ended(pFirst.get(), &norva::game::IGameSession::disconnected);
+    // The logout the button bar and the hotkey publish.
+    pFirst->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(
+        std::make_shared<norva::input::TGameActionQuitGame>(true));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Ended.isEmpty(); }, 15000))
+        << worldOutput.join('\n').toStdString();
+    const auto pNext = localWorld.signIn(*client, QStringLiteral("127.0.0.1"));
+    ASSERT_NE(pNext, nullptr);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return client->getCurrentGameSession() == pNext && pNext->getPlayerCreature().lock() != nullptr; },
+        30000));
+
+    // Bram enters beside Aria and sees her as she sees him.
+    norva::test::TLocalWorldClientLink Bram;
+    Bram.buildPipeline();
+    std::map<uint32_t, int> BramSees;
+    QObject::connect(Bram.queue.get(), &norva::protocol::TProtocolMessageQueue::receivedCreaturePartyMessage,
+                     [&BramSees](const norva::protobuf::protocol::GameserverMessageCreatureParty& Message)
+                     { BramSees[Message.creature().creature_id()] = Message.creature().party_flag(); });
+    ASSERT_TRUE(Bram.signIn(*localWorld.server, QStringLiteral("Bram")));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return idInTheWorld(QStringLiteral("Bram")) != 0; }, 15000));
+    const uint32_t AriaId = idInTheWorld(QStringLiteral("Aria"));
+    const uint32_t BramId = idInTheWorld(QStringLiteral("Bram"));
+    const auto pCreatures = pNext->getCreatureStorage();
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            const auto pOther = pCreatures->getCreature(BramId);
+            return pOther && pOther->isOnMap() && pOther->getPosition().getX() == localWorld.world.map.start.x + 1;
+        },
+        15000))
+        << worldOutput.join('\n').toStdString();
+    // Aria stands in the view's middle field, Bram one field east.
+    EXPECT_TRUE(mapMenuAt(8, 5).contains(QStringLiteral("Invite Bram to Party")));
+
+    // Aria's invitation through her session's router, as the menu's entry sends it; Bram joins.
+    std::shared_ptr<norva::input::IGameAction> pInvite;
+    for (const auto& pAction : pNext->getBattleListGameActionProvider()->getGameActionsForCreature(BramId))
+    {
+        if (pAction->getType() == norva::input::GameActionType::InviteToParty)
+        {
+            pInvite = pAction;
+        }
+    }
+    ASSERT_NE(pInvite, nullptr);
+    pNext->getGameActionRouter()->getInternalRouter()->handleGameActionInternal(pInvite);
+    ASSERT_TRUE(
+        norva::test::waitWithEvents([&] { return BramSees[AriaId] == TLocalWorldParty::InvitingLeader; }, 15000))
+        << worldOutput.join('\n').toStdString();
+    norva::protobuf::protocol::GameclientMessageJoinParty Join;
+    Join.set_creature_id(AriaId);
+    Bram.queue->sendJoinParty(Join);
+
+    // The leader's mark over Aria's own character.
+    const auto ownMark = [&]
+    {
+        for (const auto& Record : pNext->getCreatureHUDRenderProvider()->getCreatureHUDData())
+        {
+            if (Record.creatureId == AriaId)
+            {
+                return int(Record.stateFlags.partyFlag);
+            }
+        }
+        return -1;
+    };
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return ownMark() == TLocalWorldParty::Leader; }, 15000))
+        << "own mark " << ownMark() << "\n"
+        << worldOutput.join('\n').toStdString();
+
+    const QStringList Own = mapMenuAt(7, 5);
+    EXPECT_TRUE(Own.contains(QStringLiteral("Enable Shared Experience"))) << Own.join(", ").toStdString();
+    EXPECT_TRUE(Own.contains(QStringLiteral("Leave Party"))) << Own.join(", ").toStdString();
+    const QStringList Member = mapMenuAt(8, 5);
+    EXPECT_FALSE(Member.contains(QStringLiteral("Invite Bram to Party"))) << Member.join(", ").toStdString();
+    EXPECT_TRUE(Member.contains(QStringLiteral("Pass Leadership to Bram"))) << Member.join(", ").toStdString();
+
+    norva::teamfinder::TTeamAssemblePageController Assemble(nullptr, nullptr);
+    Assemble.setGameSession(pNext);
+    EXPECT_TRUE(Assemble.isInParty());
+    // The analyser widget as the sidebar makes it, over the game window.
+    norva::gamewindow::TPartyHuntWidgetController PartyHunt(&parts.placeholder, &parts.engine);
+    PartyHunt.connectToGameSession(pNext);
+    EXPECT_TRUE(PartyHunt.getSessionLengthTimer().isActive());
+
+    norva::protobuf::protocol::GameclientMessageTalk Whisper;
+    Whisper.set_mode(norva::protobuf::protocol::CHATMESSAGE_MODE_PRIVATE_TO);
+    Whisper.set_recipient("Aria");
+    Whisper.set_text("Well met.");
+    Bram.queue->sendTalkMessage(Whisper);
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return pNext->getTextStorage()->getPrivateMessageText() == QStringLiteral("Bram:\nWell met."); }, 10000))
+        << pNext->getTextStorage()->getPrivateMessageText().toStdString();
 }
 
 } // namespace

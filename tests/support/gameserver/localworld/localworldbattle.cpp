@@ -168,7 +168,7 @@ void TLocalWorldBattle::markAggressor(TLocalWorldServer& Server, uint32_t Attack
     const QByteArray Mark = TWireBuilder().u8(serveropcodes::CreatureSkull).u32(Attacker).u8(Skull).data();
     for (const auto& pSession : Server.getSessions())
     {
-        if (pSession->enteredWorld && pSession->game && pSession->character &&
+        if (pSession->isInWorld() && pSession->game &&
             (pSession->character->creature.id == Attacker || pSession->game->findCreature(Attacker) != nullptr))
         {
             Server.writeLog(QStringLiteral("battle: %1 sees creature %2 with skull %3")

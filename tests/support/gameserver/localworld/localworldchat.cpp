@@ -101,8 +101,7 @@ TLocalWorldSession* TLocalWorldChat::findCharacter(TLocalWorldServer& Server, co
 {
     for (const auto& pSession : Server.getSessions())
     {
-        if (pSession->enteredWorld && pSession->character &&
-            pSession->character->creature.name.compare(Name, Qt::CaseInsensitive) == 0)
+        if (pSession->isInWorld() && pSession->character->creature.name.compare(Name, Qt::CaseInsensitive) == 0)
         {
             return pSession.get();
         }

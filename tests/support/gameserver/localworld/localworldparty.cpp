@@ -59,7 +59,7 @@ TPartyRequest readPartyRequest(const QByteArray& Message)
 // Whether the session's character plays in the world; the session that is closing does no more.
 bool playsInTheWorld(const TLocalWorldSession& Session, const TLocalWorldSession* pClosing)
 {
-    return &Session != pClosing && Session.enteredWorld && Session.game && Session.character;
+    return &Session != pClosing && Session.isInWorld() && Session.game;
 }
 
 // The session in the world whose character has that creature id; nullptr when none plays it.

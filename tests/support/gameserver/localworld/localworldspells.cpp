@@ -129,7 +129,7 @@ void TLocalWorldSpells::summon(TLocalWorldServer& Server, TLocalWorldSession& Se
         m_Summons[Master] = Summon;
         for (const auto& pOther : Server.getSessions())
         {
-            if (pOther->enteredWorld && pOther->game && pOther->character)
+            if (pOther->isInWorld() && pOther->game)
             {
                 const std::vector<QByteArray> Shown = showSummon(*pOther, Master);
                 if (!Shown.empty())
