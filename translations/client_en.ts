@@ -3148,48 +3148,48 @@
         <translation>Skills</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_battle">
-        <source>Battle List</source>
-        <translation>Battle List</translation>
+        <source>Battle</source>
+        <translation>Battle</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_party">
-        <source>Party List</source>
-        <translation>Party List</translation>
+        <source>Party</source>
+        <translation>Party</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_vip">
-        <source>VIP List</source>
-        <translation>VIP List</translation>
+        <source>VIP</source>
+        <translation>VIP</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_spells">
-        <source>Spell List</source>
-        <translation>Spell List</translation>
+        <source>Spells</source>
+        <translation>Spells</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_quests">
-        <source>Quest Log</source>
-        <translation>Quest Log</translation>
+        <source>Quest log</source>
+        <translation>Quest log</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_questtracker">
-        <source>Quest Tracker</source>
-        <translation>Quest Tracker</translation>
+        <source>Quest tracker</source>
+        <translation>Quest tracker</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_unjustified">
-        <source>Unjustified Points</source>
-        <translation>Unjustified Points</translation>
+        <source>Unjustified points</source>
+        <translation>Unjustified points</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_prey">
-        <source>Prey Dialog</source>
-        <translation>Prey Dialog</translation>
+        <source>Prey dialog</source>
+        <translation>Prey dialog</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_preywidget">
-        <source>Prey Widget</source>
-        <translation>Prey Widget</translation>
+        <source>Prey</source>
+        <translation>Prey</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_dailyreward">
-        <source>Daily Reward</source>
-        <translation>Daily Reward</translation>
+        <source>Reward wall</source>
+        <translation>Reward wall</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_analytics">
-        <source>Analytics Selector</source>
-        <translation>Analytics Selector</translation>
+        <source>Analytics</source>
+        <translation>Analytics</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_compendium">
         <source>Compendium</source>
@@ -3200,28 +3200,28 @@
         <translation>Cyclopedia</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_bestiarytracker">
-        <source>Bestiary Tracker</source>
-        <translation>Bestiary Tracker</translation>
+        <source>Bestiary tracker</source>
+        <translation>Bestiary tracker</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_exaltation_forge_dialog">
-        <source>Exaltation Forge</source>
-        <translation>Exaltation Forge</translation>
+        <source>Exaltation forge</source>
+        <translation>Exaltation forge</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_social">
         <source>Social</source>
         <translation>Social</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_tournament_leaderboard">
-        <source>Tournament Leaderboard</source>
-        <translation>Tournament Leaderboard</translation>
+        <source>Leaderboard</source>
+        <translation>Leaderboard</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_tournament">
         <source>Tournament</source>
         <translation>Tournament</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_lenshelp">
-        <source>Lens Help</source>
-        <translation>Lens Help</translation>
+        <source>Lens help</source>
+        <translation>Lens help</translation>
     </message>
     <message id="optionsmenu_buttonbar_button_highscores">
         <source>Highscores</source>
@@ -4600,90 +4600,6 @@ Reason: %1</translation>
     <message id="buttonbar_logout">
         <source>Logout</source>
         <translation>Logout</translation>
-    </message>
-    <message id="buttonbar_skills">
-        <source>Skills</source>
-        <translation>Skills</translation>
-    </message>
-    <message id="buttonbar_battle">
-        <source>Battle</source>
-        <translation>Battle</translation>
-    </message>
-    <message id="buttonbar_party">
-        <source>Party</source>
-        <translation>Party</translation>
-    </message>
-    <message id="buttonbar_vip">
-        <source>VIP</source>
-        <translation>VIP</translation>
-    </message>
-    <message id="buttonbar_spells">
-        <source>Spells</source>
-        <translation>Spells</translation>
-    </message>
-    <message id="buttonbar_questlog">
-        <source>Quest log</source>
-        <translation>Quest log</translation>
-    </message>
-    <message id="buttonbar_questtracker">
-        <source>Quest tracker</source>
-        <translation>Quest tracker</translation>
-    </message>
-    <message id="buttonbar_unjustified">
-        <source>Unjustified points</source>
-        <translation>Unjustified points</translation>
-    </message>
-    <message id="buttonbar_preydialog">
-        <source>Prey dialog</source>
-        <translation>Prey dialog</translation>
-    </message>
-    <message id="buttonbar_prey">
-        <source>Prey</source>
-        <translation>Prey</translation>
-    </message>
-    <message id="buttonbar_rewardwall">
-        <source>Reward wall</source>
-        <translation>Reward wall</translation>
-    </message>
-    <message id="buttonbar_analytics">
-        <source>Analytics</source>
-        <translation>Analytics</translation>
-    </message>
-    <message id="buttonbar_compendium">
-        <source>Compendium</source>
-        <translation>Compendium</translation>
-    </message>
-    <message id="buttonbar_cyclopedia">
-        <source>Cyclopedia</source>
-        <translation>Cyclopedia</translation>
-    </message>
-    <message id="buttonbar_bestiarytracker">
-        <source>Bestiary tracker</source>
-        <translation>Bestiary tracker</translation>
-    </message>
-    <message id="buttonbar_exaltationforge">
-        <source>Exaltation forge</source>
-        <translation>Exaltation forge</translation>
-    </message>
-    <message id="buttonbar_social">
-        <source>Social</source>
-        <translation>Social</translation>
-    </message>
-    <message id="buttonbar_leaderboard">
-        <source>Leaderboard</source>
-        <translation>Leaderboard</translation>
-    </message>
-    <message id="buttonbar_tournament">
-        <source>Tournament</source>
-        <translation>Tournament</translation>
-    </message>
-    <message id="buttonbar_lenshelp">
-        <source>Lens help</source>
-        <translation>Lens help</translation>
-    </message>
-    <message id="buttonbar_highscores">
-        <source>Highscores</source>
-        <translation>Highscores</translation>
     </message>
     <!-- The button bar's store button and its indicators. -->
     <message id="buttonbar_store">

@@ -12,30 +12,31 @@ NorvaSidebarPanel {
     // The way in to the widgets: the column keeps the bar in view while the widgets scroll.
     readonly property bool staysInView: true
 
-    // The text id and the click of each button id of the list.
+    // The text id and the click of each button id of the list. A button carries the name the
+    // options list it under, so the player finds on the bar what they switched on there.
     function buttonText(buttonId) {
         var ids = [
-                   QT_TRID_NOOP("buttonbar_skills"),
-                   QT_TRID_NOOP("buttonbar_battle"),
-                   QT_TRID_NOOP("buttonbar_party"),
-                   QT_TRID_NOOP("buttonbar_vip"),
-                   QT_TRID_NOOP("buttonbar_spells"),
-                   QT_TRID_NOOP("buttonbar_questlog"),
-                   QT_TRID_NOOP("buttonbar_questtracker"),
-                   QT_TRID_NOOP("buttonbar_unjustified"),
-                   QT_TRID_NOOP("buttonbar_preydialog"),
-                   QT_TRID_NOOP("buttonbar_prey"),
-                   QT_TRID_NOOP("buttonbar_rewardwall"),
-                   QT_TRID_NOOP("buttonbar_analytics"),
-                   QT_TRID_NOOP("buttonbar_compendium"),
-                   QT_TRID_NOOP("buttonbar_cyclopedia"),
-                   QT_TRID_NOOP("buttonbar_bestiarytracker"),
-                   QT_TRID_NOOP("buttonbar_exaltationforge"),
-                   QT_TRID_NOOP("buttonbar_social"),
-                   QT_TRID_NOOP("buttonbar_leaderboard"),
-                   QT_TRID_NOOP("buttonbar_tournament"),
-                   QT_TRID_NOOP("buttonbar_lenshelp"),
-                   QT_TRID_NOOP("buttonbar_highscores")]
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_skills"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_battle"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_party"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_vip"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_spells"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_quests"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_questtracker"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_unjustified"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_prey"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_preywidget"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_dailyreward"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_analytics"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_compendium"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_cyclopedia"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_bestiarytracker"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_exaltation_forge_dialog"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_social"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_tournament_leaderboard"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_tournament"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_lenshelp"),
+                   QT_TRID_NOOP("optionsmenu_buttonbar_button_highscores")]
         return buttonId >= 0 && buttonId < ids.length ? qsTrId(ids[buttonId]) : ""
     }
     function isDown(buttonId) {

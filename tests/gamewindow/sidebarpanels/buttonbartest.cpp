@@ -7,6 +7,7 @@
 #include "config/buttonbaroptions.h"
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "config/clientoptions.h"
+#include "config/optionpages/buttonbarqmloptionspage.h"
 #include "config/sidebaroptions.h"
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "game/premiumtimestorage.h"
@@ -33,6 +34,7 @@
 #include <QDateTime>
 #include <QTest>
 #include <algorithm>
+#include <numeric>
 
 #include <functional>
 
@@ -412,6 +414,30 @@ TEST_F(ButtonBarTest, TheModelFollowsTheButtonListKeepingRowIdentity)
     EXPECT_NE(findItem(m_pItem, "button_2"), nullptr);
     EXPECT_NE(findItem(m_pItem, "button_17"), nullptr);
     EXPECT_EQ(findItem(m_pItem, "button_5"), nullptr);
+}
+
+// The options' control-buttons page lists each button under the name the bar shows on it, so a
+// button switched on there is found on the bar by that name.
+TEST_F(ButtonBarTest, EachButtonShowsTheNameTheOptionsListItUnder)
+{
+    const norva::test::TEnglishTexts English;
+    ASSERT_TRUE(English.isInstalled());
+    std::vector<int> all(21);
+    std::iota(all.begin(), all.end(), 0);
+    setEnabledButtons({});
+    setEnabledButtons(all);
+    TDialogTestWindow::settle();
+
+    norva::config::TButtonBarQMLOptionsPage page;
+    page.loadFromClientOptions(*m_Services.pClientOptions);
+    const QStringList listed = page.enabledButtons();
+    ASSERT_EQ(listed.size(), 21);
+    for (const int button : all)
+    {
+        QQuickItem* pButton = findItem(m_pItem, QStringLiteral("button_") + QString::number(button));
+        ASSERT_NE(pButton, nullptr) << button;
+        EXPECT_EQ(pButton->property("text").toString().toStdString(), listed.at(button).toStdString());
+    }
 }
 
 TEST_F(ButtonBarTest, ControlButtonsAreKeptInTheCharactersSidebarOptions)
