@@ -9933,6 +9933,10 @@ need %2</translation>
         <source>Two-handed</source>
         <translation>Two-handed</translation>
     </message>
+    <message id="iteminfo_filter_classification">
+        <source>Class Filter</source>
+        <translation>Class Filter</translation>
+    </message>
     <message id="iteminfo_npc_none">
         <source>No trader</source>
         <translation>No trader</translation>

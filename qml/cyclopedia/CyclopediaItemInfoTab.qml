@@ -148,11 +148,12 @@ Item {
                 text: qsTrId("iteminfo_filter_two_hand")
             }
             // Narrows a category or a name search to one item classification, when its objects
-            // have any.
+            // have any. Until then its list holds no choice, and the greyed box names the filter.
             NorvaComboBox {
                 objectName: "itemInfoClassificationSelector"
                 Layout.fillWidth: true
                 enabled: itemInfoTab.controller ? itemInfoTab.controller.enableTierAndClassificationSelection : false
+                shownText: enabled ? currentText : qsTrId("iteminfo_filter_classification")
                 model: itemInfoTab.controller ? itemInfoTab.controller.availableClassifications : []
                 shouldBeCurrentIndex: itemInfoTab.controller ? itemInfoTab.controller.indexOfSelectedClassification : -1
                 onActivated: {

@@ -535,6 +535,14 @@ TEST(CyclopediaDialogItemInfoPageTest, TheItemPageShowsTheTabsCategoriesAndSelec
         EXPECT_EQ(pCategories->property("count").toInt(), pItems->getCategories().size());
         EXPECT_GT(pItems->getCategories().size(), 0);
 
+        // Until a search has classes to choose from, the classification selector offers none: its
+        // greyed box names the filter instead of standing empty.
+        QQuickItem* pClassification = norva::test::findItem(pPage, QStringLiteral("itemInfoClassificationSelector"));
+        ASSERT_NE(pClassification, nullptr);
+        EXPECT_FALSE(pClassification->isEnabled());
+        EXPECT_EQ(pClassification->property("model").toStringList(), QStringList{QString()});
+        EXPECT_EQ(pClassification->property("shownText").toString().toStdString(), "Class Filter");
+
         // The selected object is drawn in its loot value's frame.
         QQuickItem* pFrame = norva::test::findItem(pPage, QStringLiteral("itemInfoLootValueFrame"));
         ASSERT_NE(pFrame, nullptr);
@@ -570,15 +578,15 @@ TEST(CyclopediaDialogItemInfoPageTest, TheItemPageShowsTheTabsCategoriesAndSelec
             EXPECT_EQ(pTwoHand->isEnabled(), HandWeapons);
         }
 
-        // A name search offers the classification selector; a choice there narrows the list.
-        QQuickItem* pClassification = norva::test::findItem(pPage, QStringLiteral("itemInfoClassificationSelector"));
-        ASSERT_NE(pClassification, nullptr);
+        // A name search offers the classification selector, which then reads its choice; a
+        // choice there narrows the list.
         QMetaObject::invokeMethod(pPage, "searchByName", Q_ARG(QVariant, QStringLiteral("sword")));
         norva::test::TDialogTestWindow::settle();
         EXPECT_TRUE(pOneHand->isEnabled());
         EXPECT_TRUE(pClassification->isEnabled());
         EXPECT_EQ(pClassification->property("model").toStringList(), pItems->getAvailableClassifications());
         EXPECT_EQ(pClassification->property("currentIndex").toInt(), 0);
+        EXPECT_EQ(pClassification->property("shownText").toString().toStdString(), "All Classes");
         QMetaObject::invokeMethod(pClassification, "activated", Q_ARG(int, 1));
         norva::test::TDialogTestWindow::settle();
         EXPECT_EQ(pItems->getIndexOfSelectedClassification(), 1);
