@@ -100,6 +100,15 @@ Item {
         // A dialog that opened before the screens changed (the world's news as the character
         // enters, the tutorial's last hint as the live session follows) keeps the keyboard; its
         // close hands the keyboard to the new screen.
+        // The account's login ends when its character list closes without a character (the
+        // player's cancel or the list's own timeout): the form keeps the address, as after a
+        // logout, but forgets the password, so no single Return opens the account again.
+        function onAuthenticatedStateChanged() {
+            if (gameWindow.controller.isAuthenticated)
+                return
+            passwordField.text = ""
+            gameWindow.focusLoginForm()
+        }
         function onGameWindowStateChanged() {
             if (gameWindow.inGame)
                 passwordField.text = ""

@@ -147,6 +147,56 @@ TEST_F(GameWindowBuild, ALoginTypedIntoTheStartScreenReachesTheLoginServiceAndOp
     EXPECT_TRUE(norva::test::waitWithEvents([&] { return showsADialog(m_pClient->getDialogPlaceholder()); }, 30000));
 }
 
+// The character list that closes by itself ends the account's login: the form keeps the address
+// but no password, so a Return alone opens nothing.
+TEST_F(GameWindowBuild, TheCharacterListsTimeoutLeavesTheFormWithoutThePassword)
+{
+    makeClient();
+    build();
+    const auto pController = m_pClient->getGameWindowController();
+    QQuickItem* pPlaceholder = m_pClient->getDialogPlaceholder();
+    QQuickItem* pEMail = pController->findItem("emailField");
+    QQuickItem* pPassword = pController->findItem("passwordField");
+    ASSERT_NE(pEMail, nullptr);
+    ASSERT_NE(pPassword, nullptr);
+    // The controller of the shown character list, found through the dialog that the login put up.
+    const auto characterListController = [pPlaceholder]() -> QObject*
+    {
+        QList<QQuickItem*> Items = pPlaceholder->childItems();
+        while (!Items.isEmpty())
+        {
+            QQuickItem* pItem = Items.takeFirst();
+            auto* pDialogController = pItem->property("controller").value<QObject*>();
+            if (pItem->isVisible() && pDialogController != nullptr &&
+                pDialogController->inherits("norva::authentication::TCharacterSelectionController"))
+            {
+                return pDialogController;
+            }
+            Items.append(pItem->childItems());
+        }
+        return nullptr;
+    };
+
+    pEMail->setProperty("text", "typed@local");
+    pPassword->setProperty("text", "pw");
+    sendKey(pPassword, Qt::Key_Return);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pController->isAuthenticated(); }, 30000));
+    QObject* pList = nullptr;
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return (pList = characterListController()) != nullptr; }, 30000));
+
+    // Half a minute without input runs out the list's timer.
+    ASSERT_TRUE(QMetaObject::invokeMethod(pList, "onAutocloseTimer"));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !showsADialog(pPlaceholder); }, 30000));
+    EXPECT_FALSE(pController->isAuthenticated());
+    EXPECT_EQ(pEMail->property("text").toString().toStdString(), "typed@local");
+    EXPECT_EQ(pPassword->property("text").toString().toStdString(), "");
+
+    // Return on the form as the list left it asks for the account without the old password.
+    sendKey(pPassword, Qt::Key_Return);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_Peer.receivedRequests().size() == 2; }, 30000));
+    EXPECT_EQ(m_Peer.receivedRequests().back().value("password").toString().toStdString(), "");
+}
+
 TEST_F(GameWindowBuild, ThePlayersCreatureBringsTheGameScreenAndTheSessionsEndTheStartScreenWithTheList)
 {
     makeClient();
