@@ -19,6 +19,8 @@
 #include <QImageReader>
 
 #include <map>
+#include <set>
+#include <utility>
 
 namespace
 {
@@ -98,7 +100,22 @@ TEST(GeneratedAssets, LoadCompletelyAndResolveEverySpriteToItsSheet)
 
     const auto& Sets = Appearances.getSpecialAppearancesForProtocolParsing();
     EXPECT_TRUE(Sets.isCumulative(ids::GoldCoin));
-    EXPECT_TRUE(Sets.isContainer(ids::Backpack));
+    // Each container is a type of its own, named and drawn as itself.
+    std::set<std::uint32_t> ContainerSprites;
+    for (const auto& [Id, Name] : {std::pair<std::uint32_t, const char*>{ids::Backpack, "backpack"},
+                                   {ids::SmallBag, "small bag"},
+                                   {ids::StoreInbox, "store inbox"},
+                                   {ids::Locker, "locker"}})
+    {
+        SCOPED_TRACE(Name);
+        EXPECT_TRUE(Sets.isContainer(Id));
+        const TAppearanceType& Type = Appearances.getAppearanceType(APPEARANCE_KIND_OBJECT, Id);
+        EXPECT_EQ(Type.getName(), QString::fromLatin1(Name));
+        ASSERT_FALSE(Type.getSpritesInfos().empty());
+        ASSERT_FALSE(Type.getSpritesInfos().begin()->second.getSpriteReferences().empty());
+        ContainerSprites.insert(Type.getSpritesInfos().begin()->second.getSpriteReferences().front()->getSpriteID());
+    }
+    EXPECT_EQ(ContainerSprites.size(), 4u);
     EXPECT_TRUE(Sets.isLiquid(ids::Vial));
     EXPECT_TRUE(Sets.isShowOffSocket(ids::Pedestal));
     EXPECT_TRUE(Sets.isUpgradeable(ids::Axe));

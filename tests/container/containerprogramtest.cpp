@@ -7,6 +7,7 @@
 #include "config/controlscheme.h"
 #include "shared/filesystemhelper/filesystemhelper.h"
 #include "shared/norvafilesystemhelper.h"
+#include "support/assetgen/assetgenerator.h"
 #include "support/programinlocalworld.h"
 #include "support/programoptions/programoptions.h"
 #include "support/programscreen.h"
@@ -114,9 +115,9 @@ TEST_F(ContainerWindowInTheProgram, OpensPagesAndMovesObjectsAgainstTheLocalWorl
     ASSERT_TRUE(BackpackShown) << "slots found: " << ContainerSlots.size() << Client.logOfThisRun().toStdString();
     const QPoint Bag = ContainerSlots[0] + QPoint(18, 18);
 
-    // Using the bag in the window opens it into the same window.
+    // Using the bag in the window opens it into the same window; the bag is a type of its own.
     ASSERT_TRUE(Window.click(Bag, 3));
-    ASSERT_TRUE(received(QStringLiteral("use 65535,64,0 type 105 window 0")))
+    ASSERT_TRUE(received(QStringLiteral("use 65535,64,0 type %1 window 0").arg(norva::test::assetgen::ids::SmallBag)))
         << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
 
     // The bag shows four slots a page, with the page bar below them.

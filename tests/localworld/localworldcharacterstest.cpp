@@ -600,7 +600,7 @@ TEST(LocalWorldCharacters, WhatTheCharacterBoughtIsItsOwnAtItsNextSignInAndAfter
         pbchar::GameclientMessageUseObject Open;
         Open.mutable_object_position()->mutable_inventory_position()->set_slot(
             static_cast<pbchar::INVENTORY_POSITION>(norva::test::TLocalWorldCharacter::StoreInboxSlot));
-        Open.mutable_object_identifier()->set_type_id(ids::Backpack);
+        Open.mutable_object_identifier()->set_type_id(ids::StoreInbox);
         Open.set_container_id(InboxWindow);
         Client.queue->sendUseObject(Open);
         ASSERT_TRUE(norva::test::waitWithEvents([&] { return !Client.containers.empty(); }));

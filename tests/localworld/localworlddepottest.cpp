@@ -102,7 +102,7 @@ protected:
         pAt->mutable_coordinate()->set_y(TLocalWorldDepot::LockerY);
         pAt->mutable_coordinate()->set_z(TLocalWorldDepot::LockerZ);
         pAt->set_stack_position(1);
-        use.mutable_object_identifier()->set_type_id(ids::Backpack);
+        use.mutable_object_identifier()->set_type_id(ids::Locker);
         use.set_container_id(Window);
         return use;
     }
@@ -356,14 +356,14 @@ TEST_F(LocalWorldDepot, ARetrieveBeyondTheCarriedRoomDeliversWhatFitsAndNamesThe
     const auto backpack = [this]
     { return last(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER).GetExtension(pb::GameserverMessageContainer::extension); };
     ASSERT_GT(backpack().objects_size(), 0);
-    ASSERT_EQ(backpack().objects(0).appearance_type_id(), ids::Backpack) << "the bag leads the backpack";
+    ASSERT_EQ(backpack().objects(0).appearance_type_id(), ids::SmallBag) << "the bag leads the backpack";
 
     // The bag goes onto the map beside the character.
     pb::GameclientMessageMoveObject move;
     auto* pFrom = move.mutable_source_position()->mutable_container_position();
     pFrom->set_container_id(0);
     pFrom->set_slot_index(0);
-    move.mutable_object_identifier()->set_type_id(ids::Backpack);
+    move.mutable_object_identifier()->set_type_id(ids::SmallBag);
     auto* pTo = move.mutable_destination_position()->mutable_worldmap_position();
     pTo->mutable_coordinate()->set_x(101);
     pTo->mutable_coordinate()->set_y(101);
@@ -501,6 +501,7 @@ TEST_F(LocalWorldDepot, ABackpackInTheLockerOpensAndGoesUpToTheLocker)
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 3; }));
     EXPECT_EQ(container().container_id(), 5u);
     EXPECT_EQ(container().name(), TLocalWorldDepot::LockerName);
+    EXPECT_EQ(container().container_object().appearance_type_id(), ids::Locker);
 
     // Into the locker's own window, which then shows the backpack and closes as the backpack's.
     useInLocker(4);

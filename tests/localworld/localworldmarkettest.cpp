@@ -496,7 +496,7 @@ TEST_F(LocalWorldMarket, TheDepotSearchsDetailsFollowWhatTheMarketTakesAndBrings
     pAt->mutable_coordinate()->set_y(norva::test::TLocalWorldDepot::LockerY);
     pAt->mutable_coordinate()->set_z(norva::test::TLocalWorldDepot::LockerZ);
     pAt->set_stack_position(1);
-    Locker.mutable_object_identifier()->set_type_id(ids::Backpack);
+    Locker.mutable_object_identifier()->set_type_id(ids::Locker);
     Locker.set_container_id(3);
     queue->sendUseObject(Locker);
     const std::multiset<std::uint32_t> Full{ids::Backpack, ids::Sword, ids::Sword};

@@ -20,6 +20,8 @@
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
+#include "protobuf/protocol/gameserver_container.pb.h"
+#include "protobuf/protocol/gameservermessage.pb.h"
 #include "protobuf/protocol/objectrecords.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "shared/norvaurltools.h"
@@ -27,6 +29,11 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+
+#include <iterator>
+#include <map>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -46,6 +53,9 @@ protected:
         buildPipeline();
         QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessageMessage, &handler,
                          &norva::chat::TChatProtocolMessageHandler::handleMessageMessage);
+        QObject::connect(queue.get(), &norva::protocol::TProtocolMessageQueue::receivedMessage,
+                         [this](const std::shared_ptr<textspb::GameserverMessage>& pMessage)
+                         { received.push_back(*pMessage); });
         ASSERT_TRUE(signIn(*pServer, QStringLiteral("Mira Stonehand")));
         ASSERT_TRUE(norva::test::waitWithEvents(
             [this] { return !pServer->getSessions().empty() && pServer->getSessions().front()->enteredWorld; },
@@ -75,8 +85,23 @@ protected:
         return (worldLines.join('\n') + QStringLiteral("\n-- server log:\n") + serverLog().join('\n')).toStdString();
     }
 
+    // The last container window the client was shown as Window.
+    const textspb::GameserverMessageContainer* window(uint32_t Window) const
+    {
+        for (auto Message = received.rbegin(); Message != received.rend(); ++Message)
+        {
+            if (Message->message_type() == textspb::GAMESERVER_MESSAGE_TYPE_CONTAINER &&
+                Message->GetExtension(textspb::GameserverMessageContainer::extension).container_id() == Window)
+            {
+                return &Message->GetExtension(textspb::GameserverMessageContainer::extension);
+            }
+        }
+        return nullptr;
+    }
+
     std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
     QStringList worldLines;
+    std::vector<textspb::GameserverMessage> received;
     std::shared_ptr<norva::effects::TEffectStorage> effects = std::make_shared<norva::effects::TEffectStorage>(100);
     std::shared_ptr<norva::chat::TTextStorage> texts = std::make_shared<norva::chat::TTextStorage>(clock);
     std::shared_ptr<norva::chat::TChatChannelStorage> channels = std::make_shared<norva::chat::TChatChannelStorage>(
@@ -121,7 +146,7 @@ TEST_F(LocalWorldTexts, ALookShowsTheDescriptionOverTheMapAndInTheServerLog)
                      {97, 100, ids::SupplyStash, "You see a supply stash."},
                      {102, 106, ids::Pedestal, "You see a pedestal."},
                      {105, 106, ids::Pedestal, "You see a pedestal."},
-                     {99, 98, ids::Backpack, "You see a backpack."}};
+                     {99, 98, ids::Locker, "You see a locker."}};
     for (const auto& Thing : Furniture)
     {
         SCOPED_TRACE(Thing.text);
@@ -170,6 +195,65 @@ TEST_F(LocalWorldTexts, ALookAtACarriedPileNamesItsCount)
         queue->sendLook(Look);
         EXPECT_TRUE(serverLogShows(QString::fromLatin1(Thing.text))) << output();
     }
+}
+
+// The backpack, the small bag in it and the store inbox are each a type of their own as the client
+// is shown them: a look at each with the type the client has names that container, and a window
+// opened on it shows its own type under its own name.
+TEST_F(LocalWorldTexts, EachCarriedContainerIsLookedAtAndOpenedAsItself)
+{
+    std::map<uint32_t, uint32_t> Worn;
+    for (const auto& Message : received)
+    {
+        if (Message.message_type() == textspb::GAMESERVER_MESSAGE_TYPE_SETINVENTORY)
+        {
+            const auto& Set = Message.GetExtension(textspb::GameserverMessageSetInventory::extension);
+            Worn[Set.position()] = Set.object().appearance_type_id();
+        }
+    }
+    ASSERT_TRUE(Worn.count(textspb::INVENTORY_POSITION_BACK) && Worn.count(textspb::INVENTORY_POSITION_STORE_INBOX));
+    const auto open = [this](textspb::GameclientMessageUseObject Use, uint32_t TypeId, uint32_t Window)
+    {
+        Use.mutable_object_identifier()->set_type_id(TypeId);
+        Use.set_container_id(Window);
+        queue->sendUseObject(Use);
+        return norva::test::waitWithEvents([&] { return window(Window) != nullptr; }, TextTimeoutMilliseconds);
+    };
+    textspb::GameclientMessageUseObject OnTheBack;
+    OnTheBack.mutable_object_position()->mutable_inventory_position()->set_slot(textspb::INVENTORY_POSITION_BACK);
+    ASSERT_TRUE(open(OnTheBack, Worn.at(textspb::INVENTORY_POSITION_BACK), 0)) << output();
+    ASSERT_GT(window(0)->objects_size(), 0);
+    const uint32_t BagType = window(0)->objects(0).appearance_type_id();
+    textspb::GameclientMessageUseObject InTheBackpack;
+    InTheBackpack.mutable_object_position()->mutable_container_position()->set_container_id(0);
+    InTheBackpack.mutable_object_position()->mutable_container_position()->set_slot_index(0);
+    ASSERT_TRUE(open(InTheBackpack, BagType, 1)) << output();
+    textspb::GameclientMessageUseObject InTheInboxSlot;
+    InTheInboxSlot.mutable_object_position()->mutable_inventory_position()->set_slot(
+        textspb::INVENTORY_POSITION_STORE_INBOX);
+    ASSERT_TRUE(open(InTheInboxSlot, Worn.at(textspb::INVENTORY_POSITION_STORE_INBOX), 2)) << output();
+
+    const struct
+    {
+        textspb::GameclientMessageUseObject at;
+        uint32_t window;
+        const char* name;
+    } Containers[] = {{OnTheBack, 0, "backpack"}, {InTheBackpack, 1, "small bag"}, {InTheInboxSlot, 2, "store inbox"}};
+    std::set<uint32_t> Types;
+    for (const auto& Container : Containers)
+    {
+        SCOPED_TRACE(Container.name);
+        const uint32_t TypeId = window(Container.window)->container_object().appearance_type_id();
+        Types.insert(TypeId);
+        EXPECT_EQ(window(Container.window)->name(), Container.name);
+        textspb::GameclientMessageLook Look;
+        *Look.mutable_object_position() = Container.at.object_position();
+        Look.mutable_object_identifier()->set_type_id(TypeId);
+        queue->sendLook(Look);
+        EXPECT_TRUE(serverLogShows(QStringLiteral("You see a %1.").arg(QString::fromLatin1(Container.name))))
+            << output();
+    }
+    EXPECT_EQ(Types.size(), std::size(Containers));
 }
 
 TEST_F(LocalWorldTexts, AFightTellsTheDamageTheLootAndTheExperienceInTheServerLog)

@@ -206,7 +206,7 @@ TEST_F(LocalWorldTournament, TheWorldsTournamentReachesTheStoragesAndAnswersTheR
     pb::GameclientMessageUseObject Open;
     Open.mutable_object_position()->mutable_inventory_position()->set_slot(
         static_cast<pb::INVENTORY_POSITION>(StoreInboxSlot));
-    Open.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Backpack);
+    Open.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::StoreInbox);
     Open.set_container_id(7);
     queue->sendUseObject(Open);
     ASSERT_TRUE(norva::test::waitWithEvents([&InboxTypes] { return !InboxTypes.empty(); }));

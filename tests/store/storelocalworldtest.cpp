@@ -215,7 +215,8 @@ TEST_F(StoreInTheLocalWorld, PurchasesArriveInTheStoreInboxAndTheFreeCapacityFol
     ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Valid && pPlayer->getFreeCapacity() != 0; }));
     const auto pInbox = pContainers->getInventoryContainer()->getObject(StoreInboxSlot);
     ASSERT_NE(pInbox, nullptr) << "the character has a store inbox";
-    EXPECT_EQ(pInbox->getAppearanceType().getId(), ids::Backpack);
+    EXPECT_EQ(pInbox->getAppearanceType().getId(), ids::StoreInbox);
+    EXPECT_EQ(pInbox->getAppearanceType().getName(), QStringLiteral("store inbox"));
     const std::uint32_t FreeAtEntry = pPlayer->getFreeCapacity();
 
     pHandler->buyOffer(5005);
@@ -226,7 +227,7 @@ TEST_F(StoreInTheLocalWorld, PurchasesArriveInTheStoreInboxAndTheFreeCapacityFol
     pb::GameclientMessageUseObject Open;
     Open.mutable_object_position()->mutable_inventory_position()->set_slot(
         static_cast<pb::INVENTORY_POSITION>(StoreInboxSlot));
-    Open.mutable_object_identifier()->set_type_id(ids::Backpack);
+    Open.mutable_object_identifier()->set_type_id(ids::StoreInbox);
     Open.set_container_id(InboxWindow);
     pQueue->sendUseObject(Open);
     ASSERT_TRUE(waitFor([&] { return pContainers->getContainer(InboxWindow) != nullptr; })) << "the store inbox opens";

@@ -255,7 +255,7 @@ TEST_F(WalkingInTheLocalWorld, TheWorldsThingsComeBackWithTheirFields)
     {
         TLocalWorldPosition at;
         uint32_t typeId;
-    } Things[] = {{{97, 101, 7}, ids::Market}, {{97, 100, 7}, ids::SupplyStash}, {{99, 98, 7}, ids::Backpack}};
+    } Things[] = {{{97, 101, 7}, ids::Market}, {{97, 100, 7}, ids::SupplyStash}, {{99, 98, 7}, ids::Locker}};
     const TLocalWorldPosition PartnerField{97, 106, 7};
     const auto expectThingsThere = [&]
     {

@@ -294,7 +294,10 @@ QString objectName(std::uint32_t Id)
                                                                   {ids::Market, "market"},
                                                                   {ids::SlimeCorpse, "dead slime"},
                                                                   {ids::HealthPotion, "health potion"},
-                                                                  {ids::ManaPotion, "mana potion"}};
+                                                                  {ids::ManaPotion, "mana potion"},
+                                                                  {ids::SmallBag, "small bag"},
+                                                                  {ids::StoreInbox, "store inbox"},
+                                                                  {ids::Locker, "locker"}};
     for (const auto& [ObjectId, Name] : Names)
     {
         if (ObjectId == Id)
@@ -400,6 +403,20 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         addNpc(Backpack, "Tove", "Harbour", 20, 5);
         addNpc(Backpack, "Tove", "Market", 18, 6);
         addNpc(Backpack, "Oren", "Mines", 25, 0);
+    }
+    {
+        auto& Bag = addObject(Message, ids::SmallBag, Small + 62);
+        Bag.set_description("A little bag of soft leather.");
+        Bag.mutable_flags()->set_container(true);
+        Bag.mutable_flags()->set_take(true);
+        Bag.mutable_flags()->mutable_clothes()->set_slot(3);
+        // Neither the store inbox nor the locker leaves its place.
+        auto& Inbox = addObject(Message, ids::StoreInbox, Small + 63);
+        Inbox.mutable_flags()->set_container(true);
+        Inbox.mutable_flags()->set_unmove(true);
+        auto& Locker = addObject(Message, ids::Locker, Small + 64);
+        Locker.mutable_flags()->set_container(true);
+        Locker.mutable_flags()->set_unmove(true);
     }
     {
         auto& Vial = addObject(Message, ids::Vial, Small + 28, 4, 2);

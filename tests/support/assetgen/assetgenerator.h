@@ -63,6 +63,11 @@ inline constexpr std::uint32_t SlimeCorpse = 115;
 // The store's potions, each a type of its own.
 inline constexpr std::uint32_t HealthPotion = 116;
 inline constexpr std::uint32_t ManaPotion = 117;
+// The containers beside the backpack, each a type of its own: the bag carried in the backpack, the
+// store inbox's slot and the depot's locker on the floor.
+inline constexpr std::uint32_t SmallBag = 118;
+inline constexpr std::uint32_t StoreInbox = 119;
+inline constexpr std::uint32_t Locker = 120;
 inline constexpr std::uint32_t Outfit = 128;
 inline constexpr std::uint32_t SmallOutfit = 129;
 // The cave troll's own look: four directions with the colour mask.

@@ -24,7 +24,8 @@ norva::appearances::TSpecialAppearancesForProtocolParsing generatedSpecialAppear
 {
     namespace ids = norva::test::assetgen::ids;
     return norva::appearances::TSpecialAppearancesForProtocolParsing(
-        {ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin}, {ids::Vial}, {ids::Backpack}, {ids::Pedestal},
+        {ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin}, {ids::Vial},
+        {ids::Backpack, ids::SmallBag, ids::StoreInbox, ids::Locker}, {ids::Pedestal},
         {ids::Axe});
 }
 

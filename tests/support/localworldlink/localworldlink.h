@@ -21,7 +21,7 @@ namespace norva::test
 class TLocalWorldServer;
 
 // The id sets of the generated appearances, whose things lie on the local world's map: stackable
-// coins, the vial, the backpack, the pedestal and the war axe.
+// coins, the vial, the containers, the pedestal and the war axe.
 norva::appearances::TSpecialAppearancesForProtocolParsing generatedSpecialAppearances();
 
 // The client's end of a link to the local world's server, made of the parts the live session makes

@@ -390,12 +390,12 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWor
 
     if (Map.playerCarriesThings)
     {
-        auto pBackpack = TLocalWorldThing::makeContainer(QStringLiteral("backpack"), BackpackSlots, false);
+        auto pBackpack = TLocalWorldThing::makeContainer(ids::Backpack, BackpackSlots, false);
         TLocalWorldThing::put(pBackpack, TLocalWorldThing::make(ids::GoldCoin, 37), 0);
         TLocalWorldThing::put(pBackpack, TLocalWorldThing::make(ids::Sword), 1);
         TLocalWorldThing::put(pBackpack, TLocalWorldThing::make(ids::Vial, 0), 2);
         TLocalWorldThing::put(pBackpack, TLocalWorldThing::make(ids::Letter), 3);
-        auto pBag = TLocalWorldThing::makeContainer(QStringLiteral("small bag"), BagSlots, true);
+        auto pBag = TLocalWorldThing::makeContainer(ids::SmallBag, BagSlots, true);
         const uint32_t BagTypes[] = {ids::Axe,      ids::GoldCoin, ids::Torch, ids::Letter, ids::Sword,
                                      ids::GoldCoin, ids::Vial,     ids::Axe,   ids::Torch,  ids::Letter};
         for (size_t Index = 0; Index < std::size(BagTypes); ++Index)
@@ -409,7 +409,7 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWor
         Character.inventory[RightHandSlot]->tier = Definition.weaponTier;
         // What the store delivers waits in the store inbox, empty at first.
         Character.inventory[StoreInboxSlot] =
-            TLocalWorldThing::makeContainer(QStringLiteral("store inbox"), StoreInboxSlots, true);
+            TLocalWorldThing::makeContainer(ids::StoreInbox, StoreInboxSlots, true);
         // The carried gold is in the coins: the backpack's own coins make up what the bag's leave.
         Character.setCoinGold(Character.inventoryGold);
     }

@@ -131,7 +131,7 @@ QByteArray lockerMessage(uint8_t Window, const std::map<uint16_t, uint32_t>& Dep
     const std::vector<uint16_t> Objects = lockerObjects(Depot);
     TWireBuilder Wire;
     Wire.u8(serveropcodes::Container).u8(Window);
-    appendLocalWorldObject(Wire, static_cast<uint16_t>(ids::Backpack), 1);
+    appendLocalWorldObject(Wire, static_cast<uint16_t>(ids::Locker), 1);
     Wire.str16(QString::fromLatin1(TLocalWorldDepot::LockerName))
         .u8(LockerSlots)
         .boolean(false) // no parent
@@ -389,7 +389,7 @@ std::vector<QByteArray> TLocalWorldDepot::enterWorld(TLocalWorldServer& Server, 
         TWireBuilder().u8(serveropcodes::SpecialContainersAvailable).boolean(true).boolean(false).data());
     // The stash and the locker belong to the map, which sends them again with their fields.
     for (const TLocalWorldItem& Item : {TLocalWorldItem{{StashX, StashY, StashZ}, uint16_t(ids::SupplyStash), 1},
-                                        TLocalWorldItem{{LockerX, LockerY, LockerZ}, uint16_t(ids::Backpack), 1}})
+                                        TLocalWorldItem{{LockerX, LockerY, LockerZ}, uint16_t(ids::Locker), 1}})
     {
         for (QByteArray& Message : Session.game->placeItem(Item))
         {
@@ -420,7 +420,7 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         const uint8_t Z = Cursor.u8();
         const uint16_t TypeId = Cursor.u16();
         TLockerState& Locker = Session.state<TLockerState>();
-        if (TypeId == ids::Backpack && X == LockerX && Y == LockerY && Z == LockerZ)
+        if (TypeId == ids::Locker && X == LockerX && Y == LockerY && Z == LockerZ)
         {
             Cursor.u8();
             const uint8_t Window = Cursor.u8();

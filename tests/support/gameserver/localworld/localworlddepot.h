@@ -8,7 +8,7 @@ namespace norva::test
 {
 
 // The character's depot: a supply stash a few fields north-west of the start, with a few stowed object
-// types, a locker near it (a backpack on the floor) whose window shows the depot's objects and
+// types, a locker near it on the floor whose window shows the depot's objects and
 // offers the depot search, and a depot and inbox that the depot search finds objects in. Using the
 // supply stash sends the stash's content; using the locker opens its window, which closes on the
 // client's request; an object dragged from the map onto the supply stash is stowed; the

@@ -103,6 +103,7 @@ QString TLocalWorldInspection::objectName(uint16_t TypeId)
     case ids::Axe:
     case ids::Sword:
     case ids::Backpack:
+    case ids::SmallBag:
     case ids::Torch:
     case ids::Vial:
     case ids::HealthPotion:
@@ -127,6 +128,7 @@ TLocalWorldInspection::TDetails TLocalWorldInspection::objectDetails(uint16_t Ty
     case ids::Sword:
         return {{QStringLiteral("Attack"), Figures.attack}, {QStringLiteral("Weight"), Figures.weight}};
     case ids::Backpack:
+    case ids::SmallBag:
         return {{QStringLiteral("Capacity"), Figures.capacity}};
     default:
         return {};

@@ -2,6 +2,7 @@
 
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
@@ -38,6 +39,11 @@ bool isBlockingItem(uint16_t TypeId)
 // The bytes that follow an object's type id, as the appearance flags of the generated set say.
 void appendObjectExtras(TWireBuilder& Wire, const TLocalWorldItem& Item)
 {
+    if (isLocalWorldContainerType(Item.typeId))
+    {
+        Wire.boolean(false).boolean(false);
+        return;
+    }
     switch (Item.typeId)
     {
     case ids::GoldCoin:
@@ -45,9 +51,6 @@ void appendObjectExtras(TWireBuilder& Wire, const TLocalWorldItem& Item)
     case ids::CrystalCoin:
     case ids::Vial:
         Wire.u8(Item.count);
-        break;
-    case ids::Backpack:
-        Wire.boolean(false).boolean(false);
         break;
     case ids::Pedestal:
         // No outfit and no mount shown, facing south; the pedestal itself is shown.

@@ -11,12 +11,25 @@
 namespace norva::test
 {
 
+// Whether the generated asset set's type is a container: the backpack, the small bag, the store
+// inbox and the locker.
+inline bool isLocalWorldContainerType(uint32_t TypeId)
+{
+    namespace ids = assetgen::ids;
+    return TypeId == ids::Backpack || TypeId == ids::SmallBag || TypeId == ids::StoreInbox || TypeId == ids::Locker;
+}
+
 // An object of the generated asset set as the wire carries it: its type, then what its appearance
-// flags ask for (the count of coins and vials, the backpack's two container flags, the axe's tier).
+// flags ask for (the count of coins and vials, a container's two flags, the axe's tier).
 inline void appendLocalWorldObject(TWireBuilder& Wire, uint16_t TypeId, uint8_t Count, uint8_t Tier = 0)
 {
     namespace ids = assetgen::ids;
     Wire.u16(TypeId);
+    if (isLocalWorldContainerType(TypeId))
+    {
+        Wire.boolean(false).boolean(false);
+        return;
+    }
     switch (TypeId)
     {
     case ids::GoldCoin:
@@ -24,9 +37,6 @@ inline void appendLocalWorldObject(TWireBuilder& Wire, uint16_t TypeId, uint8_t 
     case ids::CrystalCoin:
     case ids::Vial:
         Wire.u8(Count);
-        break;
-    case ids::Backpack:
-        Wire.boolean(false).boolean(false);
         break;
     case ids::Axe:
         Wire.u8(Tier);
@@ -66,6 +76,7 @@ inline uint32_t localWorldObjectWeight(uint16_t TypeId)
     case ids::Sword:
         return 3500;
     case ids::Backpack:
+    case ids::SmallBag:
         return 1800;
     case ids::Torch:
     case ids::BurningTorch:
@@ -111,6 +122,8 @@ inline TLocalWorldObjectFigures localWorldObjectFigures(uint16_t TypeId)
         return {QStringLiteral("14"), QString(), localWorldWeightText(localWorldObjectWeight(TypeId))};
     case ids::Backpack:
         return {QString(), QStringLiteral("8"), localWorldWeightText(localWorldObjectWeight(TypeId))};
+    case ids::SmallBag:
+        return {QString(), QStringLiteral("4"), localWorldWeightText(localWorldObjectWeight(TypeId))};
     default:
         return {};
     }

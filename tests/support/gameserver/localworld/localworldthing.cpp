@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworldthing.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace norva::test
 
 bool TLocalWorldThing::isContainer() const
 {
-    return typeId == assetgen::ids::Backpack;
+    return isLocalWorldContainerType(typeId);
 }
 
 std::shared_ptr<TLocalWorldThing> TLocalWorldThing::make(uint32_t TypeId, uint8_t Count)
@@ -20,11 +21,11 @@ std::shared_ptr<TLocalWorldThing> TLocalWorldThing::make(uint32_t TypeId, uint8_
     return pThing;
 }
 
-std::shared_ptr<TLocalWorldThing> TLocalWorldThing::makeContainer(const QString& Name, uint8_t SlotsPerPage,
+std::shared_ptr<TLocalWorldThing> TLocalWorldThing::makeContainer(uint32_t TypeId, uint8_t SlotsPerPage,
                                                                   bool Paginated)
 {
-    auto pThing = make(assetgen::ids::Backpack);
-    pThing->name = Name;
+    auto pThing = make(TypeId);
+    pThing->name = assetgen::objectName(TypeId);
     pThing->slotsPerPage = SlotsPerPage;
     pThing->paginated = Paginated;
     return pThing;

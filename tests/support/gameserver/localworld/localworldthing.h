@@ -27,8 +27,9 @@ struct TLocalWorldThing
     bool isContainer() const;
 
     static std::shared_ptr<TLocalWorldThing> make(uint32_t TypeId, uint8_t Count = 1);
-    // A backpack-shaped container with its name and page size.
-    static std::shared_ptr<TLocalWorldThing> makeContainer(const QString& Name, uint8_t SlotsPerPage, bool Paginated);
+    // A container of one of the generated asset set's container types, named as its type, with its
+    // page size.
+    static std::shared_ptr<TLocalWorldThing> makeContainer(uint32_t TypeId, uint8_t SlotsPerPage, bool Paginated);
     // Puts Thing into Container at Index, or at its end when Index lies past it.
     static void put(const std::shared_ptr<TLocalWorldThing>& Container, const std::shared_ptr<TLocalWorldThing>& Thing,
                     size_t Index);
