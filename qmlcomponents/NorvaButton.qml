@@ -78,6 +78,14 @@ Button {
                 // A light tint such as gold keeps the light label readable (contrast 4.5 and more).
                 opacity: 0.15
             }
+            // A button that does nothing now shows a darkened face, so that it does not read as
+            // one to click; its grey label stands out the more on it.
+            Rectangle {
+                anchors.fill: parent
+                visible: !button.enabled
+                color: NorvaStyle.black2
+                opacity: 0.45
+            }
         }
         label: Item {}
     }

@@ -18,6 +18,7 @@
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "store/ui/storeandresourcebalancehelpercontroller.h"
+#include "support/legibility.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -26,6 +27,8 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <map>
 
 namespace exaltationforgedialogtest
 {
@@ -278,7 +281,8 @@ TEST_F(ForgeDialog, AnEmptyTransferListSaysWhyItIsEmpty)
 }
 
 // The fusion and the transfer button wait for every cost the page shows against a balance: a
-// gold balance one short keeps them off with the words that resources are missing.
+// gold balance one short keeps them off with the words that resources are missing, and shows
+// them with a face clearly darker than that of the button once it can be clicked.
 TEST_F(ForgeDialog, TheFusionAndTransferButtonsWaitForTheGoldTheyName)
 {
     TPublishedBalances Published(m_Window.engine()->rootContext(), m_Dialog, m_Forge.pSession);
@@ -315,6 +319,7 @@ TEST_F(ForgeDialog, TheFusionAndTransferButtonsWaitForTheGoldTheyName)
             m_Dialog.getTransferPage()->targetSelected(Sword);
         }
         // Both cost 12,500: the fusion of tier 1, and the transfer of tier 2 as a fusion of tier 1.
+        std::map<bool, QColor> Faces;
         for (const auto& [BankGold, Enabled] : {std::pair<int64_t, bool>(11999, false), {12000, true}})
         {
             pPlayer->setBankGoldBalance(BankGold);
@@ -323,7 +328,14 @@ TEST_F(ForgeDialog, TheFusionAndTransferButtonsWaitForTheGoldTheyName)
             ASSERT_NE(pButton, nullptr);
             EXPECT_EQ(pButton->property("enabled").toBool(), Enabled) << BankGold;
             EXPECT_EQ(pButton->property("tooltipText").toString() == qtTrId(Case.missingText), !Enabled) << BankGold;
+            Faces[Enabled] = norva::test::dominantColour(m_Window.window()->grabWindow(),
+                                                         norva::test::sceneRect(pButton).toAlignedRect());
+            ASSERT_TRUE(Faces[Enabled].isValid());
         }
+        EXPECT_LT(Faces[false].lightness(), Faces[true].lightness());
+        EXPECT_GE(norva::test::contrastRatio(Faces[false], Faces[true]), 1.5)
+            << "disabled face " << Faces[false].name().toStdString() << ", enabled face "
+            << Faces[true].name().toStdString();
     }
 }
 
