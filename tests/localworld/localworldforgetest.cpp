@@ -11,6 +11,7 @@
 #include "protobuf/protocol/characterrecords.pb.h"
 #include "protobuf/protocol/gameclient_improvement.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
 #include "protobuf/protocol/gameserver_dialog.pb.h"
 #include "protobuf/protocol/gameserver_forge.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
@@ -48,7 +49,7 @@ ForgeRows forgeRows(const google::protobuf::RepeatedPtrField<forgepb::Upgradeabl
 class LocalWorldForgeTest : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
 protected:
-    // Mira carries 250 gold and has BankGold in the bank.
+    // Mira carries 250 gold and has BankGold in the bank, and a war hammer in her left hand.
     void enterWorld(std::uint64_t BankGold = 60000)
     {
         norva::test::TLocalWorldDescription description;
@@ -58,6 +59,7 @@ protected:
         Mira.id = description.playerCreatureId;
         Mira.bankGold = BankGold;
         Mira.inventoryGold = 250;
+        Mira.warHammer = true;
         description.characters.push_back(Mira);
         pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(description);
         QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
@@ -161,11 +163,55 @@ TEST_F(LocalWorldForgeTest, EnteringBringsTheBaseDataAndTheBalances)
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
 }
 
+// A dialog that asks for the forge's currencies gets the character's balances as they stand, each
+// answered once, in the order asked; the gold stays the gold's.
+TEST_F(LocalWorldForgeTest, AskedForItsCurrenciesTheForgeAnswersWithTheCharactersBalances)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    // 60 dust become 3 slivers first, so the answers are the forge's record, not the start.
+    forgepb::GameclientMessageExaltationAction Convert;
+    Convert.set_exaltation_action(forgepb::EXALTATION_ACTION_CREATE_SLIVERS);
+    const int BeforeConversion = count(forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE);
+    queue->sendExaltationAction(Convert);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE) == BeforeConversion + 3; }))
+        << output();
+
+    const size_t Before = received.size();
+    const std::vector<forgepb::RESOURCE> Asked{forgepb::RESOURCE_EXALTED_DUST, forgepb::RESOURCE_EXALTED_SLIVERS,
+                                               forgepb::RESOURCE_EXALTED_CORES, forgepb::RESOURCE_BANK_GOLD_BALANCE};
+    for (const forgepb::RESOURCE Kind : Asked)
+    {
+        forgepb::GameclientMessageRequestResourceBalance Request;
+        Request.set_resource_type(Kind);
+        queue->sendRequestResourceBalance(Request);
+    }
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return received.size() >= Before + Asked.size(); })) << output();
+    std::vector<std::pair<int, std::uint64_t>> Answers;
+    for (size_t Index = Before; Index < received.size(); ++Index)
+    {
+        ASSERT_EQ(received[Index].message_type(), forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE);
+        const auto& Balance = received[Index].GetExtension(forgepb::GameserverMessageResourceBalance::extension);
+        Answers.emplace_back(Balance.resource_type(), Balance.balance());
+    }
+    EXPECT_EQ(Answers, (std::vector<std::pair<int, std::uint64_t>>{{forgepb::RESOURCE_EXALTED_DUST, 140},
+                                                                   {forgepb::RESOURCE_EXALTED_SLIVERS, 63},
+                                                                   {forgepb::RESOURCE_EXALTED_CORES, 2},
+                                                                   {forgepb::RESOURCE_BANK_GOLD_BALANCE, 60000}}));
+    for (const char* Line : {"resources: client asks for the balance of kind 70", "forge: sent resource balance: dust 140",
+                             "forge: sent resource balance: slivers 63", "forge: sent resource balance: cores 2"})
+    {
+        EXPECT_TRUE(worldLines.contains(QString::fromLatin1(Line))) << Line << "\n" << output();
+    }
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
 TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBalancesAndHistory)
 {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
 
-    // The player carries three war axes of tier 0; nothing has a tier to transfer yet.
+    // The player carries three war axes and a war hammer of tier 0; nothing has a tier to transfer
+    // yet.
     forgepb::GameclientMessageUseObject Use;
     auto* pAt = Use.mutable_object_position()->mutable_worldmap_position();
     pAt->mutable_coordinate()->set_x(TLocalWorldForge::ForgeX);
@@ -195,8 +241,9 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
     {
         const auto& Refresh = last<forgepb::GameserverMessageExaltationDialogRefresh>(
             forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH);
-        ASSERT_EQ(Refresh.fusion_groups_size(), 1);
+        ASSERT_EQ(Refresh.fusion_groups_size(), 2);
         EXPECT_EQ(forgeRows(Refresh.fusion_groups(0).objects()), (ForgeRows{{forgeids::Axe, 0, 3}}));
+        EXPECT_EQ(forgeRows(Refresh.fusion_groups(1).objects()), (ForgeRows{{forgeids::WarHammer, 0, 1}}));
         EXPECT_EQ(Refresh.transfer_groups_size(), 0);
         EXPECT_EQ(Refresh.current_dust_limit(), 200u);
     }
@@ -225,13 +272,14 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
     {
         const auto& Refresh = last<forgepb::GameserverMessageExaltationDialogRefresh>(
             forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH);
-        ASSERT_EQ(Refresh.fusion_groups_size(), 1);
+        ASSERT_EQ(Refresh.fusion_groups_size(), 2);
         EXPECT_EQ(forgeRows(Refresh.fusion_groups(0).objects()),
                   (ForgeRows{{forgeids::Axe, 0, 1}, {forgeids::Axe, 1, 1}}));
+        // The axe of tier 1 can give its tier to the hammer, never to the other axe.
         ASSERT_EQ(Refresh.transfer_groups_size(), 1);
         EXPECT_EQ(forgeRows(Refresh.transfer_groups(0).source_objects()), (ForgeRows{{forgeids::Axe, 1, 1}}));
         ASSERT_EQ(Refresh.transfer_groups(0).target_objects_size(), 1);
-        EXPECT_EQ(Refresh.transfer_groups(0).target_objects(0).type_id(), forgeids::Axe);
+        EXPECT_EQ(Refresh.transfer_groups(0).target_objects(0).type_id(), forgeids::WarHammer);
         EXPECT_EQ(Refresh.transfer_groups(0).target_objects(0).count(), 1u);
     }
     // The fusion took its dust and the 25,000 gold of tier 0, the carried coins first.
@@ -248,17 +296,39 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
     EXPECT_EQ(Error.message(), "You need two war axes of that tier.");
     EXPECT_EQ(count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH), RefreshesBefore);
 
-    // The transfer moves tier 1 onto the plain axe as tier 0 for the gold of a fusion of tier 0
-    // and spends the last dust; a conversion then finds too little dust.
+    // A transfer onto the source's own kind is refused; onto the hammer it moves tier 1 as tier 0
+    // for the gold of a fusion of tier 0, a core and the last dust, and uses the axe up; a
+    // conversion then finds too little dust.
     forgepb::GameclientMessageExaltationAction Transfer;
     Transfer.set_exaltation_action(forgepb::EXALTATION_ACTION_TRANSFER);
     Transfer.set_object_type_id(forgeids::Axe);
     Transfer.set_upgrade_tier(1);
     Transfer.set_second_object_type_id(forgeids::Axe);
-    ASSERT_NO_FATAL_FAILURE(request(Transfer, forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT));
+    ASSERT_NO_FATAL_FAILURE(request(Transfer, forgepb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG));
     EXPECT_EQ(
-        last<forgepb::GameserverMessageExaltationResult>(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT).action(),
-        forgepb::EXALTATION_ACTION_TRANSFER);
+        last<forgepb::GameserverMessageShowMessageDialog>(forgepb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG).message(),
+        "A tier can only be transferred onto an object of another kind.");
+    Transfer.set_second_object_type_id(forgeids::WarHammer);
+    ASSERT_NO_FATAL_FAILURE(request(Transfer, forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT));
+    {
+        const auto& Result =
+            last<forgepb::GameserverMessageExaltationResult>(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT);
+        EXPECT_EQ(Result.action(), forgepb::EXALTATION_ACTION_TRANSFER);
+        EXPECT_EQ(Result.input_object().type_id(), forgeids::Axe);
+        EXPECT_EQ(Result.input_object().tier(), 1u);
+        EXPECT_EQ(Result.result_object().type_id(), forgeids::WarHammer);
+        EXPECT_EQ(Result.result_object().tier(), 0u);
+    }
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH) == 3; }));
+    {
+        const auto& Refresh = last<forgepb::GameserverMessageExaltationDialogRefresh>(
+            forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH);
+        ASSERT_EQ(Refresh.fusion_groups_size(), 2);
+        EXPECT_EQ(forgeRows(Refresh.fusion_groups(0).objects()), (ForgeRows{{forgeids::Axe, 0, 1}}));
+        EXPECT_EQ(forgeRows(Refresh.fusion_groups(1).objects()), (ForgeRows{{forgeids::WarHammer, 0, 1}}));
+        EXPECT_EQ(Refresh.transfer_groups_size(), 0);
+    }
     forgepb::GameclientMessageExaltationAction Convert;
     Convert.set_exaltation_action(forgepb::EXALTATION_ACTION_CREATE_SLIVERS);
     ASSERT_NO_FATAL_FAILURE(request(Convert, forgepb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG));
@@ -266,7 +336,7 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
         last<forgepb::GameserverMessageShowMessageDialog>(forgepb::GAMESERVER_MESSAGE_TYPE_SHOWRESULTDIALOG).message(),
         "You do not have enough dust.");
 
-    // Slivers into a core needs no dust: 60 slivers become 10 and a third core.
+    // Slivers into a core needs no dust: 60 slivers become 10 and the core the transfer took.
     Convert.set_exaltation_action(forgepb::EXALTATION_ACTION_CREATE_CORE);
     const int BalancesBefore = count(forgepb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE);
     queue->sendExaltationAction(Convert);
@@ -276,7 +346,7 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
                                                         {forgepb::RESOURCE_INVENTORY_GOLD_BALANCE, 0},
                                                         {forgepb::RESOURCE_EXALTED_DUST, 0},
                                                         {forgepb::RESOURCE_EXALTED_SLIVERS, 10},
-                                                        {forgepb::RESOURCE_EXALTED_CORES, 3}}));
+                                                        {forgepb::RESOURCE_EXALTED_CORES, 2}}));
 
     // The history, newest first, in pages of the asked size.
     forgepb::GameclientMessageOpenExaltationHistory History;
@@ -315,7 +385,8 @@ TEST_F(LocalWorldForgeTest, ThePedestalOpensTheForgeWhoseActionsChangeTheOfferBa
     for (const char* Line :
          {"forge: received open forge at 102,106,7",
           "forge: received fusion of 109 tier 0 with 109, success chance 0, tier loss protection 0",
-          "forge: received transfer of 109 tier 1 onto 109", "forge: received convert slivers to a core",
+          "forge: received transfer of 109 tier 1 onto 109", "forge: received transfer of 109 tier 1 onto 121",
+          "forge: received convert slivers to a core",
           "forge: received history request: page 1, 2 entries per page",
           "forge: sent result: action 0, success, tier 0 to 1, bonus 0"})
     {

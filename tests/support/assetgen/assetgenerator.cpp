@@ -287,6 +287,7 @@ QString objectName(std::uint32_t Id)
                                                                   {ids::Sword, "short sword"},
                                                                   {ids::Pedestal, "pedestal"},
                                                                   {ids::Axe, "war axe"},
+                                                                  {ids::WarHammer, "war hammer"},
                                                                   {ids::Torch, "torch"},
                                                                   {ids::BurningTorch, "burning torch"},
                                                                   {ids::Letter, "letter"},
@@ -449,6 +450,10 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Axe.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(ids::Axe);
         setMarket(Axe, shpb::ITEM_CATEGORY_AXES, 50, {shpb::VOCATION_KNIGHT});
         addNpc(Axe, "Ilka", "Harbour", 250, 0);
+        auto& Hammer = addObject(Message, ids::WarHammer, Small + 66);
+        Hammer.mutable_flags()->set_take(true);
+        Hammer.mutable_flags()->mutable_clothes()->set_slot(0);
+        Hammer.mutable_flags()->mutable_upgradeclassification()->set_upgrade_classification(2);
     }
     {
         auto& Torch = addObject(Message, ids::Torch, Small + 38);

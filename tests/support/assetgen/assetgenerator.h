@@ -68,6 +68,9 @@ inline constexpr std::uint32_t ManaPotion = 117;
 inline constexpr std::uint32_t SmallBag = 118;
 inline constexpr std::uint32_t StoreInbox = 119;
 inline constexpr std::uint32_t Locker = 120;
+// A second weapon of the war axe's upgrade classification: the forge transfers a tier between
+// the two kinds.
+inline constexpr std::uint32_t WarHammer = 121;
 inline constexpr std::uint32_t Outfit = 128;
 inline constexpr std::uint32_t SmallOutfit = 129;
 // The cave troll's own look: four directions with the colour mask.

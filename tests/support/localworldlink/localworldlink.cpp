@@ -26,7 +26,7 @@ norva::appearances::TSpecialAppearancesForProtocolParsing generatedSpecialAppear
     return norva::appearances::TSpecialAppearancesForProtocolParsing(
         {ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin}, {ids::Vial},
         {ids::Backpack, ids::SmallBag, ids::StoreInbox, ids::Locker}, {ids::Pedestal},
-        {ids::Axe});
+        {ids::Axe, ids::WarHammer});
 }
 
 TLocalWorldClientLink::TLocalWorldClientLink()

@@ -261,6 +261,7 @@ bool TLocalWorldCharacterDefinition::fromAccounts(const QJsonObject& Accounts, u
             Definition.bankGold = static_cast<uint64_t>(BankGold);
             Definition.inventoryGold = static_cast<uint64_t>(InventoryGold);
             Definition.weaponTier = static_cast<uint8_t>(WeaponTier);
+            Definition.warHammer = Object.value(QLatin1String("warhammer")).toBool(Definition.warHammer);
             for (const QJsonValue& Vip : Object.value(QLatin1String("vips")).toArray())
             {
                 Definition.vips << Vip.toString();
@@ -407,6 +408,10 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWor
         Character.inventory[BackSlot] = pBackpack;
         Character.inventory[RightHandSlot] = TLocalWorldThing::make(ids::Axe);
         Character.inventory[RightHandSlot]->tier = Definition.weaponTier;
+        if (Definition.warHammer)
+        {
+            Character.inventory[LeftHandSlot] = TLocalWorldThing::make(ids::WarHammer);
+        }
         // What the store delivers waits in the store inbox, empty at first.
         Character.inventory[StoreInboxSlot] =
             TLocalWorldThing::makeContainer(ids::StoreInbox, StoreInboxSlots, true);

@@ -3,6 +3,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldinspection.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -187,7 +188,7 @@ QByteArray achievementsMessage()
 }
 
 // Adds Thing and everything inside it to the counts by type.
-// The carried counts by type and tier (the tier is 0 for every type but the axe).
+// The carried counts by type and tier (the tier is 0 for every type but the upgradeable weapons).
 using TCarriedKinds = std::map<std::pair<uint16_t, uint8_t>, uint32_t>;
 
 void addCarriedByType(const TLocalWorldThing& Thing, TCarriedKinds& Counts)
@@ -230,11 +231,10 @@ QByteArray itemSummaryMessage(const TLocalWorldCharacter& Character)
         }
     }
     TWireBuilder Wire = characterInfoHead(ItemSummaryKind);
-    // The axe is the one type of the asset set with tiers.
     const auto appendKind = [&Wire](uint16_t TypeId, uint8_t Tier, uint32_t Count)
     {
         Wire.u16(TypeId);
-        if (TypeId == assetgen::ids::Axe)
+        if (isLocalWorldUpgradeable(TypeId))
         {
             Wire.u8(Tier);
         }

@@ -40,10 +40,6 @@ constexpr uint8_t DepotSearchFromInbox = 2;
 // The message box kind of a refused retrieve, which the stash dialog shows.
 constexpr uint8_t MessageRetrieveError = 30;
 
-bool isUpgradeable(uint16_t TypeId)
-{
-    return TypeId == ids::Axe;
-}
 
 QByteArray stashMessage(const std::map<uint16_t, uint32_t>& Stash)
 {
@@ -63,7 +59,7 @@ QByteArray stashMessage(const std::map<uint16_t, uint32_t>& Stash)
 uint16_t readUpgradeableType(TWireCursor& Cursor, uint8_t* pTier = nullptr)
 {
     const uint16_t TypeId = Cursor.u16();
-    const uint8_t Tier = isUpgradeable(TypeId) ? Cursor.u8() : 0;
+    const uint8_t Tier = isLocalWorldUpgradeable(TypeId) ? Cursor.u8() : 0;
     if (pTier)
     {
         *pTier = Tier;
@@ -74,7 +70,7 @@ uint16_t readUpgradeableType(TWireCursor& Cursor, uint8_t* pTier = nullptr)
 void appendUpgradeableType(TWireBuilder& Wire, uint16_t TypeId)
 {
     Wire.u16(TypeId);
-    if (isUpgradeable(TypeId))
+    if (isLocalWorldUpgradeable(TypeId))
     {
         Wire.u8(0);
     }

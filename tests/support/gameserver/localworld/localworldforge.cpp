@@ -3,6 +3,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldcharacterstatus.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
@@ -37,7 +38,7 @@ constexpr uint8_t ForgeErrorDialog = 50;
 constexpr uint8_t ForgeDust = 70;
 constexpr uint8_t ForgeSlivers = 71;
 constexpr uint8_t ForgeCores = 72;
-// The war axe is the world's one upgradeable object; its classification.
+// The classification of the world's upgradeable objects, the war axe and the war hammer.
 constexpr uint8_t ForgeAxeClassification = 2;
 // The history's action kinds.
 constexpr uint8_t ForgeHistoryFusion = 0;
@@ -58,8 +59,11 @@ struct TForgeHistoryEntry
     bool highlighted = false;
 };
 
-// What the forge knows of one session's player: the currencies and the carried war axes by tier,
-// taken from the character when the session first enters the world.
+// An upgradeable object kind the forge counts: its type and its tier.
+using TForgeKind = std::pair<uint16_t, uint8_t>;
+
+// What the forge knows of one session's player: the currencies and the carried upgradeable
+// objects by type and tier, taken from the character when the session first enters the world.
 struct TForgeState
 {
     bool known = false;
@@ -67,25 +71,30 @@ struct TForgeState
     uint8_t dustLimit = TLocalWorldForge::StartDustLimit;
     uint16_t slivers = TLocalWorldForge::StartSlivers;
     uint16_t cores = TLocalWorldForge::StartCores;
-    std::map<uint8_t, uint16_t> axesByTier;
+    std::map<TForgeKind, uint16_t> carried;
     int fusionTries = 0;
     // Newest first.
     std::vector<TForgeHistoryEntry> history;
 };
 
-void countCarriedByTier(const TLocalWorldThing& Thing, uint16_t TypeId, std::map<uint8_t, uint16_t>& ByTier)
+void countCarried(const TLocalWorldThing& Thing, std::map<TForgeKind, uint16_t>& Carried)
 {
-    if (Thing.typeId == TypeId)
+    if (isLocalWorldUpgradeable(Thing.typeId))
     {
-        ++ByTier[Thing.tier];
+        ++Carried[{Thing.typeId, Thing.tier}];
     }
     for (const auto& pContent : Thing.contents)
     {
         if (pContent)
         {
-            countCarriedByTier(*pContent, TypeId, ByTier);
+            countCarried(*pContent, Carried);
         }
     }
+}
+
+QString forgeObjectName(uint16_t TypeId)
+{
+    return assetgen::objectName(TypeId);
 }
 
 TForgeState& forgeState(TLocalWorldSession& Session)
@@ -98,7 +107,7 @@ TForgeState& forgeState(TLocalWorldSession& Session)
         {
             if (pThing)
             {
-                countCarriedByTier(*pThing, forgeids::Axe, State.axesByTier);
+                countCarried(*pThing, State.carried);
             }
         }
         // The character made its cores at the forge before.
@@ -154,71 +163,131 @@ TForgeMessage baseDataMessage(uint8_t DustLimit)
                              .arg(TLocalWorldForge::MaximumDustLimit)};
 }
 
-std::vector<TForgeMessage> balanceMessages(const TForgeState& State)
+// The balance of one of the forge's currencies; none for another kind.
+std::optional<TForgeMessage> balanceMessage(const TForgeState& State, uint8_t Kind)
 {
-    const auto Balance = [](uint8_t Type, uint64_t Amount, const char* Name)
+    const auto Balance = [Kind](uint64_t Amount, const char* Name)
     {
-        return TForgeMessage{TWireBuilder().u8(ForgeServerResourceBalance).u8(Type).u64(Amount).data(),
+        return TForgeMessage{TWireBuilder().u8(ForgeServerResourceBalance).u8(Kind).u64(Amount).data(),
                              QStringLiteral("resource balance: %1 %2").arg(QLatin1String(Name)).arg(Amount)};
     };
-    return {Balance(ForgeDust, State.dust, "dust"), Balance(ForgeSlivers, State.slivers, "slivers"),
-            Balance(ForgeCores, State.cores, "cores")};
+    switch (Kind)
+    {
+    case ForgeDust:
+        return Balance(State.dust, "dust");
+    case ForgeSlivers:
+        return Balance(State.slivers, "slivers");
+    case ForgeCores:
+        return Balance(State.cores, "cores");
+    default:
+        return std::nullopt;
+    }
+}
+
+std::vector<TForgeMessage> balanceMessages(const TForgeState& State)
+{
+    return {*balanceMessage(State, ForgeDust), *balanceMessage(State, ForgeSlivers),
+            *balanceMessage(State, ForgeCores)};
+}
+
+// The carried kinds of one type, by tier.
+std::vector<std::pair<uint8_t, uint16_t>> tiersOf(const TForgeState& State, uint16_t TypeId)
+{
+    std::vector<std::pair<uint8_t, uint16_t>> Tiers;
+    for (const auto& [Kind, Count] : State.carried)
+    {
+        if (Kind.first == TypeId)
+        {
+            Tiers.emplace_back(Kind.second, Count);
+        }
+    }
+    return Tiers;
+}
+
+std::vector<uint16_t> carriedTypes(const TForgeState& State)
+{
+    std::vector<uint16_t> Types;
+    for (const auto& [Kind, Count] : State.carried)
+    {
+        if (Types.empty() || Types.back() != Kind.first)
+        {
+            Types.push_back(Kind.first);
+        }
+    }
+    return Types;
 }
 
 TForgeMessage refreshMessage(const TForgeState& State)
 {
     TWireBuilder Wire;
     Wire.u8(ForgeServerDialogRefresh);
-    // One fusion group: every tier of the axe the player has.
+    const std::vector<uint16_t> Types = carriedTypes(State);
+    // A fusion group per carried type: two objects of one type and tier fuse.
     QStringList Fusion;
-    if (State.axesByTier.empty())
+    Wire.u16(static_cast<uint32_t>(Types.size()));
+    for (const uint16_t TypeId : Types)
     {
-        Wire.u16(0);
-    }
-    else
-    {
-        Wire.u16(1).u8(static_cast<uint32_t>(State.axesByTier.size()));
-        for (const auto& [Tier, Count] : State.axesByTier)
+        const auto Tiers = tiersOf(State, TypeId);
+        Wire.u8(static_cast<uint32_t>(Tiers.size()));
+        for (const auto& [Tier, Count] : Tiers)
         {
-            Wire.u16(forgeids::Axe).u8(Tier).u16(Count);
-            Fusion << QStringLiteral("%1 tier %2 x%3").arg(forgeids::Axe).arg(Tier).arg(Count);
+            Wire.u16(TypeId).u8(Tier).u16(Count);
+            Fusion << QStringLiteral("%1 tier %2 x%3").arg(TypeId).arg(Tier).arg(Count);
         }
     }
-    // A transfer group of the axes with a tier onto an axe of tier 0.
-    QStringList Sources;
-    for (const auto& [Tier, Count] : State.axesByTier)
+    // A transfer group per type with a tier: its tiered objects onto the plain objects of the
+    // other types of the classification, never onto its own type.
+    QStringList Transfers;
+    std::vector<std::pair<std::vector<std::pair<uint8_t, uint16_t>>, uint16_t>> Groups;
+    for (const uint16_t TypeId : Types)
     {
-        if (Tier > 0)
-        {
-            Sources << QStringLiteral("%1 tier %2 x%3").arg(forgeids::Axe).arg(Tier).arg(Count);
-        }
-    }
-    const auto Plain = State.axesByTier.find(0);
-    const uint16_t Targets = Plain == State.axesByTier.end() ? 0 : Plain->second;
-    if (Sources.isEmpty())
-    {
-        Wire.u8(0);
-    }
-    else
-    {
-        Wire.u8(1).u16(static_cast<uint32_t>(Sources.size()));
-        for (const auto& [Tier, Count] : State.axesByTier)
+        std::vector<std::pair<uint8_t, uint16_t>> Sources;
+        for (const auto& [Tier, Count] : tiersOf(State, TypeId))
         {
             if (Tier > 0)
             {
-                Wire.u16(forgeids::Axe).u8(Tier).u16(Count);
+                Sources.emplace_back(Tier, Count);
             }
         }
-        Wire.u16(1).u16(forgeids::Axe).u16(Targets);
+        if (!Sources.empty())
+        {
+            Groups.emplace_back(Sources, TypeId);
+        }
+    }
+    Wire.u8(static_cast<uint32_t>(Groups.size()));
+    for (const auto& [Sources, SourceType] : Groups)
+    {
+        QStringList SourceTexts;
+        Wire.u16(static_cast<uint32_t>(Sources.size()));
+        for (const auto& [Tier, Count] : Sources)
+        {
+            Wire.u16(SourceType).u8(Tier).u16(Count);
+            SourceTexts << QStringLiteral("%1 tier %2 x%3").arg(SourceType).arg(Tier).arg(Count);
+        }
+        QStringList TargetTexts;
+        std::vector<std::pair<uint16_t, uint16_t>> Targets;
+        for (const uint16_t TypeId : Types)
+        {
+            const auto Plain = State.carried.find({TypeId, 0});
+            if (TypeId != SourceType && Plain != State.carried.end())
+            {
+                Targets.emplace_back(TypeId, Plain->second);
+                TargetTexts << QStringLiteral("%1 x%2").arg(TypeId).arg(Plain->second);
+            }
+        }
+        Wire.u16(static_cast<uint32_t>(Targets.size()));
+        for (const auto& [TypeId, Count] : Targets)
+        {
+            Wire.u16(TypeId).u16(Count);
+        }
+        Transfers << QStringLiteral("[%1] onto [%2]")
+                         .arg(SourceTexts.join(QStringLiteral(", ")), TargetTexts.join(QStringLiteral(", ")));
     }
     Wire.u8(State.dustLimit);
-    QString Line = QStringLiteral("dialog refresh: fusion [%1], transfer ").arg(Fusion.join(QStringLiteral(", ")));
-    Line += Sources.isEmpty() ? QStringLiteral("none")
-                              : QStringLiteral("[%1] onto %2 x%3")
-                                    .arg(Sources.join(QStringLiteral(", ")))
-                                    .arg(forgeids::Axe)
-                                    .arg(Targets);
-    return {Wire.data(), Line + QStringLiteral(", dust limit %1").arg(State.dustLimit)};
+    return {Wire.data(), QStringLiteral("dialog refresh: fusion [%1], transfer %2, dust limit %3")
+                             .arg(Fusion.join(QStringLiteral(", ")),
+                                  Transfers.isEmpty() ? QStringLiteral("none") : Transfers.join(QStringLiteral("; ")))
+                             .arg(State.dustLimit)};
 }
 
 TForgeMessage historyMessage(const TForgeState& State, uint16_t Page, uint8_t PerPage)
@@ -245,22 +314,22 @@ TForgeMessage errorMessage(const QString& Text)
             QStringLiteral("error dialog: \"%1\"").arg(Text)};
 }
 
-// A fusion's or transfer's result. The axe is upgradeable, so each object carries its tier.
-TForgeMessage resultMessage(uint8_t Action, bool Success, uint8_t InputTier, uint8_t ResultTier, uint8_t Bonus,
-                            uint8_t BonusTier)
+// A fusion's or transfer's result: the object put in and the one that came out, each with its
+// tier, and the bonus (with the kept second object of a protected fusion).
+TForgeMessage resultMessage(uint8_t Action, bool Success, TForgeKind Input, TForgeKind Result, uint8_t Bonus)
 {
     TWireBuilder Wire;
     Wire.u8(ForgeServerResult).u8(Action).boolean(Success);
-    Wire.u16(forgeids::Axe).u8(InputTier).u16(forgeids::Axe).u8(ResultTier).u8(Bonus);
+    Wire.u16(Input.first).u8(Input.second).u16(Result.first).u8(Result.second).u8(Bonus);
     if (Bonus == ForgeBonusTierLossPrevented)
     {
-        Wire.u16(forgeids::Axe).u8(BonusTier);
+        Wire.u16(Input.first).u8(Input.second);
     }
     return {Wire.data(), QStringLiteral("result: action %1, %2, tier %3 to %4, bonus %5")
                              .arg(Action)
                              .arg(Success ? QStringLiteral("success") : QStringLiteral("failure"))
-                             .arg(InputTier)
-                             .arg(ResultTier)
+                             .arg(Input.second)
+                             .arg(Result.second)
                              .arg(Bonus)};
 }
 
@@ -270,19 +339,20 @@ void addHistory(TForgeState& State, uint8_t Action, const QString& Details, bool
     State.history.insert(State.history.begin(), TForgeHistoryEntry{Now, Action, Details, Highlighted});
 }
 
-bool takeAxes(TForgeState& State, uint8_t Tier, uint16_t Count)
+uint16_t carriedCount(const TForgeState& State, TForgeKind Kind)
 {
-    const auto Found = State.axesByTier.find(Tier);
-    if (Found == State.axesByTier.end() || Found->second < Count)
-    {
-        return false;
-    }
+    const auto Found = State.carried.find(Kind);
+    return Found == State.carried.end() ? 0 : Found->second;
+}
+
+void takeObjects(TForgeState& State, TForgeKind Kind, uint16_t Count)
+{
+    const auto Found = State.carried.find(Kind);
     Found->second = static_cast<uint16_t>(Found->second - Count);
     if (Found->second == 0)
     {
-        State.axesByTier.erase(Found);
+        State.carried.erase(Found);
     }
-    return true;
 }
 
 // A forge request as the client sends it.
@@ -357,22 +427,23 @@ std::optional<TForgeMessage> payForForge(TLocalWorldCharacter& Character, uint64
                                  English.toString(qulonglong(Character.inventoryGold + Character.bankGold))));
 }
 
-// A fusion costs the dust, the two axes and the gold that the base data names for the axe's
-// tier; the gold is taken from the carried coins first, then from the bank.
+// A fusion costs the dust, the two objects and the gold that the base data names for their tier;
+// the gold is taken from the carried coins first, then from the bank.
 std::vector<TForgeMessage> fuse(TForgeState& State, TLocalWorldCharacter& Character, const TForgeRequest& Request)
 {
-    if (Request.typeId != forgeids::Axe || Request.secondTypeId != forgeids::Axe)
+    if (!isLocalWorldUpgradeable(Request.typeId) || Request.secondTypeId != Request.typeId)
     {
-        return {errorMessage(QStringLiteral("Only war axes can be fused here."))};
+        return {errorMessage(QStringLiteral("Only two objects of one upgradeable kind can be fused."))};
     }
     if (State.dust < TLocalWorldForge::FusionDustCost)
     {
         return {errorMessage(QStringLiteral("You do not have enough dust."))};
     }
-    if (Request.tier >= std::size(TLocalWorldForge::FusionGoldCosts) || State.axesByTier.count(Request.tier) == 0 ||
-        State.axesByTier[Request.tier] < 2)
+    const TForgeKind Fused{Request.typeId, Request.tier};
+    const QString Name = forgeObjectName(Request.typeId);
+    if (Request.tier >= std::size(TLocalWorldForge::FusionGoldCosts) || carriedCount(State, Fused) < 2)
     {
-        return {errorMessage(QStringLiteral("You need two war axes of that tier."))};
+        return {errorMessage(QStringLiteral("You need two %1s of that tier.").arg(Name))};
     }
     if (const auto Refused =
             payForForge(Character, TLocalWorldForge::FusionGoldCosts[Request.tier], QStringLiteral("the fusion")))
@@ -381,43 +452,54 @@ std::vector<TForgeMessage> fuse(TForgeState& State, TLocalWorldCharacter& Charac
     }
     State.dust = static_cast<uint8_t>(State.dust - TLocalWorldForge::FusionDustCost);
     const bool Success = Request.successChance || State.fusionTries++ % 2 == 0;
-    const auto Tier = Request.tier;
+    const TForgeKind Upgraded{Request.typeId, static_cast<uint8_t>(Request.tier + 1)};
     if (Success)
     {
-        takeAxes(State, Tier, 2);
-        ++State.axesByTier[static_cast<uint8_t>(Tier + 1)];
-        addHistory(State, ForgeHistoryFusion, QStringLiteral("war axe upgraded to tier %1").arg(Tier + 1), true);
-        return {
-            resultMessage(TLocalWorldForge::ActionFuse, true, Tier, static_cast<uint8_t>(Tier + 1), ForgeBonusNone, 0)};
+        takeObjects(State, Fused, 2);
+        ++State.carried[Upgraded];
+        addHistory(State, ForgeHistoryFusion, QStringLiteral("%1 upgraded to tier %2").arg(Name).arg(Upgraded.second),
+                   true);
+        return {resultMessage(TLocalWorldForge::ActionFuse, true, Fused, Upgraded, ForgeBonusNone)};
     }
-    // A failed fusion costs the second axe unless the player paid to protect it.
+    // A failed fusion costs the second object unless the player paid to protect it.
     if (!Request.tierLossProtection)
     {
-        takeAxes(State, Tier, 1);
+        takeObjects(State, Fused, 1);
     }
-    addHistory(State, ForgeHistoryFusion, QStringLiteral("fusion of a war axe of tier %1 failed").arg(Tier), false);
-    return {resultMessage(TLocalWorldForge::ActionFuse, false, Tier, Tier,
-                          Request.tierLossProtection ? ForgeBonusTierLossPrevented : ForgeBonusNone, Tier)};
+    addHistory(State, ForgeHistoryFusion, QStringLiteral("fusion of a %1 of tier %2 failed").arg(Name).arg(Fused.second),
+               false);
+    return {resultMessage(TLocalWorldForge::ActionFuse, false, Fused, Fused,
+                          Request.tierLossProtection ? ForgeBonusTierLossPrevented : ForgeBonusNone)};
 }
 
-// A transfer costs the dust and the gold of a fusion of the tier below the source's.
+// A transfer moves the tier of an object, one lower, onto a plain object of another kind of the
+// classification; it costs the dust, an exalted core and the gold of a fusion of the tier below
+// the source's. The source object is used up.
 std::vector<TForgeMessage> transfer(TForgeState& State, TLocalWorldCharacter& Character, const TForgeRequest& Request)
 {
-    if (Request.typeId != forgeids::Axe || Request.secondTypeId != forgeids::Axe || Request.tier == 0)
+    if (!isLocalWorldUpgradeable(Request.typeId) || !isLocalWorldUpgradeable(Request.secondTypeId) ||
+        Request.tier == 0 || Request.tier > std::size(TLocalWorldForge::FusionGoldCosts))
     {
-        return {errorMessage(QStringLiteral("Only the tier of a war axe can be transferred here."))};
+        return {errorMessage(QStringLiteral("Only the tier of an upgradeable object can be transferred."))};
+    }
+    if (Request.secondTypeId == Request.typeId)
+    {
+        return {errorMessage(QStringLiteral("A tier can only be transferred onto an object of another kind."))};
     }
     if (State.dust < TLocalWorldForge::TransferDustCost)
     {
         return {errorMessage(QStringLiteral("You do not have enough dust."))};
     }
-    if (State.axesByTier.count(Request.tier) == 0 || State.axesByTier.count(0) == 0)
+    if (State.cores < TLocalWorldForge::TransferCoreCost)
     {
-        return {errorMessage(QStringLiteral("You need a war axe of that tier and one without a tier."))};
+        return {errorMessage(QStringLiteral("You do not have enough exalted cores."))};
     }
-    if (Request.tier > std::size(TLocalWorldForge::FusionGoldCosts))
+    const TForgeKind Source{Request.typeId, Request.tier};
+    const TForgeKind Target{Request.secondTypeId, 0};
+    if (carriedCount(State, Source) == 0 || carriedCount(State, Target) == 0)
     {
-        return {errorMessage(QStringLiteral("Only the tier of a war axe can be transferred here."))};
+        return {errorMessage(QStringLiteral("You need a %1 of that tier and a %2 without a tier.")
+                                 .arg(forgeObjectName(Source.first), forgeObjectName(Target.first)))};
     }
     if (const auto Refused =
             payForForge(Character, TLocalWorldForge::FusionGoldCosts[Request.tier - 1], QStringLiteral("the transfer")))
@@ -425,14 +507,18 @@ std::vector<TForgeMessage> transfer(TForgeState& State, TLocalWorldCharacter& Ch
         return {*Refused};
     }
     State.dust = static_cast<uint8_t>(State.dust - TLocalWorldForge::TransferDustCost);
-    takeAxes(State, Request.tier, 1);
-    takeAxes(State, 0, 1);
-    // The receiving axe gets one tier less.
-    const auto Result = static_cast<uint8_t>(Request.tier - 1);
-    ++State.axesByTier[Result];
+    State.cores = static_cast<uint16_t>(State.cores - TLocalWorldForge::TransferCoreCost);
+    takeObjects(State, Source, 1);
+    takeObjects(State, Target, 1);
+    const TForgeKind Result{Target.first, static_cast<uint8_t>(Request.tier - 1)};
+    ++State.carried[Result];
     addHistory(State, ForgeHistoryTransfer,
-               QStringLiteral("tier %1 of a war axe transferred as tier %2").arg(Request.tier).arg(Result), false);
-    return {resultMessage(TLocalWorldForge::ActionTransfer, true, Request.tier, Result, ForgeBonusNone, 0)};
+               QStringLiteral("tier %1 of a %2 transferred onto a %3 as tier %4")
+                   .arg(Request.tier)
+                   .arg(forgeObjectName(Source.first), forgeObjectName(Target.first))
+                   .arg(Result.second),
+               false);
+    return {resultMessage(TLocalWorldForge::ActionTransfer, true, Source, Result, ForgeBonusNone)};
 }
 
 std::vector<TForgeMessage> convert(TForgeState& State, uint8_t Action)
@@ -491,7 +577,10 @@ std::vector<TForgeMessage> convert(TForgeState& State, uint8_t Action)
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldForge::getClientOpcodes() const
 {
-    return {{ForgeClientAction}, {ForgeClientOpenHistory}, {clientopcodes::UseObject, UseTurn}};
+    return {{ForgeClientAction},
+            {ForgeClientOpenHistory},
+            {clientopcodes::UseObject, UseTurn},
+            {clientopcodes::RequestResourceBalance, BalanceTurn}};
 }
 
 std::vector<QByteArray> TLocalWorldForge::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
@@ -558,14 +647,30 @@ bool TLocalWorldForge::logClientMessage(TLocalWorldServer& Server, const QByteAr
 bool TLocalWorldForge::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                          const QByteArray& Message)
 {
-    // Without the forge (see enterWorld) a use is someone else's, and the forge's own requests go
-    // unanswered.
+    // Without the forge (see enterWorld) a use and a balance request are someone else's, and the
+    // forge's own requests go unanswered.
     if (!Session.character || !Server.getWorld().map.playerCarriesThings)
     {
-        return Opcode != clientopcodes::UseObject;
+        return Opcode != clientopcodes::UseObject && Opcode != clientopcodes::RequestResourceBalance;
     }
     TForgeState& State = forgeState(Session);
     const TLocalWorldLog Log = log(Server);
+    if (Opcode == clientopcodes::RequestResourceBalance)
+    {
+        // The dust, slivers and cores the forge holds for the character; other kinds are the
+        // gold's and the other features'.
+        TWireCursor Cursor(Message);
+        Cursor.u8();
+        const uint8_t Kind = Cursor.u8();
+        noMoreBytes(Cursor, "a balance request");
+        const std::optional<TForgeMessage> Balance = balanceMessage(State, Kind);
+        if (!Balance)
+        {
+            return false;
+        }
+        sendForgeMessages(Server, Session, Log, {*Balance});
+        return true;
+    }
     if (Opcode == clientopcodes::UseObject)
     {
         TWireCursor Cursor(Message);

@@ -12,24 +12,30 @@ namespace norva::test
 {
 
 // The exaltation forge of the local world. Entering the world brings the forge's base data (gold
-// costs for the war axe's classification, conversion rates, dust limits and chances) and the
-// player's dust, slivers and cores, and a pedestal in the room's south-east corner, the forge. Using
-// that pedestal, or any other of the map's, opens the forge: a dialog refresh
-// with one fusion group of the war axes the player carries, by tier, and a transfer group once an
-// axe of tier 1 or more exists. Fusions, transfers and the three conversions change the forge's
-// own record of the axes' tiers and the currencies, answer with a result (fusion and transfer) and
-// the new balances, and go into the history, which the client pages through and which starts with
-// the conversion that made the character's cores, before the world started. A fusion succeeds
-// when the player buys the better chance and otherwise on every other try, the first included; a
-// request the player cannot pay or that names no matching axe gets the forge's error dialog. A
-// world whose client reads no appearances sends nothing. Every message sent and read is written
-// into the world's output as a line starting with "forge: sent " or "forge: received ".
+// costs for the classification of the war axe and the war hammer, conversion rates, dust limits
+// and chances) and the player's dust, slivers and cores, which the forge also sends whenever the
+// client asks for one of them, and a pedestal in the room's south-east corner, the forge. Using
+// that pedestal, or any other of the map's, opens the forge: a dialog refresh with a fusion group
+// per upgradeable kind the player carries (the war axes, and the war hammer of a character that
+// holds one), by tier, and a transfer group per kind with an object of tier 1 or more, onto the
+// plain objects of the other kind. Fusions, transfers and the three conversions change the
+// forge's own record of the objects' tiers and the currencies, answer with a result (fusion and
+// transfer) and the new balances, and go into the history, which the client pages through and
+// which starts with the conversion that made the character's cores, before the world started. A
+// fusion succeeds when the player buys the better chance and otherwise on every other try, the
+// first included; a request the player cannot pay or that names no matching object gets the
+// forge's error dialog. A world whose client reads no appearances sends nothing. Every message
+// sent and read is written into the world's output as a line starting with "forge: sent " or
+// "forge: received ".
 class TLocalWorldForge : public TLocalWorldFeature
 {
 public:
     // A use of the pedestal is read here after the depot, the containers and the imbuing shrine
     // (a pedestal too) passed it on.
     static constexpr int UseTurn = 4;
+    // A balance request for dust, slivers or cores is answered here, after the bestiary's bonus
+    // points and the tournament's vouchers, before the gold.
+    static constexpr int BalanceTurn = 3;
     // Where the forge's pedestal stands.
     static constexpr uint16_t ForgeX = 102;
     static constexpr uint16_t ForgeY = 106;
@@ -44,6 +50,8 @@ public:
     static constexpr uint8_t MaximumDustLimit = 225;
     static constexpr uint8_t FusionDustCost = 100;
     static constexpr uint8_t TransferDustCost = 100;
+    // The exalted cores a transfer takes.
+    static constexpr uint16_t TransferCoreCost = 1;
     static constexpr uint8_t FusionSuccessChance = 50;
     static constexpr uint8_t FusionSuccessChanceBonus = 15;
     static constexpr uint8_t ImprovedTierLossChance = 50;

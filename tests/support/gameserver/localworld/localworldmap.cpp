@@ -57,6 +57,7 @@ void appendObjectExtras(TWireBuilder& Wire, const TLocalWorldItem& Item)
         Wire.u16(0).u16(0).u8(DirectionSouth).boolean(true);
         break;
     case ids::Axe:
+    case ids::WarHammer:
         Wire.u8(0);
         break;
     default:

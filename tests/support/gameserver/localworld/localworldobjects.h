@@ -19,8 +19,17 @@ inline bool isLocalWorldContainerType(uint32_t TypeId)
     return TypeId == ids::Backpack || TypeId == ids::SmallBag || TypeId == ids::StoreInbox || TypeId == ids::Locker;
 }
 
+// The types of the generated asset set with an upgrade classification: the wire carries a tier
+// byte after each of them, and the forge upgrades them.
+inline bool isLocalWorldUpgradeable(uint16_t TypeId)
+{
+    namespace ids = assetgen::ids;
+    return TypeId == ids::Axe || TypeId == ids::WarHammer;
+}
+
 // An object of the generated asset set as the wire carries it: its type, then what its appearance
-// flags ask for (the count of coins and vials, a container's two flags, the axe's tier).
+// flags ask for (the count of coins and vials, a container's two flags, the tier of an
+// upgradeable weapon).
 inline void appendLocalWorldObject(TWireBuilder& Wire, uint16_t TypeId, uint8_t Count, uint8_t Tier = 0)
 {
     namespace ids = assetgen::ids;
@@ -30,6 +39,11 @@ inline void appendLocalWorldObject(TWireBuilder& Wire, uint16_t TypeId, uint8_t 
         Wire.boolean(false).boolean(false);
         return;
     }
+    if (isLocalWorldUpgradeable(TypeId))
+    {
+        Wire.u8(Tier);
+        return;
+    }
     switch (TypeId)
     {
     case ids::GoldCoin:
@@ -37,9 +51,6 @@ inline void appendLocalWorldObject(TWireBuilder& Wire, uint16_t TypeId, uint8_t 
     case ids::CrystalCoin:
     case ids::Vial:
         Wire.u8(Count);
-        break;
-    case ids::Axe:
-        Wire.u8(Tier);
         break;
     default:
         break;
@@ -75,6 +86,8 @@ inline uint32_t localWorldObjectWeight(uint16_t TypeId)
         return 4000;
     case ids::Sword:
         return 3500;
+    case ids::WarHammer:
+        return 4500;
     case ids::Backpack:
     case ids::SmallBag:
         return 1800;

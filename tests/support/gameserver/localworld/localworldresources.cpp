@@ -29,8 +29,9 @@ uint8_t readResourceKind(const QByteArray& Message)
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldResources::getClientOpcodes() const
 {
-    // The bestiary answers the bonus points first, the tournament the ticket vouchers.
-    return {{clientopcodes::RequestResourceBalance, 3}};
+    // The bestiary answers the bonus points first, the tournament the ticket vouchers, the forge
+    // its dust, slivers and cores.
+    return {{clientopcodes::RequestResourceBalance, 4}};
 }
 
 bool TLocalWorldResources::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)

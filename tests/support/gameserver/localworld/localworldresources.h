@@ -7,8 +7,9 @@ namespace norva::test
 
 // The balances a dialog asks for: the character's gold in the bank and carried, and its guild's
 // bank (the world has no guilds: none). The world's other balances (prey wildcards, forge dust,
-// bonus points, ticket vouchers, ...) are their features' and reach the client with them, so the request of such
-// a balance is taken without an answer.
+// bonus points, ticket vouchers, ...) are their features': those that answer a request for them
+// (the bonus points, the vouchers, the forge's currencies) take it first, and the request of any
+// other such balance is taken without an answer.
 class TLocalWorldResources : public TLocalWorldFeature
 {
 public:
