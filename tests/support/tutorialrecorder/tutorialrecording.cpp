@@ -3,7 +3,6 @@
 #include "game/gameservergamesessionmetainfo.h"
 #include "protocol/protocolmessagequeue.h"
 #include "sessiondump/recorder/clientsessiondumprecorder.h"
-#include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldmap.h"
@@ -44,11 +43,18 @@ QJsonObject progressHint(const char* Text)
     return QJsonObject{{"type", "TUTORIAL_PROGRESS"}, {"tutorialprogress", QString::fromLatin1(Text)}};
 }
 
-// An outfit of the generated asset set, in four colours without add-ons.
-QJsonObject outfit(std::uint32_t Id)
+// The look the local world gives every character, whatever its sex: the player's outfit of its
+// default map in a creature's colours without add-ons. The tutorial dresses the player in it too,
+// so that its figure is the one the character list and the world show.
+QJsonObject worldOutfit()
 {
-    return QJsonObject{
-        {"id", static_cast<int>(Id)}, {"head", 78}, {"torso", 69}, {"legs", 58}, {"detail", 76}, {"addons", 0}};
+    const TLocalWorldCreature Creature;
+    return QJsonObject{{"id", static_cast<int>(TLocalWorldMapDescription::makeDefault().playerOutfit)},
+                       {"head", Creature.colours[0]},
+                       {"torso", Creature.colours[1]},
+                       {"legs", Creature.colours[2]},
+                       {"detail", Creature.colours[3]},
+                       {"addons", Creature.addons}};
 }
 
 class TTutorialRecording : public TLocalWorldClientLink
@@ -196,8 +202,7 @@ QJsonDocument localWorldTutorialHints(std::int64_t WalkStart, std::int64_t WalkE
     Actions.insert(QString::number(WalkStart),
                    QJsonArray{QJsonObject{{"type", "SWITCH_CHANNEL"}, {"channelid", ServerLogChannel}}, WalkToTheWall});
     Actions.insert(QString::number(WalkEnd), QJsonArray{progressHint("TutorialEnd")});
-    return QJsonDocument(QJsonObject{{"outfit", QJsonObject{{"male", outfit(assetgen::ids::Outfit)},
-                                                            {"female", outfit(assetgen::ids::SmallOutfit)}}},
+    return QJsonDocument(QJsonObject{{"outfit", QJsonObject{{"male", worldOutfit()}, {"female", worldOutfit()}}},
                                      {"actions", Actions}});
 }
 

@@ -38,6 +38,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -330,7 +331,8 @@ TEST_F(TutorialSession, TheEndWaitsForTheLastProgressReport)
 }
 
 // The local world's recorded tutorial: the recorded newcomer is shown with the player's name and in
-// the hints' outfit for the player's sex, each time the recording's player data arrive, and with
+// the hints' outfit for the player's sex (the look the character list shows the character in),
+// each time the recording's player data arrive, and with
 // the level, hit points and mana that a tutorial character of the accounts file has in the world.
 TEST_F(TutorialSession, TheRecordedCharacterBecomesThePlayersCharacter)
 {
@@ -365,16 +367,39 @@ TEST_F(TutorialSession, TheRecordedCharacterBecomesThePlayersCharacter)
         10000));
     const auto pPlayer = session->getPlayerCreature().lock();
     ASSERT_NE(pPlayer->getOutfitInstance(), nullptr);
-    EXPECT_EQ(pPlayer->getOutfitInstance()->getAppearanceType().getId(), norva::test::assetgen::ids::SmallOutfit)
-        << "the female outfit of the hints, not the recorded one";
-    // The status bar reads the session's player data: they are those of the accounts' tutorial
-    // character as the world makes it.
     QFile AccountsFile(QStringLiteral(NORVA_BINARY_DIR "/tests/support/loginservice/example-accounts.json"));
     ASSERT_TRUE(AccountsFile.open(QIODevice::ReadOnly));
+    const QJsonObject Accounts = QJsonDocument::fromJson(AccountsFile.readAll()).object();
+    // The player, of the female sex, wears what the character list shows the accounts' female
+    // tutorial character in (the world dresses it the same): the hints' outfit in its colours.
+    QJsonObject Newcomer;
+    for (const QJsonValue& Account : Accounts.value(QStringLiteral("accounts")).toArray())
+    {
+        for (const QJsonValue& Character : Account.toObject().value(QStringLiteral("characters")).toArray())
+        {
+            if (Character.toObject().value(QStringLiteral("name")) == QStringLiteral("Newcomer"))
+            {
+                Newcomer = Character.toObject();
+            }
+        }
+    }
+    ASSERT_FALSE(Newcomer.value(QStringLiteral("ismale")).toBool()) << "the accounts' female tutorial character";
+    EXPECT_EQ(int(pPlayer->getOutfitInstance()->getAppearanceType().getId()),
+              Newcomer.value(QStringLiteral("outfitid")).toInt());
+    const QJsonObject Female = Recorded.hints.object().value(QStringLiteral("outfit")).toObject().value(
+        QStringLiteral("female")).toObject();
+    for (const auto& [Hint, Account] : {std::pair<const char*, const char*>("head", "headcolor"),
+                                        {"torso", "torsocolor"},
+                                        {"legs", "legscolor"},
+                                        {"detail", "detailcolor"}})
+    {
+        EXPECT_EQ(Female.value(QLatin1String(Hint)).toInt(-1), Newcomer.value(QLatin1String(Account)).toInt()) << Hint;
+    }
+    // The status bar reads the session's player data: they are those of the accounts' tutorial
+    // character as the world makes it.
     std::vector<norva::test::TLocalWorldCharacterDefinition> Definitions;
     QString Error;
-    ASSERT_TRUE(norva::test::TLocalWorldCharacterDefinition::fromAccounts(
-        QJsonDocument::fromJson(AccountsFile.readAll()).object(), 1, Definitions, Error))
+    ASSERT_TRUE(norva::test::TLocalWorldCharacterDefinition::fromAccounts(Accounts, 1, Definitions, Error))
         << Error.toStdString();
     const auto Novice =
         std::find_if(Definitions.cbegin(), Definitions.cend(),
