@@ -376,7 +376,8 @@ TEST_F(LocalWorldAnswers, AnNpcSaleTakesWornGoodsOnlyWhenTheClientLetsThemGo)
         QStringList Texts;
         for (const auto& Message : ofType(answerspb::GAMESERVER_MESSAGE_TYPE_MESSAGE, From))
         {
-            Texts << QString::fromStdString(Message.GetExtension(answerspb::GameserverMessageMessage::extension).text());
+            Texts << QString::fromStdString(
+                Message.GetExtension(answerspb::GameserverMessageMessage::extension).text());
         }
         return Texts;
     };
@@ -640,22 +641,42 @@ struct TRecordingClient : norva::test::TLocalWorldClientLink
     std::vector<answerspb::GameserverMessage> received;
 };
 
+// Mira and Bren in one world, each through a client of its own, with the world's output kept.
+class TMiraAndBrenInTheWorld : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QObject::connect(&Server, &norva::test::TLocalWorldServer::logLine,
+                         [this](const QString& Line) { Lines << Line; });
+        ASSERT_TRUE(Mira.enter(Server, QStringLiteral("Mira Stonehand")));
+        ASSERT_TRUE(Bren.enter(Server, QStringLiteral("Bren Ashford")));
+    }
+
+    std::string output() const { return Lines.join('\n').toStdString(); }
+
+    norva::test::TListeningLocalWorldServer Server{norva::test::worldOfMiraAndBren()};
+    QStringList Lines;
+    TRecordingClient Mira;
+    TRecordingClient Bren;
+};
+
+class LocalWorldPlayerTrade : public TMiraAndBrenInTheWorld
+{
+};
+
+class LocalWorldSecureMode : public TMiraAndBrenInTheWorld
+{
+};
+
 // Two characters in the world trade with each other: an offer opens the trade on both clients
 // with the offered object on the other's side, an accept while the other's hand and backpack are
 // both full is refused in words, an offer back swaps the two objects once both accept, a reject
 // closes the trade on both, and a gift to a full hand lands in the backpack.
-TEST(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
+TEST_F(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
 {
     using norva::test::TLocalWorldCharacter;
     namespace ids = norva::test::assetgen::ids;
-    norva::test::TListeningLocalWorldServer Server(norva::test::worldOfMiraAndBren());
-    QStringList Lines;
-    QObject::connect(&Server, &norva::test::TLocalWorldServer::logLine, [&](const QString& Line) { Lines << Line; });
-    const auto output = [&] { return Lines.join('\n').toStdString(); };
-    TRecordingClient Mira;
-    TRecordingClient Bren;
-    ASSERT_TRUE(Mira.enter(Server, QStringLiteral("Mira Stonehand")));
-    ASSERT_TRUE(Bren.enter(Server, QStringLiteral("Bren Ashford")));
     const auto Own = answerspb::GAMESERVER_MESSAGE_TYPE_OWNOFFER;
     const auto Counter = answerspb::GAMESERVER_MESSAGE_TYPE_COUNTEROFFER;
     const auto Close = answerspb::GAMESERVER_MESSAGE_TYPE_CLOSETRADE;
@@ -870,18 +891,10 @@ TEST(LocalWorldNpcTrade, ATraderOnAnotherFloorDoesNotHearOrTrade)
 // A trade whose receiving side cannot carry the object offered is refused in words on both
 // clients and nothing changes hands; with the capacity for it the trade completes, and each
 // client's free capacity is the world's.
-TEST(LocalWorldPlayerTrade, ASideThatCannotCarryWhatItWouldReceiveRefusesTheTrade)
+TEST_F(LocalWorldPlayerTrade, ASideThatCannotCarryWhatItWouldReceiveRefusesTheTrade)
 {
     using norva::test::TLocalWorldCharacter;
     namespace ids = norva::test::assetgen::ids;
-    norva::test::TListeningLocalWorldServer Server(norva::test::worldOfMiraAndBren());
-    QStringList Lines;
-    QObject::connect(&Server, &norva::test::TLocalWorldServer::logLine, [&](const QString& Line) { Lines << Line; });
-    const auto output = [&] { return Lines.join('\n').toStdString(); };
-    TRecordingClient Mira;
-    TRecordingClient Bren;
-    ASSERT_TRUE(Mira.enter(Server, QStringLiteral("Mira Stonehand")));
-    ASSERT_TRUE(Bren.enter(Server, QStringLiteral("Bren Ashford")));
     TLocalWorldCharacter& MiraInWorld = *Server.getSessions()[0]->character;
     TLocalWorldCharacter& BrenInWorld = *Server.getSessions()[1]->character;
     const std::shared_ptr<norva::test::TLocalWorldThing> Axe =
@@ -934,15 +947,8 @@ TEST(LocalWorldPlayerTrade, ASideThatCannotCarryWhatItWouldReceiveRefusesTheTrad
 
 // A character in secure mode does not attack another player: the world clears the target and
 // says why; with secure mode off the attack stands.
-TEST(LocalWorldSecureMode, KeepsTheCharacterFromAttackingAnotherPlayer)
+TEST_F(LocalWorldSecureMode, KeepsTheCharacterFromAttackingAnotherPlayer)
 {
-    norva::test::TListeningLocalWorldServer Server(norva::test::worldOfMiraAndBren());
-    QStringList Lines;
-    QObject::connect(&Server, &norva::test::TLocalWorldServer::logLine, [&](const QString& Line) { Lines << Line; });
-    TRecordingClient Mira;
-    TRecordingClient Bren;
-    ASSERT_TRUE(Mira.enter(Server, QStringLiteral("Mira Stonehand")));
-    ASSERT_TRUE(Bren.enter(Server, QStringLiteral("Bren Ashford")));
     answerspb::GameclientMessageAttack Attack;
     Attack.set_creature_id(0x10000002);
     Attack.set_echo_id(1);
