@@ -5565,6 +5565,14 @@ Carried: %2</translation>
         <source>Choose a category or type a name to search your depot.</source>
         <translation>Choose a category or type a name to search your depot.</translation>
     </message>
+    <message id="depot_search_filter_classification">
+        <source>Class Filter</source>
+        <translation>Class Filter</translation>
+    </message>
+    <message id="depot_search_filter_tier">
+        <source>Tier Filter</source>
+        <translation>Tier Filter</translation>
+    </message>
     <message id="depot_search_refresh_tooltip">
         <source>Refresh the depot's amounts</source>
         <translation>Refresh the depot's amounts</translation>

@@ -107,6 +107,8 @@ NorvaSidebarWidget {
                 objectName: "classificationSelector"
                 Layout.fillWidth: true
                 enabled: depotSearchWidget.controller ? depotSearchWidget.controller.enableTierAndClassificationSelection : false
+                // Without a choice to offer, the greyed box names the filter instead of standing empty.
+                shownText: enabled ? currentText : qsTrId("depot_search_filter_classification")
                 model: depotSearchWidget.controller ? depotSearchWidget.controller.availableClassifications : []
                 shouldBeCurrentIndex: depotSearchWidget.controller ? depotSearchWidget.controller.indexOfSelectedClassification : -1
                 onActivated: depotSearchWidget.controller.onClassificationFilterWasSelected(
@@ -117,6 +119,7 @@ NorvaSidebarWidget {
                 objectName: "tierSelector"
                 Layout.fillWidth: true
                 enabled: depotSearchWidget.controller ? depotSearchWidget.controller.enableTierSelection : false
+                shownText: enabled ? currentText : qsTrId("depot_search_filter_tier")
                 model: depotSearchWidget.controller ? depotSearchWidget.controller.availableTiers : []
                 shouldBeCurrentIndex: depotSearchWidget.controller ? depotSearchWidget.controller.indexOfSelectedTier : -1
                 onActivated: depotSearchWidget.controller.onTierFilterWasSelected(

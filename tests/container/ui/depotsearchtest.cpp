@@ -163,8 +163,16 @@ TEST_F(DepotSearchTest, TheSearchListWaitsForACategoryOrANameAndTheSelectorsFoll
     EXPECT_FALSE(m_pWidget->getEnableTierAndClassificationSelection());
     EXPECT_EQ(m_pWidget->getIndexOfSelectedClassification(), -1);
     EXPECT_EQ(m_pWidget->getIndexOfSelectedTier(), -1);
-    // A disabled combo box keeps one empty row.
+    // A disabled combo box keeps one empty row; its greyed box names the filter instead.
     EXPECT_EQ(m_pWidget->getAvailableClassifications(), QStringList{QString()});
+    QQuickItem* pClassifications =
+        norva::test::findItem(m_pWidget->getWidgetItem(), QStringLiteral("classificationSelector"));
+    QQuickItem* pTiers = norva::test::findItem(m_pWidget->getWidgetItem(), QStringLiteral("tierSelector"));
+    ASSERT_NE(pClassifications, nullptr);
+    ASSERT_NE(pTiers, nullptr);
+    EXPECT_FALSE(pClassifications->isEnabled());
+    EXPECT_EQ(pClassifications->property("shownText").toString().toStdString(), "Class Filter");
+    EXPECT_EQ(pTiers->property("shownText").toString().toStdString(), "Tier Filter");
 
     // All weapons count the classified sword. Before the forge's data the sword has no tiers
     // and is listed once.
@@ -174,6 +182,8 @@ TEST_F(DepotSearchTest, TheSearchListWaitsForACategoryOrANameAndTheSelectorsFoll
     EXPECT_EQ(m_pWidget->getIndexOfSelectedClassification(), 0);
     EXPECT_EQ(m_pWidget->getAvailableClassifications(),
               (QStringList{qtTrId("market_filter_class_all"), qtTrId("market_filter_class_none")}));
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(pClassifications->property("shownText").toString().toStdString(), "All Classes");
 
     // The forge's data lists the sword once per tier and offers its classification and tiers; the
     // tier selector's first entry, tier 0, applies at once (the unclassified club counts as tier
