@@ -12,8 +12,10 @@
 #include "protobuf/protocol/gameclient_improvement.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
+#include "protobuf/protocol/gameserver_container.pb.h"
 #include "protobuf/protocol/gameserver_dialog.pb.h"
 #include "protobuf/protocol/gameserver_forge.pb.h"
+#include "protobuf/protocol/gameserver_information.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
 #include "protobuf/protocol/maprecords.pb.h"
@@ -25,7 +27,9 @@
 #include <QRegularExpression>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace
@@ -34,6 +38,30 @@ namespace
 using norva::test::TLocalWorldForge;
 namespace forgepb = norva::protobuf::protocol;
 namespace forgeids = norva::test::assetgen::ids;
+
+// The wire's slots of the hands, and the two upgradeable types.
+constexpr int RightHand = 6;
+constexpr int LeftHand = 5;
+constexpr std::uint32_t Axe = forgeids::Axe;
+constexpr std::uint32_t Hammer = forgeids::WarHammer;
+
+// A fusion (without the bought chance and protection) or a transfer of the type's object of the
+// tier with, or onto, the second type.
+forgepb::GameclientMessageExaltationAction forgeAction(forgepb::EXALTATION_ACTION Action, std::uint32_t TypeId,
+                                                       std::uint32_t Tier, std::uint32_t SecondTypeId)
+{
+    forgepb::GameclientMessageExaltationAction Message;
+    Message.set_exaltation_action(Action);
+    Message.set_object_type_id(TypeId);
+    Message.set_upgrade_tier(Tier);
+    Message.set_second_object_type_id(SecondTypeId);
+    if (Action == forgepb::EXALTATION_ACTION_FUSE)
+    {
+        Message.set_success_chance_increased(false);
+        Message.set_tier_loss_improved(false);
+    }
+    return Message;
+}
 
 // A fusion group or transfer sources as (type, tier, count) rows.
 using ForgeRows = std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>>;
@@ -49,8 +77,9 @@ ForgeRows forgeRows(const google::protobuf::RepeatedPtrField<forgepb::Upgradeabl
 class LocalWorldForgeTest : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
 protected:
-    // Mira carries 250 gold and has BankGold in the bank, and a war hammer in her left hand.
-    void enterWorld(std::uint64_t BankGold = 60000)
+    // Mira carries 250 gold and has BankGold in the bank, a war axe of WeaponTier in her right hand,
+    // two plain war axes in her bag and a war hammer in her left hand.
+    void enterWorld(std::uint64_t BankGold = 60000, std::uint8_t WeaponTier = 0)
     {
         norva::test::TLocalWorldDescription description;
         description.worldName = norva::test::LocalWorldName;
@@ -60,6 +89,7 @@ protected:
         Mira.bankGold = BankGold;
         Mira.inventoryGold = 250;
         Mira.warHammer = true;
+        Mira.weaponTier = WeaponTier;
         description.characters.push_back(Mira);
         pServer = std::make_unique<norva::test::TListeningLocalWorldServer>(description);
         QObject::connect(pServer.get(), &norva::test::TLocalWorldServer::logLine,
@@ -125,6 +155,86 @@ protected:
     }
 
     std::string output() const { return worldLines.join('\n').toStdString(); }
+
+    // (slot, type, tier) of an upgradeable object: the wire's inventory slot, 0 inside a container.
+    using Placed = std::multiset<std::tuple<int, std::uint32_t, std::uint32_t>>;
+
+    // The upgradeable objects the world's character wears and carries.
+    Placed worldCarried() const
+    {
+        Placed Result;
+        std::function<void(const norva::test::TLocalWorldThing&, int)> Visit =
+            [&](const norva::test::TLocalWorldThing& Thing, int Slot)
+        {
+            if (Thing.typeId == forgeids::Axe || Thing.typeId == forgeids::WarHammer)
+                Result.emplace(Slot, Thing.typeId, Thing.tier);
+            for (const auto& pContent : Thing.contents)
+                Visit(*pContent, 0);
+        };
+        for (const auto& [Slot, pThing] : pServer->getSessions().front()->character->inventory)
+            Visit(*pThing, Slot);
+        return Result;
+    }
+
+    // The upgradeable objects in the slots, as the client's slot messages left them, with the kinds
+    // of the last carried counts (slot 0, the count as often as it says).
+    Placed clientCarried() const
+    {
+        std::map<int, std::pair<std::uint32_t, std::uint32_t>> Slots;
+        const forgepb::GameserverMessagePlayerInventory* pCounts = nullptr;
+        for (const auto& Message : received)
+        {
+            if (Message.message_type() == forgepb::GAMESERVER_MESSAGE_TYPE_SETINVENTORY)
+            {
+                const auto& Set = Message.GetExtension(forgepb::GameserverMessageSetInventory::extension);
+                const auto& Object = Set.object();
+                Slots[Set.position()] = {Object.appearance_type_id(), Object.HasExtension(forgepb::upgradeable_object)
+                                                               ? Object.GetExtension(forgepb::upgradeable_object).tier()
+                                                               : 0u};
+            }
+            else if (Message.message_type() == forgepb::GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY)
+                Slots.erase(Message.GetExtension(forgepb::GameserverMessageDeleteInventory::extension).position());
+            else if (Message.message_type() == forgepb::GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY)
+                pCounts = &Message.GetExtension(forgepb::GameserverMessagePlayerInventory::extension);
+        }
+        Placed Result;
+        for (const auto& [Slot, Kind] : Slots)
+        {
+            if (Kind.first == forgeids::Axe || Kind.first == forgeids::WarHammer)
+                Result.emplace(Slot, Kind.first, Kind.second);
+        }
+        for (int Index = 0; pCounts && Index < pCounts->items_size(); ++Index)
+        {
+            const auto& Item = pCounts->items(Index);
+            if (Item.object().type_id() == forgeids::Axe || Item.object().type_id() == forgeids::WarHammer)
+            {
+                for (std::uint32_t Piece = 0; Piece < Item.amount(); ++Piece)
+                    Result.emplace(0, Item.object().type_id(), Item.object().data());
+            }
+        }
+        return Result;
+    }
+
+    // The free capacity the world last told the client.
+    std::uint32_t freeCapacity() const { return pServer->getSessions().front()->character->freeCapacity; }
+
+    // The weight of the coins the character carries, which a forge that takes all the carried
+    // gold takes off it too.
+    std::uint32_t coinWeight() const
+    {
+        std::uint32_t Weight = 0;
+        std::function<void(const norva::test::TLocalWorldThing&)> Visit = [&](const norva::test::TLocalWorldThing& Thing)
+        {
+            if (Thing.typeId == forgeids::GoldCoin || Thing.typeId == forgeids::PlatinumCoin ||
+                Thing.typeId == forgeids::CrystalCoin)
+                Weight += static_cast<std::uint32_t>(norva::test::TLocalWorldCharacter::weightOf(Thing));
+            for (const auto& pContent : Thing.contents)
+                Visit(*pContent);
+        };
+        for (const auto& [Slot, pThing] : pServer->getSessions().front()->character->inventory)
+            Visit(*pThing);
+        return Weight;
+    }
 
     std::unique_ptr<norva::test::TListeningLocalWorldServer> pServer;
     std::vector<forgepb::GameserverMessage> received;
@@ -413,6 +523,91 @@ TEST_F(LocalWorldForgeTest, AFusionWithoutItsGoldIsRefusedAndTakesNothing)
     EXPECT_EQ(balances()[forgepb::RESOURCE_EXALTED_DUST], 200u);
     EXPECT_EQ(balances()[forgepb::RESOURCE_INVENTORY_GOLD_BALANCE], 250u);
     EXPECT_EQ(balances()[forgepb::RESOURCE_BANK_GOLD_BALANCE], 1000u);
+}
+
+// What the forge takes and gives is what the character carries: the wielded axe takes the new tier
+// of a fusion and a spare one is used up, a failed fusion uses up a spare one, and the client is
+// told each change through the slot and carried-count messages; the forge then offers what is left.
+TEST_F(LocalWorldForgeTest, AFusionChangesTheCharactersOwnAxes)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld(300000, 1));
+    ASSERT_EQ(worldCarried(), (Placed{{RightHand, Axe, 1}, {0, Axe, 0}, {0, Axe, 0}, {LeftHand, Hammer, 0}}));
+    // The first fusion's gold takes every carried coin with the spare axe.
+    const std::uint32_t CapacityBefore = freeCapacity() + coinWeight();
+
+    ASSERT_NO_FATAL_FAILURE(request(forgeAction(forgepb::EXALTATION_ACTION_FUSE, Axe, 0, Axe),
+                                    forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT));
+    ASSERT_TRUE(last<forgepb::GameserverMessageExaltationResult>(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT)
+                    .success());
+    // The two bag axes made one of tier 1 in the bag.
+    const Placed AfterSuccess{{RightHand, Axe, 1}, {0, Axe, 1}, {LeftHand, Hammer, 0}};
+    EXPECT_EQ(worldCarried(), AfterSuccess);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return clientCarried() == (Placed{{RightHand, Axe, 1},
+                                                                                    {LeftHand, Hammer, 0},
+                                                                                    {0, Axe, 1},
+                                                                                    {0, Axe, 1},
+                                                                                    {0, Hammer, 0}}); }))
+        << output();
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return freeCapacity() == CapacityBefore + 4000; })) << output();
+    {
+        const auto& Refresh = last<forgepb::GameserverMessageExaltationDialogRefresh>(
+            forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH);
+        ASSERT_EQ(Refresh.fusion_groups_size(), 2);
+        EXPECT_EQ(forgeRows(Refresh.fusion_groups(0).objects()), (ForgeRows{{forgeids::Axe, 1, 2}}));
+    }
+
+    // The second try without the bought chance fails and costs the spare axe of tier 1; the wielded
+    // one stays.
+    ASSERT_NO_FATAL_FAILURE(request(forgeAction(forgepb::EXALTATION_ACTION_FUSE, Axe, 1, Axe),
+                                    forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT));
+    ASSERT_FALSE(last<forgepb::GameserverMessageExaltationResult>(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT)
+                     .success());
+    EXPECT_EQ(worldCarried(), (Placed{{RightHand, Axe, 1}, {LeftHand, Hammer, 0}}));
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            return clientCarried() ==
+                   (Placed{{RightHand, Axe, 1}, {LeftHand, Hammer, 0}, {0, Axe, 1}, {0, Hammer, 0}});
+        }))
+        << output();
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return freeCapacity() == CapacityBefore + 8000; })) << output();
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+// A transfer uses the wielded axe of tier 2 up and gives the hammer in the other hand tier 1; the
+// forge then offers the hammer's tier for the plain axes in the bag.
+TEST_F(LocalWorldForgeTest, ATransferChangesTheCharactersOwnObjects)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld(300000, 2));
+    // The transfer's gold takes every carried coin with the axe.
+    const std::uint32_t CapacityBefore = freeCapacity() + coinWeight();
+
+    ASSERT_NO_FATAL_FAILURE(request(forgeAction(forgepb::EXALTATION_ACTION_TRANSFER, Axe, 2, Hammer),
+                                    forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT));
+    EXPECT_EQ(worldCarried(), (Placed{{0, Axe, 0}, {0, Axe, 0}, {LeftHand, Hammer, 1}}));
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            return clientCarried() ==
+                   (Placed{{LeftHand, Hammer, 1}, {0, Axe, 0}, {0, Axe, 0}, {0, Hammer, 1}});
+        }))
+        << output();
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return freeCapacity() == CapacityBefore + 4000; })) << output();
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return count(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH) == 1; }));
+    const auto& Refresh = last<forgepb::GameserverMessageExaltationDialogRefresh>(
+        forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONDIALOGREFRESH);
+    ASSERT_EQ(Refresh.fusion_groups_size(), 2);
+    EXPECT_EQ(forgeRows(Refresh.fusion_groups(0).objects()), (ForgeRows{{forgeids::Axe, 0, 2}}));
+    EXPECT_EQ(forgeRows(Refresh.fusion_groups(1).objects()), (ForgeRows{{forgeids::WarHammer, 1, 1}}));
+    ASSERT_EQ(Refresh.transfer_groups_size(), 1);
+    EXPECT_EQ(forgeRows(Refresh.transfer_groups(0).source_objects()), (ForgeRows{{forgeids::WarHammer, 1, 1}}));
+    ASSERT_EQ(Refresh.transfer_groups(0).target_objects_size(), 1);
+    EXPECT_EQ(Refresh.transfer_groups(0).target_objects(0).type_id(), forgeids::Axe);
+    EXPECT_EQ(Refresh.transfer_groups(0).target_objects(0).count(), 2u);
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("forge: sent carried objects: 1 war axe of tier 2 used up")))
+        << output();
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
 }
 
 } // namespace

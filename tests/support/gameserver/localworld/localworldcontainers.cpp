@@ -347,6 +347,127 @@ std::vector<QByteArray> TLocalWorldContainers::takeCarried(TLocalWorldSession& S
 namespace
 {
 
+// The first object of the type and tier (no container) that the character carries or wears, never
+// in the store inbox: with WornFirst one in a slot before those in the containers, else after them;
+// Slot names the slot of a worn one and is 0 for one in a container.
+std::shared_ptr<TThing> firstOfTier(const TLocalWorldCharacter& Character, uint16_t TypeId, uint8_t Tier,
+                                    bool WornFirst, uint8_t& Slot)
+{
+    const auto Matches = [TypeId, Tier](const TThing& Thing)
+    { return Thing.typeId == TypeId && Thing.tier == Tier && !Thing.isContainer(); };
+    std::function<std::shared_ptr<TThing>(const TThing&)> findInside = [&](const TThing& Container)
+    {
+        for (const auto& pContent : Container.contents)
+        {
+            if (Matches(*pContent))
+            {
+                return pContent;
+            }
+            if (auto pFound = findInside(*pContent))
+            {
+                return pFound;
+            }
+        }
+        return std::shared_ptr<TThing>();
+    };
+    Slot = 0;
+    for (const bool Worn : {WornFirst, !WornFirst})
+    {
+        for (const auto& [WornSlot, pThing] : Character.inventory)
+        {
+            if (WornSlot == TLocalWorldCharacter::StoreInboxSlot || !pThing)
+            {
+                continue;
+            }
+            if (Worn && Matches(*pThing))
+            {
+                Slot = WornSlot;
+                return pThing;
+            }
+            if (!Worn)
+            {
+                if (auto pFound = findInside(*pThing))
+                {
+                    return pFound;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<QByteArray> TLocalWorldContainers::takeCarriedOfTier(TLocalWorldSession& Session, uint16_t TypeId,
+                                                                 uint8_t Tier, uint32_t Amount, uint32_t& Taken)
+{
+    Taken = 0;
+    if (!Session.character)
+    {
+        return {};
+    }
+    std::set<const TThing*> Changed;
+    std::vector<QByteArray> Messages;
+    for (; Taken < Amount; ++Taken)
+    {
+        uint8_t Slot = 0;
+        const std::shared_ptr<TThing> pThing = firstOfTier(*Session.character, TypeId, Tier, false, Slot);
+        if (!pThing)
+        {
+            break;
+        }
+        if (Slot != 0)
+        {
+            Session.character->inventory.erase(Slot);
+            Messages.push_back(TWireBuilder().u8(serveropcodes::DeleteInventory).u8(Slot).data());
+            continue;
+        }
+        auto& Contents = pThing->parent->contents;
+        Contents.erase(std::find(Contents.begin(), Contents.end(), pThing));
+        Changed.insert(pThing->parent);
+    }
+    if (Taken == 0)
+    {
+        return {};
+    }
+    for (QByteArray& Message : shownAnew(Session, Changed))
+    {
+        Messages.push_back(std::move(Message));
+    }
+    return Messages;
+}
+
+std::vector<QByteArray> TLocalWorldContainers::changeCarriedTier(TLocalWorldSession& Session, uint16_t TypeId,
+                                                                 uint8_t Tier, uint8_t NewTier)
+{
+    uint8_t Slot = 0;
+    const std::shared_ptr<TThing> pThing =
+        Session.character ? firstOfTier(*Session.character, TypeId, Tier, true, Slot) : nullptr;
+    if (!pThing)
+    {
+        return {};
+    }
+    pThing->tier = NewTier;
+    std::vector<QByteArray> Messages;
+    std::set<const TThing*> Changed;
+    if (Slot != 0)
+    {
+        Messages.push_back(setInventoryMessage(Slot, *pThing));
+    }
+    else
+    {
+        Changed.insert(pThing->parent);
+    }
+    for (QByteArray& Message : shownAnew(Session, Changed))
+    {
+        Messages.push_back(std::move(Message));
+    }
+    return Messages;
+}
+
+namespace
+{
+
 // The backpack on the character's back, or nullptr when it carries none.
 std::shared_ptr<TThing> carriedBackpack(const TLocalWorldSession& Session)
 {

@@ -38,6 +38,17 @@ public:
     // and the carried counts anew.
     static std::vector<QByteArray> takeCarried(TLocalWorldSession& Session, uint16_t TypeId, uint32_t Amount,
                                                uint32_t& Taken, bool AlsoWorn = false);
+    // Takes up to Amount objects of the type and tier out of what the character carries and wears
+    // (never the store inbox), those in its containers first, the first found first, then those in
+    // its slots, and says in Taken how many; the messages empty the slots, show the changed
+    // containers in the windows that show them and the carried counts anew.
+    static std::vector<QByteArray> takeCarriedOfTier(TLocalWorldSession& Session, uint16_t TypeId, uint8_t Tier,
+                                                     uint32_t Amount, uint32_t& Taken);
+    // Gives one object of the type and tier that the character wears or carries (never in the
+    // store inbox) the tier NewTier, a worn one first; the messages show it in its slot or in the
+    // windows that show its container, and the carried counts anew; none when it has no such object.
+    static std::vector<QByteArray> changeCarriedTier(TLocalWorldSession& Session, uint16_t TypeId, uint8_t Tier,
+                                                     uint8_t NewTier);
     // Puts Amount objects of the type (each with Count, a vial's liquid) into the backpack on the
     // character's back while it has room (then, with IntoInnerContainers, into the containers in
     // it) and the next one fits the character's free capacity, and says in Put how many and in

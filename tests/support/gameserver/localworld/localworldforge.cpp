@@ -3,6 +3,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldcharacterstatus.h"
+#include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -61,9 +62,11 @@ struct TForgeHistoryEntry
 
 // An upgradeable object kind the forge counts: its type and its tier.
 using TForgeKind = std::pair<uint16_t, uint8_t>;
+// The upgradeable objects the character wears and carries, by kind.
+using TForgeCarried = std::map<TForgeKind, uint16_t>;
 
-// What the forge knows of one session's player: the currencies and the carried upgradeable
-// objects by type and tier, taken from the character when the session first enters the world.
+// What the forge knows of one session's player: the currencies and the history. The objects it
+// offers and changes are the character's own (TLocalWorldCharacter::inventory).
 struct TForgeState
 {
     bool known = false;
@@ -71,13 +74,12 @@ struct TForgeState
     uint8_t dustLimit = TLocalWorldForge::StartDustLimit;
     uint16_t slivers = TLocalWorldForge::StartSlivers;
     uint16_t cores = TLocalWorldForge::StartCores;
-    std::map<TForgeKind, uint16_t> carried;
     int fusionTries = 0;
     // Newest first.
     std::vector<TForgeHistoryEntry> history;
 };
 
-void countCarried(const TLocalWorldThing& Thing, std::map<TForgeKind, uint16_t>& Carried)
+void countCarried(const TLocalWorldThing& Thing, TForgeCarried& Carried)
 {
     if (isLocalWorldUpgradeable(Thing.typeId))
     {
@@ -92,6 +94,20 @@ void countCarried(const TLocalWorldThing& Thing, std::map<TForgeKind, uint16_t>&
     }
 }
 
+// What the character wears and carries, the store inbox left out as in every carried count.
+TForgeCarried carriedKinds(const TLocalWorldCharacter& Character)
+{
+    TForgeCarried Carried;
+    for (const auto& [Slot, pThing] : Character.inventory)
+    {
+        if (pThing && Slot != TLocalWorldCharacter::StoreInboxSlot)
+        {
+            countCarried(*pThing, Carried);
+        }
+    }
+    return Carried;
+}
+
 QString forgeObjectName(uint16_t TypeId)
 {
     return assetgen::objectName(TypeId);
@@ -103,13 +119,6 @@ TForgeState& forgeState(TLocalWorldSession& Session)
     if (!State.known && Session.character)
     {
         State.known = true;
-        for (const auto& [Slot, pThing] : Session.character->inventory)
-        {
-            if (pThing)
-            {
-                countCarried(*pThing, State.carried);
-            }
-        }
         // The character made its cores at the forge before.
         State.history.push_back(
             {EarlierForgeVisit, ForgeHistoryConversion,
@@ -191,10 +200,10 @@ std::vector<TForgeMessage> balanceMessages(const TForgeState& State)
 }
 
 // The carried kinds of one type, by tier.
-std::vector<std::pair<uint8_t, uint16_t>> tiersOf(const TForgeState& State, uint16_t TypeId)
+std::vector<std::pair<uint8_t, uint16_t>> tiersOf(const TForgeCarried& Carried, uint16_t TypeId)
 {
     std::vector<std::pair<uint8_t, uint16_t>> Tiers;
-    for (const auto& [Kind, Count] : State.carried)
+    for (const auto& [Kind, Count] : Carried)
     {
         if (Kind.first == TypeId)
         {
@@ -204,10 +213,10 @@ std::vector<std::pair<uint8_t, uint16_t>> tiersOf(const TForgeState& State, uint
     return Tiers;
 }
 
-std::vector<uint16_t> carriedTypes(const TForgeState& State)
+std::vector<uint16_t> carriedTypes(const TForgeCarried& Carried)
 {
     std::vector<uint16_t> Types;
-    for (const auto& [Kind, Count] : State.carried)
+    for (const auto& [Kind, Count] : Carried)
     {
         if (Types.empty() || Types.back() != Kind.first)
         {
@@ -217,17 +226,18 @@ std::vector<uint16_t> carriedTypes(const TForgeState& State)
     return Types;
 }
 
-TForgeMessage refreshMessage(const TForgeState& State)
+TForgeMessage refreshMessage(const TForgeState& State, const TLocalWorldCharacter& Character)
 {
+    const TForgeCarried Carried = carriedKinds(Character);
     TWireBuilder Wire;
     Wire.u8(ForgeServerDialogRefresh);
-    const std::vector<uint16_t> Types = carriedTypes(State);
+    const std::vector<uint16_t> Types = carriedTypes(Carried);
     // A fusion group per carried type: two objects of one type and tier fuse.
     QStringList Fusion;
     Wire.u16(static_cast<uint32_t>(Types.size()));
     for (const uint16_t TypeId : Types)
     {
-        const auto Tiers = tiersOf(State, TypeId);
+        const auto Tiers = tiersOf(Carried, TypeId);
         Wire.u8(static_cast<uint32_t>(Tiers.size()));
         for (const auto& [Tier, Count] : Tiers)
         {
@@ -242,7 +252,7 @@ TForgeMessage refreshMessage(const TForgeState& State)
     for (const uint16_t TypeId : Types)
     {
         std::vector<std::pair<uint8_t, uint16_t>> Sources;
-        for (const auto& [Tier, Count] : tiersOf(State, TypeId))
+        for (const auto& [Tier, Count] : tiersOf(Carried, TypeId))
         {
             if (Tier > 0)
             {
@@ -268,8 +278,8 @@ TForgeMessage refreshMessage(const TForgeState& State)
         std::vector<std::pair<uint16_t, uint16_t>> Targets;
         for (const uint16_t TypeId : Types)
         {
-            const auto Plain = State.carried.find({TypeId, 0});
-            if (TypeId != SourceType && Plain != State.carried.end())
+            const auto Plain = Carried.find({TypeId, 0});
+            if (TypeId != SourceType && Plain != Carried.end())
             {
                 Targets.emplace_back(TypeId, Plain->second);
                 TargetTexts << QStringLiteral("%1 x%2").arg(TypeId).arg(Plain->second);
@@ -339,20 +349,43 @@ void addHistory(TForgeState& State, uint8_t Action, const QString& Details, bool
     State.history.insert(State.history.begin(), TForgeHistoryEntry{Now, Action, Details, Highlighted});
 }
 
-uint16_t carriedCount(const TForgeState& State, TForgeKind Kind)
+uint16_t carriedCount(const TLocalWorldCharacter& Character, TForgeKind Kind)
 {
-    const auto Found = State.carried.find(Kind);
-    return Found == State.carried.end() ? 0 : Found->second;
+    const TForgeCarried Carried = carriedKinds(Character);
+    const auto Found = Carried.find(Kind);
+    return Found == Carried.end() ? 0 : Found->second;
 }
 
-void takeObjects(TForgeState& State, TForgeKind Kind, uint16_t Count)
+// Takes Count objects of the kind from the character, the spare ones in its containers first; the
+// inventory and container messages that show it, each written as the change.
+std::vector<TForgeMessage> takeObjects(TLocalWorldSession& Session, TForgeKind Kind, uint16_t Count)
 {
-    const auto Found = State.carried.find(Kind);
-    Found->second = static_cast<uint16_t>(Found->second - Count);
-    if (Found->second == 0)
+    uint32_t Taken = 0;
+    const QString Line = QStringLiteral("carried objects: %1 %2 of tier %3 used up")
+                             .arg(Count)
+                             .arg(forgeObjectName(Kind.first))
+                             .arg(Kind.second);
+    std::vector<TForgeMessage> Messages;
+    for (QByteArray& Wire : TLocalWorldContainers::takeCarriedOfTier(Session, Kind.first, Kind.second, Count, Taken))
     {
-        State.carried.erase(Found);
+        Messages.push_back({std::move(Wire), Line});
     }
+    return Messages;
+}
+
+// Gives one object of the kind, a worn one first, the tier NewTier; its messages as takeObjects's.
+std::vector<TForgeMessage> changeTier(TLocalWorldSession& Session, TForgeKind Kind, uint8_t NewTier)
+{
+    const QString Line = QStringLiteral("carried objects: %1 of tier %2 now of tier %3")
+                             .arg(forgeObjectName(Kind.first))
+                             .arg(Kind.second)
+                             .arg(NewTier);
+    std::vector<TForgeMessage> Messages;
+    for (QByteArray& Wire : TLocalWorldContainers::changeCarriedTier(Session, Kind.first, Kind.second, NewTier))
+    {
+        Messages.push_back({std::move(Wire), Line});
+    }
+    return Messages;
 }
 
 // A forge request as the client sends it.
@@ -427,10 +460,21 @@ std::optional<TForgeMessage> payForForge(TLocalWorldCharacter& Character, uint64
                                  English.toString(qulonglong(Character.inventoryGold + Character.bankGold))));
 }
 
-// A fusion costs the dust, the two objects and the gold that the base data names for their tier;
-// the gold is taken from the carried coins first, then from the bank.
-std::vector<TForgeMessage> fuse(TForgeState& State, TLocalWorldCharacter& Character, const TForgeRequest& Request)
+// Appends the messages to Messages.
+void append(std::vector<TForgeMessage>& Messages, std::vector<TForgeMessage> More)
 {
+    for (TForgeMessage& Message : More)
+    {
+        Messages.push_back(std::move(Message));
+    }
+}
+
+// A fusion costs the dust, the two objects and the gold that the base data names for their tier;
+// the gold is taken from the carried coins first, then from the bank. Of the two objects, the one
+// the character wields (when it wields one) takes the new tier and a spare one is used up.
+std::vector<TForgeMessage> fuse(TForgeState& State, TLocalWorldSession& Session, const TForgeRequest& Request)
+{
+    TLocalWorldCharacter& Character = *Session.character;
     if (!isLocalWorldUpgradeable(Request.typeId) || Request.secondTypeId != Request.typeId)
     {
         return {errorMessage(QStringLiteral("Only two objects of one upgradeable kind can be fused."))};
@@ -441,7 +485,7 @@ std::vector<TForgeMessage> fuse(TForgeState& State, TLocalWorldCharacter& Charac
     }
     const TForgeKind Fused{Request.typeId, Request.tier};
     const QString Name = forgeObjectName(Request.typeId);
-    if (Request.tier >= std::size(TLocalWorldForge::FusionGoldCosts) || carriedCount(State, Fused) < 2)
+    if (Request.tier >= std::size(TLocalWorldForge::FusionGoldCosts) || carriedCount(Character, Fused) < 2)
     {
         return {errorMessage(QStringLiteral("You need two %1s of that tier.").arg(Name))};
     }
@@ -455,28 +499,33 @@ std::vector<TForgeMessage> fuse(TForgeState& State, TLocalWorldCharacter& Charac
     const TForgeKind Upgraded{Request.typeId, static_cast<uint8_t>(Request.tier + 1)};
     if (Success)
     {
-        takeObjects(State, Fused, 2);
-        ++State.carried[Upgraded];
+        std::vector<TForgeMessage> Messages = changeTier(Session, Fused, Upgraded.second);
+        append(Messages, takeObjects(Session, Fused, 1));
         addHistory(State, ForgeHistoryFusion, QStringLiteral("%1 upgraded to tier %2").arg(Name).arg(Upgraded.second),
                    true);
-        return {resultMessage(TLocalWorldForge::ActionFuse, true, Fused, Upgraded, ForgeBonusNone)};
+        Messages.push_back(resultMessage(TLocalWorldForge::ActionFuse, true, Fused, Upgraded, ForgeBonusNone));
+        return Messages;
     }
     // A failed fusion costs the second object unless the player paid to protect it.
+    std::vector<TForgeMessage> Messages;
     if (!Request.tierLossProtection)
     {
-        takeObjects(State, Fused, 1);
+        Messages = takeObjects(Session, Fused, 1);
     }
     addHistory(State, ForgeHistoryFusion, QStringLiteral("fusion of a %1 of tier %2 failed").arg(Name).arg(Fused.second),
                false);
-    return {resultMessage(TLocalWorldForge::ActionFuse, false, Fused, Fused,
-                          Request.tierLossProtection ? ForgeBonusTierLossPrevented : ForgeBonusNone)};
+    Messages.push_back(resultMessage(TLocalWorldForge::ActionFuse, false, Fused, Fused,
+                                     Request.tierLossProtection ? ForgeBonusTierLossPrevented : ForgeBonusNone));
+    return Messages;
 }
 
 // A transfer moves the tier of an object, one lower, onto a plain object of another kind of the
 // classification; it costs the dust, an exalted core and the gold of a fusion of the tier below
-// the source's. The source object is used up.
-std::vector<TForgeMessage> transfer(TForgeState& State, TLocalWorldCharacter& Character, const TForgeRequest& Request)
+// the source's. The source object is used up (a spare one first) and the target (the one the
+// character wields first) takes the tier.
+std::vector<TForgeMessage> transfer(TForgeState& State, TLocalWorldSession& Session, const TForgeRequest& Request)
 {
+    TLocalWorldCharacter& Character = *Session.character;
     if (!isLocalWorldUpgradeable(Request.typeId) || !isLocalWorldUpgradeable(Request.secondTypeId) ||
         Request.tier == 0 || Request.tier > std::size(TLocalWorldForge::FusionGoldCosts))
     {
@@ -496,7 +545,7 @@ std::vector<TForgeMessage> transfer(TForgeState& State, TLocalWorldCharacter& Ch
     }
     const TForgeKind Source{Request.typeId, Request.tier};
     const TForgeKind Target{Request.secondTypeId, 0};
-    if (carriedCount(State, Source) == 0 || carriedCount(State, Target) == 0)
+    if (carriedCount(Character, Source) == 0 || carriedCount(Character, Target) == 0)
     {
         return {errorMessage(QStringLiteral("You need a %1 of that tier and a %2 without a tier.")
                                  .arg(forgeObjectName(Source.first), forgeObjectName(Target.first)))};
@@ -508,17 +557,17 @@ std::vector<TForgeMessage> transfer(TForgeState& State, TLocalWorldCharacter& Ch
     }
     State.dust = static_cast<uint8_t>(State.dust - TLocalWorldForge::TransferDustCost);
     State.cores = static_cast<uint16_t>(State.cores - TLocalWorldForge::TransferCoreCost);
-    takeObjects(State, Source, 1);
-    takeObjects(State, Target, 1);
     const TForgeKind Result{Target.first, static_cast<uint8_t>(Request.tier - 1)};
-    ++State.carried[Result];
+    std::vector<TForgeMessage> Messages = takeObjects(Session, Source, 1);
+    append(Messages, changeTier(Session, Target, Result.second));
     addHistory(State, ForgeHistoryTransfer,
                QStringLiteral("tier %1 of a %2 transferred onto a %3 as tier %4")
                    .arg(Request.tier)
                    .arg(forgeObjectName(Source.first), forgeObjectName(Target.first))
                    .arg(Result.second),
                false);
-    return {resultMessage(TLocalWorldForge::ActionTransfer, true, Source, Result, ForgeBonusNone)};
+    Messages.push_back(resultMessage(TLocalWorldForge::ActionTransfer, true, Source, Result, ForgeBonusNone));
+    return Messages;
 }
 
 std::vector<TForgeMessage> convert(TForgeState& State, uint8_t Action)
@@ -683,7 +732,7 @@ bool TLocalWorldForge::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
             return false;
         }
         Log.write(QStringLiteral("received open forge at %1,%2,%3").arg(X).arg(Y).arg(Z));
-        sendForgeMessages(Server, Session, Log, {refreshMessage(State)});
+        sendForgeMessages(Server, Session, Log, {refreshMessage(State, *Session.character)});
         return true;
     }
     if (Opcode == ForgeClientOpenHistory)
@@ -700,11 +749,11 @@ bool TLocalWorldForge::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
     std::vector<TForgeMessage> Answers;
     if (Request.action == ActionFuse)
     {
-        Answers = fuse(State, *Session.character, Request);
+        Answers = fuse(State, Session, Request);
     }
     else if (Request.action == ActionTransfer)
     {
-        Answers = transfer(State, *Session.character, Request);
+        Answers = transfer(State, Session, Request);
     }
     else
     {
@@ -736,7 +785,7 @@ bool TLocalWorldForge::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         {
             Answers.push_back(Balance);
         }
-        Answers.push_back(refreshMessage(State));
+        Answers.push_back(refreshMessage(State, *Session.character));
     }
     sendForgeMessages(Server, Session, Log, Answers);
     return true;

@@ -18,9 +18,12 @@ namespace norva::test
 // that pedestal, or any other of the map's, opens the forge: a dialog refresh with a fusion group
 // per upgradeable kind the player carries (the war axes, and the war hammer of a character that
 // holds one), by tier, and a transfer group per kind with an object of tier 1 or more, onto the
-// plain objects of the other kind. Fusions, transfers and the three conversions change the
-// forge's own record of the objects' tiers and the currencies, answer with a result (fusion and
-// transfer) and the new balances, and go into the history, which the client pages through and
+// plain objects of the other kind; the offer counts what the character wears and carries as it
+// stands. A fusion and a transfer change the character's own objects (a fusion gives the wielded
+// object the new tier and uses up a spare one; a transfer uses up the source and gives the target
+// its tier) and show them through the inventory and container messages; they and the three
+// conversions change the currencies, answer with a result (fusion and transfer) and the new
+// balances, and go into the history, which the client pages through and
 // which starts with the conversion that made the character's cores, before the world started. A
 // fusion succeeds when the player buys the better chance and otherwise on every other try, the
 // first included; a request the player cannot pay or that names no matching object gets the
