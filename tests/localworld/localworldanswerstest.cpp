@@ -1012,6 +1012,47 @@ TEST_F(LocalWorldAnswers, InspectingAFieldOfTheMapNamesTheObjectLyingThere)
     EXPECT_EQ(ofType(answerspb::GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST, Empty).size(), 1u);
 }
 
+// Every object a character of the world carries is described when the client inspects its type
+// (the cyclopedia's and the inventory's "Inspect"), by its name and with its figures.
+TEST_F(LocalWorldAnswers, EveryCarriedObjectIsDescribedByItsNameWhenInspected)
+{
+    namespace ids = norva::test::assetgen::ids;
+    const struct
+    {
+        uint32_t typeId;
+        const char* name;
+        const char* detail;
+    } Carried[] = {
+        {ids::Axe, "war axe", "Attack"},          {ids::Sword, "short sword", "Attack"},
+        {ids::WarHammer, "war hammer", "Attack"}, {ids::Backpack, "backpack", "Capacity"},
+        {ids::SmallBag, "small bag", "Capacity"}, {ids::Torch, "torch", nullptr},
+    };
+    for (const auto& Object : Carried)
+    {
+        answerspb::GameclientMessageInspectObject Inspect;
+        Inspect.set_location(answerspb::LOCATION_IDENTIFIER_ITEMINFO);
+        Inspect.mutable_object_identifier()->set_type_id(Object.typeId);
+        const size_t From = received.size();
+        queue->sendInspectObject(Inspect);
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST, From).empty(); },
+            AnswerTimeoutMilliseconds))
+            << Object.name << "\n"
+            << output();
+        const auto Lists = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_INSPECTIONLIST, From);
+        const auto& List = Lists[0].GetExtension(answerspb::GameserverMessageInspectionList::extension);
+        ASSERT_EQ(List.entries_size(), 1) << Object.name;
+        EXPECT_EQ(List.entries(0).name(), Object.name);
+        EXPECT_EQ(List.entries(0).appearance().appearance_type_id(), Object.typeId);
+        if (Object.detail)
+        {
+            ASSERT_GE(List.entries(0).details_size(), 1) << Object.name;
+            EXPECT_EQ(List.entries(0).details(0).key(), Object.detail) << Object.name;
+            EXPECT_FALSE(List.entries(0).details(0).value().empty()) << Object.name;
+        }
+    }
+}
+
 // The names the client asks for: an object of the world by its name, one the world does not have
 // (the default presets' potions) by none, never by its number.
 TEST_F(LocalWorldAnswers, ObjectNamesAreTheWorldsAndEmptyForAnObjectItDoesNotHave)

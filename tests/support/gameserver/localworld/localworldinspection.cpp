@@ -102,6 +102,7 @@ QString TLocalWorldInspection::objectName(uint16_t TypeId)
     {
     case ids::Axe:
     case ids::Sword:
+    case ids::WarHammer:
     case ids::Backpack:
     case ids::SmallBag:
     case ids::Torch:
@@ -126,6 +127,7 @@ TLocalWorldInspection::TDetails TLocalWorldInspection::objectDetails(uint16_t Ty
                 {QStringLiteral("Weight"), Figures.weight},
                 {QStringLiteral("Notes"), QStringLiteral("Cuts <wood> & rope")}};
     case ids::Sword:
+    case ids::WarHammer:
         return {{QStringLiteral("Attack"), Figures.attack}, {QStringLiteral("Weight"), Figures.weight}};
     case ids::Backpack:
     case ids::SmallBag:

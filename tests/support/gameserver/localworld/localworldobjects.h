@@ -133,6 +133,8 @@ inline TLocalWorldObjectFigures localWorldObjectFigures(uint16_t TypeId)
         return {QStringLiteral("12"), QString(), localWorldWeightText(localWorldObjectWeight(TypeId))};
     case ids::Sword:
         return {QStringLiteral("14"), QString(), localWorldWeightText(localWorldObjectWeight(TypeId))};
+    case ids::WarHammer:
+        return {QStringLiteral("15"), QString(), localWorldWeightText(localWorldObjectWeight(TypeId))};
     case ids::Backpack:
         return {QString(), QStringLiteral("8"), localWorldWeightText(localWorldObjectWeight(TypeId))};
     case ids::SmallBag:
