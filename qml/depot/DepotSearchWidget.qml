@@ -95,6 +95,11 @@ NorvaSidebarWidget {
                 Layout.fillWidth: true
                 model: depotSearchWidget.controller ? depotSearchWidget.controller.categories : []
                 textRole: "text"
+                currentIndex: -1
+                // The controller's choice: a category, or none while the list filters by name.
+                shownText: depotSearchWidget.controller ? depotSearchWidget.controller.selectedCategoryName : ""
+                shouldBeCurrentIndex: depotSearchWidget.controller
+                                      ? find(depotSearchWidget.controller.selectedCategoryName) : -1
                 onActivated: {
                     searchList.searchGiven = true
                     const category = depotSearchWidget.controller.categories[index]

@@ -390,6 +390,20 @@ void TDepotSearchWidgetController::setSelectorsEnabled(bool Enabled, int Index)
     emit availableTiersChanged();
 }
 
+QString TDepotSearchWidgetController::getSelectedCategoryName() const
+{
+    return getObjectCategoryDisplayName(m_SelectedCategory);
+}
+
+void TDepotSearchWidgetController::setSelectedCategory(int Category)
+{
+    if (Category != m_SelectedCategory)
+    {
+        m_SelectedCategory = Category;
+        emit selectedCategoryChanged();
+    }
+}
+
 void TDepotSearchWidgetController::requestCategorySelect(int ClassificationIdentifier, bool FilterByLevel,
                                                          bool FilterByVocation, bool OnlyOneHanWeapons,
                                                          bool OnlyTwoHandWeapons, bool ShowLockerOnly)
@@ -413,7 +427,7 @@ void TDepotSearchWidgetController::requestCategorySelect(int ClassificationIdent
     {
         setSelectorsEnabled(false, -1);
     }
-    m_SelectedCategory = Category;
+    setSelectedCategory(Category);
     m_NameFilter.clear();
     m_LastFilterOptions = buildFilterOptions(FilterByLevel, FilterByVocation, OnlyOneHanWeapons, OnlyTwoHandWeapons);
     filterSearchList([&] { m_pSearchList->setCategoryFilter(Category, m_LastFilterOptions, ShowLockerOnly); });
@@ -424,7 +438,7 @@ void TDepotSearchWidgetController::requestNameSelect(QString NameFilter, bool Fi
                                                      bool ShowLockerOnly)
 {
     m_NameFilter = NameFilter;
-    m_SelectedCategory = -1;
+    setSelectedCategory(-1);
     if (m_IndexOfSelectedClassification < 0)
     {
         setSelectorsEnabled(true, 0);

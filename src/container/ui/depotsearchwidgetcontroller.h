@@ -88,6 +88,9 @@ class TDepotSearchWidgetController : public contracts::TSidebarWidgetControllerB
     Q_PROPERTY(QStringList availableTiers READ getAvailableTiers NOTIFY availableTiersChanged)
     Q_PROPERTY(
         QStringList availableClassifications READ getAvailableClassifications NOTIFY availableClassificationsChanged)
+    // The chosen category's name, the no-category name while none is chosen (before the first
+    // choice and while the list filters by a typed name).
+    Q_PROPERTY(QString selectedCategoryName READ getSelectedCategoryName NOTIFY selectedCategoryChanged)
 
 public:
     static constexpr const char* QmlUrl = "qrc:/qml/DepotSearchWidget.qml";
@@ -146,6 +149,7 @@ public:
     QStringList getAvailableTiers() const;
     QStringList getAvailableClassifications() const;
     int getSelectedCategory() const { return m_SelectedCategory; }
+    QString getSelectedCategoryName() const;
     std::uint16_t getSelectedTypeID() const { return m_SelectedTypeID; }
     bool getSelectedHasTier() const { return m_SelectedHasTier; }
     std::uint8_t getSelectedTier() const { return m_SelectedTier; }
@@ -168,6 +172,7 @@ signals:
     void availableTiersChanged();
     void availableClassificationsChanged();
     void enableTierSelectionChanged();
+    void selectedCategoryChanged();
 
 public slots:
     void saveWidgetOptions() override;
@@ -222,6 +227,7 @@ private:
     void applyNameOrCategoryFilter(const QString& NameFilter, const contracts::TAppearanceTypeFilterOptions& Options,
                                    bool ShowLockerOnly);
     void setSelectorsEnabled(bool Enabled, int Index);
+    void setSelectedCategory(int Category);
     TGameActions getGameActionsForStorageSlot(int StorageLocation, int SlotIDRaw) const;
     void updateHoveredSlotCursor();
 

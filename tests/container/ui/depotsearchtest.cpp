@@ -254,6 +254,9 @@ TEST_F(DepotSearchTest, TheEmptySearchListSaysWhatItWaitsForOrThatNothingMatches
     layOut();
     EXPECT_TRUE(pEmpty->isVisible());
     EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("depot_search_choose_category_or_name"));
+    // The category box names no category of its list until one is chosen.
+    const QString NoCategory = qtTrId("market_category_unknown");
+    EXPECT_EQ(norva::test::drawnText(pCategories), NoCategory);
 
     // The player picks a category whose kinds the list then shows.
     const QList<QObject*> Categories = m_pWidget->getCategories();
@@ -262,14 +265,24 @@ TEST_F(DepotSearchTest, TheEmptySearchListSaysWhatItWaitsForOrThatNothingMatches
                      [](QObject* pCategory)
                      { return pCategory->property("categoryIdentifier").toInt() == shpb::ITEM_CATEGORY_POTIONS; });
     ASSERT_NE(Potions, Categories.end());
-    QMetaObject::invokeMethod(pCategories, "activated", Q_ARG(int, int(Potions - Categories.begin())));
+    const int PotionsRow = int(Potions - Categories.begin());
+    pCategories->setProperty("currentIndex", PotionsRow);
+    QMetaObject::invokeMethod(pCategories, "activated", Q_ARG(int, PotionsRow));
     layOut();
     ASSERT_GT(searchRows(), 0);
     EXPECT_FALSE(pEmpty->isVisible());
+    EXPECT_EQ(norva::test::drawnText(pCategories), qtTrId("market_category_potions"));
 
-    m_pWidget->requestNameSelect(QStringLiteral("no such thing"), false, false, false, false, false);
+    // A name typed into the search field forgets the category, and so does the box.
+    QQuickItem* pField = norva::test::findItem(pRoot, QStringLiteral("searchField"));
+    ASSERT_TRUE(pField);
+    QMetaObject::invokeMethod(pField, "forceActiveFocus");
+    norva::test::typeText(m_Window.window(), QStringLiteral("no such thing"));
     layOut();
     ASSERT_EQ(searchRows(), 0);
+    EXPECT_EQ(m_pWidget->getSelectedCategory(), -1);
+    EXPECT_EQ(norva::test::drawnText(pCategories), NoCategory);
+    EXPECT_EQ(pCategories->property("currentIndex").toInt(), -1);
     EXPECT_TRUE(pEmpty->isVisible());
     EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("depot_search_nothing_found"));
 }

@@ -127,6 +127,21 @@ QRectF sceneRect(const QQuickItem* pItem)
     return pItem->mapRectToScene(QRectF(0, 0, pItem->width(), pItem->height()));
 }
 
+QString drawnText(QQuickItem* pBox)
+{
+    QList<QQuickItem*> Items{pBox};
+    while (!Items.isEmpty())
+    {
+        QQuickItem* pItem = Items.takeFirst();
+        if (pItem->inherits("QQuickText") && pItem->isVisible())
+        {
+            return pItem->property("text").toString();
+        }
+        Items << pItem->childItems();
+    }
+    return QStringLiteral("(no text)");
+}
+
 QQuickItem* findItem(QQuickItem* Root, const QString& ObjectName)
 {
     const QList<QQuickItem*> Found = findItems(Root, ObjectName);

@@ -50,6 +50,9 @@ QRectF sceneRect(const QQuickItem* pItem);
 // The text of the item of that name below Root while it is shown, an empty text while it is
 // hidden, "(missing)" when there is no such item: what a player reads there.
 QString visibleText(QQuickItem* Root, const QString& ObjectName);
+// What a box reads: the first shown text element below it, breadth first, "(no text)" without
+// one (a combo box's style draws its label as such an element).
+QString drawnText(QQuickItem* pBox);
 
 // Rests the pointer on the middle of the item and waits for a tooltip area below it to show its
 // tooltip: that area, or null when none shows.

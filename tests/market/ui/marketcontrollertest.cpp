@@ -68,22 +68,6 @@ void addMarketObject(norva::protobuf::appearances::Appearances& Message, std::ui
     }
 }
 
-// What a drop-down box reads: the text element its style draws.
-QString boxText(QQuickItem* pBox)
-{
-    QList<QQuickItem*> Items{pBox};
-    while (!Items.isEmpty())
-    {
-        QQuickItem* pItem = Items.takeFirst();
-        if (pItem->inherits("QQuickText") && pItem->isVisible())
-        {
-            return pItem->property("text").toString();
-        }
-        Items << pItem->childItems();
-    }
-    return QStringLiteral("(no text)");
-}
-
 class MarketDialog : public testing::Test
 {
 protected:
@@ -279,7 +263,7 @@ TEST_F(MarketDialog, theCategoryBoxNamesNoCategoryWhileTheListFiltersByName)
         QMetaObject::invokeMethod(pBox, "activated", Q_ARG(int, Row));
         TDialogTestWindow::settle();
     };
-    const auto shown = [pBox] { return boxText(pBox); };
+    const auto shown = [pBox] { return norva::test::drawnText(pBox); };
     const int AxesRow = rowOfCategory(AxesCategory);
     ASSERT_GE(AxesRow, 0);
 
@@ -321,10 +305,10 @@ TEST_F(MarketDialog, aNameTypedFirstShowsTheFirstClassAndTier)
     ASSERT_NO_FATAL_FAILURE(typeName(QStringLiteral("axe")));
     ASSERT_TRUE(listedRows().contains(QStringLiteral("7000/0"))) << listedRows().join(' ').toStdString();
     EXPECT_TRUE(pClasses->isVisible());
-    EXPECT_EQ(boxText(pClasses), QStringLiteral("All Classes"));
+    EXPECT_EQ(norva::test::drawnText(pClasses), QStringLiteral("All Classes"));
     EXPECT_TRUE(pTiers->isEnabled());
     EXPECT_EQ(m_Dialog.getAvailableTiers().value(0), QStringLiteral("Tier 0"));
-    EXPECT_EQ(boxText(pTiers), QStringLiteral("Tier 0"));
+    EXPECT_EQ(norva::test::drawnText(pTiers), QStringLiteral("Tier 0"));
 }
 
 TEST_F(MarketDialog, detailsForAnObjectTheListDoesNotShowRestrictTheListToItAndPickItsRow)
