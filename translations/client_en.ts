@@ -8924,9 +8924,17 @@ need %2</translation>
         <source>%1 minutes of XP boost</source>
         <translation>%1 minutes of XP boost</translation>
     </message>
+    <message id="rewardwall_daily_reward_xp_boost_singular">
+        <source>%1 minute of XP boost</source>
+        <translation>%1 minute of XP boost</translation>
+    </message>
     <message id="rewardwall_daily_prey_wildcard">
         <source>%1 prey wildcards</source>
         <translation>%1 prey wildcards</translation>
+    </message>
+    <message id="rewardwall_daily_prey_wildcard_singular">
+        <source>%1 prey wildcard</source>
+        <translation>%1 prey wildcard</translation>
     </message>
     <message id="rewardwall_daily_reward_collected">
         <source>You have collected this reward.</source>

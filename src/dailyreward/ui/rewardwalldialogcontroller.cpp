@@ -765,13 +765,18 @@ QString TRewardWallDialogController::describeReward(const std::shared_ptr<TDaily
     if (const auto pFixed = std::dynamic_pointer_cast<TDailyRewardFixedItems>(pReward))
     {
         QString Text;
+        // A count of one reads in the singular.
+        const auto counted = [](const char* pOne, const char* pMany, std::uint32_t Count)
+        { return qtTrId(Count == 1 ? pOne : pMany).arg(QString::number(Count)); };
         if (static_cast<std::int32_t>(pFixed->getXpBoost()) > 0)
         {
-            Text += bullet(qtTrId("rewardwall_daily_reward_xp_boost").arg(QString::number(pFixed->getXpBoost())));
+            Text += bullet(counted("rewardwall_daily_reward_xp_boost_singular", "rewardwall_daily_reward_xp_boost",
+                                   pFixed->getXpBoost()));
         }
         if (pFixed->getPreyWildcards() != 0)
         {
-            Text += bullet(qtTrId("rewardwall_daily_prey_wildcard").arg(QString::number(pFixed->getPreyWildcards())));
+            Text += bullet(counted("rewardwall_daily_prey_wildcard_singular", "rewardwall_daily_prey_wildcard",
+                                   pFixed->getPreyWildcards()));
         }
         for (const auto& Item : pFixed->getItems())
         {

@@ -547,6 +547,7 @@ TEST_F(RewardWall, DayTooltipsDescribeBothRewardsAndTheDayState)
     addDay(2, {1, 2, 3, 4, 5}, 2, 0, {{9, 3}});
     addDay(1, {1, 2}, 0, 30, {});
     addDay(3, {}, 0, 0, {});
+    addDay(1, {1}, 1, 1, {{2, 1}});
     openWall(false, 3725);
     // The open wall's day tooltip follows the clock: once the unlock time has passed, the next tick
     // shows the day as ready.
@@ -569,7 +570,11 @@ TEST_F(RewardWall, DayTooltipsDescribeBothRewardsAndTheDayState)
               "&bull; 30 minutes of XP boost<br></font>");
     EXPECT_EQ(m_Wall.dailyRewardHoverText(2),
               "<font color=\"#707070\">Free:<br>Pick 3 of: </font><br><font color=\"#C0C0C0\">Premium:<br></font>");
-    EXPECT_EQ(m_Wall.dailyRewardHoverText(3), QString());
+    // One of a kind reads in the singular.
+    EXPECT_EQ(m_Wall.dailyRewardHoverText(3),
+              "<font color=\"#707070\">Free:<br>Pick one of: A</font><br><font color=\"#C0C0C0\">Premium:<br>"
+              "&bull; 1 minute of XP boost<br>&bull; 1 prey wildcard<br>&bull; 1x B<br></font>");
+    EXPECT_EQ(m_Wall.dailyRewardHoverText(4), QString());
 
     m_pStorage->setNextDailyRewardPosition(1);
     EXPECT_EQ(m_Wall.dailyRewardStateHoverText(0), "You have collected this reward.");
