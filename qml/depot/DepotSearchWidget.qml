@@ -102,6 +102,8 @@ NorvaSidebarWidget {
                                       ? find(depotSearchWidget.controller.selectedCategoryName) : -1
                 onActivated: {
                     searchList.searchGiven = true
+                    // A category replaces the typed name, as the controller forgets it.
+                    searchField.clearSearch()
                     const category = depotSearchWidget.controller.categories[index]
                     depotSearchWidget.controller.requestCategorySelect(category.categoryIdentifier, false, false,
                                                                        false, false,

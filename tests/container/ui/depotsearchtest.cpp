@@ -285,6 +285,15 @@ TEST_F(DepotSearchTest, TheEmptySearchListSaysWhatItWaitsForOrThatNothingMatches
     EXPECT_EQ(pCategories->property("currentIndex").toInt(), -1);
     EXPECT_TRUE(pEmpty->isVisible());
     EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("depot_search_nothing_found"));
+
+    // Choosing the category again empties the field whose name the list no longer filters by.
+    pCategories->setProperty("currentIndex", PotionsRow);
+    QMetaObject::invokeMethod(pCategories, "activated", Q_ARG(int, PotionsRow));
+    layOut();
+    EXPECT_EQ(m_pWidget->getSelectedCategory(), shpb::ITEM_CATEGORY_POTIONS);
+    EXPECT_EQ(norva::test::drawnText(pCategories), qtTrId("market_category_potions"));
+    EXPECT_EQ(pField->property("searchText").toString(), QString());
+    EXPECT_GT(searchRows(), 0);
 }
 
 TEST_F(DepotSearchTest, TheLockerOnlyChoiceIsAnnouncedAndStoredWhicheverFilterCarriesIt)
