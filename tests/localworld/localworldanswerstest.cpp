@@ -888,6 +888,25 @@ TEST(LocalWorldNpcTrade, ATraderOnAnotherFloorDoesNotHearOrTrade)
         << Client.texts().join(QLatin1Char('\n')).toStdString();
 }
 
+// A worn container is refused in a trade with words that say why, not as an object not worn.
+TEST_F(LocalWorldPlayerTrade, AWornContainerIsRefusedAsAContainer)
+{
+    using norva::test::TLocalWorldCharacter;
+    namespace ids = norva::test::assetgen::ids;
+    answerspb::GameclientMessageTradeObject Offer;
+    Offer.mutable_object_position()->mutable_inventory_position()->set_slot(
+        static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::BackSlot));
+    Offer.mutable_object_identifier()->set_type_id(ids::Backpack);
+    Offer.set_creature_id(0x10000002);
+    Mira.queue->sendTradeObject(Offer);
+    EXPECT_TRUE(norva::test::waitWithEvents(
+        [&] { return Mira.texts().contains(QStringLiteral("You cannot trade a container.")); },
+        AnswerTimeoutMilliseconds))
+        << Mira.texts().join('\n').toStdString() << "\n"
+        << output();
+    EXPECT_FALSE(Mira.texts().contains(QStringLiteral("You can only trade what you wear.")));
+}
+
 // A trade whose receiving side cannot carry the object offered is refused in words on both
 // clients and nothing changes hands; with the capacity for it the trade completes, and each
 // client's free capacity is the world's.

@@ -212,7 +212,14 @@ void offerToCharacter(TLocalWorldServer& Server, TLocalWorldSession& Session, TL
     const auto Busy = [](const TOpenTrade& Trade, uint32_t With) { return Trade.open && Trade.partnerId != With; };
     if (!wornObject(Character, Offer))
     {
-        Server.sendMessages(Session, {textMessage(ModeFailure, QStringLiteral("You can only trade what you wear."))});
+        // A worn container is worn too: the refusal names why that one stays.
+        const auto Worn =
+            Offer.x == NotOnMapX ? Character.inventory.find(static_cast<uint8_t>(Offer.y)) : Character.inventory.end();
+        const bool WornContainer = Worn != Character.inventory.end() && Worn->second &&
+                                   Worn->second->typeId == Offer.typeId && Worn->second->isContainer();
+        Server.sendMessages(
+            Session, {textMessage(ModeFailure, WornContainer ? QStringLiteral("You cannot trade a container.")
+                                                             : QStringLiteral("You can only trade what you wear."))});
         return;
     }
     if (Busy(Own, PartnerId) || Busy(Other, Character.creature.id))
