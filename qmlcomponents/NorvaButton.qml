@@ -78,7 +78,7 @@ Button {
                 // A light tint such as gold keeps the light label readable (contrast 4.5 and more).
                 opacity: 0.15
             }
-            // A button that does nothing now shows a darkened face, so that it does not read as
+            // A button that does nothing shows a darkened face, so that it does not read as
             // one to click; its grey label stands out the more on it.
             Rectangle {
                 anchors.fill: parent

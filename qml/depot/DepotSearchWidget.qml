@@ -114,7 +114,7 @@ NorvaSidebarWidget {
                 objectName: "classificationSelector"
                 Layout.fillWidth: true
                 enabled: depotSearchWidget.controller ? depotSearchWidget.controller.enableTierAndClassificationSelection : false
-                // Without a choice to offer, the greyed box names the filter instead of standing empty.
+                // Without a choice to offer, the greyed box names the filter.
                 shownText: enabled ? currentText : qsTrId("depot_search_filter_classification")
                 model: depotSearchWidget.controller ? depotSearchWidget.controller.availableClassifications : []
                 shouldBeCurrentIndex: depotSearchWidget.controller ? depotSearchWidget.controller.indexOfSelectedClassification : -1

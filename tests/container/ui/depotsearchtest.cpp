@@ -286,7 +286,7 @@ TEST_F(DepotSearchTest, TheEmptySearchListSaysWhatItWaitsForOrThatNothingMatches
     EXPECT_TRUE(pEmpty->isVisible());
     EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("depot_search_nothing_found"));
 
-    // Choosing the category again empties the field whose name the list no longer filters by.
+    // Choosing the category again empties the name field: the list filters by the category alone.
     pCategories->setProperty("currentIndex", PotionsRow);
     QMetaObject::invokeMethod(pCategories, "activated", Q_ARG(int, PotionsRow));
     layOut();

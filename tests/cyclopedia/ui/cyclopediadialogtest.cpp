@@ -536,7 +536,7 @@ TEST(CyclopediaDialogItemInfoPageTest, TheItemPageShowsTheTabsCategoriesAndSelec
         EXPECT_GT(pItems->getCategories().size(), 0);
 
         // Until a search has classes to choose from, the classification selector offers none: its
-        // greyed box names the filter instead of standing empty.
+        // greyed box names the filter.
         QQuickItem* pClassification = norva::test::findItem(pPage, QStringLiteral("itemInfoClassificationSelector"));
         ASSERT_NE(pClassification, nullptr);
         EXPECT_FALSE(pClassification->isEnabled());

@@ -3,8 +3,8 @@
 // seconds of the session's clock, the arrows walk with the chat on without touching the chat
 // line, and a right click on another character's chat line opens the rule violation report of its
 // name, whose report the server reads off the wire. A killed monster leaves its field, and the
-// loot's text shows over the map. The texts over the map end with their session, and a party
-// formed after signing in again shows in the later session.
+// loot's text shows over the map. The texts over the map end with their session, and a
+// character's second session in one client shows the party it forms.
 #include "../../client/gameclient/gameclienttestsupport.h"
 #include "dialogtestwindow.h"
 #include "support/clientprocess.h"
@@ -980,11 +980,11 @@ protected:
     }
 };
 
-// A character logged out to the character list and signed in again in the same client forms a
-// party with another: the later session shows the leader's mark over its own character, its own
-// menu offers shared experience and leaving, the member's menu offers the leadership and no
-// invitation, the team finder lets it bring its party and the party hunt analyser counts the
-// session's time. The other character's private message reaches the later session.
+// A character logs out to the character list, enters the world once more in the same client and
+// forms a party with another: this second session shows the leader's mark over its own
+// character, its own menu offers shared experience and leaving, the member's menu offers the
+// leadership and no invitation, the team finder lets it bring its party and the party hunt
+// analyser counts the session's time; the other character's private message reaches this session.
 TEST_F(GameScreenOfTwoCharactersInTheLocalWorld, APartyFormedAfterSigningInAgainShowsInTheLaterSession)
 {
     const auto pFirst = client->getCurrentGameSession();
