@@ -285,19 +285,22 @@ std::map<uint16_t, uint32_t> TLocalWorldContainers::carriedCounts(const TLocalWo
 }
 
 std::vector<QByteArray> TLocalWorldContainers::takeCarried(TLocalWorldSession& Session, uint16_t TypeId,
-                                                           uint32_t Amount, uint32_t& Taken, bool AlsoWorn)
+                                                           uint32_t Amount, uint32_t& Taken, bool AlsoWorn,
+                                                           std::optional<uint8_t> Tier)
 {
     Taken = 0;
     if (!Session.character)
     {
         return {};
     }
+    const auto Matches = [TypeId, Tier](const TThing& Thing)
+    { return Thing.typeId == TypeId && !Thing.isContainer() && (!Tier || Thing.tier == *Tier); };
     std::set<const TThing*> Changed;
     std::function<void(TThing&)> takeFrom = [&](TThing& Container)
     {
         for (auto Content = Container.contents.begin(); Content != Container.contents.end() && Taken < Amount;)
         {
-            if ((*Content)->typeId == TypeId && !(*Content)->isContainer())
+            if (Matches(**Content))
             {
                 Content = Container.contents.erase(Content);
                 ++Taken;
@@ -321,8 +324,7 @@ std::vector<QByteArray> TLocalWorldContainers::takeCarried(TLocalWorldSession& S
     std::vector<QByteArray> Messages;
     for (auto Worn = Inventory.begin(); AlsoWorn && Worn != Inventory.end() && Taken < Amount;)
     {
-        if (Worn->first != TLocalWorldCharacter::StoreInboxSlot && Worn->second->typeId == TypeId &&
-            !Worn->second->isContainer())
+        if (Worn->first != TLocalWorldCharacter::StoreInboxSlot && Matches(*Worn->second))
         {
             Messages.push_back(TWireBuilder().u8(serveropcodes::DeleteInventory).u8(Worn->first).data());
             Worn = Inventory.erase(Worn);
@@ -347,11 +349,10 @@ std::vector<QByteArray> TLocalWorldContainers::takeCarried(TLocalWorldSession& S
 namespace
 {
 
-// The first object of the type and tier (no container) that the character carries or wears, never
-// in the store inbox: with WornFirst one in a slot before those in the containers, else after them;
-// Slot names the slot of a worn one and is 0 for one in a container.
-std::shared_ptr<TThing> firstOfTier(const TLocalWorldCharacter& Character, uint16_t TypeId, uint8_t Tier,
-                                    bool WornFirst, uint8_t& Slot)
+// The first object of the type and tier (no container) that the character wears or carries, never
+// in the store inbox: one in a slot before those in the containers; Slot names the slot of a worn
+// one and is 0 for one in a container.
+std::shared_ptr<TThing> firstOfTier(const TLocalWorldCharacter& Character, uint16_t TypeId, uint8_t Tier, uint8_t& Slot)
 {
     const auto Matches = [TypeId, Tier](const TThing& Thing)
     { return Thing.typeId == TypeId && Thing.tier == Tier && !Thing.isContainer(); };
@@ -371,7 +372,7 @@ std::shared_ptr<TThing> firstOfTier(const TLocalWorldCharacter& Character, uint1
         return std::shared_ptr<TThing>();
     };
     Slot = 0;
-    for (const bool Worn : {WornFirst, !WornFirst})
+    for (const bool Worn : {true, false})
     {
         for (const auto& [WornSlot, pThing] : Character.inventory)
         {
@@ -398,51 +399,12 @@ std::shared_ptr<TThing> firstOfTier(const TLocalWorldCharacter& Character, uint1
 
 } // namespace
 
-std::vector<QByteArray> TLocalWorldContainers::takeCarriedOfTier(TLocalWorldSession& Session, uint16_t TypeId,
-                                                                 uint8_t Tier, uint32_t Amount, uint32_t& Taken)
-{
-    Taken = 0;
-    if (!Session.character)
-    {
-        return {};
-    }
-    std::set<const TThing*> Changed;
-    std::vector<QByteArray> Messages;
-    for (; Taken < Amount; ++Taken)
-    {
-        uint8_t Slot = 0;
-        const std::shared_ptr<TThing> pThing = firstOfTier(*Session.character, TypeId, Tier, false, Slot);
-        if (!pThing)
-        {
-            break;
-        }
-        if (Slot != 0)
-        {
-            Session.character->inventory.erase(Slot);
-            Messages.push_back(TWireBuilder().u8(serveropcodes::DeleteInventory).u8(Slot).data());
-            continue;
-        }
-        auto& Contents = pThing->parent->contents;
-        Contents.erase(std::find(Contents.begin(), Contents.end(), pThing));
-        Changed.insert(pThing->parent);
-    }
-    if (Taken == 0)
-    {
-        return {};
-    }
-    for (QByteArray& Message : shownAnew(Session, Changed))
-    {
-        Messages.push_back(std::move(Message));
-    }
-    return Messages;
-}
-
 std::vector<QByteArray> TLocalWorldContainers::changeCarriedTier(TLocalWorldSession& Session, uint16_t TypeId,
                                                                  uint8_t Tier, uint8_t NewTier)
 {
     uint8_t Slot = 0;
     const std::shared_ptr<TThing> pThing =
-        Session.character ? firstOfTier(*Session.character, TypeId, Tier, true, Slot) : nullptr;
+        Session.character ? firstOfTier(*Session.character, TypeId, Tier, Slot) : nullptr;
     if (!pThing)
     {
         return {};
@@ -566,7 +528,7 @@ std::vector<QByteArray> TLocalWorldContainers::putIntoBackpack(TLocalWorldSessio
 }
 
 std::shared_ptr<const TLocalWorldThing> TLocalWorldContainers::carriedThingAt(TLocalWorldSession& Session, uint16_t X,
-                                                                             uint16_t Y, uint8_t Z)
+                                                                              uint16_t Y, uint8_t Z)
 {
     const TPosition Position{X, Y, Z};
     if (!Session.character)
@@ -691,12 +653,8 @@ void TLocalWorldContainers::restoreCharacter(TLocalWorldCharacter& Character, co
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldContainers::getClientOpcodes() const
 {
     namespace op = clientopcodes;
-    return {{op::MoveObject, UseAndMoveTurn},
-            {op::UseObject, UseAndMoveTurn},
-            {op::CloseContainer, UseAndMoveTurn},
-            {op::UpContainer, UseAndMoveTurn},
-            {op::SeekInContainer},
-            {op::GetObjectInfo}};
+    return {{op::MoveObject, UseAndMoveTurn},  {op::UseObject, UseAndMoveTurn}, {op::CloseContainer, UseAndMoveTurn},
+            {op::UpContainer, UseAndMoveTurn}, {op::SeekInContainer},           {op::GetObjectInfo}};
 }
 
 bool TLocalWorldContainers::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
@@ -934,8 +892,7 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         {
             const uint8_t slot = static_cast<uint8_t>(to.y);
             const auto occupied = character.inventory.find(slot);
-            if (occupied != character.inventory.end() && occupied->second->isContainer() &&
-                occupied->second != pMoved)
+            if (occupied != character.inventory.end() && occupied->second->isContainer() && occupied->second != pMoved)
             {
                 // A drop onto a worn container (the backpack on the back) puts the object into it.
                 put(occupied->second, pMoved, 0);

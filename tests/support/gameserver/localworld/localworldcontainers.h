@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace norva::test
@@ -16,10 +17,10 @@ struct TLocalWorldThing;
 
 // The character's things (TLocalWorldCharacter::inventory): a backpack on its back holding a few
 // objects and a second, smaller bag whose objects fill more than one page, and the store inbox
-// where the store delivers objects (which the carried counts and weight leave out). The feature opens, closes, pages and moves
-// up container windows, moves objects between container slots, the inventory and the map, and answers each change with
-// the container, inventory and map messages a game server sends. At world entry it tells how many of each object the
-// character carries, and it names the objects the client asks about.
+// where the store delivers objects (which the carried counts and weight leave out). The feature opens, closes, pages
+// and moves up container windows, moves objects between container slots, the inventory and the map, and answers each
+// change with the container, inventory and map messages a game server sends. At world entry it tells how many of each
+// object the character carries, and it names the objects the client asks about.
 class TLocalWorldContainers : public TLocalWorldFeature
 {
 public:
@@ -32,18 +33,13 @@ public:
     static QString describeClientMessage(const QByteArray& Message);
     // How many of each object type the session's character carries (a pile counts its pieces).
     static std::map<uint16_t, uint32_t> carriedCounts(const TLocalWorldSession& Session);
-    // Takes up to Amount objects of the type (not containers) out of the character's containers,
-    // the first found first, then, with AlsoWorn, those it wears in its slots, and says in Taken how
-    // many; the messages empty the slots, show the changed containers in the windows that show them
-    // and the carried counts anew.
+    // Takes up to Amount objects of the type (not containers; with Tier, of that tier only) out of
+    // the character's containers (never the store inbox), the first found first, then, with
+    // AlsoWorn, those it wears in its slots, and says in Taken how many; the messages empty the
+    // slots, show the changed containers in the windows that show them and the carried counts anew.
     static std::vector<QByteArray> takeCarried(TLocalWorldSession& Session, uint16_t TypeId, uint32_t Amount,
-                                               uint32_t& Taken, bool AlsoWorn = false);
-    // Takes up to Amount objects of the type and tier out of what the character carries and wears
-    // (never the store inbox), those in its containers first, the first found first, then those in
-    // its slots, and says in Taken how many; the messages empty the slots, show the changed
-    // containers in the windows that show them and the carried counts anew.
-    static std::vector<QByteArray> takeCarriedOfTier(TLocalWorldSession& Session, uint16_t TypeId, uint8_t Tier,
-                                                     uint32_t Amount, uint32_t& Taken);
+                                               uint32_t& Taken, bool AlsoWorn = false,
+                                               std::optional<uint8_t> Tier = std::nullopt);
     // Gives one object of the type and tier that the character wears or carries (never in the
     // store inbox) the tier NewTier, a worn one first; the messages show it in its slot or in the
     // windows that show its container, and the carried counts anew; none when it has no such object.
@@ -60,8 +56,8 @@ public:
     // The object at a position off the map: in an inventory slot (X 0xFFFF, Y the slot) or in a
     // slot of an open container window (Y 0x40 plus the window, Z the slot on its page); null when
     // nothing lies there.
-    static std::shared_ptr<const TLocalWorldThing> carriedThingAt(TLocalWorldSession& Session, uint16_t X,
-                                                                  uint16_t Y, uint8_t Z);
+    static std::shared_ptr<const TLocalWorldThing> carriedThingAt(TLocalWorldSession& Session, uint16_t X, uint16_t Y,
+                                                                  uint8_t Z);
     // Whether the backpack on the character's back has room for one more object.
     static bool backpackHasRoom(const TLocalWorldSession& Session);
     // Puts the object first into the backpack on the character's back when it has room; the

@@ -366,7 +366,7 @@ std::vector<TForgeMessage> takeObjects(TLocalWorldSession& Session, TForgeKind K
                              .arg(forgeObjectName(Kind.first))
                              .arg(Kind.second);
     std::vector<TForgeMessage> Messages;
-    for (QByteArray& Wire : TLocalWorldContainers::takeCarriedOfTier(Session, Kind.first, Kind.second, Count, Taken))
+    for (QByteArray& Wire : TLocalWorldContainers::takeCarried(Session, Kind.first, Count, Taken, true, Kind.second))
     {
         Messages.push_back({std::move(Wire), Line});
     }
@@ -512,8 +512,8 @@ std::vector<TForgeMessage> fuse(TForgeState& State, TLocalWorldSession& Session,
     {
         Messages = takeObjects(Session, Fused, 1);
     }
-    addHistory(State, ForgeHistoryFusion, QStringLiteral("fusion of a %1 of tier %2 failed").arg(Name).arg(Fused.second),
-               false);
+    addHistory(State, ForgeHistoryFusion,
+               QStringLiteral("fusion of a %1 of tier %2 failed").arg(Name).arg(Fused.second), false);
     Messages.push_back(resultMessage(TLocalWorldForge::ActionFuse, false, Fused, Fused,
                                      Request.tierLossProtection ? ForgeBonusTierLossPrevented : ForgeBonusNone));
     return Messages;
