@@ -364,13 +364,12 @@ TEST_F(LocalWorldAnswers, AnOpenNpcTradeIsToldOfEveryChangeOfTheCarriedGoods)
 }
 
 // A sale takes what the character wears only when the client does not ask to keep it: with the
-// vial of the backpack moved into the left hand and the bag's vial carried, selling two while
+// vial of the backpack moved into the right hand and the bag's vial carried, selling two while
 // keeping worn objects sells the bag's; the next sale without keeping them sells the one in hand.
 TEST_F(LocalWorldAnswers, AnNpcSaleTakesWornGoodsOnlyWhenTheClientLetsThemGo)
 {
     using norva::test::TLocalWorldCharacter;
     namespace ids = norva::test::assetgen::ids;
-    static constexpr uint8_t LeftHandSlot = 5;
     const auto statusTexts = [this](size_t From)
     {
         QStringList Texts;
@@ -393,11 +392,11 @@ TEST_F(LocalWorldAnswers, AnNpcSaleTakesWornGoodsOnlyWhenTheClientLetsThemGo)
     const auto heldVial = [this]
     {
         const auto& Inventory = session()->character->inventory;
-        const auto Held = Inventory.find(LeftHandSlot);
+        const auto Held = Inventory.find(TLocalWorldCharacter::RightHandSlot);
         return Held != Inventory.end() && Held->second->typeId == ids::Vial;
     };
 
-    // The backpack's vial (its fifth object) into the left hand.
+    // The backpack's vial (its fifth object) into the right hand.
     ASSERT_NO_FATAL_FAILURE(openTheBackpack());
     answerspb::GameclientMessageMoveObject Move;
     auto* pFrom = Move.mutable_source_position()->mutable_container_position();
@@ -405,7 +404,7 @@ TEST_F(LocalWorldAnswers, AnNpcSaleTakesWornGoodsOnlyWhenTheClientLetsThemGo)
     pFrom->set_slot_index(4);
     Move.mutable_object_identifier()->set_type_id(ids::Vial);
     Move.mutable_destination_position()->mutable_inventory_position()->set_slot(
-        static_cast<answerspb::INVENTORY_POSITION>(LeftHandSlot));
+        static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::RightHandSlot));
     Move.set_count(1);
     queue->sendMoveObject(Move);
     ASSERT_TRUE(norva::test::waitWithEvents(heldVial, AnswerTimeoutMilliseconds)) << output();
@@ -437,7 +436,7 @@ TEST_F(LocalWorldAnswers, AnNpcSaleTakesWornGoodsOnlyWhenTheClientLetsThemGo)
     const auto Emptied = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY, From);
     ASSERT_EQ(Emptied.size(), 1u) << output();
     EXPECT_EQ(Emptied[0].GetExtension(answerspb::GameserverMessageDeleteInventory::extension).position(),
-              static_cast<answerspb::INVENTORY_POSITION>(LeftHandSlot));
+              static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::RightHandSlot));
     const auto Goods = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_PLAYERGOODS, From);
     ASSERT_FALSE(Goods.empty()) << output();
     for (const auto& Good : Goods.back().GetExtension(answerspb::GameserverMessagePlayerGoods::extension).goods())
@@ -522,10 +521,10 @@ TEST_F(LocalWorldAnswers, AnAcceptedTradeHandsOverTheOfferedObjectForThePartners
     using norva::test::TLocalWorldCharacter;
     using norva::test::TLocalWorldPlayerTrade;
     const uint64_t GoldBefore = session()->character->inventoryGold;
-    ASSERT_TRUE(session()->character->inventory.count(TLocalWorldCharacter::RightHandSlot));
+    ASSERT_TRUE(session()->character->inventory.count(TLocalWorldCharacter::LeftHandSlot));
     answerspb::GameclientMessageTradeObject Offer;
     Offer.mutable_object_position()->mutable_inventory_position()->set_slot(
-        static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::RightHandSlot));
+        static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::LeftHandSlot));
     Offer.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Axe);
     Offer.set_creature_id(TLocalWorldPlayerTrade::PartnerId);
     const size_t From = received.size();
@@ -543,8 +542,8 @@ TEST_F(LocalWorldAnswers, AnAcceptedTradeHandsOverTheOfferedObjectForThePartners
     const auto Taken = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY, From);
     ASSERT_EQ(Taken.size(), 1u) << output();
     EXPECT_EQ(Taken[0].GetExtension(answerspb::GameserverMessageDeleteInventory::extension).position(),
-              static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::RightHandSlot));
-    EXPECT_FALSE(session()->character->inventory.count(TLocalWorldCharacter::RightHandSlot));
+              static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::LeftHandSlot));
+    EXPECT_FALSE(session()->character->inventory.count(TLocalWorldCharacter::LeftHandSlot));
     const uint64_t GoldAfter = GoldBefore + TLocalWorldPlayerTrade::CounterOfferCoins;
     EXPECT_EQ(session()->character->inventoryGold, GoldAfter);
     const auto Balances = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_RESOURCEBALANCE, From);
@@ -628,11 +627,11 @@ struct TRecordingClient : norva::test::TLocalWorldClientLink
         return Texts;
     }
 
-    void offerRightHand(uint32_t PartnerId)
+    void offerLeftHand(uint32_t PartnerId)
     {
         answerspb::GameclientMessageTradeObject Offer;
         Offer.mutable_object_position()->mutable_inventory_position()->set_slot(
-            static_cast<answerspb::INVENTORY_POSITION>(norva::test::TLocalWorldCharacter::RightHandSlot));
+            static_cast<answerspb::INVENTORY_POSITION>(norva::test::TLocalWorldCharacter::LeftHandSlot));
         Offer.mutable_object_identifier()->set_type_id(norva::test::assetgen::ids::Axe);
         Offer.set_creature_id(PartnerId);
         queue->sendTradeObject(Offer);
@@ -685,7 +684,7 @@ TEST_F(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
     const std::vector<uint32_t> Axe{ids::Axe};
     const std::vector<uint32_t> Nothing;
 
-    Mira.offerRightHand(0x10000002);
+    Mira.offerLeftHand(0x10000002);
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Bren.count(Counter) == 1 && Mira.count(Counter) == 1; },
                                             AnswerTimeoutMilliseconds))
         << output();
@@ -721,7 +720,7 @@ TEST_F(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
     EXPECT_EQ(Mira.count(Close), 0);
 
     // Bren offers its axe back: both windows show both axes, and two accepts swap them.
-    Bren.offerRightHand(0x10000001);
+    Bren.offerLeftHand(0x10000001);
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Mira.count(Counter) == 2 && Bren.count(Counter) == 2; },
                                             AnswerTimeoutMilliseconds))
         << output();
@@ -738,7 +737,7 @@ TEST_F(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
         EXPECT_EQ(pClient->count(answerspb::GAMESERVER_MESSAGE_TYPE_SETINVENTORY) > 0, true);
         const auto& Set =
             pClient->last<answerspb::GameserverMessageSetInventory>(answerspb::GAMESERVER_MESSAGE_TYPE_SETINVENTORY);
-        EXPECT_EQ(Set.position(), static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::RightHandSlot));
+        EXPECT_EQ(Set.position(), static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::LeftHandSlot));
         EXPECT_EQ(Set.object().appearance_type_id(), ids::Axe);
     }
     EXPECT_TRUE(Mira.texts().contains(QStringLiteral("Trade with Bren Ashford completed.")));
@@ -746,11 +745,11 @@ TEST_F(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
     EXPECT_TRUE(Lines.contains(
         QStringLiteral("player trade: Mira Stonehand gave type %1 from slot 6 to Bren Ashford").arg(ids::Axe)))
         << output();
-    EXPECT_TRUE(Sessions(0)->inventory.count(TLocalWorldCharacter::RightHandSlot));
-    EXPECT_TRUE(Sessions(1)->inventory.count(TLocalWorldCharacter::RightHandSlot));
+    EXPECT_TRUE(Sessions(0)->inventory.count(TLocalWorldCharacter::LeftHandSlot));
+    EXPECT_TRUE(Sessions(1)->inventory.count(TLocalWorldCharacter::LeftHandSlot));
 
     // A new trade rejected by the asked side closes on both.
-    Bren.offerRightHand(0x10000001);
+    Bren.offerLeftHand(0x10000001);
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Mira.count(Counter) == 3; }, AnswerTimeoutMilliseconds))
         << output();
     Mira.queue->sendRejectTrade(answerspb::GameclientMessageRejectTrade());
@@ -768,8 +767,8 @@ TEST_F(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
     Bren.queue->sendUseObject(Open);
     const auto Containers = [&] { return Bren.count(answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER); };
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Containers() == 1; }, AnswerTimeoutMilliseconds)) << output();
-    const auto BrensAxe = Sessions(1)->inventory.at(TLocalWorldCharacter::RightHandSlot);
-    Mira.offerRightHand(0x10000002);
+    const auto BrensAxe = Sessions(1)->inventory.at(TLocalWorldCharacter::LeftHandSlot);
+    Mira.offerLeftHand(0x10000002);
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Bren.count(Counter) == 4; }, AnswerTimeoutMilliseconds))
         << output();
     Bren.queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
@@ -777,8 +776,8 @@ TEST_F(LocalWorldPlayerTrade, TwoCharactersInTheWorldTradeWithEachOther)
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Mira.count(Close) == 3 && Bren.count(Close) == 3; },
                                             AnswerTimeoutMilliseconds))
         << output();
-    EXPECT_FALSE(Sessions(0)->inventory.count(TLocalWorldCharacter::RightHandSlot));
-    EXPECT_EQ(Sessions(1)->inventory.at(TLocalWorldCharacter::RightHandSlot), BrensAxe);
+    EXPECT_FALSE(Sessions(0)->inventory.count(TLocalWorldCharacter::LeftHandSlot));
+    EXPECT_EQ(Sessions(1)->inventory.at(TLocalWorldCharacter::LeftHandSlot), BrensAxe);
     ASSERT_EQ(BrensBackpack->contents.size(), BrensObjects.size() + 1);
     EXPECT_EQ(BrensBackpack->contents.front()->typeId, ids::Axe);
     ASSERT_EQ(Containers(), 2) << output();
@@ -917,14 +916,14 @@ TEST_F(LocalWorldPlayerTrade, ASideThatCannotCarryWhatItWouldReceiveRefusesTheTr
     TLocalWorldCharacter& MiraInWorld = *Server.getSessions()[0]->character;
     TLocalWorldCharacter& BrenInWorld = *Server.getSessions()[1]->character;
     const std::shared_ptr<norva::test::TLocalWorldThing> Axe =
-        MiraInWorld.inventory.at(TLocalWorldCharacter::RightHandSlot);
+        MiraInWorld.inventory.at(TLocalWorldCharacter::LeftHandSlot);
     ASSERT_EQ(Axe->typeId, ids::Axe);
     // Bren lacks one hundredth of an ounce for the axe.
     BrenInWorld.capacity = BrenInWorld.carriedWeight() + uint32_t(TLocalWorldCharacter::weightOf(*Axe)) - 1;
     const auto Counter = answerspb::GAMESERVER_MESSAGE_TYPE_COUNTEROFFER;
     const auto Close = answerspb::GAMESERVER_MESSAGE_TYPE_CLOSETRADE;
 
-    Mira.offerRightHand(0x10000002);
+    Mira.offerLeftHand(0x10000002);
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Bren.count(Counter) == 1 && Mira.count(Counter) == 1; },
                                             AnswerTimeoutMilliseconds))
         << output();
@@ -936,7 +935,7 @@ TEST_F(LocalWorldPlayerTrade, ASideThatCannotCarryWhatItWouldReceiveRefusesTheTr
         << output();
     EXPECT_EQ(Mira.count(Close), 0);
     EXPECT_EQ(Mira.count(answerspb::GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY), 0);
-    EXPECT_EQ(MiraInWorld.inventory.at(TLocalWorldCharacter::RightHandSlot), Axe);
+    EXPECT_EQ(MiraInWorld.inventory.at(TLocalWorldCharacter::LeftHandSlot), Axe);
 
     // With that hundredth more the axe goes over, and Bren's capacity is used up to the last.
     BrenInWorld.capacity += 1;
@@ -945,7 +944,7 @@ TEST_F(LocalWorldPlayerTrade, ASideThatCannotCarryWhatItWouldReceiveRefusesTheTr
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return Mira.count(Close) == 1 && Bren.count(Close) == 1; },
                                             AnswerTimeoutMilliseconds))
         << output();
-    EXPECT_FALSE(MiraInWorld.inventory.count(TLocalWorldCharacter::RightHandSlot));
+    EXPECT_FALSE(MiraInWorld.inventory.count(TLocalWorldCharacter::LeftHandSlot));
     EXPECT_EQ(BrenInWorld.freeCapacityNow(), 0u);
     const auto shownFreeCapacity = [](const TRecordingClient& Client)
     {

@@ -979,7 +979,7 @@ TEST(LocalWorldCharacters, TheAccountsFileGivesTheAxeInTheHandItsTier)
     {
         SCOPED_TRACE(Index);
         const auto pCharacter = norva::test::TLocalWorldCharacter::make(World.map, Definitions[size_t(Index)]);
-        const auto pHeld = pCharacter->inventory.at(norva::test::TLocalWorldCharacter::RightHandSlot);
+        const auto pHeld = pCharacter->inventory.at(norva::test::TLocalWorldCharacter::LeftHandSlot);
         ASSERT_NE(pHeld, nullptr);
         EXPECT_EQ(pHeld->typeId, norva::test::assetgen::ids::Axe);
         EXPECT_EQ(pHeld->tier, Tier);

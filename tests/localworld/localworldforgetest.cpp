@@ -40,8 +40,8 @@ namespace forgepb = norva::protobuf::protocol;
 namespace forgeids = norva::test::assetgen::ids;
 
 // The wire's slots of the hands, and the two upgradeable types.
-constexpr int RightHand = 6;
-constexpr int LeftHand = 5;
+constexpr int RightHand = 5;
+constexpr int LeftHand = 6;
 constexpr std::uint32_t Axe = forgeids::Axe;
 constexpr std::uint32_t Hammer = forgeids::WarHammer;
 
@@ -77,8 +77,8 @@ ForgeRows forgeRows(const google::protobuf::RepeatedPtrField<forgepb::Upgradeabl
 class LocalWorldForgeTest : public testing::Test, protected norva::test::TLocalWorldClientLink
 {
 protected:
-    // Mira carries 250 gold and has BankGold in the bank, a war axe of WeaponTier in her right hand,
-    // two plain war axes in her bag and a war hammer in her left hand.
+    // Mira carries 250 gold and has BankGold in the bank, a war axe of WeaponTier in her left hand,
+    // two plain war axes in her bag and a war hammer in her right hand.
     void enterWorld(std::uint64_t BankGold = 60000, std::uint8_t WeaponTier = 0)
     {
         norva::test::TLocalWorldDescription description;
@@ -531,7 +531,7 @@ TEST_F(LocalWorldForgeTest, AFusionWithoutItsGoldIsRefusedAndTakesNothing)
 TEST_F(LocalWorldForgeTest, AFusionChangesTheCharactersOwnAxes)
 {
     ASSERT_NO_FATAL_FAILURE(enterWorld(300000, 1));
-    ASSERT_EQ(worldCarried(), (Placed{{RightHand, Axe, 1}, {0, Axe, 0}, {0, Axe, 0}, {LeftHand, Hammer, 0}}));
+    ASSERT_EQ(worldCarried(), (Placed{{LeftHand, Axe, 1}, {0, Axe, 0}, {0, Axe, 0}, {RightHand, Hammer, 0}}));
     // The first fusion's gold takes every carried coin with the spare axe.
     const std::uint32_t CapacityBefore = freeCapacity() + coinWeight();
 
@@ -540,10 +540,10 @@ TEST_F(LocalWorldForgeTest, AFusionChangesTheCharactersOwnAxes)
     ASSERT_TRUE(last<forgepb::GameserverMessageExaltationResult>(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT)
                     .success());
     // The two bag axes made one of tier 1 in the bag.
-    const Placed AfterSuccess{{RightHand, Axe, 1}, {0, Axe, 1}, {LeftHand, Hammer, 0}};
+    const Placed AfterSuccess{{LeftHand, Axe, 1}, {0, Axe, 1}, {RightHand, Hammer, 0}};
     EXPECT_EQ(worldCarried(), AfterSuccess);
-    ASSERT_TRUE(norva::test::waitWithEvents([&] { return clientCarried() == (Placed{{RightHand, Axe, 1},
-                                                                                    {LeftHand, Hammer, 0},
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return clientCarried() == (Placed{{LeftHand, Axe, 1},
+                                                                                    {RightHand, Hammer, 0},
                                                                                     {0, Axe, 1},
                                                                                     {0, Axe, 1},
                                                                                     {0, Hammer, 0}}); }))
@@ -562,12 +562,12 @@ TEST_F(LocalWorldForgeTest, AFusionChangesTheCharactersOwnAxes)
                                     forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT));
     ASSERT_FALSE(last<forgepb::GameserverMessageExaltationResult>(forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT)
                      .success());
-    EXPECT_EQ(worldCarried(), (Placed{{RightHand, Axe, 1}, {LeftHand, Hammer, 0}}));
+    EXPECT_EQ(worldCarried(), (Placed{{LeftHand, Axe, 1}, {RightHand, Hammer, 0}}));
     EXPECT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             return clientCarried() ==
-                   (Placed{{RightHand, Axe, 1}, {LeftHand, Hammer, 0}, {0, Axe, 1}, {0, Hammer, 0}});
+                   (Placed{{LeftHand, Axe, 1}, {RightHand, Hammer, 0}, {0, Axe, 1}, {0, Hammer, 0}});
         }))
         << output();
     EXPECT_TRUE(norva::test::waitWithEvents([&] { return freeCapacity() == CapacityBefore + 8000; })) << output();
@@ -584,12 +584,12 @@ TEST_F(LocalWorldForgeTest, ATransferChangesTheCharactersOwnObjects)
 
     ASSERT_NO_FATAL_FAILURE(request(forgeAction(forgepb::EXALTATION_ACTION_TRANSFER, Axe, 2, Hammer),
                                     forgepb::GAMESERVER_MESSAGE_TYPE_EXALTATIONRESULT));
-    EXPECT_EQ(worldCarried(), (Placed{{0, Axe, 0}, {0, Axe, 0}, {LeftHand, Hammer, 1}}));
+    EXPECT_EQ(worldCarried(), (Placed{{0, Axe, 0}, {0, Axe, 0}, {RightHand, Hammer, 1}}));
     EXPECT_TRUE(norva::test::waitWithEvents(
         [&]
         {
             return clientCarried() ==
-                   (Placed{{LeftHand, Hammer, 1}, {0, Axe, 0}, {0, Axe, 0}, {0, Hammer, 1}});
+                   (Placed{{RightHand, Hammer, 1}, {0, Axe, 0}, {0, Axe, 0}, {0, Hammer, 1}});
         }))
         << output();
     EXPECT_TRUE(norva::test::waitWithEvents([&] { return freeCapacity() == CapacityBefore + 4000; })) << output();

@@ -203,7 +203,7 @@ TEST_F(InspectInTheLocalWorld, TheInspectEntryOfTheHandsObjectOpensTheDialogWith
 {
     const auto pDialog = client->findService<TInspectObjectDialogController>();
     ASSERT_NE(pDialog, nullptr);
-    const int HandSlot = norva::test::TLocalWorldCharacter::RightHandSlot;
+    const int HandSlot = norva::test::TLocalWorldCharacter::LeftHandSlot;
     std::vector<std::shared_ptr<norva::input::IGameAction>> Offered;
     ASSERT_TRUE(norva::test::waitWithEvents(
         [&]
@@ -278,7 +278,7 @@ TEST_F(InspectInTheLocalWorld, InspectingTheOwnCharacterShowsWhatItWearsAndItsOu
     ASSERT_EQ(Entries.size(), 11);
     const auto entry = [&Entries](int Index)
     { return qobject_cast<norva::contracts::TInspectObjectQMLData*>(Entries[Index]); };
-    const int HandSlot = norva::test::TLocalWorldCharacter::RightHandSlot;
+    const int HandSlot = norva::test::TLocalWorldCharacter::LeftHandSlot;
     EXPECT_EQ(entry(HandSlot - 1)->getObjectName(), QStringLiteral("war axe"));
     EXPECT_EQ(entry(HandSlot - 1)->getAppearanceID(), 109u);
     EXPECT_EQ(entry(HandSlot - 1)->getObjectUpgradeTier(), 2u);

@@ -406,11 +406,11 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldCharacter::make(const TLocalWor
         }
         TLocalWorldThing::put(pBackpack, pBag, 0);
         Character.inventory[BackSlot] = pBackpack;
-        Character.inventory[RightHandSlot] = TLocalWorldThing::make(ids::Axe);
-        Character.inventory[RightHandSlot]->tier = Definition.weaponTier;
+        Character.inventory[LeftHandSlot] = TLocalWorldThing::make(ids::Axe);
+        Character.inventory[LeftHandSlot]->tier = Definition.weaponTier;
         if (Definition.warHammer)
         {
-            Character.inventory[LeftHandSlot] = TLocalWorldThing::make(ids::WarHammer);
+            Character.inventory[RightHandSlot] = TLocalWorldThing::make(ids::WarHammer);
         }
         // What the store delivers waits in the store inbox, empty at first.
         Character.inventory[StoreInboxSlot] =

@@ -39,9 +39,9 @@ struct TLocalWorldCharacterDefinition
     QStringList vips;
     // Its account returns after a long absence (the account's "session" "isreturner").
     bool returner = false;
-    // The upgrade tier of the war axe it holds in its right hand.
+    // The upgrade tier of the war axe it holds in its left hand.
     uint8_t weaponTier = 0;
-    // Whether it holds a war hammer (of tier 0) in its left hand.
+    // Whether it holds a war hammer (of tier 0) in its right hand.
     bool warHammer = false;
     // Its account's loyalty title (empty for an account that has earned none).
     QString loyaltyTitle;
@@ -69,7 +69,7 @@ struct TLocalWorldCharacterDefinition
     // file's order: each character object's "name", "level" and "vocation" (the character list's
     // name, such as "Knight" or "Elite Knight"), and optionally "blessings" (the bits), "bankgold",
     // "inventorygold", "vips" (an array of names), "weapontier" (0 to 2, the tiers the forge
-    // has costs for) and "warhammer" (true for the hammer in the left hand); the account object's optional "loyaltytitle" and its "session"'s tournament
+    // has costs for) and "warhammer" (true for the hammer in the right hand); the account object's optional "loyaltytitle" and its "session"'s tournament
     // values and its optional "tournamentticketvouchers" are each of its characters'. The character's "worldid" names its world in the file's
     // "worlds"; "istournamentparticipant" on a world with "istournamentworld" makes it a tournament
     // character, of the restricted store where that world has "restrictedstore". A
@@ -89,8 +89,8 @@ struct TLocalWorldCharacter
     // The inventory slot of the backpack.
     static constexpr uint8_t BackSlot = 3;
     // The inventory slots of the right and the left hand.
-    static constexpr uint8_t RightHandSlot = 6;
-    static constexpr uint8_t LeftHandSlot = 5;
+    static constexpr uint8_t RightHandSlot = 5;
+    static constexpr uint8_t LeftHandSlot = 6;
     // The inventory slot of the store inbox, whose objects weigh nothing on the character.
     static constexpr uint8_t StoreInboxSlot = 11;
     // Slots per page of the backpack and of the bag inside it.
