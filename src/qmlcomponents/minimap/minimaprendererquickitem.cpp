@@ -3,6 +3,7 @@
 #include "config/characterconfiguration/characterconfigurationmanager.h"
 #include "cyclopedia/cyclopediamapcharacterconfigurationstorage.h"
 #include "cyclopedia/cyclopediamapstaticdatastorage.h"
+#include "cyclopedia/cyclopediamapstorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "minimap/minimapmanager.h"
 #include "sprites/resourcespritesmanager.h"
@@ -462,12 +463,30 @@ void TMinimapRendererQuickItem::updateAreaCaptions()
     layOutAreaCaptions();
 }
 
+bool TMinimapRendererQuickItem::namesThePlayersPlace(const cyclopedia::TAreaData& AreaData) const
+{
+    const auto& pMapStorage = m_pRenderInfoStorage->getCyclopediaMapStorage();
+    if (!pMapStorage)
+    {
+        return false;
+    }
+    if (AreaData.isArea)
+    {
+        return AreaData.areaId != 0 && AreaData.areaId == pMapStorage->getPlayerArea();
+    }
+    const auto& pStaticData = m_pRenderInfoStorage->getCyclopediaMapStaticDataStorage();
+    return pStaticData && pStaticData->isPositionInSubArea(
+                              AreaData.areaId, pMapStorage->getPlayerPositionData().area.getHighestTopLeftCoordinate());
+}
+
 // Zoomed out, neighbouring areas are a few pixels apart while their names are far wider, so a
 // name centred on its area would be written over its neighbour's, and over the marker icons
 // around it, which would then be neither seen nor reached by the pointer. Names are placed in
-// turn (by area id, so the layout does not jump between frames): each starts centred on its area,
-// kept inside the view, and one that meets a marker icon or an already placed name moves below
-// it, or above it when there is no room below, so that every name and every marker stays readable.
+// turn: each starts centred on its area, kept inside the view, and one that meets a marker icon
+// or an already placed name moves below it, or above it when there is no room below, so that
+// every name and every marker stays readable. The name of the player's own place goes first, so
+// that where names have to move aside, it is the one that keeps the place nearest the player's
+// mark; the others follow by area id, so the layout does not jump between frames.
 void TMinimapRendererQuickItem::layOutAreaCaptions()
 {
     const qreal ViewHeight = height();
@@ -479,9 +498,17 @@ void TMinimapRendererQuickItem::layOutAreaCaptions()
             Placed.emplace_back(Icon);
         }
     }
+    std::vector<const TAreaCaptionController*> Order;
     for (const auto& Entry : m_AreaCaptions)
     {
-        QQuickItem* pCaptionItem = Entry.second->getItem();
+        Order.push_back(Entry.second.get());
+    }
+    std::stable_partition(Order.begin(), Order.end(),
+                          [this](const TAreaCaptionController* pCaption)
+                          { return namesThePlayersPlace(pCaption->getAreaData()); });
+    for (const TAreaCaptionController* pCaption : Order)
+    {
+        QQuickItem* pCaptionItem = pCaption->getItem();
         if (!pCaptionItem)
         {
             continue;

@@ -137,6 +137,9 @@ private:
     void ensureAreaCaptionComponent();
     void updateAreaCaptions();
     void layOutAreaCaptions();
+    // Whether the caption names the area the player stands in (the one the session's map state
+    // reports) or a sub-area whose shape holds the player's field.
+    bool namesThePlayersPlace(const cyclopedia::TAreaData& AreaData) const;
 
     TWorldMapCameraQmlType* m_pCamera = nullptr;
     std::shared_ptr<minimap::TMinimapRendererScenegraphDrawCommandProvider> m_pProvider;
