@@ -37,6 +37,7 @@ using TEntries = TWorldMapRenderProvider::TRenderEntries;
 constexpr std::uint16_t Corpse = 300;
 constexpr std::uint16_t Lamp = 301;
 constexpr std::uint16_t HookWall = 302;
+constexpr std::uint16_t Glass = 303;
 
 std::uint32_t spriteIdOf(const TEntry& Entry)
 {
@@ -79,7 +80,8 @@ long countOf(const TEntries& Entries, const std::function<bool(const TEntry&)>& 
     return long(std::count_if(Entries.begin(), Entries.end(), Predicate));
 }
 
-// The generated set plus a lying corpse, a hangable lamp and a wall with a hook.
+// The generated set plus a lying corpse, a hangable lamp, a wall with a hook and a translucent
+// pane.
 std::shared_ptr<norva::appearances::TAppearancesManager> appearancesWithLyingAndHangingThings()
 {
     const auto Sheets = TGeneratedWorld::generatedSheets();
@@ -108,6 +110,7 @@ std::shared_ptr<norva::appearances::TAppearancesManager> appearancesWithLyingAnd
     pHook->set_bottom(true);
     pHook->set_unmove(true);
     pHook->mutable_hook()->set_direction(norva::protobuf::shared::HOOK_TYPE_SOUTH);
+    add(Glass, 63)->set_translucent(true);
 
     auto pMetadata = std::make_shared<norva::sprites::TSpritesheetsMetadataManager>();
     for (const auto& Sheet : Sheets)
@@ -586,28 +589,144 @@ QString describeBusyView()
     return Text;
 }
 
-// The entries, the requested types and the light map of the busy view are what the provider's
-// first form, which collected every field of every floor and dropped covered entries afterwards,
-// made of it (stored in busyviewreference.txt); on a difference the new text is written beside
-// the test's temporary files for comparison.
-TEST(WorldMapRenderProviderReferenceTest, ABusyViewIsDrawnAsTheStoredReferenceHasIt)
+// Compares a text with a stored reference; on a difference the new text is written beside the
+// test's temporary files for comparison.
+void expectTheReference(const char* Path, const QString& Actual)
 {
-    QFile Reference(QStringLiteral(NORVA_BUSY_VIEW_REFERENCE));
-    ASSERT_TRUE(Reference.open(QIODevice::ReadOnly | QIODevice::Text)) << NORVA_BUSY_VIEW_REFERENCE;
+    QFile Reference(QString::fromUtf8(Path));
+    ASSERT_TRUE(Reference.open(QIODevice::ReadOnly | QIODevice::Text)) << Path;
     const QString Expected = QString::fromUtf8(Reference.readAll());
-    const QString Actual = describeBusyView();
     if (Actual != Expected)
     {
-        QTemporaryFile Written(QDir::temp().filePath(QStringLiteral("busyview-XXXXXX.txt")));
+        QTemporaryFile Written(QDir::temp().filePath(QStringLiteral("reference-XXXXXX.txt")));
         Written.setAutoRemove(false);
         if (Written.open())
         {
             Written.write(Actual.toUtf8());
         }
-        ADD_FAILURE() << "the busy view differs from the reference; it is written to "
+        ADD_FAILURE() << "the text differs from the reference " << Path << "; it is written to "
                       << Written.fileName().toStdString();
     }
+}
+
+// The entries, the requested types and the light map of the busy view are what the provider's
+// first form, which collected every field of every floor and dropped covered entries afterwards,
+// made of it (stored in busyviewreference.txt).
+TEST(WorldMapRenderProviderReferenceTest, ABusyViewIsDrawnAsTheStoredReferenceHasIt)
+{
+    const QString Actual = describeBusyView();
+    expectTheReference(NORVA_BUSY_VIEW_REFERENCE, Actual);
     EXPECT_TRUE(Actual.contains(QLatin1String(" 0 0 0\n"))) << "the view reaches up to floor 0";
+}
+
+// Every field colour of the light map with its 16-bit channels, row by row.
+void describeLightMap(QTextStream& Out, const norva::worldmap::TLightMap& Light)
+{
+    const TWorldMapCoordinate Origin = Light.getOrigin();
+    const QSize Size = Light.getSize();
+    for (int Row = 0; Row < Size.height(); ++Row)
+    {
+        for (int Column = 0; Column < Size.width(); ++Column)
+        {
+            const QRgba64 Colour =
+                Light.findFieldColour(TWorldMapCoordinate(Origin.getX() + Column, Origin.getY() + Row, Origin.getZ()))
+                    ->rgba64();
+            Out << Qt::hex << Colour.red() << ',' << Colour.green() << ',' << Colour.blue() << Qt::dec
+                << (Column + 1 < Size.width() ? ' ' : '\n');
+        }
+    }
+}
+
+// Two views under a coloured sky with clouds, where no lit field is under the open sky (the
+// clouds' drift would make the picture depend on the time): a surface view roofed one floor up,
+// and a view underground that reaches up to the first floor below the ground floor, which lies
+// under translucent panes there. Each lit floor holds fields without ground, translucent panes, a
+// few torches, coloured lamps and creatures with coloured lights. Their light maps are written
+// with the fields' full channels.
+QString describeLitViews()
+{
+    QString Text;
+    QTextStream Out(&Text);
+    const auto describe = [&Out](const char* Title, const TWorldMapCoordinate& Player)
+    {
+        TGeneratedWorld World(appearancesWithLyingAndHangingThings());
+        World.pAmbient->setAmbientLight({120, QColor(40, 90, 160)});
+        World.pViewport->setCenterField(Player);
+        const auto Volume = World.pViewport->getWorldMapVolume();
+        const auto& Corner = Volume.getHighestTopLeftCoordinate();
+        const int Width = Volume.getExtent().getX();
+        const int Height = Volume.getExtent().getY();
+        const int Lowest = Corner.getZ() + Volume.getExtent().getZ() - 1;
+        std::uint32_t Creature = 100;
+        for (int Floor = 6; Floor <= Lowest; ++Floor)
+        {
+            const bool Lit = Floor >= Player.getZ() - 1 && Floor >= 7 && !(Floor == 7 && Player.getZ() > 7);
+            const int Shift = Player.getZ() - Floor;
+            for (int Column = -2; Column <= Width + 1; ++Column)
+            {
+                for (int Row = -2; Row <= Height + 1; ++Row)
+                {
+                    const TWorldMapCoordinate Field(Corner.getX() + Column + Shift, Corner.getY() + Row + Shift, Floor);
+                    const int Kind = (Column * 5 + Row * 3 + Floor) % 13;
+                    // A hole over the player, straight up and where it is drawn, lets the view
+                    // reach up to the floor above.
+                    bool OverThePlayer = false;
+                    for (const int Up : {0, Shift})
+                    {
+                        OverThePlayer = OverThePlayer || (Player.getZ() > 7 && Floor == Player.getZ() - 1 &&
+                                                          std::abs(Field.getX() - Up - Player.getX()) <= 1 &&
+                                                          std::abs(Field.getY() - Up - Player.getY()) <= 1);
+                    }
+                    if ((Floor < 6) || (Floor > 7 && Floor < Player.getZ() - 1) || OverThePlayer ||
+                        (Lit && Kind == 12))
+                    {
+                        continue;
+                    }
+                    World.put(TGeneratedWorld::Ground, Field);
+                    if (Kind == 4 && (Lit || Floor == 7))
+                    {
+                        World.put(Glass, Field);
+                    }
+                }
+            }
+            if (!Lit)
+            {
+                continue;
+            }
+            const auto at = [&](int Dx, int Dy)
+            {
+                return TWorldMapCoordinate(Player.getX() + Dx + Player.getZ() - Floor,
+                                           Player.getY() + Dy + Player.getZ() - Floor, Floor);
+            };
+            const int Mirror = Floor % 2 == 0 ? -1 : 1;
+            World.put(TGeneratedWorld::Torch, at(-6 * Mirror, -4));
+            World.put(TGeneratedWorld::Torch, at(7 * Mirror, 3));
+            World.put(HookWall, at(3 * Mirror, -3));
+            World.put(Lamp, at(3 * Mirror, -3));
+            World.put(Lamp, at(-3 * Mirror, 4));
+            World.creature(Creature++, at(0, 2))->setLight({4, QColor(255, 60, 60)});
+            World.creature(Creature++, at(-5 * Mirror, 1))->setLight({6, QColor(40, 255, 120)});
+            World.creature(Creature++, at(6 * Mirror, -2))->setLight({3, QColor(80, 80, 255)});
+        }
+        World.frame(Player);
+        const auto pLight = World.pProvider->getLightMap();
+        Out << Title << ' ' << World.pVolume->getVolume().getExtent().getZ() << " floors\n";
+        describeLightMap(Out, *pLight);
+    };
+    describe("roofed", TWorldMapCoordinate(200, 200, 7));
+    describe("underground", TWorldMapCoordinate(200, 200, 9));
+    Out.flush();
+    return Text;
+}
+
+// The light maps of the lit views hold the colours the provider's light map first gave them
+// (stored in litviewsreference.txt).
+TEST(WorldMapRenderProviderReferenceTest, LitViewsAreLitAsTheStoredReferenceHasIt)
+{
+    const QString Actual = describeLitViews();
+    expectTheReference(NORVA_LIT_VIEWS_REFERENCE, Actual);
+    EXPECT_TRUE(Actual.contains(QLatin1String("roofed 1 floors\n"))) << "the roof hides the floors above";
+    EXPECT_TRUE(Actual.contains(QLatin1String("underground 4 floors\n"))) << "the view reaches up to floor 8";
 }
 
 } // namespace
