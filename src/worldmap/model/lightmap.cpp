@@ -36,18 +36,13 @@ constexpr TCloudWave CloudWaves[] = {
     {33500.0f, 0.125f, 0.25f, 1.0f},
 };
 
-// The parts of the clouds that depend on the time alone, the same for every cell of a grid.
-struct TCloudTime
-{
-    float xDrift;
-    float yDrift;
-    float phases[std::size(CloudWaves)];
-};
-
-TCloudTime cloudTime(std::int64_t Time)
+TLightMap::TCloudTime cloudTime(std::int64_t Time)
 {
     const float T = static_cast<float>(Time);
-    TCloudTime Result{T / 950.0f, T / 10000.0f, {}};
+    const float Seconds = T * 0.001f;
+    TLightMap::TCloudTime Result{
+        Seconds * 0.5f, std::sin(Seconds / 60.0f * 0.5f) * 120.0f, T / 950.0f, T / 10000.0f, {}};
+    static_assert(std::size(CloudWaves) == std::size(Result.phases));
     for (std::size_t Index = 0; Index < std::size(CloudWaves); ++Index)
     {
         const TCloudWave& Wave = CloudWaves[Index];
@@ -57,7 +52,7 @@ TCloudTime cloudTime(std::int64_t Time)
 }
 
 // The brightness of the sky at a place and time: between the cloud minimum and 1.
-float clouds(float X, float Y, const TCloudTime& Time, float CloudMinimum)
+float clouds(float X, float Y, const TLightMap::TCloudTime& Time, float CloudMinimum)
 {
     const float Xs = X - Time.xDrift;
     const float Ys = Y - Time.yDrift;
@@ -121,29 +116,11 @@ TLightMap::TLightMap(const TWorldMapCoordinate& Origin, std::int32_t Width, std:
     m_CloudGrid.assign(CloudCount, std::numeric_limits<float>::quiet_NaN());
     if (m_CloudMinimum != 1.0f)
     {
-        computeClouds();
+        m_CloudTime = cloudTime(QDateTime::currentMSecsSinceEpoch() % CloudTimePeriod);
     }
 }
 
 TLightMap::~TLightMap() = default;
-
-void TLightMap::computeClouds()
-{
-    const std::int64_t Time = QDateTime::currentMSecsSinceEpoch() % CloudTimePeriod;
-    const float Seconds = static_cast<float>(Time) * 0.001f;
-    const float Dx = Seconds * 0.5f;
-    const float Dy = std::sin(Seconds / 60.0f * 0.5f) * 120.0f;
-    const TCloudTime CloudTime = cloudTime(Time);
-    for (std::int32_t Row = 0; Row < m_CloudGridHeight; ++Row)
-    {
-        for (std::int32_t Column = 0; Column < m_CloudGridWidth; ++Column)
-        {
-            m_CloudGrid[static_cast<std::size_t>(Row) * m_CloudGridWidth + Column] =
-                clouds(static_cast<float>(m_CloudGridX + Column) + Dx, static_cast<float>(m_CloudGridY + Row) + Dy,
-                       CloudTime, m_CloudMinimum);
-        }
-    }
-}
 
 TWorldMapCoordinate TLightMap::getOrigin() const
 {
@@ -182,7 +159,14 @@ float TLightMap::getCloudFactor(const TWorldMapCoordinate& Field) const
     {
         return 0.0f;
     }
-    return m_CloudGrid[static_cast<std::size_t>(Row) * m_CloudGridWidth + Column];
+    float& Factor = m_CloudGrid[static_cast<std::size_t>(Row) * m_CloudGridWidth + Column];
+    // A computed cell is never NaN; without clouds the grid keeps its NaN values.
+    if (std::isnan(Factor) && m_CloudMinimum != 1.0f)
+    {
+        Factor = clouds(static_cast<float>(Field.getX()) + m_CloudTime.dx,
+                        static_cast<float>(Field.getY()) + m_CloudTime.dy, m_CloudTime, m_CloudMinimum);
+    }
+    return Factor;
 }
 
 int TLightMap::getLightness(const TWorldMapCoordinate& Field) const
@@ -197,9 +181,8 @@ float TLightMap::getInterpolatedLightness(const TWorldMapSubfieldCoordinate& Pos
     const std::int32_t Row = Position.getY() / PixelsPerField;
     const float Fx = static_cast<float>(Position.getX() % PixelsPerField) * 0.03125f;
     const float Fy = static_cast<float>(Position.getY() % PixelsPerField) * 0.03125f;
-    const auto lightness = [&](std::int32_t X, std::int32_t Y) {
-        return static_cast<float>(getLightness(TWorldMapCoordinate(X, Y, Position.getZ())));
-    };
+    const auto lightness = [&](std::int32_t X, std::int32_t Y)
+    { return static_cast<float>(getLightness(TWorldMapCoordinate(X, Y, Position.getZ()))); };
     return lightness(Column, Row) * (1 - Fx) * (1 - Fy) + lightness(Column + 1, Row) * Fx * (1 - Fy) +
            lightness(Column, Row + 1) * (1 - Fx) * Fy + lightness(Column + 1, Row + 1) * Fx * Fy;
 }
@@ -221,6 +204,22 @@ void TLightMap::setFieldColour(const TWorldMapCoordinate& Field, const QColor& C
 void TLightMap::addLightSource(const TWorldMapSubfieldCoordinate& Position, const creatures::TCreatureLight& Light,
                                const TLookup& Lookup)
 {
+    addLightSourceTo(Position, Light, Lookup, nullptr);
+}
+
+void TLightMap::addLightSource(const TWorldMapSubfieldCoordinate& Position, const creatures::TCreatureLight& Light,
+                               const TLookup& Lookup, const std::vector<char>& Kept)
+{
+    if (Kept.size() != m_FieldColours.size())
+    {
+        throw std::invalid_argument("the kept fields do not match the light map");
+    }
+    addLightSourceTo(Position, Light, Lookup, Kept.data());
+}
+
+void TLightMap::addLightSourceTo(const TWorldMapSubfieldCoordinate& Position, const creatures::TCreatureLight& Light,
+                                 const TLookup& Lookup, const char* pKept)
+{
     const std::int32_t Radius = Light.intensity;
     if (Radius == 0)
     {
@@ -238,6 +237,11 @@ void TLightMap::addLightSource(const TWorldMapSubfieldCoordinate& Position, cons
     {
         for (std::int32_t Column = std::max(Cx - Radius, 0); Column <= std::min(Cx + Radius, m_Width - 1); ++Column)
         {
+            const std::size_t Index = static_cast<std::size_t>(Row) * m_Width + Column;
+            if (pKept != nullptr && pKept[Index] == 0)
+            {
+                continue;
+            }
             const std::int64_t DistanceX = static_cast<std::int64_t>(Column) * PixelsPerField - Ex;
             const std::int64_t DistanceY = static_cast<std::int64_t>(Row) * PixelsPerField - Ey;
             const std::int64_t DistanceSquared = DistanceX * DistanceX + DistanceY * DistanceY;
@@ -245,30 +249,41 @@ void TLightMap::addLightSource(const TWorldMapSubfieldCoordinate& Position, cons
             {
                 continue;
             }
-            float Factor = static_cast<float>((static_cast<double>(RadiusInPixels) -
-                                               std::sqrt(static_cast<double>(DistanceSquared))) *
-                                              0.03125 / FadingFields);
+            float Factor = static_cast<float>(
+                (static_cast<double>(RadiusInPixels) - std::sqrt(static_cast<double>(DistanceSquared))) * 0.03125 /
+                FadingFields);
             Factor = std::clamp(Factor, 0.0f, 1.0f);
             if (!Lookup(TWorldMapCoordinate(m_Origin.getX() + Column, m_Origin.getY() + Row, Position.getZ())))
             {
                 Factor *= m_LevelSeparatorFactor;
             }
-            QColor& Colour = m_FieldColours[static_cast<std::size_t>(Row) * m_Width + Column];
+            QColor& Colour = m_FieldColours[Index];
             // Both colours hold 16-bit channels, so the brighter of two channels as reals is the
             // larger of the two 16-bit values, and the colour made from it holds that value.
             const QRgba64 Source = scaled(LightChannels, Factor).rgba64();
             const QRgba64 Current = Colour.rgba64();
-            Colour = QColor::fromRgba64(std::max(Current.red(), Source.red()), std::max(Current.green(), Source.green()),
-                                        std::max(Current.blue(), Source.blue()));
+            Colour =
+                QColor::fromRgba64(std::max(Current.red(), Source.red()), std::max(Current.green(), Source.green()),
+                                   std::max(Current.blue(), Source.blue()));
         }
     }
 }
 
 void TLightMap::dimAll()
 {
+    // Most fields hold the colour of the field before them.
+    QColor Last;
+    QColor LastDimmed;
+    bool HasLast = false;
     for (QColor& Colour : m_FieldColours)
     {
-        Colour = scaled(Colour, m_LevelSeparatorFactor);
+        if (!HasLast || Colour != Last)
+        {
+            Last = Colour;
+            LastDimmed = scaled(Colour, m_LevelSeparatorFactor);
+            HasLast = true;
+        }
+        Colour = LastDimmed;
     }
 }
 

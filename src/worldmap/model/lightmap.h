@@ -53,6 +53,10 @@ public:
     // the intensity; fields for which Lookup is false get the level separator factor of it.
     virtual void addLightSource(const TWorldMapSubfieldCoordinate& Position, const creatures::TCreatureLight& Light,
                                 const TLookup& Lookup);
+    // The same for the fields whose entry of Kept (width x height, row by row) is not 0 alone: a
+    // field whose colour is reset later in the frame keeps no trace of the light.
+    void addLightSource(const TWorldMapSubfieldCoordinate& Position, const creatures::TCreatureLight& Light,
+                        const TLookup& Lookup, const std::vector<char>& Kept);
     virtual void dimAll();
     virtual QColor getBaseColour(bool UseAmbient) const;
     virtual void resetFieldColour(const TWorldMapCoordinate& Field, bool UseAmbient, bool Outdoor);
@@ -72,10 +76,21 @@ public:
         double blue;
     };
 
+    // The parts of the clouds that depend on the time alone, the same for every cell of a grid.
+    struct TCloudTime
+    {
+        float dx;
+        float dy;
+        float xDrift;
+        float yDrift;
+        float phases[3];
+    };
+
 private:
     // Index into the field colours; -1 outside the map.
     std::int64_t fieldIndex(const TWorldMapCoordinate& Field) const;
-    void computeClouds();
+    void addLightSourceTo(const TWorldMapSubfieldCoordinate& Position, const creatures::TCreatureLight& Light,
+                          const TLookup& Lookup, const char* pKept);
 
     TWorldMapCoordinate m_Origin;
     TWorldMapSubfieldCoordinate m_OriginInPixels;
@@ -99,7 +114,10 @@ private:
     QColor m_LastAttenuatedBase;
     bool m_Surface;
     std::vector<QColor> m_FieldColours;
-    std::vector<float> m_CloudGrid;
+    // The sky of the moment the map was made; a cell of the grid is computed when it is first
+    // read, most of the grid lying under roofs or outside the fields a frame resets.
+    TCloudTime m_CloudTime{};
+    mutable std::vector<float> m_CloudGrid;
 };
 
 } // namespace norva::worldmap

@@ -26,6 +26,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <limits>
 
 namespace norva::worldmap
 {
@@ -73,6 +74,23 @@ bool anyWholeSquare(std::int32_t Left, std::int32_t Top, const QSize& Size, TVis
     }
     return false;
 }
+
+// Orders light sources and floors by floor.
+struct TSourceFloorOrder
+{
+    bool operator()(const TWorldMapLightSource* pSource, std::int32_t Floor) const
+    {
+        return pSource->position.getZ() < Floor;
+    }
+    bool operator()(std::int32_t Floor, const TWorldMapLightSource* pSource) const
+    {
+        return Floor < pSource->position.getZ();
+    }
+    bool operator()(const TWorldMapLightSource* pLeft, const TWorldMapLightSource* pRight) const
+    {
+        return pLeft->position.getZ() < pRight->position.getZ();
+    }
+};
 
 std::shared_ptr<TCacheForWorldmapStorageLookupMembers>
 makeLookup(const std::shared_ptr<TWorldMapStorage>& pStorage, std::vector<TWorldMapExtent> Offsets,
@@ -582,11 +600,13 @@ TWorldMapRenderProvider::createLightMap(const std::vector<TWorldMapLightSource>&
     const std::int32_t HighestFloor = Corner.getZ();
     const std::int32_t LowestFloor = Corner.getZ() + Volume.getExtent().getZ() - 1;
 
-    std::map<std::int32_t, std::vector<const TWorldMapLightSource*>> SourcesByFloor;
+    // The sources by floor, each floor's in collection order.
+    m_SourcesByFloor.clear();
     for (const TWorldMapLightSource& Source : LightSources)
     {
-        SourcesByFloor[Source.position.getZ()].push_back(&Source);
+        m_SourcesByFloor.push_back(&Source);
     }
+    std::stable_sort(m_SourcesByFloor.begin(), m_SourcesByFloor.end(), TSourceFloorOrder{});
 
     const float Separator = m_pClientOptions->getFloatOption(config::EClientOption::lightLevelSeparatorLevel);
     const float Clouds = m_pClientOptions->getFloatOption(config::EClientOption::lightAttenuationCloudsIndoor);
@@ -629,41 +649,95 @@ TWorldMapRenderProvider::createLightMap(const std::vector<TWorldMapLightSource>&
     const auto scaledMax = [Separator](int Dimmed, int Lit)
     { return std::max(static_cast<int>(Separator * static_cast<float>(Dimmed)), Lit); };
 
-    for (std::int32_t Floor = LowestFloor; Floor >= HighestFloor; --Floor)
+    // A reset of a field without a translucent object replaces all the light the floors below
+    // gave it: the last of them, on the highest floor that resets the field so, decides which
+    // floors' resets and lights still count for the field. From the highest floor down, each
+    // floor's answers are looked up for the fields whose last such reset is not known yet, and
+    // are the fields whose light still counts on that floor.
+    const std::size_t Fields =
+        static_cast<std::size_t>(std::max(Width, 0)) * static_cast<std::size_t>(std::max(Height, 0));
+    const std::int32_t FirstFloor = std::max(HighestFloor, 0);
+    const std::size_t Floors = LowestFloor >= FirstFloor ? static_cast<std::size_t>(LowestFloor - FirstFloor + 1) : 0;
+    constexpr std::int32_t NoReset = std::numeric_limits<std::int32_t>::max();
+    m_LastResetFloor.assign(Fields, NoReset);
+    m_FloorHasGround.assign(Fields * Floors, 0);
+    m_FloorHasTranslucentObject.assign(Fields * Floors, 0);
+    m_ResetBelowPane.assign(Fields, 0);
+    for (std::int32_t Floor = FirstFloor; Floor <= LowestFloor; ++Floor)
     {
-        if (Floor < 0)
+        const std::int32_t Depth = Floor - HighestFloor;
+        const std::int32_t FirstX = Corner.getX() - Depth;
+        const std::int32_t FirstY = Corner.getY() - Depth;
+        const std::size_t FloorStart = static_cast<std::size_t>(Floor - FirstFloor) * Fields;
+        for (std::int32_t Row = 0; Row < Height; ++Row)
         {
-            continue;
+            const std::size_t RowStart = static_cast<std::size_t>(Row) * static_cast<std::size_t>(Width);
+            const auto Open = m_LastResetFloor.begin() + static_cast<std::ptrdiff_t>(RowStart);
+            if (std::find(Open, Open + Width, NoReset) == Open + Width)
+            {
+                continue;
+            }
+            const TWorldMapCoordinate First(FirstX, FirstY + Row, Floor);
+            HasGround.lookupRow(First, Width, m_RowHasGround);
+            HasTranslucent.lookupRow(First, Width, m_RowHasTranslucentObject);
+            for (std::int32_t Column = 0; Column < Width; ++Column)
+            {
+                const std::size_t Cell = RowStart + static_cast<std::size_t>(Column);
+                if (m_LastResetFloor[Cell] != NoReset)
+                {
+                    continue;
+                }
+                const char Ground = m_RowHasGround[static_cast<std::size_t>(Column)];
+                const char Translucent = m_RowHasTranslucentObject[static_cast<std::size_t>(Column)];
+                m_FloorHasGround[FloorStart + Cell] = Ground;
+                m_FloorHasTranslucentObject[FloorStart + Cell] = Translucent;
+                // The first floor below ground resets the fields under a translucent object of
+                // the ground floor once more.
+                if (Floor == 8)
+                {
+                    m_ResetBelowPane[Cell] =
+                        HasTranslucent.lookup(TWorldMapCoordinate(FirstX + Column, FirstY + Row, 7)) ? 1 : 0;
+                }
+                if ((Ground && !Translucent) || m_ResetBelowPane[Cell])
+                {
+                    m_LastResetFloor[Cell] = Floor;
+                }
+            }
         }
+    }
+
+    for (std::int32_t Floor = LowestFloor; Floor >= FirstFloor; --Floor)
+    {
         // The window's corner on this floor: one field right and down for each floor up.
         const std::int32_t Depth = Floor - HighestFloor;
         const std::int32_t FirstX = Corner.getX() - Depth;
         const std::int32_t FirstY = Corner.getY() - Depth;
+        const std::size_t FloorStart = static_cast<std::size_t>(Floor - FirstFloor) * Fields;
         if (Floor == PlayerFloor)
         {
             pLightMap->dimAll();
         }
+        m_LightKept.assign(Fields, 0);
         for (std::int32_t Row = 0; Row < Height; ++Row)
         {
-            const TWorldMapCoordinate RowStart(FirstX, FirstY + Row, Floor);
-            HasGround.lookupRow(RowStart, Width, m_RowHasGround);
-            HasTranslucent.lookupRow(RowStart, Width, m_RowHasTranslucentObject);
-            if (pUncovered != nullptr)
-            {
-                pUncovered->lookupRow(RowStart, Width, m_RowIsUncovered);
-            }
             for (std::int32_t Column = 0; Column < Width; ++Column)
             {
-                if (!m_RowHasGround[static_cast<std::size_t>(Column)])
+                const std::size_t Cell =
+                    static_cast<std::size_t>(Row) * static_cast<std::size_t>(Width) + static_cast<std::size_t>(Column);
+                if (Floor > m_LastResetFloor[Cell])
+                {
+                    continue;
+                }
+                m_LightKept[Cell] = 1;
+                if (!m_FloorHasGround[FloorStart + Cell])
                 {
                     continue;
                 }
                 const TWorldMapCoordinate Field(FirstX + Column, FirstY + Row, Floor);
                 // The colour before the reset counts only under a translucent object.
-                const bool Translucent = m_RowHasTranslucentObject[static_cast<std::size_t>(Column)] != 0;
+                const bool Translucent = m_FloorHasTranslucentObject[FloorStart + Cell] != 0;
                 const QColor Before = Translucent ? pLightMap->getFieldColour(Field) : QColor();
-                pLightMap->resetFieldColour(Field,
-                                            pUncovered != nullptr && m_RowIsUncovered[static_cast<std::size_t>(Column)]);
+                pLightMap->resetFieldColour(Field, pUncovered != nullptr && pUncovered->lookup(Field));
                 if (Translucent)
                 {
                     const QColor After = pLightMap->getFieldColour(Field);
@@ -679,23 +753,24 @@ TWorldMapRenderProvider::createLightMap(const std::vector<TWorldMapLightSource>&
             {
                 for (std::int32_t Column = 0; Column < Width; ++Column)
                 {
-                    const TWorldMapCoordinate Above(FirstX + Column, FirstY + Row, 7);
-                    if (HasTranslucent.lookup(Above))
+                    const std::size_t Cell = static_cast<std::size_t>(Row) * static_cast<std::size_t>(Width) +
+                                             static_cast<std::size_t>(Column);
+                    if (m_LightKept[Cell] && m_ResetBelowPane[Cell])
                     {
+                        const TWorldMapCoordinate Above(FirstX + Column, FirstY + Row, 7);
                         pLightMap->resetFieldColour(TWorldMapCoordinate(Above.getX(), Above.getY(), 8), true,
                                                     pUncovered != nullptr && pUncovered->lookup(Above));
                     }
                 }
             }
         }
-        const auto Sources = SourcesByFloor.find(Floor);
-        if (Sources != SourcesByFloor.end())
+        const auto Sources =
+            std::equal_range(m_SourcesByFloor.begin(), m_SourcesByFloor.end(), Floor, TSourceFloorOrder{});
+        for (auto It = Sources.first; It != Sources.second; ++It)
         {
-            for (const TWorldMapLightSource* pSource : Sources->second)
-            {
-                pLightMap->addLightSource(
-                    pSource->position, creatures::TCreatureLight{pSource->brightness, pSource->colour}, GroundLookup);
-            }
+            const TWorldMapLightSource& Source = **It;
+            pLightMap->addLightSource(Source.position, creatures::TCreatureLight{Source.brightness, Source.colour},
+                                      GroundLookup, m_LightKept);
         }
     }
 

@@ -157,7 +157,6 @@ private:
     // One row of the lookups' answers at a time, kept between frames for their capacity.
     std::vector<char> m_RowHasGround;
     std::vector<char> m_RowHasTranslucentObject;
-    std::vector<char> m_RowIsUncovered;
     std::vector<appearances::TAppearanceInstanceSpriteDrawInfo> m_ScratchDrawInfos;
     const appearances::TAppearanceInstance* m_pHoveredInstance = nullptr;
     TWorldMapCoordinate m_HighlightBaseplateField{0, 0, 0};
@@ -177,6 +176,17 @@ private:
     bool m_FieldsByFloorValid = false;
     TRenderEntries m_UnsortedEntries;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_SortValues;
+    // Reused by every light map: the sources by floor; for each field of the map the highest floor
+    // whose reset replaces its light (the maximum where none does); each floor's answers of the
+    // ground and translucent-object lookups for the fields still lit there; the fields the first
+    // floor below ground resets again under a translucent object; the fields whose light still
+    // counts on the floor at hand.
+    std::vector<const TWorldMapLightSource*> m_SourcesByFloor;
+    std::vector<std::int32_t> m_LastResetFloor;
+    std::vector<char> m_FloorHasGround;
+    std::vector<char> m_FloorHasTranslucentObject;
+    std::vector<char> m_ResetBelowPane;
+    std::vector<char> m_LightKept;
 };
 
 } // namespace norva::worldmap

@@ -549,9 +549,10 @@ QString describeBusyView()
     World.pProvider->setHoveredAppearanceInstance(pHovered.get());
     for (int Index = 0; Index < 40; ++Index)
     {
-        const TWorldMapCoordinate Field(Corner.getX() + 7 + Index % (Width - 1), Corner.getY() + 7 + (Index * 5) % (Height - 1), 7);
-        World.pEffects->addEffect(World.pFactory->createFieldEffect(
-            norva::test::assetgen::ids::Sparkle, Field, 0, norva::appearances::TAppearanceInstanceCreation{}));
+        const TWorldMapCoordinate Field(Corner.getX() + 7 + Index % (Width - 1),
+                                        Corner.getY() + 7 + (Index * 5) % (Height - 1), 7);
+        World.pEffects->addEffect(World.pFactory->createFieldEffect(norva::test::assetgen::ids::Sparkle, Field, 0,
+                                                                    norva::appearances::TAppearanceInstanceCreation{}));
     }
     World.frame(Player);
 
@@ -677,8 +678,7 @@ QString describeLitViews()
                                                           std::abs(Field.getX() - Up - Player.getX()) <= 1 &&
                                                           std::abs(Field.getY() - Up - Player.getY()) <= 1);
                     }
-                    if ((Floor < 6) || (Floor > 7 && Floor < Player.getZ() - 1) || OverThePlayer ||
-                        (Lit && Kind == 12))
+                    if ((Floor < 6) || (Floor > 7 && Floor < Player.getZ() - 1) || OverThePlayer || (Lit && Kind == 12))
                     {
                         continue;
                     }
