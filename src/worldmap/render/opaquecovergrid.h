@@ -19,6 +19,16 @@ public:
     {
     }
 
+    // Every cell back to 15, the grid made for the new size.
+    void reset(std::int32_t Width, std::int32_t Height)
+    {
+        m_Width = Width > 0 ? Width : 1;
+        m_Height = Height > 0 ? Height : 1;
+        m_Cells.assign(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height), 15);
+        m_Columns = TWrap{};
+        m_Rows = TWrap{};
+    }
+
     // The cell of the square whose map-pixel corner is (32 Column, 32 Row).
     std::int32_t& cell(std::int32_t Column, std::int32_t Row)
     {

@@ -155,10 +155,12 @@ void TWorldMapRenderProvider::update()
     TRenderEntries& Entries = m_UnsortedEntries;
     Entries.clear();
     Entries.reserve(m_pRenderEntries->size());
-    std::vector<TWorldMapLightSource> LightSources;
+    std::vector<TWorldMapLightSource>& LightSources = m_LightSources;
+    LightSources.clear();
     TDrawnTypes DrawnTypes;
     m_RecentDrawnTypes.fill(nullptr);
-    TOpaqueCoverGrid CoverGrid(Volume.getExtent().getX() + 2, Volume.getExtent().getY() + 2);
+    TOpaqueCoverGrid& CoverGrid = m_CoverGrid;
+    CoverGrid.reset(Volume.getExtent().getX() + 2, Volume.getExtent().getY() + 2);
     m_ShowTargetHighlight = m_pClientOptions->getBoolOption(config::EClientOption::gameWindowShowTargetHighlight);
 
     collectFields(Entries, LightSources, CoverGrid, DrawnTypes);
@@ -245,11 +247,10 @@ void TWorldMapRenderProvider::collectFields(TRenderEntries& Entries, std::vector
         const auto Begin = m_FieldsByFloor.begin() + static_cast<std::ptrdiff_t>(m_FloorStarts[Floor]);
         const auto End = m_FieldsByFloor.begin() + static_cast<std::ptrdiff_t>(m_FloorStarts[Floor + 1]);
         // A lying object stands in only for fields of its own floor.
-        m_FloorFields.assign(Begin, End);
-        const TLyingObjectMap LyingObjects = mapLyingObjectNeighbours(m_FloorFields);
-        for (const TVolumeField& Field : m_FloorFields)
+        const TLyingObjectMap LyingObjects = mapLyingObjectNeighbours(&*Begin, &*Begin + (End - Begin));
+        for (auto Field = Begin; Field != End; ++Field)
         {
-            collectField(Field, Entries, LightSources, CoverGrid, LyingObjects, DrawnTypes);
+            collectField(*Field, Entries, LightSources, CoverGrid, LyingObjects, DrawnTypes);
         }
     }
 }
@@ -277,11 +278,17 @@ bool TWorldMapRenderProvider::isCovered(std::int32_t ScreenX, std::int32_t Scree
                                         const appearances::IAppearanceInstanceSpriteInfo* pSpriteInfo,
                                         std::int32_t Floor, TOpaqueCoverGrid& CoverGrid)
 {
-    if (ScreenX % FieldSize != 0 || ScreenY % FieldSize != 0 || !pSpriteInfo)
+    return pSpriteInfo && isCovered(ScreenX, ScreenY, pSpriteInfo->getSize(), Floor, CoverGrid);
+}
+
+bool TWorldMapRenderProvider::isCovered(std::int32_t ScreenX, std::int32_t ScreenY, const QSize& Size,
+                                        std::int32_t Floor, TOpaqueCoverGrid& CoverGrid)
+{
+    if (ScreenX % FieldSize != 0 || ScreenY % FieldSize != 0)
     {
         return false;
     }
-    return !anyWholeSquare(ScreenX, ScreenY, pSpriteInfo->getSize(),
+    return !anyWholeSquare(ScreenX, ScreenY, Size,
                            [&CoverGrid, Floor](std::int32_t Column, std::int32_t Row)
                            { return CoverGrid.cell(Column, Row) >= Floor; });
 }
@@ -342,27 +349,28 @@ void TWorldMapRenderProvider::collectAppearanceInstance(const TVolumeField& Fiel
             Item.setCoordinate(Lying->second.first);
         }
 
-        std::int32_t Highlight = NoHighlight;
-        if (Hovered)
-        {
-            Highlight = HoveredHighlight;
-        }
-        else if (ShowTargetHighlight && pPlaceholder && pCreature)
-        {
-            const std::uint32_t Id = pCreature->getId();
-            if (Id == m_pCreatureStorage->getAttackTargetId())
-            {
-                Highlight = AttackTargetHighlight;
-            }
-            else if (Id == m_pCreatureStorage->getFollowTargetId())
-            {
-                Highlight = FollowTargetHighlight;
-            }
-        }
+        const QSize Size = SpriteInfo.getSize();
         const std::int32_t Floor = Item.getCoordinate().getZ();
         // Only floors above hide an entry, and they are all in the grid by now.
-        if (!isCovered(Item.getScreenX(), Item.getScreenY(), &SpriteInfo, Floor, CoverGrid))
+        if (!isCovered(Item.getScreenX(), Item.getScreenY(), Size, Floor, CoverGrid))
         {
+            std::int32_t Highlight = NoHighlight;
+            if (Hovered)
+            {
+                Highlight = HoveredHighlight;
+            }
+            else if (ShowTargetHighlight && pPlaceholder && pCreature)
+            {
+                const std::uint32_t Id = pCreature->getId();
+                if (Id == m_pCreatureStorage->getAttackTargetId())
+                {
+                    Highlight = AttackTargetHighlight;
+                }
+                else if (Id == m_pCreatureStorage->getFollowTargetId())
+                {
+                    Highlight = FollowTargetHighlight;
+                }
+            }
             Entries.emplace_back(Item.getSpriteInfo(), Item.sortKey(), Item.getScreenX(), Item.getScreenY(), Floor,
                                  false, Highlight);
         }
@@ -391,7 +399,7 @@ void TWorldMapRenderProvider::collectAppearanceInstance(const TVolumeField& Fiel
             DrawInfo.displacement.getY() == 0 && DrawInfo.displacement.getZ() == 0)
         {
             const std::int32_t FieldFloor = Field.first.getZ();
-            anyWholeSquare(Item.getScreenX(), Item.getScreenY(), SpriteInfo.getSize(),
+            anyWholeSquare(Item.getScreenX(), Item.getScreenY(), Size,
                            [&CoverGrid, FieldFloor](std::int32_t Column, std::int32_t Row)
                            {
                                std::int32_t& Cell = CoverGrid.cell(Column, Row);
@@ -494,8 +502,14 @@ void TWorldMapRenderProvider::collectEffects(const TWorldMapCuboid& Volume, TRen
 std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>>
 TWorldMapRenderProvider::findLyingObjects(const TVolumeFields& Fields) const
 {
+    return findLyingObjects(Fields.data(), Fields.data() + Fields.size());
+}
+
+std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>>
+TWorldMapRenderProvider::findLyingObjects(const TVolumeField* pBegin, const TVolumeField* pEnd)
+{
     std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> Result;
-    for (const TVolumeField& Field : Fields)
+    for (const TVolumeField& Field : TFieldRange{pBegin, pEnd})
     {
         if (!Field.second)
         {
@@ -516,8 +530,14 @@ TWorldMapRenderProvider::findLyingObjects(const TVolumeFields& Fields) const
 TWorldMapRenderProvider::TLyingObjectMap
 TWorldMapRenderProvider::mapLyingObjectNeighbours(const TVolumeFields& Fields) const
 {
+    return mapLyingObjectNeighbours(Fields.data(), Fields.data() + Fields.size());
+}
+
+TWorldMapRenderProvider::TLyingObjectMap TWorldMapRenderProvider::mapLyingObjectNeighbours(const TVolumeField* pBegin,
+                                                                                           const TVolumeField* pEnd)
+{
     TLyingObjectMap Map;
-    for (const auto& Lying : findLyingObjects(Fields))
+    for (const auto& Lying : findLyingObjects(pBegin, pEnd))
     {
         const TWorldMapCoordinate& At = Lying.first;
         for (const TWorldMapCoordinate& Neighbour : {TWorldMapCoordinate(At.getX(), At.getY() - 1, At.getZ()),

@@ -7,6 +7,8 @@
 #include "worldmap/worldmapcoordinate.h"
 #include "worldmap/worldmapcuboid.h"
 
+#include <QSize>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -138,6 +140,19 @@ private:
     static bool isCovered(std::int32_t ScreenX, std::int32_t ScreenY,
                           const appearances::IAppearanceInstanceSpriteInfo* pSpriteInfo, std::int32_t Floor,
                           TOpaqueCoverGrid& CoverGrid);
+    static bool isCovered(std::int32_t ScreenX, std::int32_t ScreenY, const QSize& Size, std::int32_t Floor,
+                          TOpaqueCoverGrid& CoverGrid);
+    // The lying objects of a run of fields and the neighbours they stand in for.
+    struct TFieldRange
+    {
+        const TVolumeField* pBegin;
+        const TVolumeField* pEnd;
+        const TVolumeField* begin() const { return pBegin; }
+        const TVolumeField* end() const { return pEnd; }
+    };
+    static std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> findLyingObjects(const TVolumeField* pBegin,
+                                                                                      const TVolumeField* pEnd);
+    static TLyingObjectMap mapLyingObjectNeighbours(const TVolumeField* pBegin, const TVolumeField* pEnd);
     // Inserts the type unless it was inserted lately: most fields repeat the types of the fields
     // before them.
     void insertDrawnType(TDrawnTypes& DrawnTypes, const appearances::TAppearanceType* pType);
@@ -164,16 +179,17 @@ private:
     TContextMenuShownQuery m_ContextMenuShown;
     bool m_ShowTargetHighlight = true;
     std::array<const appearances::TAppearanceType*, 64> m_RecentDrawnTypes{};
-    // Reused every frame: the volume's fields, the same by floor, the unsorted entries, and the
-    // keys with their positions among them.
+    // Reused every frame: the volume's fields, the same by floor, the light sources, the cover
+    // grid, the unsorted entries, and the keys with their positions among them.
     TVolumeFields m_VolumeFields;
     TVolumeFields m_FieldsByFloor;
     std::vector<std::size_t> m_FloorStarts;
-    TVolumeFields m_FloorFields;
     // What the fields by floor were made for.
     TWorldMapCuboid m_FieldsVolume;
     std::uint64_t m_FieldsRevision = 0;
     bool m_FieldsByFloorValid = false;
+    std::vector<TWorldMapLightSource> m_LightSources;
+    TOpaqueCoverGrid m_CoverGrid{1, 1};
     TRenderEntries m_UnsortedEntries;
     std::vector<std::pair<std::uint64_t, std::uint32_t>> m_SortValues;
     // Reused by every light map: the sources by floor; for each field of the map the highest floor
