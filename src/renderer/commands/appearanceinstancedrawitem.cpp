@@ -44,10 +44,17 @@ TAppearanceInstanceDrawItem::TAppearanceInstanceDrawItem(
     const auto [Layer, Order] = layerAndOrderOfClass(DrawOrderClass);
     m_Layer = Layer;
     m_Order = Order;
-    const QSize Size = m_pSpriteInfo ? m_pSpriteInfo->getSize() : QSize(0, 0);
-    const std::int32_t Floor = m_Coordinate.getZ();
-    m_ScreenX = (m_Coordinate.getX() + Floor + 1) * FieldSize + DrawPosition.second.getX() - Size.width();
-    m_ScreenY = (m_Coordinate.getY() + Floor + 1) * FieldSize + DrawPosition.second.getY() - Size.height();
+    const QPoint Screen = screenPositionOf(DrawPosition, m_pSpriteInfo ? m_pSpriteInfo->getSize() : QSize(0, 0));
+    m_ScreenX = Screen.x();
+    m_ScreenY = Screen.y();
+}
+
+QPoint TAppearanceInstanceDrawItem::screenPositionOf(const TDrawPosition& DrawPosition, const QSize& Size)
+{
+    const worldmap::TWorldMapCoordinate& Field = DrawPosition.first;
+    const std::int32_t Floor = Field.getZ();
+    return QPoint((Field.getX() + Floor + 1) * FieldSize + DrawPosition.second.getX() - Size.width(),
+                  (Field.getY() + Floor + 1) * FieldSize + DrawPosition.second.getY() - Size.height());
 }
 
 std::uint64_t TAppearanceInstanceDrawItem::sortKey() const

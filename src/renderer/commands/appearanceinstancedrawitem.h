@@ -4,6 +4,9 @@
 #include "worldmap/worldmapcoordinate.h"
 #include "worldmap/worldmapsubfieldcoordinate.h"
 
+#include <QPoint>
+#include <QSize>
+
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -43,6 +46,9 @@ public:
     std::uint8_t getSpriteLayer() const { return m_SpriteLayer; }
     std::int32_t getScreenX() const { return m_ScreenX; }
     std::int32_t getScreenY() const { return m_ScreenY; }
+
+    // The left and top in map pixels of a sprite of the size drawn at the draw position.
+    static QPoint screenPositionOf(const TDrawPosition& DrawPosition, const QSize& Size);
 
     // Layer and order of a drawing priority class: {layer, order}.
     static std::pair<std::int32_t, std::uint8_t> layerAndOrderOfClass(unsigned int DrawOrderClass);

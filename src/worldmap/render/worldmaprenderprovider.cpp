@@ -331,29 +331,30 @@ void TWorldMapRenderProvider::collectAppearanceInstance(const TVolumeField& Fiel
         {
             continue;
         }
-        const bool Hovered = m_pHoveredInstance == &Instance && isMarkerEligible(*DrawInfo.spriteInfo);
-        const auto Lying = LyingObjects.empty() ? LyingObjects.end() : LyingObjects.find(DrawInfo.coordinate);
         const appearances::TAppearanceType* const pType = DrawInfo.appearanceType;
-        const int Class =
-            pType ? appearanceDrawOrderClass(*pType, static_cast<std::uint8_t>(DrawInfo.isOutfit)) : NoTypeClass;
         const auto DrawPosition = DrawInfo.getDrawPosition();
-        renderer::TAppearanceInstanceDrawItem Item(std::move(DrawInfo.spriteInfo), DrawPosition, StackPosition,
-                                                   static_cast<unsigned int>(Class), DrawInfo.layer);
-        const appearances::IAppearanceInstanceSpriteInfo& SpriteInfo = *Item.getSpriteInfo();
-        if (Lying != LyingObjects.end() && (Class == TopObjectClass || Class == CreatureClass))
+        const QSize Size = DrawInfo.spriteInfo->getSize();
+        const QPoint Screen = renderer::TAppearanceInstanceDrawItem::screenPositionOf(DrawPosition, Size);
+        // A lying object it stands behind lies on the same floor.
+        const std::int32_t Floor = DrawPosition.first.getZ();
+        // Only floors above hide an entry, and they are all in the grid by now: the entry of a
+        // covered sprite is not made at all.
+        if (!isCovered(Screen.x(), Screen.y(), Size, Floor, CoverGrid))
         {
-            // Drawn right behind the lying object among the things of its field, so that the
-            // object does not cover what stands north or west of it.
-            Item.setSecondaryPosition(Item.getStackPosition());
-            Item.setStackPosition(Lying->second.second);
-            Item.setCoordinate(Lying->second.first);
-        }
-
-        const QSize Size = SpriteInfo.getSize();
-        const std::int32_t Floor = Item.getCoordinate().getZ();
-        // Only floors above hide an entry, and they are all in the grid by now.
-        if (!isCovered(Item.getScreenX(), Item.getScreenY(), Size, Floor, CoverGrid))
-        {
+            const bool Hovered = m_pHoveredInstance == &Instance && isMarkerEligible(*DrawInfo.spriteInfo);
+            const auto Lying = LyingObjects.empty() ? LyingObjects.end() : LyingObjects.find(DrawInfo.coordinate);
+            const int Class =
+                pType ? appearanceDrawOrderClass(*pType, static_cast<std::uint8_t>(DrawInfo.isOutfit)) : NoTypeClass;
+            renderer::TAppearanceInstanceDrawItem Item(std::move(DrawInfo.spriteInfo), DrawPosition, StackPosition,
+                                                       static_cast<unsigned int>(Class), DrawInfo.layer);
+            if (Lying != LyingObjects.end() && (Class == TopObjectClass || Class == CreatureClass))
+            {
+                // Drawn right behind the lying object among the things of its field, so that the
+                // object does not cover what stands north or west of it.
+                Item.setSecondaryPosition(Item.getStackPosition());
+                Item.setStackPosition(Lying->second.second);
+                Item.setCoordinate(Lying->second.first);
+            }
             std::int32_t Highlight = NoHighlight;
             if (Hovered)
             {
@@ -399,7 +400,7 @@ void TWorldMapRenderProvider::collectAppearanceInstance(const TVolumeField& Fiel
             DrawInfo.displacement.getY() == 0 && DrawInfo.displacement.getZ() == 0)
         {
             const std::int32_t FieldFloor = Field.first.getZ();
-            anyWholeSquare(Item.getScreenX(), Item.getScreenY(), Size,
+            anyWholeSquare(Screen.x(), Screen.y(), Size,
                            [&CoverGrid, FieldFloor](std::int32_t Column, std::int32_t Row)
                            {
                                std::int32_t& Cell = CoverGrid.cell(Column, Row);
