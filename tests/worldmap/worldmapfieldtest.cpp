@@ -177,6 +177,28 @@ TEST_F(WorldMapFieldTest, WalkabilityGroundSpeedAndViewFlags)
     EXPECT_TRUE(m_Field.isBlocked());
 }
 
+// The flag is kept with the pile, so it follows every way the pile changes.
+TEST_F(WorldMapFieldTest, TheLyingObjectFlagFollowsEveryChangeOfThePile)
+{
+    const auto lying = [this]() { return m_Objects.object([](AppearanceFlags& F) { F.set_lying_object(true); }); };
+    EXPECT_FALSE(m_Field.hasLyingObject());
+    fill({m_Objects.ground(), m_Objects.object()});
+    EXPECT_FALSE(m_Field.hasLyingObject());
+
+    m_Field.addAppearanceInstance(lying());
+    EXPECT_TRUE(m_Field.hasLyingObject()) << "added";
+    m_Field.removeAppearanceInstance(1);
+    EXPECT_FALSE(m_Field.hasLyingObject()) << "removed";
+    m_Field.replaceAppearanceInstance(1, lying());
+    EXPECT_TRUE(m_Field.hasLyingObject()) << "replaced an object";
+    m_Field.replaceAppearanceInstance(1, m_Objects.object());
+    EXPECT_FALSE(m_Field.hasLyingObject()) << "replaced by an object";
+    m_Field.setAppearanceInstances({m_Objects.ground(), lying()});
+    EXPECT_TRUE(m_Field.hasLyingObject()) << "a new pile";
+    m_Field.setAppearanceInstances({m_Objects.ground()});
+    EXPECT_FALSE(m_Field.hasLyingObject()) << "a new pile without it";
+}
+
 TEST_F(WorldMapFieldTest, UnpassableCreaturesBlockWalkingButNotTheLocalPlayer)
 {
     const auto pMonster = m_Objects.creature(1);

@@ -580,6 +580,7 @@ void TWorldMapField::updateViewFlags()
     m_CoversLowerFloors =
         anyType([](const TAppearanceType& Type) { return isGround(Type) || (Type.isBottom() && Type.isUnsight()); }) &&
         !hasTranslucentObject();
+    m_HasLyingObject = anyType([](const TAppearanceType& Type) { return Type.isLyingObject(); });
 }
 
 void TWorldMapField::finishChange()

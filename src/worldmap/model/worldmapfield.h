@@ -85,6 +85,9 @@ public:
     virtual bool hasUnpassableObject() const;
     virtual bool coversLowerFloors() const;
     virtual bool blocksView() const;
+    // Whether an instance of a lying-object type is on the field, kept with the view flags: the
+    // map's renderer asks it of every field in every frame.
+    bool hasLyingObject() const { return m_HasLyingObject; }
     virtual std::uint8_t getElevation() const;
     // The waypoints of the first ground in stack order; 255 without ground.
     virtual std::uint16_t getGroundSpeed() const;
@@ -112,6 +115,7 @@ private:
     std::uint8_t m_Capacity = Capacity;
     bool m_CoversLowerFloors = false;
     bool m_BlocksView = false;
+    bool m_HasLyingObject = false;
 };
 
 // The draw priority class 0 to 9 of an appearance, from its type and the flag byte of the

@@ -512,7 +512,7 @@ TWorldMapRenderProvider::findLyingObjects(const TVolumeField* pBegin, const TVol
     std::vector<std::pair<TWorldMapCoordinate, std::uint8_t>> Result;
     for (const TVolumeField& Field : TFieldRange{pBegin, pEnd})
     {
-        if (!Field.second)
+        if (!Field.second || !Field.second->hasLyingObject())
         {
             continue;
         }
