@@ -204,6 +204,15 @@ struct TAppearancesManager::TScratch
     std::vector<std::uint16_t> Container;
     std::vector<std::uint16_t> ShowOffSocket;
     std::vector<std::uint16_t> Upgradeable;
+    // The order of a kind's types whose ids are out of order.
+    std::vector<std::uint64_t> Order;
+    // The messages each entry is parsed into, kept from one parse to the next with their
+    // sub-messages, lists and strings: after the first parse an entry's parse allocates nothing.
+    google::protobuf::Arena Arena;
+    protobuf::appearances::SpecialMeaningAppearanceIds& Special =
+        *google::protobuf::Arena::CreateMessage<protobuf::appearances::SpecialMeaningAppearanceIds>(&Arena);
+    protobuf::appearances::Appearance& Entry =
+        *google::protobuf::Arena::CreateMessage<protobuf::appearances::Appearance>(&Arena);
 };
 
 namespace
@@ -287,11 +296,67 @@ struct TEntryNotParsed
 {
 };
 
+// Sorts types by ascending id, of equal ids the last in the list kept. The types are large: the
+// order is found on their ids and positions, then each type is moved once along its cycle of the
+// permutation, with no second list of types. Order is a list kept for its room.
+template <typename TTypes>
+void sortKeepingTheLast(TTypes& Types, std::vector<std::uint64_t>& Order)
+{
+    Order.clear();
+    for (std::size_t Position = 0; Position < Types.size(); ++Position)
+    {
+        Order.push_back(std::uint64_t(Types[Position].getId()) << 32 | Position);
+    }
+    std::sort(Order.begin(), Order.end());
+    // The kept positions first, by ascending id, then those of the earlier types of an id, which are
+    // dropped: the source of every place of the list.
+    const std::size_t Count = Order.size();
+    std::size_t Kept = 0;
+    for (std::size_t Index = 0; Index < Count; ++Index)
+    {
+        const bool Last = Index + 1 == Count || Order[Index + 1] >> 32 != Order[Index] >> 32;
+        if (Last)
+        {
+            Order[Kept++] = Order[Index] & 0xffffffffu;
+        }
+        else
+        {
+            Order.push_back(Order[Index] & 0xffffffffu);
+        }
+    }
+    std::copy(Order.begin() + std::ptrdiff_t(Count), Order.end(), Order.begin() + std::ptrdiff_t(Kept));
+    Order.resize(Count);
+    constexpr std::uint64_t Placed = std::numeric_limits<std::uint64_t>::max();
+    for (std::size_t Start = 0; Start < Count; ++Start)
+    {
+        if (Order[Start] == Placed || Order[Start] == Start)
+        {
+            continue;
+        }
+        auto Carried = std::move(Types[Start]);
+        std::size_t Place = Start;
+        for (;;)
+        {
+            const std::size_t Source = std::size_t(Order[Place]);
+            Order[Place] = Placed;
+            if (Source == Start)
+            {
+                Types[Place] = std::move(Carried);
+                break;
+            }
+            Types[Place] = std::move(Types[Source]);
+            Place = Source;
+        }
+    }
+    Types.erase(Types.begin() + std::ptrdiff_t(Kept), Types.end());
+}
+
 // One kind's types converted from its entries (forEachAppearance hands each to the function it
 // is given, in the order of the list) by ascending id, of equal ids the last one kept.
 template <typename TForEachAppearance, typename TTypes, typename TSheets>
 void convertKind(int Kind, std::size_t Count, const TForEachAppearance& forEachAppearance,
-                 TAppearanceTypeBuilder& Builder, TSpritesheetSets& SheetSets, TTypes& Types, TSheets& Sheets)
+                 TAppearanceTypeBuilder& Builder, TSpritesheetSets& SheetSets, TTypes& Types, TSheets& Sheets,
+                 std::vector<std::uint64_t>& Order)
 {
     // Outfit 0 joins the outfits when the appearances are finalized.
     Types.reserve(Count + (Kind == APPEARANCE_KIND_OUTFIT ? 1 : 0));
@@ -318,27 +383,7 @@ void convertKind(int Kind, std::size_t Count, const TForEachAppearance& forEachA
         });
     if (!Ascending)
     {
-        // Ids out of order: sorted, and of equal ids the last in the file kept.
-        std::stable_sort(Types.begin(), Types.end(),
-                         [](const TAppearanceType& First, const TAppearanceType& Second)
-                         { return First.getId() < Second.getId(); });
-        auto Kept = Types.begin();
-        for (auto Run = Types.begin(); Run != Types.end();)
-        {
-            const std::uint16_t Id = Run->getId();
-            auto Last = Run;
-            while (std::next(Last) != Types.end() && std::next(Last)->getId() == Id)
-            {
-                ++Last;
-            }
-            if (Kept != Last)
-            {
-                *Kept = std::move(*Last);
-            }
-            ++Kept;
-            Run = std::next(Last);
-        }
-        Types.erase(Kept, Types.end());
+        sortKeepingTheLast(Types, Order);
     }
 }
 
@@ -365,9 +410,6 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
     // Converted in this order; the kinds converted before a failing one stay replaced.
     constexpr int KindOrder[] = {APPEARANCE_KIND_EFFECT, APPEARANCE_KIND_MISSILE, APPEARANCE_KIND_OBJECT,
                                  APPEARANCE_KIND_OUTFIT};
-    // The message lives on an arena: its thousands of sub-messages and strings come from a few
-    // blocks and go away with them, instead of one allocation and one free each.
-    google::protobuf::Arena Arena;
     if (!m_pScratch)
     {
         m_pScratch = std::make_unique<TScratch>();
@@ -378,8 +420,8 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
         // Entry by entry: each is parsed into one message kept for all of them and converted
         // while its bytes and fields are still in the cache; the message's sub-messages, lists
         // and strings keep their room from one entry to the next.
-        auto& Special =
-            *google::protobuf::Arena::CreateMessage<protobuf::appearances::SpecialMeaningAppearanceIds>(&Arena);
+        auto& Special = Spans.Special;
+        Special.Clear();
         bool Parsed = true;
         for (const auto& [pBytes, Size] : Spans.SpecialIds)
         {
@@ -394,9 +436,10 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
             {
                 Appearances += Kind.size();
             }
-            auto& Entry = *google::protobuf::Arena::CreateMessage<protobuf::appearances::Appearance>(&Arena);
-            TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances), Appearances + Appearances / 8 +
-                                                                  TAppearanceTypeBuilder::GroupsCompletingAdds);
+            auto& Entry = Spans.Entry;
+            TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances),
+                                           Appearances + Appearances / 8 +
+                                               TAppearanceTypeBuilder::GroupsCompletingAdds);
             TSpritesheetSets SheetSets;
             std::array<TTypes, 4> Types;
             std::array<TPendingSpritesheets, 4> Sheets;
@@ -426,7 +469,7 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
                                 convert(Entry);
                             }
                         },
-                        Builder, SheetSets, Types[std::size_t(Kind)], Sheets[std::size_t(Kind)]);
+                        Builder, SheetSets, Types[std::size_t(Kind)], Sheets[std::size_t(Kind)], Spans.Order);
                 }
                 for (const int Kind : KindOrder)
                 {
@@ -448,6 +491,9 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
         }
     }
 
+    // The message lives on an arena: its thousands of sub-messages and strings come from a few
+    // blocks and go away with them, instead of one allocation and one free each.
+    google::protobuf::Arena Arena;
     auto& Message = *google::protobuf::Arena::CreateMessage<protobuf::appearances::Appearances>(&Arena);
     // Whatever the message holds after a failed parse is used all the same.
     (void)Message.ParseFromArray(Data.constData(), Data.size());
@@ -466,8 +512,8 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
     {
         Appearances += std::size_t(pList->size());
     }
-    TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances), Appearances + Appearances / 8 +
-                                                                  TAppearanceTypeBuilder::GroupsCompletingAdds);
+    TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances),
+                                   Appearances + Appearances / 8 + TAppearanceTypeBuilder::GroupsCompletingAdds);
     TSpritesheetSets SheetSets;
     for (const auto& [Kind, pList] : Lists)
     {
@@ -482,7 +528,7 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
                     convert(Appearance);
                 }
             },
-            Builder, SheetSets, Types, Sheets);
+            Builder, SheetSets, Types, Sheets, Spans.Order);
         if (Kind == APPEARANCE_KIND_OBJECT)
         {
             // A later kind may fail to convert, leaving the market types of the objects replaced here.

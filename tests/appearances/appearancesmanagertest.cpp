@@ -695,6 +695,73 @@ TEST(AppearancesManager, SpritesBeyondTheFirstBlockAndFromAnEarlierParseStayInta
               5u);
 }
 
+TEST(AppearancesManager, ALaterParseHoldsOnlyItsOwnFileWhileEarlierTypesKeepTheirs)
+{
+    // A file with every kind of per-type data: the texts, the sprites, the NPC entries, the
+    // market record and the special-meaning ids.
+    TManagerFixture First;
+    First.Message.mutable_special_meaning_appearance_ids()->set_gold_coin_id(30);
+    First.Message.mutable_special_meaning_appearance_ids()->set_stamped_letter_id(31);
+    auto& Coin = addAppearance(First.Message.mutable_object(), 30, {5, 1000});
+    Coin.set_name("coin");
+    Coin.set_description("shiny");
+    Coin.mutable_flags()->set_cumulative(true);
+    Coin.mutable_flags()->mutable_market()->set_trade_as_object_id(30);
+    Coin.mutable_flags()->mutable_market()->set_category(norva::protobuf::shared::ITEM_CATEGORY_BOOTS);
+    auto* pNpc = Coin.mutable_flags()->add_npcsaledata();
+    pNpc->set_name("Ada");
+    pNpc->set_location("Harbour");
+    pNpc->set_sale_price(7);
+    addAppearance(First.Message.mutable_object(), 20, {6}).set_name("stone");
+    First.parse();
+    const TAppearanceType Kept = First.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 30);
+
+    // The same ids in files without any of it, parsed one after the other by the same manager.
+    for (const char* Name : {"", "plain"})
+    {
+        pb::Appearances Plain;
+        addEffect13(Plain);
+        auto& Bare = addAppearance(Plain.mutable_object(), 30, {2000});
+        if (*Name)
+        {
+            Bare.set_name(Name);
+        }
+        First.Manager.parseAppearances(serialize(Plain), First.pMetadata);
+        First.Manager.finalizeAppearances(First.pMetadata.get());
+
+        const TAppearanceType& Now = First.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 30);
+        EXPECT_EQ(Now.getName(), QString::fromLatin1(Name));
+        EXPECT_TRUE(Now.getDescription().isEmpty());
+        EXPECT_FALSE(Now.isCumulative());
+        EXPECT_FALSE(Now.hasMarketProperties());
+        EXPECT_FALSE(Now.getNpcTradeData());
+        ASSERT_EQ(Now.getSpritesInfo(0).getSpriteReferences().size(), 1u);
+        EXPECT_EQ(Now.getSpritesInfo(0).getSpriteReferences()[0]->getSpriteID(), 2000u);
+        EXPECT_FALSE(First.Manager.hasAppearanceType(APPEARANCE_KIND_OBJECT, 20));
+        EXPECT_TRUE(First.Manager.getMarketAppearanceTypes().empty());
+        EXPECT_FALSE(First.Manager.getSpecialAppearancesForProtocolParsing().isCumulative(30));
+        EXPECT_EQ(TSpecialMeaningAppearanceIds::GoldCoinId, 0);
+        EXPECT_EQ(TSpecialMeaningAppearanceIds::StampedLetterId, 0);
+    }
+
+    // What was copied out of the first parse still reads the first file.
+    EXPECT_EQ(Kept.getName(), "coin");
+    EXPECT_EQ(Kept.getDescription(), "shiny");
+    ASSERT_TRUE(Kept.getMarketProperties());
+    EXPECT_EQ(Kept.getMarketProperties()->name(), "coin");
+    ASSERT_TRUE(Kept.getNpcTradeData());
+    ASSERT_EQ(Kept.getNpcTradeData()->size(), 1u);
+    EXPECT_EQ(Kept.getNpcTradeData()->front().NpcName, "Ada");
+    EXPECT_EQ(Kept.getNpcTradeData()->front().Locations.size(), 1u);
+    EXPECT_EQ(Kept.getNpcTradeData()->front().Locations.front(), "Harbour");
+    EXPECT_EQ(Kept.getNpcTradeData()->front().SalePrice, 7u);
+    const TSpriteReferences& KeptSprites = Kept.getSpritesInfo(0).getSpriteReferences();
+    ASSERT_EQ(KeptSprites.size(), 2u);
+    EXPECT_EQ(KeptSprites[0]->getSpriteID(), 5u);
+    EXPECT_EQ(KeptSprites[1]->getSpriteID(), 1000u);
+    EXPECT_EQ(KeptSprites[1]->getSpritesheetFileName(), "large.lzma");
+}
+
 TEST(AppearanceIdSet, HoldsIdsAcrossWordBoundariesAndTellsOverlaps)
 {
     const TAppearanceIdSet Set = {0, 63, 64, 65535, 64};
