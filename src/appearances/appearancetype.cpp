@@ -250,16 +250,17 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
         {
             throwUnhandledEnumValue();
         }
-        const std::shared_ptr<TAppearanceMarketProperties> pProperties = Builder.addMarketProperties();
+        std::shared_ptr<TAppearanceMarketProperties> pProperties = Builder.addMarketProperties();
         pProperties->Name = Type.m_Name;
         pProperties->Category = Category;
         pProperties->ShowAsObjectID = std::uint16_t(Market.show_as_object_id());
         pProperties->MinimumLevel = std::uint16_t(Market.minimum_level());
+        pProperties->Vocations.reserve(std::size_t(Market.restrict_to_vocation_size()));
         for (const int Vocation : Market.restrict_to_vocation())
         {
             pProperties->Vocations.push_back(vocationOf(Vocation));
         }
-        Type.m_pMarketProperties = pProperties;
+        Type.m_pMarketProperties = std::move(pProperties);
         Type.m_ObjectCategory = Category;
     }
 

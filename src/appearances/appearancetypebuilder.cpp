@@ -14,6 +14,28 @@ namespace norva::appearances
 // storage for the heap, one allocation each.
 static_assert(std::is_nothrow_move_constructible_v<TNpcTradeData>);
 
+namespace
+{
+
+// The row of a sheet's sprite at Offset: a sheet's rows hold as many sprites as its width takes,
+// by the two widths of its layouts a division by a constant (a multiplication), not by a variable.
+std::uint32_t sheetRowOf(std::uint32_t Offset, std::uint32_t SpritesPerRow)
+{
+    constexpr std::uint32_t NarrowRow = TAppearanceTypeSpritesInfo::SpritesheetWidth / 32;
+    constexpr std::uint32_t WideRow = TAppearanceTypeSpritesInfo::SpritesheetWidth / 64;
+    switch (SpritesPerRow)
+    {
+    case NarrowRow:
+        return Offset / NarrowRow;
+    case WideRow:
+        return Offset / WideRow;
+    default:
+        return Offset / SpritesPerRow;
+    }
+}
+
+} // namespace
+
 TAppearanceTypeBuilder::TAppearanceTypeBuilder(std::shared_ptr<sprites::TSpritesheetsMetadataManager> pMetadata,
                                                std::size_t Sprites, std::size_t FrameGroups)
     : m_pMetadata(std::move(pMetadata))
@@ -108,7 +130,11 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
     for (std::size_t Index = 0; Index < Count; ++Index)
     {
         const std::uint32_t SpriteID = pIds[Index];
-        const TPlacedSheet& Sheet = placeInSheet(SpriteID);
+        // Most sprites lie in the sheet of the sprite before them.
+        const TPlacedSheet& Sheet =
+            m_PlacedSheets[0].FirstSpriteID <= SpriteID && SpriteID <= m_PlacedSheets[0].LastSpriteID
+                ? m_PlacedSheets[0]
+                : placeInSheet(SpriteID);
         // Runs of one sheet are the rule: the pointer compare settles most sprites.
         if (Sheet.pName != m_pLastTypeSheet)
         {
@@ -118,10 +144,10 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
                 m_TypeSheets.push_back(Sheet.pName);
             }
         }
-        const std::uint32_t Offset = SpriteID - Sheet.FirstSpriteID;
+        const std::uint32_t Row = sheetRowOf(SpriteID - Sheet.FirstSpriteID, Sheet.SpritesPerRow);
+        const std::uint32_t Column = SpriteID - Sheet.FirstSpriteID - Row * Sheet.SpritesPerRow;
         Records.emplace_back(SpriteID, Sheet.pName,
-                             QRect(int(Offset % Sheet.SpritesPerRow) * Sheet.SpriteWidth,
-                                   int(Offset / Sheet.SpritesPerRow) * Sheet.SpriteHeight, Sheet.SpriteWidth,
+                             QRect(int(Column) * Sheet.SpriteWidth, int(Row) * Sheet.SpriteHeight, Sheet.SpriteWidth,
                                    Sheet.SpriteHeight),
                              Opaque);
     }
