@@ -4,6 +4,7 @@
 #include "protobuf/assets/appearances.pb.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace norva::appearances
@@ -148,7 +149,14 @@ bool TAppearanceTypeSpritesInfo::isConsistent() const
     {
         return m_SpriteReferences.empty();
     }
-    return *Product != 0 && m_SpriteReferences.size() % *Product == 0;
+    // Most groups have one variant of one layer, and the rest fit 32 bits: a 64-bit division is
+    // the slowest there is.
+    const std::uint64_t Sprites = m_SpriteReferences.size();
+    if (*Product <= 1 || (Sprites | *Product) > std::numeric_limits<std::uint32_t>::max())
+    {
+        return *Product == 1 || (*Product != 0 && Sprites % *Product == 0);
+    }
+    return std::uint32_t(Sprites) % std::uint32_t(*Product) == 0;
 }
 
 std::uint32_t TAppearanceTypeSpritesInfo::getFrameCount() const
