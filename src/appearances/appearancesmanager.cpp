@@ -149,28 +149,6 @@ struct TAppearancesManager::TReplaced
     std::shared_ptr<std::vector<TAppearanceType>> pMarketTypes;
 };
 
-void TAppearancesManager::release(std::unique_ptr<TReplaced> pReplaced)
-{
-    // Handing over costs the caller a thread's wake-up: a few types are freed at once.
-    constexpr std::size_t TypesWorthAThread = 1000;
-    std::size_t Types = 0;
-    for (const TTypes& Kind : pReplaced->Types)
-    {
-        Types += Kind.size();
-    }
-    if (Types < TypesWorthAThread)
-    {
-        return;
-    }
-    // The types share only immutable data with what stays (strings, sprite records, market
-    // properties) and only through atomic counts, so another thread may free them.
-    // The task holds the only owner: the caller must not be left with the last one when the task
-    // has already run.
-    std::shared_ptr<TReplaced> pShared = std::move(pReplaced);
-    ::shared::startOnThreadPool(*QThreadPool::globalInstance(),
-                                [pOwned = std::move(pShared)]() mutable { pOwned.reset(); });
-}
-
 TAppearancesManager::TAppearancesManager()
     : m_pSpritesheetMapping(std::make_shared<sprites::TAppearanceTypeSpritesheetMapping>())
     , m_pUseableAppearances(std::make_shared<TUseableAppearances>())
@@ -211,9 +189,43 @@ struct TAppearancesManager::TScratch
     google::protobuf::Arena Arena;
     protobuf::appearances::SpecialMeaningAppearanceIds& Special =
         *google::protobuf::Arena::CreateMessage<protobuf::appearances::SpecialMeaningAppearanceIds>(&Arena);
+    // Emptied lists of replaced types, with their room.
+    std::array<std::vector<TAppearanceType>, 4> SpareTypes;
     protobuf::appearances::Appearance& Entry =
         *google::protobuf::Arena::CreateMessage<protobuf::appearances::Appearance>(&Arena);
 };
+
+void TAppearancesManager::release(std::unique_ptr<TReplaced> pReplaced)
+{
+    // Handing over costs the caller a thread's wake-up: a few types are freed at once.
+    constexpr std::size_t TypesWorthAThread = 1000;
+    std::size_t Types = 0;
+    for (const TTypes& Kind : pReplaced->Types)
+    {
+        Types += Kind.size();
+    }
+    if (Types < TypesWorthAThread)
+    {
+        // Freed here: the emptied lists keep their room for the next parse's types.
+        for (std::size_t Kind = 0; Kind < pReplaced->Types.size() && m_pScratch; ++Kind)
+        {
+            TTypes& Replaced = pReplaced->Types[Kind];
+            Replaced.clear();
+            if (Replaced.capacity() > m_pScratch->SpareTypes[Kind].capacity())
+            {
+                m_pScratch->SpareTypes[Kind].swap(Replaced);
+            }
+        }
+        return;
+    }
+    // The types share only immutable data with what stays (strings, sprite records, market
+    // properties) and only through atomic counts, so another thread may free them.
+    // The task holds the only owner: the caller must not be left with the last one when the task
+    // has already run.
+    std::shared_ptr<TReplaced> pShared = std::move(pReplaced);
+    ::shared::startOnThreadPool(*QThreadPool::globalInstance(),
+                                [pOwned = std::move(pShared)]() mutable { pOwned.reset(); });
+}
 
 namespace
 {
@@ -288,6 +300,15 @@ std::size_t spritesRoom(std::size_t Appearances)
     constexpr std::size_t SpritesPerType = 4;
     constexpr std::size_t SmallFileSprites = 256;
     return std::max(SpritesPerType * Appearances, SmallFileSprites);
+}
+
+// The room of a parse's first block of frame groups: one for most types and the groups that
+// completing the last type adds, and a small file's groups (its outfits have two or more each)
+// in one block.
+std::size_t frameGroupsRoom(std::size_t Appearances)
+{
+    constexpr std::size_t SmallFileGroups = 64;
+    return std::max(Appearances + Appearances / 8, SmallFileGroups) + TAppearanceTypeBuilder::GroupsCompletingAdds;
 }
 
 // An entry of a well-formed message's list that its own parse rejects: the whole message's
@@ -403,9 +424,10 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
     auto pReplaced = std::make_unique<TReplaced>();
     struct TReleaseReplaced
     {
+        TAppearancesManager& Manager;
         std::unique_ptr<TReplaced>& pReplaced;
-        ~TReleaseReplaced() { release(std::move(pReplaced)); }
-    } ReleaseReplaced{pReplaced};
+        ~TReleaseReplaced() { Manager.release(std::move(pReplaced)); }
+    } ReleaseReplaced{*this, pReplaced};
 
     // Converted in this order; the kinds converted before a failing one stay replaced.
     constexpr int KindOrder[] = {APPEARANCE_KIND_EFFECT, APPEARANCE_KIND_MISSILE, APPEARANCE_KIND_OBJECT,
@@ -437,14 +459,13 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
                 Appearances += Kind.size();
             }
             auto& Entry = Spans.Entry;
-            TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances),
-                                           Appearances + Appearances / 8 +
-                                               TAppearanceTypeBuilder::GroupsCompletingAdds);
+            TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances), frameGroupsRoom(Appearances));
             TSpritesheetSets SheetSets;
             std::array<TTypes, 4> Types;
             std::array<TPendingSpritesheets, 4> Sheets;
             for (std::size_t Kind = 0; Kind < Sheets.size(); ++Kind)
             {
+                Types[Kind].swap(Spans.SpareTypes[Kind]);
                 // A finalized parse left its list empty, with room for as many types.
                 if (m_PendingSpritesheets[Kind].empty())
                 {
@@ -512,8 +533,7 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
     {
         Appearances += std::size_t(pList->size());
     }
-    TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances),
-                                   Appearances + Appearances / 8 + TAppearanceTypeBuilder::GroupsCompletingAdds);
+    TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances), frameGroupsRoom(Appearances));
     TSpritesheetSets SheetSets;
     for (const auto& [Kind, pList] : Lists)
     {

@@ -80,7 +80,7 @@ private:
     // What a parse replaces: freed on a pool thread once the parse is done, so the caller waits for
     // the new types only.
     struct TReplaced;
-    static void release(std::unique_ptr<TReplaced> pReplaced);
+    void release(std::unique_ptr<TReplaced> pReplaced);
 
     // The lists a parse fills and empties again (where the file's entries lie, the ids of the
     // special sets), kept with their room from one parse to the next.
