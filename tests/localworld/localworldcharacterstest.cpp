@@ -29,8 +29,10 @@
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
+#include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
 #include "protobuf/protocol/gameclient_trade.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
@@ -38,11 +40,13 @@
 #include "protobuf/protocol/gameserver_cyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_highscores.pb.h"
 #include "protobuf/protocol/gameserver_information.pb.h"
+#include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
 #include "protobuf/protocol/gameserver_session.pb.h"
 #include "protobuf/protocol/gameserver_store.pb.h"
 #include "protobuf/protocol/gameserver_text.pb.h"
 #include "protobuf/protocol/gameservermessage.pb.h"
+#include "protobuf/protocol/maprecords.pb.h"
 #include "protocol/protocolmessagequeue.h"
 
 #include <QDateTime>
@@ -150,6 +154,22 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
                 {
                     playerId = Message->GetExtension(pbchar::GameserverMessageLoginSuccess::extension).player_id();
                 }
+                if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_FULLMAP)
+                {
+                    const auto& Map = Message->GetExtension(pbchar::GameserverMessageFullMap::extension);
+                    entryField = {int(Map.position().x()), int(Map.position().y()), int(Map.position().z())};
+                    for (const pbchar::MapField& Field : Map.map_area().field_data().fields().fields())
+                    {
+                        for (const pbchar::AppearanceInstance& Thing : Field.appearance_instances())
+                        {
+                            if (Thing.HasExtension(pbchar::creature_data) &&
+                                Thing.GetExtension(pbchar::creature_data).creature_id() == playerId)
+                            {
+                                entryCreature = Thing.GetExtension(pbchar::creature_data);
+                            }
+                        }
+                    }
+                }
                 if (Message->message_type() == pbchar::GAMESERVER_MESSAGE_TYPE_BLESSINGSDIALOG)
                 {
                     blessingsDialogs.push_back(
@@ -235,6 +255,10 @@ struct TCharacterClient : norva::test::TLocalWorldClientLink
     std::vector<bool> basicPremium;
     norva::cyclopedia::TCharacterInfoStorage info;
     uint32_t playerId = 0;
+    // The field the world entry's full map centres on, and the character's creature as that map
+    // shows it.
+    norva::test::TLocalWorldPosition entryField;
+    pbchar::CreatureData entryCreature;
     int infoAnswers = 0;
     // The hotkey presets the player handler asked to switch to.
     QStringList presets;
@@ -495,6 +519,116 @@ TEST(LocalWorldCharacters, ASecondSignInTakesTheCharacterOverWithItsExperienceAn
     EXPECT_EQ(Second.playerData->getInventoryGoldBalance(), Gold);
     EXPECT_EQ(Second.info.getGeneralStatistics()->getExperience(), Experience);
     EXPECT_TRUE(Second.connectionErrors.isEmpty()) << Second.connectionErrors.join('\n').toStdString();
+}
+
+// The field the world has the character of the name stand on, as its session in the world has it.
+norva::test::TLocalWorldPosition standingField(const norva::test::TLocalWorldServer& Server, const QString& Name)
+{
+    for (const auto& pSession : Server.getSessions())
+    {
+        if (pSession->isInWorld() && pSession->game && pSession->character->creature.name == Name)
+        {
+            return pSession->game->getPlayer().position;
+        }
+    }
+    return {-1, -1, -1};
+}
+
+// Walks the client's character along Steps and waits until the world has it stand on To.
+void walkTo(const norva::test::TLocalWorldServer& Server, TCharacterClient& Client, const QString& Name,
+            std::initializer_list<pbchar::STEP_DIRECTION> Steps, const norva::test::TLocalWorldPosition& To)
+{
+    pbchar::GameclientMessageGoPath Path;
+    for (const pbchar::STEP_DIRECTION Step : Steps)
+    {
+        Path.add_steps(Step);
+    }
+    Client.queue->sendGoPath(Path);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return standingField(Server, Name) == To; }))
+        << standingField(Server, Name).x << "," << standingField(Server, Name).y;
+}
+
+// A character comes back to the world as it left it: on the field it stood on, facing the way it
+// faced, with the hit points the slime's blow left it and its mana; after a logout as after a
+// takeover by a second sign-in.
+TEST(LocalWorldCharacters, ACharacterComesBackWhereItLeftTheWorldWithItsHitPointsAndMana)
+{
+    const QString Knight = QStringLiteral("Local Knight");
+    norva::test::TListeningLocalWorldServer Server(worldOfTheAccounts());
+    auto pFirst = std::make_unique<TCharacterClient>();
+    ASSERT_TRUE(pFirst->enter(Server, Knight));
+    ASSERT_EQ(pFirst->entryField, Server.getWorld().map.start);
+    const uint16_t FullHitPoints = pFirst->playerData->getHitPoints();
+    ASSERT_NO_FATAL_FAILURE(attackTheSlime(Server, *pFirst));
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return pFirst->playerData->getHitPoints() < FullHitPoints; }));
+    const uint16_t HitPoints = pFirst->playerData->getHitPoints();
+    const uint16_t Mana = pFirst->playerData->getMana();
+    const auto HealthPercent = uint32_t(HitPoints * 100 / pFirst->playerData->getMaxHitPoints());
+    // West, then north: the knight faces north on (99, 101).
+    const norva::test::TLocalWorldPosition Left{99, 101, 7};
+    ASSERT_NO_FATAL_FAILURE(
+        walkTo(Server, *pFirst, Knight, {pbchar::STEP_DIRECTION_WEST, pbchar::STEP_DIRECTION_NORTH}, Left));
+    pFirst->queue->sendQuitGame(pbchar::GameclientMessageQuitGame());
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Server.countCharactersInWorld() == 0; }));
+    pFirst.reset();
+
+    struct TCase
+    {
+        const char* how;
+        norva::test::TLocalWorldPosition field;
+        pbchar::CREATURE_DIRECTION direction;
+    };
+    std::vector<std::unique_ptr<TCharacterClient>> Clients;
+    // The second client signs in after the logout, walks one step east and is taken over there.
+    for (const TCase& Case : {TCase{"after a logout", Left, pbchar::CREATURE_DIRECTION_NORTH},
+                              TCase{"after a takeover", {100, 101, 7}, pbchar::CREATURE_DIRECTION_EAST}})
+    {
+        SCOPED_TRACE(Case.how);
+        if (!Clients.empty())
+        {
+            ASSERT_NO_FATAL_FAILURE(walkTo(Server, *Clients.back(), Knight, {pbchar::STEP_DIRECTION_EAST}, Case.field));
+        }
+        Clients.push_back(std::make_unique<TCharacterClient>());
+        TCharacterClient& Client = *Clients.back();
+        ASSERT_TRUE(Client.enter(Server, Knight));
+        EXPECT_EQ(Server.countCharactersInWorld(), 1);
+        EXPECT_EQ(Client.entryField, Case.field);
+        EXPECT_EQ(Client.entryCreature.direction(), Case.direction);
+        EXPECT_EQ(Client.entryCreature.health_percent(), HealthPercent);
+        EXPECT_EQ(Client.playerData->getHitPoints(), HitPoints);
+        EXPECT_EQ(Client.playerData->getMana(), Mana);
+    }
+}
+
+// A character whose field no longer takes one comes back at the map's start: the knight left the
+// world on the field of the slime it killed, and the slime stands there again once the world was
+// empty.
+TEST(LocalWorldCharacters, ACharacterWhoseFieldIsTakenAgainComesBackAtTheStart)
+{
+    const QString Knight = QStringLiteral("Local Knight");
+    norva::test::TListeningLocalWorldServer Server(worldOfTheAccounts());
+    const norva::test::TLocalWorldPosition SlimeField = Server.getWorld().map.creatures.front().position;
+    ASSERT_EQ(SlimeField, (norva::test::TLocalWorldPosition{108, 100, 7}));
+    auto pFirst = std::make_unique<TCharacterClient>();
+    ASSERT_TRUE(pFirst->enter(Server, Knight));
+    ASSERT_NO_FATAL_FAILURE(attackTheSlime(Server, *pFirst));
+    const uint32_t SlimeId = Server.getWorld().map.creatures.front().id;
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Server.getKillerOf(SlimeId) != 0; }));
+    // Along the row of the start past the inner wall, then up to the slime's field.
+    ASSERT_NO_FATAL_FAILURE(
+        walkTo(Server, *pFirst, Knight,
+               {pbchar::STEP_DIRECTION_EAST, pbchar::STEP_DIRECTION_EAST, pbchar::STEP_DIRECTION_EAST,
+                pbchar::STEP_DIRECTION_EAST, pbchar::STEP_DIRECTION_EAST, pbchar::STEP_DIRECTION_EAST,
+                pbchar::STEP_DIRECTION_EAST, pbchar::STEP_DIRECTION_NORTHEAST, pbchar::STEP_DIRECTION_NORTH},
+               SlimeField));
+    pFirst->queue->sendQuitGame(pbchar::GameclientMessageQuitGame());
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Server.countCharactersInWorld() == 0; }));
+    pFirst.reset();
+
+    TCharacterClient Again;
+    ASSERT_TRUE(Again.enter(Server, Knight));
+    EXPECT_EQ(Again.entryField, Server.getWorld().map.start);
+    EXPECT_EQ(Server.getKillerOf(SlimeId), 0u);
 }
 
 // A character that left the world stands in the highscores as its next sign-in brings it back:

@@ -149,6 +149,16 @@ bool TLocalWorldMapDescription::isWall(const TLocalWorldPosition& Position) cons
     return std::find(walls.begin(), walls.end(), Position) != walls.end();
 }
 
+bool TLocalWorldMapDescription::isFree(const TLocalWorldPosition& Position) const
+{
+    return contains(Position) && !isWall(Position) &&
+           std::none_of(creatures.begin(), creatures.end(),
+                        [&Position](const TLocalWorldCreature& Creature) { return Creature.position == Position; }) &&
+           std::none_of(items.begin(), items.end(),
+                        [&Position](const TLocalWorldItem& Item)
+                        { return Item.position == Position && isBlockingItem(Item.typeId); });
+}
+
 bool TLocalWorldMapDescription::fromJson(const QJsonObject& Object, TLocalWorldMapDescription& Description,
                                          QString& Error)
 {
@@ -265,13 +275,7 @@ bool TLocalWorldMapDescription::fromJson(const QJsonObject& Object, TLocalWorldM
     map.playerLevel = static_cast<uint16_t>(player.value(QStringLiteral("level")).toInt(map.playerLevel));
     map.playerVocation = static_cast<uint8_t>(player.value(QStringLiteral("vocation")).toInt(map.playerVocation));
 
-    const bool startTaken =
-        std::any_of(map.creatures.begin(), map.creatures.end(),
-                    [&map](const TLocalWorldCreature& Creature) { return Creature.position == map.start; }) ||
-        std::any_of(map.items.begin(), map.items.end(),
-                    [&map](const TLocalWorldItem& Item)
-                    { return Item.position == map.start && isBlockingItem(Item.typeId); });
-    if (!map.contains(map.start) || map.isWall(map.start) || startTaken)
+    if (!map.isFree(map.start))
     {
         Error = QStringLiteral("the start (%1, %2) is not a free field of the map").arg(map.start.x).arg(map.start.y);
         return false;

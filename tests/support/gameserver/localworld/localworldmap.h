@@ -96,6 +96,9 @@ struct TLocalWorldMapDescription
 
     bool contains(const TLocalWorldPosition& Position) const;
     bool isWall(const TLocalWorldPosition& Position) const;
+    // Whether a character may be put on the field: it lies on the map and holds no wall, none of
+    // the map's creatures and no blocking thing.
+    bool isFree(const TLocalWorldPosition& Position) const;
 };
 
 // One player's view of the local world: the map with the player's character on it, and the

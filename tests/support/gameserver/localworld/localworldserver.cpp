@@ -57,8 +57,8 @@ QString describeWalking(const QByteArray& Message)
     return QString();
 }
 
-// What a character keeps from one session to its next: its experience with its level, and its
-// gold in the bank and carried.
+// What a character keeps from one session to its next: its experience with its level, its gold
+// in the bank and carried, the field it stood on and the way it faced, and its hit points and mana.
 struct TKeptProgress
 {
     uint64_t experience = 0;
@@ -66,6 +66,10 @@ struct TKeptProgress
     uint8_t levelPercent = 0;
     uint64_t bankGold = 0;
     uint64_t inventoryGold = 0;
+    TLocalWorldPosition position;
+    uint8_t direction = 0;
+    uint16_t hitPoints = 0;
+    uint16_t mana = 0;
 };
 
 // The world's line of the free capacity the character is told, with what its weight follows from.
@@ -534,6 +538,17 @@ std::shared_ptr<TLocalWorldCharacter> TLocalWorldServer::enteringCharacter(const
         {
             Character.setCoinGold(pKept->inventoryGold);
         }
+        Character.hitPoints = std::min(pKept->hitPoints, Character.maxHitPoints);
+        Character.mana = std::min(pKept->mana, Character.maxMana);
+        Character.creature.healthPercent = static_cast<uint8_t>(
+            Character.maxHitPoints == 0 ? 100 : Character.hitPoints * 100 / Character.maxHitPoints);
+        // It comes back where it left the world, unless the field no longer takes a character
+        // (another map, a wall or a thing there now): then at the map's start.
+        if (m_World.map.isFree(pKept->position))
+        {
+            Character.creature.position = pKept->position;
+            Character.creature.direction = pKept->direction;
+        }
     }
     return pCharacter;
 }
@@ -982,8 +997,9 @@ void TLocalWorldServer::endFeatures(TSession& Session)
     {
         const TLocalWorldCharacter& Character = *Session.character;
         TLocalWorldSessionStates& Kept = characterStates(Character);
-        Kept.get<TKeptProgress>() = {Character.experience, Character.level, Character.levelPercent, Character.bankGold,
-                                     Character.inventoryGold};
+        Kept.get<TKeptProgress>() = {Character.experience,         Character.level,         Character.levelPercent,
+                                     Character.bankGold,           Character.inventoryGold, Character.creature.position,
+                                     Character.creature.direction, Character.hitPoints,     Character.mana};
         for (const auto& feature : m_Features)
         {
             feature->keepCharacter(Character, Kept);
