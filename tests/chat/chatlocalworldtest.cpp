@@ -25,6 +25,8 @@
 #include "input/actions/gameactionsendchatmessage.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
+#include "protocol/protocolmessagequeue.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
@@ -44,6 +46,7 @@
 #include <QResource>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -73,17 +76,31 @@ QStringList lines(const std::shared_ptr<TChatChannel>& pChannel)
 // One signed-in character: its client and live session.
 struct TPlayer
 {
-    TPlayer(const norva::test::TLocalWorldSignIn& LocalWorld, const QString& Name)
+    // WithAppearances: a client with the generated appearances, asked for its frames, as one must be
+    // to follow a creature's steps (without them it cannot place the creature among a field's things).
+    TPlayer(const norva::test::TLocalWorldSignIn& LocalWorld, const QString& Name, bool WithAppearances = false)
     {
-        // The clients hold no appearances.
-        LocalWorld.prepareInstallation(parts.installation, false);
+        LocalWorld.prepareInstallation(parts.installation, WithAppearances);
         client = parts.makeClient();
-        client->init();
+        if (WithAppearances)
+        {
+            client->start();
+            EXPECT_TRUE(norva::test::TLocalWorldSignIn::waitForAssets(*client));
+        }
+        else
+        {
+            client->init();
+        }
         session = LocalWorld.signIn(*client, QStringLiteral("127.0.0.2"), Name);
+        if (WithAppearances && session)
+        {
+            norva::test::TLocalWorldSignIn::driveFrames(frames, session);
+        }
     }
 
     ~TPlayer()
     {
+        frames.stop();
         if (client)
         {
             client->setCurrentGameSession(nullptr);
@@ -99,6 +116,7 @@ struct TPlayer
     norva::test::TGameClientParts parts;
     std::unique_ptr<norva::client::TGameClient> client;
     std::shared_ptr<norva::client::TGameserverGameSession> session;
+    QTimer frames;
 };
 
 class ChatInTheLocalWorld : public ::testing::Test
@@ -110,6 +128,16 @@ protected:
         // appearances tell them to read.
         localWorld.world.map.items.clear();
         localWorld.world.map.playerCarriesThings = false;
+        // Each plays under a creature id of its own, as a creature on the other's map.
+        for (const auto& [Name, Id] : {std::pair{"Aria", 0x10000011u}, std::pair{"Bren", 0x10000012u}})
+        {
+            norva::test::TLocalWorldCharacterDefinition Character;
+            Character.name = QString::fromLatin1(Name);
+            Character.id = Id;
+            Character.level = localWorld.world.map.playerLevel;
+            Character.vocation = localWorld.world.map.playerVocation;
+            localWorld.world.characters.push_back(Character);
+        }
         ASSERT_NO_THROW(localWorld.startServer());
         aria = std::make_unique<TPlayer>(localWorld, QStringLiteral("Aria"));
         bren = std::make_unique<TPlayer>(localWorld, QStringLiteral("Bren"));
@@ -157,6 +185,103 @@ TEST_F(ChatInTheLocalWorld, LocalTalkReachesTheSpeakerAndTheOtherCharacter)
         Readers += std::count(Received.begin(), Received.end(), Said);
     }
     EXPECT_EQ(Readers, 1);
+}
+
+// What a character says reaches another only while the speaker's field is on the other's screen,
+// the 15 x 11 fields around its own: with Aria on the start (100, 102), Bren stands 8 fields east
+// of her, then 7, then 7 east and 5 north, and Aria steps south once more. Bren's client shows each
+// line it gets in its local chat; the world names only Bren's as a hearer.
+TEST_F(ChatInTheLocalWorld, LocalTalkReachesOnlyACharacterWhoseScreenShowsTheSpeaker)
+{
+    namespace pb = norva::protobuf::protocol;
+    using norva::test::TLocalWorldPosition;
+    QStringList WorldLines;
+    QObject::connect(localWorld.server.get(), &norva::test::TLocalWorldServer::logLine,
+                     [&WorldLines](const QString& Line) { WorldLines << Line; });
+    const auto fieldOf = [this](TPlayer* pPlayer)
+    {
+        const QString Name = pPlayer == aria.get() ? QStringLiteral("Aria") : QStringLiteral("Bren");
+        for (const auto& pSession : localWorld.server->getSessions())
+        {
+            if (pSession->isInWorld() && pSession->character->creature.name == Name)
+            {
+                return pSession->game->getPlayer().position;
+            }
+        }
+        return TLocalWorldPosition{-1, -1, -1};
+    };
+    // Walks the player in straight lines through the fields, the columns first, and waits until the
+    // world has it stand on the last.
+    const auto walk = [&fieldOf](TPlayer* pPlayer, std::initializer_list<TLocalWorldPosition> Fields)
+    {
+        TLocalWorldPosition At = fieldOf(pPlayer);
+        pb::GameclientMessageGoPath Path;
+        for (const TLocalWorldPosition& To : Fields)
+        {
+            for (; At.x != To.x; At.x += At.x < To.x ? 1 : -1)
+            {
+                Path.add_steps(At.x < To.x ? pb::STEP_DIRECTION_EAST : pb::STEP_DIRECTION_WEST);
+            }
+            for (; At.y != To.y; At.y += At.y < To.y ? 1 : -1)
+            {
+                Path.add_steps(At.y < To.y ? pb::STEP_DIRECTION_SOUTH : pb::STEP_DIRECTION_NORTH);
+            }
+        }
+        if (Path.steps_size() > 0)
+        {
+            pPlayer->session->getProtocolMessageQueue()->sendGoPath(Path);
+        }
+        return waitFor([&] { return fieldOf(pPlayer) == At; });
+    };
+    // Clients that read the map's things, in the place of those of the set-up.
+    bren.reset();
+    aria.reset();
+    ASSERT_TRUE(waitFor([this] { return localWorld.server->countCharactersInWorld() == 0; }));
+    aria = std::make_unique<TPlayer>(localWorld, QStringLiteral("Aria"), true);
+    bren = std::make_unique<TPlayer>(localWorld, QStringLiteral("Bren"), true);
+    ASSERT_TRUE(waitFor([this] { return localWorld.server->countCharactersInWorld() == 2; }));
+    // The two entered on the start and beside it: Bren leaves along the next row, Aria takes the start.
+    ASSERT_TRUE(walk(bren.get(), {{fieldOf(bren.get()).x, 103, 7}, {108, 103, 7}, {108, 102, 7}}));
+    ASSERT_TRUE(walk(aria.get(), {localWorld.world.map.start}));
+    ASSERT_EQ(fieldOf(aria.get()), (TLocalWorldPosition{100, 102, 7}));
+    struct TCase
+    {
+        TPlayer* walker;
+        TLocalWorldPosition to;
+        bool heard;
+    };
+    const TCase Cases[] = {
+        {bren.get(), {108, 102, 7}, false},
+        {bren.get(), {107, 102, 7}, true},
+        {bren.get(), {107, 97, 7}, true},
+        {aria.get(), {100, 103, 7}, false},
+    };
+    int Line = 0;
+    QStringList BrenHeard;
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << (Case.walker == aria.get() ? "Aria" : "Bren") << " at " << Case.to.x
+                                        << "," << Case.to.y);
+        ASSERT_TRUE(walk(Case.walker, {Case.to}));
+        const QString Text = QStringLiteral("Line %1").arg(++Line);
+        aria->act(std::make_shared<TGameActionSendChatMessageWithSpeechVolume>(Text, 1));
+        ASSERT_TRUE(waitFor([&] { return aria->channels()->getLocalChatChannel()->getEntryCount() == size_t(Line); }));
+        if (Case.heard)
+        {
+            BrenHeard << QStringLiteral("Aria: ") + Text;
+            ASSERT_TRUE(waitFor([&] { return lines(bren->channels()->getLocalChatChannel()) == BrenHeard; }))
+                << lines(bren->channels()->getLocalChatChannel()).join('\n').toStdString();
+        }
+        EXPECT_TRUE(WorldLines.contains(QStringLiteral("chat: Aria says \"%1\", heard by %2")
+                                            .arg(Text, Case.heard ? QStringLiteral("Bren") : QStringLiteral("no one"))))
+            << WorldLines.join('\n').toStdString();
+    }
+    // Bren's own line comes back to him after everything the world sent him before it: no line he
+    // was not to hear is on its way.
+    bren->act(std::make_shared<TGameActionSendChatMessageWithSpeechVolume>(QStringLiteral("Anyone?"), 1));
+    BrenHeard << QStringLiteral("Bren: Anyone?");
+    ASSERT_TRUE(waitFor([&] { return lines(bren->channels()->getLocalChatChannel()).size() >= BrenHeard.size(); }));
+    EXPECT_EQ(lines(bren->channels()->getLocalChatChannel()), BrenHeard);
 }
 
 TEST_F(ChatInTheLocalWorld, PrivateMessagesPassBetweenTheTwoCharacters)

@@ -103,6 +103,13 @@ bool isInView(const QPoint& Character, const QPoint& Field)
     return std::abs(Field.x() - Character.x()) <= 6 && std::abs(Field.y() - Character.y()) <= 4;
 }
 
+// Whether Field is on the screen of a character that stands on Character: the 15 x 11 fields
+// around its own.
+bool isOnScreen(const QPoint& Character, const QPoint& Field)
+{
+    return std::abs(Field.x() - Character.x()) <= 7 && std::abs(Field.y() - Character.y()) <= 5;
+}
+
 // The centre of Field on screen while the character stands on Character.
 QPoint fieldCentre(const QRect& MapArea, const QPoint& Character, const QPoint& Field)
 {
@@ -550,10 +557,11 @@ private:
         return true;
     }
 
-    // A line said in the room reaches the world and every other character in it, whose program shows
-    // it in its local chat.
+    // A line said in the room reaches the world and every other character whose screen shows the
+    // speaker's field, and no one else; their programs show it in their local chat.
     bool chat(TPlayer& Player)
     {
+        readFields();
         const QImage Picture = Player.window.screenshot();
         const QPoint Field = norva::test::chatFieldCentre(Picture);
         if (Field.x() < 0)
@@ -575,9 +583,17 @@ private:
         const QString Hearers = Output.mid(Output.indexOf(Said) + Said.size()).section(QLatin1Char('\n'), 0, 0);
         for (const auto& pOther : m_Players)
         {
-            if (pOther.get() != &Player && pOther->inWorld && !Hearers.contains(pOther->character))
+            if (pOther.get() == &Player || !pOther->inWorld)
             {
-                return fault(&Player, QStringLiteral("%1 did not hear the line").arg(pOther->character),
+                continue;
+            }
+            const bool InSight = isOnScreen(pOther->field, Player.field);
+            if (InSight != Hearers.contains(pOther->character))
+            {
+                return fault(&Player,
+                             (InSight ? QStringLiteral("%1 did not hear the line")
+                                      : QStringLiteral("%1 heard the line off its screen"))
+                                 .arg(pOther->character),
                              Output.right(3000));
             }
         }

@@ -409,19 +409,18 @@ void TLocalWorldChat::talk(TLocalWorldServer& Server, TLocalWorldSession& Sessio
     {
         const QByteArray Said =
             header(Mode).coordinate(Speaker.position.x, Speaker.position.y, Speaker.position.z).str16(Text).data();
-        // The speaker first, then everyone else in the world.
+        // The speaker first, then every other character whose screen shows the speaker's field:
+        // its client puts the words in a bubble there.
         Server.sendMessages(Session, {Said});
         QStringList Hearers;
         for (const auto& pOther : Server.getSessions())
         {
-            if (pOther.get() != &Session && pOther->enteredWorld && pOther->connection != nullptr &&
+            if (pOther.get() != &Session && pOther->isInWorld() && pOther->game &&
+                pOther->game->isOnScreen(Speaker.position) && pOther->connection != nullptr &&
                 pOther->connection->isConnected())
             {
                 Server.sendMessages(*pOther, {Said});
-                if (pOther->character)
-                {
-                    Hearers << pOther->character->creature.name;
-                }
+                Hearers << pOther->character->creature.name;
             }
         }
         log(Server).write(

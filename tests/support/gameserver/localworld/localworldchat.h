@@ -10,16 +10,17 @@
 namespace norva::test
 {
 
-// The local world's chat: what a character says aloud reaches it and every other character in the
-// world; the channel list offers a few channels of the world's own, the private channels the
-// character is invited to and the character's own private channel; joining one opens it with the
-// characters in it; a line in a channel reaches everyone in it, and only a member writes there; a
-// private message reaches the named character (any letter case) or is answered with the server's
-// message that nobody of that name is online. Each character's own private channel has an id of
-// its own; its owner invites characters online, who are told so and may then join it, and
-// excludes them again, which closes the channel for them; the owner leaving it closes it for all
-// and ends the invitations. The guild message is refused (the world has no guilds) and thanks for
-// a statement are taken without an answer. Written from the wire layouts.
+// The local world's chat: what a character says, whispers or yells aloud reaches it and every other
+// character whose screen shows the speaker's field (TLocalWorldGame::isOnScreen); the channel list
+// offers a few channels of the world's own, the private channels the character is invited to and
+// the character's own private channel; joining one opens it with the characters in it; a line in a
+// channel reaches everyone in it, and only a member writes there; a private message reaches the
+// named character (any letter case) or is answered with the server's message that nobody of that
+// name is online. Each character's own private channel has an id of its own; its owner invites
+// characters online, who are told so and may then join it, and excludes them again, which closes
+// the channel for them; the owner leaving it closes it for all and ends the invitations. The guild
+// message is refused (the world has no guilds) and thanks for a statement are taken without an
+// answer. Written from the wire layouts.
 class TLocalWorldChat : public TLocalWorldFeature
 {
 public:

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace norva::test
 {
@@ -451,6 +452,14 @@ bool TLocalWorldGame::isInView(const TLocalWorldPosition& Position) const
     const int Y = Position.y + Shift;
     return Shift >= 0 && Shift < Block.ez && X >= Block.origin.x && X < Block.origin.x + Block.ex &&
            Y >= Block.origin.y && Y < Block.origin.y + Block.ey;
+}
+
+bool TLocalWorldGame::isOnScreen(const TLocalWorldPosition& Position) const
+{
+    constexpr int ScreenHalfWidth = 7;
+    constexpr int ScreenHalfHeight = 5;
+    return m_ViewSent && Position.z == m_ViewPosition.z && std::abs(Position.x - m_ViewPosition.x) <= ScreenHalfWidth &&
+           std::abs(Position.y - m_ViewPosition.y) <= ScreenHalfHeight;
 }
 
 int TLocalWorldGame::stackPositionOf(const TLocalWorldCreature& Creature) const

@@ -163,6 +163,9 @@ public:
     void moveOffOccupiedField();
     // Whether the field is in the player's view: the map area the client keeps.
     bool isInView(const TLocalWorldPosition& Position) const;
+    // Whether the field is on the client's screen: the 15 x 11 fields of the view centred on the
+    // player's own, on its floor; the view's other fields are margins the screen does not show.
+    bool isOnScreen(const TLocalWorldPosition& Position) const;
     // An object of the type at the stack position of a field moves to another field of the map
     // that a character could stand on: the messages that take it away and put it there; none when
     // no such object lies there or the target is a wall or off the map.
