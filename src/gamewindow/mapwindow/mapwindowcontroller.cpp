@@ -511,7 +511,28 @@ void TMapWindowController::showContextMenuAt(int X, int Y)
     {
         return;
     }
+    // The menu keeps the object it was opened on highlighted while it shows: that is the object a
+    // left click at the point acts on, whichever frame step last ran before the click.
+    const TGameActionList Actions = getActionsAt(X, Y);
+    if (m_pRenderProvider && m_pMouseInputMapper && m_pClientOptions &&
+        m_pClientOptions->getBoolOption(norva::config::EClientOption::mouseHighlightTarget))
+    {
+        const TGameActionList Bound = m_pMouseInputMapper->getAvailableGameActionsForMouseInput(
+            InputContextMapWindow, Qt::LeftButton, QGuiApplication::keyboardModifiers(), Actions);
+        m_pRenderProvider->setHoveredAppearanceInstance(findTargetInstance(Bound.empty() ? nullptr : Bound.front()));
+    }
     m_ContextMenuPresenter(Arranged, InputContextMapWindow, m_pMouseInputMapper);
+}
+
+const norva::appearances::TAppearanceInstance*
+TMapWindowController::findTargetInstance(const std::shared_ptr<norva::input::IGameAction>& pAction) const
+{
+    if (!pAction || !m_pRenderProvider || !m_pActionProvider || !m_pGameSession)
+    {
+        return nullptr;
+    }
+    const auto pStorage = m_pGameSession->getWorldMapStorage();
+    return pStorage ? m_pActionProvider->findGameActionTargetInstance(pAction, *pStorage).get() : nullptr;
 }
 
 TDragAndDropController* TMapWindowController::findDragAndDropController() const
@@ -756,12 +777,9 @@ void TMapWindowController::workOutPointerFrame(TPointerFrame& Frame) const
             Frame.boundAction = Bound.front();
         }
     }
-    if (Frame.boundAction && m_pRenderProvider && m_pActionProvider && m_pGameSession && Frame.key.highlightTarget)
+    if (Frame.key.highlightTarget)
     {
-        const auto pStorage = m_pGameSession->getWorldMapStorage();
-        const auto pTarget =
-            pStorage ? m_pActionProvider->findGameActionTargetInstance(Frame.boundAction, *pStorage) : nullptr;
-        Frame.pTarget = pTarget.get();
+        Frame.pTarget = findTargetInstance(Frame.boundAction);
     }
     if (m_pRenderProvider && Frame.key.highlightTarget)
     {

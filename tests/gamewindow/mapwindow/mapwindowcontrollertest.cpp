@@ -576,9 +576,9 @@ TEST_F(MapWindowControllerTest, TheFrameFollowsThePointerOverTheMap)
     TMouseCursorController::setSharedInstance(nullptr);
 }
 
-// While the client's context menu is shown, the highlighted object stays the one highlighted when
-// the menu opened, wherever the pointer goes and whoever asks; once the menu closes, the highlight
-// follows the pointer again.
+// While the client's context menu is shown, the highlighted object stays the one the menu opened
+// on, wherever the pointer goes and whoever asks, even when the last frame step had highlighted
+// another; once the menu closes, the highlight follows the pointer again.
 TEST_F(MapWindowControllerTest, AShownContextMenuKeepsTheHoveredObject)
 {
     norva::test::requireDisplay();
@@ -604,14 +604,20 @@ TEST_F(MapWindowControllerTest, AShownContextMenuKeepsTheHoveredObject)
     pProvider->setHoveredAppearanceInstance(pObject);
     ASSERT_EQ(hoverOver(FreeField), nullptr);
 
-    // The menu opens on the highlighted object.
+    // What a frame over the monster's field highlights (under the fixture's classic binding a left
+    // click there walks, so nothing).
+    const auto* const pAtMonster = hoverOver(MonsterField);
+
+    // The menu opens on the monster's field while another object is still highlighted from an
+    // earlier step: it keeps what the field's own frame would, not the stale object.
     pProvider->setHoveredAppearanceInstance(pObject);
     click(MonsterField, Qt::RightButton, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pMenu->isShown(); }, 20000));
-    EXPECT_EQ(hoverOver(FreeField), pObject);
-    EXPECT_EQ(hoverOver(LeverField), pObject);
-    pProvider->setHoveredAppearanceInstance(nullptr);
-    EXPECT_EQ(pProvider->getHoveredAppearanceInstance(), pObject);
+    EXPECT_EQ(hoverOver(FreeField), pAtMonster);
+    EXPECT_NE(pProvider->getHoveredAppearanceInstance(), pObject);
+    EXPECT_EQ(hoverOver(LeverField), pAtMonster);
+    pProvider->setHoveredAppearanceInstance(pObject);
+    EXPECT_EQ(pProvider->getHoveredAppearanceInstance(), pAtMonster);
 
     pMenu->onRequestClose();
     ASSERT_FALSE(pMenu->isShown());
