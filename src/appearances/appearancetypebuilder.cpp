@@ -17,21 +17,22 @@ static_assert(std::is_nothrow_move_constructible_v<TNpcTradeData>);
 namespace
 {
 
-// The row of a sheet's sprite at Offset: a sheet's rows hold as many sprites as its width takes,
-// by the two widths of its layouts a division by a constant (a multiplication), not by a variable.
-std::uint32_t sheetRowOf(std::uint32_t Offset, std::uint32_t SpritesPerRow)
+// Rows of a multiple of three sprites (the sheets' rows of 12 narrow or 6 wide sprites): n / 3 is
+// (n * 0xAAAAAAAB) >> 33 for every 32-bit n, so n / (3 << k) is the same shifted k more, a
+// multiplication where a division by a variable would take tens of cycles a sprite.
+constexpr std::uint64_t ThirdsFactor = 0xAAAAAAABu;
+constexpr int ThirdsShift = 33;
+
+std::uint8_t rowShiftOf(std::uint32_t SpritesPerRow)
 {
-    constexpr std::uint32_t NarrowRow = TAppearanceTypeSpritesInfo::SpritesheetWidth / 32;
-    constexpr std::uint32_t WideRow = TAppearanceTypeSpritesInfo::SpritesheetWidth / 64;
-    switch (SpritesPerRow)
+    for (int Extra = 0; Extra < 8; ++Extra)
     {
-    case NarrowRow:
-        return Offset / NarrowRow;
-    case WideRow:
-        return Offset / WideRow;
-    default:
-        return Offset / SpritesPerRow;
+        if (SpritesPerRow == 3u << Extra)
+        {
+            return std::uint8_t(ThirdsShift + Extra);
+        }
     }
+    return 0;
 }
 
 } // namespace
@@ -70,6 +71,7 @@ const TAppearanceTypeBuilder::TPlacedSheet& TAppearanceTypeBuilder::placeInSheet
         // divided by a width of 0.
         TAppearanceTypeSpritesInfo::spriteSizeOfLayout(Metadata.SpriteType, Sheet.SpriteWidth, Sheet.SpriteHeight);
         Sheet.SpritesPerRow = std::uint32_t(TAppearanceTypeSpritesInfo::SpritesheetWidth / Sheet.SpriteWidth);
+        Sheet.RowShift = rowShiftOf(Sheet.SpritesPerRow);
         if (&Sheet == &m_Unheld)
         {
             // No sheet holds the sprite: the answer is no range to look in again.
@@ -144,8 +146,10 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
                 m_TypeSheets.push_back(Sheet.pName);
             }
         }
-        const std::uint32_t Row = sheetRowOf(SpriteID - Sheet.FirstSpriteID, Sheet.SpritesPerRow);
-        const std::uint32_t Column = SpriteID - Sheet.FirstSpriteID - Row * Sheet.SpritesPerRow;
+        const std::uint32_t Offset = SpriteID - Sheet.FirstSpriteID;
+        const std::uint32_t Row =
+            Sheet.RowShift != 0 ? std::uint32_t(Offset * ThirdsFactor >> Sheet.RowShift) : Offset / Sheet.SpritesPerRow;
+        const std::uint32_t Column = Offset - Row * Sheet.SpritesPerRow;
         Records.emplace_back(SpriteID, Sheet.pName,
                              QRect(int(Column) * Sheet.SpriteWidth, int(Row) * Sheet.SpriteHeight, Sheet.SpriteWidth,
                                    Sheet.SpriteHeight),

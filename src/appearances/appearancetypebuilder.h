@@ -108,6 +108,9 @@ private:
         int SpriteWidth = 32;
         int SpriteHeight = 32;
         std::uint32_t SpritesPerRow = 1;
+        // The shift that divides by SpritesPerRow after the multiplication for a multiple of three,
+        // or 0: a division.
+        std::uint8_t RowShift = 0;
     };
     // The sheet of the sprite, first among the last few sheets (a type's sprites and the types
     // after it come from a few sheets), else as the metadata manager answers.
