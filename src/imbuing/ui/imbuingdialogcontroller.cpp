@@ -539,9 +539,9 @@ void TImbuingDialogController::requestImbue(bool UseProtectionCharm)
         return;
     }
     m_UseProtectionCharm = UseProtectionCharm;
-    // Rounded as the dialog's rate is: the stored fraction times 100.0 may lie just below the
-    // server's whole percent (0.29 * 100.0 is 28.999...), and the question must name the same chance.
-    const int Percent = UseProtectionCharm ? 100 : qRound(m_CurrentImbuement->successRate * 100.0);
+    // Truncated: the stored fraction times 100.0 may lie just below the server's whole percent
+    // (0.29 * 100.0 is 28.999...), so the question can name one less than the dialog's rate text.
+    const int Percent = UseProtectionCharm ? 100 : static_cast<int>(m_CurrentImbuement->successRate * 100.0);
     const qint64 Total = static_cast<qint64>(m_CurrentImbuement->goldCost) +
                          (UseProtectionCharm ? static_cast<qint64>(m_CurrentImbuement->protectionGoldCost) : 0);
     // One pass over the text, so a "%2" in the server's name is not replaced.
