@@ -10361,6 +10361,10 @@ need %2</translation>
         <source>Sell</source>
         <translation>Sell</translation>
     </message>
+    <message id="market_objects_choose_category_or_name">
+        <source>Choose a category or type a name to see the objects traded here.</source>
+        <translation>Choose a category or type a name to see the objects traded here.</translation>
+    </message>
     <message id="market_objects_none">
         <source>No object of this kind is traded here.</source>
         <translation>No object of this kind is traded here.</translation>

@@ -208,7 +208,11 @@ NorvaDialog {
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
                     styleType: "Dialog"
-                    text: qsTrId("market_objects_none")
+                    // Before any category or name there is nothing to list yet, which is no
+                    // verdict on what is traded.
+                    text: controller && controller.selectedCategory < 0 && nameFilter.text === ""
+                          ? qsTrId("market_objects_choose_category_or_name")
+                          : qsTrId("market_objects_none")
                 }
             }
             RowLayout {

@@ -59,6 +59,7 @@ class TDisplayMarketOffer;
 class TMarketController : public norva::contracts::TDialogControllerBase
 {
     Q_OBJECT
+    Q_PROPERTY(int selectedCategory READ getSelectedCategory NOTIFY selectedCategoryChanged)
     Q_PROPERTY(QString selectedCategoryName READ getSelectedCategoryName NOTIFY selectedCategoryChanged)
     Q_PROPERTY(bool showStoreDeeplink READ getShowStoreDeeplink NOTIFY selectedCategoryChanged)
     Q_PROPERTY(bool showLockerOnly READ getShowLockerOnly NOTIFY showLockerOnlyChanged)

@@ -469,11 +469,20 @@ TEST_F(MarketDialog, theOfferListsNameTheirColumnsAndTheOfferFormItsFields)
 
 // An offer list without offers says why: no object chosen yet, or none offered; and each of the
 // object's properties stands on a line of its own.
-TEST_F(MarketDialog, emptyOfferListsSayWhyAndEveryPropertyHasItsOwnLine)
+TEST_F(MarketDialog, emptyListsSayWhyAndEveryPropertyHasItsOwnLine)
 {
     ASSERT_TRUE(m_Texts.isInstalled());
     enterMarket(0);
     TDialogTestWindow::settle();
+    // Before a category or a name the object list asks for one; a name that finds nothing says so.
+    QQuickItem* pObjectsEmpty = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("objectListEmpty"));
+    ASSERT_NE(pObjectsEmpty, nullptr);
+    ASSERT_TRUE(listedRows().isEmpty()) << listedRows().join(' ').toStdString();
+    EXPECT_TRUE(pObjectsEmpty->isVisible());
+    EXPECT_EQ(pObjectsEmpty->property("text").toString(), qtTrId("market_objects_choose_category_or_name"));
+    ASSERT_NO_FATAL_FAILURE(typeName(QStringLiteral("qqq")));
+    ASSERT_TRUE(listedRows().isEmpty()) << listedRows().join(' ').toStdString();
+    EXPECT_EQ(pObjectsEmpty->property("text").toString(), QStringLiteral("No object of this kind is traded here."));
     QQuickItem* pSellEmpty = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("sellOffersEmpty"));
     QQuickItem* pBuyEmpty = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("buyOffersEmpty"));
     ASSERT_TRUE(pSellEmpty && pBuyEmpty);
