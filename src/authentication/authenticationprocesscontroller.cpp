@@ -303,6 +303,9 @@ void TAuthenticationProcessController::onShowTwoFactorEMailInputStateLeft()
 
 void TAuthenticationProcessController::onShowCharacterSelectionStateEntered()
 {
+    // A session that ends shows the list before it is handed over: the played character is
+    // shown as that session last had it.
+    m_pLoginRequestUploader->updateCharacterFromGameSession();
     const TCharacterList Characters = m_pLoginRequestUploader->getCharacters();
     const TPlaySessionData& PlaySession = m_pLoginRequestUploader->getPlaySessionData();
     m_Credentials.sessionKey = PlaySession.sessionKey;

@@ -135,8 +135,41 @@ protected:
                                     std::make_shared<::shared::TReadOnlyMemoryBlob>(Content));
     }
 
+    // Signs in, picks "Plain Two" (whose reward the service calls collected) and plays it in a
+    // session of the client: the character has grown and been promoted, and a new day's reward
+    // waits. Null when the login does not get that far.
+    std::shared_ptr<TTestGameSession> playPlainTwo()
+    {
+        m_pClient->onRequestLoginWithCredentials("plain@local", "pw");
+        if (!norva::test::waitWithEvents([&] { return m_pSelection->shown == 1; }, 30000))
+        {
+            return nullptr;
+        }
+        m_pSelection->confirm("Plain Two");
+        if (!norva::test::waitWithEvents([&] { return !m_pClient->started.empty(); }, 30000))
+        {
+            return nullptr;
+        }
+        auto pSession = std::make_shared<TTestGameSession>(
+            m_pClient->getNorvaFileSystemHelper(), m_pClient->getAppearancesManager(),
+            m_pClient->getAppearanceInstanceFactory(), m_pClient->getClientOptions(),
+            m_pClient->getNorvaClipboardHelper(), m_pClient->getUrlTools(), m_pClient->getClockService(),
+            m_pClient->getItemPriceStorage());
+        pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+        m_pClient->setCurrentGameSession(pSession);
+        m_pPlayer->setName("Plain Two");
+        pSession->getCreatureStorage()->announcePlayer(m_pPlayer);
+        pSession->getPlayerData()->setLevel(42);
+        pSession->getPlayerData()->setVocation(1);
+        pSession->getPlayerData()->setPromoted(true);
+        pSession->getDailyRewardStorage()->setDailyRewardReadyToPickUp(true);
+        return pSession;
+    }
+
     TGameClientParts m_Parts;
     TLoginWebServicePeer m_Peer;
+    // The played character; the session holds it only weakly.
+    std::shared_ptr<norva::creatures::TCreature> m_pPlayer = std::make_shared<norva::creatures::TCreature>();
     std::unique_ptr<TStartRecordingGameClient> m_pClient;
     std::shared_ptr<norva::assets::TAssetAsyncLoader> m_pLoader;
     std::shared_ptr<norva::assets::TAssetManager> m_pAssets;
@@ -200,26 +233,8 @@ TEST_F(LoginRows, WithoutAChosenCharacterNothingConnectsAndThePlayerIsTold)
 
 TEST_F(LoginRows, BackToTheListShowsThePlayedCharacterAsTheSessionLeftItWithoutANewLogin)
 {
-    m_pClient->onRequestLoginWithCredentials("plain@local", "pw");
-    ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pSelection->shown == 1; }, 30000));
-    m_pSelection->confirm("Plain Two");
-    ASSERT_TRUE(norva::test::waitWithEvents([&] { return !m_pClient->started.empty(); }, 30000));
-
-    // The session the client plays: the character has grown and been promoted.
-    auto pSession = std::make_shared<TTestGameSession>(
-        m_pClient->getNorvaFileSystemHelper(), m_pClient->getAppearancesManager(),
-        m_pClient->getAppearanceInstanceFactory(), m_pClient->getClientOptions(), m_pClient->getNorvaClipboardHelper(),
-        m_pClient->getUrlTools(), m_pClient->getClockService(), m_pClient->getItemPriceStorage());
-    pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
-    m_pClient->setCurrentGameSession(pSession);
-    auto pPlayer = std::make_shared<norva::creatures::TCreature>();
-    pPlayer->setName("Plain Two");
-    pSession->getCreatureStorage()->announcePlayer(pPlayer);
-    pSession->getPlayerData()->setLevel(42);
-    pSession->getPlayerData()->setVocation(1);
-    pSession->getPlayerData()->setPromoted(true);
-    // A new day's reward waits: the list offers it again.
-    pSession->getDailyRewardStorage()->setDailyRewardReadyToPickUp(true);
+    const auto pSession = playPlainTwo();
+    ASSERT_NE(pSession, nullptr);
 
     m_pClient->onShowCharacterSelectionDialogRequested();
     ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pSelection->shown == 2; }, 30000));
@@ -233,6 +248,22 @@ TEST_F(LoginRows, BackToTheListShowsThePlayedCharacterAsTheSessionLeftItWithoutA
     // A character for whom the service has no reward keeps that state.
     EXPECT_EQ(m_pSelection->characters[0].dailyRewardState, norva::authentication::DailyRewardStateNotAvailable);
     m_pClient->setCurrentGameSession(nullptr);
+}
+
+// When a session ends, the disconnect reactions show the list while the ended session is still the
+// client's, before it is handed over: that showing already has the character as the session left it.
+TEST_F(LoginRows, TheListShownAsTheSessionEndsHasThePlayedCharacterAsTheSessionLeftIt)
+{
+    const auto pSession = playPlainTwo();
+    ASSERT_NE(pSession, nullptr);
+
+    m_pLogin->showCharacterSelection();
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_pSelection->shown == 2; }, 30000));
+    m_pClient->setCurrentGameSession(nullptr);
+    ASSERT_EQ(m_pSelection->characters.size(), 2u);
+    EXPECT_EQ(m_pSelection->characters[1].name, "Plain Two");
+    EXPECT_EQ(m_pSelection->characters[1].level, 42);
+    EXPECT_EQ(m_pSelection->characters[1].dailyRewardState, norva::authentication::DailyRewardStateNotCollected);
 }
 
 TEST_F(LoginRows, TheLoginTakesPartInTheClientsGameActions)
