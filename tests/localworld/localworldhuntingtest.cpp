@@ -7,6 +7,8 @@
 #include "support/gameserver/gameserverpacketbuilder.h"
 #include "support/gameserver/localworld/localworldbestiary.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldcontainers.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
@@ -16,12 +18,15 @@
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
 #include "protobuf/protocol/gameclient_cyclopedia.pb.h"
+#include "protobuf/protocol/gameclient_loot.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
 #include "protobuf/protocol/gameclient_store.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_combat.pb.h"
+#include "protobuf/protocol/gameserver_container.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
+#include "protobuf/protocol/gameserver_information.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_monstercyclopedia.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
@@ -506,6 +511,144 @@ TEST_F(LocalWorldHunting, AFightIsToldInTextsAndTheKilledMonsterLeavesItsCorpse)
         [&] { return worldLines.count(QStringLiteral("client attacks creature %1").arg(slime->id)) == 2; }))
         << output();
     EXPECT_TRUE(ofType(huntpb::GAMESERVER_MESSAGE_TYPE_KILLTRACKING, again).empty());
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+// The slime's corpse holds the loot its text names but the coins, which the character has at once:
+// a use of the corpse walks the character there and opens it, and what the character takes out
+// of it is carried: its weight, the carried counts, the capacity it needs. Quick looting puts the
+// rest into the backpack.
+TEST_F(LocalWorldHunting, TheCorpseHoldsTheLootAndWhatIsTakenOutOfItIsCarried)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    norva::test::TLocalWorldSession& session = *pServer->getSessions().front();
+    const norva::test::TLocalWorldMapDescription& map = pServer->getWorld().map;
+    const auto slime = std::find_if(map.creatures.begin(), map.creatures.end(),
+                                    [](const auto& Creature) { return Creature.type == 1; });
+    ASSERT_NE(slime, map.creatures.end());
+    const uint64_t goldBefore = session.character->inventoryGold;
+    attack(slime->id);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [this] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_XPCHANGED).empty(); }, 30000))
+        << output();
+    EXPECT_EQ(session.character->inventoryGold, goldBefore + 12);
+
+    const auto corpsePosition = [&](huntpb::ObjectPosition& Position)
+    {
+        auto* pField = Position.mutable_worldmap_position();
+        pField->mutable_coordinate()->set_x(slime->position.x);
+        pField->mutable_coordinate()->set_y(slime->position.y);
+        pField->mutable_coordinate()->set_z(slime->position.z);
+        pField->set_stack_position(1);
+    };
+    // The newest content of window 1 from the index From on, once it came.
+    const auto corpseWindow = [this](size_t From)
+    {
+        std::vector<huntpb::GameserverMessageContainer> shown;
+        EXPECT_TRUE(norva::test::waitWithEvents(
+            [&]
+            {
+                shown.clear();
+                for (const auto& message : ofType(huntpb::GAMESERVER_MESSAGE_TYPE_CONTAINER, From))
+                {
+                    const auto& container = message.GetExtension(huntpb::GameserverMessageContainer::extension);
+                    if (container.container_id() == 1)
+                    {
+                        shown.push_back(container);
+                    }
+                }
+                return !shown.empty();
+            },
+            30000))
+            << output();
+        return shown.empty() ? huntpb::GameserverMessageContainer() : shown.back();
+    };
+    const auto typesIn = [](const huntpb::GameserverMessageContainer& Container)
+    {
+        std::vector<uint32_t> types;
+        for (const auto& object : Container.objects())
+        {
+            types.push_back(object.appearance_type_id());
+        }
+        return types;
+    };
+
+    // The corpse lies out of reach: the character walks to it and the corpse opens.
+    huntpb::GameclientMessageUseObject open;
+    corpsePosition(*open.mutable_object_position());
+    open.mutable_object_identifier()->set_type_id(huntids::SlimeCorpse);
+    open.set_container_id(1);
+    size_t from = received.size();
+    queue->sendUseObject(open);
+    const auto opened = corpseWindow(from);
+    EXPECT_EQ(opened.container_object().appearance_type_id(), huntids::SlimeCorpse);
+    EXPECT_EQ(opened.name(), "dead slime");
+    EXPECT_FALSE(opened.has_parent());
+    EXPECT_EQ(typesIn(opened), (std::vector<uint32_t>{huntids::Sword, huntids::Axe}));
+
+    // The sword goes onto the backpack on the character's back.
+    const auto swordsCarried = [&] { return norva::test::TLocalWorldContainers::carriedCounts(session)[huntids::Sword]; };
+    const uint32_t swordsBefore = swordsCarried();
+    const uint32_t weightBefore = session.character->carriedWeight();
+    const auto takeOut = [&](uint32_t TypeId)
+    {
+        huntpb::GameclientMessageMoveObject move;
+        move.mutable_source_position()->mutable_container_position()->set_container_id(1);
+        move.mutable_source_position()->mutable_container_position()->set_slot_index(0);
+        move.mutable_object_identifier()->set_type_id(TypeId);
+        move.mutable_destination_position()->mutable_inventory_position()->set_slot(huntpb::INVENTORY_POSITION_BACK);
+        move.set_count(1);
+        queue->sendMoveObject(move);
+    };
+    from = received.size();
+    takeOut(huntids::Sword);
+    EXPECT_EQ(typesIn(corpseWindow(from)), (std::vector<uint32_t>{huntids::Axe}));
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT, from).empty(); }))
+        << output();
+    EXPECT_EQ(swordsCarried(), swordsBefore + 1);
+    EXPECT_EQ(session.character->carriedWeight(), weightBefore + norva::test::localWorldObjectWeight(huntids::Sword));
+    EXPECT_EQ(ofType(huntpb::GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT, from)
+                  .back()
+                  .GetExtension(huntpb::GameserverMessagePlayerDataCurrent::extension)
+                  .free_capacity(),
+              session.character->freeCapacityNow());
+    const auto inventories = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_PLAYERINVENTORY, from);
+    ASSERT_FALSE(inventories.empty()) << output();
+    uint32_t swordsTold = 0;
+    for (const auto& item :
+         inventories.back().GetExtension(huntpb::GameserverMessagePlayerInventory::extension).items())
+    {
+        swordsTold += item.object().type_id() == huntids::Sword ? item.amount() : 0;
+    }
+    EXPECT_EQ(swordsTold, swordsBefore + 1);
+
+    // An axe heavier than the capacity left stays in the corpse.
+    const auto axesCarried = [&] { return norva::test::TLocalWorldContainers::carriedCounts(session)[huntids::Axe]; };
+    const uint32_t axesBefore = axesCarried();
+    const uint32_t capacity = session.character->capacity;
+    session.character->capacity = session.character->carriedWeight();
+    from = received.size();
+    takeOut(huntids::Axe);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(huntpb::GAMESERVER_MESSAGE_TYPE_MESSAGE, from).empty(); }))
+        << output();
+    EXPECT_EQ(ofType(huntpb::GAMESERVER_MESSAGE_TYPE_MESSAGE, from)[0]
+                  .GetExtension(huntpb::GameserverMessageMessage::extension)
+                  .text(),
+              "This object is too heavy for you to carry.");
+    EXPECT_EQ(axesCarried(), axesBefore);
+
+    // With the capacity back, a quick loot of the corpse puts the axe, which stayed there, into the
+    // backpack.
+    session.character->capacity = capacity;
+    huntpb::GameclientMessageQuickLoot loot;
+    corpsePosition(*loot.mutable_object_position());
+    loot.mutable_object_identifier()->set_type_id(huntids::SlimeCorpse);
+    from = received.size();
+    queue->sendQuickLoot(loot);
+    EXPECT_TRUE(typesIn(corpseWindow(from)).empty());
+    EXPECT_EQ(axesCarried(), axesBefore + 1);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
 }
 

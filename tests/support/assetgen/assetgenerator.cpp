@@ -482,8 +482,11 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         Market.mutable_flags()->set_usable(true);
     }
     {
+        // A monster's corpse: a container holding what the monster left.
         auto& Corpse = addObject(Message, ids::SlimeCorpse, Small + 61);
         Corpse.mutable_flags()->set_unmove(true);
+        Corpse.mutable_flags()->set_container(true);
+        Corpse.mutable_flags()->set_corpse(true);
     }
     // The potions show a filled vial's picture.
     for (const std::uint32_t Id : {ids::HealthPotion, ids::ManaPotion})

@@ -25,7 +25,7 @@ norva::appearances::TSpecialAppearancesForProtocolParsing generatedSpecialAppear
     namespace ids = norva::test::assetgen::ids;
     return norva::appearances::TSpecialAppearancesForProtocolParsing(
         {ids::GoldCoin, ids::PlatinumCoin, ids::CrystalCoin}, {ids::Vial},
-        {ids::Backpack, ids::SmallBag, ids::StoreInbox, ids::Locker}, {ids::Pedestal},
+        {ids::Backpack, ids::SmallBag, ids::StoreInbox, ids::Locker, ids::SlimeCorpse}, {ids::Pedestal},
         {ids::Axe, ids::WarHammer});
 }
 

@@ -49,6 +49,36 @@ struct TContainerWindows
     std::map<uint8_t, TWindow> windows;
 };
 
+// The containers lying on the map that hold things for the session's character (a monster's corpse
+// with its loot), by the field they lie on.
+struct TFieldContainers
+{
+    std::vector<std::pair<TLocalWorldPosition, std::shared_ptr<TThing>>> lying;
+
+    std::shared_ptr<TThing> find(const TLocalWorldPosition& Field, uint16_t TypeId) const
+    {
+        for (const auto& [At, pContainer] : lying)
+        {
+            if (At == Field && pContainer->typeId == TypeId)
+            {
+                return pContainer;
+            }
+        }
+        return nullptr;
+    }
+
+    // Whether Thing is one of them or lies in one, however deep.
+    bool holds(const TThing& Thing) const
+    {
+        const TThing* pOuter = &Thing;
+        while (pOuter->parent != nullptr)
+        {
+            pOuter = pOuter->parent;
+        }
+        return std::any_of(lying.begin(), lying.end(), [pOuter](const auto& Lying) { return Lying.second.get() == pOuter; });
+    }
+};
+
 std::shared_ptr<TThing> thing(uint32_t TypeId, uint8_t Count = 1)
 {
     return TThing::make(TypeId, Count);
@@ -509,6 +539,39 @@ std::vector<QByteArray> TLocalWorldContainers::putCarried(TLocalWorldSession& Se
     return Put != 0 ? shownAnew(Session, Changed) : std::vector<QByteArray>();
 }
 
+void TLocalWorldContainers::leaveOnField(TLocalWorldSession& Session, const TLocalWorldPosition& Field,
+                                         const std::shared_ptr<TLocalWorldThing>& Container)
+{
+    Session.state<TFieldContainers>().lying.emplace_back(Field, Container);
+}
+
+std::vector<QByteArray> TLocalWorldContainers::takeOffField(TLocalWorldSession& Session,
+                                                            const TLocalWorldPosition& Field, uint16_t TypeId,
+                                                            uint32_t& Taken, bool& Lies)
+{
+    Taken = 0;
+    const std::shared_ptr<TThing> pLying = Session.state<TFieldContainers>().find(Field, TypeId);
+    Lies = pLying && Session.game && Session.game->hasItem(Field, TypeId);
+    const std::shared_ptr<TThing> pBackpack = carriedBackpack(Session);
+    if (!Lies || !pBackpack)
+    {
+        return {};
+    }
+    for (auto Content = pLying->contents.begin();
+         Content != pLying->contents.end() && hasRoom(*pBackpack);)
+    {
+        if (!Session.character->canCarry(**Content))
+        {
+            ++Content;
+            continue;
+        }
+        TLocalWorldThing::put(pBackpack, *Content, 0);
+        Content = pLying->contents.erase(Content);
+        ++Taken;
+    }
+    return Taken != 0 ? shownAnew(Session, {pBackpack.get(), pLying.get()}) : std::vector<QByteArray>();
+}
+
 bool TLocalWorldContainers::backpackHasRoom(const TLocalWorldSession& Session)
 {
     const std::shared_ptr<TThing> pBackpack = carriedBackpack(Session);
@@ -761,7 +824,15 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         const uint16_t typeId = cursor.u16();
         cursor.u8();
         const uint8_t window = cursor.u8();
-        const TFound used = thingAt(position);
+        TFound used = thingAt(position);
+        if (position.isMap() && Session.game)
+        {
+            const TLocalWorldPosition field{position.x, position.y, position.z};
+            if (Session.game->hasItem(field, typeId))
+            {
+                used.thing = Session.state<TFieldContainers>().find(field, typeId);
+            }
+        }
         if (!used.thing || used.thing->typeId != typeId || !used.thing->isContainer())
         {
             return position.isInventory() || position.isContainer();
@@ -821,6 +892,8 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         const uint8_t stackPosition = cursor.u8();
         const TPosition to = readPosition(cursor);
         cursor.u8();
+        // An object moved between the character and a container on the map changes what it carries.
+        bool changesCarried = false;
         if (from.isMap() && to.isMap())
         {
             // Moves on the map belong to the world's own game.
@@ -857,6 +930,17 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
                 break;
             }
             pMoved = source.thing;
+            // What comes out of a container lying on the map onto the character must fit its
+            // free capacity.
+            const TFieldContainers& lying = Session.state<TFieldContainers>();
+            const TContainerWindows::TWindow* pTarget = to.isContainer() ? windowContainer(to.window()) : nullptr;
+            const bool ontoCharacter = to.isInventory() || (pTarget && !lying.holds(*pTarget->container));
+            if (lying.holds(*pMoved) && ontoCharacter && !character.canCarry(*pMoved))
+            {
+                answers.push_back(textMessage(ModeFailure, QStringLiteral("This object is too heavy for you to carry.")));
+                break;
+            }
+            changesCarried = lying.holds(*pMoved) || (pTarget && lying.holds(*pTarget->container));
             // A container never goes into itself or into a container it holds (a drop onto an
             // object of a window puts it into that window's container or into the object, which
             // lies there too): it would leave the character's things and hold itself.
@@ -935,6 +1019,10 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         if (pSourceContainer)
         {
             refreshWindowsOf(pSourceContainer.get());
+        }
+        if (changesCarried)
+        {
+            answers.push_back(playerInventoryMessage(character));
         }
         break;
     }

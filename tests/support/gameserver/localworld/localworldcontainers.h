@@ -14,6 +14,7 @@ namespace norva::test
 {
 
 struct TLocalWorldThing;
+struct TLocalWorldPosition;
 
 // The character's things (TLocalWorldCharacter::inventory): a backpack on its back holding a few
 // objects and a second, smaller bag whose objects fill more than one page, and the store inbox
@@ -58,6 +59,17 @@ public:
     // nothing lies there.
     static std::shared_ptr<const TLocalWorldThing> carriedThingAt(TLocalWorldSession& Session, uint16_t X, uint16_t Y,
                                                                   uint8_t Z);
+    // A container comes to lie on a field of the map holding things for the session's character (a
+    // monster's corpse with its loot): a use of it there opens it in a window, and its objects move
+    // out of it onto the character as long as they fit its free capacity.
+    static void leaveOnField(TLocalWorldSession& Session, const TLocalWorldPosition& Field,
+                             const std::shared_ptr<TLocalWorldThing>& Container);
+    // Moves the objects of such a container on the field, of the type, into the backpack on the
+    // character's back, the first first, while it has room and each fits the free capacity, and says
+    // in Taken how many and in Lies whether the container lies there; the messages show the changed
+    // containers in the windows that show them and the carried counts anew.
+    static std::vector<QByteArray> takeOffField(TLocalWorldSession& Session, const TLocalWorldPosition& Field,
+                                                uint16_t TypeId, uint32_t& Taken, bool& Lies);
     // Whether the backpack on the character's back has room for one more object.
     static bool backpackHasRoom(const TLocalWorldSession& Session);
     // Puts the object first into the backpack on the character's back when it has room; the

@@ -4,6 +4,7 @@
 #include "support/gameserver/localworld/localworldbattle.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldcharacterstatus.h"
+#include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldparty.h"
@@ -323,6 +324,9 @@ std::vector<TLocalWorldHunting::TMarketPrice> pricesFor(const TLocalWorldServer&
     return Prices;
 }
 
+// The slots of a monster's corpse.
+constexpr uint8_t CorpseSlots = 8;
+
 // "A slime" of a monster named "Slime".
 QString monsterCalled(const TLocalWorldCreature& Creature)
 {
@@ -397,13 +401,30 @@ std::vector<std::pair<QByteArray, QString>> fightOut(TLocalWorldServer& Server, 
     }
 
     Messages.emplace_back(Game.removeCreature(Target.id), QStringLiteral("creature removed: %1").arg(Target.id));
+    const std::vector<Hunting::TDrop> Drops = dropsFor(Server);
+    // The corpse is a container, whose bytes only a client that reads the appearances knows: for
+    // any other the monster leaves none. It holds the drops but the coins, which go to the
+    // character at once.
     TLocalWorldItem Corpse;
     Corpse.position = At;
-    Corpse.typeId = static_cast<uint16_t>(assetids::SlimeCorpse);
-    Messages.emplace_back(Game.addItem(Corpse), QStringLiteral("corpse at %1,%2,%3").arg(At.x).arg(At.y).arg(At.z));
+    if (clientReadsAppearances(Server))
+    {
+        Corpse.typeId = static_cast<uint16_t>(assetids::SlimeCorpse);
+        Messages.emplace_back(Game.addItem(Corpse), QStringLiteral("corpse at %1,%2,%3").arg(At.x).arg(At.y).arg(At.z));
+        const auto pCorpse = TLocalWorldThing::makeContainer(assetids::SlimeCorpse, CorpseSlots, false);
+        for (const Hunting::TDrop& Drop : Drops)
+        {
+            if (Drop.typeId != assetids::GoldCoin)
+            {
+                const auto pThing = TLocalWorldThing::make(Drop.typeId, Drop.count);
+                pThing->tier = Drop.tier;
+                TLocalWorldThing::put(pCorpse, pThing, pCorpse->contents.size());
+            }
+        }
+        TLocalWorldContainers::leaveOnField(Session, At, pCorpse);
+    }
     Server.showCreatureDeathToOthers(Session, Target.id, Corpse);
 
-    const std::vector<Hunting::TDrop> Drops = dropsFor(Server);
     Messages.emplace_back(Hunting::killTrackingMessage(Target.name, Target.outfit, Drops),
                           QStringLiteral("kill tracking: \"%1\" with %2 drops").arg(Target.name).arg(Drops.size()));
     for (const Hunting::TDrop& Drop : Drops)

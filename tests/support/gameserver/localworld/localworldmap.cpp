@@ -403,7 +403,7 @@ bool TLocalWorldGame::hasItem(const TLocalWorldPosition& Position, uint16_t Type
 
 std::vector<QByteArray> TLocalWorldGame::placeItem(const TLocalWorldItem& Item)
 {
-    if (hasItem(Item.position, Item.typeId))
+    if (Item.typeId == 0 || hasItem(Item.position, Item.typeId))
     {
         return {};
     }

@@ -145,7 +145,8 @@ public:
     // Whether an object of the type lies on the field.
     bool hasItem(const TLocalWorldPosition& Position, uint16_t TypeId) const;
     // A thing of the world's furniture comes to lie on its field unless it lies there already (a
-    // second world entry shows it with the full map): the message that puts it there, if any.
+    // second world entry shows it with the full map): the message that puts it there, if any; a
+    // thing of type 0 is none (a monster that left no corpse).
     std::vector<QByteArray> placeItem(const TLocalWorldItem& Item);
     // A creature other than the player comes onto the map: the message that puts it on its field,
     // none when the field lies outside the player's view or the id is on the map already.

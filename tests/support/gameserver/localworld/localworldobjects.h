@@ -12,11 +12,12 @@ namespace norva::test
 {
 
 // Whether the generated asset set's type is a container: the backpack, the small bag, the store
-// inbox and the locker.
+// inbox, the locker and the slime's corpse, which holds its loot.
 inline bool isLocalWorldContainerType(uint32_t TypeId)
 {
     namespace ids = assetgen::ids;
-    return TypeId == ids::Backpack || TypeId == ids::SmallBag || TypeId == ids::StoreInbox || TypeId == ids::Locker;
+    return TypeId == ids::Backpack || TypeId == ids::SmallBag || TypeId == ids::StoreInbox || TypeId == ids::Locker ||
+           TypeId == ids::SlimeCorpse;
 }
 
 // The types of the generated asset set with an upgrade classification: the wire carries a tier

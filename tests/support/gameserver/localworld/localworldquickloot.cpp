@@ -1,6 +1,7 @@
 #include "support/gameserver/localworld/localworldquickloot.h"
 
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -160,16 +161,24 @@ bool TLocalWorldQuickLoot::readClientMessage(TLocalWorldServer& Server, TLocalWo
     }
     if (Opcode == clientopcodes::QuickLoot)
     {
-        bool Corpse = false;
-        if (Session.game && Request.typeId == assetgen::ids::SlimeCorpse)
+        // What the corpse holds goes into the backpack; a corpse of another character's kill, or
+        // one emptied, has nothing for this one.
+        bool Corpse = Session.game && Request.typeId == assetgen::ids::SlimeCorpse &&
+                      Session.game->hasItem(Request.position, Request.typeId);
+        uint32_t Taken = 0;
+        bool Holds = false;
+        std::vector<QByteArray> Messages =
+            Corpse ? TLocalWorldContainers::takeOffField(Session, Request.position, Request.typeId, Taken, Holds)
+                   : std::vector<QByteArray>();
+        if (Taken != 0)
         {
-            for (const TLocalWorldItem& Item : Session.game->getMap().items)
-            {
-                Corpse = Corpse || (Item.position == Request.position && Item.typeId == Request.typeId);
-            }
+            log(Server).write(QStringLiteral("looted %1 objects into the backpack").arg(Taken));
         }
-        Server.sendMessages(Session,
-                            {Corpse ? textMessage(ModeStatus, QStringLiteral("No loot.")) : notPossibleMessage()});
+        else
+        {
+            Messages.push_back(Corpse ? textMessage(ModeStatus, QStringLiteral("No loot.")) : notPossibleMessage());
+        }
+        Server.sendMessages(Session, Messages);
         return true;
     }
     switch (Request.action)
