@@ -19,7 +19,10 @@
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
 #include "support/assetgen/assetgenerator.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworlddailyreward.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
@@ -109,6 +112,13 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
     EXPECT_GT(StreakLeft, 0);
     EXPECT_LE(StreakLeft, qint64(TLocalWorldDailyReward::StreakSecondsLeft));
 
+    const auto swordsCarried = [this]
+    {
+        return norva::test::TLocalWorldContainers::carriedCounts(
+            localWorld.serverSession())[norva::test::assetgen::ids::Sword];
+    };
+    const uint32_t SwordsBefore = swordsCarried();
+    const uint32_t WeightBefore = localWorld.serverSession().character->carriedWeight();
     norva::dailyreward::TDailyRewardItemWithCountList Picked(1);
     Picked[0].item = pPick->getItems()[0];
     Picked[0].count = 2;
@@ -137,6 +147,13 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
     ASSERT_TRUE(
         waitFor([&] { return serverLogHas(QStringLiteral("You collected the reward of day 1: 2 short sword.")); }));
     EXPECT_TRUE(dailyRewardTexts.isEmpty());
+    // The two swords arrived in the backpack: the character carries them, with their weight, and
+    // the client is told how many it carries.
+    EXPECT_EQ(swordsCarried(), SwordsBefore + 2);
+    EXPECT_EQ(localWorld.serverSession().character->carriedWeight(),
+              WeightBefore + 2 * norva::test::localWorldObjectWeight(norva::test::assetgen::ids::Sword));
+    const auto pObjects = session->getObjectAppearanceInstanceInfoStorage();
+    ASSERT_TRUE(waitFor([&] { return pObjects->getObjectCount(pPick->getItems()[0]) == int(SwordsBefore + 2); }));
     ASSERT_TRUE(waitFor([&] { return pStorage->getDailyRewardHistory().size() == 3u; }));
     EXPECT_EQ(pStorage->getDailyRewardHistory().back().description, QStringLiteral("Collected day 1: 2 short sword"));
     EXPECT_EQ(pStorage->getDailyRewardHistory().back().newRewardStreakLength, TLocalWorldDailyReward::StreakLength + 1);

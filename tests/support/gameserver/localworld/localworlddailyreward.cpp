@@ -3,6 +3,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/dailyrewards/dailyrewardsfile.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -89,14 +90,20 @@ void appendPickItems(TWireBuilder& Wire, QStringList& Line)
     Line.append(QStringLiteral("pick 2 of ") + Parts.join(QStringLiteral(", ")));
 }
 
+// The gold coins of the premium bundle of the day.
+uint8_t bundleCoins(uint8_t Day)
+{
+    return static_cast<uint8_t>(10u * (Day + 1u));
+}
+
 // A premium bundle: gold coins by the day, prey wildcards and, on the last day, an XP boost.
 void appendFixedItems(TWireBuilder& Wire, QStringList& Line, uint8_t Day)
 {
     const bool Boost = Day + 1 == TLocalWorldDailyReward::DayCount;
     Wire.u8(RewardFixedItems).u8(Boost ? 3 : 2);
-    Wire.u8(BundleObject).u16(ids::GoldCoin).str16(assetgen::objectName(ids::GoldCoin)).u8(10u * (Day + 1u));
+    Wire.u8(BundleObject).u16(ids::GoldCoin).str16(assetgen::objectName(ids::GoldCoin)).u8(bundleCoins(Day));
     Wire.u8(BundlePreyWildcards).u8(Day + 1u);
-    QString Text = QStringLiteral("bundle %1x%2, wildcards %3").arg(ids::GoldCoin).arg(10 * (Day + 1)).arg(Day + 1);
+    QString Text = QStringLiteral("bundle %1x%2, wildcards %3").arg(ids::GoldCoin).arg(bundleCoins(Day)).arg(Day + 1);
     if (Boost)
     {
         Wire.u8(BundleXpBoost).u16(30);
@@ -349,17 +356,31 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
         const bool InstantAccess = Cursor.u8() != 0;
         const uint8_t Count = Cursor.u8();
         QStringList Objects;
+        std::vector<std::pair<uint16_t, uint8_t>> Picked;
+        uint64_t PickedWeight = 0;
         for (uint8_t Index = 0; Index < Count; ++Index)
         {
             const uint16_t Id = Cursor.u16();
             const uint8_t Amount = Cursor.u8();
             Objects.append(QStringLiteral("%1 %2").arg(Amount).arg(assetgen::objectName(Id)));
+            Picked.emplace_back(Id, Amount);
+            PickedWeight += uint64_t(localWorldObjectWeight(Id)) * Amount;
         }
         if (InstantAccess && State.instantRewardAccesses == 0)
         {
             sendRewardMessages(Server, Session, Log,
                                {dailyRewardDialogMessage(QStringLiteral(
                                    "You have no instant reward access left: collect the reward at a reward shrine."))});
+            return true;
+        }
+        // The picked objects go into the backpack: they must fit the character's free capacity, and
+        // the backpack must have room for them.
+        if (!Picked.empty() && (PickedWeight > Session.character->freeCapacityNow() ||
+                                !TLocalWorldContainers::backpackHasRoom(Session)))
+        {
+            sendRewardMessages(Server, Session, Log,
+                               {dailyRewardDialogMessage(QStringLiteral(
+                                   "You cannot carry the reward: make room in your backpack and collect it again."))});
             return true;
         }
         const uint8_t Day = State.position;
@@ -377,6 +398,31 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
         State.history.push_back({static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()), 0,
                                  QStringLiteral("Collected day %1: %2").arg(Day + 1).arg(What), State.streakLength});
         std::vector<TRewardMessage> Answer = {collectionStateMessage(false)};
+        // The picked objects arrive in the backpack; a bundle's coins are carried gold, which the
+        // world settles into coins.
+        std::vector<QByteArray> Delivered;
+        for (const auto& [Id, Amount] : Picked)
+        {
+            uint32_t Put = 0;
+            bool TooHeavy = false;
+            for (QByteArray& Message : TLocalWorldContainers::putCarried(Session, Id, 1, Amount, Put, TooHeavy, true))
+            {
+                Delivered.push_back(std::move(Message));
+            }
+            Log.write(QStringLiteral("delivered %1 of %2 %3 into the backpack")
+                          .arg(Put)
+                          .arg(Amount)
+                          .arg(assetgen::objectName(Id)));
+        }
+        if (Picked.empty())
+        {
+            Session.character->inventoryGold += bundleCoins(Day);
+            Log.write(QStringLiteral("delivered %1 gold coins as carried gold").arg(bundleCoins(Day)));
+        }
+        if (!Delivered.empty())
+        {
+            Server.sendMessages(Session, Delivered);
+        }
         // A collection away from a shrine spends one of the character's instant reward accesses.
         if (InstantAccess)
         {
