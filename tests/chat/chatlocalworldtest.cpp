@@ -373,19 +373,26 @@ TEST_F(ChatInTheLocalWorld, ChannelsAreListedJoinedAndSharedByTheirMembers)
 
     aria->act(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("A round for all!"), 20, false));
     ASSERT_TRUE(waitFor([this] { return bren->channels()->findOpenChannelById(20)->getEntryCount() == 2; }));
-    ASSERT_TRUE(waitFor([this] { return aria->channels()->findOpenChannelById(20)->getEntryCount() == 2; }));
+    ASSERT_TRUE(waitFor([this] { return aria->channels()->findOpenChannelById(20)->getEntryCount() == 3; }));
+    // Aria, in the channel first, was told of Bren's joining; Bren is not told of his own.
     EXPECT_EQ(lines(aria->channels()->findOpenChannelById(20)),
               (QStringList{qtTrId("chat_channel_participants").arg(QStringLiteral("Aria")),
+                           QStringLiteral("Bren") + qtTrId("chat_user_entered_channel"),
                            QStringLiteral("Aria: A round for all!")}));
     EXPECT_EQ(lines(bren->channels()->findOpenChannelById(20)).last(), QStringLiteral("Aria: A round for all!"));
+    EXPECT_TRUE(WorldLines.contains(QStringLiteral("chat: told Aria that Bren joined channel 20")))
+        << WorldLines.join('\n').toStdString();
 
-    // Leaving closes Bren's tab and ends what reaches him.
+    // Leaving closes Bren's tab and ends what reaches him; Aria is told he left.
     bren->act(std::make_shared<TGameActionChatChannel>(Type::CloseChatChannel, pTavern));
     EXPECT_EQ(bren->channels()->findOpenChannelById(20), nullptr);
     ASSERT_TRUE(
         waitFor([&WorldLines] { return WorldLines.contains(QStringLiteral("chat: client leaves channel 20")); }));
+    ASSERT_TRUE(waitFor([this] { return aria->channels()->findOpenChannelById(20)->getEntryCount() == 4; }));
+    EXPECT_EQ(lines(aria->channels()->findOpenChannelById(20)).last(),
+              QStringLiteral("Bren") + qtTrId("chat_user_left_channel"));
     aria->act(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("Last call."), 20, false));
-    ASSERT_TRUE(waitFor([this] { return aria->channels()->findOpenChannelById(20)->getEntryCount() == 3; }));
+    ASSERT_TRUE(waitFor([this] { return aria->channels()->findOpenChannelById(20)->getEntryCount() == 5; }));
     EXPECT_EQ(bren->channels()->getLocalChatChannel()->getEntryCount(), 0u);
     EXPECT_EQ(bren->channels()->getServerLogChannel()->getEntryCount(), 0u);
 }
@@ -455,9 +462,11 @@ TEST_F(ChatInTheLocalWorld, TheOwnPrivateChannelCarriesLinesBetweenItsOwnerAndTh
 
     aria->act(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("Welcome."), AriasId, false));
     bren->act(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("Thanks."), AriasId, false));
-    ASSERT_TRUE(waitFor([&] { return ariasLines().size() == 4; })) << ariasLines().join('\n').toStdString();
+    ASSERT_TRUE(waitFor([&] { return ariasLines().size() == 5; })) << ariasLines().join('\n').toStdString();
     ASSERT_TRUE(waitFor([&] { return lines(pGuestsTab).size() == 3; })) << lines(pGuestsTab).join('\n').toStdString();
-    EXPECT_EQ(ariasLines().mid(2), (QStringList{QStringLiteral("Aria: Welcome."), QStringLiteral("Bren: Thanks.")}));
+    EXPECT_EQ(ariasLines().mid(2),
+              (QStringList{QStringLiteral("Bren") + qtTrId("chat_user_entered_channel"),
+                           QStringLiteral("Aria: Welcome."), QStringLiteral("Bren: Thanks.")}));
     EXPECT_EQ(lines(pGuestsTab).mid(1),
               (QStringList{QStringLiteral("Aria: Welcome."), QStringLiteral("Bren: Thanks.")}));
     EXPECT_EQ(aria->channels()->getLocalChatChannel()->getEntryCount(), 0u);
@@ -467,9 +476,10 @@ TEST_F(ChatInTheLocalWorld, TheOwnPrivateChannelCarriesLinesBetweenItsOwnerAndTh
     aria->act(std::make_shared<TGameActionExcludePlayerFromChatChannel>(AriasId, QStringLiteral("Bren")));
     ASSERT_TRUE(waitFor([&pGuestsTab] { return pGuestsTab->isClosed(); }));
     aria->act(std::make_shared<TGameActionSendChatMessageWithChannelID>(QStringLiteral("Bye."), AriasId, false));
-    ASSERT_TRUE(waitFor([&] { return ariasLines().size() == 6; })) << ariasLines().join('\n').toStdString();
-    EXPECT_EQ(ariasLines().mid(4),
-              (QStringList{QStringLiteral("Bren has been excluded."), QStringLiteral("Aria: Bye.")}));
+    ASSERT_TRUE(waitFor([&] { return ariasLines().size() == 8; })) << ariasLines().join('\n').toStdString();
+    EXPECT_EQ(ariasLines().mid(5),
+              (QStringList{QStringLiteral("Bren has been excluded."),
+                           QStringLiteral("Bren") + qtTrId("chat_user_left_channel"), QStringLiteral("Aria: Bye.")}));
     EXPECT_EQ(lines(pGuestsTab).size(), 4) << lines(pGuestsTab).join('\n').toStdString();
     EXPECT_EQ(lines(pGuestsTab).last(), qtTrId("chat_channel_closed_message"));
     // The world's output names each request by what it asks.

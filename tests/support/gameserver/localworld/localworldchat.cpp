@@ -300,6 +300,7 @@ void TLocalWorldChat::moderate(TLocalWorldServer& Server, TLocalWorldSession& Se
     {
         pOther->state<TChatState>().joined.erase(ChannelId);
         Server.sendMessages(*pOther, {closeChannelMessage(ChannelId)});
+        tellMembers(Server, *pOther, ChannelId, false);
     }
     log(Server).write(QStringLiteral("%1 excluded %2 from channel %3").arg(pChannel->owner, Guest).arg(ChannelId));
 }
@@ -336,6 +337,7 @@ void TLocalWorldChat::join(TLocalWorldServer& Server, TLocalWorldSession& Sessio
     if (!isMember(Session, ChannelId))
     {
         Session.state<TChatState>().joined[ChannelId] = m_NextJoin++;
+        tellMembers(Server, Session, ChannelId, true);
     }
     // The members in the order they joined.
     std::map<uint64_t, QString> Members;
@@ -460,7 +462,10 @@ void TLocalWorldChat::talk(TLocalWorldServer& Server, TLocalWorldSession& Sessio
 
 void TLocalWorldChat::leave(TLocalWorldServer& Server, TLocalWorldSession& Session, uint16_t ChannelId)
 {
-    Session.state<TChatState>().joined.erase(ChannelId);
+    if (Session.state<TChatState>().joined.erase(ChannelId) != 0)
+    {
+        tellMembers(Server, Session, ChannelId, false);
+    }
     TPrivateChannel* pChannel = findPrivateChannel(ChannelId);
     if (!pChannel || !Session.character || pChannel->owner != Session.character->creature.name)
     {
@@ -477,6 +482,58 @@ void TLocalWorldChat::leave(TLocalWorldServer& Server, TLocalWorldSession& Sessi
     }
     pChannel->invited.clear();
     log(Server).write(QStringLiteral("closed channel %1 as its owner %2 left it").arg(ChannelId).arg(pChannel->owner));
+}
+
+void TLocalWorldChat::sessionClosed(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    const TChatState* pState = Session.states.find<TChatState>();
+    if (pState == nullptr)
+    {
+        return;
+    }
+    std::vector<uint16_t> Channels;
+    for (const auto& Joined : pState->joined)
+    {
+        Channels.push_back(Joined.first);
+    }
+    for (const uint16_t ChannelId : Channels)
+    {
+        leave(Server, Session, ChannelId);
+    }
+}
+
+void TLocalWorldChat::tellMembers(TLocalWorldServer& Server, const TLocalWorldSession& Session, uint16_t ChannelId,
+                                  bool Joined)
+{
+    if (!Session.character)
+    {
+        return;
+    }
+    constexpr uint8_t EventJoin = 0;
+    constexpr uint8_t EventLeave = 1;
+    const QString& Name = Session.character->creature.name;
+    const QByteArray Event = TWireBuilder()
+                                 .u8(serveropcodes::ChannelEvent)
+                                 .u16(ChannelId)
+                                 .str16(Name)
+                                 .u8(Joined ? EventJoin : EventLeave)
+                                 .data();
+    QStringList Told;
+    for (const auto& pOther : Server.getSessions())
+    {
+        if (pOther.get() != &Session && isMember(*pOther, ChannelId) && pOther->closeReason.isEmpty() &&
+            pOther->connection != nullptr && pOther->connection->isConnected())
+        {
+            Server.sendMessages(*pOther, {Event});
+            Told << pOther->character->creature.name;
+        }
+    }
+    if (!Told.isEmpty())
+    {
+        log(Server).write(QStringLiteral("told %1 that %2 %3 channel %4")
+                              .arg(Told.join(", "), Name, Joined ? QStringLiteral("joined") : QStringLiteral("left"))
+                              .arg(ChannelId));
+    }
 }
 
 bool TLocalWorldChat::isMember(const TLocalWorldSession& Session, uint16_t ChannelId)

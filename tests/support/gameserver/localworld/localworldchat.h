@@ -51,6 +51,8 @@ public:
     bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
+    // A character whose link ends leaves its channels: the others in them are told.
+    void sessionClosed(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
 
 private:
     // A character's own private channel: its id, its owner and whom the owner invited, as their
@@ -73,6 +75,8 @@ private:
     TPrivateChannel& ownChannel(const TLocalWorldSession& Session);
     static QString channelName(const TPrivateChannel& Channel);
     static bool isMember(const TLocalWorldSession& Session, uint16_t ChannelId);
+    // Tells every other member of the channel that the session's character joined or left it.
+    void tellMembers(TLocalWorldServer& Server, const TLocalWorldSession& Session, uint16_t ChannelId, bool Joined);
     // The sessions in the world whose character has the name, in any letter case.
     TLocalWorldSession* findCharacter(TLocalWorldServer& Server, const QString& Name) const;
 

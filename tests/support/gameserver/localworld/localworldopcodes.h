@@ -237,6 +237,8 @@ inline constexpr uint8_t PrivateChannel = 173;
 inline constexpr uint8_t XpChanged = 175;
 inline constexpr uint8_t OpenOwnChannel = 178;
 inline constexpr uint8_t CloseChannel = 179;
+// A player joined or left a channel the client has open (0 join, 1 leave).
+inline constexpr uint8_t ChannelEvent = 243;
 inline constexpr uint8_t Message = 180;
 inline constexpr uint8_t SnapBack = 181;
 inline constexpr uint8_t UnjustifiedPoints = 183;
