@@ -33,7 +33,7 @@ NorvaSidebarWidget {
                                      ? (own ? playerTradeWidget.controller.ownOffer
                                             : playerTradeWidget.controller.counterOffer)
                                      : []
-        width: (playerTradeWidget.width - 6) / 2
+        width: (offersRow.width - offersRow.spacing) / 2
         spacing: 2
 
         Text {
@@ -107,11 +107,15 @@ NorvaSidebarWidget {
     }
     }
 
+    // A margin on either side keeps the names and slots clear of the column's edges.
     content: Column {
-        width: playerTradeWidget.width
+        x: NorvaStyle.playerTradeBorderMargin
+        width: playerTradeWidget.width - 2 * NorvaStyle.playerTradeBorderMargin
         spacing: 4
 
         Row {
+            id: offersRow
+            width: parent.width
             spacing: 6
             Loader {
                 sourceComponent: offerColumnComponent

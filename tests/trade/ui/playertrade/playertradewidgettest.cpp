@@ -176,6 +176,16 @@ TEST_F(PlayerTradeWidgetTest, TheServersOffersOpenAndFillTheWidget)
     EXPECT_NE(qtTrId("player_trade_caption"), qtTrId("npc_trade_caption"));
     EXPECT_EQ(text("ownOfferName"), QStringLiteral("Local Knight"));
     EXPECT_EQ(text("counterOfferName"), QStringLiteral("Trading Partner"));
+    // Both names stand clear of the widget's edges, where the column draws its border.
+    for (const char* NameItem : {"ownOfferName", "counterOfferName"})
+    {
+        SCOPED_TRACE(NameItem);
+        QQuickItem* pName = norva::test::findItem(pWidget->getWidgetItem(), QLatin1String(NameItem));
+        ASSERT_NE(pName, nullptr);
+        const QRectF Shown = pName->mapRectToItem(pWidget->getWidgetItem(), QRectF(0, 0, pName->width(), pName->height()));
+        EXPECT_GE(Shown.left(), 2);
+        EXPECT_LE(Shown.right(), pWidget->getWidgetItem()->width() - 2);
+    }
     EXPECT_EQ(slotCount(QStringLiteral("own")), 2);
     EXPECT_EQ(slotCount(QStringLiteral("counter")), 1);
     // Each slot draws its object, not its type number.
