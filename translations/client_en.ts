@@ -319,6 +319,18 @@
         <source>World</source>
         <translation>World</translation>
     </message>
+    <message id="characterselection_dailyreward_collected">
+        <source>Today's daily reward has been collected.</source>
+        <translation>Today's daily reward has been collected.</translation>
+    </message>
+    <message id="characterselection_dailyreward_not_collected">
+        <source>Today's daily reward is waiting to be collected.</source>
+        <translation>Today's daily reward is waiting to be collected.</translation>
+    </message>
+    <message id="characterselection_dailyreward_not_available">
+        <source>No daily reward is available for this character.</source>
+        <translation>No daily reward is available for this character.</translation>
+    </message>
     <message id="characterselection_experimental_world">
         <source>Experimental</source>
         <translation>Experimental</translation>

@@ -268,6 +268,10 @@ NorvaDialog {
                             verticalAlignment: Text.AlignVCenter
                             text: modelData.dailyRewardState === 1 ? "\u25cf" : (modelData.dailyRewardState === 0 ? "\u25cb" : "")
                             color: modelData.dailyRewardState === 1 ? NorvaStyle.green1 : NorvaStyle.grey1
+                            // The mark's words: whether today's reward waits, was taken or cannot be had.
+                            tooltipText: modelData.dailyRewardState === 1 ? qsTrId("characterselection_dailyreward_not_collected")
+                                         : modelData.dailyRewardState === 0 ? qsTrId("characterselection_dailyreward_collected")
+                                         : qsTrId("characterselection_dailyreward_not_available")
                         }
                         NorvaText {
                             objectName: "levelText"

@@ -11,6 +11,7 @@
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "shared/colorpalette.h"
+#include "support/englishtexts.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -104,6 +105,8 @@ protected:
         return pRow != nullptr ? item(Field, pRow)->property("text").toString() : QString();
     }
 
+    // Installed first, so the rows read as the player sees them.
+    norva::test::TEnglishTexts m_Texts;
     TDialogTestWindow m_Window;
     std::shared_ptr<norva::config::TClientOptions> m_pOptions = std::make_shared<norva::config::TClientOptions>();
     norva::test::TAccountFixture m_Account;
@@ -207,6 +210,66 @@ TEST_F(CharacterSelectionViewTest, HeaderClicksSortAndThePinKeepsACharacterOnTop
     TDialogTestWindow::settle();
     EXPECT_TRUE(m_pOptions->getBoolOption(EClientOption::characterSelectionShowHidden));
     EXPECT_EQ(shownNames().size(), 5);
+}
+
+// The tooltip that shows below the item, or an empty text.
+QString shownTooltipBelow(QQuickItem* pItem)
+{
+    if (pItem->inherits("norva::qmlcomponents::TTooltipAreaQuickItem") && pItem->property("tooltipVisible").toBool())
+    {
+        return pItem->property("text").toString();
+    }
+    for (QQuickItem* pChild : pItem->childItems())
+    {
+        const QString Text = shownTooltipBelow(pChild);
+        if (!Text.isEmpty())
+        {
+            return Text;
+        }
+    }
+    return QString();
+}
+
+// The reward column's mark says in words, when the pointer rests on it, what the state it marks is.
+TEST_F(CharacterSelectionViewTest, TheRewardMarkNamesItsStateInItsTooltip)
+{
+    norva::authentication::TCharacterList Characters;
+    const struct
+    {
+        const char* name;
+        int32_t state;
+        const char* mark;
+        const char* words;
+    } Rows[] = {{"A Collected", 0, "\u25cb", "characterselection_dailyreward_collected"},
+                {"B Waiting", 1, "\u25cf", "characterselection_dailyreward_not_collected"},
+                {"C Without", 2, "", "characterselection_dailyreward_not_available"}};
+    for (const auto& Row : Rows)
+    {
+        Characters.push_back(norva::test::makeCharacter(QString::fromLatin1(Row.name), 1, 20, "Knight"));
+        Characters.back().dailyRewardState = Row.state;
+    }
+    m_Controller.setLoginData(Characters, m_Account.worlds, m_Account.session);
+    showList();
+    ASSERT_EQ(shownNames(), (QStringList{"A Collected", "B Waiting", "C Without"}));
+    for (int Index = 0; Index < 3; ++Index)
+    {
+        SCOPED_TRACE(Rows[Index].name);
+        QQuickItem* pRow = item(QStringLiteral("characterRow_%1").arg(Index));
+        ASSERT_NE(pRow, nullptr);
+        QQuickItem* pCell = item("dailyRewardText", pRow);
+        ASSERT_NE(pCell, nullptr);
+        EXPECT_EQ(pCell->property("text").toString(), QString::fromUtf8(Rows[Index].mark));
+        // From outside the list onto the cell, as the pointer comes to rest on it.
+        QTest::mouseMove(m_Window.window(), QPoint(2, 2));
+        TDialogTestWindow::settle();
+        QTest::mouseMove(m_Window.window(), centreOf(pCell));
+        const QString Words = qtTrId(Rows[Index].words);
+        ASSERT_TRUE(m_Texts.isInstalled());
+        ASSERT_NE(Words, QString::fromLatin1(Rows[Index].words)) << "the id has an English text";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownTooltipBelow(pRow) == Words; }, 5000))
+            << "shown: " << shownTooltipBelow(pRow).toStdString();
+    }
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
 TEST_F(CharacterSelectionViewTest, NamesFromTheServiceShowAsPlainText)
