@@ -9714,6 +9714,14 @@ need %2</translation>
         <source>%1 floors</source>
         <translation>%1 floors</translation>
     </message>
+    <message id="houses_floor_up">
+        <source>Floor Up</source>
+        <translation>Floor Up</translation>
+    </message>
+    <message id="houses_floor_down">
+        <source>Floor Down</source>
+        <translation>Floor Down</translation>
+    </message>
     <message id="houses_details_one_bed">
         <source>1 bed</source>
         <translation>1 bed</translation>

@@ -6,8 +6,9 @@ import com.orlwick.qmlcomponents 1.0
 // The houses tab of the cyclopedia: the filters and the sort order above the list of houses, a
 // drawn preview of the selected house and its details with the actions the character may take.
 // Every action goes to the tab's controller, which asks for confirmation and sends it. The page
-// takes the keys when it opens: Left and Right switch the town, Up and Down the house, and Return
-// moves on to the bid field of an auctioned house, where Return bids.
+// takes the keys when it opens: Left and Right switch the town, Up and Down the house, Page Up and
+// Page Down the floor the preview shows, and Return moves on to the bid field of an auctioned
+// house, where Return bids.
 RowLayout {
     id: housesTab
 
@@ -26,6 +27,8 @@ RowLayout {
             controller.selectAdjacentHouse(event.key === Qt.Key_Down ? 1 : -1)
         else if (event.key === Qt.Key_Left || event.key === Qt.Key_Right)
             controller.selectAdjacentTown(event.key === Qt.Key_Right ? 1 : -1)
+        else if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown)
+            controller.moveHouseLayer(event.key === Qt.Key_PageDown ? 1 : -1)
         else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && bidRow.visible)
             bidLimit.forceActiveFocus()
         else
@@ -253,17 +256,41 @@ RowLayout {
                                                             .arg(TextHelper.formatNumberWithThousandSeparators(housesTab.house.rent))
                                   : ""
         }
-        // How many floors the house spans, from its map area; nothing without one.
-        NorvaText {
+        // How many floors the house spans, from its map area (nothing without one), and for more
+        // than one the buttons that show the preview's floor above or below.
+        RowLayout {
+            id: floorsRow
             readonly property int floors: housesTab.controller && housesTab.controller.maximumHouseLayer > 0
                                           ? housesTab.controller.maximumHouseLayer - housesTab.controller.minimumHouseLayer + 1
                                           : 0
-            objectName: "houseFloors"
             Layout.fillWidth: true
             visible: housesTab.house !== null && floors > 0
-            textFormat: Text.PlainText
-            styleType: "Dialog"
-            text: floors === 1 ? qsTrId("houses_details_one_floor") : qsTrId("houses_details_floors").arg(floors)
+            NorvaText {
+                objectName: "houseFloors"
+                Layout.fillWidth: true
+                textFormat: Text.PlainText
+                styleType: "Dialog"
+                text: floorsRow.floors === 1 ? qsTrId("houses_details_one_floor")
+                                             : qsTrId("houses_details_floors").arg(floorsRow.floors)
+            }
+            NorvaButton {
+                objectName: "houseFloorUpButton"
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                visible: floorsRow.floors > 1
+                enabled: housesTab.controller !== null
+                         && housesTab.controller.houseLayer > housesTab.controller.minimumHouseLayer
+                text: qsTrId("houses_floor_up")
+                onClicked: housesTab.controller.moveHouseLayer(-1)
+            }
+            NorvaButton {
+                objectName: "houseFloorDownButton"
+                Layout.preferredWidth: Math.max(NorvaStyle.buttonWidthBroad, textFitWidth)
+                visible: floorsRow.floors > 1
+                enabled: housesTab.controller !== null
+                         && housesTab.controller.houseLayer < housesTab.controller.maximumHouseLayer
+                text: qsTrId("houses_floor_down")
+                onClicked: housesTab.controller.moveHouseLayer(1)
+            }
         }
 
         // The auction's or the rent's state of the selected house.

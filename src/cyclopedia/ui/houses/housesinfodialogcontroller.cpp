@@ -463,6 +463,25 @@ void THousesInfoDialogController::centerHouse()
     }
 }
 
+int THousesInfoDialogController::getHouseLayer() const
+{
+    return m_pCameraViewport ? m_pCameraViewport->getViewport().getCenter().getZ() : 0;
+}
+
+void THousesInfoDialogController::moveHouseLayer(int Steps)
+{
+    // A house of one floor, or without a map area, has no other floor to show.
+    if (!m_pCameraViewport || m_MaximumHouseLayer <= m_MinimumHouseLayer)
+    {
+        return;
+    }
+    const int Layer = std::clamp(getHouseLayer() + Steps, m_MinimumHouseLayer, m_MaximumHouseLayer);
+    if (Layer != getHouseLayer())
+    {
+        m_pCameraViewport->translateToLayer(Layer);
+    }
+}
+
 void THousesInfoDialogController::selectAdjacentHouse(int Step)
 {
     const int Rows = m_Proxy.rowCount();
@@ -590,13 +609,18 @@ void THousesInfoDialogController::setHouseCameraViewport(
         m_ViewportConnections.add(connect(&m_pCameraViewport->getViewport(),
                                           &norva::renderer::TWorldMapCameraViewport::viewportChanged, this,
                                           &THousesInfoDialogController::onHouseViewportChanged));
+        m_ViewportConnections.add(connect(&m_pCameraViewport->getViewport(),
+                                          &norva::renderer::TWorldMapCameraViewport::viewportChanged, this,
+                                          &THousesInfoDialogController::houseLayerChanged));
         m_ViewportConnections.add(connect(m_pCameraViewport, &QObject::destroyed, this,
                                           [this]
                                           {
                                               m_ViewportConnections.disconnectAll();
                                               m_pCameraViewport = nullptr;
+                                              emit houseLayerChanged();
                                           }));
     }
+    emit houseLayerChanged();
 }
 
 void THousesInfoDialogController::onHouseViewportChanged()

@@ -68,6 +68,7 @@ class THousesInfoDialogController : public ICyclopediaDialogTab
     Q_PROPERTY(bool disableQmlSelect READ isQmlSelectDisabled NOTIFY disableQmlSelectChanged)
     Q_PROPERTY(int maximumHouseLayer READ maximumHouseLayer NOTIFY restrictingLayersChanged)
     Q_PROPERTY(int minimumHouseLayer READ minimumHouseLayer NOTIFY restrictingLayersChanged)
+    Q_PROPERTY(int houseLayer READ getHouseLayer NOTIFY houseLayerChanged)
     Q_PROPERTY(double timeOfDayNormalized READ getTimeOfDayNormalized NOTIFY timeOfDayChanged)
     Q_PROPERTY(QDateTime lastServerSave READ getLastServerSave CONSTANT)
     Q_PROPERTY(QDateTime in30DaysServerSave READ getIn30DaysServerSave CONSTANT)
@@ -91,6 +92,8 @@ public:
     uint getCurrentHouseId() const;
     bool isQmlSelectDisabled() const { return m_DisableQmlSelect; }
     double getTimeOfDayNormalized() const { return m_TimeOfDayNormalized; }
+    // The floor the preview shows; 0 before QML hands over its camera viewport.
+    int getHouseLayer() const;
     QDateTime getLastServerSave() const;
     QDateTime getIn30DaysServerSave() const;
 
@@ -143,6 +146,9 @@ public slots:
     int minimumHouseLayer() const { return m_MinimumHouseLayer; }
     void makeHouseVisible(norva::cyclopedia::THouseID HouseID);
     void centerHouse();
+    // The preview shows the floor Steps below (above, when negative) the one it shows, held within
+    // the selected house's floors; the plan keeps its place in the frame.
+    void moveHouseLayer(int Steps);
 
 signals:
     void staticDataChanged();
@@ -152,6 +158,7 @@ signals:
     void sortOrderChanged();
     void currentHouseIdChanged();
     void restrictingLayersChanged();
+    void houseLayerChanged();
     void disableQmlSelectChanged();
     void timeOfDayChanged();
     void houseActionConfirmed();

@@ -20,6 +20,7 @@
 #include "input/actions/gameactionopencyclopedia.h"
 #include "protobuf/protocol/gameclient_ranking.pb.h"
 #include "qmlcomponents/worldmapcameraqmltypes.h"
+#include "renderer/volume/rendervolumeprovider.h"
 #include "renderer/worldmapcameraviewport.h"
 #include "worldmap/quickitem/worldmapquickitem.h"
 
@@ -601,6 +602,78 @@ TEST_F(HousesTabTest, ThePreviewShowsTheWholePlanInsideItsFrame)
             }
         }
     }
+    pObject.reset();
+    TDialogTestWindow::settle();
+}
+
+// A house of two floors shows either of them: its floor buttons and Page Up and Page Down move the
+// preview between the house's floors and no further, and the plan keeps its place in the frame.
+// A house of one floor has no floor buttons, one without a map area no floor line.
+TEST_F(HousesTabTest, TheFloorButtonsAndPageKeysShowEachFloorOfTheHouse)
+{
+    std::unique_ptr<QObject> pObject = makePage();
+    ASSERT_NE(pObject, nullptr);
+    auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
+    m_Tab.setTownFilter("alpha");
+    TDialogTestWindow::settle();
+    m_Tab.selectHouse(2);
+    TDialogTestWindow::settle();
+    QQuickItem* pUp = norva::test::findItem(pPage, "houseFloorUpButton");
+    QQuickItem* pDown = norva::test::findItem(pPage, "houseFloorDownButton");
+    ASSERT_NE(pUp, nullptr);
+    ASSERT_NE(pDown, nullptr);
+    const auto pPreview = m_Tab.getHousePreview()->getCameraViewport();
+    const auto pVolume = m_Tab.getHousePreview()->getRenderVolumeProvider();
+    // Where the house's north-west corner on the entrance's floor lies in the frame.
+    const auto entranceFloorCorner = [&] { return pPreview->getViewMatrix().map(QPointF(100 + 7, 198 + 7) * 32); };
+    const QPointF Corner = entranceFloorCorner();
+    const auto expectShown = [&](int Floor, bool UpEnabled, bool DownEnabled)
+    {
+        TDialogTestWindow::settle();
+        EXPECT_EQ(m_Tab.getHouseLayer(), Floor);
+        EXPECT_EQ(pPreview->getCenter().getZ(), Floor);
+        EXPECT_EQ(pVolume->getVolume().getHighestTopLeftCoordinate().getZ(), Floor) << "the floors drawn";
+        EXPECT_EQ(pUp->isEnabled(), UpEnabled);
+        EXPECT_EQ(pDown->isEnabled(), DownEnabled);
+        EXPECT_EQ(entranceFloorCorner(), Corner);
+    };
+    EXPECT_TRUE(pUp->isVisible());
+    EXPECT_TRUE(pDown->isVisible());
+    expectShown(7, true, false);
+
+    QMetaObject::invokeMethod(pUp, "clicked");
+    expectShown(6, false, true);
+    norva::test::sendKey(pPage, Qt::Key_PageUp);
+    expectShown(6, false, true);
+    QMetaObject::invokeMethod(pDown, "clicked");
+    expectShown(7, true, false);
+    norva::test::sendKey(pPage, Qt::Key_PageDown);
+    expectShown(7, true, false);
+    norva::test::sendKey(pPage, Qt::Key_PageUp);
+    expectShown(6, false, true);
+    // Choosing the house again shows it from its entrance's floor.
+    m_Tab.centerHouse();
+    expectShown(7, true, false);
+
+    // The hut has no map area: no floor line and no floor to move to.
+    m_Tab.selectHouse(4);
+    TDialogTestWindow::settle();
+    QQuickItem* pFloors = norva::test::findItem(pPage, "houseFloors");
+    ASSERT_NE(pFloors, nullptr);
+    EXPECT_FALSE(pFloors->isVisible());
+    norva::test::sendKey(pPage, Qt::Key_PageUp);
+    EXPECT_EQ(m_Tab.getHouseLayer(), 7);
+
+    // The hall at the end of Beta's list lies on one floor.
+    m_Tab.setHouseTypeFilter(1);
+    m_Tab.setTownFilter("Beta");
+    TDialogTestWindow::settle();
+    m_Tab.selectHouse(16);
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pFloors->isVisible());
+    EXPECT_EQ(pFloors->property("text").toString(), "1 floor");
+    EXPECT_FALSE(pUp->isVisible());
+    EXPECT_FALSE(pDown->isVisible());
     pObject.reset();
     TDialogTestWindow::settle();
 }
