@@ -607,6 +607,9 @@ void TMapWindowController::onMapWindowExited()
         m_pRenderProvider->setHoveredAppearanceInstance(nullptr);
         m_pRenderProvider->clearHighlightBaseplate();
     }
+    // The frames stop while the pointer is elsewhere: the lens help of what it rested on on the map
+    // goes with it now, as it would for a field without help.
+    updateLensHelp({});
     // The creature the pointer highlighted on the map stays highlighted (its mark and its battle-list
     // row) until something else is highlighted: leaving the map for anything else ends it. The
     // pointer that moves into the context menu opened on it has not left it for anything else: the
