@@ -87,8 +87,13 @@ NorvaSidebarPanel {
     }
 
     width: 172
+    // The bar's height is its rows' and nothing of its width: the column narrows the bar while it
+    // starts to scroll because the bar grew, and a height that read the content's whole box would
+    // be asked again by that change of width.
+    implicitHeight: barContent.height + extraContentPixel
 
     content: Column {
+        id: barContent
         width: buttonBarPanel.width
         spacing: 2
 

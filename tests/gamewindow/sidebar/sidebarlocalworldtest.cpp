@@ -2,6 +2,8 @@
 // player opens from the button bar, beside the battle list, keep their least height at the smallest
 // window, a laptop's and a full-HD screen's; each can be scrolled wholly into view; and once they
 // close, the battle list grows back to the height it asks for.
+#include "config/buttonbaroptions.h"
+#include "config/clientoptions.h"
 #include "gamewindow/localworlddialogs.h"
 #include "screencheck/screenrules.h"
 
@@ -208,6 +210,68 @@ TEST_F(SidebarInTheLocalWorld, TheButtonBarStaysInViewWhenTheColumnScrollsToItsE
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, Centre.toPoint());
     EXPECT_TRUE(norva::test::waitWithEvents([&] { return shownWidgets().size() == Opened - 1; }, 5000))
         << shownWidgets().size();
+    EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
+}
+
+// Buttons that come back to the bar give it another row. Where the column then no longer holds its
+// panels and the battle list beneath them, it starts to scroll, which narrows the bar for the scroll
+// bar while the bar is still growing; with the battle list toggled after, and at the full-HD height
+// too, the bar settles each time without the QML reporting a binding loop.
+TEST_F(SidebarInTheLocalWorld, TheButtonBarSettlesWhenButtonsComeBackAndTheColumnStartsToScroll)
+{
+    const auto pOptions = client->getClientOptions();
+    ASSERT_NE(pOptions, nullptr);
+    const norva::config::TButtonBarOptions Start = pOptions->getControlButtonsOptions();
+    norva::config::TButtonBarOptions Fewer = Start;
+    const std::vector<int> Hidden = {4, 8, 9, 14};
+    for (const int Button : Hidden)
+    {
+        Fewer.enabledButtons.erase(std::remove(Fewer.enabledButtons.begin(), Fewer.enabledButtons.end(), Button),
+                                   Fewer.enabledButtons.end());
+        Fewer.disabledButtons.push_back(Button);
+    }
+    std::sort(Fewer.disabledButtons.begin(), Fewer.disabledButtons.end());
+
+    ASSERT_TRUE(resizeTo(QSize(1920, 1080)));
+    QQuickItem* pBar = buttonBar();
+    ASSERT_NE(pBar, nullptr);
+    QQuickItem* pScroller = scrollerOf(pBar);
+    ASSERT_NE(pScroller, nullptr);
+    QQuickItem* pColumn = pScroller->parentItem();
+    QQuickItem* pUpper = findItem(pColumn, QStringLiteral("sidebarUpperPane"));
+    QQuickItem* pBattleList = findItem(window.contentItem(), QStringLiteral("battleListWidget"));
+    ASSERT_TRUE(pColumn && pUpper && pBattleList);
+    const double Full = pUpper->height();
+    pOptions->setControlButtonsOptions(Fewer);
+    norva::test::TDialogTestWindow::settle();
+    const double Short = pUpper->height();
+    ASSERT_LT(Short, Full) << "the hidden buttons took no row of the bar";
+
+    // The column holds the shorter bar's panels and the battle list at its least height, not the
+    // longer bar's.
+    const double Offset = window.height() - pColumn->height();
+    const int Height = qRound(Offset + Short + pBattleList->property("minHeight").toDouble() + (Full - Short) / 2);
+    ASSERT_TRUE(resizeTo(QSize(1920, Height)));
+    ASSERT_EQ(pScroller->property("scrollRange").toInt(), 0);
+    pOptions->setControlButtonsOptions(Start);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_GT(pScroller->property("scrollRange").toInt(), 0) << "the column holds the longer bar";
+    EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
+
+    for (const int WindowHeight : {Height, 1080})
+    {
+        SCOPED_TRACE(WindowHeight);
+        ASSERT_TRUE(resizeTo(QSize(1920, WindowHeight)));
+        for (const auto& Options : {Fewer, Start})
+        {
+            pOptions->setControlButtonsOptions(Options);
+            norva::test::TDialogTestWindow::settle();
+            for (int Toggle = 0; Toggle < 2; ++Toggle)
+            {
+                ASSERT_TRUE(click("button_1"));
+            }
+        }
+    }
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 }
 
