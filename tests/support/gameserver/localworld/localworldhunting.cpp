@@ -410,8 +410,8 @@ std::vector<std::pair<QByteArray, QString>> fightOut(TLocalWorldServer& Server, 
     if (clientReadsAppearances(Server))
     {
         Corpse.typeId = static_cast<uint16_t>(assetids::SlimeCorpse);
-        Messages.emplace_back(Game.addItem(Corpse), QStringLiteral("corpse at %1,%2,%3").arg(At.x).arg(At.y).arg(At.z));
         const auto pCorpse = TLocalWorldThing::makeContainer(assetids::SlimeCorpse, CorpseSlots, false);
+        QStringList Held;
         for (const Hunting::TDrop& Drop : Drops)
         {
             if (Drop.typeId != assetids::GoldCoin)
@@ -419,9 +419,16 @@ std::vector<std::pair<QByteArray, QString>> fightOut(TLocalWorldServer& Server, 
                 const auto pThing = TLocalWorldThing::make(Drop.typeId, Drop.count);
                 pThing->tier = Drop.tier;
                 TLocalWorldThing::put(pCorpse, pThing, pCorpse->contents.size());
+                Held << localWorldObjectName(Drop.typeId, Drop.count);
             }
         }
         TLocalWorldContainers::leaveOnField(Session, At, pCorpse);
+        Messages.emplace_back(Game.addItem(Corpse),
+                              QStringLiteral("corpse at %1,%2,%3 holding %4")
+                                  .arg(At.x)
+                                  .arg(At.y)
+                                  .arg(At.z)
+                                  .arg(Held.isEmpty() ? QStringLiteral("nothing") : Held.join(QStringLiteral(", "))));
     }
     Server.showCreatureDeathToOthers(Session, Target.id, Corpse);
 
