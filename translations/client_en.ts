@@ -7912,6 +7912,18 @@ need %2</translation>
         <source>You have no object that can receive this tier.</source>
         <translation>You have no object that can receive this tier.</translation>
     </message>
+    <message id="exaltation_forge_select_transfer_no_source_chosen_for_target_area">
+        <source>The object that gives its tier has not been chosen.</source>
+        <translation>The object that gives its tier has not been chosen.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_bring_objects_hover_area">
+        <source>To transfer a tier, carry an object that has one and another object of the same kind.</source>
+        <translation>To transfer a tier, carry an object that has one and another object of the same kind.</translation>
+    </message>
+    <message id="exaltation_forge_transfer_choose_another_source_hover_area">
+        <source>Choose another object to give its tier, or carry one of the same kind that can receive it.</source>
+        <translation>Choose another object to give its tier, or carry one of the same kind that can receive it.</translation>
+    </message>
     <message id="exaltation_forge_select_transfer_target_item_hover_area">
         <source>Select this object to receive the tier.</source>
         <translation>Select this object to receive the tier.</translation>

@@ -75,12 +75,11 @@ Item {
                 verticalItemCount: 4
                 enabled: !page.readOnlyMode
                 model: page.controller ? page.controller.targetObjectsModel : null
-                // The objects that can take a tier depend on the chosen source.
+                // The objects that can take a tier depend on the chosen source: without one the
+                // list lacks the source, with one the objects for its tier.
                 emptyText: page.controller && page.controller.sourceObjectTypeId !== 0
                            ? qsTrId("exaltation_forge_select_transfer_not_target_item_to_select_hover_area")
-                           : sourceGrid.count === 0
-                             ? qsTrId("exaltation_forge_select_transfer_no_source_item_to_select_hover_area")
-                             : qsTrId("exaltation_forge_select_transfer_not_source_item_select_hover_area")
+                           : qsTrId("exaltation_forge_select_transfer_no_source_chosen_for_target_area")
                 selectedTypeID: page.controller ? page.controller.targetObjectTypeId : 0
                 selectedUpgradeTier: 0
                 onClicked: if (page.controller) page.controller.targetSelected(typeID)
@@ -169,6 +168,8 @@ Item {
             }
         }
 
+        // The line below the page says what the player can do next; the empty lists above say
+        // what they lack.
         NorvaText {
             objectName: "hoverText"
             Layout.fillWidth: true
@@ -178,11 +179,11 @@ Item {
                 if (page.readOnlyMode)
                     return qsTrId("exaltation_forge_readonly_mode_hover_area")
                 if (sourceGrid.count === 0)
-                    return qsTrId("exaltation_forge_select_transfer_no_source_item_to_select_hover_area")
+                    return qsTrId("exaltation_forge_transfer_bring_objects_hover_area")
                 if (!page.controller || page.controller.sourceObjectTypeId === 0)
                     return qsTrId("exaltation_forge_select_transfer_not_source_item_select_hover_area")
                 if (targetGrid.count === 0)
-                    return qsTrId("exaltation_forge_select_transfer_not_target_item_to_select_hover_area")
+                    return qsTrId("exaltation_forge_transfer_choose_another_source_hover_area")
                 if (page.controller.targetObjectTypeId === 0)
                     return qsTrId("exaltation_forge_no_item_selected_hover_text")
                 return ""

@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 namespace exaltationforgedialogtest
@@ -251,9 +252,13 @@ TEST_F(ForgeDialog, FusionAndTransferCostsStandAgainstTheBalanceAndTheOptionsNam
     EXPECT_TRUE(pSourceName->isVisible());
 }
 
-TEST_F(ForgeDialog, AnEmptyTransferListSaysWhyItIsEmpty)
+// Each empty transfer list says what it lacks and the line below the page what the player can do
+// next, so that no sentence stands twice: with objects to give and none chosen, with a chosen one
+// that nothing can receive, and with nothing to transfer at all.
+TEST_F(ForgeDialog, TheEmptyTransferListsSayWhatTheyLackAndTheStatusLineWhatToDo)
 {
-    m_Forge.pStorage->setTransferGroups({{{entry(Axe, 2, 1)}, {entry(Sword, 0, 1)}}});
+    m_Forge.pStorage->setTransferGroups(
+        {{{entry(Axe, 2, 1)}, {entry(Sword, 0, 1)}}, {{entry(Helmet, 1, 1)}, {entry(Stone, 0, 1)}}});
     m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
     m_Dialog.requestTabSwitch(ETab::Transfer);
     TDialogTestWindow::settle();
@@ -267,17 +272,43 @@ TEST_F(ForgeDialog, AnEmptyTransferListSaysWhyItIsEmpty)
         }
         return pText->isVisible() ? pText->property("text").toString().toStdString() : std::string("<none>");
     };
-    EXPECT_EQ(emptyText("sourceObjectsGrid"), std::string("<none>"));
-    EXPECT_EQ(emptyText("targetObjectsGrid"), std::string("Select the object whose tier you want to transfer."));
-    m_Dialog.getTransferPage()->sourceSelected(Axe, 2);
-    TDialogTestWindow::settle();
-    EXPECT_EQ(emptyText("targetObjectsGrid"), std::string("<none>"));
-
-    m_Forge.pStorage->setTransferGroups({});
-    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
-    TDialogTestWindow::settle();
-    EXPECT_EQ(emptyText("sourceObjectsGrid"), std::string("You have no objects whose tier can be transferred."));
-    EXPECT_EQ(emptyText("targetObjectsGrid"), std::string("You have no objects whose tier can be transferred."));
+    const QQuickItem* pStatus = findItem(dialogItem("exaltationForgeTransferPage"), QStringLiteral("hoverText"));
+    ASSERT_NE(pStatus, nullptr);
+    struct TCase
+    {
+        const char* state;
+        std::function<void()> reach;
+        const char* sources;
+        const char* targets;
+        const char* status;
+    };
+    const TCase Cases[] = {
+        {"nothing chosen", [] {}, "<none>", "The object that gives its tier has not been chosen.",
+         "Select the object whose tier you want to transfer."},
+        {"a source that an object can take the tier of", [this] { m_Dialog.getTransferPage()->sourceSelected(Axe, 2); },
+         "<none>", "<none>", "No object selected."},
+        {"a source that nothing can take the tier of",
+         [this] { m_Dialog.getTransferPage()->sourceSelected(Helmet, 1); }, "<none>",
+         "You have no object that can receive this tier.",
+         "Choose another object to give its tier, or carry one of the same kind that can receive it."},
+        {"nothing to transfer",
+         [this]
+         {
+             m_Forge.pStorage->setTransferGroups({});
+             m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+         },
+         "You have no objects whose tier can be transferred.", "The object that gives its tier has not been chosen.",
+         "To transfer a tier, carry an object that has one and another object of the same kind."},
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.state);
+        Case.reach();
+        TDialogTestWindow::settle();
+        EXPECT_EQ(emptyText("sourceObjectsGrid"), std::string(Case.sources));
+        EXPECT_EQ(emptyText("targetObjectsGrid"), std::string(Case.targets));
+        EXPECT_EQ(pStatus->property("text").toString().toStdString(), std::string(Case.status));
+    }
 }
 
 // The fusion and the transfer button wait for every cost the page shows against a balance: a
