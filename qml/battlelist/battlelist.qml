@@ -70,9 +70,11 @@ NorvaSidebarWidget {
         }
     ]
 
+    // The filters stay on top; the rows below them scroll, with a scroll bar and the wheel, in the
+    // height the column leaves the widget, so a list squeezed by its neighbours keeps every row in reach.
     content: Item {
         width: battleListWidget.width
-        height: Math.max(battleListWidget.minContentHeight, creatureColumn.height + filterFlow.height + 6)
+        height: parent ? parent.height : 0
 
         Flow {
             id: filterFlow
@@ -123,177 +125,210 @@ NorvaSidebarWidget {
             }
         }
 
-        Column {
-            id: creatureColumn
-            objectName: "creatureColumn"
+        NorvaScrollView {
+            id: creatureScrollView
+            objectName: "creatureScrollView"
             anchors.top: filterFlow.bottom
             anchors.left: parent.left
             anchors.right: parent.right
+            anchors.bottom: parent.bottom
             anchors.margins: 2
-            spacing: 1
 
-            Repeater {
-                objectName: "creatureRepeater"
-                model: battleListWidget.controller ? battleListWidget.controller.battleListModel : null
-                delegate: Item {
-                    id: creatureRow
-                    objectName: "creatureRow_" + index
-                    readonly property int rowIndex: index
-                    readonly property int rowCreatureId: creatureID
-                    readonly property string rowCreatureName: creatureName
-                    // The frames around the row, outermost first, one pixel each.
-                    readonly property int frameCount: frameColorsOuterToInner.length
-                    // A party member beyond the distance that shares experience is dimmed.
-                    readonly property bool outOfSharedExperience: showMana && !isInSharedXPDistance
-                    readonly property var shownStatusIcons: statusIcons.filter(function(source) { return source !== "" })
-                    width: creatureColumn.width
-                    height: battleListWidget.rowHeight
+            Flickable {
+                id: creatureFlickable
+                objectName: "creatureFlickable"
+                contentWidth: width
+                contentHeight: creatureColumn.height
 
-                    Rectangle {
-                        anchors.fill: parent
-                        color: isTemporarySelected ? "#505050" : "#282828"
+                function scrollTo(position) {
+                    contentY = Math.max(0, Math.min(contentHeight - height, position))
+                }
+
+                // The wheel over the rows moves them row by row; at either end the turn passes on,
+                // to a column that scrolls.
+                MouseArea {
+                    objectName: "creatureWheelArea"
+                    width: creatureFlickable.width
+                    height: Math.max(creatureFlickable.height, creatureColumn.height)
+                    acceptedButtons: Qt.NoButton
+                    onWheel: {
+                        var before = creatureFlickable.contentY
+                        var steps = wheel.angleDelta.y / 120
+                        creatureFlickable.scrollTo(before - steps * (battleListWidget.rowHeight + creatureColumn.spacing))
+                        wheel.accepted = creatureFlickable.contentY !== before
                     }
+                }
+
+                Column {
+                    id: creatureColumn
+                    objectName: "creatureColumn"
+                    width: creatureFlickable.width
+                    spacing: 1
+
                     Repeater {
-                        model: frameColorsOuterToInner
-                        Rectangle {
-                            objectName: "creatureFrame_" + creatureRow.rowIndex + "_" + index
-                            anchors.fill: parent
-                            anchors.margins: index
-                            color: "transparent"
-                            border.width: 1
-                            border.color: modelData
-                        }
-                    }
-                    Item {
-                        id: rowInner
-                        anchors.fill: parent
-                        anchors.margins: creatureRow.frameCount
-                        opacity: creatureRow.outOfSharedExperience ? 0.5 : 1.0
+                        objectName: "creatureRepeater"
+                        model: battleListWidget.controller ? battleListWidget.controller.battleListModel : null
+                        delegate: Item {
+                            id: creatureRow
+                            objectName: "creatureRow_" + index
+                            readonly property int rowIndex: index
+                            readonly property int rowCreatureId: creatureID
+                            readonly property string rowCreatureName: creatureName
+                            // The frames around the row, outermost first, one pixel each.
+                            readonly property int frameCount: frameColorsOuterToInner.length
+                            // A party member beyond the distance that shares experience is dimmed.
+                            readonly property bool outOfSharedExperience: showMana && !isInSharedXPDistance
+                            readonly property var shownStatusIcons: statusIcons.filter(function(source) { return source !== "" })
+                            width: creatureColumn.width
+                            height: battleListWidget.rowHeight
 
-                        AppearanceInstanceRenderer {
-                            id: creatureOutfit
-                            objectName: "creatureOutfit_" + index
-                            x: 1
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 20
-                            height: 20
-                            clip: true
-                            center: true
-                            shrinkToFit: true
-                            visible: creatureOutfitId !== 0
-                            appearanceInstances: [
-                                OutfitAppearanceInstance {
-                                    typeid: creatureOutfitId
-                                    headColor: creatureHeadColor
-                                    torsoColor: creatureTorsoColor
-                                    legsColor: creatureLegsColor
-                                    detailColor: creatureDetailColor
-                                    firstAddOn: creatureFirstAddOn
-                                    secondAddOn: creatureSecondAddOn
-                                    // The renderer draws a changed look only when asked to create it anew.
-                                    onTypeidChanged: creatureOutfit.refreshAppearanceInstances()
-                                    onOutfitConfigurationChanged: creatureOutfit.refreshAppearanceInstances()
-                                }
-                            ]
-                        }
-                        Text {
-                            id: nameText
-                            objectName: "creatureName_" + index
-                            x: creatureOutfit.x + creatureOutfit.width + 2
-                            y: 0
-                            width: iconRow.x - x - 1
-                            elide: Text.ElideRight
-                            textFormat: Text.PlainText
-                            color: "#f0f0f0"
-                            font.pixelSize: 10
-                            text: creatureName
-                        }
-                        // The fiendish mark: the name glows as on the map.
-                        Loader {
-                            objectName: "creatureFiendishMark_" + index
-                            x: nameText.x
-                            y: nameText.y
-                            width: nameText.width
-                            height: nameText.height
-                            active: isFiendishMonster
-                            sourceComponent: Glow {
-                                source: nameText
-                                cached: true
-                                radius: NorvaStyle.fiendishMonsterGlowRadius
-                                samples: NorvaStyle.fiendishMonsterGlowSamples
-                                spread: NorvaStyle.fiendishMonsterGlowSpread
-                                color: NorvaStyle.fiendishMonsterGlowColor
+                            Rectangle {
+                                anchors.fill: parent
+                                color: isTemporarySelected ? "#505050" : "#282828"
                             }
-                        }
-                        // Skull, party, guild and summon marks and the creature's own icons, as on the map.
-                        Row {
-                            id: iconRow
-                            objectName: "creatureStatusIcons_" + index
-                            anchors.right: parent.right
-                            anchors.rightMargin: 1
-                            y: 1
-                            spacing: 1
                             Repeater {
-                                model: creatureRow.shownStatusIcons
-                                Image {
-                                    objectName: "creatureStatusIcon"
-                                    smooth: false
-                                    source: modelData
+                                model: frameColorsOuterToInner
+                                Rectangle {
+                                    objectName: "creatureFrame_" + creatureRow.rowIndex + "_" + index
+                                    anchors.fill: parent
+                                    anchors.margins: index
+                                    color: "transparent"
+                                    border.width: 1
+                                    border.color: modelData
                                 }
                             }
-                        }
-                        Rectangle {
-                            objectName: "creatureHealthBar_" + index
-                            x: nameText.x
-                            y: showMana ? parent.height - 8 : parent.height - 5
-                            width: parent.width - x - 2
-                            height: 4
-                            color: "#000000"
+                            Item {
+                                id: rowInner
+                                anchors.fill: parent
+                                anchors.margins: creatureRow.frameCount
+                                opacity: creatureRow.outOfSharedExperience ? 0.5 : 1.0
+
+                                AppearanceInstanceRenderer {
+                                    id: creatureOutfit
+                                    objectName: "creatureOutfit_" + index
+                                    x: 1
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 20
+                                    height: 20
+                                    clip: true
+                                    center: true
+                                    shrinkToFit: true
+                                    visible: creatureOutfitId !== 0
+                                    appearanceInstances: [
+                                        OutfitAppearanceInstance {
+                                            typeid: creatureOutfitId
+                                            headColor: creatureHeadColor
+                                            torsoColor: creatureTorsoColor
+                                            legsColor: creatureLegsColor
+                                            detailColor: creatureDetailColor
+                                            firstAddOn: creatureFirstAddOn
+                                            secondAddOn: creatureSecondAddOn
+                                            // The renderer draws a changed look only when asked to create it anew.
+                                            onTypeidChanged: creatureOutfit.refreshAppearanceInstances()
+                                            onOutfitConfigurationChanged: creatureOutfit.refreshAppearanceInstances()
+                                        }
+                                    ]
+                                }
+                                Text {
+                                    id: nameText
+                                    objectName: "creatureName_" + index
+                                    x: creatureOutfit.x + creatureOutfit.width + 2
+                                    y: 0
+                                    width: iconRow.x - x - 1
+                                    elide: Text.ElideRight
+                                    textFormat: Text.PlainText
+                                    color: "#f0f0f0"
+                                    font.pixelSize: 10
+                                    text: creatureName
+                                }
+                                // The fiendish mark: the name glows as on the map.
+                                Loader {
+                                    objectName: "creatureFiendishMark_" + index
+                                    x: nameText.x
+                                    y: nameText.y
+                                    width: nameText.width
+                                    height: nameText.height
+                                    active: isFiendishMonster
+                                    sourceComponent: Glow {
+                                        source: nameText
+                                        cached: true
+                                        radius: NorvaStyle.fiendishMonsterGlowRadius
+                                        samples: NorvaStyle.fiendishMonsterGlowSamples
+                                        spread: NorvaStyle.fiendishMonsterGlowSpread
+                                        color: NorvaStyle.fiendishMonsterGlowColor
+                                    }
+                                }
+                                // Skull, party, guild and summon marks and the creature's own icons, as on the map.
+                                Row {
+                                    id: iconRow
+                                    objectName: "creatureStatusIcons_" + index
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 1
+                                    y: 1
+                                    spacing: 1
+                                    Repeater {
+                                        model: creatureRow.shownStatusIcons
+                                        Image {
+                                            objectName: "creatureStatusIcon"
+                                            smooth: false
+                                            source: modelData
+                                        }
+                                    }
+                                }
+                                Rectangle {
+                                    objectName: "creatureHealthBar_" + index
+                                    x: nameText.x
+                                    y: showMana ? parent.height - 8 : parent.height - 5
+                                    width: parent.width - x - 2
+                                    height: 4
+                                    color: "#000000"
+                                    Rectangle {
+                                        width: parent.width * Math.max(0, Math.min(1, healthProgressbarPercent))
+                                        height: parent.height
+                                        color: healthProgressbarColor
+                                    }
+                                }
+                                Rectangle {
+                                    objectName: "creatureManaBar_" + index
+                                    visible: showMana
+                                    x: nameText.x
+                                    y: parent.height - 4
+                                    width: parent.width - x - 2
+                                    height: 3
+                                    color: "#000000"
+                                    Rectangle {
+                                        width: parent.width * Math.max(0, Math.min(1, manaProgressbarPercent))
+                                        height: parent.height
+                                        color: "blue"
+                                    }
+                                }
+                            }
+                            // The tutorial points at this creature.
                             Rectangle {
-                                width: parent.width * Math.max(0, Math.min(1, healthProgressbarPercent))
-                                height: parent.height
-                                color: healthProgressbarColor
+                                objectName: "creatureTutorialMarker_" + index
+                                anchors.fill: parent
+                                visible: tutorialMarkerID !== NorvaStyle.noTutorialMarker
+                                color: "transparent"
+                                border.color: "#ffd040"
+                                border.width: 2
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
+                                onEntered: battleListWidget.setHoveredCreature(parent.rowCreatureId)
+                                // The next row's enter may come first: only the hovered row's exit clears.
+                                onExited: if (battleListWidget.hoveredCreatureId === parent.rowCreatureId)
+                                              battleListWidget.setHoveredCreature(0)
+                                onClicked: battleListWidget.creatureClicked(parent.rowCreatureId, mouse.button, mouse.modifiers)
+                            }
+                            // While the player chooses a target, a release over the row chooses its creature.
+                            NorvaTargetSelection {
+                                objectName: "creatureTargetSelection_" + parent.rowCreatureId
+                                anchors.fill: parent
+                                onTargetSelected: battleListWidget.creatureTargetSelected(parent.rowCreatureId)
                             }
                         }
-                        Rectangle {
-                            objectName: "creatureManaBar_" + index
-                            visible: showMana
-                            x: nameText.x
-                            y: parent.height - 4
-                            width: parent.width - x - 2
-                            height: 3
-                            color: "#000000"
-                            Rectangle {
-                                width: parent.width * Math.max(0, Math.min(1, manaProgressbarPercent))
-                                height: parent.height
-                                color: "blue"
-                            }
-                        }
-                    }
-                    // The tutorial points at this creature.
-                    Rectangle {
-                        objectName: "creatureTutorialMarker_" + index
-                        anchors.fill: parent
-                        visible: tutorialMarkerID !== NorvaStyle.noTutorialMarker
-                        color: "transparent"
-                        border.color: "#ffd040"
-                        border.width: 2
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        acceptedButtons: Qt.LeftButton | Qt.RightButton | Qt.MiddleButton
-                        onEntered: battleListWidget.setHoveredCreature(parent.rowCreatureId)
-                        // The next row's enter may come first: only the hovered row's exit clears.
-                        onExited: if (battleListWidget.hoveredCreatureId === parent.rowCreatureId)
-                                      battleListWidget.setHoveredCreature(0)
-                        onClicked: battleListWidget.creatureClicked(parent.rowCreatureId, mouse.button, mouse.modifiers)
-                    }
-                    // While the player chooses a target, a release over the row chooses its creature.
-                    NorvaTargetSelection {
-                        objectName: "creatureTargetSelection_" + parent.rowCreatureId
-                        anchors.fill: parent
-                        onTargetSelected: battleListWidget.creatureTargetSelected(parent.rowCreatureId)
                     }
                 }
             }

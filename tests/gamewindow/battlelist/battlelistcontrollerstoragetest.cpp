@@ -49,6 +49,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -682,6 +683,67 @@ TEST_F(BattleListStorageTest, ARowShowsTheLookBarsMarksFramesAndTutorialMarkerOf
     m_pWidgets->triggerUpdate();
     TDialogTestWindow::settle();
     EXPECT_FALSE(part("creatureRow_", Ally)->property("outOfSharedExperience").toBool());
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
+// A column no higher than the list's least height squeezes the list to three rows: the rows below
+// them are reached with the wheel over the list, beside which a scroll bar shows.
+TEST_F(BattleListStorageTest, ASqueezedListBringsEveryRowIntoViewWithTheWheel)
+{
+    const auto pCreatures = m_pSession->getCreatureStorage();
+    const norva::worldmap::TWorldMapCoordinate Field{100, 100, 7};
+    m_pSession->getWorldMapViewport()->setCenterField(Field);
+    pCreatures->createCreature(BattleListsPlayerId)->setPosition(Field);
+    pCreatures->setPlayerId(BattleListsPlayerId);
+    constexpr int Creatures = 5;
+    for (std::uint32_t Id = 5; Id < 5 + Creatures; ++Id)
+    {
+        const auto pCreature = pCreatures->createCreature(Id);
+        pCreature->setName(QStringLiteral("slime %1").arg(Id));
+        pCreature->setCreatureType(norva::creatures::CreatureType::Monster);
+        pCreature->setPosition({101, 100, 7});
+        pCreatures->setCreatureOnMap(Id);
+    }
+    const auto pList = m_pStorage->getPrimaryBattleList();
+    ASSERT_TRUE(pList);
+    QQuickItem* pWidget = pList->getWidgetItem();
+    ASSERT_NE(pWidget, nullptr);
+    m_RightPlaceholder.setParentItem(m_Window.contentItem());
+    m_RightPlaceholder.setSize(QSizeF(176, pWidget->property("minHeight").toInt()));
+    m_pWidgets->triggerUpdate();
+    TDialogTestWindow::settle();
+
+    // The rows scroll within the part of the widget below its filter buttons.
+    QQuickItem* pRows = norva::test::findItem(pWidget, QStringLiteral("creatureScrollView"));
+    ASSERT_NE(pRows, nullptr);
+    const auto inView = [&](int Row)
+    {
+        QQuickItem* pRow = norva::test::findItem(pWidget, QStringLiteral("creatureRow_%1").arg(Row));
+        if (!pRow || !pRow->isVisible())
+        {
+            return false;
+        }
+        const QRectF Shown = pRow->mapRectToItem(pRows, QRectF(0, 0, pRow->width(), pRow->height()));
+        return Shown.top() >= 0 && Shown.bottom() <= pRows->height();
+    };
+    ASSERT_TRUE(inView(0));
+    ASSERT_FALSE(inView(Creatures - 1)) << "the column squeezes the list to " << pWidget->height();
+    const auto* pBar = pRows->property("__verticalScrollBar").value<QQuickItem*>();
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_TRUE(pBar->isVisible());
+
+    // The scene is drawn before the wheel turns, as on screen.
+    m_Window.window()->grabWindow();
+    const QPointF Over = pRows->mapToScene(QPointF(pRows->width() / 2, pRows->height() / 2));
+    for (int Turn = 0; Turn < Creatures; ++Turn)
+    {
+        QWheelEvent Wheel(Over, QPointF(m_Window.window()->mapToGlobal(Over.toPoint())), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_Window.window(), &Wheel);
+    }
+    // Near its end the list glides the last pixels.
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return inView(Creatures - 1); }));
+    EXPECT_FALSE(inView(0));
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
