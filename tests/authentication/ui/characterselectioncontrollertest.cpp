@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QMetaProperty>
 #include <QSignalSpy>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -38,21 +37,12 @@ using norva::config::EClientOption;
 using norva::test::listedEntry;
 using norva::test::listedNames;
 
-// The English texts, so the status texts read as the player sees them.
-void installEnglishTexts()
-{
-    static QTranslator Translator;
-    static const bool Loaded = Translator.load(QStringLiteral(NORVA_INSTALL_BIN_DIR "/client.en")) &&
-                               QCoreApplication::installTranslator(&Translator);
-    ASSERT_TRUE(Loaded);
-}
-
 class CharacterSelectionControllerTest : public testing::Test
 {
 protected:
     CharacterSelectionControllerTest()
     {
-        installEnglishTexts();
+        EXPECT_TRUE(norva::test::installEnglishTexts());
         m_pOptions->setBoolOption(EClientOption::characterSelectionShowHidden, false);
         m_pOptions->setIntOption(EClientOption::characterSelectionSortColumn, 1);
         m_pOptions->setBoolOption(EClientOption::characterSelectionSortAscendingOrder, true);

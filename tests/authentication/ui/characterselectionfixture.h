@@ -4,12 +4,25 @@
 #include "authentication/types/playsessiondata.h"
 #include "authentication/types/worlddata.h"
 #include "authentication/ui/characterselectioncontroller.h"
+#include "support/buildpaths.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 namespace norva::test
 {
+
+// The program's English texts, installed once for the test program and kept, so the list reads as
+// the player sees it. Whether they are installed.
+inline bool installEnglishTexts()
+{
+    static QTranslator Translator;
+    static const bool Loaded = Translator.load(QStringLiteral(NORVA_INSTALL_BIN_DIR "/client.en")) &&
+                               QCoreApplication::installTranslator(&Translator);
+    return Loaded;
+}
 
 inline authentication::TWorldData makeWorld(int32_t Id, const QString& Name, int32_t PvpType,
                                             int32_t TournamentWorldType = 0, int32_t PreviewState = 0)

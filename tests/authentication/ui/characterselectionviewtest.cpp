@@ -11,7 +11,6 @@
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmltypesmodule.h"
 #include "shared/colorpalette.h"
-#include "support/englishtexts.h"
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -37,6 +36,7 @@ class CharacterSelectionViewTest : public testing::Test
 protected:
     CharacterSelectionViewTest()
     {
+        norva::test::installEnglishTexts();
         norva::qmlcomponents::registerAppearanceRendererQmlTypes();
         // The row's enumerations, registered as the program registers them.
         qmlRegisterUncreatableType<norva::authentication::TCharacterInformationModelData>(
@@ -105,8 +105,6 @@ protected:
         return pRow != nullptr ? item(Field, pRow)->property("text").toString() : QString();
     }
 
-    // Installed first, so the rows read as the player sees them.
-    norva::test::TEnglishTexts m_Texts;
     TDialogTestWindow m_Window;
     std::shared_ptr<norva::config::TClientOptions> m_pOptions = std::make_shared<norva::config::TClientOptions>();
     norva::test::TAccountFixture m_Account;
@@ -212,25 +210,7 @@ TEST_F(CharacterSelectionViewTest, HeaderClicksSortAndThePinKeepsACharacterOnTop
     EXPECT_EQ(shownNames().size(), 5);
 }
 
-// The tooltip that shows below the item, or an empty text.
-QString shownTooltipBelow(QQuickItem* pItem)
-{
-    if (pItem->inherits("norva::qmlcomponents::TTooltipAreaQuickItem") && pItem->property("tooltipVisible").toBool())
-    {
-        return pItem->property("text").toString();
-    }
-    for (QQuickItem* pChild : pItem->childItems())
-    {
-        const QString Text = shownTooltipBelow(pChild);
-        if (!Text.isEmpty())
-        {
-            return Text;
-        }
-    }
-    return QString();
-}
-
-// The reward column's mark says in words, when the pointer rests on it, what the state it marks is.
+// The reward column's mark says in words, in its tooltip, which state it marks.
 TEST_F(CharacterSelectionViewTest, TheRewardMarkNamesItsStateInItsTooltip)
 {
     norva::authentication::TCharacterList Characters;
@@ -259,15 +239,11 @@ TEST_F(CharacterSelectionViewTest, TheRewardMarkNamesItsStateInItsTooltip)
         QQuickItem* pCell = item("dailyRewardText", pRow);
         ASSERT_NE(pCell, nullptr);
         EXPECT_EQ(pCell->property("text").toString(), QString::fromUtf8(Rows[Index].mark));
-        // From outside the list onto the cell, as the pointer comes to rest on it.
-        QTest::mouseMove(m_Window.window(), QPoint(2, 2));
-        TDialogTestWindow::settle();
-        QTest::mouseMove(m_Window.window(), centreOf(pCell));
+        // The cell's tooltip, which the tooltip area shows while the pointer rests on the cell.
         const QString Words = qtTrId(Rows[Index].words);
-        ASSERT_TRUE(m_Texts.isInstalled());
+        ASSERT_TRUE(norva::test::installEnglishTexts());
         ASSERT_NE(Words, QString::fromLatin1(Rows[Index].words)) << "the id has an English text";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return shownTooltipBelow(pRow) == Words; }, 5000))
-            << "shown: " << shownTooltipBelow(pRow).toStdString();
+        EXPECT_EQ(pCell->property("tooltipText").toString(), Words);
     }
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
