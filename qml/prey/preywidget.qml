@@ -127,14 +127,30 @@ NorvaSidebarWidget {
                                              : qsTrId("prey_widget_time_left_tooltip").arg(timeLeft)
                             }
                         }
-                        NorvaText {
-                            objectName: "preySlotGrade"
+                        // The bonus's value beside its grade.
+                        Row {
                             visible: preySlot.slotView ? preySlot.slotView.isActive : false
-                            font.pixelSize: 9
-                            color: "#f0d060"
-                            text: preySlot.slotView ? preySlot.slotView.bonusGradeText : ""
-                            tooltipText: preySlot.slotView ? preySlot.slotView.bonusTypeText + " "
-                                                             + preySlot.slotView.bonusValueText : ""
+                            width: parent.width
+                            spacing: 3
+
+                            NorvaText {
+                                id: preySlotBonusValue
+                                objectName: "preySlotBonusValue"
+                                font.pixelSize: 9
+                                color: "#80e080"
+                                text: preySlot.slotView ? preySlot.slotView.bonusValueText : ""
+                                tooltipText: preySlot.slotView ? preySlot.slotView.preyDescription : ""
+                            }
+                            NorvaText {
+                                objectName: "preySlotGrade"
+                                width: parent.width - preySlotBonusValue.width - parent.spacing
+                                elide: Text.ElideRight
+                                font.pixelSize: 9
+                                color: "#f0d060"
+                                text: preySlot.slotView ? preySlot.slotView.bonusGradeText : ""
+                                tooltipText: preySlot.slotView ? preySlot.slotView.bonusTypeText + " "
+                                                                 + preySlot.slotView.bonusValueText : ""
+                            }
                         }
                         SlimProgressbar {
                             objectName: "preySlotTimeLeft"
@@ -162,6 +178,16 @@ NorvaSidebarWidget {
                         height: 16
                         visible: preySlot.slotView ? preySlot.slotView.isActive : false
                         source: preySlot.slotView && preySlot.slotView.isActive ? preySlot.slotView.bonusIconSmall : ""
+
+                        // The bonus the icon stands for: its type and value, and what it does.
+                        NorvaText {
+                            objectName: "preySlotBonusIconTooltip"
+                            anchors.fill: parent
+                            tooltipText: preySlot.slotView && preySlot.slotView.isActive
+                                         ? preySlot.slotView.bonusTypeText + " " + preySlot.slotView.bonusValueText
+                                           + "\n" + preySlot.slotView.preyDescription
+                                         : ""
+                        }
                     }
                     MouseArea {
                         id: rerollButton

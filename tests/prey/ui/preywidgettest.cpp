@@ -95,6 +95,20 @@ TEST_F(PreyWidgetTest, RowsFollowTheStoragesAndTheSessionEndEmptiesThemBeforeThe
     const auto Grades = findItems(pWidget->getWidgetItem(), QStringLiteral("preySlotGrade"));
     ASSERT_EQ(Grades.size(), 3);
     EXPECT_EQ(Grades[2]->property("text").toString(), QString(4, QChar(0x2605)) + QString(6, QChar(0x2606)));
+    // The bonus's value shows beside its grade, and the bonus icon names the type and the value.
+    const auto Values = findItems(pWidget->getWidgetItem(), QStringLiteral("preySlotBonusValue"));
+    ASSERT_EQ(Values.size(), 3);
+    EXPECT_TRUE(Values[2]->isVisible());
+    EXPECT_EQ(Values[2]->property("text").toString(), QStringLiteral("+30%"));
+    EXPECT_GT(Values[2]->width(), 0);
+    EXPECT_LE(Values[2]->mapToItem(pWidget->getWidgetItem(), QPointF(Values[2]->width(), 0)).x(),
+              pWidget->getWidgetItem()->width());
+    const auto IconTips = findItems(pWidget->getWidgetItem(), QStringLiteral("preySlotBonusIconTooltip"));
+    ASSERT_EQ(IconTips.size(), 3);
+    EXPECT_EQ(IconTips[2]->property("tooltipText").toString(),
+              qtTrId("prey_bonus_type_improved_loot") + QStringLiteral(" +30%\n") +
+                  qtTrId("prey_bonus_description_improved_loot").arg(30));
+    EXPECT_EQ(IconTips[0]->property("tooltipText").toString(), QString()) << "a locked slot shows no bonus";
     const auto TimeLeft = findItems(pWidget->getWidgetItem(), QStringLiteral("preySlotTimeLeft"));
     ASSERT_EQ(TimeLeft.size(), 3);
     EXPECT_DOUBLE_EQ(TimeLeft[2]->property("progressbarPercent").toDouble(), 100.0);
