@@ -28,6 +28,27 @@ namespace
 
 using norva::test::TLocalWorldPrey;
 
+// A slot's wait for its free list reroll counts down with the clock, so a slot the world told
+// to wait is free once the wait is over, as the client's countdown shows it, and the slot's
+// message carries the seconds still left.
+TEST(LocalWorldPreyWait, TheFreeRerollWaitCountsDownToAFreeReroll)
+{
+    TLocalWorldPrey::TPreySlot Slot;
+    Slot.state = TLocalWorldPrey::PreyGrid;
+    EXPECT_EQ(Slot.freeReroll.secondsLeft(), 0u) << "a slot that never waited";
+    Slot.freeReroll = 2;
+    EXPECT_EQ(Slot.freeReroll.secondsLeft(), 2u);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Slot.freeReroll.secondsLeft() == 1u; }));
+    const QByteArray Waiting = TLocalWorldPrey::preyDataMessage(0, Slot);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Slot.freeReroll.secondsLeft() == 0u; }));
+    const QByteArray Free = TLocalWorldPrey::preyDataMessage(0, Slot);
+    ASSERT_EQ(Waiting.size(), Free.size());
+    // The message ends with the free reroll's seconds (32 bits, least significant first) and the
+    // extension type.
+    EXPECT_EQ(Waiting.right(5).toHex(), QByteArray("0100000000"));
+    EXPECT_EQ(Free.right(5).toHex(), QByteArray("0000000000"));
+}
+
 TEST(LocalWorldPreyWire, EachMessageHasTheWireLayout)
 {
     TLocalWorldPrey::TPreySlot Active;
@@ -37,7 +58,7 @@ TEST(LocalWorldPreyWire, EachMessageHasTheWireLayout)
     Active.bonusValue = 40;
     Active.bonusGrade = 5;
     Active.timeLeft = 3600;
-    Active.freeRerollSeconds = 1200;
+    Active.freeReroll = 1200;
     TLocalWorldPrey::TPreySlot Bestiary;
     Bestiary.state = TLocalWorldPrey::PreyBestiaryChangeMonster;
     Bestiary.bonusType = 1;

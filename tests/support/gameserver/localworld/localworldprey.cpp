@@ -175,7 +175,7 @@ QString describePreySlot(uint8_t SlotId, const TLocalWorldPrey::TPreySlot& Slot)
         }
         Text += QStringLiteral(" races %1").arg(Races.join(QLatin1Char(',')));
     }
-    return Text + QStringLiteral(" free reroll %1 extend %2").arg(Slot.freeRerollSeconds).arg(Slot.extendType);
+    return Text + QStringLiteral(" free reroll %1 extend %2").arg(Slot.freeReroll.secondsLeft()).arg(Slot.extendType);
 }
 
 QString describeTaskSlot(uint8_t SlotId, const TLocalWorldPrey::TTaskSlot& Slot)
@@ -209,7 +209,7 @@ QString describeTaskSlot(uint8_t SlotId, const TLocalWorldPrey::TTaskSlot& Slot)
     default:
         break;
     }
-    return Text + QStringLiteral(" free reroll %1").arg(Slot.freeRerollSeconds);
+    return Text + QStringLiteral(" free reroll %1").arg(Slot.freeReroll.secondsLeft());
 }
 
 TWireBuilder& appendPreyMonster(TWireBuilder& Wire, const TLocalWorldPrey::TMonster& Monster)
@@ -346,7 +346,7 @@ void answerPreyAction(TPreyState& State, TLocalWorldCharacter* pCharacter, TPrey
     {
     case PreyListReroll:
     {
-        if (!payListReroll(pCharacter, Slot.freeRerollSeconds, TLocalWorldPrey::ListRerollPrice, Answers))
+        if (!payListReroll(pCharacter, Slot.freeReroll.secondsLeft(), TLocalWorldPrey::ListRerollPrice, Answers))
         {
             return;
         }
@@ -356,7 +356,7 @@ void answerPreyAction(TPreyState& State, TLocalWorldCharacter* pCharacter, TPrey
         Slot.state = TLocalWorldPrey::PreyGrid;
         Slot.races.clear();
         Slot.timeLeft = 0;
-        Slot.freeRerollSeconds = TLocalWorldPrey::FreeRerollWait;
+        Slot.freeReroll = TLocalWorldPrey::FreeRerollWait;
         Answers.preySlot(State, SlotId);
         return;
     }
@@ -474,13 +474,13 @@ void answerTaskAction(TPreyState& State, TLocalWorldCharacter* pCharacter, TPrey
             Answers.error(QStringLiteral("There is no list of races to reroll."));
             return;
         }
-        if (!payListReroll(pCharacter, Slot.freeRerollSeconds, TLocalWorldPrey::TaskListRerollPrice, Answers))
+        if (!payListReroll(pCharacter, Slot.freeReroll.secondsLeft(), TLocalWorldPrey::TaskListRerollPrice, Answers))
         {
             return;
         }
         Slot.races = rotatedPreyList(Slot.state == TLocalWorldPrey::TaskGrid ? Slot.races : taskGridRaces());
         Slot.state = TLocalWorldPrey::TaskGrid;
-        Slot.freeRerollSeconds = TLocalWorldPrey::FreeRerollWait;
+        Slot.freeReroll = TLocalWorldPrey::FreeRerollWait;
         Answers.taskSlot(State, SlotId);
         return;
     // A reward reroll and the choice among all races are paid in prey wildcards.
@@ -587,7 +587,7 @@ std::vector<TLocalWorldPrey::TPreySlot> TLocalWorldPrey::startPreySlots()
     Active.bonusValue = 40;
     Active.bonusGrade = 5;
     Active.timeLeft = 3600;
-    Active.freeRerollSeconds = 1200;
+    Active.freeReroll = 1200;
 
     TPreySlot Choosing;
     Choosing.state = PreyGrid;
@@ -654,7 +654,7 @@ QByteArray TLocalWorldPrey::preyDataMessage(uint8_t SlotId, const TPreySlot& Slo
             Wire.u16(Race);
         }
     }
-    return Wire.u32(Slot.freeRerollSeconds).u8(Slot.extendType).data();
+    return Wire.u32(Slot.freeReroll.secondsLeft()).u8(Slot.extendType).data();
 }
 
 QByteArray TLocalWorldPrey::preyTimeLeftMessage(uint8_t SlotId, uint16_t Seconds)
@@ -736,7 +736,7 @@ QByteArray TLocalWorldPrey::huntingTaskDataMessage(uint8_t SlotId, const TTaskSl
     default:
         break;
     }
-    return Wire.u32(Slot.freeRerollSeconds).data();
+    return Wire.u32(Slot.freeReroll.secondsLeft()).data();
 }
 
 QByteArray TLocalWorldPrey::messageDialogMessage(uint8_t Type, const QString& Text)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +62,31 @@ public:
     static constexpr uint16_t PreyDuration = 7200;
     static constexpr uint32_t FreeRerollWait = 72000;
 
+    // The wait until a slot's list reroll is free again. Set in seconds, it counts down with the
+    // world's clock, as a client counts down the seconds it was sent; a part of a second left
+    // counts as a whole one.
+    class TFreeRerollWait
+    {
+    public:
+        TFreeRerollWait& operator=(uint32_t Seconds)
+        {
+            m_EndsAt = std::chrono::steady_clock::now() + std::chrono::seconds(Seconds);
+            return *this;
+        }
+        uint32_t secondsLeft() const
+        {
+            const auto Left = m_EndsAt - std::chrono::steady_clock::now();
+            if (Left <= std::chrono::steady_clock::duration::zero())
+            {
+                return 0;
+            }
+            return static_cast<uint32_t>(std::chrono::ceil<std::chrono::seconds>(Left).count());
+        }
+
+    private:
+        std::chrono::steady_clock::time_point m_EndsAt;
+    };
+
     // A monster as a prey slot shows it: its name and outfit.
     struct TMonster
     {
@@ -80,7 +106,7 @@ public:
         uint16_t bonusValue = 0;
         uint8_t bonusGrade = 0;
         uint16_t timeLeft = 0;
-        uint32_t freeRerollSeconds = 0;
+        TFreeRerollWait freeReroll;
         uint8_t extendType = 0;
     };
 
@@ -95,7 +121,7 @@ public:
         uint16_t toHunt = 0;
         uint16_t hunted = 0;
         uint8_t rating = 0;
-        uint32_t freeRerollSeconds = 0;
+        TFreeRerollWait freeReroll;
     };
 
     // The world's three monsters, in the order of a first list.
