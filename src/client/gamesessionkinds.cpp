@@ -139,7 +139,8 @@ void startTutorialSessiondumpGameSession(TGameClient& Client,
         return;
     }
     qInfo() << "Playing the tutorial";
-    logGameSessionProgress(*pSession, *pSession->getProtocolMessageQueue());
+    logGameSessionProgress(*pSession, *pSession->getProtocolMessageQueue(),
+                           EPlayerCreatureLogging::WhenNamedByPlayerData);
     Client.setCurrentGameSession(pSession);
     pSession->activate();
 }

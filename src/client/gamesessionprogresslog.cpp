@@ -1,6 +1,7 @@
 #include "client/gamesessionprogresslog.h"
 
 #include "creatures/creature.h"
+#include "creatures/creaturestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "protocol/protocolmessagequeue.h"
 #include "worldmap/model/worldmapfield.h"
@@ -44,7 +45,8 @@ QString describeFullMap(const norva::worldmap::TWorldMapCoordinate& Position,
         .arg(Creatures);
 }
 
-void logGameSessionProgress(norva::game::IGameSession& Session, norva::protocol::TProtocolMessageQueue& Queue)
+void logGameSessionProgress(norva::game::IGameSession& Session, norva::protocol::TProtocolMessageQueue& Queue,
+                            EPlayerCreatureLogging PlayerCreature)
 {
     using norva::game::IGameSession;
     QObject::connect(&Session, &IGameSession::gameLoginSuccessful, &Session,
@@ -74,6 +76,25 @@ void logGameSessionProgress(norva::game::IGameSession& Session, norva::protocol:
                              static_cast<int>(Centre.x()), static_cast<int>(Centre.y()), static_cast<int>(Centre.z()));
                          qInfo().noquote() << describeFullMap(Position, *pStorage);
                      });
+    if (PlayerCreature == EPlayerCreatureLogging::WhenNamedByPlayerData)
+    {
+        // Connected after the session's own wiring, so the session has named the creature already;
+        // the data arrive again with every update, the line comes once per creature.
+        auto pLogged = std::make_shared<std::weak_ptr<norva::creatures::TCreature>>();
+        QObject::connect(&Queue, &norva::protocol::TProtocolMessageQueue::receivedPlayerDataBasicMessage, &Session,
+                         [&Session, pLogged]
+                         {
+                             const auto pCreatures = Session.getCreatureStorage();
+                             const auto pCreature = pCreatures ? pCreatures->getPlayer() : nullptr;
+                             if (!pCreature || pLogged->lock() == pCreature)
+                             {
+                                 return;
+                             }
+                             *pLogged = pCreature;
+                             qInfo().noquote() << "Player creature" << pCreature->getDisplayName();
+                         });
+        return;
+    }
     QObject::connect(&Session, &IGameSession::playerCreatureAddedToCreatureStorage, &Session,
                      [](const std::weak_ptr<norva::creatures::TCreature>& pPlayer)
                      {

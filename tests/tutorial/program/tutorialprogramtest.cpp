@@ -129,7 +129,9 @@ TEST(TutorialInTheProgram, TheLocalWorldsTutorialWaitsForTheClickOnItsFieldAndTh
                         { return World.worldOutput().contains(QStringLiteral("character entered the world")); },
                         ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString() << World.loginServiceOutput().toStdString();
-    ASSERT_TRUE(Client.waitForLog(QStringLiteral("Player creature Novice"), ScreenTimeoutMilliseconds))
+    // The live session's player, after the tutorial's.
+    ASSERT_TRUE(waitFor([&Client] { return Client.logOfThisRun().count(QStringLiteral("Player creature Novice")) >= 2; },
+                        ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
 
     // The welcome hint stays in the middle of the live world's map and keeps the keyboard as the
@@ -145,11 +147,14 @@ TEST(TutorialInTheProgram, TheLocalWorldsTutorialWaitsForTheClickOnItsFieldAndTh
         << "Return did not close the welcome hint";
     norva::test::saveScreenshotWhenAsked(Window.screenshot(), QStringLiteral("tutorial-welcome-hint-closed.png"));
 
-    // The tutorial played first: its recording's player, then the live one.
+    // The tutorial played first: its recording's player, named as the character chosen at login
+    // as the screen names it, then the live one.
     const QString Log = Client.logOfThisRun();
     const int Tutorial = Log.indexOf(QStringLiteral("Playing the tutorial"));
-    const int Recorded = Log.indexOf(QStringLiteral("Player creature Newcomer"));
-    const int Live = Log.indexOf(QStringLiteral("Player creature Novice"));
+    const int Recorded = Log.indexOf(QStringLiteral("Player creature Novice"));
+    const int Live = Log.indexOf(QStringLiteral("Player creature Novice"), Recorded + 1);
+    EXPECT_FALSE(Log.contains(QStringLiteral("Player creature Newcomer"))) << Log.toStdString();
+    EXPECT_EQ(Log.count(QStringLiteral("Player creature ")), 2) << Log.toStdString();
     ASSERT_GE(Tutorial, 0) << Log.toStdString();
     EXPECT_GT(Recorded, Tutorial) << Log.toStdString();
     EXPECT_GT(Live, Recorded) << Log.toStdString();
