@@ -33,8 +33,10 @@ TEST_F(MapWindowLensHelpInTheProgram, TheCreaturesBoxGoesWhenThePointerLeavesThe
     // the right of her field, at its top, where it goes first.
     const QPoint Trader = norva::test::mapFieldCentre(MapArea, 98, 104);
     const QRect InTheBox(Trader + QPoint(FieldSize / 2 + 8, -FieldSize / 2 + 4), QSize(80, 24));
-    // The middle of the right column, beside the map: the sidebar's widgets.
-    const QPoint Sidebar(Picture.width() - 100, Picture.height() / 2);
+    // The minimap at the top of the right column, beside the map: a sidebar panel that stays in
+    // view however the column's widgets are arranged or scrolled (a battle-list row there would
+    // highlight the trader again).
+    const QPoint Sidebar(Picture.width() - 120, 50);
     ASSERT_FALSE(MapArea.contains(Sidebar));
 
     ASSERT_TRUE(Window.moveMouse(Trader));
