@@ -94,10 +94,7 @@ Item {
             height: scroller.contentHeight
             acceptedButtons: Qt.NoButton
             enabled: scroller.scrollRange > 0
-            onWheel: {
-                lowerPane.arrivedInView = null
-                scroller.scrollTo(scroller.contentY - wheel.angleDelta.y / 2)
-            }
+            onWheel: scroller.scrollTo(scroller.contentY - wheel.angleDelta.y / 2)
         }
 
         // Behind the panels that stay in view, so that what scrolls beneath them does not show
@@ -232,9 +229,6 @@ Item {
                 property int freeHeight: 0
                 // The widget the player resized last, served first when the height is short.
                 property Item favoured: null
-                // The widget that arrived last stays in view, whatever height it settles at, until the
-                // player scrolls the column.
-                property Item arrivedInView: null
                 property bool arranging: false
                 property var watched: []
 
@@ -330,8 +324,6 @@ Item {
                     usedHeight = y
                     freeHeight = Math.max(0, available - restingSum)
                     arranging = false
-                    if (arrivedInView && arrivedInView.parent === lowerPane && arrivedInView.visible)
-                        scroller.showItem(arrivedInView)
                 }
 
                 function favour(item) {
@@ -366,11 +358,9 @@ Item {
                     watched = current
                     if (favoured && favoured.parent !== lowerPane)
                         favoured = null
-                    if (arrived && arrived.visible)
-                        arrivedInView = arrived
-                    else if (arrivedInView && arrivedInView.parent !== lowerPane)
-                        arrivedInView = null
                     arrangeWidgets()
+                    if (arrived && arrived.visible)
+                        scroller.showItem(arrived)
                 }
 
                 x: 0
@@ -411,7 +401,6 @@ Item {
 
             anchors.fill: parent
             onPressed: {
-                lowerPane.arrivedInView = null
                 pressY = mapToItem(sidebar, mouse.x, mouse.y).y
                 pressPosition = scroller.contentY
             }
