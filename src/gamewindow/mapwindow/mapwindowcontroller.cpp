@@ -514,14 +514,25 @@ void TMapWindowController::showContextMenuAt(int X, int Y)
     // The menu keeps the object it was opened on highlighted while it shows: that is the object a
     // left click at the point acts on, whichever frame step last ran before the click.
     const TGameActionList Actions = getActionsAt(X, Y);
-    if (m_pRenderProvider && m_pMouseInputMapper && m_pClientOptions &&
+    if (m_pRenderProvider && m_pClientOptions &&
         m_pClientOptions->getBoolOption(norva::config::EClientOption::mouseHighlightTarget))
     {
-        const TGameActionList Bound = m_pMouseInputMapper->getAvailableGameActionsForMouseInput(
-            InputContextMapWindow, Qt::LeftButton, QGuiApplication::keyboardModifiers(), Actions);
-        m_pRenderProvider->setHoveredAppearanceInstance(findTargetInstance(Bound.empty() ? nullptr : Bound.front()));
+        m_pRenderProvider->setHoveredAppearanceInstance(
+            findTargetInstance(leftClickAction(Actions, QGuiApplication::keyboardModifiers())));
     }
     m_ContextMenuPresenter(Arranged, InputContextMapWindow, m_pMouseInputMapper);
+}
+
+std::shared_ptr<norva::input::IGameAction> TMapWindowController::leftClickAction(const TGameActionList& Actions,
+                                                                                Qt::KeyboardModifiers Modifiers) const
+{
+    if (!m_pMouseInputMapper)
+    {
+        return nullptr;
+    }
+    const TGameActionList Bound = m_pMouseInputMapper->getAvailableGameActionsForMouseInput(
+        InputContextMapWindow, Qt::LeftButton, Modifiers, Actions);
+    return Bound.empty() ? nullptr : Bound.front();
 }
 
 const norva::appearances::TAppearanceInstance*
@@ -771,15 +782,7 @@ TMapWindowController::TPointerFrameKey TMapWindowController::makePointerFrameKey
 void TMapWindowController::workOutPointerFrame(TPointerFrame& Frame) const
 {
     Frame.actions = getActionsUnderPointer();
-    if (m_pMouseInputMapper)
-    {
-        const TGameActionList Bound = m_pMouseInputMapper->getAvailableGameActionsForMouseInput(
-            InputContextMapWindow, Qt::LeftButton, Qt::KeyboardModifiers(Frame.key.modifiers), Frame.actions);
-        if (!Bound.empty())
-        {
-            Frame.boundAction = Bound.front();
-        }
-    }
+    Frame.boundAction = leftClickAction(Frame.actions, Qt::KeyboardModifiers(Frame.key.modifiers));
     if (Frame.key.highlightTarget)
     {
         Frame.pTarget = findTargetInstance(Frame.boundAction);

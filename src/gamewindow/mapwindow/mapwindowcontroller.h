@@ -197,6 +197,9 @@ private:
     void workOutPointerFrame(TPointerFrame& Frame) const;
     void showPointerFrame(const TPointerFrame& Frame);
     void showContextMenuAt(int X, int Y);
+    // The action a left click with the modifiers would take among the actions; none without one.
+    std::shared_ptr<norva::input::IGameAction> leftClickAction(const TGameActionList& Actions,
+                                                               Qt::KeyboardModifiers Modifiers) const;
     // The appearance instance on the map that the action acts on; none without one.
     const norva::appearances::TAppearanceInstance*
     findTargetInstance(const std::shared_ptr<norva::input::IGameAction>& pAction) const;
