@@ -61,13 +61,35 @@ class Project:
         # The folder a library owns, longest first so that sub-libraries win.
         self.owned_folders = sorted(((e['folder'], n) for n, e in self.libraries.items()),
                                     key=lambda p: -len(p[0]))
+        # Libraries that share a folder split it by their listed sources: a file listed by one of
+        # them is that library's; the rest of the folder goes by the folder rule.
+        sharers = {}
+        for name, entry in self.libraries.items():
+            sharers.setdefault(entry['folder'], []).append(name)
+        self.listed_owner = {}
+        for names in sharers.values():
+            if len(names) < 2:
+                continue
+            for name in names:
+                for path in self.listed_sources(name):
+                    self.listed_owner[path] = name
         self.findings = []
 
     def inside_project(self, path):
         return any(path == r or path.startswith(r + os.sep) for r in self.roots) or \
             path.startswith(os.path.join(self.root, 'proto'))
 
+    def listed_sources(self, name):
+        entry = self.targets[name]
+        for source in entry['sources']:
+            if source.startswith('$<'):
+                continue
+            path = source if os.path.isabs(source) else os.path.join(entry['folder'], source)
+            yield os.path.realpath(path)
+
     def owner_of_file(self, path):
+        if path in self.listed_owner:
+            return self.listed_owner[path]
         for folder, name in self.owned_folders:
             if path.startswith(folder + os.sep):
                 return name
@@ -115,11 +137,7 @@ class Project:
                     path = os.path.join(dirpath, f)
                     if f.endswith(SOURCE_ENDINGS) and self.owner_of_file(path) == name:
                         files.add(path)
-        for source in entry['sources']:
-            if source.startswith('$<'):
-                continue
-            path = source if os.path.isabs(source) else os.path.join(entry['folder'], source)
-            path = os.path.realpath(path)
+        for path in self.listed_sources(name):
             if path.endswith(SOURCE_ENDINGS) and os.path.exists(path) and self.inside_project(path):
                 files.add(path)
         return files

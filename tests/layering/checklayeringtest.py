@@ -96,6 +96,20 @@ class LayeringCase(unittest.TestCase):
         self.assertEqual(len(found), 1)
         self.assertIn('of norva_low_types, which norva_mid does not link', found[0])
 
+    def test_libraries_that_share_a_folder_own_their_listed_sources(self):
+        self.base_tree()
+        self.write('tests/support/main.cpp', '')
+        self.write('tests/support/fixture.cpp', '#include "high/user.h"\n')
+        self.write('src/high/user.h', '#pragma once\n')
+        self.library('norva_support', 'tests/support', sources=['main.cpp'])
+        self.library('norva_fixture', 'tests/support', links=['norva_high', 'norva_support'], sources=['fixture.cpp'])
+        self.assertEqual(self.findings(), [])
+        # The same include from the other library's file is reported for that library.
+        self.write('tests/support/main.cpp', '#include "high/user.h"\n')
+        found = self.findings()
+        self.assertEqual(len(found), 1, found)
+        self.assertIn('tests/support/main.cpp', found[0])
+
     def test_a_test_executable_must_link_what_it_includes(self):
         self.base_tree()
         self.write('tests/mid/midtest.cpp', '#include "mid/holder.h"\n#include "high/user.h"\n')

@@ -1,6 +1,7 @@
 #include "support/programinlocalworld.h"
 
 #include "support/display.h"
+#include "support/programoptions/programoptions.h"
 
 #include <exception>
 
@@ -11,6 +12,7 @@ void TProgramInLocalWorldTest::SetUp()
 {
     requireDisplay();
     ASSERT_TRUE(Client.install());
+    norva::test::turnCloudsOff(Installation);
 }
 
 QString TProgramInLocalWorldTest::enterWorld(int TimeoutMilliseconds, TEntryView View)

@@ -16,8 +16,9 @@ namespace norva::test
 // A test of the real program against a local world of its own in one temporary installation; the
 // test names the parts directly. Each suite takes it under its own name, so that the tests keep
 // their names: using MapWindowInTheProgram = norva::test::TProgramInLocalWorldTest;
-// SetUp needs the X display and installs the program. The test may then write the player's options
-// into the installation or give the world extra arguments before it enters the world.
+// SetUp needs the X display and installs the program under a clear sky (see turnCloudsOff). The
+// test may then write the player's options into the installation or give the world extra
+// arguments before it enters the world.
 class TProgramInLocalWorldTest : public ::testing::Test
 {
 protected:

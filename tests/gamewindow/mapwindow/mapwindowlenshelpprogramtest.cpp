@@ -7,6 +7,7 @@
 #include "support/programsignin.h"
 #include "support/programwaits.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 
@@ -39,17 +40,34 @@ TEST_F(MapWindowLensHelpInTheProgram, TheCreaturesBoxGoesWhenThePointerLeavesThe
     const QPoint Sidebar(Picture.width() - 120, 50);
     ASSERT_FALSE(MapArea.contains(Sidebar));
 
+    // The box is told by its caption's red, drawn over the map: the map beside it changes on its
+    // own as the clouds drift over it with the clock, the caption does not.
+    const QColor CaptionRed(QStringLiteral("#F75F5F"));
+    const auto captionShare = [&](const QImage& Image) { return norva::test::shareNear(Image, InTheBox, CaptionRed); };
+
     ASSERT_TRUE(Window.moveMouse(Trader));
-    const QImage Plain = norva::test::waitForStillPicture(Window, InTheBox, LensScreenTimeoutMilliseconds);
-    ASSERT_FALSE(Plain.isNull()) << "the map beside the trader did not hold still";
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return !Picture.isNull();
+        },
+        LensScreenTimeoutMilliseconds));
+    ASSERT_EQ(captionShare(Picture), 0.0) << "red beside the trader before lens help is on";
 
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("ctrl+h")}));
-    const QImage Explained =
-        norva::test::waitForSettledChange(Window, Plain, InTheBox, 0.5, LensScreenTimeoutMilliseconds);
-    norva::test::saveScreenshotWhenAsked(Explained, QStringLiteral("lens-help-creature.png"));
-    ASSERT_FALSE(Explained.isNull()) << "no box beside the trader " << Client.logOfThisRun().toStdString();
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return !Picture.isNull() && captionShare(Picture) > 0.03;
+        },
+        LensScreenTimeoutMilliseconds))
+        << "no box beside the trader " << Client.logOfThisRun().toStdString();
+    norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("lens-help-creature.png"));
+    ASSERT_GT(captionShare(Picture), 0.03);
 
-    // The pointer glides off the map to the sidebar; the map beside the trader shows again.
+    // The pointer glides off the map to the sidebar; the box beside the trader goes.
     for (int Step = 1; Step <= 10; ++Step)
     {
         ASSERT_TRUE(Window.moveMouse(Trader + (Sidebar - Trader) * Step / 10));
@@ -58,10 +76,10 @@ TEST_F(MapWindowLensHelpInTheProgram, TheCreaturesBoxGoesWhenThePointerLeavesThe
         [&]
         {
             Picture = Window.screenshot();
-            return !Picture.isNull() && norva::test::shareChanged(Plain, Picture, InTheBox) < 0.1;
+            return !Picture.isNull() && captionShare(Picture) == 0.0;
         },
         LensScreenTimeoutMilliseconds))
-        << "the box stayed: " << norva::test::shareChanged(Plain, Picture, InTheBox) << " of it changed";
+        << "the box stayed: " << captionShare(Picture) << " of it shows the caption's red";
     norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("lens-help-left-the-map.png"));
 
     // A key ends lens help; the program goes on as before.

@@ -33,6 +33,15 @@ void placeWindow(const TTempInstallation& Installation, const QRect& Geometry)
     Options.save();
 }
 
+void turnCloudsOff(const TTempInstallation& Installation)
+{
+    norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+        Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+    // The cloud minimum: the brightness under the densest cloud, 1 for a clear sky.
+    Options.setFloatOption(norva::config::EClientOption::lightAttenuationCloudsIndoor, 1.0f);
+    Options.save();
+}
+
 void bindKeyInEveryPreset(norva::config::THotkeyOptions& Hotkeys, const QString& Key, const QString& Action)
 {
     norva::config::TNorvaHotkeyActionSetting Setting;
