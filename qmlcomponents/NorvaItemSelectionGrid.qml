@@ -4,8 +4,10 @@ import "."
 
 // A sunken grid of object slots, horizontalItemCount by verticalItemCount visible at once; the
 // rest scroll. Each model entry names an object by typeID and, where it has one, upgradeTier
-// (as item-model roles or as the fields of a JavaScript object). A click selects the slot and
-// reports the object. An empty grid shows emptyText, which says why nothing is there.
+// (as item-model roles or as the fields of a JavaScript object). A click reports the object; the
+// frame marks the object that selectedTypeID and selectedUpgradeTier name, which the owner binds to
+// its own choice, so that the frame goes when the owner's choice goes. An empty grid shows
+// emptyText, which says why nothing is there.
 NorvaFrame1PixelDown {
     id: grid
 
@@ -61,11 +63,7 @@ NorvaFrame1PixelDown {
             hoverEnabled: true
             onEntered: grid.slotEntered()
             onExited: grid.slotExited()
-            onClicked: {
-                grid.selectedTypeID = typeID
-                grid.selectedUpgradeTier = upgradeTier
-                grid.clicked(typeID, upgradeTier)
-            }
+            onClicked: grid.clicked(typeID, upgradeTier)
 
             NorvaSunkenRectangle {
                 anchors.fill: parent

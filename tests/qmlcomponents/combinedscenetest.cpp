@@ -107,6 +107,7 @@ import "qrc:/qmlcomponents"
 Item {
     width: 400; height: 240
     property int clickedType: 0
+    property int clickedTier: 0
     NorvaSunkenRectangle {
         x: 10; y: 10; width: 150; height: 60; color: '#202080'
         NorvaText { x: 6; y: 4; text: 'Objects' }
@@ -119,7 +120,9 @@ Item {
         horizontalItemCount: 2; verticalItemCount: 1
         width: implicitWidth; height: implicitHeight
         model: [{typeID: 107, upgradeTier: 2}, {typeID: 105}]
-        onClicked: clickedType = typeID
+        selectedTypeID: clickedType
+        selectedUpgradeTier: clickedTier
+        onClicked: { clickedType = typeID; clickedTier = upgradeTier }
     }
     AppearanceInstanceRenderer {
         x: 10; y: 160; width: 64; height: 64
@@ -284,7 +287,9 @@ TEST_F(CombinedQmlScene, TheScreenshotShowsSpritesTilesAndComponentColours)
     EXPECT_TRUE(m_Warnings.texts().isEmpty()) << m_Warnings.texts().join('\n').toStdString();
 }
 
-TEST_F(CombinedQmlScene, AClickOnAGridSlotSelectsAndReportsItsObject)
+// A click reports the slot's object; the grid frames what its owner chose, and drops the frame
+// when the owner's choice goes.
+TEST_F(CombinedQmlScene, AClickOnAGridSlotReportsItsObjectAndTheFrameFollowsTheOwnersChoice)
 {
     show();
     frame();
@@ -305,6 +310,10 @@ TEST_F(CombinedQmlScene, AClickOnAGridSlotSelectsAndReportsItsObject)
     EXPECT_EQ(Clicked.at(1).at(0).toInt(), 105);
     EXPECT_EQ(Clicked.at(1).at(1).toInt(), 0);
     EXPECT_EQ(m_pRoot->property("clickedType").toInt(), 105);
+    EXPECT_EQ(pGrid->property("selectedTypeID").toInt(), 105);
+
+    m_pRoot->setProperty("clickedType", 0);
+    EXPECT_EQ(pGrid->property("selectedTypeID").toInt(), 0);
 }
 
 } // namespace

@@ -87,6 +87,55 @@ void clickCentre(QQuickWindow* pWindow, QQuickItem* pItem)
     TDialogTestWindow::settle();
 }
 
+// The slots of a grid, each a delegate with the object's "typeID" and whether it shows the
+// selection frame ("selected").
+std::vector<QQuickItem*> gridSlots(QQuickItem* pGrid)
+{
+    std::vector<QQuickItem*> Slots;
+    std::function<void(QQuickItem*)> visit = [&](QQuickItem* pItem)
+    {
+        if (pItem->objectName() == QLatin1String("slotRenderer"))
+        {
+            Slots.push_back(pItem->parentItem());
+        }
+        for (QQuickItem* pChild : pItem->childItems())
+        {
+            visit(pChild);
+        }
+    };
+    if (pGrid != nullptr)
+    {
+        visit(pGrid);
+    }
+    return Slots;
+}
+
+QQuickItem* gridSlot(QQuickItem* pGrid, int TypeId)
+{
+    for (QQuickItem* pSlot : gridSlots(pGrid))
+    {
+        if (pSlot->property("typeID").toInt() == TypeId)
+        {
+            return pSlot;
+        }
+    }
+    return nullptr;
+}
+
+// The type ids of the slots that show the selection frame.
+std::vector<int> framedTypes(QQuickItem* pGrid)
+{
+    std::vector<int> Framed;
+    for (QQuickItem* pSlot : gridSlots(pGrid))
+    {
+        if (pSlot->property("selected").toBool())
+        {
+            Framed.push_back(pSlot->property("typeID").toInt());
+        }
+    }
+    return Framed;
+}
+
 // The balances the game client publishes to every dialog, until the dialog has gone.
 struct TPublishedBalances
 {
@@ -569,6 +618,49 @@ TEST_F(ForgeDialog, QmlChoosesByClickAndAnimatesTheResult)
     EXPECT_EQ(findItem(pResultItem, QStringLiteral("bonusText"))->property("text").toString(),
               QStringLiteral("Lucky! You kept your second object."));
     EXPECT_EQ(findItem(pResultItem, QStringLiteral("resultObjectDisplay"))->property("upgradeTier").toInt(), 3);
+}
+
+// A grid frames the object the page has chosen, not the slot last clicked: after a fusion the page
+// has chosen nothing and the line below it says so, and no slot keeps a frame; a new source drops
+// the chosen target, and its frame with it.
+TEST_F(ForgeDialog, TheGridsFrameWhatThePageHasChosen)
+{
+    TPublishedBalances Published(m_Window.engine()->rootContext(), m_Dialog, m_Forge.pSession);
+    m_Forge.pStorage->setFusionGroups({{entry(Axe, 1, 2)}});
+    m_Forge.pStorage->setTransferGroups(
+        {{{entry(Axe, 2, 1), entry(Helmet, 2, 1)}, {entry(Sword, 0, 1), entry(Ring, 0, 1)}}});
+    m_Forge.pStorage->setDustBalance(200);
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+    TDialogTestWindow::settle();
+    const auto click = [this](const char* Grid, int TypeId)
+    {
+        QQuickItem* pSlot = gridSlot(dialogItem(Grid), TypeId);
+        ASSERT_NE(pSlot, nullptr) << Grid << " " << TypeId;
+        clickCentre(m_Window.window(), pSlot);
+    };
+
+    click("fusionObjectsGrid", Axe);
+    EXPECT_EQ(framedTypes(dialogItem("fusionObjectsGrid")), std::vector<int>{Axe});
+    EXPECT_EQ(framedTypes(dialogItem("resourceObjectsGrid")), std::vector<int>{Axe}) << "the one resource row";
+    QQuickItem* pFusionButton = dialogItem("fusionButton");
+    ASSERT_NE(pFusionButton, nullptr);
+    ASSERT_TRUE(pFusionButton->property("enabled").toBool());
+    clickCentre(m_Window.window(), pFusionButton);
+    ASSERT_EQ(m_Published.types().back(), ActionType::ExaltationForgeFusion);
+    EXPECT_EQ(dialogItem("hoverText")->property("text").toString(), QStringLiteral("No object selected."));
+    EXPECT_EQ(gridSlots(dialogItem("fusionObjectsGrid")).size(), 1u) << "the offer stays";
+    EXPECT_EQ(framedTypes(dialogItem("fusionObjectsGrid")), std::vector<int>{});
+    EXPECT_EQ(framedTypes(dialogItem("resourceObjectsGrid")), std::vector<int>{});
+
+    m_Dialog.requestTabSwitch(ETab::Transfer);
+    TDialogTestWindow::settle();
+    click("sourceObjectsGrid", Axe);
+    click("targetObjectsGrid", Sword);
+    EXPECT_EQ(framedTypes(dialogItem("targetObjectsGrid")), std::vector<int>{Sword});
+    click("sourceObjectsGrid", Helmet);
+    EXPECT_EQ(framedTypes(dialogItem("sourceObjectsGrid")), std::vector<int>{Helmet});
+    EXPECT_EQ(m_Dialog.getTransferPage()->getTargetObjectTypeId(), 0);
+    EXPECT_EQ(framedTypes(dialogItem("targetObjectsGrid")), std::vector<int>{});
 }
 
 } // namespace
