@@ -906,6 +906,140 @@ TEST_F(LocalWorldPlayerTrade, AWornContainerIsRefusedAsAContainer)
     EXPECT_FALSE(Mira.texts().contains(QStringLiteral("You can only trade what you wear.")));
 }
 
+// An object in an open container window is offered by its window and slot: it leaves that
+// container once both accepted and lands in the other's backpack, and each side's windows show it.
+TEST_F(LocalWorldPlayerTrade, AnObjectFromAnOpenBackpackChangesHands)
+{
+    using norva::test::TLocalWorldCharacter;
+    namespace ids = norva::test::assetgen::ids;
+    const auto Counter = answerspb::GAMESERVER_MESSAGE_TYPE_COUNTEROFFER;
+    const auto Close = answerspb::GAMESERVER_MESSAGE_TYPE_CLOSETRADE;
+    const auto Containers = answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER;
+    TLocalWorldCharacter& MiraInWorld = *Server.getSessions()[0]->character;
+    TLocalWorldCharacter& BrenInWorld = *Server.getSessions()[1]->character;
+    const auto MirasBackpack = MiraInWorld.inventory.at(TLocalWorldCharacter::BackSlot);
+    const auto BrensBackpack = BrenInWorld.inventory.at(TLocalWorldCharacter::BackSlot);
+    const auto SwordAt = std::find_if(MirasBackpack->contents.begin(), MirasBackpack->contents.end(),
+                                      [](const auto& pThing) { return pThing->typeId == ids::Sword; });
+    ASSERT_NE(SwordAt, MirasBackpack->contents.end());
+    const auto Sword = *SwordAt;
+    const auto Slot = static_cast<uint32_t>(SwordAt - MirasBackpack->contents.begin());
+    const size_t MirasBefore = MirasBackpack->contents.size();
+    const size_t BrensBefore = BrensBackpack->contents.size();
+    for (TRecordingClient* pClient : {&Mira, &Bren})
+    {
+        answerspb::GameclientMessageUseObject Open;
+        Open.mutable_object_position()->mutable_inventory_position()->set_slot(
+            static_cast<answerspb::INVENTORY_POSITION>(TLocalWorldCharacter::BackSlot));
+        Open.mutable_object_identifier()->set_type_id(ids::Backpack);
+        Open.set_container_id(0);
+        pClient->queue->sendUseObject(Open);
+    }
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Mira.count(Containers) == 1 && Bren.count(Containers) == 1; },
+                                            AnswerTimeoutMilliseconds))
+        << output();
+
+    answerspb::GameclientMessageTradeObject Offer;
+    auto* pAt = Offer.mutable_object_position()->mutable_container_position();
+    pAt->set_container_id(0);
+    pAt->set_slot_index(Slot);
+    Offer.mutable_object_identifier()->set_type_id(ids::Sword);
+    Offer.set_creature_id(0x10000002);
+    Mira.queue->sendTradeObject(Offer);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Bren.count(Counter) == 1 && Mira.count(Counter) == 1; },
+                                            AnswerTimeoutMilliseconds))
+        << Mira.texts().join('\n').toStdString() << "\n"
+        << output();
+    EXPECT_EQ(Bren.offer<answerspb::GameserverMessageCounterOffer>(Counter),
+              std::make_pair(std::string("Mira Stonehand"), std::vector<uint32_t>{ids::Sword}));
+    Bren.queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
+    Mira.queue->sendAcceptTrade(answerspb::GameclientMessageAcceptTrade());
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Mira.count(Close) == 1 && Bren.count(Close) == 1; },
+                                            AnswerTimeoutMilliseconds))
+        << output();
+
+    EXPECT_EQ(MirasBackpack->contents.size(), MirasBefore - 1);
+    EXPECT_EQ(std::count(MirasBackpack->contents.begin(), MirasBackpack->contents.end(), Sword), 0);
+    ASSERT_EQ(BrensBackpack->contents.size(), BrensBefore + 1);
+    EXPECT_EQ(BrensBackpack->contents.front(), Sword);
+    EXPECT_EQ(Sword->parent, BrensBackpack.get());
+    // Mira's window shows the backpack without the sword, Bren's with it first.
+    ASSERT_EQ(Mira.count(Containers), 2) << output();
+    const auto& MirasShown = Mira.last<answerspb::GameserverMessageContainer>(Containers);
+    EXPECT_EQ(MirasShown.objects_size(), static_cast<int>(MirasBefore - 1));
+    ASSERT_EQ(Bren.count(Containers), 2) << output();
+    EXPECT_EQ(Bren.last<answerspb::GameserverMessageContainer>(Containers).objects(0).appearance_type_id(), ids::Sword);
+    EXPECT_EQ(Mira.count(answerspb::GAMESERVER_MESSAGE_TYPE_DELETEINVENTORY), 0);
+    EXPECT_TRUE(Lines.contains(QStringLiteral("player trade: Mira Stonehand gave type %1 from a container (window 0 "
+                                              "slot %2) to Bren Ashford's backpack")
+                                   .arg(ids::Sword)
+                                   .arg(Slot)))
+        << output();
+}
+
+// An offer of what the character does not carry is refused in words, and the world's output
+// names the refusal; no trade opens on either side.
+TEST_F(LocalWorldPlayerTrade, AnOfferOfWhatTheCharacterDoesNotCarryIsRefused)
+{
+    using norva::test::TLocalWorldCharacter;
+    namespace ids = norva::test::assetgen::ids;
+    const QString NotCarried = QStringLiteral("You can only trade what you carry.");
+    struct TCase
+    {
+        const char* what;
+        std::function<void(answerspb::ObjectPosition&)> place;
+        uint32_t typeId;
+        QString refusal;
+    };
+    const auto Slot = [](uint8_t Number)
+    {
+        return [Number](answerspb::ObjectPosition& At)
+        { At.mutable_inventory_position()->set_slot(static_cast<answerspb::INVENTORY_POSITION>(Number)); };
+    };
+    const TCase Cases[] = {
+        {"an object on the map",
+         [](answerspb::ObjectPosition& At)
+         {
+             auto* pField = At.mutable_worldmap_position();
+             pField->mutable_coordinate()->set_x(101);
+             pField->mutable_coordinate()->set_y(100);
+             pField->mutable_coordinate()->set_z(7);
+         },
+         ids::Sword, NotCarried},
+        {"a window that is not open",
+         [](answerspb::ObjectPosition& At)
+         {
+             At.mutable_container_position()->set_container_id(3);
+             At.mutable_container_position()->set_slot_index(0);
+         },
+         ids::Sword, NotCarried},
+        {"another type than the slot holds", Slot(TLocalWorldCharacter::LeftHandSlot), ids::Sword, NotCarried},
+        {"the store inbox", Slot(TLocalWorldCharacter::StoreInboxSlot), ids::StoreInbox,
+         QStringLiteral("You cannot trade a container.")},
+    };
+    // What Mira reads from entering on; each refusal adds one line.
+    int Shown = Mira.texts().size();
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.what);
+        answerspb::GameclientMessageTradeObject Offer;
+        Case.place(*Offer.mutable_object_position());
+        Offer.mutable_object_identifier()->set_type_id(Case.typeId);
+        Offer.set_creature_id(0x10000002);
+        Mira.queue->sendTradeObject(Offer);
+        ++Shown;
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return Mira.texts().size() == Shown; },
+                                                AnswerTimeoutMilliseconds))
+            << output();
+        EXPECT_EQ(Mira.texts().last(), Case.refusal);
+        EXPECT_TRUE(Lines.contains(QStringLiteral("player trade: refused Mira Stonehand, ") + Case.refusal))
+            << output();
+        Lines.clear();
+    }
+    EXPECT_EQ(Mira.count(answerspb::GAMESERVER_MESSAGE_TYPE_OWNOFFER), 0);
+    EXPECT_EQ(Bren.count(answerspb::GAMESERVER_MESSAGE_TYPE_COUNTEROFFER), 0);
+}
+
 // A trade whose receiving side cannot carry the object offered is refused in words on both
 // clients and nothing changes hands; with the capacity for it the trade completes, and each
 // client's free capacity is the world's.

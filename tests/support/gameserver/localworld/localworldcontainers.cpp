@@ -590,8 +590,8 @@ std::vector<QByteArray> TLocalWorldContainers::putIntoBackpack(TLocalWorldSessio
     return shownAnew(Session, {pBackpack.get()});
 }
 
-std::shared_ptr<const TLocalWorldThing> TLocalWorldContainers::carriedThingAt(TLocalWorldSession& Session, uint16_t X,
-                                                                              uint16_t Y, uint8_t Z)
+std::shared_ptr<TLocalWorldThing> TLocalWorldContainers::carriedThingAt(TLocalWorldSession& Session, uint16_t X,
+                                                                        uint16_t Y, uint8_t Z)
 {
     const TPosition Position{X, Y, Z};
     if (!Session.character)
@@ -615,6 +615,42 @@ std::shared_ptr<const TLocalWorldThing> TLocalWorldContainers::carriedThingAt(TL
         }
     }
     return nullptr;
+}
+
+bool TLocalWorldContainers::carriesInContainer(const TLocalWorldSession& Session, const TLocalWorldThing& Thing)
+{
+    if (!Session.character || Thing.parent == nullptr)
+    {
+        return false;
+    }
+    for (const auto& [Slot, pWorn] : Session.character->inventory)
+    {
+        if (Slot != TLocalWorldCharacter::StoreInboxSlot && pWorn && liesWithin(*Thing.parent, *pWorn))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<QByteArray> TLocalWorldContainers::takeOutOfContainer(TLocalWorldSession& Session,
+                                                                  const TLocalWorldThing& Thing)
+{
+    if (!carriesInContainer(Session, Thing))
+    {
+        return {};
+    }
+    TThing* pContainer = Thing.parent;
+    auto& Contents = pContainer->contents;
+    const auto Lying = std::find_if(Contents.begin(), Contents.end(),
+                                    [&Thing](const std::shared_ptr<TThing>& pContent) { return pContent.get() == &Thing; });
+    if (Lying == Contents.end())
+    {
+        return {};
+    }
+    (*Lying)->parent = nullptr;
+    Contents.erase(Lying);
+    return shownAnew(Session, {pContainer});
 }
 
 bool TLocalWorldContainers::putIntoStoreInbox(TLocalWorldSession& Session,

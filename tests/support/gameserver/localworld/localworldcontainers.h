@@ -57,8 +57,15 @@ public:
     // The object at a position off the map: in an inventory slot (X 0xFFFF, Y the slot) or in a
     // slot of an open container window (Y 0x40 plus the window, Z the slot on its page); null when
     // nothing lies there.
-    static std::shared_ptr<const TLocalWorldThing> carriedThingAt(TLocalWorldSession& Session, uint16_t X, uint16_t Y,
-                                                                  uint8_t Z);
+    static std::shared_ptr<TLocalWorldThing> carriedThingAt(TLocalWorldSession& Session, uint16_t X, uint16_t Y,
+                                                            uint8_t Z);
+    // Whether Thing lies in a container the character wears or carries, however deep (never in
+    // the store inbox).
+    static bool carriesInContainer(const TLocalWorldSession& Session, const TLocalWorldThing& Thing);
+    // Takes Thing out of the container it lies in among the character's things (never the store
+    // inbox); the messages show that container in the windows that show it and the carried counts
+    // anew, none when the character carries no such thing in a container.
+    static std::vector<QByteArray> takeOutOfContainer(TLocalWorldSession& Session, const TLocalWorldThing& Thing);
     // A container comes to lie on a field of the map holding things for the session's character (a
     // monster's corpse with its loot): a use of it there opens it in a window, and its objects move
     // out of it onto the character as long as they fit its free capacity.

@@ -24,6 +24,8 @@ namespace
 
 constexpr uint8_t PlayerCreatureType = 0;
 constexpr uint8_t PaladinVocation = 2;
+// Positions outside the map: x 0xFFFF, then y names an inventory slot, or 0x40 plus a window.
+constexpr uint16_t OfferedContainerBaseY = 0x40;
 
 struct TOffered
 {
@@ -33,8 +35,14 @@ struct TOffered
     uint16_t typeId = 0;
     uint8_t stackPosition = 0;
     uint32_t creatureId = 0;
-    // The tier of the offered object, which the world knows of a worn object.
+    // The tier of the offered object, which the world knows of a carried object.
     uint8_t tier = 0;
+    // The offered object itself, worn in a slot or lying in a carried container; it must still be
+    // the character's when the trade is done.
+    std::shared_ptr<TLocalWorldThing> thing;
+
+    // The equipment slot the object was offered from, 0 for one from a container.
+    uint8_t slot() const { return x == NotOnMapX && y < OfferedContainerBaseY ? static_cast<uint8_t>(y) : 0; }
 };
 
 TOffered readOffer(const QByteArray& Message)
@@ -89,34 +97,99 @@ QByteArray offerMessage(uint8_t Opcode, const QString& Name, const TOpenTrade& S
     return Wire.data();
 }
 
-// The worn object an offer names, or nullptr when it names none the character wears.
-std::shared_ptr<TLocalWorldThing> wornObject(const TLocalWorldCharacter& Character, const TOffered& Offer)
+// What an offer names of the character's things: the object worn in the slot or lying in the
+// slot of an open container window, of the offered type and no container; with the reason in
+// Refusal when there is none.
+std::shared_ptr<TLocalWorldThing> offeredObject(TLocalWorldSession& Session, const TOffered& Offer, QString& Refusal)
 {
-    constexpr uint16_t ContainerFlag = 0x40;
-    if (Offer.x != NotOnMapX || (Offer.y & ContainerFlag) != 0)
+    std::shared_ptr<TLocalWorldThing> pThing;
+    if (Offer.x == NotOnMapX && Offer.y != 0)
+    {
+        pThing = TLocalWorldContainers::carriedThingAt(Session, Offer.x, Offer.y, Offer.z);
+    }
+    const bool InContainer = pThing && pThing->parent != nullptr;
+    if (!pThing || pThing->typeId != Offer.typeId ||
+        (InContainer && !TLocalWorldContainers::carriesInContainer(Session, *pThing)))
+    {
+        Refusal = QStringLiteral("You can only trade what you carry.");
+        return nullptr;
+    }
+    // A container stays with its owner: its contents are the owner's open windows.
+    if (pThing->isContainer())
+    {
+        Refusal = QStringLiteral("You cannot trade a container.");
+        return nullptr;
+    }
+    return pThing;
+}
+
+// The offered object while the character still has it where it was offered from: worn in that
+// slot or in one of its containers; nullptr once it left.
+std::shared_ptr<TLocalWorldThing> stillOffered(const TLocalWorldSession& Session, const TOffered& Offer)
+{
+    if (!Offer.thing || !Session.character)
     {
         return nullptr;
     }
-    const auto Worn = Character.inventory.find(static_cast<uint8_t>(Offer.y));
-    // A container stays with its owner: its contents are the owner's open windows.
-    return Worn != Character.inventory.end() && Worn->second && Worn->second->typeId == Offer.typeId &&
-                   !Worn->second->isContainer()
-               ? Worn->second
-               : nullptr;
+    if (const uint8_t Slot = Offer.slot())
+    {
+        const auto Worn = Session.character->inventory.find(Slot);
+        return Worn != Session.character->inventory.end() && Worn->second == Offer.thing ? Offer.thing : nullptr;
+    }
+    return TLocalWorldContainers::carriesInContainer(Session, *Offer.thing) ? Offer.thing : nullptr;
 }
 
-// The slot of Taker that the object offered from Slot would land in holds something that stays:
-// the trade cannot be done.
-bool slotTaken(const TLocalWorldCharacter& Taker, const TOpenTrade& TakersTrade, uint8_t Slot)
+// A trade request the world refuses: the character reads why, and the world's output says so.
+void refuse(TLocalWorldServer& Server, TLocalWorldSession& Session, const QString& Reason)
 {
-    const auto Held = Taker.inventory.find(Slot);
-    const bool Leaves = TakersTrade.offered && TakersTrade.offer.y == Slot;
-    return Held != Taker.inventory.end() && Held->second && !Leaves;
+    Server.writeLog(QStringLiteral("player trade: refused %1, %2").arg(Session.character->creature.name, Reason));
+    Server.sendMessages(Session, {textMessage(ModeFailure, Reason)});
 }
 
-// Both accepted: each offered object leaves its owner's slot for the same slot of the other
-// character, or for its backpack when that slot holds something that stays. The messages each
-// side is sent, the first session's first.
+// Where the offered object comes from, for the world's output.
+QString offeredFrom(const TOffered& Offer)
+{
+    return Offer.slot() != 0 ? QStringLiteral("slot %1").arg(Offer.slot())
+                             : QStringLiteral("a container (window %1 slot %2)").arg(Offer.y - OfferedContainerBaseY).arg(Offer.z);
+}
+
+// The object offered from Giver's slot lands in the same slot of Taker when that holds nothing,
+// or what Taker gives in the trade; an object from a container, or one whose slot holds something
+// that stays, goes into the taker's backpack.
+bool landsInSlot(const TLocalWorldCharacter& Taker, const TOpenTrade& TakersTrade, const TOffered& GiversOffer)
+{
+    const uint8_t Slot = GiversOffer.slot();
+    if (Slot == 0)
+    {
+        return false;
+    }
+    const auto Held = Taker.inventory.find(Slot);
+    const bool Leaves = TakersTrade.offered && Held != Taker.inventory.end() && TakersTrade.offer.thing == Held->second;
+    return Held == Taker.inventory.end() || !Held->second || Leaves;
+}
+
+// The offered object leaves the character: its slot empties, or the container it lay in shows
+// it gone.
+std::vector<QByteArray> giveUp(TLocalWorldSession& Giver, const TOffered& Offer)
+{
+    if (const uint8_t Slot = Offer.slot())
+    {
+        // In a swap the slot may already hold what the other side gave.
+        auto& Inventory = Giver.character->inventory;
+        const auto Worn = Inventory.find(Slot);
+        if (Worn == Inventory.end() || Worn->second != Offer.thing)
+        {
+            return {};
+        }
+        Inventory.erase(Worn);
+        return {TWireBuilder().u8(serveropcodes::DeleteInventory).u8(Slot).data()};
+    }
+    return TLocalWorldContainers::takeOutOfContainer(Giver, *Offer.thing);
+}
+
+// Both accepted: each offered object leaves its owner for the same slot of the other character,
+// or for its backpack when it came from a container or that slot holds something that stays. The
+// messages each side is sent, the first session's first.
 std::pair<std::vector<QByteArray>, std::vector<QByteArray>>
 exchange(TLocalWorldServer& Server, TLocalWorldSession& First, TLocalWorldSession& Second)
 {
@@ -124,32 +197,27 @@ exchange(TLocalWorldServer& Server, TLocalWorldSession& First, TLocalWorldSessio
     TOpenTrade& SecondTrade = Second.state<TOpenTrade>();
     TLocalWorldCharacter& FirstCharacter = *First.character;
     TLocalWorldCharacter& SecondCharacter = *Second.character;
-    const auto Given = [](TLocalWorldCharacter& Character, const TOpenTrade& Trade)
-    { return Trade.offered ? wornObject(Character, Trade.offer) : nullptr; };
-    const std::shared_ptr<TLocalWorldThing> FromFirst = Given(FirstCharacter, FirstTrade);
-    const std::shared_ptr<TLocalWorldThing> FromSecond = Given(SecondCharacter, SecondTrade);
+    const auto Given = [](const TLocalWorldSession& Session, const TOpenTrade& Trade)
+    { return Trade.offered ? stillOffered(Session, Trade.offer) : nullptr; };
+    const std::shared_ptr<TLocalWorldThing> FromFirst = Given(First, FirstTrade);
+    const std::shared_ptr<TLocalWorldThing> FromSecond = Given(Second, SecondTrade);
     std::vector<QByteArray> ToFirst;
     std::vector<QByteArray> ToSecond;
     // Whether each taker's slot is free once its own offer left it, decided before either moves.
-    const bool FirstIntoSlot =
-        !FromSecond || !slotTaken(FirstCharacter, FirstTrade, static_cast<uint8_t>(SecondTrade.offer.y));
-    const bool SecondIntoSlot =
-        !FromFirst || !slotTaken(SecondCharacter, SecondTrade, static_cast<uint8_t>(FirstTrade.offer.y));
+    const bool FirstIntoSlot = FromSecond && landsInSlot(FirstCharacter, FirstTrade, SecondTrade.offer);
+    const bool SecondIntoSlot = FromFirst && landsInSlot(SecondCharacter, SecondTrade, FirstTrade.offer);
     const auto Move = [&Server](TLocalWorldSession& Giver, std::vector<QByteArray>& ToGiver, TLocalWorldSession& Taker,
-                                std::vector<QByteArray>& ToTaker, const std::shared_ptr<TLocalWorldThing>& Thing,
-                                uint8_t Slot, bool IntoSlot)
+                                std::vector<QByteArray>& ToTaker, const TOffered& Offer, bool IntoSlot)
     {
-        const auto Held = Giver.character->inventory.find(Slot);
-        if (Held != Giver.character->inventory.end() && Held->second == Thing)
-        {
-            Giver.character->inventory.erase(Held);
-            ToGiver.push_back(TWireBuilder().u8(serveropcodes::DeleteInventory).u8(Slot).data());
-        }
+        const std::vector<QByteArray> Gone = giveUp(Giver, Offer);
+        ToGiver.insert(ToGiver.end(), Gone.begin(), Gone.end());
+        const std::shared_ptr<TLocalWorldThing>& Thing = Offer.thing;
         if (IntoSlot)
         {
-            Taker.character->inventory[Slot] = Thing;
+            Thing->parent = nullptr;
+            Taker.character->inventory[Offer.slot()] = Thing;
             TWireBuilder Set;
-            Set.u8(serveropcodes::SetInventory).u8(Slot);
+            Set.u8(serveropcodes::SetInventory).u8(Offer.slot());
             appendLocalWorldObject(Set, Thing->typeId, Thing->count, Thing->tier);
             ToTaker.push_back(Set.data());
         }
@@ -158,20 +226,20 @@ exchange(TLocalWorldServer& Server, TLocalWorldSession& First, TLocalWorldSessio
             const std::vector<QByteArray> Put = TLocalWorldContainers::putIntoBackpack(Taker, Thing);
             ToTaker.insert(ToTaker.end(), Put.begin(), Put.end());
         }
-        Server.writeLog(QStringLiteral("player trade: %1 gave type %2 from slot %3 to %4%5")
+        Server.writeLog(QStringLiteral("player trade: %1 gave type %2 from %3 to %4%5")
                             .arg(Giver.character->creature.name)
                             .arg(Thing->typeId)
-                            .arg(Slot)
+                            .arg(offeredFrom(Offer))
                             .arg(Taker.character->creature.name)
                             .arg(IntoSlot ? QString() : QStringLiteral("'s backpack")));
     };
     if (FromFirst)
     {
-        Move(First, ToFirst, Second, ToSecond, FromFirst, static_cast<uint8_t>(FirstTrade.offer.y), SecondIntoSlot);
+        Move(First, ToFirst, Second, ToSecond, FirstTrade.offer, SecondIntoSlot);
     }
     if (FromSecond)
     {
-        Move(Second, ToSecond, First, ToFirst, FromSecond, static_cast<uint8_t>(SecondTrade.offer.y), FirstIntoSlot);
+        Move(Second, ToSecond, First, ToFirst, SecondTrade.offer, FirstIntoSlot);
     }
     ToFirst.push_back(
         textMessage(ModeStatus, QStringLiteral("Trade with %1 completed.").arg(SecondCharacter.creature.name)));
@@ -210,24 +278,11 @@ void offerToCharacter(TLocalWorldServer& Server, TLocalWorldSession& Session, TL
     TOpenTrade& Own = Session.state<TOpenTrade>();
     TOpenTrade& Other = Partner.state<TOpenTrade>();
     const auto Busy = [](const TOpenTrade& Trade, uint32_t With) { return Trade.open && Trade.partnerId != With; };
-    if (!wornObject(Character, Offer))
-    {
-        // A worn container is worn too: the refusal names why that one stays.
-        const auto Worn =
-            Offer.x == NotOnMapX ? Character.inventory.find(static_cast<uint8_t>(Offer.y)) : Character.inventory.end();
-        const bool WornContainer = Worn != Character.inventory.end() && Worn->second &&
-                                   Worn->second->typeId == Offer.typeId && Worn->second->isContainer();
-        Server.sendMessages(
-            Session, {textMessage(ModeFailure, WornContainer ? QStringLiteral("You cannot trade a container.")
-                                                             : QStringLiteral("You can only trade what you wear."))});
-        return;
-    }
     if (Busy(Own, PartnerId) || Busy(Other, Character.creature.id))
     {
-        Server.sendMessages(
-            Session, {textMessage(ModeFailure, QStringLiteral("%1 is already trading.")
-                                                   .arg(Busy(Own, PartnerId) ? Character.creature.name
-                                                                             : Partner.character->creature.name))});
+        refuse(Server, Session,
+               QStringLiteral("%1 is already trading.")
+                   .arg(Busy(Own, PartnerId) ? Character.creature.name : Partner.character->creature.name));
         return;
     }
     const bool PartnerAsked = !Other.open;
@@ -238,9 +293,10 @@ void offerToCharacter(TLocalWorldServer& Server, TLocalWorldSession& Session, TL
     }
     // A new offer asks both sides to accept again.
     Other.accepted = false;
-    Server.writeLog(QStringLiteral("player trade: %1 offers type %2 to %3")
+    Server.writeLog(QStringLiteral("player trade: %1 offers type %2 from %3 to %4")
                         .arg(Character.creature.name)
                         .arg(Offer.typeId)
+                        .arg(offeredFrom(Offer))
                         .arg(Partner.character->creature.name));
     Server.sendMessages(Session, {offerMessage(serveropcodes::OwnOffer, Character.creature.name, Own),
                                   offerMessage(serveropcodes::CounterOffer, Partner.character->creature.name, Other)});
@@ -276,15 +332,15 @@ void acceptWithCharacter(TLocalWorldServer& Server, TLocalWorldSession& Session)
     }
     const TLocalWorldCharacter& Character = *Session.character;
     const TLocalWorldCharacter& PartnerCharacter = *pPartner->character;
-    // An offered object lands in the taker's slot of its kind or, when that is taken, in its backpack.
-    const bool OwnLands = !Own.offered || !slotTaken(PartnerCharacter, Other, static_cast<uint8_t>(Own.offer.y)) ||
-                          TLocalWorldContainers::backpackHasRoom(*pPartner);
-    const bool OtherLands = !Other.offered || !slotTaken(Character, Own, static_cast<uint8_t>(Other.offer.y)) ||
-                            TLocalWorldContainers::backpackHasRoom(Session);
+    // An offered object lands in the taker's slot of its kind or, when it came from a container or
+    // that slot is taken, in its backpack.
+    const bool OwnLands =
+        !Own.offered || landsInSlot(PartnerCharacter, Other, Own.offer) || TLocalWorldContainers::backpackHasRoom(*pPartner);
+    const bool OtherLands =
+        !Other.offered || landsInSlot(Character, Own, Other.offer) || TLocalWorldContainers::backpackHasRoom(Session);
     // Each side takes on what it receives once what it gives has left it, within its capacity.
-    const std::shared_ptr<TLocalWorldThing> FromOwn = Own.offered ? wornObject(Character, Own.offer) : nullptr;
-    const std::shared_ptr<TLocalWorldThing> FromOther =
-        Other.offered ? wornObject(PartnerCharacter, Other.offer) : nullptr;
+    const std::shared_ptr<TLocalWorldThing> FromOwn = Own.offered ? stillOffered(Session, Own.offer) : nullptr;
+    const std::shared_ptr<TLocalWorldThing> FromOther = Other.offered ? stillOffered(*pPartner, Other.offer) : nullptr;
     const bool OwnCarries = !FromOther || Character.canCarry(*FromOther, FromOwn.get());
     const bool OtherCarries = !FromOwn || PartnerCharacter.canCarry(*FromOwn, FromOther.get());
     QString Refusal;
@@ -330,39 +386,41 @@ TLocalWorldCreature partnerCreature(const TLocalWorldPosition& Field)
     return Partner;
 }
 
-// The partner accepts at once: an object offered from an equipment slot leaves it, the partner's
-// coins join the gold the character carries, and the status line says so. An object offered from
-// a container or the map stays where it is, and no coins come for it.
-std::vector<QByteArray> completeTrade(TLocalWorldServer& Server, TLocalWorldCharacter& Character, const TOffered& Offer)
+// The partner accepts at once: an object offered from an equipment slot or a carried container
+// leaves it, the partner's coins join the gold the character carries, and the status line says
+// so. An object offered from the map stays where it is, and no coins come for it.
+std::vector<QByteArray> completeTrade(TLocalWorldServer& Server, TLocalWorldSession& Session, const TOffered& Offer)
 {
-    constexpr uint16_t ContainerFlag = 0x40;
-    const auto Worn = Character.inventory.find(static_cast<uint8_t>(Offer.y));
-    if (Offer.x != NotOnMapX || (Offer.y & ContainerFlag) != 0 || Worn == Character.inventory.end() || !Worn->second ||
-        Worn->second->typeId != Offer.typeId)
+    TLocalWorldCharacter& Character = *Session.character;
+    const std::shared_ptr<TLocalWorldThing> pGiven = stillOffered(Session, Offer);
+    if (!pGiven)
     {
         const QString Refused =
-            QStringLiteral("%1 only takes what you wear.").arg(TLocalWorldPlayerTrade::partnerName());
+            QStringLiteral("%1 only takes what you carry.").arg(TLocalWorldPlayerTrade::partnerName());
+        Server.writeLog(QStringLiteral("player trade: refused %1, %2").arg(Character.creature.name, Refused));
         return {textMessage(ModeFailure, Refused)};
     }
     if (!Character.canCarry(*TLocalWorldThing::make(ids::GoldCoin, TLocalWorldPlayerTrade::CounterOfferCoins),
-                            Worn->second.get()))
+                            pGiven.get()))
     {
-        return {textMessage(ModeFailure, QStringLiteral("You do not have enough capacity."))};
+        const QString Refused = QStringLiteral("You do not have enough capacity.");
+        Server.writeLog(QStringLiteral("player trade: refused %1, %2").arg(Character.creature.name, Refused));
+        return {textMessage(ModeFailure, Refused)};
     }
-    Character.inventory.erase(Worn);
+    std::vector<QByteArray> Answers = giveUp(Session, Offer);
     Character.inventoryGold += TLocalWorldPlayerTrade::CounterOfferCoins;
-    Server.writeLog(QStringLiteral("player trade: gave type %1 from slot %2, took %3 gold coins, carries %4")
+    Server.writeLog(QStringLiteral("player trade: gave type %1 from %2, took %3 gold coins, carries %4")
                         .arg(Offer.typeId)
-                        .arg(Offer.y)
+                        .arg(offeredFrom(Offer))
                         .arg(TLocalWorldPlayerTrade::CounterOfferCoins)
                         .arg(Character.inventoryGold));
     const QString Done = QStringLiteral("Trade with %1 completed: you received %2 gold coins.")
                              .arg(TLocalWorldPlayerTrade::partnerName())
                              .arg(TLocalWorldPlayerTrade::CounterOfferCoins);
-    return {TWireBuilder().u8(serveropcodes::DeleteInventory).u8(static_cast<uint8_t>(Offer.y)).data(),
-            TLocalWorldCharacterStatus::resourceBalanceMessage(TLocalWorldCharacterStatus::InventoryGoldResource,
-                                                               Character.inventoryGold),
-            textMessage(ModeStatus, Done)};
+    Answers.push_back(TLocalWorldCharacterStatus::resourceBalanceMessage(
+        TLocalWorldCharacterStatus::InventoryGoldResource, Character.inventoryGold));
+    Answers.push_back(textMessage(ModeStatus, Done));
+    return Answers;
 }
 
 } // namespace
@@ -465,15 +523,24 @@ bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocal
         {
             return true;
         }
-        if (const auto pWorn = wornObject(*Session.character, offer))
+        QString Refusal;
+        offer.thing = offeredObject(Session, offer, Refusal);
+        if (offer.thing)
         {
-            offer.tier = pWorn->tier;
+            offer.tier = offer.thing->tier;
         }
         if (offer.creatureId != PartnerId)
         {
             if (TLocalWorldSession* pPartner = sessionOfCharacter(Server, Session, offer.creatureId))
             {
-                offerToCharacter(Server, Session, *pPartner, offer);
+                if (offer.thing)
+                {
+                    offerToCharacter(Server, Session, *pPartner, offer);
+                }
+                else
+                {
+                    refuse(Server, Session, Refusal);
+                }
             }
             else
             {
@@ -504,7 +571,7 @@ bool TLocalWorldPlayerTrade::readClientMessage(TLocalWorldServer& Server, TLocal
         std::vector<QByteArray> Answers;
         if (Trade.open && Session.character)
         {
-            Answers = completeTrade(Server, *Session.character, Trade.offer);
+            Answers = completeTrade(Server, Session, Trade.offer);
         }
         Trade = TOpenTrade();
         Answers.push_back(TWireBuilder().u8(serveropcodes::CloseTrade).data());

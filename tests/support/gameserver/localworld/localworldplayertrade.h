@@ -12,10 +12,13 @@ namespace norva::test
 
 // A second character standing in the south-west corner of the room the player enters, to trade
 // with: an offered object opens the trade with the player's offer and the partner's counter offer of
-// coins; accepting hands a worn object over for the coins, and either answer closes the trade.
-// Characters in the world trade with each other too: an offer opens the trade on both clients, the
-// other side may offer a worn object back, and once both accepted the objects change hands (each
-// into the same slot of the other); a reject or a session's end closes it on both. A side without
+// coins; accepting hands a carried object over for the coins, and either answer closes the trade.
+// Characters in the world trade with each other too: an offer of an object the character wears or
+// carries in an open container (named by the window and its slot) opens the trade on both
+// clients, the other side may offer such an object back, and once both accepted the objects change
+// hands (a worn one into the same slot of the other, one from a container into the other's
+// backpack); a reject or a session's end closes it on both. Each refusal is told in words and
+// stands in the world's output. A side without
 // the place or the capacity for what it would receive (once its own offer has left it) refuses the
 // accept in words on both clients, as the partner's coins do for a character that cannot carry them.
 class TLocalWorldPlayerTrade : public TLocalWorldFeature
