@@ -31,9 +31,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace
@@ -288,6 +290,56 @@ TEST_F(LocalWorldMarket, EachOfferEndsItsDurationAfterItWasMade)
         }
     }
     EXPECT_EQ(Ids.size(), 3u);
+}
+
+// The offers the world starts with end at the same times for every character, however much later
+// it first uses the market.
+TEST_F(LocalWorldMarket, TheWorldsOwnOffersEndAtTheSameTimesForEveryCharacter)
+{
+    const auto now = [] { return static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()); };
+    ASSERT_NO_FATAL_FAILURE(enterMarket(norva::test::worldOfMiraAndBren()));
+    // Bidder, price and end of every offer of the sword and the backpack.
+    using TEnds = std::set<std::tuple<QString, std::uint64_t, std::uint32_t>>;
+    const auto ends = [this](norva::market::TMarketProtocolMessageHandler& Handler,
+                             const std::shared_ptr<norva::market::TMarketStorage>& pStorage)
+    {
+        TEnds Ends;
+        for (const std::uint16_t Type : {std::uint16_t(ids::Sword), std::uint16_t(ids::Backpack)})
+        {
+            Handler.browseObject(Type, std::nullopt);
+            EXPECT_TRUE(wait([&] { return pStorage->getBrowseKey().objectTypeId == Type; })) << output();
+            for (const auto* pList : {&pStorage->getOffers().sellOffers, &pStorage->getOffers().buyOffers})
+            {
+                for (const auto& Offer : *pList)
+                {
+                    Ends.insert({Offer.bidder, Offer.piecePrice, Offer.terminationTimestamp});
+                }
+            }
+        }
+        return Ends;
+    };
+    const TEnds Miras = ends(*handler, storage);
+    ASSERT_EQ(Miras.size(), 5u) << output();
+    // Bren first uses the market in a later second than Mira did.
+    const std::uint32_t MiraBrowsed = now();
+    ASSERT_TRUE(wait([&] { return now() > MiraBrowsed; }));
+    TSecondMarketClient Bren;
+    ASSERT_NO_FATAL_FAILURE(enterMarketBeside(Bren, QStringLiteral("Bren Ashford")));
+    // The other traders' offers, without the characters' own.
+    const auto traders = [](const TEnds& Ends)
+    {
+        TEnds Traders;
+        std::copy_if(Ends.begin(), Ends.end(), std::inserter(Traders, Traders.end()),
+                     [](const auto& Offer)
+                     {
+                         const QString& Bidder = std::get<0>(Offer);
+                         return Bidder != QStringLiteral("Mira Stonehand") && Bidder != QStringLiteral("Bren Ashford");
+                     });
+        return Traders;
+    };
+    const TEnds Brens = traders(ends(Bren.handler, Bren.storage));
+    ASSERT_EQ(traders(Miras).size(), 4u) << output();
+    EXPECT_EQ(Brens, traders(Miras));
 }
 
 // The price the analysers count an object at is the average the market's details show for it,

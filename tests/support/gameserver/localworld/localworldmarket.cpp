@@ -152,8 +152,11 @@ uint32_t marketNow()
 }
 
 // The market of the session's character, which outlasts the session: its own offers hold the
-// objects and the gold they took from it until they are accepted, cancelled or end.
-TLocalWorldMarketState& marketState(TMarkets& Markets, TLocalWorldServer& Server, TLocalWorldSession& Session)
+// objects and the gold they took from it until they are accepted, cancelled or end. The offers it
+// starts with were made a few hours before the world started, so that they end at the same times
+// for every character and every session of the world's run.
+TLocalWorldMarketState& marketState(TMarkets& Markets, uint32_t WorldStarted, TLocalWorldServer& Server,
+                                    TLocalWorldSession& Session)
 {
     std::shared_ptr<TLocalWorldMarketState>& pState = Markets[Session.character->creature.name];
     if (!pState)
@@ -170,10 +173,10 @@ TLocalWorldMarketState& marketState(TMarkets& Markets, TLocalWorldServer& Server
     const TMarketKind Sword{static_cast<uint16_t>(ids::Sword), 0};
     const TMarketKind Backpack{static_cast<uint16_t>(ids::Backpack), 0};
     const TMarketKind Axe{static_cast<uint16_t>(ids::Axe), 1};
-    const uint32_t Now = marketNow();
+    const uint32_t Now = WorldStarted;
     constexpr uint32_t Hour = 3600;
-    // Each standing offer ends its duration after it was made, this many hours before now; each
-    // offer of the history ended this many hours before now.
+    // Each standing offer ends its duration after it was made, this many hours before the world
+    // started; each offer of the history ended this many hours before then.
     struct TSeed
     {
         uint32_t madeHoursAgo;
@@ -704,7 +707,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     // The market as it stands now: the offers whose end came are gone, and what they or other
     // characters' trades brought reaches the characters that play.
-    marketState(m_Markets, Server, Session);
+    marketState(m_Markets, m_Started, Server, Session);
     expireMarketOffers(m_Markets, marketNow(), Log);
     handOverMarketDues(m_Markets, Server, Log);
     const QString Own = Session.character->creature.name;
@@ -720,7 +723,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
             return false;
         }
         Log.write(QStringLiteral("received enter market at %1,%2,%3").arg(X).arg(Y).arg(Z));
-        const TLocalWorldMarketState& State = marketState(m_Markets, Server, Session);
+        const TLocalWorldMarketState& State = marketState(m_Markets, m_Started, Server, Session);
         const std::map<TMarketKind, uint32_t> Depot = marketDepot(State, *Session.character);
         QStringList Objects;
         for (const auto& [Kind, Count] : Depot)
@@ -737,7 +740,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         break;
     case clientopcodes::MarketBrowse:
     {
-        TLocalWorldMarketState& State = marketState(m_Markets, Server, Session);
+        TLocalWorldMarketState& State = marketState(m_Markets, m_Started, Server, Session);
         const uint8_t Kind = Cursor.u8();
         if (Kind == MarketBrowseObject)
         {
@@ -769,7 +772,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     case clientopcodes::MarketCreate:
     {
-        TLocalWorldMarketState& State = marketState(m_Markets, Server, Session);
+        TLocalWorldMarketState& State = marketState(m_Markets, m_Started, Server, Session);
         const uint8_t Side = Cursor.u8();
         const TMarketKind Object = readMarketKind(Cursor);
         const uint16_t Amount = Cursor.u16();
@@ -839,7 +842,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     case clientopcodes::MarketCancel:
     {
-        TLocalWorldMarketState& State = marketState(m_Markets, Server, Session);
+        TLocalWorldMarketState& State = marketState(m_Markets, m_Started, Server, Session);
         const uint32_t Timestamp = Cursor.u32();
         const uint16_t Counter = Cursor.u16();
         noMoreBytes(Cursor, "a market cancel");
@@ -881,7 +884,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     case clientopcodes::MarketAccept:
     {
-        TLocalWorldMarketState& State = marketState(m_Markets, Server, Session);
+        TLocalWorldMarketState& State = marketState(m_Markets, m_Started, Server, Session);
         const uint32_t Timestamp = Cursor.u32();
         const uint16_t Counter = Cursor.u16();
         const uint16_t Amount = Cursor.u16();

@@ -2,6 +2,7 @@
 
 #include "support/gameserver/localworld/localworldfeature.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <map>
@@ -41,7 +42,7 @@ public:
     static constexpr uint8_t MarketTextMode = 42;
     // How long an offer stands unless the world says otherwise
     // (TLocalWorldDescription::marketOfferDurationSeconds): it ends this long after it was made.
-    // The offers the world starts with were made a few hours before the market was first used; the
+    // The offers the world starts with were made a few hours before the world started; the
     // history's ended before.
     static constexpr uint32_t OfferDurationSeconds = 30 * 86400;
 
@@ -60,6 +61,9 @@ private:
     // The market of every character that used it, by the character's name, from one session to
     // its next.
     std::map<QString, std::shared_ptr<TLocalWorldMarketState>> m_Markets;
+    // When the world started, in seconds since the epoch: the time the offers it starts with are
+    // counted from.
+    uint32_t m_Started = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
 };
 
 } // namespace norva::test
