@@ -15,10 +15,12 @@
 #include "prey/ui/preywidgetcontroller.h"
 #include "prey/ui/preywidgetkinds.h"
 #include "prey/ui/singlepreyhuntingtaskcontroller.h"
+#include "support/clientprocess.h"
 
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace norva::test::preywidget
 {
@@ -49,6 +51,39 @@ protected:
         }
         return Slots;
     }
+
+    // The widgets manager of a right sidebar column in Placeholder, as the game window has it,
+    // on the fixture's session.
+    struct TWidgetsInAColumn
+    {
+        TWidgetsInAColumn(PreyWidgetTest& Test, QQuickItem& Placeholder)
+            : sidebars(std::make_shared<norva::gamewindow::TSidebarManager>(Test.m_Menu.window.engine(), &Placeholder,
+                                                                            nullptr, nullptr, nullptr))
+            , widgets(
+                  sidebars,
+                  {Test.m_Menu.window.contentItem(), Test.m_Menu.window.engine(), nullptr, nullptr, nullptr, nullptr},
+                  preyWidgetKinds())
+        {
+            widgets.connectToGameSession(Test.m_pSession);
+        }
+        ~TWidgetsInAColumn() { widgets.connectToGameSession(nullptr); }
+
+        static std::map<norva::contracts::EWidgetType, norva::contracts::TSidebarWidgetKind> preyWidgetKinds()
+        {
+            std::map<norva::contracts::EWidgetType, norva::contracts::TSidebarWidgetKind> Kinds;
+            norva::prey::addPreyWidgetKinds(Kinds);
+            return Kinds;
+        }
+
+        TPreyWidgetController* openPreyWidget()
+        {
+            widgets.onTogglePreyWidget(0);
+            return dynamic_cast<TPreyWidgetController*>(widgets.getWidget(norva::contracts::PREY_WIDGET));
+        }
+
+        std::shared_ptr<norva::gamewindow::TSidebarManager> sidebars;
+        norva::gamewindow::TSidebarWidgetsManager widgets;
+    };
 
     std::shared_ptr<norva::prey::TPreyStorage> m_pPreyStorage = m_pSession->findPart<norva::prey::TPreyStorage>();
     std::shared_ptr<norva::prey::TPreyHuntingTaskStorage> m_pTaskStorage =
@@ -205,14 +240,8 @@ TEST_F(PreyWidgetTest, TheManagerOpensTheWidgetWhoseButtonsOpenTheDialogAndWhose
 {
     QQuickItem Placeholder(m_Menu.window.contentItem());
     Placeholder.setHeight(800);
-    auto pSidebars = std::make_shared<norva::gamewindow::TSidebarManager>(m_Menu.window.engine(), &Placeholder, nullptr,
-                                                                          nullptr, nullptr);
-    std::map<norva::contracts::EWidgetType, norva::contracts::TSidebarWidgetKind> Kinds;
-    norva::prey::addPreyWidgetKinds(Kinds);
-    norva::gamewindow::TSidebarWidgetsManager Widgets(
-        pSidebars, {m_Menu.window.contentItem(), m_Menu.window.engine(), nullptr, nullptr, nullptr, nullptr},
-        std::move(Kinds));
-    Widgets.connectToGameSession(m_pSession);
+    TWidgetsInAColumn Column(*this, Placeholder);
+    norva::gamewindow::TSidebarWidgetsManager& Widgets = Column.widgets;
     // Recorded by a connection: a signal spy reads each argument's type id as a QMetaType::Type,
     // which the id of a type registered late in a large program is not.
     std::vector<std::shared_ptr<norva::input::IGameAction>> Published;
@@ -221,8 +250,7 @@ TEST_F(PreyWidgetTest, TheManagerOpensTheWidgetWhoseButtonsOpenTheDialogAndWhose
                      [&Published](std::shared_ptr<norva::input::IGameAction> pAction)
                      { Published.push_back(std::move(pAction)); });
 
-    Widgets.onTogglePreyWidget(0);
-    auto* pWidget = dynamic_cast<TPreyWidgetController*>(Widgets.getWidget(norva::contracts::PREY_WIDGET));
+    auto* pWidget = Column.openPreyWidget();
     ASSERT_NE(pWidget, nullptr);
     m_pPreyStorage->setActive(0, norva::prey::PREY_BONUS_DAMAGE_BOOST, 10, 1, {QStringLiteral("Wolf"), nullptr});
     TDialogTestWindow::settle();
@@ -283,6 +311,63 @@ TEST_F(PreyWidgetTest, TheWidgetsSizeIsKeptWithTheCharacter)
     pWidget->minimize();
     pWidget->saveWidgetOptions();
     EXPECT_TRUE(pOptions->getPreyWidgetOptions().contentMaximized);
+}
+
+// A column no higher than the widget's least height squeezes it to part of its first slot: what
+// lies below is reached with the wheel over the widget, beside which a scroll bar shows.
+TEST_F(PreyWidgetTest, ASqueezedWidgetBringsEverySlotIntoViewWithTheWheel)
+{
+    QQuickItem Placeholder(m_Menu.window.contentItem());
+    Placeholder.setHeight(2000);
+    TWidgetsInAColumn Column(*this, Placeholder);
+    TPreyWidgetController* pWidget = Column.openPreyWidget();
+    ASSERT_NE(pWidget, nullptr);
+    for (int Slot = 0; Slot < 3; ++Slot)
+    {
+        m_pPreyStorage->setActive(Slot, norva::prey::PREY_BONUS_DAMAGE_BOOST, 10, 1, {QStringLiteral("Wolf"), nullptr});
+    }
+    QQuickItem* pItem = pWidget->getWidgetItem();
+    ASSERT_NE(pItem, nullptr);
+    Placeholder.setHeight(pItem->property("minHeight").toInt());
+    Column.widgets.triggerUpdate();
+    TDialogTestWindow::settle();
+
+    QQuickItem* pContent = findItem(pItem, QStringLiteral("sidebarWidgetContent"));
+    ASSERT_NE(pContent, nullptr);
+    const auto inView = [pContent](QQuickItem* pPart)
+    {
+        const QRectF Shown = pPart->mapRectToItem(pContent, QRectF(0, 0, pPart->width(), pPart->height()));
+        return pPart->isVisible() && Shown.top() >= 0 && Shown.bottom() <= pContent->height();
+    };
+    const auto Slots = findItems(pItem, QStringLiteral("preySlot"));
+    ASSERT_EQ(Slots.size(), 3);
+    QQuickItem* pLastButton = findItem(pItem, QStringLiteral("openHuntingTasksDialogButton"));
+    ASSERT_NE(pLastButton, nullptr);
+    ASSERT_FALSE(inView(Slots[2])) << "the column squeezes the widget to " << pItem->height();
+    QQuickItem* pView = findItem(pItem, QStringLiteral("preyScrollView"));
+    ASSERT_NE(pView, nullptr) << "nothing scrolls the slots";
+    const auto* pBar = pView->property("__verticalScrollBar").value<QQuickItem*>();
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_TRUE(pBar->isVisible());
+
+    // The scene is drawn before the wheel turns, as on screen; the turns reach the widget's end.
+    m_Menu.window.window()->grabWindow();
+    const QPointF Over = pContent->mapToScene(QPointF(pContent->width() / 2, pContent->height() / 2));
+    for (int Turn = 0; Turn < 20; ++Turn)
+    {
+        QWheelEvent Wheel(Over, QPointF(m_Menu.window.window()->mapToGlobal(Over.toPoint())), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_Menu.window.window(), &Wheel);
+    }
+    const auto middleInView = [pContent](QQuickItem* pPart)
+    {
+        const QPointF Middle = pPart->mapToItem(pContent, QPointF(pPart->width() / 2, pPart->height() / 2));
+        return Middle.y() >= 0 && Middle.y() <= pContent->height();
+    };
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return middleInView(pLastButton); }))
+        << "the hunting tasks button stays out of view";
+    EXPECT_FALSE(middleInView(Slots[0]));
+    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
 }
 
 } // namespace norva::test::preywidget
