@@ -145,7 +145,7 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
         return false;
     };
     ASSERT_TRUE(
-        waitFor([&] { return serverLogHas(QStringLiteral("You collected the reward of day 1: 2 short sword.")); }));
+        waitFor([&] { return serverLogHas(QStringLiteral("You collected the reward of day 1: 2 short swords.")); }));
     EXPECT_TRUE(dailyRewardTexts.isEmpty());
     // The two swords arrived in the backpack: the character carries them, with their weight, and
     // the client is told how many it carries.
@@ -155,7 +155,7 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
     const auto pObjects = session->getObjectAppearanceInstanceInfoStorage();
     ASSERT_TRUE(waitFor([&] { return pObjects->getObjectCount(pPick->getItems()[0]) == int(SwordsBefore + 2); }));
     ASSERT_TRUE(waitFor([&] { return pStorage->getDailyRewardHistory().size() == 3u; }));
-    EXPECT_EQ(pStorage->getDailyRewardHistory().back().description, QStringLiteral("Collected day 1: 2 short sword"));
+    EXPECT_EQ(pStorage->getDailyRewardHistory().back().description, QStringLiteral("Collected day 1: 2 short swords"));
     EXPECT_EQ(pStorage->getDailyRewardHistory().back().newRewardStreakLength, TLocalWorldDailyReward::StreakLength + 1);
     ASSERT_TRUE(waitFor([&] { return pStorage->getNextDailyRewardPosition() == 1; }));
     EXPECT_EQ(pStorage->getDailyRewardStreakState(), norva::qmlcomponents::TNorvaEnumsQmlType::AlreadyCollected);

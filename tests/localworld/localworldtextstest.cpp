@@ -4,6 +4,7 @@
 // and in the server log; a fight tells the damage, the loot and the experience there.
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
@@ -194,6 +195,27 @@ TEST_F(LocalWorldTexts, ALookAtACarriedPileNamesItsCount)
         Look.mutable_object_identifier()->set_type_id(Thing.typeId);
         queue->sendLook(Look);
         EXPECT_TRUE(serverLogShows(QString::fromLatin1(Thing.text))) << output();
+    }
+}
+
+// A count of objects names them in the plural for any count but one, by the last word of the
+// name; a type the world does not know has no name.
+TEST(LocalWorldNames, ACountOfObjectsTakesThePluralOfItsName)
+{
+    namespace ids = norva::test::assetgen::ids;
+    const struct
+    {
+        uint32_t typeId;
+        uint32_t count;
+        const char* text;
+    } Cases[] = {{ids::Torch, 2, "2 torches"},          {ids::Torch, 1, "1 torch"},
+                 {ids::Sword, 3, "3 short swords"},     {ids::GoldCoin, 12, "12 gold coins"},
+                 {ids::HealthPotion, 0, "0 health potions"}, {ids::Axe, 2, "2 war axes"},
+                 {ids::Ground, 4, "4 grass"},           {65000, 2, ""}};
+    for (const auto& Case : Cases)
+    {
+        EXPECT_EQ(norva::test::localWorldCountedName(static_cast<uint16_t>(Case.typeId), Case.count),
+                  QString::fromLatin1(Case.text));
     }
 }
 

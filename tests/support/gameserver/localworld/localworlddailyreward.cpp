@@ -362,7 +362,7 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
         {
             const uint16_t Id = Cursor.u16();
             const uint8_t Amount = Cursor.u8();
-            Objects.append(QStringLiteral("%1 %2").arg(Amount).arg(assetgen::objectName(Id)));
+            Objects.append(localWorldCountedName(Id, Amount));
             Picked.emplace_back(Id, Amount);
             PickedWeight += uint64_t(localWorldObjectWeight(Id)) * Amount;
         }
@@ -409,10 +409,7 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
             {
                 Delivered.push_back(std::move(Message));
             }
-            Log.write(QStringLiteral("delivered %1 of %2 %3 into the backpack")
-                          .arg(Put)
-                          .arg(Amount)
-                          .arg(assetgen::objectName(Id)));
+            Log.write(QStringLiteral("delivered %1 of %2 into the backpack").arg(Put).arg(localWorldCountedName(Id, Amount)));
         }
         if (Picked.empty())
         {

@@ -363,7 +363,7 @@ std::vector<TForgeMessage> takeObjects(TLocalWorldSession& Session, TForgeKind K
     uint32_t Taken = 0;
     const QString Line = QStringLiteral("carried objects: %1 %2 of tier %3 used up")
                              .arg(Count)
-                             .arg(forgeObjectName(Kind.first))
+                             .arg(Count == 1 ? forgeObjectName(Kind.first) : localWorldPlural(forgeObjectName(Kind.first)))
                              .arg(Kind.second);
     std::vector<TForgeMessage> Messages;
     for (QByteArray& Wire : TLocalWorldContainers::takeCarried(Session, Kind.first, Count, Taken, true, Kind.second))
@@ -487,7 +487,7 @@ std::vector<TForgeMessage> fuse(TForgeState& State, TLocalWorldSession& Session,
     const QString Name = forgeObjectName(Request.typeId);
     if (Request.tier >= std::size(TLocalWorldForge::FusionGoldCosts) || carriedCount(Character, Fused) < 2)
     {
-        return {errorMessage(QStringLiteral("You need two %1s of that tier.").arg(Name))};
+        return {errorMessage(QStringLiteral("You need two %1 of that tier.").arg(localWorldPlural(Name)))};
     }
     if (const auto Refused =
             payForForge(Character, TLocalWorldForge::FusionGoldCosts[Request.tier], QStringLiteral("the fusion")))

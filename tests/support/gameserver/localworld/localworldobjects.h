@@ -58,6 +58,33 @@ inline void appendLocalWorldObject(TWireBuilder& Wire, uint16_t TypeId, uint8_t 
     }
 }
 
+// The plural of an object name of the generated asset set, by the world's own rule for its last
+// word: one that ends in a hiss (s, x, z, ch, sh) takes "es", any other "s" ("torches", "short
+// swords", "gold coins"); grass, a mass noun, has none.
+inline QString localWorldPlural(const QString& Name)
+{
+    if (Name.isEmpty() || Name == QLatin1String("grass"))
+    {
+        return Name;
+    }
+    for (const char* Hiss : {"s", "x", "z", "ch", "sh"})
+    {
+        if (Name.endsWith(QLatin1String(Hiss)))
+        {
+            return Name + QStringLiteral("es");
+        }
+    }
+    return Name + QStringLiteral("s");
+}
+
+// A count of objects of the type with its name, in the plural for any count but one ("1 torch",
+// "2 torches"); an empty text for a type the world does not know.
+inline QString localWorldCountedName(uint16_t TypeId, uint32_t Count)
+{
+    const QString Name = assetgen::objectName(TypeId);
+    return Name.isEmpty() ? Name : QStringLiteral("%1 %2").arg(Count).arg(Count == 1 ? Name : localWorldPlural(Name));
+}
+
 // How the world's texts name an object of the generated asset set: with its article, or as a count
 // and the plural for more than one of a cumulative type ("a short sword", "12 gold coins"); an
 // empty text for a type the world does not know.
@@ -71,7 +98,7 @@ inline QString localWorldObjectName(uint16_t TypeId, uint8_t Count = 1)
         return Name;
     }
     const bool Coins = TypeId == ids::GoldCoin || TypeId == ids::PlatinumCoin || TypeId == ids::CrystalCoin;
-    return Count > 1 && Coins ? QStringLiteral("%1 %2s").arg(Count).arg(Name) : QStringLiteral("a ") + Name;
+    return Count > 1 && Coins ? localWorldCountedName(TypeId, Count) : QStringLiteral("a ") + Name;
 }
 
 // The weight of one object of the generated asset set in hundredths of an ounce (of one coin of a
