@@ -137,7 +137,7 @@ TEST(LocalWorldDispatch, TheServerFailsAtItsStartWithConflictingFeaturesAndStart
     EXPECT_EQ(namesOf(norva::test::clientopcodes::Talk), QStringList({"hunting", "spells", "npc trade", "chat"}));
     EXPECT_EQ(namesOf(norva::test::clientopcodes::Attack), QStringList({"hunting", "bestiary", "battle"}));
     EXPECT_EQ(namesOf(norva::test::clientopcodes::RequestResourceBalance),
-              QStringList({"bestiary", "tournament", "forge", "resources"}));
+              QStringList({"bestiary", "tournament", "forge", "prey", "resources"}));
     EXPECT_EQ(namesOf(norva::test::clientopcodes::UseOnCreature), QStringList({"hunting", "spells"}));
     EXPECT_EQ(namesOf(norva::test::clientopcodes::UseObject),
               QStringList({"depot", "containers", "imbuing", "forge", "market", "objects"}));

@@ -10,6 +10,7 @@
 #include "prey/preyhuntingtaskstorage.h"
 #include "prey/preyprotocolmessagehandler.h"
 #include "prey/preystorage.h"
+#include "protobuf/protocol/gameclient_store.pb.h"
 #include "protocol/protocolmessagequeue.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -17,6 +18,8 @@
 #include "support/localworldlink/localworldlink.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -290,6 +293,63 @@ TEST_F(LocalWorldPrey, PreyAndHuntingTaskRequestsAreAnsweredAndLogged)
         EXPECT_TRUE(worldLines.contains(QString::fromLatin1(Line))) << Line << "\n" << output();
     }
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join('\n').toStdString();
+}
+
+// The prey dialog's balance requests for the wildcards and the tokens are answered with the
+// character's balances, which the client's storages take.
+TEST_F(LocalWorldPrey, TheWildcardsAndTokensBalancesAreAnsweredOnRequest)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    // A bonus reroll spends a wildcard, so that the answer differs from what entering sent.
+    handler->sendBonusReroll(0);
+    ASSERT_TRUE(wait([this] { return preyStorage->getPreyWildcardAmount() == int(TLocalWorldPrey::StartWildcards) - 1; }))
+        << output();
+    worldLines.clear();
+    for (const auto Kind : {norva::protobuf::protocol::RESOURCE_PREY_WILDCARDS,
+                            norva::protobuf::protocol::RESOURCE_PREY_HUNTING_TASK_TOKENS})
+    {
+        norva::protobuf::protocol::GameclientMessageRequestResourceBalance Request;
+        Request.set_resource_type(Kind);
+        queue->sendRequestResourceBalance(Request);
+    }
+    const QStringList Answers{
+        QStringLiteral("prey: sent resource balance 10: %1").arg(TLocalWorldPrey::StartWildcards - 1),
+        QStringLiteral("prey: sent resource balance 50: %1").arg(TLocalWorldPrey::StartTokens)};
+    ASSERT_TRUE(wait([&] { return worldLines.filter(QStringLiteral("prey: sent resource balance")) == Answers; }))
+        << output();
+    EXPECT_EQ(preyStorage->getPreyWildcardAmount(), int(TLocalWorldPrey::StartWildcards) - 1);
+    EXPECT_EQ(taskStorage->getTokensAmount(), int(TLocalWorldPrey::StartTokens));
+}
+
+// The free reroll's wait runs from when it started, across sign-ins: the character that signs in
+// again is sent what is left of it, not the whole wait.
+TEST_F(LocalWorldPrey, TheFreeRerollWaitRunsOnAcrossSignIns)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    QElapsedTimer SinceEntry;
+    SinceEntry.start();
+    const QString First = QStringLiteral("prey: sent prey data slot 0 state 2 monster slime bonus 2 value 40 grade 5 "
+                                         "time left 3600 free reroll %1 extend 0");
+    ASSERT_TRUE(worldLines.contains(First.arg(1200))) << output();
+    queue->sendQuitGame(norva::protobuf::protocol::GameclientMessageQuitGame());
+    ASSERT_TRUE(wait([this] { return pServer->countCharactersInWorld() == 0; })) << output();
+    // More than a second of the wait has passed before the character is back.
+    ASSERT_TRUE(wait([&SinceEntry] { return SinceEntry.elapsed() > 1000; }));
+    worldLines.clear();
+    norva::test::TLocalWorldClientLink Again;
+    Again.buildPipeline();
+    ASSERT_TRUE(Again.signIn(*pServer, QStringLiteral("Mira Stonehand")));
+    ASSERT_TRUE(wait([this] { return !worldLines.filter(QStringLiteral("prey: sent prey data slot 0 ")).isEmpty(); }))
+        << output();
+    // What is left is the whole wait less the time since the first entry (give or take the second
+    // the wait began before it), in whole seconds.
+    const qint64 AtLeast = 1200 - (SinceEntry.elapsed() + 999) / 1000 - 1;
+    const QStringList Sent = worldLines.filter(QStringLiteral("prey: sent prey data slot 0 "));
+    ASSERT_EQ(Sent.size(), 1) << output();
+    const QRegularExpressionMatch Wait = QRegularExpression(QStringLiteral("free reroll (\\d+) ")).match(Sent.front());
+    ASSERT_TRUE(Wait.hasMatch()) << Sent.front().toStdString();
+    EXPECT_GE(Wait.captured(1).toLongLong(), AtLeast) << Sent.front().toStdString();
+    EXPECT_LT(Wait.captured(1).toLongLong(), 1200) << Sent.front().toStdString();
 }
 
 TEST_F(LocalWorldPrey, CancellingAHuntingTaskTakesItsPriceFromTheCarriedGoldThenTheBank)

@@ -113,7 +113,8 @@ std::vector<uint16_t> allPreyRaces()
     return Races;
 }
 
-// What the character has of the prey system while its session lasts.
+// What the character has of the prey system, from one session to its next: the slots with their
+// waits counting down while it does not play, the wildcards and the tokens.
 struct TPreyState
 {
     bool started = false;
@@ -567,6 +568,15 @@ void answerTaskAction(TPreyState& State, TLocalWorldCharacter* pCharacter, TPrey
     }
 }
 
+// The prey system of the session's character, which outlasts the session; started once.
+TPreyState& preyState(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    TPreyState& State = Session.character ? Server.characterStates(*Session.character).get<TPreyState>()
+                                          : Session.state<TPreyState>();
+    State.start();
+    return State;
+}
+
 } // namespace
 
 std::vector<TLocalWorldPrey::TMonster> TLocalWorldPrey::worldMonsters()
@@ -806,8 +816,7 @@ QString TLocalWorldPrey::describeClientMessage(const QByteArray& Message)
 
 void TLocalWorldPrey::grantWildcards(TLocalWorldServer& Server, TLocalWorldSession& Session, uint32_t Amount)
 {
-    TPreyState& State = Session.state<TPreyState>();
-    State.start();
+    TPreyState& State = preyState(Server, Session);
     State.wildcards += Amount;
     TPreyAnswers Answers(Server, TLocalWorldLog(Server, TLocalWorldPrey().getLogPrefix()));
     Answers.wildcards(State);
@@ -816,13 +825,13 @@ void TLocalWorldPrey::grantWildcards(TLocalWorldServer& Server, TLocalWorldSessi
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldPrey::getClientOpcodes() const
 {
-    return {{PreyActionOpcode, 0}, {HuntingTaskActionOpcode, 0}};
+    // The balances of the wildcards and the tokens, before the gold's.
+    return {{PreyActionOpcode, 0}, {HuntingTaskActionOpcode, 0}, {clientopcodes::RequestResourceBalance, BalanceTurn}};
 }
 
 std::vector<QByteArray> TLocalWorldPrey::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
-    TPreyState& State = Session.state<TPreyState>();
-    State.start();
+    TPreyState& State = preyState(Server, Session);
     TPreyAnswers Answers(Server, log(Server));
     for (uint8_t SlotId = 0; SlotId < PreySlotCount; ++SlotId)
     {
@@ -871,14 +880,31 @@ bool TLocalWorldPrey::logClientMessage(TLocalWorldServer& Server, const QByteArr
 bool TLocalWorldPrey::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                         const QByteArray& Message)
 {
-    TPreyState& State = Session.state<TPreyState>();
-    State.start();
+    TPreyState& State = preyState(Server, Session);
     // Reading the line checks the message's layout; a bad one throws to the server.
     (void)describeClientMessage(Message);
     TWireCursor Cursor(Message);
     Cursor.u8();
     TPreyAnswers Answers(Server, log(Server));
-    if (Opcode == PreyActionOpcode)
+    if (Opcode == clientopcodes::RequestResourceBalance)
+    {
+        const uint8_t Kind = Cursor.u8();
+        noMoreBytes(Cursor, "a balance request");
+        if (Kind == ResourcePreyWildcards)
+        {
+            Answers.wildcards(State);
+        }
+        else if (Kind == ResourceHuntingTaskTokens)
+        {
+            Answers.tokens(State);
+        }
+        else
+        {
+            // The gold's and the other features' balances.
+            return false;
+        }
+    }
+    else if (Opcode == PreyActionOpcode)
     {
         answerPreyAction(State, Session.character.get(), Answers, Cursor);
     }

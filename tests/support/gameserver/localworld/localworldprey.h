@@ -20,7 +20,9 @@ namespace norva::test
 // and the hunting-task action are answered as a game server does: a list reroll brings a new
 // list, a choice makes the slot active, a bonus reroll or a choice from the bestiary costs
 // wildcards, a task starts, is cancelled or pays its tokens; a request the slot's state does not
-// allow is answered with a prey error text. Every message sent is written into the world's output
+// allow is answered with a prey error text; a request for the wildcards' or the tokens' balance is
+// answered with it. What the character has of it (the slots with their waits, the wildcards and the
+// tokens) stays its own from one session to its next. Every message sent is written into the world's output
 // as a line starting with "prey: sent ", every client message read as one starting with
 // "prey: received ". Written from the wire layouts.
 class TLocalWorldPrey : public TLocalWorldFeature
@@ -46,6 +48,10 @@ public:
     static constexpr uint8_t TaskAll = 3;
     static constexpr uint8_t TaskRunning = 4;
     static constexpr uint8_t TaskFinished = 5;
+
+    // The turn of a balance request: the wildcards and the tokens are the prey's, the gold the
+    // resources'.
+    static constexpr int BalanceTurn = 4;
 
     // What the character has when it enters the world.
     static constexpr uint32_t StartWildcards = 6;

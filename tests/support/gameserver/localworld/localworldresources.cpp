@@ -30,8 +30,8 @@ uint8_t readResourceKind(const QByteArray& Message)
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldResources::getClientOpcodes() const
 {
     // The bestiary answers the bonus points first, the tournament the ticket vouchers, the forge
-    // its dust, slivers and cores.
-    return {{clientopcodes::RequestResourceBalance, 4}};
+    // its dust, slivers and cores, the prey its wildcards and tokens.
+    return {{clientopcodes::RequestResourceBalance, 5}};
 }
 
 bool TLocalWorldResources::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)

@@ -6,10 +6,10 @@ namespace norva::test
 {
 
 // The balances a dialog asks for: the character's gold in the bank and carried, and its guild's
-// bank (the world has no guilds: none). The world's other balances (prey wildcards, forge dust,
-// bonus points, ticket vouchers, ...) are their features': those that answer a request for them
-// (the bonus points, the vouchers, the forge's currencies) take it first, and the request of any
-// other such balance is taken without an answer.
+// bank (the world has no guilds: none). The world's other balances (prey wildcards and tokens,
+// forge dust, bonus points, ticket vouchers, ...) are their features': those that answer a request
+// for them (the bonus points, the vouchers, the forge's currencies, the prey's wildcards and
+// tokens) take it first, and the request of any other such balance is taken without an answer.
 class TLocalWorldResources : public TLocalWorldFeature
 {
 public:
