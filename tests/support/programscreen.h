@@ -242,6 +242,23 @@ inline bool isWithin(const QColor& Pixel, const QColor& Color, int Tolerance)
            std::abs(Pixel.blue() - Color.blue()) <= Tolerance;
 }
 
+// Whether the field round FieldCentre on the map is framed in white, as the highlighted creature's
+// field is (a little softened by the scaling).
+inline bool mapFieldFramed(const QImage& Image, const QPoint& FieldCentre, int FieldSize)
+{
+    const QRect Field(FieldCentre - QPoint(FieldSize / 2 + 2, FieldSize / 2 + 2), QSize(FieldSize + 4, FieldSize + 4));
+    int White = 0;
+    const QRect Inside = Field.intersected(Image.rect());
+    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
+    {
+        for (int X = Inside.left(); X <= Inside.right(); ++X)
+        {
+            White += isWithin(Image.pixelColor(X, Y), QColor(Qt::white), 12);
+        }
+    }
+    return White >= FieldSize;
+}
+
 // An empty slot of the sidebar widgets: a border-coloured frame round a slot-coloured inside.
 inline const QColor EmptySlotColour{QStringLiteral("#303030")};
 inline const QColor SlotBorderColour{QStringLiteral("#606060")};

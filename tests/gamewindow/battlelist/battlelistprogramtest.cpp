@@ -88,22 +88,6 @@ bool rowHighlighted(const QImage& Image, const QPoint& Bar)
     return norva::test::shareNear(Image, rowOf(Bar), QColor(QStringLiteral("#505050"))) > 0.3;
 }
 
-// The highlighted creature's field on the map is framed in white (a little softened by the scaling).
-bool fieldFramed(const QImage& Image, const QPoint& FieldCentre, int FieldSize)
-{
-    const QRect Field(FieldCentre - QPoint(FieldSize / 2 + 2, FieldSize / 2 + 2), QSize(FieldSize + 4, FieldSize + 4));
-    int White = 0;
-    const QRect Inside = Field.intersected(Image.rect());
-    for (int Y = Inside.top(); Y <= Inside.bottom(); ++Y)
-    {
-        for (int X = Inside.left(); X <= Inside.right(); ++X)
-        {
-            White += norva::test::isWithin(Image.pixelColor(X, Y), QColor(Qt::white), 12);
-        }
-    }
-    return White >= FieldSize;
-}
-
 // The middle of an action-bar button below the map: the first row under it with a run of the
 // buttons' border colour as wide as a button.
 std::optional<QPoint> actionButtonBelow(const QImage& Image, const QRect& MapArea)
@@ -152,14 +136,14 @@ testing::AssertionResult highlightEnds(const norva::test::TWindowDriver& Window,
             {
                 Picture = Window.screenshot();
                 return !Picture.isNull() && !rowHighlighted(Picture, Bar) &&
-                       !fieldFramed(Picture, FieldCentre, FieldSize);
+                       !norva::test::mapFieldFramed(Picture, FieldCentre, FieldSize);
             },
             ScreenTimeoutMilliseconds))
     {
         return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "row highlighted " << rowHighlighted(Picture, Bar) << ", field framed "
-                                       << fieldFramed(Picture, FieldCentre, FieldSize);
+                                       << norva::test::mapFieldFramed(Picture, FieldCentre, FieldSize);
 }
 
 using BattleListInTheProgram = norva::test::TProgramInLocalWorldTest;
@@ -248,7 +232,7 @@ TEST_F(BattleListInTheProgram, TheHighlightOfTheCreatureUnderThePointerEndsWhenT
     const std::vector<QPoint> Bars = waitForBars(Window, Picture, 2);
     ASSERT_EQ(Bars.size(), 2u) << Client.logOfThisRun().toStdString();
     ASSERT_FALSE(rowHighlighted(Picture, Bars[0]) || rowHighlighted(Picture, Bars[1]));
-    ASSERT_FALSE(fieldFramed(Picture, TraderOnMap, FieldSize));
+    ASSERT_FALSE(norva::test::mapFieldFramed(Picture, TraderOnMap, FieldSize));
 
     // Pointing at the trader on the map shows which row is hers.
     ASSERT_TRUE(Window.moveMouse(TraderOnMap));
@@ -256,13 +240,13 @@ TEST_F(BattleListInTheProgram, TheHighlightOfTheCreatureUnderThePointerEndsWhenT
         [&]
         {
             Picture = Window.screenshot();
-            return !Picture.isNull() && fieldFramed(Picture, TraderOnMap, FieldSize) &&
+            return !Picture.isNull() && norva::test::mapFieldFramed(Picture, TraderOnMap, FieldSize) &&
                    rowHighlighted(Picture, Bars[0]) != rowHighlighted(Picture, Bars[1]);
         },
         ScreenTimeoutMilliseconds);
     norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("battle-list-highlight.png"));
     ASSERT_TRUE(Pointed) << "the trader is not highlighted: field framed "
-                         << fieldFramed(Picture, TraderOnMap, FieldSize) << ", rows highlighted "
+                         << norva::test::mapFieldFramed(Picture, TraderOnMap, FieldSize) << ", rows highlighted "
                          << rowHighlighted(Picture, Bars[0]) << rowHighlighted(Picture, Bars[1]);
     const QPoint TraderBar = rowHighlighted(Picture, Bars[0]) ? Bars[0] : Bars[1];
     const QPoint TraderRow = rowOf(TraderBar).center();
@@ -313,7 +297,7 @@ TEST_F(BattleListInTheProgram, TheHighlightOfTheCreatureUnderThePointerEndsWhenT
             {
                 Picture = Window.screenshot();
                 return !Picture.isNull() && rowHighlighted(Picture, TraderBar) &&
-                       fieldFramed(Picture, TraderOnMap, FieldSize);
+                       norva::test::mapFieldFramed(Picture, TraderOnMap, FieldSize);
             },
             ScreenTimeoutMilliseconds))
             << "the trader is not highlighted";
@@ -341,7 +325,7 @@ TEST_F(BattleListInTheProgram, TheCreatureStaysHighlightedWhileThePointerIsInIts
     ASSERT_EQ(Bars.size(), 2u) << Client.logOfThisRun().toStdString();
     const auto highlighted = [&](const QImage& Image)
     {
-        return fieldFramed(Image, TraderOnMap, FieldSize) &&
+        return norva::test::mapFieldFramed(Image, TraderOnMap, FieldSize) &&
                rowHighlighted(Image, Bars[0]) != rowHighlighted(Image, Bars[1]);
     };
     ASSERT_TRUE(Window.moveMouse(TraderOnMap));
@@ -384,13 +368,13 @@ TEST_F(BattleListInTheProgram, TheCreatureStaysHighlightedWhileThePointerIsInIts
         {
             Picture = Window.screenshot();
             return !Picture.isNull() && menuShown(Picture) && rowHighlighted(Picture, TraderBar) &&
-                   fieldFramed(Picture, TraderOnMap, FieldSize);
+                   norva::test::mapFieldFramed(Picture, TraderOnMap, FieldSize);
         },
         ScreenTimeoutMilliseconds);
     norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("battle-list-highlight-menu.png"));
     ASSERT_TRUE(Kept) << "menu shown " << menuShown(Picture) << ", row highlighted "
                       << rowHighlighted(Picture, TraderBar) << ", field framed "
-                      << fieldFramed(Picture, TraderOnMap, FieldSize);
+                      << norva::test::mapFieldFramed(Picture, TraderOnMap, FieldSize);
 
     // Escape closes the menu; the pointer that then leaves the map ends the highlight.
     ASSERT_TRUE(Window.focus());

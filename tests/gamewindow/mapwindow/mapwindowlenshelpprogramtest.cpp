@@ -1,7 +1,8 @@
 // The real program in the local world with lens help switched on by its default key: the box that
 // explains the creature the pointer rests on on the map shows beside its field, and goes when the
-// pointer leaves the map for a sidebar widget, as it goes for a field without help. Input goes
-// through the X server; what shows is read from pictures of the window.
+// pointer leaves the map for a sidebar widget, as it goes for a field without help; the creature's
+// highlight ends with it. Input goes through the X server; what shows is read from pictures of the
+// window.
 #include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
@@ -66,8 +67,18 @@ TEST_F(MapWindowLensHelpInTheProgram, TheCreaturesBoxGoesWhenThePointerLeavesThe
         << "no box beside the trader " << Client.logOfThisRun().toStdString();
     norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("lens-help-creature.png"));
     ASSERT_GT(captionShare(Picture), 0.03);
+    // The trader under the pointer is highlighted: her field is framed.
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            return !Picture.isNull() && norva::test::mapFieldFramed(Picture, Trader, FieldSize);
+        },
+        LensScreenTimeoutMilliseconds))
+        << "the trader's field is not framed";
 
-    // The pointer glides off the map to the sidebar; the box beside the trader goes.
+    // The pointer glides off the map to the sidebar; the box beside the trader goes, and her
+    // highlight ends with it: her field loses its frame.
     for (int Step = 1; Step <= 10; ++Step)
     {
         ASSERT_TRUE(Window.moveMouse(Trader + (Sidebar - Trader) * Step / 10));
@@ -76,10 +87,12 @@ TEST_F(MapWindowLensHelpInTheProgram, TheCreaturesBoxGoesWhenThePointerLeavesThe
         [&]
         {
             Picture = Window.screenshot();
-            return !Picture.isNull() && captionShare(Picture) == 0.0;
+            return !Picture.isNull() && captionShare(Picture) == 0.0 &&
+                   !norva::test::mapFieldFramed(Picture, Trader, FieldSize);
         },
         LensScreenTimeoutMilliseconds))
-        << "the box stayed: " << captionShare(Picture) << " of it shows the caption's red";
+        << "the box stayed: " << captionShare(Picture) << " of it shows the caption's red; field framed "
+        << norva::test::mapFieldFramed(Picture, Trader, FieldSize);
     norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("lens-help-left-the-map.png"));
 
     // A key ends lens help; the program goes on as before.
