@@ -11,11 +11,13 @@ import Norva.Components 1.0
 // and then to the maximized widgets' larger heights. The widget the player resized last is served
 // first; the others share evenly, each up to what it asks for. A widget that closes leaves its room
 // to the others. Where the widgets' least heights do not fit,
-// the whole column scrolls (wheel or the bar at its edge), so every widget keeps its least height
-// and stays within reach; a widget that arrives is scrolled into view. A panel that declares
+// the column scrolls (wheel or the bar at its edge), so every widget keeps its least height and
+// stays within reach; a widget that arrives is kept in view as it settles at its height, until the
+// player scrolls the column. Where the room below the panels holds the tallest widget, the panels
+// stay in place and only the widgets scroll, beneath them. Where it does not, a panel that declares
 // "staysInView" (the button bar, the way in to the widgets) scrolls, with the panels after it, only
 // until it reaches the top of the column and stands there above the widgets, which scroll on
-// beneath it and show only below it.
+// beneath it and show only below it; the panels above it scroll out of sight.
 Item {
     id: sidebar
     objectName: "sidebar"
@@ -46,6 +48,9 @@ Item {
 
     width: NorvaStyle.sidebarWidth
     height: parent ? parent.height : 0
+    // A window that changes its size is no arrival: the column no longer follows the widget that
+    // arrived last, and what it shows stays as the player left it.
+    onHeightChanged: lowerPane.arrivedInView = null
     visible: !sidebar.folded
     // The width the panels and widgets take: the column's, less its scroll bar while it scrolls,
     // so that no figure at a widget's right edge runs under the bar.
@@ -86,7 +91,10 @@ Item {
         clip: true
         contentWidth: width
         contentHeight: upperPane.height + lowerPane.height
-        onScrollRangeChanged: scrollTo(contentY)
+        onScrollRangeChanged: {
+            scrollTo(contentY)
+            lowerPane.keepArrivedInView()
+        }
 
         // Turns of the wheel that no panel or widget takes scroll the column.
         MouseArea {
@@ -94,7 +102,10 @@ Item {
             height: scroller.contentHeight
             acceptedButtons: Qt.NoButton
             enabled: scroller.scrollRange > 0
-            onWheel: scroller.scrollTo(scroller.contentY - wheel.angleDelta.y / 2)
+            onWheel: {
+                lowerPane.arrivedInView = null
+                scroller.scrollTo(scroller.contentY - wheel.angleDelta.y / 2)
+            }
         }
 
         // Behind the panels that stay in view, so that what scrolls beneath them does not show
@@ -118,8 +129,11 @@ Item {
             property int usedHeight: 0
             property var watched: []
             // The first shown panel that stays in view and where the order of the panels puts it;
-            // it stays in view with the panels after it, whose places the tail keeps.
+            // it stays in view with the panels after it, whose places the tail keeps. While the room
+            // below the panels holds the tallest widget, that is the first panel: none moves.
             property Item pinned: null
+            readonly property bool allStayInPlace: sidebar.height - usedHeight >= lowerPane.tallestHeight
+            onAllStayInPlaceChanged: relayout()
             property int pinnedTop: 0
             property var tail: []
             property var tailTops: []
@@ -152,7 +166,7 @@ Item {
                     items[i].x = 0
                     items[i].y = y
                     items[i].width = width
-                    if (found === null && items[i].staysInView === true) {
+                    if (found === null && (items[i].staysInView === true || allStayInPlace)) {
                         found = items[i]
                         pinnedTop = y
                     }
@@ -229,6 +243,10 @@ Item {
                 property int freeHeight: 0
                 // The widget the player resized last, served first when the height is short.
                 property Item favoured: null
+                // The widget that arrived last stays in view, whatever height it settles at, until the
+                // player scrolls the column.
+                property Item arrivedInView: null
+                property int tallestHeight: 0
                 property bool arranging: false
                 property var watched: []
 
@@ -313,17 +331,27 @@ Item {
                         room = share(items, heights, resting, room)
                     if (room > 0)
                         share(items, heights, target, room)
-                    var y = 0
+                    var y = 0, tallest = 0
                     for (i = 0; i < items.length; ++i) {
                         items[i].x = 0
                         items[i].y = y
                         items[i].width = width
                         items[i].height = heights[i]
                         y += heights[i]
+                        tallest = Math.max(tallest, heights[i])
                     }
                     usedHeight = y
+                    tallestHeight = tallest
                     freeHeight = Math.max(0, available - restingSum)
                     arranging = false
+                    keepArrivedInView()
+                }
+
+                function keepArrivedInView() {
+                    if (!lowerPane || arranging)
+                        return
+                    if (arrivedInView && arrivedInView.parent === lowerPane && arrivedInView.visible)
+                        scroller.showItem(arrivedInView)
                 }
 
                 function favour(item) {
@@ -358,9 +386,11 @@ Item {
                     watched = current
                     if (favoured && favoured.parent !== lowerPane)
                         favoured = null
-                    arrangeWidgets()
                     if (arrived && arrived.visible)
-                        scroller.showItem(arrived)
+                        arrivedInView = arrived
+                    else if (arrivedInView && arrivedInView.parent !== lowerPane)
+                        arrivedInView = null
+                    arrangeWidgets()
                 }
 
                 x: 0
@@ -401,6 +431,7 @@ Item {
 
             anchors.fill: parent
             onPressed: {
+                lowerPane.arrivedInView = null
                 pressY = mapToItem(sidebar, mouse.x, mouse.y).y
                 pressPosition = scroller.contentY
             }

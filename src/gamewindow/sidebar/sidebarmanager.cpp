@@ -266,19 +266,8 @@ void TSidebarManager::addWidgetToSidebarWithFreeSpace(TSidebarWidgetControllerBa
             return;
         }
     }
-    // No column has room: while a further column fits in the room the map leaves beside it, the
-    // widget opens one there rather than squeezing into a full column.
-    if (canOpenSidebar())
-    {
-        openSidebar(ESidebarSide::RIGHT_SIDE);
-        // Counted as taken until the map window reports its new width, so that a burst of widgets
-        // opens no more columns than fit.
-        m_UnusedWidth -= SidebarWidth;
-        emit numberOfSidebarsChanged(getTotalNumberOfSidebars());
-        emit sidebarMangerOptionsChanged();
-        addWidgetToSidebar(static_cast<TSidebarID>(getNumberOfSidebars(ESidebarSide::RIGHT_SIDE) - 1), Widget);
-        return;
-    }
+    // No column has room: the widget squeezes into the column closest to the map; columns open
+    // only at the player's request or with a restored layout.
     const quint8 Left = getNumberOfSidebars(ESidebarSide::LEFT_SIDE);
     const TSidebarID Fallback = Left > 0 ? static_cast<TSidebarID>(FirstLeftSidebarId + Left - 1)
                                          : static_cast<TSidebarID>(getNumberOfSidebars(ESidebarSide::RIGHT_SIDE) - 1);

@@ -409,15 +409,15 @@ protected:
                 return false;
             }
             const QRectF Column = seenPartOf(pScroller);
-            // Below what is seen, or not seen at all beneath the panels that stay in view: down.
-            const bool Down =
-                Seen.isEmpty() ? Box.top() >= Column.top() + Column.height() / 2 : Box.bottom() > Seen.bottom();
-            // The wheel turns over the panels just above the widgets, where no list of a widget
-            // takes it for its own rows.
+            // The widgets show below the panels that stay in view.
             const QQuickItem* pLowerView =
                 norva::test::findItem(const_cast<QQuickItem*>(pScroller), QStringLiteral("sidebarLowerView"));
             const double PanelsBottom =
                 pLowerView != nullptr ? pLowerView->mapToScene(QPointF(0, 0)).y() - 2 : Column.center().y();
+            // Below what is seen, or not seen at all and below the panels that stay in view: down.
+            const bool Down = Seen.isEmpty() ? Box.top() > PanelsBottom : Box.bottom() > Seen.bottom();
+            // The wheel turns over the panels just above the widgets, where no list of a widget
+            // takes it for its own rows.
             const QPointF Where(Column.center().x(),
                                 std::max(Column.top() + 1, std::min(PanelsBottom, Column.bottom() - 1)));
             const double Before = pScroller->property("contentY").toDouble();

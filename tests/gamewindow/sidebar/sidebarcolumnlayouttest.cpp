@@ -27,6 +27,8 @@ int intOf(const QQuickItem* pItem, const char* Name)
 class SidebarColumnLayoutTest : public norva::test::TSidebarManagerFixture
 {
 protected:
+    void SetUp() override { norva::test::registerSidebarTestQmlTypes(); }
+
     // InitialContent: the content height the widget's options give it (0: the QML's own).
     TTestSidebarWidget& open(const QString& Name, TSidebarID Column, bool Maximized = false, int InitialContent = 0)
     {
@@ -127,6 +129,49 @@ TEST_F(SidebarColumnLayoutTest, AShortColumnScrollsRatherThanSqueezingAndItsWidg
     column(0)->setHeight(300);
     EXPECT_EQ(heights(), (std::vector<int>{104, 104}));
     EXPECT_EQ(m_Manager.getSidebar(0)->getRemainingHeight(), 92);
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
+// Five widgets below a fixed panel in a column whose room below the panel holds each of them but
+// not all: the newcomer is scrolled into view beneath the panel, which stays where it stands, and
+// stays wholly in view as it settles at a larger least height after it arrived.
+TEST_F(SidebarColumnLayoutTest, ANewcomerStaysWhollyInViewBeneathPanelsThatKeepTheirPlace)
+{
+    const auto pLog = std::make_shared<QStringList>();
+    norva::gamewindow::TSidebarPanel Panel = norva::test::makeTestPanelFactory(QStringLiteral("panel"), pLog)(
+        {m_Window.engine(), m_Window.contentItem()});
+    ASSERT_NE(Panel.pController, nullptr);
+    m_Manager.addPanel(*Panel.pController);
+    column(0)->setHeight(300);
+    TDialogTestWindow::settle();
+    QQuickItem* pPanel = Panel.pController->getPanelItem();
+    ASSERT_NE(pPanel, nullptr);
+    const QRectF PanelBox = pPanel->mapRectToItem(column(0), QRectF(0, 0, pPanel->width(), pPanel->height()));
+    ASSERT_GT(PanelBox.height(), 0);
+    ASSERT_EQ(PanelBox.top(), 0);
+
+    for (int Index = 0; Index < 4; ++Index)
+    {
+        open(QStringLiteral("widget %1").arg(Index), 0);
+    }
+    TTestSidebarWidget& Newcomer = open(QStringLiteral("newcomer"), 0);
+    TDialogTestWindow::settle();
+    ASSERT_GT(intOf(scroller(0), "scrollRange"), 0) << "the widgets fit without scrolling";
+    const auto expectInViewBelowThePanel = [&](const char* When)
+    {
+        const QQuickItem* pItem = Newcomer.getWidgetItem();
+        const QRectF Shown = shownPart(Newcomer, 0);
+        EXPECT_EQ(Shown.height(), pItem->height()) << When;
+        EXPECT_GE(Shown.top() + 0.5, PanelBox.bottom()) << When;
+        // The scroll bar narrows the panel; it keeps its place.
+        EXPECT_EQ(pPanel->mapToItem(column(0), QPointF(0, 0)), PanelBox.topLeft()) << When << ": the panel moved";
+    };
+    expectInViewBelowThePanel("on arrival");
+
+    Newcomer.getWidgetItem()->setProperty("minContentHeight", 120);
+    TDialogTestWindow::settle();
+    ASSERT_EQ(intOf(Newcomer.getWidgetItem(), "height"), 144);
+    expectInViewBelowThePanel("settled");
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 

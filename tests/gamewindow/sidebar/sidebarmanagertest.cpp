@@ -140,32 +140,25 @@ TEST_F(SidebarManagerTest, WithoutRoomTheWidgetGoesToTheColumnClosestToTheMap)
     }
 }
 
-// Room beside the map for two further columns: widgets that find no room open them, one each,
-// beside the map; once the room is taken the next one squeezes into the column closest to it.
-TEST_F(SidebarManagerTest, WithoutRoomAWidgetOpensAColumnWhileOneFitsBesideTheMap)
+// Room beside the map for further columns opens none of them: widgets that find no room squeeze
+// into the column closest to the map, and the count the layout saves stays as it was.
+TEST_F(SidebarManagerTest, WithoutRoomAWidgetOpensNoColumnEvenWhereOneFitsBesideTheMap)
 {
     m_Manager.setNumberOfSidebars(ESidebarSide::RIGHT_SIDE, 2);
     setColumnHeights({{0, 40}, {1, 50}});
     m_Manager.onUnusedWidthChanged(2 * TSidebarManager::SidebarWidth + 48);
     QSignalSpy Number(&m_Manager, &TSidebarManager::numberOfSidebarsChanged);
-    QSignalSpy Options(&m_Manager, &TSidebarManager::sidebarMangerOptionsChanged);
 
     std::vector<std::unique_ptr<TTestSidebarWidget>> Widgets;
-    std::vector<TSidebarID> Columns;
-    for (int Index = 0; Index < 3; ++Index)
+    for (int Index = 0; Index < 2; ++Index)
     {
         Widgets.push_back(makeWidget(QStringLiteral("widget %1").arg(Index)));
         m_Manager.addWidget(255, *Widgets.back());
-        Columns.push_back(Widgets.back()->getParentSidebarId());
-        // The opened column fills up with the widget.
-        setColumnHeights({{Columns.back(), 50}});
+        EXPECT_EQ(Widgets.back()->getParentSidebarId(), 1) << Index;
     }
-    EXPECT_EQ(Columns, (std::vector<TSidebarID>{2, 3, 3}));
-    EXPECT_EQ(m_Manager.getNumberOfSidebars(ESidebarSide::RIGHT_SIDE), 4);
-    ASSERT_EQ(Number.size(), 2);
-    EXPECT_EQ(Number.back().front().value<size_t>(), 4u);
-    EXPECT_FALSE(m_Manager.canOpenSidebar());
-    EXPECT_GE(Options.size(), 1) << "the add button follows the room that is left";
+    EXPECT_EQ(m_Manager.getNumberOfSidebars(ESidebarSide::RIGHT_SIDE), 2);
+    EXPECT_TRUE(Number.isEmpty());
+    EXPECT_TRUE(m_Manager.canOpenSidebar());
 }
 
 TEST_F(SidebarManagerTest, AMovedWidgetLeavesItsColumnAndComesLastInTheTarget)

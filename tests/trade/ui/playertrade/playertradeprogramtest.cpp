@@ -40,8 +40,9 @@ TEST_F(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade
 {
     // The classic mouse scheme: Ctrl and a right click open the context menu.
     norva::test::chooseControlScheme(Installation, norva::config::EControlScheme::Classic);
-    // The trade widget opens in the one column at the right edge, beside the map the test reads.
-    norva::test::placeWindow(Installation, QRect(0, 0, 1000, 800));
+    // A window that leaves room beside the map for a further sidebar column: the trade widget still
+    // opens in the one column at the right edge, which it shares with the other widgets.
+    norva::test::placeWindow(Installation, QRect(0, 0, 1280, 800));
     const QString Problem = enterWorld();
     ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
 
@@ -92,6 +93,11 @@ TEST_F(PlayerTradeInTheProgram, OfferingAnObjectToTheOtherCharacterOpensTheTrade
         << "trade slots " << Slots.size() << "\n"
         << Client.logOfThisRun().toStdString();
     Picture.save(QStringLiteral("playertrade-program.png"));
+    for (const QPoint& Slot : Slots)
+    {
+        EXPECT_GE(Slot.x(), Picture.width() - norva::test::RightSidebarColumnWidth)
+            << "a trade slot at " << Slot.x() << " lies outside the right column";
+    }
 
     // Reject, the second of the buttons below the offers (60 pixels wide, 4 apart, 20 high),
     // reaches the server, whose close removes the widget.
