@@ -19,7 +19,9 @@ NorvaSidebarWidget {
     caption: qsTrId("depot_search_caption")
     picSource: "/images/icon-widget-search.png"
     levelUpButtonVisible: detailView
-    minContentHeight: 120
+    // The search view's field and selectors whole, and below them the room of two rows: the text of
+    // the empty list shows whole even where the column leaves the widget no more.
+    minContentHeight: Math.max(120, searchList.y + 2 * slotSize + 4)
     maxContentHeight: 2000
     width: 172
 

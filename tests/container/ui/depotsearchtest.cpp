@@ -296,6 +296,44 @@ TEST_F(DepotSearchTest, TheEmptySearchListSaysWhatItWaitsForOrThatNothingMatches
     EXPECT_GT(searchRows(), 0);
 }
 
+// Squeezed to its least height, as a column short of room leaves it, the search view still shows its
+// selectors and the whole text of the empty list, both while it waits for a choice and once nothing
+// matches.
+TEST_F(DepotSearchTest, AtItsLeastHeightTheSearchViewShowsTheWholeTextOfTheEmptyList)
+{
+    QQuickItem* pRoot = m_pWidget->getWidgetItem();
+    ASSERT_TRUE(pRoot);
+    pRoot->setParentItem(m_Window.contentItem());
+    pRoot->setVisible(true);
+    QQuickItem* pContent = norva::test::findItem(pRoot, QStringLiteral("sidebarWidgetContent"));
+    QQuickItem* pEmpty = norva::test::findItem(pRoot, QStringLiteral("searchListEmpty"));
+    QQuickItem* pTiers = norva::test::findItem(pRoot, QStringLiteral("tierSelector"));
+    ASSERT_TRUE(pContent && pEmpty && pTiers);
+    pRoot->setHeight(pRoot->property("minHeight").toDouble());
+    TDialogTestWindow::settle();
+    ASSERT_EQ(pRoot->height(), pRoot->property("minHeight").toDouble());
+    const auto bottomInContent = [&](QQuickItem* pItem, double Height)
+    { return pItem->mapToItem(pContent, QPointF(0, Height)).y(); };
+    EXPECT_LE(bottomInContent(pTiers, pTiers->height()), pContent->height());
+
+    QQuickItem* pField = norva::test::findItem(pRoot, QStringLiteral("searchField"));
+    ASSERT_TRUE(pField);
+    for (const bool Typed : {false, true})
+    {
+        if (Typed)
+        {
+            QMetaObject::invokeMethod(pField, "forceActiveFocus");
+            norva::test::typeText(m_Window.window(), QStringLiteral("no such thing"));
+            TDialogTestWindow::settle();
+        }
+        ASSERT_TRUE(pEmpty->isVisible());
+        const double TextHeight = pEmpty->property("contentHeight").toDouble();
+        ASSERT_GT(TextHeight, 0);
+        EXPECT_LE(bottomInContent(pEmpty, TextHeight), pContent->height())
+            << pEmpty->property("text").toString().toStdString() << " is cut at the bottom";
+    }
+}
+
 TEST_F(DepotSearchTest, TheLockerOnlyChoiceIsAnnouncedAndStoredWhicheverFilterCarriesIt)
 {
     const auto pOptions = m_Depot.pSession->getCharacterConfigurationManager()->getSidebarOptions();
