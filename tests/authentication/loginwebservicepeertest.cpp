@@ -4,8 +4,11 @@
 #include "authentication/loginrequestuploader.h"
 #include "config/clientoptions.h"
 #include "fixedclock.h"
+#include "shared/timeformatting.h"
 #include "support/buildpaths.h"
 #include "support/dailyrewards/dailyrewardsfile.h"
+#include "support/dailyrewards/serverday.h"
+#include "support/localtimezone.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -100,8 +103,10 @@ TEST(LoginWebServicePeer, SignsAPlainAccountInWithItsCharactersAndWorlds)
 }
 
 // The local world's daily rewards file gives each character the state of its reward as the world
-// keeps it: collected for a reward collected today, ready for one collected on another day or
-// never; without a file the characters carry none, which the client reads as not available.
+// keeps it: collected for a reward collected since the last server save, ready for one collected
+// on another server day or never; without a file the characters carry none, which the client reads
+// as not available. The day is the client's, whatever the computer's own zone: a collection made
+// twelve hours behind UTC is still today's when the zone moves fourteen hours ahead.
 TEST(LoginWebServicePeer, TheDailyRewardsFileGivesEachCharacterItsRewardState)
 {
     TPeerFixture Fixture;
@@ -126,8 +131,11 @@ TEST(LoginWebServicePeer, TheDailyRewardsFileGivesEachCharacterItsRewardState)
                                           authentication::DailyRewardStateNotCollected}))
         << "no file yet: the world has seen no collection";
 
-    ASSERT_TRUE(File.write({{"Plain Two", QDate::currentDate().addDays(-1)}}));
+    TLocalTimeZone LocalZone("<-12>12");
+    ASSERT_TRUE(File.write({{"Plain Two", serverDay().addDays(-1)}}));
     ASSERT_TRUE(File.recordCollection("Plain One"));
+    EXPECT_EQ(File.read().at("Plain One"), ::shared::lastDailyResetTime().date());
+    TLocalTimeZone::set("<+14>-14");
     Fixture.login("plain@local", "pw");
     EXPECT_EQ(states(), (std::vector<int>{authentication::DailyRewardStateCollected,
                                           authentication::DailyRewardStateNotCollected}))

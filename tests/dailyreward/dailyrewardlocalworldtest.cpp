@@ -18,13 +18,15 @@
 #include "input/actions/gameactionshowmessagedialog.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "shared/timeformatting.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworlddailyreward.h"
-#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldnpctrade.h"
+#include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/localtimezone.h"
 #include "support/localworldsignin/localworldsignin.h"
 
 #include <QDateTime>
@@ -41,8 +43,11 @@ namespace GameActionType = norva::input::GameActionType;
 
 using DailyRewardInTheLocalWorld = norva::test::TLocalWorldSessionTest;
 
+// The world's day is the game's, which begins at the server save in the server's zone: the
+// computer's own zone, here twelve hours behind UTC and later fourteen ahead, moves no boundary.
 TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheServer)
 {
+    norva::test::TLocalTimeZone LocalZone("<-12>12");
     const auto pStorage = session->getDailyRewardStorage();
     ASSERT_NE(pStorage, nullptr);
     ASSERT_TRUE(waitFor([&] { return pStorage->isDailyRewardReadyToPickUp(); }));
@@ -133,7 +138,7 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
                   QStringLiteral("open reward wall"),
                   QStringLiteral("collect instant access 1 objects 1 [%1x2]").arg(norva::test::assetgen::ids::Sword)}));
     // The world says what was collected in the server log, not in the message box whose caption
-    // names a refusal, puts it into the history and locks the next day until midnight.
+    // names a refusal, puts it into the history and locks the next day until the server save.
     const auto serverLogHas = [this](const QString& Text)
     {
         const auto pChannel = session->getChatChannelStorage()->getServerLogChannel();
@@ -159,14 +164,21 @@ TEST_F(DailyRewardInTheLocalWorld, TheWallsDaysArriveAndACollectionReachesTheSer
     EXPECT_EQ(pStorage->getDailyRewardHistory().back().newRewardStreakLength, TLocalWorldDailyReward::StreakLength + 1);
     ASSERT_TRUE(waitFor([&] { return pStorage->getNextDailyRewardPosition() == 1; }));
     EXPECT_EQ(pStorage->getDailyRewardStreakState(), norva::qmlcomponents::TNorvaEnumsQmlType::AlreadyCollected);
-    EXPECT_GT(qint64(pStorage->getDailyRewardUnlockTime()), QDateTime::currentSecsSinceEpoch());
-    EXPECT_LE(qint64(pStorage->getDailyRewardUnlockTime()), QDateTime::currentSecsSinceEpoch() + 86400);
+    // The next reward unlocks when the client's character list marks it ready again.
+    const qint64 NextServerSave = shared::lastDailyResetTime().addDays(1).toSecsSinceEpoch();
+    EXPECT_EQ(qint64(pStorage->getDailyRewardUnlockTime()), NextServerSave);
 
-    // A second collection the same day is refused and spends nothing.
+    // A second collection the same server day is refused and spends nothing, though the local
+    // date has moved on since the collection.
+    norva::test::TLocalTimeZone::set("<+14>-14");
+    pStorage->setDailyRewardUnlockTime(0);
     route(std::make_shared<norva::input::TGameActionSimple>(GameActionType::CollectFixedItemsDailyReward));
     ASSERT_TRUE(waitFor([&] { return dailyRewardTexts.size() == 1; }));
     EXPECT_EQ(dailyRewardTexts[0],
-              QStringLiteral("You already collected today's reward. The next one unlocks at midnight."));
+              QStringLiteral("You already collected today's reward. The next one unlocks at the server save."));
+    ASSERT_TRUE(waitFor([&] { return pStorage->getDailyRewardUnlockTime() != 0; }));
+    EXPECT_EQ(qint64(pStorage->getDailyRewardUnlockTime()), NextServerSave);
+    EXPECT_EQ(pStorage->getDailyRewardStreakState(), norva::qmlcomponents::TNorvaEnumsQmlType::AlreadyCollected);
     EXPECT_EQ(pStorage->getInstantRewardAccessAmount(), TLocalWorldDailyReward::InstantRewardAccesses - 1);
     EXPECT_EQ(pStorage->getDailyRewardHistory().size(), 3u);
 }

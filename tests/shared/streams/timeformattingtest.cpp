@@ -2,12 +2,11 @@
 
 #include "shared/textformatting.h"
 #include "shared/timeformatting.h"
+#include "support/localtimezone.h"
 
 #include <QLocale>
 
 #include <gtest/gtest.h>
-
-#include <ctime>
 
 namespace
 {
@@ -39,33 +38,7 @@ protected:
 };
 
 // Local-time texts follow the computer's zone; the tests pin it.
-class TLocalTimeZone
-{
-public:
-    explicit TLocalTimeZone(const QByteArray& Zone)
-        : m_Previous(qgetenv("TZ"))
-        , m_HadPrevious(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", Zone);
-        tzset();
-    }
-    ~TLocalTimeZone()
-    {
-        if (m_HadPrevious)
-        {
-            qputenv("TZ", m_Previous);
-        }
-        else
-        {
-            qunsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    QByteArray m_Previous;
-    bool m_HadPrevious;
-};
+using norva::test::TLocalTimeZone;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "support/dailyrewards/dailyrewardsfile.h"
 
+#include "support/dailyrewards/serverday.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,14 +51,14 @@ bool TDailyRewardsFile::write(const std::map<QString, QDate>& Days) const
 bool TDailyRewardsFile::recordCollection(const QString& Character) const
 {
     std::map<QString, QDate> Days = read();
-    Days[Character] = QDate::currentDate();
+    Days[Character] = serverDay();
     return write(Days);
 }
 
 bool TDailyRewardsFile::collectedToday(const std::map<QString, QDate>& Days, const QString& Character)
 {
     const auto Found = Days.find(Character);
-    return Found != Days.end() && Found->second == QDate::currentDate();
+    return Found != Days.end() && Found->second == serverDay();
 }
 
 } // namespace norva::test

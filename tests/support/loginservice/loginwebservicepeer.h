@@ -46,8 +46,8 @@ public:
     bool load(const QJsonObject& Document);
     bool loadFile(const QString& FileName, QString* pError = nullptr);
     // The local world's daily rewards file (TDailyRewardsFile), read at every login: each
-    // character's "dailyrewardstate" is then 0 (collected) for a reward collected today, else 1
-    // (ready), as the world's reward wall tells the character.
+    // character's "dailyrewardstate" is then 0 (collected) for a reward collected since the last
+    // server save, else 1 (ready), as the world's reward wall tells the character.
     void setDailyRewardsFile(const QString& Path) { m_DailyRewardsFile = Path; }
 
     bool isListening() const { return m_Server.isListening(); }

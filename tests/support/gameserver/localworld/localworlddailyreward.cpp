@@ -2,6 +2,7 @@
 
 #include "support/assetgen/assetgenerator.h"
 #include "support/dailyrewards/dailyrewardsfile.h"
+#include "support/dailyrewards/serverday.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
 #include "support/gameserver/localworld/localworldobjects.h"
@@ -13,7 +14,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
-#include <QTime>
 
 #include <stdexcept>
 #include <utility>
@@ -48,9 +48,9 @@ struct TDailyRewardHistoryLine
     uint16_t streak;
 };
 
-// What the character has of the reward wall, kept from one session to the next: the day it last
-// collected, the next day of the wall, its streak, instant reward accesses and history (oldest
-// first).
+// What the character has of the reward wall, kept from one session to the next: the server day it
+// last collected on, the next day of the wall, its streak, instant reward accesses and history
+// (oldest first).
 struct TDailyRewardState
 {
     QDate collectedOn;
@@ -64,13 +64,13 @@ struct TDailyRewardState
     // A returning character received its reward for returning.
     bool returnerRewardGiven = false;
 
-    bool collectedToday() const { return collectedOn.isValid() && collectedOn == QDate::currentDate(); }
+    bool collectedToday() const { return collectedOn.isValid() && collectedOn == serverDay(); }
 };
 
-// The next local midnight, when a reward collected today is followed by the next one.
-uint32_t nextMidnight()
+// The next server save, when a reward collected today is followed by the next one.
+uint32_t nextRewardUnlock()
 {
-    return static_cast<uint32_t>(QDateTime(QDate::currentDate().addDays(1), QTime(0, 0)).toSecsSinceEpoch());
+    return static_cast<uint32_t>(nextServerSave().toSecsSinceEpoch());
 }
 
 using TRewardMessage = std::pair<QByteArray, QString>;
@@ -144,7 +144,7 @@ TRewardMessage openRewardWallMessage(const TDailyRewardState& State)
     TWireBuilder Wire;
     Wire.u8(serveropcodes::OpenRewardWall)
         .boolean(false)
-        .u32(Collected ? nextMidnight() : TLocalWorldDailyReward::UnlockTime)
+        .u32(Collected ? nextRewardUnlock() : TLocalWorldDailyReward::UnlockTime)
         .u8(State.position);
     if (Collected)
     {
@@ -158,8 +158,8 @@ TRewardMessage openRewardWallMessage(const TDailyRewardState& State)
         Wire.u8(StreakRunning).u32(StreakEndTime).u16(0);
     }
     Wire.u16(State.streakLength);
-    return {Wire.data(), Collected ? QStringLiteral("open reward wall position %1 unlock at midnight notice 2 streak "
-                                                    "collected length %2")
+    return {Wire.data(), Collected ? QStringLiteral("open reward wall position %1 unlock at the server save notice 2 "
+                                                    "streak collected length %2")
                                          .arg(State.position)
                                          .arg(State.streakLength)
                                    : QStringLiteral("open reward wall position %1 notice 0 streak running until %2 "
@@ -347,7 +347,7 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
         {
             sendRewardMessages(Server, Session, Log,
                                {dailyRewardDialogMessage(QStringLiteral(
-                                    "You already collected today's reward. The next one unlocks at midnight.")),
+                                    "You already collected today's reward. The next one unlocks at the server save.")),
                                 openRewardWallMessage(State)});
             return true;
         }
@@ -375,8 +375,8 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
         }
         // The picked objects go into the backpack: they must fit the character's free capacity, and
         // the backpack must have room for them.
-        if (!Picked.empty() && (PickedWeight > Session.character->freeCapacityNow() ||
-                                !TLocalWorldContainers::backpackHasRoom(Session)))
+        if (!Picked.empty() &&
+            (PickedWeight > Session.character->freeCapacityNow() || !TLocalWorldContainers::backpackHasRoom(Session)))
         {
             sendRewardMessages(Server, Session, Log,
                                {dailyRewardDialogMessage(QStringLiteral(
@@ -384,7 +384,7 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
             return true;
         }
         const uint8_t Day = State.position;
-        State.collectedOn = QDate::currentDate();
+        State.collectedOn = serverDay();
         const QString& RewardsFile = Server.getWorld().dailyRewardsFile;
         if (!RewardsFile.isEmpty() &&
             !TDailyRewardsFile(RewardsFile).recordCollection(Session.character->creature.name))
@@ -409,7 +409,8 @@ bool TLocalWorldDailyReward::readClientMessage(TLocalWorldServer& Server, TLocal
             {
                 Delivered.push_back(std::move(Message));
             }
-            Log.write(QStringLiteral("delivered %1 of %2 into the backpack").arg(Put).arg(localWorldCountedName(Id, Amount)));
+            Log.write(
+                QStringLiteral("delivered %1 of %2 into the backpack").arg(Put).arg(localWorldCountedName(Id, Amount)));
         }
         if (Picked.empty())
         {

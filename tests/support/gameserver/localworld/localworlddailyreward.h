@@ -15,7 +15,8 @@ namespace norva::test
 // whether a reward is ready, its instant reward accesses and its one joker. Opening the wall
 // answers with the next day unlocked and a running streak that ends later that day; the history
 // request with the character's history. A collection marks today's reward taken (not ready, the
-// wall showing it collected and the next day locked until midnight), adds it to the history, says
+// wall showing it collected and the next day locked until the server save at 10:00 in the zone
+// "Europe/Berlin", where the world's day begins, serverday.h), adds it to the history, says
 // what was collected and, made away from a shrine, spends one instant reward access, whose new
 // balance the server sends; a second collection that day, or one without an access left, is
 // refused with a message. A returning character is given instant reward accesses once, on its
