@@ -74,8 +74,13 @@ MouseArea {
     property real mouseDownX: 0
     property bool mouseDragActive: dragHandle.drag.active
     property bool manualResizeActive: false
+    // How far the caption stands below the widget's top: a column whose panels stand over the
+    // widget's top keeps the caption in view below them, in place of the content's top, while the
+    // rest of the widget shows.
+    property int captionOffset: 0
+    readonly property int captionHeight: captionBar.height
 
-    property alias content: contentArea.data
+    property alias content: contentPlacement.data
     property alias customButtonContainerData: customButtons.data
     property alias caption: captionText.text
     property alias levelUpButtonVisible: levelUpButton.visible
@@ -273,7 +278,9 @@ MouseArea {
 
     Rectangle {
         id: captionBar
-        anchors { left: parent.left; right: parent.right; top: parent.top }
+        objectName: "captionBar"
+        anchors { left: parent.left; right: parent.right }
+        y: widget.captionOffset
         height: 20
         color: widget.highlightCaption ? NorvaStyle.grey2 : NorvaStyle.black1
 
@@ -380,6 +387,15 @@ MouseArea {
         anchors { left: parent.left; right: parent.right; top: captionBar.bottom; bottom: resizeHandle.top }
         clip: true
         layer.enabled: widget.layerEnabled
+
+        // The content keeps its place in the widget while the caption stands over its top: only the
+        // part below the caption shows.
+        Item {
+            id: contentPlacement
+            y: -widget.captionOffset
+            width: parent.width
+            height: parent.height + widget.captionOffset
+        }
     }
 
     Rectangle {

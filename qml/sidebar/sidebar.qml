@@ -192,7 +192,10 @@ Item {
                     tail[i].y = tailTops[i] + shift
             }
 
-            onShiftChanged: pin()
+            onShiftChanged: {
+                pin()
+                lowerPane.holdCaptions()
+            }
 
             function watchChildren() {
                 for (var i = 0; i < children.length; ++i) {
@@ -342,9 +345,25 @@ Item {
                     }
                     usedHeight = y
                     tallestHeight = tallest
+                    holdCaptions()
                     freeHeight = Math.max(0, available - restingSum)
                     arranging = false
                     keepArrivedInView()
+                }
+
+                // The widget whose top the panels that stay in view stand over keeps its caption in
+                // view just below them, until the widget has scrolled away beneath them.
+                function holdCaptions() {
+                    if (!lowerPane)
+                        return
+                    var edge = upperPane.shift
+                    for (var i = 0; i < children.length; ++i) {
+                        var item = children[i]
+                        if (typeof item.captionOffset !== "number")
+                            continue
+                        item.captionOffset = Math.max(0, Math.min(edge - Math.round(item.y),
+                                                                  Math.round(item.height) - item.captionHeight))
+                    }
                 }
 
                 function keepArrivedInView() {
@@ -382,7 +401,11 @@ Item {
                         arrived = child
                     }
                     // A widget that left keeps no connection worth counting: it calls in only to arrange
-                    // this pane again, which it no longer stands in.
+                    // this pane again, which it no longer stands in. Its caption goes back to its top.
+                    for (i = 0; i < watched.length; ++i) {
+                        if (current.indexOf(watched[i]) === -1 && typeof watched[i].captionOffset === "number")
+                            watched[i].captionOffset = 0
+                    }
                     watched = current
                     if (favoured && favoured.parent !== lowerPane)
                         favoured = null

@@ -76,7 +76,21 @@ protected:
         return Heights;
     }
 
+    // A fixed panel 40 pixels high in column 0; its item, or null.
+    QQuickItem* addPanel()
+    {
+        m_Panel = norva::test::makeTestPanelFactory(QStringLiteral("panel"), std::make_shared<QStringList>())(
+            {m_Window.engine(), m_Window.contentItem()});
+        if (m_Panel.pController == nullptr)
+        {
+            return nullptr;
+        }
+        m_Manager.addPanel(*m_Panel.pController);
+        return m_Panel.pController->getPanelItem();
+    }
+
     std::vector<std::unique_ptr<TTestSidebarWidget>> m_Widgets;
+    norva::gamewindow::TSidebarPanel m_Panel;
 };
 
 // Four widgets whose least heights together pass the column: none is squeezed below its least
@@ -137,15 +151,10 @@ TEST_F(SidebarColumnLayoutTest, AShortColumnScrollsRatherThanSqueezingAndItsWidg
 // stays wholly in view as it settles at a larger least height after it arrived.
 TEST_F(SidebarColumnLayoutTest, ANewcomerStaysWhollyInViewBeneathPanelsThatKeepTheirPlace)
 {
-    const auto pLog = std::make_shared<QStringList>();
-    norva::gamewindow::TSidebarPanel Panel = norva::test::makeTestPanelFactory(QStringLiteral("panel"), pLog)(
-        {m_Window.engine(), m_Window.contentItem()});
-    ASSERT_NE(Panel.pController, nullptr);
-    m_Manager.addPanel(*Panel.pController);
+    QQuickItem* pPanel = addPanel();
+    ASSERT_NE(pPanel, nullptr);
     column(0)->setHeight(300);
     TDialogTestWindow::settle();
-    QQuickItem* pPanel = Panel.pController->getPanelItem();
-    ASSERT_NE(pPanel, nullptr);
     const QRectF PanelBox = pPanel->mapRectToItem(column(0), QRectF(0, 0, pPanel->width(), pPanel->height()));
     ASSERT_GT(PanelBox.height(), 0);
     ASSERT_EQ(PanelBox.top(), 0);
@@ -173,6 +182,52 @@ TEST_F(SidebarColumnLayoutTest, ANewcomerStaysWhollyInViewBeneathPanelsThatKeepT
     ASSERT_EQ(intOf(Newcomer.getWidgetItem(), "height"), 144);
     expectInViewBelowThePanel("settled");
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
+// The column scrolled so that the fixed panel stands over the first widget's top: its caption shows
+// whole just below the panel, over its content, and once the widget has gone beneath the panel the
+// next one's caption stands there.
+TEST_F(SidebarColumnLayoutTest, AWidgetPartlyBeneathThePanelsKeepsItsCaptionInViewBelowThem)
+{
+    QQuickItem* pPanel = addPanel();
+    ASSERT_NE(pPanel, nullptr);
+    column(0)->setHeight(300);
+    for (int Index = 0; Index < 7; ++Index)
+    {
+        open(QStringLiteral("widget %1").arg(Index), 0);
+    }
+    TDialogTestWindow::settle();
+    const double PanelBottom = pPanel->mapToItem(column(0), QPointF(0, pPanel->height())).y();
+    const auto captionTop = [&](int Index)
+    {
+        QQuickItem* pCaption =
+            norva::test::findItem(m_Widgets[static_cast<size_t>(Index)]->getWidgetItem(), QStringLiteral("captionBar"));
+        return pCaption != nullptr ? pCaption->mapToItem(column(0), QPointF(0, 0)).y() : -1.0;
+    };
+    ASSERT_GE(intOf(scroller(0), "scrollRange"), 64);
+
+    const int Least = intOf(m_Widgets.front()->getWidgetItem(), "minHeight");
+    for (const auto& [ContentY, Shown] : std::vector<std::pair<int, int>>{{0, 0}, {30, 0}, {Least + 10, 1}})
+    {
+        SCOPED_TRACE(ContentY);
+        scroller(0)->setProperty("contentY", ContentY);
+        TDialogTestWindow::settle();
+        ASSERT_EQ(pPanel->mapToItem(column(0), QPointF(0, pPanel->height())).y(), PanelBottom);
+        EXPECT_EQ(captionTop(Shown), PanelBottom);
+        // The widgets below the edge keep their captions at their tops.
+        for (int Index = Shown + 1; Index < 7; ++Index)
+        {
+            const QQuickItem* pItem = m_Widgets[static_cast<size_t>(Index)]->getWidgetItem();
+            EXPECT_EQ(captionTop(Index), pItem->mapToItem(column(0), QPointF(0, 0)).y()) << Index;
+        }
+    }
+    // A widget that leaves the column takes its caption back to its top.
+    const QQuickItem* pFirst = m_Widgets.front()->getWidgetItem();
+    scroller(0)->setProperty("contentY", 30);
+    TDialogTestWindow::settle();
+    m_Manager.getSidebar(0)->removeWidget(*m_Widgets.front());
+    TDialogTestWindow::settle();
+    EXPECT_EQ(intOf(pFirst, "captionOffset"), 0);
 }
 
 // A widget opened maximized grows into the column's free room; that room still counts as free, and
