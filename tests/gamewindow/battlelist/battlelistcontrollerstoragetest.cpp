@@ -709,8 +709,11 @@ TEST_F(BattleListStorageTest, ASqueezedListBringsEveryRowIntoViewWithTheWheel)
     QQuickItem* pWidget = pList->getWidgetItem();
     ASSERT_NE(pWidget, nullptr);
     m_RightPlaceholder.setParentItem(m_Window.contentItem());
-    m_RightPlaceholder.setSize(QSizeF(176, pWidget->property("minHeight").toInt()));
+    // The least height counts the filter buttons' rows, which the list knows once it has shown its
+    // creatures at the column's width.
     m_pWidgets->triggerUpdate();
+    TDialogTestWindow::settle();
+    m_RightPlaceholder.setSize(QSizeF(176, pWidget->property("minHeight").toInt()));
     TDialogTestWindow::settle();
 
     // The rows scroll within the part of the widget below its filter buttons.
