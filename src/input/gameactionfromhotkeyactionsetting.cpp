@@ -54,6 +54,12 @@ objectTypeID(const norva::config::TNorvaHotkeyActionSetting& Setting)
     return id;
 }
 
+// Whether a chat text starts with a spell's words (after trimming): such a text is a cast.
+bool startsWithSpellWords(const QString& Text)
+{
+    return norva::game::parseSpellIncantation(Text).second != norva::game::SPELL_NONE;
+}
+
 } // namespace
 
 std::shared_ptr<IGameAction>
@@ -61,11 +67,9 @@ makeGameActionFromHotkeyActionSetting(const norva::config::TNorvaHotkeyActionSet
 {
     if (!Setting.chatText.isEmpty())
     {
-        auto pAction = std::make_shared<TGameActionSetCurrentChatChannelInputText>(Setting.chatText,
-                                                                                   Setting.sendAutomatically, false);
-        // Text that starts with a spell's words is a cast.
-        pAction->setSpell(norva::game::parseSpellIncantation(Setting.chatText).second != norva::game::SPELL_NONE);
-        return pAction;
+        // A cast is said in the local chat; any other text goes where the player's typing goes.
+        return std::make_shared<TGameActionSetCurrentChatChannelInputText>(
+            Setting.chatText, Setting.sendAutomatically, startsWithSpellWords(Setting.chatText));
     }
     if (!Setting.action.isEmpty())
     {

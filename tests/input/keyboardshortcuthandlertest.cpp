@@ -159,7 +159,7 @@ TEST_F(KeyboardShortcutHandlerTest, AHeldSpellKeyRepeatsAtMostOncePerSecondFromT
     EXPECT_EQ(text->getType(), 67);
     EXPECT_EQ(text->getText(), QStringLiteral("velu"));
     EXPECT_TRUE(text->isSendAutomatically());
-    EXPECT_FALSE(text->isToLocalChat());
+    EXPECT_TRUE(text->isToLocalChat()) << "spell words are said in the local chat";
 }
 
 TEST_F(KeyboardShortcutHandlerTest, ActionsThatNeverRepeatLetTheRepeatsPass)
@@ -425,7 +425,7 @@ TEST(HotkeyActionSettingGameActionTest, ChatTextStartingWithSpellWordsIsMarkedAs
         const auto action = std::dynamic_pointer_cast<norva::input::TGameActionSetCurrentChatChannelInputText>(
             norva::input::makeGameActionFromHotkeyActionSetting(chatText(QString::fromLatin1(entry.text), true)));
         ASSERT_TRUE(action) << entry.text;
-        EXPECT_EQ(action->isSpell(), entry.spell) << entry.text;
+        EXPECT_EQ(action->isToLocalChat(), entry.spell) << entry.text;
         EXPECT_EQ(action->getText(), QString::fromLatin1(entry.text));
     }
 }

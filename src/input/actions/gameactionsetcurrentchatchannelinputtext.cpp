@@ -34,14 +34,4 @@ bool TGameActionSetCurrentChatChannelInputText::isToLocalChat() const
     return m_ToLocalChat;
 }
 
-bool TGameActionSetCurrentChatChannelInputText::isSpell() const
-{
-    return m_IsSpell;
-}
-
-void TGameActionSetCurrentChatChannelInputText::setSpell(bool IsSpell)
-{
-    m_IsSpell = IsSpell;
-}
-
 } // namespace norva::input
