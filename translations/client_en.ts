@@ -5119,6 +5119,18 @@ Reason: %1</translation>
         <source>Battle List</source>
         <translation>Battle List</translation>
     </message>
+    <message id="battlelist_empty">
+        <source>No creatures in sight.</source>
+        <translation>No creatures in sight.</translation>
+    </message>
+    <message id="battlelist_empty_filtered">
+        <source>The filters hide every creature in sight.</source>
+        <translation>The filters hide every creature in sight.</translation>
+    </message>
+    <message id="battlelist_empty_party">
+        <source>No party members.</source>
+        <translation>No party members.</translation>
+    </message>
     <message id="battlelist_party_caption">
         <source>Party List</source>
         <translation>Party List</translation>

@@ -125,6 +125,24 @@ NorvaSidebarWidget {
             }
         }
 
+        // A list without rows says why: nobody in sight, or its filters hide everyone.
+        Text {
+            objectName: "emptyListText"
+            anchors.top: filterFlow.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 6
+            readonly property QtObject listModel: battleListWidget.controller ? battleListWidget.controller.battleListModel
+                                                                             : null
+            text: listModel ? listModel.emptyText : ""
+            visible: text !== ""
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            color: "#c0c0c0"
+            font.pixelSize: 10
+        }
+
         NorvaScrollView {
             id: creatureScrollView
             objectName: "creatureScrollView"

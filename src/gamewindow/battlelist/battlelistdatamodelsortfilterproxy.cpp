@@ -39,6 +39,13 @@ TBattleListDataModelSortFilterProxy::TBattleListDataModelSortFilterProxy(QObject
 {
     setDynamicSortFilter(true);
     sort(0, Qt::AscendingOrder);
+    // A re-filter after an options or storage change comes as a layout change.
+    const auto Update = &TBattleListDataModelSortFilterProxy::updateEmptyText;
+    connect(this, &QAbstractItemModel::rowsInserted, this, Update);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, Update);
+    connect(this, &QAbstractItemModel::modelReset, this, Update);
+    connect(this, &QAbstractItemModel::layoutChanged, this, Update);
+    updateEmptyText();
 }
 
 TBattleListDataModelSortFilterProxy::~TBattleListDataModelSortFilterProxy() = default;
@@ -66,38 +73,92 @@ void TBattleListDataModelSortFilterProxy::setCreatureStorage(
     invalidate();
 }
 
-bool TBattleListDataModelSortFilterProxy::filterAcceptsRow(int SourceRow, const QModelIndex& SourceParent) const
+void TBattleListDataModelSortFilterProxy::setSourceModel(QAbstractItemModel* pSourceModel)
+{
+    for (const auto& Connection : m_SourceConnections)
+    {
+        disconnect(Connection);
+    }
+    m_SourceConnections.clear();
+    QSortFilterProxyModel::setSourceModel(pSourceModel);
+    if (pSourceModel)
+    {
+        // Rows this list hides change what its empty text says without changing its own rows.
+        const auto Update = &TBattleListDataModelSortFilterProxy::updateEmptyText;
+        m_SourceConnections = {connect(pSourceModel, &QAbstractItemModel::dataChanged, this, Update),
+                               connect(pSourceModel, &QAbstractItemModel::rowsInserted, this, Update),
+                               connect(pSourceModel, &QAbstractItemModel::rowsRemoved, this, Update),
+                               connect(pSourceModel, &QAbstractItemModel::modelReset, this, Update)};
+    }
+    updateEmptyText();
+}
+
+TBattleListDataModelSortFilterProxy::ERowShown
+TBattleListDataModelSortFilterProxy::rowShown(int SourceRow, const QModelIndex& SourceParent) const
 {
     if (!sourceModel())
     {
-        return false;
+        return ERowShown::No;
     }
     const QModelIndex Index = sourceModel()->index(SourceRow, 0, SourceParent);
     if (!Index.isValid())
     {
-        return false;
+        return ERowShown::No;
     }
     if (!m_pCreatureStorage)
     {
-        return true;
+        return ERowShown::Yes;
     }
     const auto pCreature = m_pCreatureStorage->getCreature(Index.data(TBattleListDataModel::CreatureIdRole).toUInt());
     if (!pCreature)
     {
-        return true;
+        return ERowShown::Yes;
     }
     if (m_Options.isPartyView)
     {
         if (!pCreature->isInParty())
         {
-            return false;
+            return ERowShown::No;
         }
     }
     else if (!Index.data(TBattleListDataModel::IsInViewportRole).toBool())
     {
-        return false;
+        return ERowShown::No;
     }
-    return !norva::creatures::isHiddenByBattleListFilters(*pCreature, m_Options.filters);
+    return norva::creatures::isHiddenByBattleListFilters(*pCreature, m_Options.filters) ? ERowShown::NotForTheFilters
+                                                                                         : ERowShown::Yes;
+}
+
+bool TBattleListDataModelSortFilterProxy::filterAcceptsRow(int SourceRow, const QModelIndex& SourceParent) const
+{
+    return rowShown(SourceRow, SourceParent) == ERowShown::Yes;
+}
+
+QString TBattleListDataModelSortFilterProxy::getEmptyText() const
+{
+    return m_pEmptyTextId ? qtTrId(m_pEmptyTextId) : QString();
+}
+
+void TBattleListDataModelSortFilterProxy::updateEmptyText()
+{
+    const char* pId = nullptr;
+    if (rowCount() == 0)
+    {
+        bool HiddenByFilters = false;
+        const int SourceRows = sourceModel() ? sourceModel()->rowCount() : 0;
+        for (int Row = 0; Row < SourceRows && !HiddenByFilters; ++Row)
+        {
+            HiddenByFilters = rowShown(Row, QModelIndex()) == ERowShown::NotForTheFilters;
+        }
+        pId = HiddenByFilters         ? QT_TRID_NOOP("battlelist_empty_filtered")
+              : m_Options.isPartyView ? QT_TRID_NOOP("battlelist_empty_party")
+                                      : QT_TRID_NOOP("battlelist_empty");
+    }
+    if (pId != m_pEmptyTextId)
+    {
+        m_pEmptyTextId = pId;
+        emit emptyTextChanged();
+    }
 }
 
 bool TBattleListDataModelSortFilterProxy::lessThan(const QModelIndex& Left, const QModelIndex& Right) const

@@ -43,9 +43,11 @@
 #include "shared/clockservice.h"
 #include "shared/imageproviders.h"
 #include "support/clientprocess.h"
+#include "support/englishtexts.h"
 #include "support/tempinstallation.h"
 #include "worldmap/worldmapviewport.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -53,6 +55,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <vector>
@@ -747,6 +750,79 @@ TEST_F(BattleListStorageTest, ASqueezedListBringsEveryRowIntoViewWithTheWheel)
     // Near its end the list glides the last pixels.
     EXPECT_TRUE(norva::test::waitWithEvents([&] { return inView(Creatures - 1); }));
     EXPECT_FALSE(inView(0));
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
+// The English texts, installed before the lists exist as the program installs them: a list's QML
+// reads its texts when it is made.
+struct TEnglishTextsFirst
+{
+    norva::test::TEnglishTexts m_Texts;
+};
+class BattleListInEnglishTest : public TEnglishTextsFirst, public BattleListStorageTest
+{
+};
+
+// A list without rows says so in words, and tells nobody in sight from creatures its filters hide.
+TEST_F(BattleListInEnglishTest, AnEmptyListSaysWhetherNobodyIsInSightOrItsFiltersHideThem)
+{
+    const auto pCreatures = m_pSession->getCreatureStorage();
+    const norva::worldmap::TWorldMapCoordinate Field{100, 100, 7};
+    m_pSession->getWorldMapViewport()->setCenterField(Field);
+    pCreatures->createCreature(BattleListsPlayerId)->setPosition(Field);
+    pCreatures->setPlayerId(BattleListsPlayerId);
+    const auto pList = m_pStorage->getPrimaryBattleList();
+    ASSERT_TRUE(pList);
+    QQuickItem* pWidget = pList->getWidgetItem();
+    m_pWidgets->triggerUpdate();
+    TDialogTestWindow::settle();
+
+    QQuickItem* pEmpty = norva::test::findItem(pWidget, QStringLiteral("emptyListText"));
+    ASSERT_NE(pEmpty, nullptr);
+    // The words shown, or an empty text when the item is hidden or draws nothing on screen.
+    const auto shownWords = [&]() -> QString
+    {
+        TDialogTestWindow::settle();
+        if (!pEmpty->isVisible() || pEmpty->width() < 1 || pEmpty->height() < 1)
+        {
+            return QString();
+        }
+        const QImage Picture = m_Window.window()->grabWindow();
+        const QRect Area = pEmpty->mapRectToScene(QRectF(0, 0, pEmpty->width(), pEmpty->height())).toRect();
+        const QColor Background = Picture.pixelColor(Area.topLeft());
+        int Drawn = 0;
+        for (int Y = Area.top(); Y <= Area.bottom(); ++Y)
+        {
+            for (int X = Area.left(); X <= Area.right(); ++X)
+            {
+                const QColor Pixel = Picture.pixelColor(X, Y);
+                Drawn += std::abs(Pixel.lightness() - Background.lightness()) > 60 ? 1 : 0;
+            }
+        }
+        return Drawn > 20 ? pEmpty->property("text").toString() : QString();
+    };
+    EXPECT_EQ(shownWords(), QStringLiteral("No creatures in sight."));
+
+    const auto pRat = pCreatures->createCreature(5);
+    pRat->setName(QStringLiteral("rat"));
+    pRat->setCreatureType(norva::creatures::CreatureType::Monster);
+    pRat->setPosition({101, 100, 7});
+    pCreatures->setCreatureOnMap(5);
+    m_pWidgets->triggerUpdate();
+    EXPECT_EQ(shownWords(), QString()) << "a list with a row says nothing";
+    EXPECT_NE(norva::test::findItem(pWidget, QStringLiteral("creatureRow_0")), nullptr);
+
+    pList->toggleFilter(TBattleListController::HIDE_MONSTERS);
+    EXPECT_EQ(shownWords(), QStringLiteral("The filters hide every creature in sight."));
+    // The hidden rat walks out of sight: now nobody is in sight.
+    pRat->setPosition({130, 100, 7});
+    m_pWidgets->triggerUpdate();
+    EXPECT_EQ(shownWords(), QStringLiteral("No creatures in sight."));
+    pRat->setPosition({101, 100, 7});
+    m_pWidgets->triggerUpdate();
+    EXPECT_EQ(shownWords(), QStringLiteral("The filters hide every creature in sight."));
+    pList->toggleFilter(TBattleListController::HIDE_MONSTERS);
+    EXPECT_EQ(shownWords(), QString());
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
