@@ -153,6 +153,16 @@ protected:
         return norva::test::waitWithEvents(
             [&] { return options()->getSidebarWidgetsManagerOptions().openWidgetsOrderPerSidebar == Expected; });
     }
+    // The player stands at (100, 100, 7), the middle of the map's view; gives the creature storage.
+    std::shared_ptr<norva::creatures::TCreatureStorage> placePlayerInTheMiddleOfTheView() const
+    {
+        const auto pCreatures = m_pSession->getCreatureStorage();
+        const norva::worldmap::TWorldMapCoordinate Field{100, 100, 7};
+        m_pSession->getWorldMapViewport()->setCenterField(Field);
+        pCreatures->createCreature(BattleListsPlayerId)->setPosition(Field);
+        pCreatures->setPlayerId(BattleListsPlayerId);
+        return pCreatures;
+    }
     // The texts of the status lines published since the last call.
     QStringList takeStatusLines()
     {
@@ -453,11 +463,7 @@ TEST_F(BattleListStorageTest, EachListKeepsItsOptionsAndTheLoginDropsStaleSecond
 
 TEST_F(BattleListStorageTest, TheQmlShowsTheSessionsCreaturesAndItsClicksPublishTheBoundActions)
 {
-    const auto pCreatures = m_pSession->getCreatureStorage();
-    const norva::worldmap::TWorldMapCoordinate Field{100, 100, 7};
-    m_pSession->getWorldMapViewport()->setCenterField(Field);
-    pCreatures->createCreature(BattleListsPlayerId)->setPosition(Field);
-    pCreatures->setPlayerId(BattleListsPlayerId);
+    const auto pCreatures = placePlayerInTheMiddleOfTheView();
     for (const auto& [Id, Name] : std::vector<std::pair<std::uint32_t, const char*>>{{5, "rat"}, {6, "bear"}})
     {
         const auto pCreature = pCreatures->createCreature(Id);
@@ -543,11 +549,7 @@ TEST_F(BattleListStorageTest, TheQmlShowsTheSessionsCreaturesAndItsClicksPublish
 // the shared-experience distance dimmed.
 TEST_F(BattleListStorageTest, ARowShowsTheLookBarsMarksFramesAndTutorialMarkerOfItsCreature)
 {
-    const auto pCreatures = m_pSession->getCreatureStorage();
-    const norva::worldmap::TWorldMapCoordinate Field{100, 100, 7};
-    m_pSession->getWorldMapViewport()->setCenterField(Field);
-    pCreatures->createCreature(BattleListsPlayerId)->setPosition(Field);
-    pCreatures->setPlayerId(BattleListsPlayerId);
+    const auto pCreatures = placePlayerInTheMiddleOfTheView();
     const auto add = [&](std::uint32_t Id, const char* Name, std::uint8_t Type)
     {
         const auto pCreature = pCreatures->createCreature(Id);
@@ -693,11 +695,7 @@ TEST_F(BattleListStorageTest, ARowShowsTheLookBarsMarksFramesAndTutorialMarkerOf
 // them are reached with the wheel over the list, beside which a scroll bar shows.
 TEST_F(BattleListStorageTest, ASqueezedListBringsEveryRowIntoViewWithTheWheel)
 {
-    const auto pCreatures = m_pSession->getCreatureStorage();
-    const norva::worldmap::TWorldMapCoordinate Field{100, 100, 7};
-    m_pSession->getWorldMapViewport()->setCenterField(Field);
-    pCreatures->createCreature(BattleListsPlayerId)->setPosition(Field);
-    pCreatures->setPlayerId(BattleListsPlayerId);
+    const auto pCreatures = placePlayerInTheMiddleOfTheView();
     constexpr int Creatures = 5;
     for (std::uint32_t Id = 5; Id < 5 + Creatures; ++Id)
     {
@@ -766,11 +764,7 @@ class BattleListInEnglishTest : public TEnglishTextsFirst, public BattleListStor
 // A list without rows says so in words, and tells nobody in sight from creatures its filters hide.
 TEST_F(BattleListInEnglishTest, AnEmptyListSaysWhetherNobodyIsInSightOrItsFiltersHideThem)
 {
-    const auto pCreatures = m_pSession->getCreatureStorage();
-    const norva::worldmap::TWorldMapCoordinate Field{100, 100, 7};
-    m_pSession->getWorldMapViewport()->setCenterField(Field);
-    pCreatures->createCreature(BattleListsPlayerId)->setPosition(Field);
-    pCreatures->setPlayerId(BattleListsPlayerId);
+    const auto pCreatures = placePlayerInTheMiddleOfTheView();
     const auto pList = m_pStorage->getPrimaryBattleList();
     ASSERT_TRUE(pList);
     QQuickItem* pWidget = pList->getWidgetItem();
