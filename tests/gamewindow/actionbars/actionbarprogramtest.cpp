@@ -217,7 +217,7 @@ TEST_F(ActionBarInTheProgram, AKeyRecordedForTheSpellButtonSaysTheSpellWords)
         norva::config::THotkeyOptions Hotkeys = Options.getHotkeyOptions();
         for (auto& [Name, Preset] : Hotkeys.presets)
         {
-            Preset.setButtonChatText(1, 2, QStringLiteral("exura vita"), true);
+            Preset.setButtonChatText(1, 2, QStringLiteral("velu vim"), true);
         }
         Options.setHotkeyOptions(Hotkeys);
         Options.save();
@@ -296,7 +296,7 @@ TEST_F(ActionBarInTheProgram, AKeyRecordedForTheSpellButtonSaysTheSpellWords)
         << "the dialog did not close";
 
     // The key now says the spell's words.
-    const QString Words = QStringLiteral("client says \"exura vita\"");
+    const QString Words = QStringLiteral("client says \"velu vim\"");
     ASSERT_FALSE(World.worldOutput().contains(Words));
     ASSERT_TRUE(Window.focus());
     ASSERT_TRUE(Window.pressKeys({QStringLiteral("F5")}));
