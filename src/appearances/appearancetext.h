@@ -3,19 +3,19 @@
 #include <QString>
 
 #include <atomic>
-#include <memory>
 
 namespace norva::appearances
 {
 
 // A text of the appearances asset (a type's name or description), kept as the asset's UTF-8
 // bytes and made a QString once, when it is first asked for: most types' texts are never shown.
-// Copies share the text. Safe to read from several threads at once.
+// Copies share the text, which lies in the storage of the parse that read it: whoever holds a
+// text keeps that storage (the type the text belongs to does). Safe to read from several threads
+// at once.
 class TAppearanceText
 {
 public:
-    // The bytes and, once made, their string. Entries live in blocks that the texts of one parse
-    // share.
+    // The bytes and, once made, their string. Entries live in blocks of the parse's storage.
     struct TEntry
     {
         TEntry(const char* pUtf8, int Size)
@@ -40,8 +40,8 @@ public:
 
     // No text: the empty string.
     TAppearanceText() = default;
-    explicit TAppearanceText(std::shared_ptr<const TEntry> pEntry)
-        : m_pEntry(std::move(pEntry))
+    explicit TAppearanceText(const TEntry* pEntry)
+        : m_pEntry(pEntry)
     {
     }
 
@@ -50,7 +50,7 @@ public:
     bool isEmpty() const { return !m_pEntry || m_pEntry->Size == 0; }
 
 private:
-    std::shared_ptr<const TEntry> m_pEntry;
+    const TEntry* m_pEntry = nullptr;
 };
 
 } // namespace norva::appearances

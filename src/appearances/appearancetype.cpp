@@ -139,6 +139,7 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
 {
     Type.m_Id = std::uint16_t(Appearance.id());
     Type.m_Kind = Kind;
+    Type.m_pParts = Builder.storage();
     Builder.beginType();
 
     const protobuf::appearances::AppearanceFlags& Flags = Appearance.flags();
@@ -250,7 +251,7 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
         {
             throwUnhandledEnumValue();
         }
-        std::shared_ptr<TAppearanceMarketProperties> pProperties = Builder.addMarketProperties();
+        TAppearanceMarketProperties* pProperties = Builder.addMarketProperties();
         pProperties->Name = Type.m_Name;
         pProperties->Category = Category;
         pProperties->ShowAsObjectID = std::uint16_t(Market.show_as_object_id());
@@ -260,7 +261,7 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
         {
             pProperties->Vocations.push_back(vocationOf(Vocation));
         }
-        Type.m_pMarketProperties = std::move(pProperties);
+        Type.m_pMarketProperties = pProperties;
         Type.m_ObjectCategory = Category;
     }
 
@@ -322,7 +323,7 @@ TAppearanceType TAppearanceType::takeNormalized()
 {
     TFrameGroupList Groups = m_SpritesInfos.toList();
     normalize(m_Kind, Groups);
-    m_SpritesInfos = TAppearanceTypeFrameGroups::ofList(std::move(Groups));
+    ownFrameGroups(std::move(Groups));
     TAppearanceType Result = std::move(*this);
     *this = TAppearanceType();
     return Result;
@@ -372,26 +373,34 @@ void TAppearanceType::setGroup(TFrameGroupList& Groups, int FrameGroup, TAppeara
 
 void TAppearanceType::addNpcTradeData(const TNpcTradeData& Entry)
 {
-    if (TNpcTradeData* pExisting = npcTradeEntry(Entry.NpcName, Entry.Currency))
+    // Copies share the list; a change here must not reach them.
+    const std::shared_ptr<TOwnParts> pOwn = ownParts();
+    if (m_pNpcTradeData)
+    {
+        pOwn->NpcTradeData = *m_pNpcTradeData;
+    }
+    m_pNpcTradeData = &pOwn->NpcTradeData;
+    if (TNpcTradeData* pExisting = findEntry(pOwn->NpcTradeData, Entry.NpcName, Entry.Currency))
     {
         mergeInto(*pExisting, Entry.Locations.data(), Entry.Locations.size(), Entry.SalePrice, Entry.BuyPrice);
         return;
     }
-    m_pNpcTradeData->push_back(Entry);
+    pOwn->NpcTradeData.push_back(Entry);
 }
 
-TNpcTradeData* TAppearanceType::npcTradeEntry(const QString& NpcName, const trade::TOptionalCurrency& Currency)
+std::shared_ptr<TAppearanceType::TOwnParts> TAppearanceType::ownParts()
 {
-    if (!m_pNpcTradeData)
-    {
-        m_pNpcTradeData = std::make_shared<TNpcTradeList>();
-    }
-    else if (m_pNpcTradeData.use_count() > 1)
-    {
-        // Copies share the list; a change here must not reach them.
-        m_pNpcTradeData = std::make_shared<TNpcTradeList>(*m_pNpcTradeData);
-    }
-    return findEntry(*m_pNpcTradeData, NpcName, Currency);
+    auto pOwn = std::make_shared<TOwnParts>();
+    pOwn->pEarlier = std::move(m_pParts);
+    m_pParts = pOwn;
+    return pOwn;
+}
+
+void TAppearanceType::ownFrameGroups(TFrameGroupList Groups)
+{
+    const std::shared_ptr<TOwnParts> pOwn = ownParts();
+    pOwn->FrameGroups = std::move(Groups);
+    m_SpritesInfos = TAppearanceTypeFrameGroups(pOwn->FrameGroups.data(), pOwn->FrameGroups.size());
 }
 
 TAppearanceTypeSpritesInfo TAppearanceType::getSpritesInfo(int FrameGroup) const
@@ -406,14 +415,16 @@ TAppearanceTypeSpritesInfo TAppearanceType::getSpritesInfo(int FrameGroup) const
     {
         throw std::invalid_argument("invalid frame group requested");
     }
-    return Found->second;
+    TAppearanceTypeSpritesInfo Info = Found->second;
+    Info.keepRecordsWith(m_pParts);
+    return Info;
 }
 
 void TAppearanceType::setSpritesInfo(int FrameGroup, const TAppearanceTypeSpritesInfo& SpritesInfo)
 {
     TFrameGroupList Groups = m_SpritesInfos.toList();
     setGroup(Groups, FrameGroup, SpritesInfo);
-    m_SpritesInfos = TAppearanceTypeFrameGroups::ofList(std::move(Groups));
+    ownFrameGroups(std::move(Groups));
 }
 
 } // namespace norva::appearances

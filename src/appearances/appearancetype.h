@@ -32,7 +32,10 @@ namespace norva::appearances
 class TAppearanceTypeBuilder;
 
 // What the client knows of one object, outfit, effect or missile type before any instance of
-// it exists. Copied freely; copies share the market properties and the NPC trade data.
+// it exists. Copied freely; copies share the texts, the frame groups, the market properties and
+// the NPC trade data, which lie in the storage of the parse that made the type (or in the type's
+// own parts once it changed them): a type holds that storage by one count, and whatever is
+// handed out of it (a sprites info, the market properties, the NPC list) holds it too.
 class TAppearanceType
 {
 public:
@@ -52,15 +55,24 @@ public:
     // Merges one NPC entry with an entry of the same NPC and currency, or appends it.
     void addNpcTradeData(const TNpcTradeData& Entry);
 
-    // The info of the group; group 0 falls back to group 1. Otherwise a missing group throws
-    // std::invalid_argument "invalid frame group requested".
+    // The info of the group, holding its sprites; group 0 falls back to group 1. Otherwise a
+    // missing group throws std::invalid_argument "invalid frame group requested".
     TAppearanceTypeSpritesInfo getSpritesInfo(int FrameGroup) const;
     void setSpritesInfo(int FrameGroup, const TAppearanceTypeSpritesInfo& SpritesInfo);
+    // The groups as the type keeps them: their sprites are valid while the type is (a copy of an
+    // info taken from here does not hold them; getSpritesInfo's does).
     const TAppearanceTypeFrameGroups& getSpritesInfos() const { return m_SpritesInfos; }
 
-    std::shared_ptr<const TAppearanceMarketProperties> getMarketProperties() const { return m_pMarketProperties; }
+    std::shared_ptr<const TAppearanceMarketProperties> getMarketProperties() const
+    {
+        return m_pMarketProperties ? std::shared_ptr<const TAppearanceMarketProperties>(m_pParts, m_pMarketProperties)
+                                   : nullptr;
+    }
     bool hasMarketProperties() const { return m_pMarketProperties != nullptr; }
-    std::shared_ptr<const TNpcTradeList> getNpcTradeData() const { return m_pNpcTradeData; }
+    std::shared_ptr<const TNpcTradeList> getNpcTradeData() const
+    {
+        return m_pNpcTradeData ? std::shared_ptr<const TNpcTradeList>(m_pParts, m_pNpcTradeData) : nullptr;
+    }
     // Whether the stash takes the type: cumulative and sold on the market.
     bool isStowable() const { return m_Cumulative && m_pMarketProperties != nullptr; }
 
@@ -140,9 +152,22 @@ private:
     // Enters or replaces the group, keeping the list's groups from First on by ascending group.
     static void setGroup(TFrameGroupList& Groups, int FrameGroup, TAppearanceTypeSpritesInfo Info,
                          std::size_t First = 0);
-    // The entry of the NPC with the currency, or null; the list is made this type's own first
-    // (created, or copied away from the copies that share it).
-    TNpcTradeData* npcTradeEntry(const QString& NpcName, const trade::TOptionalCurrency& Currency);
+    // What a type changed on its own holds: the parts it changed, and what holds the parts it
+    // kept.
+    struct TOwnParts
+    {
+        std::shared_ptr<const void> pEarlier;
+        TFrameGroupList FrameGroups;
+        TNpcTradeList NpcTradeData;
+    };
+    // Parts of the type's own in place of those it holds now, which stay held.
+    std::shared_ptr<TOwnParts> ownParts();
+    // The groups (by ascending group, each once) as the type's own.
+    void ownFrameGroups(TFrameGroupList Groups);
+
+    // Holds what the raw parts below lie in: the storage of the parse that made the type, or its
+    // own parts.
+    std::shared_ptr<const void> m_pParts;
 
     std::uint16_t m_Id = 0;
     int m_Kind = 0;
@@ -193,8 +218,8 @@ private:
     bool m_Usable = false;
     std::optional<std::uint16_t> m_CyclopediaType;
     int m_ObjectCategory = 0;
-    std::shared_ptr<const TAppearanceMarketProperties> m_pMarketProperties;
-    std::shared_ptr<TNpcTradeList> m_pNpcTradeData;
+    const TAppearanceMarketProperties* m_pMarketProperties = nullptr;
+    const TNpcTradeList* m_pNpcTradeData = nullptr;
     std::optional<std::uint8_t> m_UpgradeClassification;
     // Shared between copies of the type (the market list and the look-ups copy types freely);
     // a change makes a new list.

@@ -42,8 +42,26 @@ TAppearanceTypeBuilder::TAppearanceTypeBuilder(std::shared_ptr<sprites::TSprites
     : m_pMetadata(std::move(pMetadata))
     , m_SpritesRoom(std::max<std::size_t>(Sprites, 1))
     , m_FrameGroupsRoom(std::max<std::size_t>(FrameGroups, 1))
-    , m_pNpcTradeStorage(std::make_shared<std::pmr::monotonic_buffer_resource>())
 {
+    auto pStorage = std::make_shared<TStorage>();
+    m_pStorage = pStorage.get();
+    m_pParts = std::move(pStorage);
+}
+
+template <typename TBlock>
+TBlock& TAppearanceTypeBuilder::blockWithRoom(std::vector<TBlock>& Blocks, std::size_t Count, std::size_t Room)
+{
+    if (Blocks.empty() || Blocks.back().size() + Count > Blocks.back().capacity())
+    {
+        // The records must never move once referenced: a full block is left as it is.
+        Blocks.emplace_back().reserve(std::max(Count, Room));
+    }
+    return Blocks.back();
+}
+
+std::pmr::memory_resource* TAppearanceTypeBuilder::npcTradeStorage()
+{
+    return &m_pStorage->NpcTradeStorage;
 }
 
 const TAppearanceTypeBuilder::TPlacedSheet& TAppearanceTypeBuilder::placeInSheet(std::uint32_t SpriteID)
@@ -88,7 +106,7 @@ const QString* TAppearanceTypeBuilder::sheetName(const QString& FileName)
 {
     // Up to this many sheets are looked for one by one.
     constexpr std::size_t SheetsLookedThrough = 16;
-    std::deque<QString>& Names = *m_pSheetNames;
+    std::deque<QString>& Names = m_pStorage->SheetNames;
     if (Names.size() <= SheetsLookedThrough)
     {
         const auto Known = std::find(Names.begin(), Names.end(), FileName);
@@ -120,14 +138,7 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
     {
         return TSpriteReferences();
     }
-    if (!m_pSprites || m_pSprites->Records.size() + Count > m_pSprites->Records.capacity())
-    {
-        // The records must never move once referenced: a full block is left as it is.
-        m_pSprites = std::make_shared<TSpriteBlock>();
-        m_pSprites->pSheetNames = m_pSheetNames;
-        m_pSprites->Records.reserve(std::max(Count, m_SpritesRoom));
-    }
-    std::vector<sprites::TSpriteFromSpritesheetInfo>& Records = m_pSprites->Records;
+    std::vector<sprites::TSpriteFromSpritesheetInfo>& Records = blockWithRoom(m_pStorage->Sprites, Count, m_SpritesRoom);
     const std::size_t First = Records.size();
     for (std::size_t Index = 0; Index < Count; ++Index)
     {
@@ -155,70 +166,58 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
                                    Sheet.SpriteHeight),
                              Opaque);
     }
-    return TSpriteReferences(m_pSprites, Records.data() + First, Count);
+    return TSpriteReferences(nullptr, Records.data() + First, Count);
 }
 
 std::vector<TAppearanceTypeBuilder::TFrameGroup>& TAppearanceTypeBuilder::frameGroupBlock(std::size_t Groups,
                                                                                           std::size_t& First)
 {
-    if (!m_pFrameGroups || m_pFrameGroups->size() + Groups > m_pFrameGroups->capacity())
-    {
-        // The groups must never move once referenced: a full block is left as it is.
-        m_pFrameGroups = std::make_shared<std::vector<TFrameGroup>>();
-        m_pFrameGroups->reserve(std::max(Groups, m_FrameGroupsRoom));
-    }
-    First = m_pFrameGroups->size();
-    return *m_pFrameGroups;
+    std::vector<TFrameGroup>& Block = blockWithRoom(m_pStorage->FrameGroups, Groups, m_FrameGroupsRoom);
+    First = Block.size();
+    return Block;
 }
 
 TAppearanceTypeFrameGroups TAppearanceTypeBuilder::frameGroupsFrom(std::size_t First) const
 {
-    return TAppearanceTypeFrameGroups(m_pFrameGroups, m_pFrameGroups->data() + First, m_pFrameGroups->size() - First);
+    const std::vector<TFrameGroup>& Block = m_pStorage->FrameGroups.back();
+    return TAppearanceTypeFrameGroups(Block.data() + First, Block.size() - First);
 }
 
-std::shared_ptr<TNpcTradeList> TAppearanceTypeBuilder::addNpcTradeData(TNpcTradeList& Entries)
+const TNpcTradeList* TAppearanceTypeBuilder::addNpcTradeData(TNpcTradeList& Entries)
 {
     constexpr std::size_t ListsPerBlock = 512;
-    if (!m_pNpcTradeLists || m_pNpcTradeLists->Lists.size() == m_pNpcTradeLists->Lists.capacity())
-    {
-        m_pNpcTradeLists = std::make_shared<TNpcTradeBlock>();
-        m_pNpcTradeLists->pStorage = m_pNpcTradeStorage;
-        m_pNpcTradeLists->Lists.reserve(ListsPerBlock);
-    }
-    TNpcTradeList& List = m_pNpcTradeLists->Lists.emplace_back(m_pNpcTradeStorage.get());
+    TNpcTradeList& List = blockWithRoom(m_pStorage->NpcTradeLists, 1, std::min(ListsPerBlock, m_FrameGroupsRoom))
+                              .emplace_back(&m_pStorage->NpcTradeStorage);
     List.reserve(Entries.size());
     std::move(Entries.begin(), Entries.end(), std::back_inserter(List));
     Entries.clear();
-    return std::shared_ptr<TNpcTradeList>(m_pNpcTradeLists, &List);
+    return &List;
 }
 
-std::shared_ptr<TAppearanceMarketProperties> TAppearanceTypeBuilder::addMarketProperties()
+TAppearanceMarketProperties* TAppearanceTypeBuilder::addMarketProperties()
 {
     constexpr std::size_t RecordsPerBlock = 512;
-    if (!m_pMarketProperties || m_pMarketProperties->size() == m_pMarketProperties->capacity())
-    {
-        m_pMarketProperties = std::make_shared<std::vector<TAppearanceMarketProperties>>();
-        m_pMarketProperties->reserve(RecordsPerBlock);
-    }
-    return std::shared_ptr<TAppearanceMarketProperties>(m_pMarketProperties, &m_pMarketProperties->emplace_back());
+    return &blockWithRoom(m_pStorage->MarketProperties, 1, std::min(RecordsPerBlock, m_FrameGroupsRoom))
+                .emplace_back();
 }
 
 TAppearanceText TAppearanceTypeBuilder::appearanceText(const std::string& Utf8)
 {
     // Most types have a name; one block of entries serves them.
     constexpr std::size_t TextBytesPiece = 16384;
-    if (!m_pTexts || m_pTexts->Entries.size() == m_pTexts->Entries.capacity())
+    std::vector<TTextBlock>& Blocks = m_pStorage->Texts;
+    if (Blocks.empty() || Blocks.back().Entries.size() == Blocks.back().Entries.capacity())
     {
-        m_pTexts = std::make_shared<TTextBlock>();
-        m_pTexts->Entries.reserve(std::max<std::size_t>(m_FrameGroupsRoom, 1));
+        Blocks.emplace_back().Entries.reserve(m_FrameGroupsRoom);
         // A block keeps the bytes of its own entries.
         m_TextRoomLeft = 0;
     }
+    TTextBlock& Texts = Blocks.back();
     if (Utf8.size() > m_TextRoomLeft)
     {
         const std::size_t Piece = std::max(TextBytesPiece, Utf8.size());
-        m_pTexts->Bytes.emplace_back(new char[Piece]);
-        m_pTextRoom = m_pTexts->Bytes.back().get();
+        Texts.Bytes.emplace_back(new char[Piece]);
+        m_pTextRoom = Texts.Bytes.back().get();
         m_TextRoomLeft = Piece;
     }
     // An empty text is an empty string, not a null one, as its bytes were there.
@@ -226,8 +225,7 @@ TAppearanceText TAppearanceTypeBuilder::appearanceText(const std::string& Utf8)
     std::copy(Utf8.begin(), Utf8.end(), m_pTextRoom);
     m_pTextRoom += Utf8.size();
     m_TextRoomLeft -= Utf8.size();
-    const TAppearanceText::TEntry& Entry = m_pTexts->Entries.emplace_back(pBytes, int(Utf8.size()));
-    return TAppearanceText(std::shared_ptr<const TAppearanceText::TEntry>(m_pTexts, &Entry));
+    return TAppearanceText(&Texts.Entries.emplace_back(pBytes, int(Utf8.size())));
 }
 
 const QString& TAppearanceTypeBuilder::text(const std::string& Utf8, ETextField Field)

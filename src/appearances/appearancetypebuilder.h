@@ -31,11 +31,13 @@ class TSpritesheetsMetadataManager;
 namespace norva::appearances
 {
 
-// What the conversions of one parse of the appearances share: the block of every sprite record
-// with one string per sheet that the records name, the blocks of every frame group, NPC list and
-// market record, the block of the types' names and descriptions, the last sheets asked of the
-// metadata manager and one string of each NPC text. The texts are kept by their own copies of the bytes: the message a
-// type comes from may be reused for the next one.
+// What the conversions of one parse of the appearances share: the parse's storage (the blocks of
+// every sprite record with one string per sheet that the records name, of every frame group, NPC
+// list and market record, and of the types' names and descriptions), the last sheets asked of the
+// metadata manager and one string of each NPC text. The storage has one count for every type of
+// the parse: a type holds it and points into it, and it goes when the last type or part handed
+// out of it does. The texts are kept by their own copies of the bytes: the message a type comes
+// from may be reused for the next one.
 class TAppearanceTypeBuilder
 {
 public:
@@ -49,7 +51,10 @@ public:
     TAppearanceTypeBuilder(std::shared_ptr<sprites::TSpritesheetsMetadataManager> pMetadata, std::size_t Sprites,
                            std::size_t FrameGroups);
 
-    // The sprites of the ids placed in their sheets.
+    // The storage that everything the builder hands out lies in.
+    const std::shared_ptr<const void>& storage() const { return m_pParts; }
+
+    // The sprites of the ids placed in their sheets; the list keeps no count of the storage.
     TSpriteReferences addSprites(const std::uint32_t* pIds, std::size_t Count, bool Opaque);
     // The block of frame groups with room for Groups more at its end, which start at First: one
     // type's groups are gathered there, where they stay. Groups never move once a type holds them.
@@ -72,13 +77,13 @@ public:
     TAppearanceText appearanceText(const std::string& Utf8);
     // A list to gather a type's NPC entries in, kept between types for its room.
     TNpcTradeList& npcTradeList() { return m_NpcTradeList; }
-    // Where the NPC lists and their entries' locations go: the parse's storage, which every list
-    // of the parse keeps, instead of one allocation per list and per entry.
-    std::pmr::memory_resource* npcTradeStorage() { return m_pNpcTradeStorage.get(); }
-    // Moves the entries into a list of the parse's block and empties the list.
-    std::shared_ptr<TNpcTradeList> addNpcTradeData(TNpcTradeList& Entries);
-    // A blank record in the parse's block of market properties.
-    std::shared_ptr<TAppearanceMarketProperties> addMarketProperties();
+    // Where the NPC lists and their entries' locations go: the parse's storage, instead of one
+    // allocation per list and per entry.
+    std::pmr::memory_resource* npcTradeStorage();
+    // Moves the entries into a list of the parse's storage and empties the list.
+    const TNpcTradeList* addNpcTradeData(TNpcTradeList& Entries);
+    // A blank record in the parse's storage.
+    TAppearanceMarketProperties* addMarketProperties();
 
     // The sheets of the sprites added since the type began, each once: the type's sheets without
     // another walk over its sprites. A sprite that no sheet holds needs none.
@@ -123,13 +128,23 @@ private:
         std::vector<TAppearanceText::TEntry> Entries;
         std::vector<std::unique_ptr<char[]>> Bytes;
     };
-
-    // The records and the names of the sheets they lie in.
-    struct TSpriteBlock
+    // Every block of the parse. A full block is left as it is and a list of blocks moves only the
+    // blocks' handles: nothing a type points to ever moves.
+    struct TStorage
     {
-        std::shared_ptr<const std::deque<QString>> pSheetNames;
-        std::vector<sprites::TSpriteFromSpritesheetInfo> Records;
+        // One string per sheet of the parse (never moved).
+        std::deque<QString> SheetNames;
+        std::vector<std::vector<sprites::TSpriteFromSpritesheetInfo>> Sprites;
+        std::vector<std::vector<TFrameGroup>> FrameGroups;
+        std::vector<TTextBlock> Texts;
+        // Declared before the lists whose entries and locations it holds, so that it goes after them.
+        std::pmr::monotonic_buffer_resource NpcTradeStorage;
+        std::vector<std::vector<TNpcTradeList>> NpcTradeLists;
+        std::vector<std::vector<TAppearanceMarketProperties>> MarketProperties;
     };
+    // A block of the list, the last one unless it has no room for Count more.
+    template <typename TBlock>
+    static TBlock& blockWithRoom(std::vector<TBlock>& Blocks, std::size_t Count, std::size_t Room);
 
     std::shared_ptr<sprites::TSpritesheetsMetadataManager> m_pMetadata;
     // The last sheets the metadata manager answered, the last used first.
@@ -138,18 +153,17 @@ private:
     TPlacedSheet m_Unheld;
     std::size_t m_SpritesRoom;
     std::size_t m_FrameGroupsRoom;
-    std::shared_ptr<TSpriteBlock> m_pSprites;
-    // The sheet's string in the blocks.
+    // The storage, and the count of it that the types share. Declared before every list whose
+    // entries' locations lie in it, so that it goes after them.
+    TStorage* m_pStorage;
+    std::shared_ptr<const void> m_pParts;
+    // The sheet's string in the storage.
     const QString* sheetName(const QString& FileName);
-    // One string per sheet of the parse (never moved) and, once there are more than a few, the
-    // same by name.
-    std::shared_ptr<std::deque<QString>> m_pSheetNames = std::make_shared<std::deque<QString>>();
+    // The same by name, once there are more than a few sheets.
     QHash<QString, const QString*> m_SheetNames;
-    std::shared_ptr<TTextBlock> m_pTexts;
     // The room left in the texts' last piece of bytes.
     char* m_pTextRoom = nullptr;
     std::size_t m_TextRoomLeft = 0;
-    std::shared_ptr<std::vector<TFrameGroup>> m_pFrameGroups;
     // Each distinct NPC text once (never moved) and, once there are more than a few, the same by
     // their bytes.
     using TText = std::pair<std::string, QString>;
@@ -157,18 +171,7 @@ private:
     std::unordered_map<std::string_view, const TText*> m_TextsByBytes;
     // Each field's last text and its string in m_Texts.
     std::pair<std::string_view, const QString*> m_LastTexts[TEXT_FIELD_COUNT] = {};
-    // Declared before every entry whose locations it holds, so that it goes after them.
-    std::shared_ptr<std::pmr::monotonic_buffer_resource> m_pNpcTradeStorage;
     TNpcTradeList m_NpcTradeList;
-    // Lists and records that never move (a full block is left as it is); a block of lists keeps
-    // the storage of their entries and locations.
-    struct TNpcTradeBlock
-    {
-        std::shared_ptr<std::pmr::monotonic_buffer_resource> pStorage;
-        std::vector<TNpcTradeList> Lists;
-    };
-    std::shared_ptr<TNpcTradeBlock> m_pNpcTradeLists;
-    std::shared_ptr<std::vector<TAppearanceMarketProperties>> m_pMarketProperties;
     std::vector<const QString*> m_TypeSheets;
     const QString* m_pLastTypeSheet = nullptr;
 };

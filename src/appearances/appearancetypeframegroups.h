@@ -3,7 +3,6 @@
 #include "appearances/appearancetypespritesinfo.h"
 
 #include <cstddef>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -11,8 +10,9 @@ namespace norva::appearances
 {
 
 // The frame groups of one appearance type by ascending group, each group once. The groups lie in
-// a block that the types of one parse of the appearances share (or, for a type changed or built
-// on its own, in a list of its own); copies of the type share it, and a change makes a new one.
+// a block of the storage of the parse that made the type (or, for a type changed or built on its
+// own, in a list of its own parts), which the type keeps; copies of the type share them, and a
+// change makes a new list.
 class TAppearanceTypeFrameGroups
 {
 public:
@@ -21,19 +21,10 @@ public:
     using iterator = const_iterator;
 
     TAppearanceTypeFrameGroups() = default;
-    TAppearanceTypeFrameGroups(std::shared_ptr<const void> pBlock, const value_type* pFirst, std::size_t Count)
-        : m_pBlock(std::move(pBlock))
-        , m_pFirst(pFirst)
+    TAppearanceTypeFrameGroups(const value_type* pFirst, std::size_t Count)
+        : m_pFirst(pFirst)
         , m_Count(Count)
     {
-    }
-    // Groups by ascending group, each once, in a list of their own.
-    static TAppearanceTypeFrameGroups ofList(std::vector<value_type> Groups)
-    {
-        auto pList = std::make_shared<const std::vector<value_type>>(std::move(Groups));
-        const value_type* pFirst = pList->data();
-        const std::size_t Count = pList->size();
-        return TAppearanceTypeFrameGroups(std::move(pList), pFirst, Count);
     }
 
     const_iterator begin() const { return m_pFirst; }
@@ -55,7 +46,6 @@ public:
     std::vector<value_type> toList() const { return std::vector<value_type>(begin(), end()); }
 
 private:
-    std::shared_ptr<const void> m_pBlock;
     const value_type* m_pFirst = nullptr;
     std::size_t m_Count = 0;
 };

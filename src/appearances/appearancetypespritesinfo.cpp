@@ -91,7 +91,9 @@ TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo
                                          const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata)
 {
     TAppearanceTypeBuilder Builder(pMetadata, std::size_t(SpriteInfo.sprite_id_size()), 0);
-    return fromProtobuf(SpriteInfo, Builder);
+    TAppearanceTypeSpritesInfo Info = fromProtobuf(SpriteInfo, Builder);
+    Info.keepRecordsWith(Builder.storage());
+    return Info;
 }
 
 TAppearanceTypeSpritesInfo TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo& SpriteInfo,

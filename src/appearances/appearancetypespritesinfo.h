@@ -29,9 +29,11 @@ class TAppearanceTypeBuilder;
 
 using TSpriteReference = std::shared_ptr<sprites::TSpriteFromSpritesheetInfo>;
 
-// The sprites of one frame group, in list order. The records lie in a block that the groups of
-// one parse of the appearances share; each reference handed out shares the ownership of that
-// block, so it stays valid after the appearances are parsed again.
+// The sprites of one frame group, in list order. The records lie in a block of the storage of
+// the parse of the appearances that made them. Within that storage (a type's own frame groups)
+// the list keeps no count of it: the type keeps the storage. A list copied out of the type holds
+// the storage (see TAppearanceTypeSpritesInfo::keepRecordsWith), and each reference handed out
+// from such a list shares it, so it stays valid after the appearances are parsed again.
 class TSpriteReferences
 {
 public:
@@ -66,16 +68,25 @@ public:
     using value_type = TSpriteReference;
 
     TSpriteReferences() = default;
-    TSpriteReferences(std::shared_ptr<void> pBlock, sprites::TSpriteFromSpritesheetInfo* pFirst, std::size_t Count)
-        : m_pBlock(std::move(pBlock))
+    TSpriteReferences(std::shared_ptr<const void> pOwner, sprites::TSpriteFromSpritesheetInfo* pFirst,
+                      std::size_t Count)
+        : m_pOwner(std::move(pOwner))
         , m_pFirst(pFirst)
         , m_Count(Count)
     {
     }
+    // Holds the records by pOwner, unless the list holds them already (or has none).
+    void keepRecordsWith(const std::shared_ptr<const void>& pOwner)
+    {
+        if (!m_pOwner && m_Count != 0)
+        {
+            m_pOwner = pOwner;
+        }
+    }
 
     std::size_t size() const { return m_Count; }
     bool empty() const { return m_Count == 0; }
-    TSpriteReference operator[](std::size_t Index) const { return TSpriteReference(m_pBlock, m_pFirst + Index); }
+    TSpriteReference operator[](std::size_t Index) const { return TSpriteReference(m_pOwner, m_pFirst + Index); }
     TSpriteReference front() const { return (*this)[0]; }
     // The record itself, without a reference to hand out.
     const sprites::TSpriteFromSpritesheetInfo& sprite(std::size_t Index) const { return m_pFirst[Index]; }
@@ -90,7 +101,7 @@ public:
     bool operator!=(const TSpriteReferences& Other) const { return !(*this == Other); }
 
 private:
-    std::shared_ptr<void> m_pBlock;
+    std::shared_ptr<const void> m_pOwner;
     sprites::TSpriteFromSpritesheetInfo* m_pFirst = nullptr;
     std::size_t m_Count = 0;
 };
@@ -139,6 +150,9 @@ public:
     // One box per direction: those of the file, then the default box for the directions after.
     std::vector<QRect> getBoundingBoxes() const;
     const TSpriteReferences& getSpriteReferences() const { return m_SpriteReferences; }
+    // Holds the sprite records by pOwner, unless the info holds them already: an info copied out
+    // of the storage of the parse that made it.
+    void keepRecordsWith(const std::shared_ptr<const void>& pOwner) { m_SpriteReferences.keepRecordsWith(pOwner); }
     // The sheet file names of the sprite references, each once, in the order of first use.
     std::vector<QString> getSpritesheetFileNames() const;
     bool isAnimated() const { return m_Animated; }

@@ -762,6 +762,44 @@ TEST(AppearancesManager, ALaterParseHoldsOnlyItsOwnFileWhileEarlierTypesKeepThei
     EXPECT_EQ(KeptSprites[1]->getSpritesheetFileName(), "large.lzma");
 }
 
+TEST(AppearancesManager, ACopyChangedOnItsOwnKeepsWhatItDidNotChangeAfterALaterParse)
+{
+    TManagerFixture First;
+    auto& Stone = addAppearance(First.Message.mutable_object(), 20, {5, 1000});
+    Stone.set_name("stone");
+    auto* pNpc = Stone.mutable_flags()->add_npcsaledata();
+    pNpc->set_name("Ada");
+    pNpc->set_location("Harbour");
+    First.parse();
+    TAppearanceType Changed = First.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 20);
+    Changed.setSpritesInfo(FRAME_GROUP_OUTFIT_MOVING, TAppearanceTypeSpritesInfo());
+    Changed.addNpcTradeData(TNpcTradeData{"Bo", {"Market"}, 3, 0, std::nullopt});
+
+    // Enough types to free the first parse's away from the caller.
+    pb::Appearances Many;
+    addEffect13(Many);
+    for (std::uint32_t Id = 1; Id <= 1500; ++Id)
+    {
+        addAppearance(Many.mutable_object(), Id, {2});
+    }
+    First.Manager.parseAppearances(serialize(Many), First.pMetadata);
+    First.Manager.finalizeAppearances(First.pMetadata.get());
+    ::shared::waitForThreadPool(*QThreadPool::globalInstance());
+    EXPECT_TRUE(First.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 20).getName().isEmpty());
+
+    EXPECT_EQ(Changed.getName(), "stone");
+    ASSERT_EQ(Changed.getSpritesInfos().size(), 2u);
+    const TAppearanceTypeSpritesInfo Initial = Changed.getSpritesInfo(FRAME_GROUP_OBJECT_INITIAL);
+    ASSERT_EQ(Initial.getSpriteReferences().size(), 2u);
+    EXPECT_EQ(Initial.getSpriteReferences()[1]->getSpriteID(), 1000u);
+    EXPECT_EQ(Initial.getSpriteReferences()[1]->getSpritesheetFileName(), "large.lzma");
+    ASSERT_TRUE(Changed.getNpcTradeData());
+    ASSERT_EQ(Changed.getNpcTradeData()->size(), 2u);
+    EXPECT_EQ(Changed.getNpcTradeData()->front().NpcName, "Ada");
+    EXPECT_EQ(Changed.getNpcTradeData()->front().Locations, TNpcTradeLocations{"Harbour"});
+    EXPECT_EQ(Changed.getNpcTradeData()->back().NpcName, "Bo");
+}
+
 TEST(AppearanceIdSet, HoldsIdsAcrossWordBoundariesAndTellsOverlaps)
 {
     const TAppearanceIdSet Set = {0, 63, 64, 65535, 64};
