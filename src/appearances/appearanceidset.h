@@ -48,6 +48,12 @@ public:
         Word |= Bit;
     }
 
+    // Empties the set; its room stays for the ids it takes next.
+    void clear()
+    {
+        m_Words.clear();
+        m_Size = 0;
+    }
     std::size_t count(std::uint16_t Id) const
     {
         const std::size_t Index = Id >> 6;

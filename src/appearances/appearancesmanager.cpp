@@ -176,6 +176,9 @@ struct TAppearancesManager::TScratch
     using TSpan = std::pair<const char*, int>;
     std::array<std::vector<TSpan>, 4> Kinds;
     std::vector<TSpan> SpecialIds;
+    // The special sets and the useable objects the parse before left, with their room.
+    TSpecialAppearancesForProtocolParsing Special;
+    TAppearanceIdSet Useable;
     // The objects' ids of each special set.
     std::vector<std::uint16_t> Cumulative;
     std::vector<std::uint16_t> Liquid;
@@ -187,7 +190,7 @@ struct TAppearancesManager::TScratch
     // The messages each entry is parsed into, kept from one parse to the next with their
     // sub-messages, lists and strings: after the first parse an entry's parse allocates nothing.
     google::protobuf::Arena Arena;
-    protobuf::appearances::SpecialMeaningAppearanceIds& Special =
+    protobuf::appearances::SpecialMeaningAppearanceIds& SpecialIdsMessage =
         *google::protobuf::Arena::CreateMessage<protobuf::appearances::SpecialMeaningAppearanceIds>(&Arena);
     // Emptied lists of replaced types, with their room.
     std::array<std::vector<TAppearanceType>, 4> SpareTypes;
@@ -442,7 +445,7 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
         // Entry by entry: each is parsed into one message kept for all of them and converted
         // while its bytes and fields are still in the cache; the message's sub-messages, lists
         // and strings keep their room from one entry to the next.
-        auto& Special = Spans.Special;
+        auto& Special = Spans.SpecialIdsMessage;
         Special.Clear();
         bool Parsed = true;
         for (const auto& [pBytes, Size] : Spans.SpecialIds)
@@ -571,11 +574,12 @@ void TAppearancesManager::buildSpecialSets(TReplaced& Replaced)
     // No more market types than objects.
     m_MarketObjects.reserve(std::min(MarketTypesRoom, Objects.size()));
     m_MarketTypesAreObjects = true;
-    TAppearanceIdSet Useable;
     if (!m_pScratch)
     {
         m_pScratch = std::make_unique<TScratch>();
     }
+    TAppearanceIdSet& Useable = m_pScratch->Useable;
+    Useable.clear();
     std::vector<std::uint16_t>& Cumulative = m_pScratch->Cumulative;
     std::vector<std::uint16_t>& Liquid = m_pScratch->Liquid;
     std::vector<std::uint16_t>& Container = m_pScratch->Container;
@@ -618,13 +622,13 @@ void TAppearancesManager::buildSpecialSets(TReplaced& Replaced)
         }
     }
 
-    const auto toSet = [](const std::vector<std::uint16_t>& Ids)
-    { return TSpecialAppearancesForProtocolParsing::TIdSet(Ids.begin(), Ids.end()); };
-    auto pSpecial = std::make_shared<TSpecialAppearancesForProtocolParsing>(
-        toSet(Cumulative), toSet(Liquid), toSet(Container), toSet(ShowOffSocket), toSet(Upgradeable));
-    pSpecial->validate();
-    m_pSpecialAppearances = pSpecial;
-    m_pUseableAppearances->assign(std::move(Useable));
+    // Filled in the room of the sets the parse before replaced; overlapping sets leave the
+    // current ones.
+    TSpecialAppearancesForProtocolParsing& Special = m_pScratch->Special;
+    Special.assign(Cumulative, Liquid, Container, ShowOffSocket, Upgradeable);
+    Special.validate();
+    m_SpecialAppearances.swap(Special);
+    m_pUseableAppearances->swap(Useable);
 }
 
 void TAppearancesManager::linkExpirePartners()
@@ -739,8 +743,7 @@ bool TAppearancesManager::hasAppearanceType(int Kind, const std::uint16_t& Id) c
 
 const TSpecialAppearancesForProtocolParsing& TAppearancesManager::getSpecialAppearancesForProtocolParsing() const
 {
-    static const TSpecialAppearancesForProtocolParsing Empty;
-    return m_pSpecialAppearances ? *m_pSpecialAppearances : Empty;
+    return m_SpecialAppearances;
 }
 
 std::shared_ptr<TUseableAppearances> TAppearancesManager::getUseableAppearances() const

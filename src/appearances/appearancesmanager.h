@@ -100,7 +100,7 @@ private:
     void installKind(int Kind, TTypes Types, TPendingSpritesheets Sheets, TReplaced& Replaced);
     std::shared_ptr<sprites::TAppearanceTypeSpritesheetMapping> m_pSpritesheetMapping;
     std::shared_ptr<TUseableAppearances> m_pUseableAppearances;
-    std::shared_ptr<TSpecialAppearancesForProtocolParsing> m_pSpecialAppearances;
+    TSpecialAppearancesForProtocolParsing m_SpecialAppearances;
     // The market types as the special sets found them, before the expire partners and the coins'
     // category: the positions of the objects with market properties among the objects...
     std::vector<std::uint32_t> m_MarketObjects;

@@ -15,6 +15,8 @@ class TUseableAppearances
 public:
     bool contains(std::uint16_t Id) const { return m_Ids.count(Id) != 0; }
     void assign(TAppearanceIdSet Ids) { m_Ids = std::move(Ids); }
+    // Takes the ids and leaves those held in Ids, whose room a later parse fills again.
+    void swap(TAppearanceIdSet& Ids) noexcept { std::swap(m_Ids, Ids); }
     std::size_t size() const { return m_Ids.size(); }
 
 private:
