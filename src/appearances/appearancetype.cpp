@@ -105,7 +105,7 @@ TNpcTradeData* findEntry(TNpcTradeList& Entries, const QString& NpcName, const t
 }
 
 // The group's entry in a list by ascending group from First on, or null.
-const TAppearanceTypeSpritesInfo* findGroup(const std::vector<TAppearanceTypeFrameGroups::value_type>& Groups,
+const TAppearanceTypeSpritesInfo* findGroup(const TAppearanceTypeFrameGroups::TList& Groups,
                                             int FrameGroup, std::size_t First)
 {
     for (auto Entry = Groups.begin() + std::ptrdiff_t(First); Entry != Groups.end(); ++Entry)

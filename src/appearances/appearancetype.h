@@ -144,7 +144,7 @@ public:
     void clearExpirePartner() { m_ExpirePartner.reset(); }
 
 private:
-    using TFrameGroupList = std::vector<TAppearanceTypeFrameGroups::value_type>;
+    using TFrameGroupList = TAppearanceTypeFrameGroups::TList;
 
     // Completes the frame groups of a type of the kind (see takeNormalized), the list's groups from
     // First on.

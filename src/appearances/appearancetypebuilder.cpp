@@ -17,6 +17,12 @@ static_assert(std::is_nothrow_move_constructible_v<TNpcTradeData>);
 namespace
 {
 
+// The NPC lists and market records of one block: most types have neither.
+constexpr std::size_t ListsPerBlock = 512;
+// The room of a parse's first piece of text bytes per type, and the largest piece.
+constexpr std::size_t TextBytesPerType = 16;
+constexpr std::size_t TextBytesPiece = 16384;
+
 // Rows of a multiple of three sprites (the sheets' rows of 12 narrow or 6 wide sprites): n / 3 is
 // (n * 0xAAAAAAAB) >> 33 for every 32-bit n, so n / (3 << k) is the same shifted k more, a
 // multiplication where a division by a variable would take tens of cycles a sprite.
@@ -43,13 +49,19 @@ TAppearanceTypeBuilder::TAppearanceTypeBuilder(std::shared_ptr<sprites::TSprites
     , m_SpritesRoom(std::max<std::size_t>(Sprites, 1))
     , m_FrameGroupsRoom(std::max<std::size_t>(FrameGroups, 1))
 {
-    auto pStorage = std::make_shared<TStorage>();
+    // The first blocks of every kind in the storage's first buffer.
+    const std::size_t Lists = std::min(ListsPerBlock, m_FrameGroupsRoom);
+    const std::size_t Bytes = m_SpritesRoom * sizeof(sprites::TSpriteFromSpritesheetInfo) +
+                              m_FrameGroupsRoom * (sizeof(TFrameGroup) + sizeof(TAppearanceText::TEntry)) +
+                              std::min(TextBytesPiece, m_FrameGroupsRoom * TextBytesPerType) +
+                              Lists * (sizeof(TNpcTradeList) + sizeof(TAppearanceMarketProperties));
+    auto pStorage = std::make_shared<TStorage>(Bytes);
     m_pStorage = pStorage.get();
     m_pParts = std::move(pStorage);
 }
 
 template <typename TBlock>
-TBlock& TAppearanceTypeBuilder::blockWithRoom(std::vector<TBlock>& Blocks, std::size_t Count, std::size_t Room)
+TBlock& TAppearanceTypeBuilder::blockWithRoom(std::pmr::vector<TBlock>& Blocks, std::size_t Count, std::size_t Room)
 {
     if (Blocks.empty() || Blocks.back().size() + Count > Blocks.back().capacity())
     {
@@ -61,7 +73,7 @@ TBlock& TAppearanceTypeBuilder::blockWithRoom(std::vector<TBlock>& Blocks, std::
 
 std::pmr::memory_resource* TAppearanceTypeBuilder::npcTradeStorage()
 {
-    return &m_pStorage->NpcTradeStorage;
+    return &m_pStorage->Memory;
 }
 
 const TAppearanceTypeBuilder::TPlacedSheet& TAppearanceTypeBuilder::placeInSheet(std::uint32_t SpriteID)
@@ -106,7 +118,7 @@ const QString* TAppearanceTypeBuilder::sheetName(const QString& FileName)
 {
     // Up to this many sheets are looked for one by one.
     constexpr std::size_t SheetsLookedThrough = 16;
-    std::deque<QString>& Names = m_pStorage->SheetNames;
+    std::pmr::deque<QString>& Names = m_pStorage->SheetNames;
     if (Names.size() <= SheetsLookedThrough)
     {
         const auto Known = std::find(Names.begin(), Names.end(), FileName);
@@ -138,7 +150,8 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
     {
         return TSpriteReferences();
     }
-    std::vector<sprites::TSpriteFromSpritesheetInfo>& Records = blockWithRoom(m_pStorage->Sprites, Count, m_SpritesRoom);
+    std::pmr::vector<sprites::TSpriteFromSpritesheetInfo>& Records =
+        blockWithRoom(m_pStorage->Sprites, Count, m_SpritesRoom);
     const std::size_t First = Records.size();
     for (std::size_t Index = 0; Index < Count; ++Index)
     {
@@ -169,25 +182,24 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
     return TSpriteReferences(nullptr, Records.data() + First, Count);
 }
 
-std::vector<TAppearanceTypeBuilder::TFrameGroup>& TAppearanceTypeBuilder::frameGroupBlock(std::size_t Groups,
-                                                                                          std::size_t& First)
+TAppearanceTypeFrameGroups::TList& TAppearanceTypeBuilder::frameGroupBlock(std::size_t Groups, std::size_t& First)
 {
-    std::vector<TFrameGroup>& Block = blockWithRoom(m_pStorage->FrameGroups, Groups, m_FrameGroupsRoom);
+    TAppearanceTypeFrameGroups::TList& Block = blockWithRoom(m_pStorage->FrameGroups, Groups, m_FrameGroupsRoom);
     First = Block.size();
     return Block;
 }
 
 TAppearanceTypeFrameGroups TAppearanceTypeBuilder::frameGroupsFrom(std::size_t First) const
 {
-    const std::vector<TFrameGroup>& Block = m_pStorage->FrameGroups.back();
+    const TAppearanceTypeFrameGroups::TList& Block = m_pStorage->FrameGroups.back();
     return TAppearanceTypeFrameGroups(Block.data() + First, Block.size() - First);
 }
 
 const TNpcTradeList* TAppearanceTypeBuilder::addNpcTradeData(TNpcTradeList& Entries)
 {
-    constexpr std::size_t ListsPerBlock = 512;
-    TNpcTradeList& List = blockWithRoom(m_pStorage->NpcTradeLists, 1, std::min(ListsPerBlock, m_FrameGroupsRoom))
-                              .emplace_back(&m_pStorage->NpcTradeStorage);
+    // The list takes the storage's memory from its block.
+    TNpcTradeList& List =
+        blockWithRoom(m_pStorage->NpcTradeLists, 1, std::min(ListsPerBlock, m_FrameGroupsRoom)).emplace_back();
     List.reserve(Entries.size());
     std::move(Entries.begin(), Entries.end(), std::back_inserter(List));
     Entries.clear();
@@ -196,28 +208,25 @@ const TNpcTradeList* TAppearanceTypeBuilder::addNpcTradeData(TNpcTradeList& Entr
 
 TAppearanceMarketProperties* TAppearanceTypeBuilder::addMarketProperties()
 {
-    constexpr std::size_t RecordsPerBlock = 512;
-    return &blockWithRoom(m_pStorage->MarketProperties, 1, std::min(RecordsPerBlock, m_FrameGroupsRoom))
+    return &blockWithRoom(m_pStorage->MarketProperties, 1, std::min(ListsPerBlock, m_FrameGroupsRoom))
                 .emplace_back();
 }
 
 TAppearanceText TAppearanceTypeBuilder::appearanceText(const std::string& Utf8)
 {
     // Most types have a name; one block of entries serves them.
-    constexpr std::size_t TextBytesPiece = 16384;
-    std::vector<TTextBlock>& Blocks = m_pStorage->Texts;
-    if (Blocks.empty() || Blocks.back().Entries.size() == Blocks.back().Entries.capacity())
+    auto& Blocks = m_pStorage->Texts;
+    if (Blocks.empty() || Blocks.back().size() == Blocks.back().capacity())
     {
-        Blocks.emplace_back().Entries.reserve(m_FrameGroupsRoom);
-        // A block keeps the bytes of its own entries.
-        m_TextRoomLeft = 0;
+        Blocks.emplace_back().reserve(m_FrameGroupsRoom);
     }
-    TTextBlock& Texts = Blocks.back();
     if (Utf8.size() > m_TextRoomLeft)
     {
-        const std::size_t Piece = std::max(TextBytesPiece, Utf8.size());
-        Texts.Bytes.emplace_back(new char[Piece]);
-        m_pTextRoom = Texts.Bytes.back().get();
+        // The first piece is as large as the first buffer left room for.
+        const std::size_t Piece =
+            std::max(m_pTextRoom ? TextBytesPiece : std::min(TextBytesPiece, m_FrameGroupsRoom * TextBytesPerType),
+                     Utf8.size());
+        m_pTextRoom = static_cast<char*>(m_pStorage->Memory.allocate(Piece, 1));
         m_TextRoomLeft = Piece;
     }
     // An empty text is an empty string, not a null one, as its bytes were there.
@@ -225,7 +234,7 @@ TAppearanceText TAppearanceTypeBuilder::appearanceText(const std::string& Utf8)
     std::copy(Utf8.begin(), Utf8.end(), m_pTextRoom);
     m_pTextRoom += Utf8.size();
     m_TextRoomLeft -= Utf8.size();
-    return TAppearanceText(&Texts.Entries.emplace_back(pBytes, int(Utf8.size())));
+    return TAppearanceText(&Blocks.back().emplace_back(pBytes, int(Utf8.size())));
 }
 
 const QString& TAppearanceTypeBuilder::text(const std::string& Utf8, ETextField Field)

@@ -58,7 +58,7 @@ public:
     TSpriteReferences addSprites(const std::uint32_t* pIds, std::size_t Count, bool Opaque);
     // The block of frame groups with room for Groups more at its end, which start at First: one
     // type's groups are gathered there, where they stay. Groups never move once a type holds them.
-    std::vector<TFrameGroup>& frameGroupBlock(std::size_t Groups, std::size_t& First);
+    TAppearanceTypeFrameGroups::TList& frameGroupBlock(std::size_t Groups, std::size_t& First);
     // The groups of the block from First on (by ascending group, each once), as one type's.
     TAppearanceTypeFrameGroups frameGroupsFrom(std::size_t First) const;
     // The field a text comes from: each remembers its last text, which the next entry often
@@ -121,30 +121,29 @@ private:
     // after it come from a few sheets), else as the metadata manager answers.
     const TPlacedSheet& placeInSheet(std::uint32_t SpriteID);
 
-    // Names and descriptions: entries that never move (a full block is left as it is) and their
-    // bytes, in pieces that never move.
-    struct TTextBlock
-    {
-        std::vector<TAppearanceText::TEntry> Entries;
-        std::vector<std::unique_ptr<char[]>> Bytes;
-    };
-    // Every block of the parse. A full block is left as it is and a list of blocks moves only the
-    // blocks' handles: nothing a type points to ever moves.
+    // Every block of the parse, all in the memory of the storage: a few large buffers, taken and
+    // released at once. A full block is left as it is and a list of blocks moves only the blocks'
+    // handles: nothing a type points to ever moves.
     struct TStorage
     {
+        explicit TStorage(std::size_t Bytes)
+            : Memory(Bytes)
+        {
+        }
+        // Declared first: it goes after every block it holds.
+        std::pmr::monotonic_buffer_resource Memory;
         // One string per sheet of the parse (never moved).
-        std::deque<QString> SheetNames;
-        std::vector<std::vector<sprites::TSpriteFromSpritesheetInfo>> Sprites;
-        std::vector<std::vector<TFrameGroup>> FrameGroups;
-        std::vector<TTextBlock> Texts;
-        // Declared before the lists whose entries and locations it holds, so that it goes after them.
-        std::pmr::monotonic_buffer_resource NpcTradeStorage;
-        std::vector<std::vector<TNpcTradeList>> NpcTradeLists;
-        std::vector<std::vector<TAppearanceMarketProperties>> MarketProperties;
+        std::pmr::deque<QString> SheetNames{&Memory};
+        std::pmr::vector<std::pmr::vector<sprites::TSpriteFromSpritesheetInfo>> Sprites{&Memory};
+        std::pmr::vector<TAppearanceTypeFrameGroups::TList> FrameGroups{&Memory};
+        // Names and descriptions; their bytes lie in pieces of the memory.
+        std::pmr::vector<std::pmr::vector<TAppearanceText::TEntry>> Texts{&Memory};
+        std::pmr::vector<std::pmr::vector<TNpcTradeList>> NpcTradeLists{&Memory};
+        std::pmr::vector<std::pmr::vector<TAppearanceMarketProperties>> MarketProperties{&Memory};
     };
     // A block of the list, the last one unless it has no room for Count more.
     template <typename TBlock>
-    static TBlock& blockWithRoom(std::vector<TBlock>& Blocks, std::size_t Count, std::size_t Room);
+    static TBlock& blockWithRoom(std::pmr::vector<TBlock>& Blocks, std::size_t Count, std::size_t Room);
 
     std::shared_ptr<sprites::TSpritesheetsMetadataManager> m_pMetadata;
     // The last sheets the metadata manager answered, the last used first.

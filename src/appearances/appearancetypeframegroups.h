@@ -3,6 +3,7 @@
 #include "appearances/appearancetypespritesinfo.h"
 
 #include <cstddef>
+#include <memory_resource>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,8 @@ class TAppearanceTypeFrameGroups
 {
 public:
     using value_type = std::pair<int, TAppearanceTypeSpritesInfo>;
+    // A list of groups: in a parse's storage, or of the default resource's memory.
+    using TList = std::pmr::vector<value_type>;
     using const_iterator = const value_type*;
     using iterator = const_iterator;
 
@@ -43,7 +46,7 @@ public:
         return end();
     }
     std::size_t count(int Group) const { return find(Group) != end() ? 1 : 0; }
-    std::vector<value_type> toList() const { return std::vector<value_type>(begin(), end()); }
+    TList toList() const { return TList(begin(), end()); }
 
 private:
     const value_type* m_pFirst = nullptr;
