@@ -50,6 +50,19 @@ struct TManagerFixture
     TAppearancesManager Manager;
 };
 
+// A parse of a file with enough types that the types it replaces are freed away from the caller.
+void parseManyTypes(TManagerFixture& Fixture)
+{
+    pb::Appearances Many;
+    addEffect13(Many);
+    for (std::uint32_t Id = 1; Id <= 1500; ++Id)
+    {
+        addAppearance(Many.mutable_object(), Id, {2});
+    }
+    Fixture.Manager.parseAppearances(serialize(Many), Fixture.pMetadata);
+    Fixture.Manager.finalizeAppearances(Fixture.pMetadata.get());
+}
+
 std::string invalidArgumentText(const std::function<void()>& Function)
 {
     try
@@ -668,14 +681,7 @@ TEST(AppearancesManager, SpritesBeyondTheFirstBlockAndFromAnEarlierParseStayInta
 
     // A second parse with enough types to free the first one's away from the caller: what was
     // handed out keeps its records.
-    pb::Appearances Many;
-    addEffect13(Many);
-    for (std::uint32_t Id = 1; Id <= 1500; ++Id)
-    {
-        addAppearance(Many.mutable_object(), Id, {2});
-    }
-    Fixture.Manager.parseAppearances(serialize(Many), Fixture.pMetadata);
-    Fixture.Manager.finalizeAppearances(Fixture.pMetadata.get());
+    parseManyTypes(Fixture);
     Fixture.Manager.parseAppearances(serialize(Fixture.Message), Fixture.pMetadata);
     ::shared::waitForThreadPool(*QThreadPool::globalInstance());
 
@@ -775,15 +781,7 @@ TEST(AppearancesManager, ACopyChangedOnItsOwnKeepsWhatItDidNotChangeAfterALaterP
     Changed.setSpritesInfo(FRAME_GROUP_OUTFIT_MOVING, TAppearanceTypeSpritesInfo());
     Changed.addNpcTradeData(TNpcTradeData{"Bo", {"Market"}, 3, 0, std::nullopt});
 
-    // Enough types to free the first parse's away from the caller.
-    pb::Appearances Many;
-    addEffect13(Many);
-    for (std::uint32_t Id = 1; Id <= 1500; ++Id)
-    {
-        addAppearance(Many.mutable_object(), Id, {2});
-    }
-    First.Manager.parseAppearances(serialize(Many), First.pMetadata);
-    First.Manager.finalizeAppearances(First.pMetadata.get());
+    parseManyTypes(First);
     ::shared::waitForThreadPool(*QThreadPool::globalInstance());
     EXPECT_TRUE(First.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 20).getName().isEmpty());
 
