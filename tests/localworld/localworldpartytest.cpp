@@ -15,6 +15,8 @@
 
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protobuf/protocol/gameclient_session.pb.h"
+#include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
 #include "protobuf/protocol/gameserver_map.pb.h"
 #include "protobuf/protocol/gameserver_player.pb.h"
@@ -265,6 +267,37 @@ TEST_F(LocalWorldTwoCharacters, APartyFormsSharesExperienceAndEndsWithItsMarksOn
         [this] { return worldLines.contains(QStringLiteral("party: sent Mira Stonehand has not invited you.")); }))
         << output();
     EXPECT_EQ(bren.partyFlag(miraId), TParty::NoParty);
+}
+
+// Those who stay in the party read the name of a member who leaves it, whether the member leaves
+// by the party's menu or logs out.
+TEST_F(LocalWorldTwoCharacters, TheMembersWhoStayReadTheNameOfAMemberWhoLeavesOrLogsOut)
+{
+    const auto texts = [this](size_t From)
+    {
+        QStringList Texts;
+        for (const auto& Message :
+             mira.read<partypb::GameserverMessageMessage>(partypb::GAMESERVER_MESSAGE_TYPE_MESSAGE, From))
+            Texts << QString::fromStdString(Message.text());
+        return Texts;
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> leave;
+    } Cases[] = {
+        {"leaves", [this] { bren.queue->sendLeaveParty(partypb::GameclientMessageLeaveParty()); }},
+        {"logs out", [this] { bren.queue->sendQuitGame(partypb::GameclientMessageQuitGame()); }},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.what);
+        ASSERT_NO_FATAL_FAILURE(formParty());
+        const size_t From = mira.received.size();
+        Case.leave();
+        ASSERT_TRUE(norva::test::waitWithEvents([&] { return texts(From).size() > 0; })) << output();
+        EXPECT_EQ(texts(From).join('\n').toStdString(), "Bren Ashford has left the party.") << output();
+    }
 }
 
 // A kill's experience (40 points, 60 with the stamina's bonus) is the killer's alone in a party

@@ -217,8 +217,9 @@ void TLocalWorldParty::showMarks(TLocalWorldServer& Server)
     }
 }
 
-void TLocalWorldParty::leave(TLocalWorldServer& Server, uint32_t Character)
+void TLocalWorldParty::leave(TLocalWorldServer& Server, const TLocalWorldSession& Leaving)
 {
+    const uint32_t Character = Leaving.character->creature.id;
     TParty* pParty = partyOf(Character);
     if (pParty == nullptr)
     {
@@ -234,7 +235,8 @@ void TLocalWorldParty::leave(TLocalWorldServer& Server, uint32_t Character)
         Party.members.erase(Party.leader);
         Party.invited.clear();
     }
-    const QString Name = nameOf(Server, Character);
+    // The leaving character's own name: on a logout its session no longer plays in the world.
+    const QString Name = Leaving.character->creature.name;
     std::vector<uint32_t> Staying;
     if (Party.leader != Character)
     {
@@ -315,7 +317,7 @@ bool TLocalWorldParty::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         }
         if (pOwn != nullptr)
         {
-            leave(Server, Self);
+            leave(Server, Session);
             pInviting = partyLedBy(Request.value);
         }
         pInviting->invited.erase(Self);
@@ -372,7 +374,7 @@ bool TLocalWorldParty::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
         {
             return refuse(QStringLiteral("You are not a member of a party."));
         }
-        leave(Server, Self);
+        leave(Server, Session);
         break;
     case clientopcodes::ShareExperience:
     {
@@ -410,7 +412,7 @@ void TLocalWorldParty::sessionClosed(TLocalWorldServer& Server, TLocalWorldSessi
     const uint32_t Self = Session.character->creature.id;
     // The character leaves its party and its invitations end, as on a logout.
     m_pClosing = &Session;
-    leave(Server, Self);
+    leave(Server, Session);
     for (auto Party = m_Parties.begin(); Party != m_Parties.end();)
     {
         Party->second.invited.erase(Self);

@@ -68,8 +68,8 @@ private:
     // Sends every character in the world the marks of the characters it sees, as they stand now,
     // and keeps each one's party in its session (TLocalWorldPartyMembership).
     void showMarks(TLocalWorldServer& Server);
-    // Character leaves its party; the words for it and for those who stay.
-    void leave(TLocalWorldServer& Server, uint32_t Character);
+    // The character of Leaving leaves its party; the words for it and for those who stay.
+    void leave(TLocalWorldServer& Server, const TLocalWorldSession& Leaving);
 
     // By their leaders.
     std::map<uint32_t, TParty> m_Parties;
