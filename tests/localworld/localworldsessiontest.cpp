@@ -14,7 +14,9 @@
 #include "shared/hashhelper.h"
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
+#include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldserver.h"
+#include "support/gameserver/localworld/localworldwounds.h"
 #include "support/gameserver/testgameserver.h"
 #include "support/localworldlink/localworldlink.h"
 #include "support/localworldunhandled.h"
@@ -543,6 +545,65 @@ TEST_F(LocalWorldSession, SpokenSpellsAndObjectsUsedOnThePlayerStartCooldownsWit
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_TALK) == 1; }));
     EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_SPELLDELAY), 1);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A healing spell spends its mana and heals up to the maximum, and the client learns both
+// figures; with too little mana left the world refuses the spell and nothing changes. The knight
+// of level 8 has 190 hit points and 70 mana; "velu" costs 20 and heals 30, "velu dor" 34 and 90.
+TEST_F(LocalWorldSession, AHealingSpellSpendsItsManaAndHealsUpToTheMaximumOrIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    const size_t BeforeWound = received.size();
+    ASSERT_TRUE(norva::test::TLocalWorldWounds::wound(server, *server.getSessions().front(), 50));
+    const auto Wounded = waitForMessagesUpTo(BeforeWound, pb::GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT);
+    ASSERT_FALSE(Wounded.empty());
+    ASSERT_EQ(Wounded.back().GetExtension(pb::GameserverMessagePlayerDataCurrent::extension).hit_points(), 95u);
+    const struct
+    {
+        const char* words;
+        uint32_t hitPoints, mana;
+        const char* refusal;
+    } Casts[] = {
+        {"velu", 125, 50, nullptr},
+        {"Velu  Dor", 190, 16, nullptr},
+        {"velu", 190, 16, "You do not have enough mana."},
+    };
+    for (const auto& Cast : Casts)
+    {
+        SCOPED_TRACE(Cast.words);
+        const size_t From = received.size();
+        pb::GameclientMessageTalk Talk;
+        Talk.set_mode(pb::CHATMESSAGE_MODE_SAY);
+        Talk.set_text(Cast.words);
+        queue->sendTalkMessage(Talk);
+        const auto Last = Cast.refusal ? pb::GAMESERVER_MESSAGE_TYPE_MESSAGE : pb::GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT;
+        const auto Answers = waitForMessagesUpTo(From, Last);
+        ASSERT_TRUE(!Answers.empty() && Answers.back().message_type() == Last);
+        const auto ofType = [&](pb::EGameserverMessageType Type)
+        {
+            return std::count_if(Answers.begin(), Answers.end(),
+                                 [Type](const pb::GameserverMessage& Message) { return Message.message_type() == Type; });
+        };
+        EXPECT_EQ(ofType(pb::GAMESERVER_MESSAGE_TYPE_SPELLDELAY), Cast.refusal ? 0 : 1);
+        if (Cast.refusal)
+        {
+            const auto& Text = Answers.back().GetExtension(pb::GameserverMessageMessage::extension);
+            EXPECT_EQ(Text.mode(), pb::CHATMESSAGE_MODE_FAILURE);
+            EXPECT_EQ(Text.text(), Cast.refusal);
+            EXPECT_EQ(ofType(pb::GAMESERVER_MESSAGE_TYPE_PLAYERDATACURRENT), 0);
+        }
+        else
+        {
+            const auto& Data = Answers.back().GetExtension(pb::GameserverMessagePlayerDataCurrent::extension);
+            EXPECT_EQ(Data.hit_points(), Cast.hitPoints);
+            EXPECT_EQ(Data.max_hit_points(), 190u);
+            EXPECT_EQ(Data.mana(), Cast.mana);
+            EXPECT_EQ(Data.max_mana(), 70u);
+        }
+        const auto& Character = *server.getSessions().front()->character;
+        EXPECT_EQ(Character.hitPoints, Cast.hitPoints);
+        EXPECT_EQ(Character.mana, Cast.mana);
+    }
 }
 
 } // namespace

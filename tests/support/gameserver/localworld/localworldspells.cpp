@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <iterator>
 
 namespace norva::test
@@ -33,18 +34,35 @@ struct TKnownSpell
     uint32_t cooldownMilliseconds;
     uint32_t groupCooldownMilliseconds;
     uint8_t effect;
-    // Hit points the spell heals the caster.
+    // Hit points the spell heals the caster, up to its maximum.
     uint32_t healing;
+    // The mana a cast spends; a caster with less is refused.
+    uint16_t manaCost;
 };
 
-// The spells this world answers: a few healing and support spells without parameters.
+// The spells this world answers: a few healing and support spells without parameters, with the
+// mana costs the game's spell list gives them.
 constexpr TKnownSpell KnownSpells[] = {
-    {"velu", 1, 2, 1000, 1000, SparkleEffect, 30},
-    {"velu dor", 2, 2, 1000, 1000, SparkleEffect, 90},
-    {"velu vim", 3, 2, 1000, 1000, SparkleEffect, 250},
-    {"velna tox", 29, 2, 6000, 1000, SparkleEffect, 0},
-    {"tracer nar kin", 248, 3, 2000, 2000, SparkleEffect, 0},
+    {"velu", 1, 2, 1000, 1000, SparkleEffect, 30, 20},
+    {"velu dor", 2, 2, 1000, 1000, SparkleEffect, 90, 34},
+    {"velu vim", 3, 2, 1000, 1000, SparkleEffect, 250, 160},
+    {"velna tox", 29, 2, 6000, 1000, SparkleEffect, 0, 30},
+    {"tracer nar kin", 248, 3, 2000, 2000, SparkleEffect, 0, 20},
 };
+
+// The known spell of words said aloud (any case and spacing), or nullptr.
+const TKnownSpell* spellOf(const QString& Words)
+{
+    const QString Spoken = Words.simplified().toLower();
+    for (const TKnownSpell& Spell : KnownSpells)
+    {
+        if (Spoken == QLatin1String(Spell.words))
+        {
+            return &Spell;
+        }
+    }
+    return nullptr;
+}
 
 // The words that call a summon, and the creature type of a player's summon.
 constexpr char SummonWords[] = "velu res";
@@ -62,6 +80,39 @@ QByteArray effectOn(const TLocalWorldPosition& Position, uint8_t Effect)
         .u8(Effect)
         .u8(EffectEnd)
         .data();
+}
+
+// A known spell cast: its mana is spent, its healing added up to the maximum, its cooldowns start
+// and the client learns the caster's new figures; refused when the mana is too little.
+void cast(TLocalWorldServer& Server, TLocalWorldSession& Session, const TKnownSpell& Spell)
+{
+    TLocalWorldCharacter& Caster = *Session.character;
+    if (Caster.mana < Spell.manaCost)
+    {
+        Server.writeLog(QStringLiteral("spells: %1 has %2 mana, too little for %3")
+                            .arg(Caster.creature.name)
+                            .arg(Caster.mana)
+                            .arg(QLatin1String(Spell.words)));
+        Server.sendMessages(Session, {textMessage(ModeFailure, QStringLiteral("You do not have enough mana."))});
+        return;
+    }
+    Caster.mana = static_cast<uint16_t>(Caster.mana - Spell.manaCost);
+    Caster.hitPoints = static_cast<uint16_t>(std::min<uint32_t>(Caster.hitPoints + Spell.healing, Caster.maxHitPoints));
+    Server.writeLog(QStringLiteral("spells: %1 cast %2, left with %3 of %4 hit points and %5 of %6 mana")
+                        .arg(Caster.creature.name, QLatin1String(Spell.words))
+                        .arg(Caster.hitPoints)
+                        .arg(Caster.maxHitPoints)
+                        .arg(Caster.mana)
+                        .arg(Caster.maxMana));
+    std::vector<QByteArray> Messages{
+        TWireBuilder().u8(serveropcodes::SpellDelay).u8(Spell.spell).u32(Spell.cooldownMilliseconds).data(),
+        TWireBuilder().u8(serveropcodes::SpellGroupDelay).u8(Spell.group).u32(Spell.groupCooldownMilliseconds).data(),
+        effectOn(Caster.creature.position, Spell.effect)};
+    if (Session.game)
+    {
+        Messages.push_back(Session.game->playerDataCurrent());
+    }
+    Server.sendMessages(Session, Messages);
 }
 
 } // namespace
@@ -171,17 +222,10 @@ void TLocalWorldSpells::sessionClosed(TLocalWorldServer& Server, TLocalWorldSess
     }
 }
 
-uint32_t TLocalWorldSpells::healingOf(const QString& Words)
+uint32_t TLocalWorldSpells::healingOf(const QString& Words, const TLocalWorldCharacter& Caster)
 {
-    const QString Spoken = Words.simplified().toLower();
-    for (const TKnownSpell& Spell : KnownSpells)
-    {
-        if (Spoken == QLatin1String(Spell.words))
-        {
-            return Spell.healing;
-        }
-    }
-    return 0;
+    const TKnownSpell* pSpell = spellOf(Words);
+    return pSpell != nullptr && Caster.mana >= pSpell->manaCost ? pSpell->healing : 0;
 }
 
 TLocalWorldSpells::TUseOnCreature TLocalWorldSpells::readUseOnCreature(const QByteArray& Message)
@@ -258,23 +302,10 @@ bool TLocalWorldSpells::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         {
             return false;
         }
-        for (const TKnownSpell& Spell : KnownSpells)
+        if (const TKnownSpell* pSpell = spellOf(Words))
         {
-            if (Words == QLatin1String(Spell.words))
-            {
-                Server.sendMessages(Session, {TWireBuilder()
-                                                  .u8(serveropcodes::SpellDelay)
-                                                  .u8(Spell.spell)
-                                                  .u32(Spell.cooldownMilliseconds)
-                                                  .data(),
-                                              TWireBuilder()
-                                                  .u8(serveropcodes::SpellGroupDelay)
-                                                  .u8(Spell.group)
-                                                  .u32(Spell.groupCooldownMilliseconds)
-                                                  .data(),
-                                              effectOn(Player.position, Spell.effect)});
-                return true;
-            }
+            cast(Server, Session, *pSpell);
+            return true;
         }
         if (Words == QLatin1String(SummonWords) && Session.game)
         {
