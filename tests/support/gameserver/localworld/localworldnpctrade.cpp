@@ -40,12 +40,31 @@ TObjectReference readObjectReference(TWireCursor& Cursor)
 }
 
 // What a session's open trade last told the client of the goods the character carries; no trade
-// is open while it is empty.
+// is open while it is empty. The conversation the greeting began outlasts a trade window the
+// player closes, until the character says farewell or walks away.
 struct TOpenNpcTrade
 {
     bool open = false;
     QByteArray sentGoods;
+    bool talking = false;
 };
+
+// The modes of the trader's words in the NPC channel: the greeting that opens it, the lines after.
+constexpr uint8_t ModeNpcFromStartBlock = 10;
+constexpr uint8_t ModeNpcFrom = 11;
+
+QByteArray traderSays(const TLocalWorldCreature& Trader, uint8_t Mode, const QString& Text)
+{
+    return TWireBuilder()
+        .u8(serveropcodes::Talk)
+        .u32(0)
+        .str16(Trader.name)
+        .u16(0)
+        .u8(Mode)
+        .coordinate(Trader.position.x, Trader.position.y, Trader.position.z)
+        .str16(Text)
+        .data();
+}
 
 const TLocalWorldCreature* findTrader(const TLocalWorldSession& Session)
 {
@@ -233,20 +252,13 @@ void TLocalWorldNpcTrade::clientMessageAnswered(TLocalWorldServer& Server, TLoca
 std::vector<QByteArray> TLocalWorldNpcTrade::openTrade(TLocalWorldSession& Session, const TLocalWorldCreature& Trader)
 {
     Session.state<TOpenNpcTrade>().open = true;
+    Session.state<TOpenNpcTrade>().talking = true;
     const TLocalWorldCharacter& Character = *Session.character;
     const uint64_t Bank = Character.bankGold;
     // The trader greets the character where it stands, opening the NPC conversation.
-    constexpr uint8_t ModeNpcFromStartBlock = 10;
     const QByteArray Greeting =
-        TWireBuilder()
-            .u8(serveropcodes::Talk)
-            .u32(0)
-            .str16(Trader.name)
-            .u16(0)
-            .u8(ModeNpcFromStartBlock)
-            .coordinate(Trader.position.x, Trader.position.y, Trader.position.z)
-            .str16(QStringLiteral("Welcome, %1! Have a look at my wares.").arg(Character.creature.name))
-            .data();
+        traderSays(Trader, ModeNpcFromStartBlock,
+                   QStringLiteral("Welcome, %1! Have a look at my wares.").arg(Character.creature.name));
     TWireBuilder Offer;
     Offer.u8(serveropcodes::NpcOffer)
         .str16(Trader.name)
@@ -278,9 +290,12 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         uint8_t Mode = 0;
         const QString Words = TLocalWorldSpells::readTalkText(Message, &Mode).simplified().toLower();
         const TLocalWorldCreature* pTrader = findTrader(Session);
-        // Said aloud, or to the trader in the NPC channel where it greeted the character.
+        const bool Farewell = Words == QLatin1String("bye") || Words == QLatin1String("farewell");
+        // Said aloud, or to the trader in the NPC channel where it greeted the character; a
+        // farewell only in a conversation.
         if ((Mode != ModeSay && Mode != ModeNpcTo) || !pTrader ||
-            (Words != QLatin1String("hi") && Words != QLatin1String("trade")))
+            (Words != QLatin1String("hi") && Words != QLatin1String("trade") &&
+             !(Farewell && Session.state<TOpenNpcTrade>().talking)))
         {
             return false;
         }
@@ -289,6 +304,17 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
         {
             log(Server).write(
                 QStringLiteral("%1 is too far away for %2 to hear").arg(Character.creature.name, pTrader->name));
+            return false;
+        }
+        if (Farewell)
+        {
+            // The trader bids farewell and ends the conversation and its trade.
+            Session.state<TOpenNpcTrade>() = TOpenNpcTrade();
+            log(Server).write(QStringLiteral("%1 bade %2 farewell").arg(pTrader->name, Character.creature.name));
+            Server.sendMessages(
+                Session,
+                {traderSays(*pTrader, ModeNpcFrom, QStringLiteral("Good bye, %1.").arg(Character.creature.name)),
+                 TWireBuilder().u8(serveropcodes::CloseNpcTrade).data()});
             return false;
         }
         log(Server).write(QStringLiteral("sent the offer of %1 to %2, asked %3")
@@ -405,7 +431,9 @@ bool TLocalWorldNpcTrade::readClientMessage(TLocalWorldServer& Server, TLocalWor
     }
     case clientopcodes::CloseNpcTrade:
         noMoreBytes(Cursor, "the close request");
-        Session.state<TOpenNpcTrade>() = TOpenNpcTrade();
+        // The trade window closes; the conversation goes on.
+        Session.state<TOpenNpcTrade>().open = false;
+        Session.state<TOpenNpcTrade>().sentGoods.clear();
         return true;
     case clientopcodes::Greet:
     {

@@ -26,7 +26,9 @@ struct TLocalWorldCreature;
 // the trade is open, any change of the carried goods (a move, a use, a trade) is sent anew. The
 // trader hears and trades only with a character near it (on its floor, at most three fields away
 // along x and y): a greeting or a request from farther is answered "You are too far away.", a
-// word said from there goes unheard, and a character that walks away ends the trade.
+// word said from there goes unheard, and a character that walks away ends the trade. "bye" (or
+// "farewell") said to the trader in a conversation it greeted is answered with its farewell in the
+// NPC channel, and the conversation and its trade end.
 // Written from the wire layouts.
 class TLocalWorldNpcTrade : public TLocalWorldFeature
 {

@@ -1,8 +1,8 @@
 // Trade with the local world's trader in the real program: the character says "trade" in the chat
 // field, the trader's offer opens the NPC trade widget in a sidebar, a Shift click looks at the
 // first good, a click picks it and the trade button buys one, which the local world's game server
-// receives and answers. Input goes through the X server; the widget is found in the window's
-// pictures by the colours of its rows and button.
+// receives and answers; "bye" ends the conversation and closes the widget. Input goes through the
+// X server; the widget is found in the window's pictures by the colours of its rows and button.
 #include "support/programinlocalworld.h"
 #include "support/programscreen.h"
 #include "support/programsignin.h"
@@ -147,6 +147,20 @@ TEST_F(NPCTradeInTheProgram, SayingTradeOpensTheWidgetAndTheTradeButtonBuys)
     }
     EXPECT_TRUE(World.worldOutput().contains(QStringLiteral(", asked in the NPC channel")))
         << World.worldOutput().toStdString();
+
+    // "bye" to the trader there: it bids farewell, and the trade it ends closes the widget, whose
+    // trade button shows while the short sword stays picked.
+    const auto widgetShown = [&] { return findPatch(Window.screenshot(), TradeButtonEnabled, 40, 12).x() >= 0; };
+    ASSERT_TRUE(waitFor(widgetShown, ScreenTimeoutMilliseconds))
+        << "the widget is not open before the farewell";
+    ASSERT_TRUE(norva::test::typeIntoChatField(Window, Field, QStringLiteral("bye"), ScreenTimeoutMilliseconds))
+        << "the chat field did not take the line";
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    EXPECT_TRUE(waitFor([&] { return World.worldOutput().contains(QStringLiteral("client npc trade Ilka bade ")); },
+                        ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString();
+    EXPECT_TRUE(waitFor([&] { return !widgetShown(); }, ScreenTimeoutMilliseconds))
+        << Client.logOfThisRun().toStdString();
 }
 
 } // namespace
