@@ -40,6 +40,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -502,6 +503,63 @@ TEST_F(LocalWorldAnswers, AContainerIsNeverMovedIntoItselfOrIntoAContainerItHold
         EXPECT_EQ(pBackpack->contents, Held);
         EXPECT_EQ(Held.front()->contents.size(), 10u) << "the bag holds its own ten things only";
     }
+}
+
+// A container used by its type alone (an action button's use) opens the one the character
+// carries; a backpack lying on the floor opens in the window asked for once the character stands
+// next to it, after the walk there.
+TEST_F(LocalWorldAnswers, AContainerUsedByItsTypeOrLyingOnTheFloorOpensInItsWindow)
+{
+    using norva::test::TLocalWorldCharacter;
+    namespace ids = norva::test::assetgen::ids;
+    const norva::test::TLocalWorldPosition Floor{106, 104, 7};
+    ASSERT_TRUE(session()->game->hasItem(Floor, ids::Backpack)) << "the map's backpack lies on the floor";
+    const struct
+    {
+        const char* what;
+        std::function<void(answerspb::ObjectPosition&)> place;
+        uint32_t typeId, window, total;
+    } Cases[] = {
+        {"by type", [](answerspb::ObjectPosition& Position) { Position.set_unknown_position(true); }, ids::SmallBag, 0,
+         10},
+        {"on the floor",
+         [&](answerspb::ObjectPosition& Position)
+         {
+             auto* pField = Position.mutable_worldmap_position();
+             pField->mutable_coordinate()->set_x(Floor.x);
+             pField->mutable_coordinate()->set_y(Floor.y);
+             pField->mutable_coordinate()->set_z(Floor.z);
+             pField->set_stack_position(1);
+         },
+         ids::Backpack, 1, 0},
+    };
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.what);
+        answerspb::GameclientMessageUseObject Use;
+        Case.place(*Use.mutable_object_position());
+        Use.mutable_object_identifier()->set_type_id(Case.typeId);
+        Use.set_container_id(Case.window);
+        const size_t From = received.size();
+        queue->sendUseObject(Use);
+        ASSERT_TRUE(norva::test::waitWithEvents(
+            [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER, From).empty(); },
+            AnswerTimeoutMilliseconds))
+            << output();
+        const auto& Opened = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER, From)
+                                 .front()
+                                 .GetExtension(answerspb::GameserverMessageContainer::extension);
+        EXPECT_EQ(Opened.container_id(), Case.window);
+        EXPECT_EQ(Opened.container_object().appearance_type_id(), Case.typeId);
+        EXPECT_EQ(Opened.total_object_count(), Case.total);
+        for (const auto& Message : ofType(answerspb::GAMESERVER_MESSAGE_TYPE_MESSAGE, From))
+        {
+            ADD_FAILURE() << Message.GetExtension(answerspb::GameserverMessageMessage::extension).text();
+        }
+    }
+    const norva::test::TLocalWorldPosition& At = session()->game->getPlayer().position;
+    EXPECT_LE(std::abs(At.x - Floor.x), 1);
+    EXPECT_LE(std::abs(At.y - Floor.y), 1);
 }
 
 TEST_F(LocalWorldAnswers, TheOutputNamesTheFieldTheTradingPartnerWaitsOn)

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -132,6 +133,8 @@ struct TPosition
     uint8_t z = 0;
 
     bool isInventory() const { return x == NotOnMapX && y > 0 && y < ContainerBaseY; }
+    // No place known: the object is named by its type alone.
+    bool isByType() const { return x == NotOnMapX && y == 0; }
     bool isContainer() const { return x == NotOnMapX && (y & ContainerBaseY) != 0; }
     bool isMap() const { return x != NotOnMapX; }
     uint8_t window() const { return static_cast<uint8_t>(y - ContainerBaseY); }
@@ -161,6 +164,56 @@ std::shared_ptr<TThing> findIn(const std::shared_ptr<TThing>& pHolder, const TTh
         }
     }
     return nullptr;
+}
+
+// The first container of the type in the holder or in the containers in it, however deep.
+std::shared_ptr<TThing> findContainerIn(const std::shared_ptr<TThing>& pHolder, uint16_t TypeId)
+{
+    if (pHolder->typeId == TypeId && pHolder->isContainer())
+    {
+        return pHolder;
+    }
+    for (const auto& pThing : pHolder->contents)
+    {
+        if (auto pFound = findContainerIn(pThing, TypeId))
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+// The first container of the type the character wears or carries (never the store inbox), slot by
+// slot.
+std::shared_ptr<TThing> findCarriedContainer(const TLocalWorldCharacter& Character, uint16_t TypeId)
+{
+    for (const auto& [Slot, pThing] : Character.inventory)
+    {
+        if (Slot == TLocalWorldCharacter::StoreInboxSlot)
+        {
+            continue;
+        }
+        if (auto pFound = findContainerIn(pThing, TypeId))
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
+}
+
+// A character reaches what lies on its own field or on one next to it, on its floor.
+bool isWithinReach(const TLocalWorldGame& Game, const TLocalWorldPosition& Field)
+{
+    const TLocalWorldPosition& At = Game.getPlayer().position;
+    return At.z == Field.z && std::abs(At.x - Field.x) <= 1 && std::abs(At.y - Field.y) <= 1;
+}
+
+// A backpack or a bag lying on the map, with the page size of the character's own.
+std::shared_ptr<TThing> makeFieldContainer(uint16_t TypeId)
+{
+    return TThing::makeContainer(
+        TypeId, TypeId == ids::Backpack ? TLocalWorldCharacter::BackpackSlots : TLocalWorldCharacter::BagSlots,
+        TypeId != ids::Backpack);
 }
 
 std::shared_ptr<TThing> findShared(const TLocalWorldCharacter& Character, const TThing* pWanted)
@@ -861,12 +914,25 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
         cursor.u8();
         const uint8_t window = cursor.u8();
         TFound used = thingAt(position);
+        if (position.isByType())
+        {
+            // A use by type alone (from a hotkey or an action button): the first container of the
+            // type the character wears or carries.
+            used.thing = findCarriedContainer(character, typeId);
+        }
         if (position.isMap() && Session.game)
         {
             const TLocalWorldPosition field{position.x, position.y, position.z};
-            if (Session.game->hasItem(field, typeId))
+            if (Session.game->hasItem(field, typeId) && isWithinReach(*Session.game, field))
             {
-                used.thing = Session.state<TFieldContainers>().find(field, typeId);
+                TFieldContainers& lying = Session.state<TFieldContainers>();
+                used.thing = lying.find(field, typeId);
+                if (!used.thing && (typeId == ids::Backpack || typeId == ids::SmallBag))
+                {
+                    // A backpack or bag of the map, empty until the character puts something in.
+                    used.thing = makeFieldContainer(typeId);
+                    lying.lying.emplace_back(field, used.thing);
+                }
             }
         }
         if (!used.thing || used.thing->typeId != typeId || !used.thing->isContainer())

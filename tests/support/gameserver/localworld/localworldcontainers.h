@@ -19,7 +19,9 @@ struct TLocalWorldPosition;
 // The character's things (TLocalWorldCharacter::inventory): a backpack on its back holding a few
 // objects and a second, smaller bag whose objects fill more than one page, and the store inbox
 // where the store delivers objects (which the carried counts and weight leave out). The feature opens, closes, pages
-// and moves up container windows, moves objects between container slots, the inventory and the map, and answers each
+// and moves up container windows (a container used by its type alone is the first of the type the character wears or
+// carries; a backpack or bag lying on the map opens when it lies within reach, on the character's field or next to
+// it), moves objects between container slots, the inventory and the map, and answers each
 // change with the container, inventory and map messages a game server sends. At world entry it tells how many of each
 // object the character carries, and it names the objects the client asks about.
 class TLocalWorldContainers : public TLocalWorldFeature
