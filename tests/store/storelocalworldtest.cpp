@@ -24,6 +24,7 @@
 #include "support/gameserver/localworld/localworldstore.h"
 #include "support/httpserver/httptestserver.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 #include <QStringList>
 
@@ -158,6 +159,30 @@ TEST_F(StoreInTheLocalWorld, TheWorldsStoreFillsTheSessionsStorage)
                   .toStdString());
     EXPECT_TRUE(storeLines().contains(
         "store: received offers type 2 category 'Potions' filter '' offer 0 search '' sort 0 source 2"));
+}
+
+// A sale ends at one time for the world's run: the store opened again in a later second shows
+// the same end.
+TEST_F(StoreInTheLocalWorld, ASaleEndsAtTheSameTimeAtEveryOpening)
+{
+    const auto pStorage = session->findPart<norva::store::TStoreStorage>();
+    const auto pHandler = session->findPart<norva::store::TStoreProtocolMessageHandler>();
+    ASSERT_TRUE(pStorage && pHandler);
+    QSignalSpy Open(pHandler.get(), &norva::store::TStoreProtocolMessageHandler::requestOpenStoreDialog);
+    const auto saleEnd = [&]
+    {
+        const int Opened = Open.count();
+        pHandler->requestStoreOffers(TStoreOpenParameters(2, "Potions", ""));
+        EXPECT_TRUE(waitFor([&] { return Open.count() == Opened + 1; }));
+        const auto* pMana = pStorage->findOfferByOfferId(3005);
+        return pMana != nullptr ? pMana->quantities[0].saleEndTime : 0;
+    };
+    const auto now = [] { return QDateTime::currentSecsSinceEpoch(); };
+    const auto First = saleEnd();
+    ASSERT_GT(First, now());
+    const auto FirstOpened = now();
+    ASSERT_TRUE(waitFor([&] { return now() > FirstOpened; }));
+    EXPECT_EQ(saleEnd(), First);
 }
 
 TEST_F(StoreInTheLocalWorld, PurchasesAndTransfersChangeTheBalanceAndTheHistory)

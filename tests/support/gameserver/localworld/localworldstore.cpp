@@ -47,7 +47,7 @@ constexpr uint8_t StoreStateNew = 1;
 constexpr uint8_t StoreStateSale = 2;
 // The picture kind of an object as the game draws it.
 constexpr uint8_t StoreVisualisationObject = 3;
-// The sale of the world's mana potion ends this long after it is sent.
+// The sale of the world's mana potion ends this long after the world started.
 constexpr uint32_t StoreSaleSeconds = 3 * 86400 + 3600;
 
 struct TWorldStoreCategory
@@ -388,7 +388,7 @@ QByteArray storeOutcomeMessage(uint8_t Opcode, uint8_t Kind, const QString& Text
 }
 
 // An offer as the character sees it: one it cannot buy, a blessing it holds among them, says why.
-void writeStoreOffer(TWireBuilder& Wire, const TWorldStoreOffer& Offer, uint16_t HeldBlessings, uint32_t Now)
+void writeStoreOffer(TWireBuilder& Wire, const TWorldStoreOffer& Offer, uint16_t HeldBlessings, uint32_t SaleEnd)
 {
     Wire.str16(Offer.name).u8(1);
     Wire.u32(Offer.offerId).u16(Offer.quantity).u32(Offer.price).u8(0);
@@ -403,7 +403,7 @@ void writeStoreOffer(TWireBuilder& Wire, const TWorldStoreOffer& Offer, uint16_t
     Wire.u8(Offer.state);
     if (Offer.state == StoreStateSale)
     {
-        Wire.u32(Now + StoreSaleSeconds).u32(Offer.basePrice);
+        Wire.u32(SaleEnd).u32(Offer.basePrice);
     }
     // Pictured by a store image or as an outfit of both genders; no try-on.
     if (Offer.maleOutfit != 0)
@@ -434,7 +434,7 @@ uint16_t heldBlessings(const TLocalWorldSession& Session)
 
 QByteArray storeOffersMessage(const QString& PageName, const std::vector<const TWorldStoreOffer*>& Offers,
                               uint32_t PreselectedOfferId, const QString& ActiveFilter, uint16_t HeldBlessings,
-                              uint32_t Now)
+                              uint32_t SaleEnd)
 {
     TWireBuilder Wire;
     Wire.u8(serveropcodes::StoreOffers).str16(PageName).u32(PreselectedOfferId).u8(0);
@@ -455,7 +455,7 @@ QByteArray storeOffersMessage(const QString& PageName, const std::vector<const T
     Wire.u16(static_cast<uint32_t>(Offers.size()));
     for (const auto* pOffer : Offers)
     {
-        writeStoreOffer(Wire, *pOffer, HeldBlessings, Now);
+        writeStoreOffer(Wire, *pOffer, HeldBlessings, SaleEnd);
     }
     if (PageName == QLatin1String("Home"))
     {
@@ -701,6 +701,11 @@ std::vector<TLocalWorldOpcodeClaim> TLocalWorldStore::getClientOpcodes() const
             {clientopcodes::StoreEvent}};
 }
 
+TLocalWorldStore::TLocalWorldStore()
+    : m_SaleEnd(static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch()) + StoreSaleSeconds)
+{
+}
+
 std::vector<QByteArray> TLocalWorldStore::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
     const TWorldStoreAccount& Account = storeAccount(Server, Session);
@@ -713,7 +718,6 @@ std::vector<QByteArray> TLocalWorldStore::enterWorld(TLocalWorldServer& Server, 
     if (Server.getWorld().storeOpensOnEntry)
     {
         // The categories and the home page, as the answer to a request of the main page.
-        const uint32_t Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
         std::vector<const TWorldStoreOffer*> Offers;
         for (const auto& Offer : storeOffers())
         {
@@ -725,7 +729,7 @@ std::vector<QByteArray> TLocalWorldStore::enterWorld(TLocalWorldServer& Server, 
         log(Server).write(QStringLiteral("sent categories %1").arg(storeCategories().size()));
         log(Server).write(QStringLiteral("sent offers 'Home' [%1]").arg(describeOfferNames(Offers)));
         Messages.push_back(storeCategoriesMessage());
-        Messages.push_back(storeOffersMessage(QStringLiteral("Home"), Offers, 0, QString(), heldBlessings(Session), Now));
+        Messages.push_back(storeOffersMessage(QStringLiteral("Home"), Offers, 0, QString(), heldBlessings(Session), m_SaleEnd));
     }
     return Messages;
 }
@@ -823,7 +827,6 @@ bool TLocalWorldStore::logClientMessage(TLocalWorldServer& Server, const QByteAr
 bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                          const QByteArray& Message)
 {
-    const uint32_t Now = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
     if (Opcode == clientopcodes::StoreEvent)
     {
         // What the player did in the store (viewed an offer, filtered, sorted, closed it) only
@@ -1063,7 +1066,7 @@ bool TLocalWorldStore::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
     }
     log(Server).write(QStringLiteral("sent offers '%1' [%2]").arg(PageName, describeOfferNames(Offers)));
     Server.sendMessages(Session, {storeOffersMessage(PageName, Offers, Preselected, ActiveFilter,
-                                                     heldBlessings(Session), Now)});
+                                                     heldBlessings(Session), m_SaleEnd)});
     return true;
 }
 

@@ -77,6 +77,8 @@ public:
     // and returns the base URL to name in the world description.
     static QString serveImages(THttpTestServer& Server);
 
+    TLocalWorldStore();
+
     QString getName() const override { return QStringLiteral("store"); }
     std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
     std::vector<QByteArray> enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
@@ -85,6 +87,11 @@ public:
                            const QByteArray& Message) override;
     void keepCharacter(const TLocalWorldCharacter& Character, TLocalWorldSessionStates& Kept) override;
     void restoreCharacter(TLocalWorldCharacter& Character, const TLocalWorldSessionStates& Kept) override;
+
+private:
+    // When the sales of the world's run end, in seconds since the epoch: a few days after the
+    // world started, the same for every opening of the store.
+    uint32_t m_SaleEnd = 0;
 };
 
 } // namespace norva::test
