@@ -53,17 +53,16 @@ struct TOpenNpcTrade
 constexpr uint8_t ModeNpcFromStartBlock = 10;
 constexpr uint8_t ModeNpcFrom = 11;
 
+// The trader's words; only the greeting carries the field it stands on.
 QByteArray traderSays(const TLocalWorldCreature& Trader, uint8_t Mode, const QString& Text)
 {
-    return TWireBuilder()
-        .u8(serveropcodes::Talk)
-        .u32(0)
-        .str16(Trader.name)
-        .u16(0)
-        .u8(Mode)
-        .coordinate(Trader.position.x, Trader.position.y, Trader.position.z)
-        .str16(Text)
-        .data();
+    TWireBuilder Wire;
+    Wire.u8(serveropcodes::Talk).u32(0).str16(Trader.name).u16(0).u8(Mode);
+    if (Mode == ModeNpcFromStartBlock)
+    {
+        Wire.coordinate(Trader.position.x, Trader.position.y, Trader.position.z);
+    }
+    return Wire.str16(Text).data();
 }
 
 const TLocalWorldCreature* findTrader(const TLocalWorldSession& Session)

@@ -161,6 +161,15 @@ TEST_F(NPCTradeInTheProgram, SayingTradeOpensTheWidgetAndTheTradeButtonBuys)
         << World.worldOutput().toStdString();
     EXPECT_TRUE(waitFor([&] { return !widgetShown(); }, ScreenTimeoutMilliseconds))
         << Client.logOfThisRun().toStdString();
+    // The session goes on after the farewell: a new greeting brings the trader's offer again.
+    const int Offers = World.worldOutput().count(Offer);
+    ASSERT_TRUE(norva::test::typeIntoChatField(Window, Field, QStringLiteral("hi"), ScreenTimeoutMilliseconds))
+        << "the chat field did not take the line";
+    ASSERT_TRUE(Window.pressKeys({QStringLiteral("Return")}));
+    EXPECT_TRUE(waitFor([&] { return World.worldOutput().count(Offer) > Offers; }, ScreenTimeoutMilliseconds))
+        << World.worldOutput().toStdString() << Client.logOfThisRun().toStdString();
+    EXPECT_FALSE(Client.logOfThisRun().contains(QStringLiteral("could not be read")))
+        << Client.logOfThisRun().toStdString();
 }
 
 } // namespace
