@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 namespace
@@ -242,10 +243,20 @@ TEST_F(SidebarInTheLocalWorld, TheButtonBarSettlesWhenButtonsComeBackAndTheColum
     QQuickItem* pBattleList = findItem(window.contentItem(), QStringLiteral("battleListWidget"));
     ASSERT_TRUE(pColumn && pUpper && pBattleList);
     const double Full = pUpper->height();
+    // The bar lays its buttons out as the window draws its next frame: each change is waited for.
+    const auto settlesTo = [](const std::function<bool()>& Done)
+    {
+        return QTest::qWaitFor(
+            [&]
+            {
+                norva::test::TDialogTestWindow::settle();
+                return Done();
+            },
+            5000);
+    };
     pOptions->setControlButtonsOptions(Fewer);
-    norva::test::TDialogTestWindow::settle();
+    ASSERT_TRUE(settlesTo([&] { return pUpper->height() < Full; })) << "the hidden buttons took no row of the bar";
     const double Short = pUpper->height();
-    ASSERT_LT(Short, Full) << "the hidden buttons took no row of the bar";
 
     // The column holds the shorter bar's panels and the battle list at its least height, not the
     // longer bar's.
@@ -254,8 +265,8 @@ TEST_F(SidebarInTheLocalWorld, TheButtonBarSettlesWhenButtonsComeBackAndTheColum
     ASSERT_TRUE(resizeTo(QSize(1920, Height)));
     ASSERT_EQ(pScroller->property("scrollRange").toInt(), 0);
     pOptions->setControlButtonsOptions(Start);
-    norva::test::TDialogTestWindow::settle();
-    EXPECT_GT(pScroller->property("scrollRange").toInt(), 0) << "the column holds the longer bar";
+    EXPECT_TRUE(settlesTo([&] { return pScroller->property("scrollRange").toInt() > 0; }))
+        << "the column holds the longer bar";
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 
     for (const int WindowHeight : {Height, 1080})
