@@ -515,7 +515,20 @@ TEST_F(LocalWorldSession, SpokenSpellsAndObjectsUsedOnThePlayerStartCooldownsWit
             EXPECT_EQ(positionOf(effects.effects(0).GetExtension(pb::graphical_effect).coordinate()), map().start);
         }
     }
-    EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_TALK), 0) << "the spell's words are not echoed as talk";
+    // The caster reads the spell's words at its field, in the spell mode, without a statement.
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_TALK) == 1; }));
+    for (size_t i = from; i < received.size(); ++i)
+    {
+        if (received[i].message_type() == pb::GAMESERVER_MESSAGE_TYPE_TALK)
+        {
+            const auto& words = received[i].GetExtension(pb::GameserverMessageTalk::extension);
+            EXPECT_EQ(words.mode(), pb::CHATMESSAGE_MODE_SPELL);
+            EXPECT_EQ(words.text(), "velu dor");
+            EXPECT_EQ(QString::fromStdString(words.speaker_name()), CharacterName);
+            EXPECT_EQ(positionOf(words.position()), map().start);
+            EXPECT_EQ(words.statement_id(), 0u);
+        }
+    }
 
     // An object used on another creature changes nothing; on the player it starts the multi-use
     // cooldown and shows an effect.
@@ -542,7 +555,7 @@ TEST_F(LocalWorldSession, SpokenSpellsAndObjectsUsedOnThePlayerStartCooldownsWit
     talk.set_mode(pb::CHATMESSAGE_MODE_SAY);
     talk.set_text("velu dor please");
     queue->sendTalkMessage(talk);
-    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_TALK) == 1; }));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_TALK) == 2; }));
     EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_SPELLDELAY), 1);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }

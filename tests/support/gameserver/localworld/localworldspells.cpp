@@ -82,8 +82,41 @@ QByteArray effectOn(const TLocalWorldPosition& Position, uint8_t Effect)
         .data();
 }
 
+// A cast spell's words, as talk of the spell mode at the caster's field: sent to every other
+// character whose screen shows that field, and returned for the caster. A talk without a statement
+// id carries no traded flag.
+QByteArray sayWords(TLocalWorldServer& Server, TLocalWorldSession& Session, const TKnownSpell& Spell)
+{
+    const TLocalWorldCharacter& Caster = *Session.character;
+    const TLocalWorldPosition& Field = Caster.creature.position;
+    const QByteArray Words = TWireBuilder()
+                                 .u8(serveropcodes::Talk)
+                                 .u32(0)
+                                 .str16(Caster.creature.name)
+                                 .u16(Caster.level)
+                                 .u8(ModeSpell)
+                                 .coordinate(Field.x, Field.y, Field.z)
+                                 .str16(QLatin1String(Spell.words))
+                                 .data();
+    QStringList Seers;
+    for (const auto& pOther : Server.getSessions())
+    {
+        if (pOther.get() != &Session && pOther->isInWorld() && pOther->game && pOther->game->isOnScreen(Field) &&
+            pOther->connection != nullptr && pOther->connection->isConnected())
+        {
+            Server.sendMessages(*pOther, {Words});
+            Seers << pOther->character->creature.name;
+        }
+    }
+    Server.writeLog(QStringLiteral("spells: %1 says the words \"%2\", seen by %3")
+                        .arg(Caster.creature.name, QLatin1String(Spell.words),
+                             Seers.isEmpty() ? QStringLiteral("no one") : Seers.join(QStringLiteral(", "))));
+    return Words;
+}
+
 // A known spell cast: its mana is spent, its healing added up to the maximum, its cooldowns start
-// and the client learns the caster's new figures; refused when the mana is too little.
+// and the client learns the caster's new figures and reads the spell's words; refused when the
+// mana is too little.
 void cast(TLocalWorldServer& Server, TLocalWorldSession& Session, const TKnownSpell& Spell)
 {
     TLocalWorldCharacter& Caster = *Session.character;
@@ -107,7 +140,7 @@ void cast(TLocalWorldServer& Server, TLocalWorldSession& Session, const TKnownSp
     std::vector<QByteArray> Messages{
         TWireBuilder().u8(serveropcodes::SpellDelay).u8(Spell.spell).u32(Spell.cooldownMilliseconds).data(),
         TWireBuilder().u8(serveropcodes::SpellGroupDelay).u8(Spell.group).u32(Spell.groupCooldownMilliseconds).data(),
-        effectOn(Caster.creature.position, Spell.effect)};
+        effectOn(Caster.creature.position, Spell.effect), sayWords(Server, Session, Spell)};
     if (Session.game)
     {
         Messages.push_back(Session.game->playerDataCurrent());

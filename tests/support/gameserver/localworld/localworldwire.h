@@ -26,6 +26,8 @@ inline constexpr uint8_t ModePrivateTo = 5;
 // A text message of this mode carries a channel id.
 inline constexpr uint8_t ModeChannelManagement = 6;
 inline constexpr uint8_t ModeChannel = 7;
+// A cast spell's words, shown at the caster's field.
+inline constexpr uint8_t ModeSpell = 9;
 // Words to an NPC in the NPC channel.
 inline constexpr uint8_t ModeNpcTo = 12;
 inline constexpr uint8_t ModeGamemasterChannel = 14;
