@@ -712,10 +712,22 @@ TEST_F(BattleListStorageTest, ASqueezedListBringsEveryRowIntoViewWithTheWheel)
     m_RightPlaceholder.setParentItem(m_Window.contentItem());
     // The least height counts the filter buttons' rows, which the list knows once it has shown its
     // creatures at the column's width.
+    // A drawn frame lays the list out (its positioners place their items as the window draws),
+    // however slowly the window's own frames come: frames are drawn until the height holds.
+    const auto layOut = [&]
+    {
+        int Before = -1;
+        for (int Frame = 0; Frame < 5 && pWidget->property("minHeight").toInt() != Before; ++Frame)
+        {
+            Before = pWidget->property("minHeight").toInt();
+            TDialogTestWindow::settle();
+            m_Window.window()->grabWindow();
+        }
+    };
     m_pWidgets->triggerUpdate();
-    TDialogTestWindow::settle();
+    layOut();
     m_RightPlaceholder.setSize(QSizeF(176, pWidget->property("minHeight").toInt()));
-    TDialogTestWindow::settle();
+    layOut();
 
     // The rows scroll within the part of the widget below its filter buttons.
     QQuickItem* pRows = norva::test::findItem(pWidget, QStringLiteral("creatureScrollView"));
