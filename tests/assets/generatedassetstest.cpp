@@ -1,5 +1,6 @@
 #include "appearances/appearancekind.h"
 #include "appearances/appearancesmanager.h"
+#include "appearances/fieldeffectinstance.h"
 #include "appearances/framegroup.h"
 #include "appearances/objectcategory.h"
 #include "assets/assetasyncloader.h"
@@ -133,6 +134,26 @@ TEST(GeneratedAssets, LoadCompletelyAndResolveEverySpriteToItsSheet)
     EXPECT_EQ(Appearances.getAppearanceTypeSpritesheetMapping()->getSpritesheetsOfAppearanceType(APPEARANCE_KIND_OBJECT,
                                                                                                  ids::Pedestal),
               std::set<QString>{Generated.Spritesheets[1].FileName});
+
+    // Each effect plays its animation and ends: a looping one would stay on its field for good.
+    int Effects = 0;
+    Appearances.forEachAppearanceType(
+        [&](const TAppearanceType& Type)
+        {
+            if (Type.getKind() == APPEARANCE_KIND_EFFECT)
+            {
+                ++Effects;
+                TFieldEffectInstance Effect(Type, {100, 100, 7}, 0, {1000, 0});
+                // The frames of ten seconds.
+                for (std::int64_t Now = 1000; Now <= 11000 && !Effect.isFinished(); Now += 16)
+                {
+                    Effect.updateAnimation(Now);
+                }
+                EXPECT_TRUE(Effect.isFinished()) << "effect " << Type.getId();
+            }
+            return true;
+        });
+    EXPECT_GE(Effects, 2);
 }
 
 TEST(GeneratedAssets, GenerationIsRepeatable)

@@ -537,7 +537,9 @@ QByteArray makeAppearances(const std::vector<TGeneratedSpritesheet>& Spritesheet
         pb::Appearance* pSparkle = Message.add_effect();
         pSparkle->set_id(ids::Sparkle);
         auto* pSparkleInfo = addGroup(*pSparkle, pb::FIXED_FRAME_GROUP_OBJECT_INITIAL, Small + 46, 1, 1, 1, 4);
-        pSparkleInfo->mutable_animation()->set_loop_type(shpb::ANIMATION_LOOP_TYPE_PINGPONG);
+        // An effect plays its phases once and ends; a looping one would stay on its field.
+        pSparkleInfo->mutable_animation()->set_loop_type(shpb::ANIMATION_LOOP_TYPE_COUNTED);
+        pSparkleInfo->mutable_animation()->set_loop_count(1);
         pSparkle->mutable_flags()->set_topeffect(true);
     }
     {
