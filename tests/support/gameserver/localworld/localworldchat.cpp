@@ -47,6 +47,22 @@ QString TLocalWorldChat::notOnlineText()
     return QStringLiteral("A player with this name is not online.");
 }
 
+QStringList TLocalWorldChat::sendToOthersWhoSee(TLocalWorldServer& Server, const TLocalWorldSession& Session,
+                                                const TLocalWorldPosition& Field, const QByteArray& Message)
+{
+    QStringList Names;
+    for (const auto& pOther : Server.getSessions())
+    {
+        if (pOther.get() != &Session && pOther->isInWorld() && pOther->game && pOther->game->isOnScreen(Field) &&
+            pOther->connection != nullptr && pOther->connection->isConnected())
+        {
+            Server.sendMessages(*pOther, {Message});
+            Names << pOther->character->creature.name;
+        }
+    }
+    return Names;
+}
+
 QString TLocalWorldChat::noSuchChannelText()
 {
     return QStringLiteral("This channel does not exist.");
@@ -414,17 +430,7 @@ void TLocalWorldChat::talk(TLocalWorldServer& Server, TLocalWorldSession& Sessio
         // The speaker first, then every other character whose screen shows the speaker's field:
         // its client puts the words in a bubble there.
         Server.sendMessages(Session, {Said});
-        QStringList Hearers;
-        for (const auto& pOther : Server.getSessions())
-        {
-            if (pOther.get() != &Session && pOther->isInWorld() && pOther->game &&
-                pOther->game->isOnScreen(Speaker.position) && pOther->connection != nullptr &&
-                pOther->connection->isConnected())
-            {
-                Server.sendMessages(*pOther, {Said});
-                Hearers << pOther->character->creature.name;
-            }
-        }
+        const QStringList Hearers = sendToOthersWhoSee(Server, Session, Speaker.position, Said);
         log(Server).write(
             QStringLiteral("%1 says \"%2\", heard by %3")
                 .arg(Speaker.name, Text, Hearers.isEmpty() ? QStringLiteral("no one") : Hearers.join(", ")));

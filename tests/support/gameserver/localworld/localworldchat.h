@@ -21,6 +21,8 @@ namespace norva::test
 // the channel for them; the owner leaving it closes it for all and ends the invitations. The guild
 // message is refused (the world has no guilds) and thanks for a statement are taken without an
 // answer. Written from the wire layouts.
+struct TLocalWorldPosition;
+
 class TLocalWorldChat : public TLocalWorldFeature
 {
 public:
@@ -41,6 +43,9 @@ public:
     static QString notOnlineText();
     // The server's answer to a request to join a channel it does not have.
     static QString noSuchChannelText();
+    // Sends Message to every other character in the world whose screen shows Field; their names.
+    static QStringList sendToOthersWhoSee(TLocalWorldServer& Server, const TLocalWorldSession& Session,
+                                          const TLocalWorldPosition& Field, const QByteArray& Message);
 
     // Talk's last turn: after the hunting reports, the spells and the trader, which pass other talk on.
     static constexpr int TalkTurn = 4;

@@ -2,6 +2,7 @@
 
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldchat.h"
 #include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldpremium.h"
@@ -98,16 +99,7 @@ QByteArray sayWords(TLocalWorldServer& Server, TLocalWorldSession& Session, cons
                                  .coordinate(Field.x, Field.y, Field.z)
                                  .str16(QLatin1String(Spell.words))
                                  .data();
-    QStringList Seers;
-    for (const auto& pOther : Server.getSessions())
-    {
-        if (pOther.get() != &Session && pOther->isInWorld() && pOther->game && pOther->game->isOnScreen(Field) &&
-            pOther->connection != nullptr && pOther->connection->isConnected())
-        {
-            Server.sendMessages(*pOther, {Words});
-            Seers << pOther->character->creature.name;
-        }
-    }
+    const QStringList Seers = TLocalWorldChat::sendToOthersWhoSee(Server, Session, Field, Words);
     Server.writeLog(QStringLiteral("spells: %1 says the words \"%2\", seen by %3")
                         .arg(Caster.creature.name, QLatin1String(Spell.words),
                              Seers.isEmpty() ? QStringLiteral("no one") : Seers.join(QStringLiteral(", "))));
