@@ -198,6 +198,12 @@ void TCyclopediaMapStaticDataStorage::loadMap(const QByteArray& Data)
     postProcessSubAreas();
     addClientMinimapTiles();
     assignAreasToNpcMarkers();
+    // The window can stand before the map asset arrives; its sub-areas would otherwise never get
+    // their masks.
+    if (m_MainWindowInitialized)
+    {
+        requestSubAreaMasks();
+    }
 }
 
 void TCyclopediaMapStaticDataStorage::postProcessAreas()
@@ -517,6 +523,12 @@ std::set<float> TCyclopediaMapStaticDataStorage::getAvailableScaleFactors(EMapTi
 }
 
 void TCyclopediaMapStaticDataStorage::onGameClientMainWindowInitialized()
+{
+    m_MainWindowInitialized = true;
+    requestSubAreaMasks();
+}
+
+void TCyclopediaMapStaticDataStorage::requestSubAreaMasks()
 {
     for (const auto& Entry : m_SubAreaIndex.getAllEntries())
     {

@@ -86,10 +86,13 @@ signals:
 public slots:
     // Takes the resolved shape images of sub-areas as their hit-test masks.
     void handleGameAction(std::shared_ptr<norva::input::IGameAction> pGameAction);
-    // Asks for the shape image of every sub-area that has one.
+    // Asks for the shape image of every sub-area that has one; a map read after this asks for its
+    // own sub-areas' images as it is read.
     void onGameClientMainWindowInitialized();
 
 private:
+    // Asks the sprite resolution for the shape image of every sub-area that has one.
+    void requestSubAreaMasks();
     void postProcessAreas();
     void postProcessSubAreas();
     // Records the grid of the client's minimap tiles over the map's bounds.
@@ -120,6 +123,9 @@ private:
     std::vector<TClientTileGrid> m_ClientTileGrids;
     TAreaMap m_Areas;
     TSubAreaMap m_SubAreas;
+    // Set once the main window stands: the sprite resolution that answers the mask requests is
+    // routed from then on.
+    bool m_MainWindowInitialized = false;
     norva::worldmap::TWorldMapCoordinate m_TopLeftCoordinate;
     norva::worldmap::TWorldMapCoordinate m_BottomRightCoordinate = norva::worldmap::TWorldMapCoordinate(0, 0, 1);
     norva::worldmap::TWorldMapExtent m_MapExtent = norva::worldmap::TWorldMapExtent(0, 0, 1);

@@ -402,29 +402,23 @@ std::shared_ptr<norva::input::IGameAction> resolved(const QString& FileName, con
         std::make_shared<norva::sprites::TSingleSprite>(Image));
 }
 
-class CyclopediaMapStaticDataMaskTest : public ::testing::Test
+// Three sub-areas, two of them shaped by one image and one without an image.
+QByteArray shapedSubAreasMap()
 {
-protected:
-    void SetUp() override
-    {
-        mapproto::Map Map;
-        addArea(Map, 30, mapproto::AREA_TYPE_SUBAREA, "Field");
-        addArea(Map, 31, mapproto::AREA_TYPE_SUBAREA, "Same Image");
-        addArea(Map, 32, mapproto::AREA_TYPE_SUBAREA, "No Image");
-        addFile(Map, mapproto::MAP_FILE_TYPE_SUBAREA, "field.png", TWorldMapCoordinate(10, 20, 7), 4, 3)
-            ->set_area_id(30);
-        addFile(Map, mapproto::MAP_FILE_TYPE_SUBAREA, "field.png", TWorldMapCoordinate(10, 20, 7), 4, 3)
-            ->set_area_id(31);
-        Storage.loadMap(serialised(Map));
-    }
+    mapproto::Map Map;
+    addArea(Map, 30, mapproto::AREA_TYPE_SUBAREA, "Field");
+    addArea(Map, 31, mapproto::AREA_TYPE_SUBAREA, "Same Image");
+    addArea(Map, 32, mapproto::AREA_TYPE_SUBAREA, "No Image");
+    addFile(Map, mapproto::MAP_FILE_TYPE_SUBAREA, "field.png", TWorldMapCoordinate(10, 20, 7), 4, 3)
+        ->set_area_id(30);
+    addFile(Map, mapproto::MAP_FILE_TYPE_SUBAREA, "field.png", TWorldMapCoordinate(10, 20, 7), 4, 3)
+        ->set_area_id(31);
+    return serialised(Map);
+}
 
-    TCyclopediaMapStaticDataStorage Storage{nullptr};
-};
-
-TEST_F(CyclopediaMapStaticDataMaskTest, WindowStartAsksForEveryShapeImage)
+// Expects one shape image request for each of the two sub-areas with an image.
+void expectTheShapeImageRequests(const QSignalSpy& Published)
 {
-    QSignalSpy Published(&Storage, &TCyclopediaMapStaticDataStorage::publishGameAction);
-    Storage.onGameClientMainWindowInitialized();
     ASSERT_EQ(Published.count(), 2);
     for (const QList<QVariant>& Arguments : Published)
     {
@@ -435,6 +429,35 @@ TEST_F(CyclopediaMapStaticDataMaskTest, WindowStartAsksForEveryShapeImage)
         ASSERT_NE(pIdentifier, nullptr);
         EXPECT_EQ(pIdentifier->getSpritesheetFileName(), "field.png");
     }
+}
+
+class CyclopediaMapStaticDataMaskTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Storage.loadMap(shapedSubAreasMap()); }
+
+    TCyclopediaMapStaticDataStorage Storage{nullptr};
+};
+
+TEST_F(CyclopediaMapStaticDataMaskTest, WindowStartAsksForEveryShapeImage)
+{
+    QSignalSpy Published(&Storage, &TCyclopediaMapStaticDataStorage::publishGameAction);
+    Storage.onGameClientMainWindowInitialized();
+    expectTheShapeImageRequests(Published);
+}
+
+// The window may stand before the map asset is read: the map then asks for its shape images as it
+// is read, and its sub-areas take the answers as masks.
+TEST(CyclopediaMapStaticDataMaskAfterTheWindow, AMapReadAfterTheWindowStartAsksForItsShapeImages)
+{
+    TCyclopediaMapStaticDataStorage Storage{nullptr};
+    QSignalSpy Published(&Storage, &TCyclopediaMapStaticDataStorage::publishGameAction);
+    Storage.onGameClientMainWindowInitialized();
+    EXPECT_EQ(Published.count(), 0) << "no map, nothing to ask for";
+    Storage.loadMap(shapedSubAreasMap());
+    expectTheShapeImageRequests(Published);
+    Storage.handleGameAction(resolved("field.png", shapeImage()));
+    EXPECT_TRUE(Storage.isPositionInSubArea(30, TWorldMapCoordinate(11, 21, 7)));
 }
 
 TEST_F(CyclopediaMapStaticDataMaskTest, HitTestFollowsTheOpaquePixelsOfTheResolvedImage)
