@@ -13,6 +13,7 @@
 #include <google/protobuf/arena.h>
 #include <google/protobuf/io/coded_stream.h>
 
+#include <QHash>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -32,11 +33,33 @@ namespace
 using TSpritesheetFileNames = sprites::TAppearanceTypeSpritesheetMapping::TSpritesheetFileNames;
 
 // The sheets of every sprite of every frame group of a type, one set for all types that name the
-// same sheets. Within one parse a sheet is one string (the builder's), and its data pointer stands
-// for it.
+// same sheets. The sets are kept from one parse to the next by the names they hold (a parse of the
+// same file names the same sheets); within one parse a sheet is one string (the builder's), and its
+// data pointer stands for it while the parse's storage is there.
 class TSpritesheetSets
 {
 public:
+    // Begins a parse, whose sheets' strings may lie where those of the parse before did. Sets no
+    // parse asked for are dropped once they outnumber those the last one used.
+    void beginParse()
+    {
+        constexpr std::size_t SetsKeptBeyondUse = 64;
+        if (std::size_t(m_Single.size()) + m_Several.size() > 2 * m_Used + SetsKeptBeyondUse)
+        {
+            m_Single.clear();
+            m_Several.clear();
+        }
+        m_Used = 0;
+        ++m_Parses;
+        forgetLastSheet();
+    }
+    // Forgets the last sheet's string, which may go before the next set is asked for.
+    void forgetLastSheet()
+    {
+        m_pLastSingle = nullptr;
+        m_pLastSingleSet.reset();
+    }
+
     // Null for a type without sheets. The set is the same in whatever order the sprites are visited.
     std::shared_ptr<const TSpritesheetFileNames> of(const TAppearanceType& Type)
     {
@@ -82,44 +105,74 @@ public:
             {
                 return m_pLastSingleSet;
             }
-            auto& pSet = m_Single[Sheets.front()->constData()];
-            if (!pSet)
+            TKeptSet& Kept = m_Single[*Sheets.front()];
+            if (!Kept.pSet)
             {
-                pSet = std::make_shared<const TSpritesheetFileNames>(TSpritesheetFileNames{*Sheets.front()});
+                Kept.pSet = std::make_shared<const TSpritesheetFileNames>(TSpritesheetFileNames{*Sheets.front()});
             }
             m_pLastSingle = Sheets.front()->constData();
-            m_pLastSingleSet = pSet;
-            return pSet;
+            m_pLastSingleSet = Kept.pSet;
+            return used(Kept);
         }
-        // The key is built in a list kept between types: a known set costs no allocation.
-        m_Key.clear();
-        for (const QString* pSheet : Sheets)
-        {
-            m_Key.push_back(pSheet->constData());
-        }
-        std::sort(m_Key.begin(), m_Key.end(), std::less<const QChar*>());
+        // The key is sorted in a list kept between types: a known set costs no allocation.
+        m_Key.assign(Sheets.begin(), Sheets.end());
+        std::sort(m_Key.begin(), m_Key.end(),
+                  [](const QString* pFirst, const QString* pSecond) { return *pFirst < *pSecond; });
         const auto Known = m_Several.find(m_Key);
         if (Known != m_Several.end())
         {
-            return Known->second;
+            return used(Known->second);
         }
-        TSpritesheetFileNames Names;
-        for (const QString* pSheet : Sheets)
+        std::vector<QString> Names;
+        Names.reserve(m_Key.size());
+        for (const QString* pSheet : m_Key)
         {
-            Names.insert(*pSheet);
+            Names.push_back(*pSheet);
         }
-        auto pSet = std::make_shared<const TSpritesheetFileNames>(std::move(Names));
-        m_Several.emplace(m_Key, pSet);
-        return pSet;
+        TKeptSet& Kept = m_Several[Names];
+        Kept.pSet = std::make_shared<const TSpritesheetFileNames>(Names.begin(), Names.end());
+        return used(Kept);
     }
 
 private:
+    struct TKeptSet
+    {
+        std::shared_ptr<const TSpritesheetFileNames> pSet;
+        // The last parse that asked for the set.
+        std::uint64_t Parse = 0;
+    };
+    const std::shared_ptr<const TSpritesheetFileNames>& used(TKeptSet& Kept)
+    {
+        if (Kept.Parse != m_Parses)
+        {
+            Kept.Parse = m_Parses;
+            ++m_Used;
+        }
+        return Kept.pSet;
+    }
+    // Orders sorted lists of names, given as the names or as the strings' places.
+    struct TNamesLess
+    {
+        using is_transparent = void;
+        static const QString& name(const QString& Name) { return Name; }
+        static const QString& name(const QString* pName) { return *pName; }
+        template <typename TFirst, typename TSecond>
+        bool operator()(const TFirst& First, const TSecond& Second) const
+        {
+            return std::lexicographical_compare(First.begin(), First.end(), Second.begin(), Second.end(),
+                                                [](const auto& Left, const auto& Right)
+                                                { return name(Left) < name(Right); });
+        }
+    };
+
     std::vector<const QString*> m_Walked;
-    std::vector<const QChar*> m_Key;
-    std::unordered_map<const QChar*, std::shared_ptr<const TSpritesheetFileNames>> m_Single;
+    std::vector<const QString*> m_Key;
+    QHash<QString, TKeptSet> m_Single;
+    std::map<std::vector<QString>, TKeptSet, TNamesLess> m_Several;
     const QChar* m_pLastSingle = nullptr;
     std::shared_ptr<const TSpritesheetFileNames> m_pLastSingleSet;
-    std::map<std::vector<const QChar*>, std::shared_ptr<const TSpritesheetFileNames>> m_Several;
+    std::uint64_t m_Parses = 0;
+    std::size_t m_Used = 0;
 };
 
 using TAppearanceList = google::protobuf::RepeatedPtrField<protobuf::appearances::Appearance>;
@@ -194,6 +247,10 @@ struct TAppearancesManager::TScratch
         *google::protobuf::Arena::CreateMessage<protobuf::appearances::SpecialMeaningAppearanceIds>(&Arena);
     // Emptied lists of replaced types, with their room.
     std::array<std::vector<TAppearanceType>, 4> SpareTypes;
+    // The NPC texts and the room the conversions gather a type in.
+    TAppearanceTypeBuilder::TKept BuilderKept;
+    // The sets of sheets the types name.
+    TSpritesheetSets SheetSets;
     protobuf::appearances::Appearance& Entry =
         *google::protobuf::Arena::CreateMessage<protobuf::appearances::Appearance>(&Arena);
 };
@@ -462,8 +519,10 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
                 Appearances += Kind.size();
             }
             auto& Entry = Spans.Entry;
-            TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances), frameGroupsRoom(Appearances));
-            TSpritesheetSets SheetSets;
+            TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances), frameGroupsRoom(Appearances),
+                                           &Spans.BuilderKept);
+            TSpritesheetSets& SheetSets = Spans.SheetSets;
+            SheetSets.beginParse();
             std::array<TTypes, 4> Types;
             std::array<TPendingSpritesheets, 4> Sheets;
             for (std::size_t Kind = 0; Kind < Sheets.size(); ++Kind)
@@ -536,8 +595,10 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
     {
         Appearances += std::size_t(pList->size());
     }
-    TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances), frameGroupsRoom(Appearances));
-    TSpritesheetSets SheetSets;
+    TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances), frameGroupsRoom(Appearances),
+                                   &Spans.BuilderKept);
+    TSpritesheetSets& SheetSets = Spans.SheetSets;
+    SheetSets.beginParse();
     for (const auto& [Kind, pList] : Lists)
     {
         TTypes Types;
@@ -686,8 +747,14 @@ void TAppearancesManager::finalizeAppearances(sprites::TSpritesheetsMetadataMana
         // Emptied with its room kept: the next parse gathers its sheets there.
         Pending.clear();
     }
+    if (!m_pScratch)
+    {
+        m_pScratch = std::make_unique<TScratch>();
+    }
+    // Outfit 0's sheets are those of the types now held, which may not be the last parse's.
+    m_pScratch->SheetSets.forgetLastSheet();
     m_pSpritesheetMapping->addAppearanceType(pMetadata, APPEARANCE_KIND_OUTFIT, 0,
-                                             TSpritesheetSets().of(Outfits.front()));
+                                             m_pScratch->SheetSets.of(Outfits.front()));
 
     TTypes& Objects = typesOf(APPEARANCE_KIND_OBJECT);
     for (const std::uint16_t Coin :

@@ -44,11 +44,15 @@ std::uint8_t rowShiftOf(std::uint32_t SpritesPerRow)
 } // namespace
 
 TAppearanceTypeBuilder::TAppearanceTypeBuilder(std::shared_ptr<sprites::TSpritesheetsMetadataManager> pMetadata,
-                                               std::size_t Sprites, std::size_t FrameGroups)
+                                               std::size_t Sprites, std::size_t FrameGroups, TKept* pKept)
     : m_pMetadata(std::move(pMetadata))
     , m_SpritesRoom(std::max<std::size_t>(Sprites, 1))
     , m_FrameGroupsRoom(std::max<std::size_t>(FrameGroups, 1))
+    , m_pOwnKept(pKept ? nullptr : std::make_unique<TKept>())
+    , m_Kept(pKept ? *pKept : *m_pOwnKept)
 {
+    ++m_Kept.Parses;
+    m_Kept.TextsUsed = 0;
     // The first blocks of every kind in the storage's first buffer.
     const std::size_t Lists = std::min(ListsPerBlock, m_FrameGroupsRoom);
     const std::size_t Bytes = m_SpritesRoom * sizeof(sprites::TSpriteFromSpritesheetInfo) +
@@ -58,6 +62,19 @@ TAppearanceTypeBuilder::TAppearanceTypeBuilder(std::shared_ptr<sprites::TSprites
     auto pStorage = std::make_shared<TStorage>(Bytes);
     m_pStorage = pStorage.get();
     m_pParts = std::move(pStorage);
+}
+
+TAppearanceTypeBuilder::~TAppearanceTypeBuilder()
+{
+    // A type whose conversion failed may have left entries whose locations lie in the storage.
+    m_Kept.NpcTradeList.clear();
+    // Texts no later parse asked for are dropped once they outnumber those the last one used.
+    constexpr std::size_t TextsKeptBeyondUse = 64;
+    if (m_Kept.Texts.size() > 2 * m_Kept.TextsUsed + TextsKeptBeyondUse)
+    {
+        m_Kept.Texts.clear();
+        m_Kept.TextsByBytes.clear();
+    }
 }
 
 template <typename TBlock>
@@ -165,9 +182,10 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
         if (Sheet.pName != m_pLastTypeSheet)
         {
             m_pLastTypeSheet = Sheet.pName;
-            if (Sheet.Needed && std::find(m_TypeSheets.begin(), m_TypeSheets.end(), Sheet.pName) == m_TypeSheets.end())
+            std::vector<const QString*>& TypeSheets = m_Kept.TypeSheets;
+            if (Sheet.Needed && std::find(TypeSheets.begin(), TypeSheets.end(), Sheet.pName) == TypeSheets.end())
             {
-                m_TypeSheets.push_back(Sheet.pName);
+                TypeSheets.push_back(Sheet.pName);
             }
         }
         const std::uint32_t Offset = SpriteID - Sheet.FirstSpriteID;
@@ -208,8 +226,7 @@ const TNpcTradeList* TAppearanceTypeBuilder::addNpcTradeData(TNpcTradeList& Entr
 
 TAppearanceMarketProperties* TAppearanceTypeBuilder::addMarketProperties()
 {
-    return &blockWithRoom(m_pStorage->MarketProperties, 1, std::min(ListsPerBlock, m_FrameGroupsRoom))
-                .emplace_back();
+    return &blockWithRoom(m_pStorage->MarketProperties, 1, std::min(ListsPerBlock, m_FrameGroupsRoom)).emplace_back();
 }
 
 TAppearanceText TAppearanceTypeBuilder::appearanceText(const std::string& Utf8)
@@ -223,9 +240,8 @@ TAppearanceText TAppearanceTypeBuilder::appearanceText(const std::string& Utf8)
     if (Utf8.size() > m_TextRoomLeft)
     {
         // The first piece is as large as the first buffer left room for.
-        const std::size_t Piece =
-            std::max(m_pTextRoom ? TextBytesPiece : std::min(TextBytesPiece, m_FrameGroupsRoom * TextBytesPerType),
-                     Utf8.size());
+        const std::size_t Piece = std::max(
+            m_pTextRoom ? TextBytesPiece : std::min(TextBytesPiece, m_FrameGroupsRoom * TextBytesPerType), Utf8.size());
         m_pTextRoom = static_cast<char*>(m_pStorage->Memory.allocate(Piece, 1));
         m_TextRoomLeft = Piece;
     }
@@ -248,39 +264,46 @@ const QString& TAppearanceTypeBuilder::text(const std::string& Utf8, ETextField 
         return *pLastText;
     }
     const std::string_view Wanted(Utf8);
-    const TText* pText = nullptr;
-    if (m_Texts.size() <= TextsLookedThrough)
+    std::deque<TKept::TText>& Texts = m_Kept.Texts;
+    TKept::TText* pText = nullptr;
+    if (Texts.size() <= TextsLookedThrough)
     {
-        const auto Known = std::find_if(m_Texts.begin(), m_Texts.end(),
-                                        [Wanted](const TText& Text) { return std::string_view(Text.first) == Wanted; });
-        pText = Known == m_Texts.end() ? nullptr : &*Known;
+        const auto Known =
+            std::find_if(Texts.begin(), Texts.end(),
+                         [Wanted](const TKept::TText& Text) { return std::string_view(Text.Utf8) == Wanted; });
+        pText = Known == Texts.end() ? nullptr : &*Known;
     }
     else
     {
-        const auto Known = m_TextsByBytes.find(Wanted);
-        pText = Known == m_TextsByBytes.end() ? nullptr : Known->second;
+        const auto Known = m_Kept.TextsByBytes.find(Wanted);
+        pText = Known == m_Kept.TextsByBytes.end() ? nullptr : Known->second;
     }
     if (!pText)
     {
-        pText = &m_Texts.emplace_back(Utf8, QString::fromStdString(Utf8));
-        if (m_Texts.size() > TextsLookedThrough)
+        pText = &Texts.emplace_back(TKept::TText{Utf8, QString::fromStdString(Utf8)});
+        if (Texts.size() > TextsLookedThrough)
         {
-            if (m_TextsByBytes.empty())
+            if (m_Kept.TextsByBytes.empty())
             {
-                for (const TText& Text : m_Texts)
+                for (TKept::TText& Text : Texts)
                 {
-                    m_TextsByBytes.emplace(std::string_view(Text.first), &Text);
+                    m_Kept.TextsByBytes.emplace(std::string_view(Text.Utf8), &Text);
                 }
             }
             else
             {
-                m_TextsByBytes.emplace(std::string_view(pText->first), pText);
+                m_Kept.TextsByBytes.emplace(std::string_view(pText->Utf8), pText);
             }
         }
     }
-    LastUtf8 = pText->first;
-    pLastText = &pText->second;
-    return pText->second;
+    if (pText->Parse != m_Kept.Parses)
+    {
+        pText->Parse = m_Kept.Parses;
+        ++m_Kept.TextsUsed;
+    }
+    LastUtf8 = pText->Utf8;
+    pLastText = &pText->String;
+    return pText->String;
 }
 
 } // namespace norva::appearances

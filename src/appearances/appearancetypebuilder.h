@@ -47,9 +47,38 @@ public:
     // first block has it beyond its types' groups, so that a small file fits in one block.
     static constexpr std::size_t GroupsCompletingAdds = 3;
 
-    // Sprites and FrameGroups size the first blocks; more than that starts another block.
+    // What one parse's conversions leave for the next, kept by whoever parses again: each distinct
+    // NPC text once with its string (the types copy the strings, so none points into the table),
+    // and the room of the lists a type is gathered in. The table keeps the texts of the last parse
+    // and those before it only while they are not many more.
+    class TKept
+    {
+    private:
+        friend class TAppearanceTypeBuilder;
+        struct TText
+        {
+            std::string Utf8;
+            QString String;
+            // The last parse that asked for the text.
+            std::uint64_t Parse = 0;
+        };
+        std::deque<TText> Texts;
+        std::unordered_map<std::string_view, TText*> TextsByBytes;
+        // The parses begun, and the distinct texts the last one asked for.
+        std::uint64_t Parses = 0;
+        std::size_t TextsUsed = 0;
+        TNpcTradeList NpcTradeList;
+        std::vector<const QString*> TypeSheets;
+    };
+
+    // Sprites and FrameGroups size the first blocks; more than that starts another block. Kept, when
+    // given, holds the texts and the lists' room from one parse to the next; it must outlive the
+    // builder.
     TAppearanceTypeBuilder(std::shared_ptr<sprites::TSpritesheetsMetadataManager> pMetadata, std::size_t Sprites,
-                           std::size_t FrameGroups);
+                           std::size_t FrameGroups, TKept* pKept = nullptr);
+    ~TAppearanceTypeBuilder();
+    TAppearanceTypeBuilder(const TAppearanceTypeBuilder&) = delete;
+    TAppearanceTypeBuilder& operator=(const TAppearanceTypeBuilder&) = delete;
 
     // The storage that everything the builder hands out lies in.
     const std::shared_ptr<const void>& storage() const { return m_pParts; }
@@ -76,7 +105,7 @@ public:
     // A name or description, made a string when first asked for.
     TAppearanceText appearanceText(const std::string& Utf8);
     // A list to gather a type's NPC entries in, kept between types for its room.
-    TNpcTradeList& npcTradeList() { return m_NpcTradeList; }
+    TNpcTradeList& npcTradeList() { return m_Kept.NpcTradeList; }
     // Where the NPC lists and their entries' locations go: the parse's storage, instead of one
     // allocation per list and per entry.
     std::pmr::memory_resource* npcTradeStorage();
@@ -89,14 +118,14 @@ public:
     // another walk over its sprites. A sprite that no sheet holds needs none.
     void beginType()
     {
-        m_TypeSheets.clear();
+        m_Kept.TypeSheets.clear();
         m_pLastTypeSheet = nullptr;
     }
-    const std::vector<const QString*>& typeSheets() const { return m_TypeSheets; }
+    const std::vector<const QString*>& typeSheets() const { return m_Kept.TypeSheets; }
     // Forgets the sheets first met after the first Count (sprites the type does not keep).
     void dropTypeSheets(std::size_t Count)
     {
-        m_TypeSheets.resize(std::min(Count, m_TypeSheets.size()));
+        m_Kept.TypeSheets.resize(std::min(Count, m_Kept.TypeSheets.size()));
         m_pLastTypeSheet = nullptr;
     }
 
@@ -152,8 +181,7 @@ private:
     TPlacedSheet m_Unheld;
     std::size_t m_SpritesRoom;
     std::size_t m_FrameGroupsRoom;
-    // The storage, and the count of it that the types share. Declared before every list whose
-    // entries' locations lie in it, so that it goes after them.
+    // The storage, and the count of it that the types share.
     TStorage* m_pStorage;
     std::shared_ptr<const void> m_pParts;
     // The sheet's string in the storage.
@@ -163,15 +191,11 @@ private:
     // The room left in the texts' last piece of bytes.
     char* m_pTextRoom = nullptr;
     std::size_t m_TextRoomLeft = 0;
-    // Each distinct NPC text once (never moved) and, once there are more than a few, the same by
-    // their bytes.
-    using TText = std::pair<std::string, QString>;
-    std::deque<TText> m_Texts;
-    std::unordered_map<std::string_view, const TText*> m_TextsByBytes;
-    // Each field's last text and its string in m_Texts.
+    // The kept texts and lists: the owner's, or the builder's own.
+    std::unique_ptr<TKept> m_pOwnKept;
+    TKept& m_Kept;
+    // Each field's last text and its string in the kept texts.
     std::pair<std::string_view, const QString*> m_LastTexts[TEXT_FIELD_COUNT] = {};
-    TNpcTradeList m_NpcTradeList;
-    std::vector<const QString*> m_TypeSheets;
     const QString* m_pLastTypeSheet = nullptr;
 };
 

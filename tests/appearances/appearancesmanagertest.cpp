@@ -11,6 +11,7 @@
 #include <QThreadPool>
 
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -766,6 +767,60 @@ TEST(AppearancesManager, ALaterParseHoldsOnlyItsOwnFileWhileEarlierTypesKeepThei
     EXPECT_EQ(KeptSprites[0]->getSpriteID(), 5u);
     EXPECT_EQ(KeptSprites[1]->getSpriteID(), 1000u);
     EXPECT_EQ(KeptSprites[1]->getSpritesheetFileName(), "large.lzma");
+}
+
+TEST(AppearancesManager, EachParseNamesItsOwnSheetsAndNpcTextsWhateverTheParsesBeforeIt)
+{
+    TManagerFixture Fixture;
+    addAppearance(Fixture.Message.mutable_object(), 1, {1, 1000});
+    addAppearance(Fixture.Message.mutable_object(), 2, {2});
+    const QByteArray Bytes = serialize(Fixture.Message);
+    // The same sprites in sheets of other names.
+    auto pRenamed = std::make_shared<norva::sprites::TSpritesheetsMetadataManager>();
+    pRenamed->addSpritesheet("first.lzma", 1, 144, 0);
+    pRenamed->addSpritesheet("second.lzma", 1000, 1035, 3);
+    using TNames = std::set<QString>;
+    const auto pMapping = Fixture.Manager.getAppearanceTypeSpritesheetMapping();
+    const auto sheetsOf = [&pMapping](int Kind, std::uint16_t Id)
+    { return pMapping->getSpritesheetsOfAppearanceType(Kind, Id); };
+    for (const auto& [pMetadata, Small, Large] :
+         {std::tuple{Fixture.pMetadata, "small.lzma", "large.lzma"}, std::tuple{pRenamed, "first.lzma", "second.lzma"},
+          std::tuple{Fixture.pMetadata, "small.lzma", "large.lzma"}})
+    {
+        Fixture.Manager.parseAppearances(Bytes, pMetadata);
+        Fixture.Manager.finalizeAppearances(pMetadata.get());
+        EXPECT_EQ(sheetsOf(APPEARANCE_KIND_OBJECT, 1), (TNames{Small, Large}));
+        EXPECT_EQ(sheetsOf(APPEARANCE_KIND_OBJECT, 2), TNames{Small});
+        EXPECT_EQ(sheetsOf(APPEARANCE_KIND_OUTFIT, 0), TNames{Large});
+    }
+
+    // Files of many NPC texts and of few, one after the other: each type holds its own file's.
+    const auto withTraders = [](std::uint32_t First, std::uint32_t Last)
+    {
+        pb::Appearances Message;
+        addEffect13(Message);
+        for (std::uint32_t Id = First; Id <= Last; ++Id)
+        {
+            auto* pNpc = addAppearance(Message.mutable_object(), Id).mutable_flags()->add_npcsaledata();
+            pNpc->set_name("Trader " + std::to_string(Id));
+            pNpc->set_location("Stall " + std::to_string(Id % 7));
+        }
+        return serialize(Message);
+    };
+    for (const auto& [First, Last] :
+         {std::pair{1u, 200u}, std::pair{5u, 6u}, std::pair{150u, 180u}, std::pair{6u, 40u}})
+    {
+        Fixture.Manager.parseAppearances(withTraders(First, Last), Fixture.pMetadata);
+        for (std::uint32_t Id = First; Id <= Last; ++Id)
+        {
+            const auto pTraders =
+                Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, std::uint16_t(Id)).getNpcTradeData();
+            ASSERT_TRUE(pTraders && pTraders->size() == 1u) << Id;
+            EXPECT_EQ(pTraders->front().NpcName, QString("Trader %1").arg(Id));
+            EXPECT_EQ(pTraders->front().Locations, TNpcTradeLocations{QString("Stall %1").arg(Id % 7)});
+        }
+        EXPECT_FALSE(Fixture.Manager.hasAppearanceType(APPEARANCE_KIND_OBJECT, std::uint16_t(Last + 1)));
+    }
 }
 
 TEST(AppearancesManager, ACopyChangedOnItsOwnKeepsWhatItDidNotChangeAfterALaterParse)
