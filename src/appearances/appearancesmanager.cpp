@@ -249,6 +249,8 @@ struct TAppearancesManager::TScratch
     std::array<std::vector<TAppearanceType>, 4> SpareTypes;
     // The NPC texts and the room the conversions gather a type in.
     TAppearanceTypeBuilder::TKept BuilderKept;
+    // An emptied record of what a parse replaced, for the next parse.
+    std::unique_ptr<TReplaced> pSpareReplaced;
     // The sets of sheets the types name.
     TSpritesheetSets SheetSets;
     protobuf::appearances::Appearance& Entry =
@@ -266,8 +268,13 @@ void TAppearancesManager::release(std::unique_ptr<TReplaced> pReplaced)
     }
     if (Types < TypesWorthAThread)
     {
-        // Freed here: the emptied lists keep their room for the next parse's types.
-        for (std::size_t Kind = 0; Kind < pReplaced->Types.size() && m_pScratch; ++Kind)
+        if (!m_pScratch)
+        {
+            return;
+        }
+        // Freed here: the emptied lists keep their room for the next parse's types, and the
+        // emptied record serves the next parse.
+        for (std::size_t Kind = 0; Kind < pReplaced->Types.size(); ++Kind)
         {
             TTypes& Replaced = pReplaced->Types[Kind];
             Replaced.clear();
@@ -275,7 +282,10 @@ void TAppearancesManager::release(std::unique_ptr<TReplaced> pReplaced)
             {
                 m_pScratch->SpareTypes[Kind].swap(Replaced);
             }
+            pReplaced->PendingSpritesheets[Kind].clear();
         }
+        pReplaced->pMarketTypes.reset();
+        m_pScratch->pSpareReplaced = std::move(pReplaced);
         return;
     }
     // The types share only immutable data with what stays (strings, sprite records, market
@@ -481,7 +491,12 @@ void TAppearancesManager::installKind(int Kind, TTypes Types, TPendingSpriteshee
 void TAppearancesManager::parseAppearances(const QByteArray& Data,
                                            const std::shared_ptr<sprites::TSpritesheetsMetadataManager>& pMetadata)
 {
-    auto pReplaced = std::make_unique<TReplaced>();
+    if (!m_pScratch)
+    {
+        m_pScratch = std::make_unique<TScratch>();
+    }
+    std::unique_ptr<TReplaced> pReplaced =
+        m_pScratch->pSpareReplaced ? std::move(m_pScratch->pSpareReplaced) : std::make_unique<TReplaced>();
     struct TReleaseReplaced
     {
         TAppearancesManager& Manager;
@@ -492,10 +507,6 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
     // Converted in this order; the kinds converted before a failing one stay replaced.
     constexpr int KindOrder[] = {APPEARANCE_KIND_EFFECT, APPEARANCE_KIND_MISSILE, APPEARANCE_KIND_OBJECT,
                                  APPEARANCE_KIND_OUTFIT};
-    if (!m_pScratch)
-    {
-        m_pScratch = std::make_unique<TScratch>();
-    }
     TScratch& Spans = *m_pScratch;
     if (scanAppearances(Data, Spans))
     {
@@ -723,15 +734,16 @@ void TAppearancesManager::finalizeAppearances(sprites::TSpritesheetsMetadataMana
     Outfit.setId(0);
     Outfit.setKind(APPEARANCE_KIND_OUTFIT);
     Outfit.setShift(8, 8);
-    Outfit.setSpritesInfo(FRAME_GROUP_OUTFIT_IDLE, Info);
+    // Both groups an outfit needs, so the type is complete as it is.
+    Outfit.setSpritesInfo({FRAME_GROUP_OUTFIT_IDLE, FRAME_GROUP_OUTFIT_MOVING}, std::move(Info));
     TTypes& Outfits = typesOf(APPEARANCE_KIND_OUTFIT);
     if (!Outfits.empty() && Outfits.front().getId() == 0)
     {
-        Outfits.front() = Outfit.takeNormalized();
+        Outfits.front() = std::move(Outfit);
     }
     else
     {
-        Outfits.insert(Outfits.begin(), Outfit.takeNormalized());
+        Outfits.insert(Outfits.begin(), std::move(Outfit));
     }
 
     // The mapping already holds the types of earlier finalizings; what was parsed since joins
@@ -740,10 +752,7 @@ void TAppearancesManager::finalizeAppearances(sprites::TSpritesheetsMetadataMana
          {APPEARANCE_KIND_OBJECT, APPEARANCE_KIND_OUTFIT, APPEARANCE_KIND_EFFECT, APPEARANCE_KIND_MISSILE})
     {
         TPendingSpritesheets& Pending = m_PendingSpritesheets[std::size_t(Kind)];
-        for (auto& [Id, pFileNames] : Pending)
-        {
-            m_pSpritesheetMapping->addAppearanceType(pMetadata, Kind, Id, std::move(pFileNames));
-        }
+        m_pSpritesheetMapping->addAppearanceTypes(pMetadata, Kind, Pending);
         // Emptied with its room kept: the next parse gathers its sheets there.
         Pending.clear();
     }

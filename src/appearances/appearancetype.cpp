@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 namespace norva::appearances
@@ -105,8 +106,8 @@ TNpcTradeData* findEntry(TNpcTradeList& Entries, const QString& NpcName, const t
 }
 
 // The group's entry in a list by ascending group from First on, or null.
-const TAppearanceTypeSpritesInfo* findGroup(const TAppearanceTypeFrameGroups::TList& Groups,
-                                            int FrameGroup, std::size_t First)
+const TAppearanceTypeSpritesInfo* findGroup(const TAppearanceTypeFrameGroups::TList& Groups, int FrameGroup,
+                                            std::size_t First)
 {
     for (auto Entry = Groups.begin() + std::ptrdiff_t(First); Entry != Groups.end(); ++Entry)
     {
@@ -222,8 +223,17 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
         std::size_t(Appearance.frame_group_size()) + TAppearanceTypeBuilder::GroupsCompletingAdds, First);
     for (const auto& Group : Appearance.frame_group())
     {
+        const int FrameGroup = frameGroupOf(Group.fixed_frame_group());
         const std::size_t KnownSheets = Builder.typeSheets().size();
-        TAppearanceTypeSpritesInfo Info = TAppearanceTypeSpritesInfo::fromProtobuf(Group.sprite_info(), Builder);
+        // A group after those before it (the rule) is made where it stays; another one is entered
+        // in its place afterwards, or replaces the group of its number.
+        const bool InPlace = Groups.size() == First || Groups.back().first < FrameGroup;
+        TAppearanceTypeSpritesInfo Elsewhere;
+        TAppearanceTypeSpritesInfo& Info =
+            InPlace ? Groups.emplace_back(std::piecewise_construct, std::forward_as_tuple(FrameGroup), std::tuple<>())
+                          .second
+                    : Elsewhere;
+        TAppearanceTypeSpritesInfo::fromProtobuf(Group.sprite_info(), Builder, Info);
         if (!Info.isConsistent())
         {
             // The blank default needs no sheet.
@@ -231,7 +241,10 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
             Builder.dropTypeSheets(KnownSheets);
         }
         Type.m_AllFrameGroupsOpaque = Type.m_AllFrameGroupsOpaque && Info.isOpaque();
-        setGroup(Groups, frameGroupOf(Group.fixed_frame_group()), std::move(Info), First);
+        if (!InPlace)
+        {
+            setGroup(Groups, FrameGroup, std::move(Elsewhere), First);
+        }
     }
     // Completed at once: the new type is returned as it is.
     normalize(Kind, Groups, First);
@@ -422,8 +435,20 @@ TAppearanceTypeSpritesInfo TAppearanceType::getSpritesInfo(int FrameGroup) const
 
 void TAppearanceType::setSpritesInfo(int FrameGroup, const TAppearanceTypeSpritesInfo& SpritesInfo)
 {
+    setSpritesInfo({FrameGroup}, SpritesInfo);
+}
+
+void TAppearanceType::setSpritesInfo(std::initializer_list<int> FrameGroups, TAppearanceTypeSpritesInfo SpritesInfo)
+{
     TFrameGroupList Groups = m_SpritesInfos.toList();
-    setGroup(Groups, FrameGroup, SpritesInfo);
+    Groups.reserve(Groups.size() + FrameGroups.size());
+    for (const int* pFrameGroup = FrameGroups.begin(); pFrameGroup != FrameGroups.end(); ++pFrameGroup)
+    {
+        // The last group takes the info itself.
+        setGroup(Groups, *pFrameGroup,
+                 pFrameGroup + 1 == FrameGroups.end() ? std::move(SpritesInfo)
+                                                      : TAppearanceTypeSpritesInfo(SpritesInfo));
+    }
     ownFrameGroups(std::move(Groups));
 }
 

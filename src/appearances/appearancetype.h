@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -59,6 +60,8 @@ public:
     // missing group throws std::invalid_argument "invalid frame group requested".
     TAppearanceTypeSpritesInfo getSpritesInfo(int FrameGroup) const;
     void setSpritesInfo(int FrameGroup, const TAppearanceTypeSpritesInfo& SpritesInfo);
+    // The same info for each of the groups, in one change.
+    void setSpritesInfo(std::initializer_list<int> FrameGroups, TAppearanceTypeSpritesInfo SpritesInfo);
     // The groups as the type keeps them: their sprites are valid while the type is (a copy of an
     // info taken from here does not hold them; getSpritesInfo's does).
     const TAppearanceTypeFrameGroups& getSpritesInfos() const { return m_SpritesInfos; }

@@ -22,6 +22,9 @@ constexpr std::size_t ListsPerBlock = 512;
 // The room of a parse's first piece of text bytes per type, and the largest piece.
 constexpr std::size_t TextBytesPerType = 16;
 constexpr std::size_t TextBytesPiece = 16384;
+// Beyond the blocks, the first buffer holds the lists of blocks, the sheets' names and a small
+// file's NPC entries with their locations, so that a small file's parse takes one buffer.
+constexpr std::size_t ListsAndNamesBytes = 4096;
 
 // Rows of a multiple of three sprites (the sheets' rows of 12 narrow or 6 wide sprites): n / 3 is
 // (n * 0xAAAAAAAB) >> 33 for every 32-bit n, so n / (3 << k) is the same shifted k more, a
@@ -55,7 +58,7 @@ TAppearanceTypeBuilder::TAppearanceTypeBuilder(std::shared_ptr<sprites::TSprites
     m_Kept.TextsUsed = 0;
     // The first blocks of every kind in the storage's first buffer.
     const std::size_t Lists = std::min(ListsPerBlock, m_FrameGroupsRoom);
-    const std::size_t Bytes = m_SpritesRoom * sizeof(sprites::TSpriteFromSpritesheetInfo) +
+    const std::size_t Bytes = ListsAndNamesBytes + m_SpritesRoom * sizeof(sprites::TSpriteFromSpritesheetInfo) +
                               m_FrameGroupsRoom * (sizeof(TFrameGroup) + sizeof(TAppearanceText::TEntry)) +
                               std::min(TextBytesPiece, m_FrameGroupsRoom * TextBytesPerType) +
                               Lists * (sizeof(TNpcTradeList) + sizeof(TAppearanceMarketProperties));

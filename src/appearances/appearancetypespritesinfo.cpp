@@ -100,6 +100,13 @@ TAppearanceTypeSpritesInfo TAppearanceTypeSpritesInfo::fromProtobuf(const protob
                                                                     TAppearanceTypeBuilder& Builder)
 {
     TAppearanceTypeSpritesInfo Info;
+    fromProtobuf(SpriteInfo, Builder, Info);
+    return Info;
+}
+
+void TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo& SpriteInfo,
+                                              TAppearanceTypeBuilder& Builder, TAppearanceTypeSpritesInfo& Info)
+{
     Info.m_SpriteReferences = Builder.addSprites(SpriteInfo.sprite_id().data(),
                                                  std::size_t(SpriteInfo.sprite_id_size()), SpriteInfo.is_opaque());
 
@@ -141,7 +148,6 @@ TAppearanceTypeSpritesInfo TAppearanceTypeSpritesInfo::fromProtobuf(const protob
     Info.m_Layers = SpriteInfo.layers();
     Info.m_Animated = SpriteInfo.has_animation();
     Info.m_Opaque = SpriteInfo.is_opaque();
-    return Info;
 }
 
 bool TAppearanceTypeSpritesInfo::isConsistent() const

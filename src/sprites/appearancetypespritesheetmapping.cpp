@@ -20,7 +20,22 @@ TAppearanceTypeSpritesheetMapping::~TAppearanceTypeSpritesheetMapping() = defaul
 void TAppearanceTypeSpritesheetMapping::addAppearanceType(TSpritesheetsMetadataManager*, int Kind, std::uint16_t Id,
                                                           std::shared_ptr<const TSpritesheetFileNames> pSpritesheets)
 {
+    add(m_Spritesheets[Kind], Id, std::move(pSpritesheets));
+}
+
+void TAppearanceTypeSpritesheetMapping::addAppearanceTypes(TSpritesheetsMetadataManager*, int Kind,
+                                                           TTypeSpritesheets& Types)
+{
     TKindEntries& Kinds = m_Spritesheets[Kind];
+    for (auto& [Id, pSpritesheets] : Types)
+    {
+        add(Kinds, Id, std::move(pSpritesheets));
+    }
+}
+
+void TAppearanceTypeSpritesheetMapping::add(TKindEntries& Kinds, std::uint16_t Id,
+                                            std::shared_ptr<const TSpritesheetFileNames> pSpritesheets)
+{
     auto& Entries = Kinds.Entries;
     std::size_t Position = Kinds.Next;
     if (Position >= Entries.size() || Entries[Position].first != Id)

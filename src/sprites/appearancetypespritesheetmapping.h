@@ -35,6 +35,10 @@ public:
     // Types that name the same sheets may share one set (most types of a parse name the same few).
     virtual void addAppearanceType(TSpritesheetsMetadataManager* pMetadata, int Kind, std::uint16_t Id,
                                    std::shared_ptr<const TSpritesheetFileNames> pSpritesheets);
+    // The same for many types of one kind, one after the other in the order of the list, whose sets
+    // are moved out of it.
+    using TTypeSpritesheets = std::vector<std::pair<std::uint16_t, std::shared_ptr<const TSpritesheetFileNames>>>;
+    virtual void addAppearanceTypes(TSpritesheetsMetadataManager* pMetadata, int Kind, TTypeSpritesheets& Types);
     // A kind never entered throws std::out_of_range "invalid map<K, T> key"; a type never added
     // has no sheets.
     virtual const TSpritesheetFileNames& getSpritesheetsOfAppearanceType(int Kind, std::uint16_t Id) const;
@@ -47,6 +51,7 @@ private:
         std::vector<std::pair<std::uint16_t, std::shared_ptr<const TSpritesheetFileNames>>> Entries;
         std::size_t Next = 0;
     };
+    static void add(TKindEntries& Kinds, std::uint16_t Id, std::shared_ptr<const TSpritesheetFileNames> pSpritesheets);
 
     std::map<int, TKindEntries> m_Spritesheets;
 };
