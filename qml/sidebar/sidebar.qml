@@ -48,9 +48,6 @@ Item {
 
     width: NorvaStyle.sidebarWidth
     height: parent ? parent.height : 0
-    // A window that changes its size is no arrival: the column no longer follows the widget that
-    // arrived last, and what it shows stays as the player left it.
-    onHeightChanged: lowerPane.arrivedInView = null
     visible: !sidebar.folded
     // The width the panels and widgets take: the column's, less its scroll bar while it scrolls,
     // so that no figure at a widget's right edge runs under the bar.
@@ -247,8 +244,10 @@ Item {
                 // The widget the player resized last, served first when the height is short.
                 property Item favoured: null
                 // The widget that arrived last stays in view, whatever height it settles at, until the
-                // player scrolls the column.
+                // player scrolls the column or the column changes its height.
                 property Item arrivedInView: null
+                // The column's height when that widget arrived.
+                property int arrivedAtHeight: 0
                 property int tallestHeight: 0
                 property bool arranging: false
                 property var watched: []
@@ -369,6 +368,11 @@ Item {
                 function keepArrivedInView() {
                     if (!lowerPane || arranging)
                         return
+                    // A window that changes its size is no arrival: what the column shows stays as
+                    // the player left it. The column's new height reaches its scroller, and so this
+                    // call, before the column hears of the change itself.
+                    if (arrivedInView && sidebar.height !== arrivedAtHeight)
+                        arrivedInView = null
                     if (arrivedInView && arrivedInView.parent === lowerPane && arrivedInView.visible)
                         scroller.showItem(arrivedInView)
                 }
@@ -409,8 +413,10 @@ Item {
                     watched = current
                     if (favoured && favoured.parent !== lowerPane)
                         favoured = null
-                    if (arrived && arrived.visible)
+                    if (arrived && arrived.visible) {
                         arrivedInView = arrived
+                        arrivedAtHeight = sidebar.height
+                    }
                     else if (arrivedInView && arrivedInView.parent !== lowerPane)
                         arrivedInView = null
                     arrangeWidgets()

@@ -288,3 +288,33 @@ TEST_F(SidebarColumnLayoutTest, AWidgetThatDoesNotFitBesideTheGrownBackWidgetsGo
 }
 
 } // namespace
+
+// Widgets that arrived while the column held them all: a window that then shrinks the column scrolls
+// nothing into view, so the first widget stays whole at the top where the player left it, and the
+// column's scroll bar reaches the rest.
+TEST_F(SidebarColumnLayoutTest, AColumnThatAResizeShortensKeepsItsTopInView)
+{
+    column(0)->setHeight(400);
+    for (int Index = 0; Index < 4; ++Index)
+    {
+        open(QStringLiteral("widget %1").arg(Index), 0);
+    }
+    TDialogTestWindow::settle();
+    QQuickItem* pScroller = scroller(0);
+    ASSERT_NE(pScroller, nullptr);
+    ASSERT_EQ(intOf(pScroller, "scrollRange"), 0);
+
+    column(0)->setHeight(150);
+    TDialogTestWindow::settle();
+    const int Least = intOf(m_Widgets.front()->getWidgetItem(), "minHeight");
+    ASSERT_EQ(intOf(pScroller, "scrollRange"), 4 * Least - 150);
+    EXPECT_EQ(intOf(pScroller, "contentY"), 0);
+    EXPECT_EQ(shownPart(*m_Widgets.front(), 0).top(), 0);
+    EXPECT_EQ(shownPart(*m_Widgets.front(), 0).height(), Least);
+    EXPECT_EQ(intOf(m_Widgets.front()->getWidgetItem(), "captionOffset"), 0);
+
+    // A widget opened now, at the column's new height, is brought into view as before.
+    TTestSidebarWidget& Newcomer = open(QStringLiteral("newcomer"), 0);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(shownPart(Newcomer, 0).height(), Least);
+}
