@@ -732,6 +732,72 @@ TEST_F(LocalWorldMarket, AnotherCharactersOfferIsListedAndTakingItPaysThatCharac
     EXPECT_EQ(storage->getObjectCount(ids::Sword), 4u);
 }
 
+// The world holds one market: a trade with one of its traders' offers changes that offer for every
+// character, a character's new offer is listed for the others, and a client that stands in the
+// market is sent the list it shows anew as another character changes it, until it leaves.
+TEST_F(LocalWorldMarket, EveryCharacterSeesTheOneMarketAsTheOthersTradeOnIt)
+{
+    ASSERT_NO_FATAL_FAILURE(enterMarket(norva::test::worldOfMiraAndBren()));
+    TSecondMarketClient Bren;
+    ASSERT_NO_FATAL_FAILURE(enterMarketBeside(Bren, QStringLiteral("Bren Ashford")));
+    const auto& pBrens = Bren.storage;
+    const auto browse = [this](norva::market::TMarketProtocolMessageHandler& Handler,
+                               const std::shared_ptr<norva::market::TMarketStorage>& pStorage, std::uint16_t Type)
+    {
+        Handler.browseObject(Type, std::nullopt);
+        return wait([&] { return pStorage->getBrowseKey().objectTypeId == Type; });
+    };
+    ASSERT_TRUE(browse(*handler, storage, ids::Sword)) << output();
+    ASSERT_TRUE(browse(Bren.handler, pBrens, ids::Sword)) << output();
+    ASSERT_EQ(offers(pBrens->getOffers().buyOffers), "4@300 Vesna Holt");
+
+    // Mira sells a sword into Vesna Holt's buy offer: Bren's open list follows, and so does its
+    // next browse.
+    const norva::market::TMarketOffer Vesna = offerOf(QStringLiteral("Vesna Holt"), 300);
+    handler->acceptOffer(Vesna.terminationTimestamp, Vesna.terminationTimestampUniqueIdentifier, 1);
+    ASSERT_TRUE(wait([&] { return offers(pBrens->getOffers().buyOffers) == "3@300 Vesna Holt"; })) << output();
+    EXPECT_TRUE(worldLines.contains(QStringLiteral("market: sold 1 of type 107 for 300 gold"))) << output();
+    EXPECT_TRUE(
+        worldLines.contains(QStringLiteral("market: sent Bren Ashford the changed offers of type 107: 1 buy, 2 sell")))
+        << output();
+    ASSERT_TRUE(browse(Bren.handler, pBrens, ids::Backpack)) << output();
+    ASSERT_TRUE(browse(Bren.handler, pBrens, ids::Sword)) << output();
+    EXPECT_EQ(offers(pBrens->getOffers().buyOffers), "3@300 Vesna Holt");
+
+    // Bren's new offer shows in Mira's open list and in Mira's next browse.
+    Bren.handler.createOffer(norva::market::MarketSellOffer, ids::Sword, std::nullopt, 2, 435, false);
+    ASSERT_TRUE(wait([this] { return offers(storage->getOffers().sellOffers).contains("2@435 Bren Ashford"); }))
+        << output();
+    ASSERT_TRUE(browse(*handler, storage, ids::Backpack)) << output();
+    ASSERT_TRUE(browse(*handler, storage, ids::Sword)) << output();
+    EXPECT_EQ(offers(storage->getOffers().sellOffers), "1@420 Tamsin Reed, 2@435 Bren Ashford, 2@450 Oren Vale");
+
+    // Bren looks at its own offers while Mira buys them: the list loses a piece, then the offer.
+    Bren.handler.browseOwnOffers();
+    ASSERT_TRUE(wait([&] { return offers(pBrens->getOwnOffers().sellOffers) == "1@30 0, 2@435 0"; })) << output();
+    const norva::market::TMarketOffer Brens = offerOf(QStringLiteral("Bren Ashford"), 435);
+    handler->acceptOffer(Brens.terminationTimestamp, Brens.terminationTimestampUniqueIdentifier, 1);
+    ASSERT_TRUE(wait([&] { return offers(pBrens->getOwnOffers().sellOffers) == "1@30 0, 1@435 0"; })) << output();
+    handler->acceptOffer(Brens.terminationTimestamp, Brens.terminationTimestampUniqueIdentifier, 1);
+    ASSERT_TRUE(wait([&] { return offers(pBrens->getOwnOffers().sellOffers) == "1@30 0"; })) << output();
+
+    // A client that left the market is sent nothing more.
+    ASSERT_TRUE(browse(Bren.handler, pBrens, ids::Sword)) << output();
+    Bren.handler.leaveMarket();
+    ASSERT_TRUE(wait([this] { return worldLines.count(QStringLiteral("market: received leave")) == 1; })) << output();
+    const auto followed = [this]
+    {
+        return std::count_if(worldLines.begin(), worldLines.end(),
+                             [](const QString& Line)
+                             { return Line.startsWith(QStringLiteral("market: sent Bren Ashford the changed")); });
+    };
+    const auto Followed = followed();
+    handler->acceptOffer(Vesna.terminationTimestamp, Vesna.terminationTimestampUniqueIdentifier, 1);
+    ASSERT_TRUE(wait([this] { return offers(storage->getOffers().buyOffers) == "2@300 Vesna Holt"; })) << output();
+    EXPECT_EQ(followed(), Followed) << output();
+    EXPECT_EQ(offers(pBrens->getOffers().buyOffers), "3@300 Vesna Holt");
+}
+
 // What another character's trade with an offer brings while the offer's character does not play
 // reaches it as it enters the world again.
 TEST_F(LocalWorldMarket, TheGoldOfASaleMadeWhileTheSellerIsAwayReachesItAsItEnters)

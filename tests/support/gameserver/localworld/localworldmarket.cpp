@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -91,16 +92,30 @@ struct TMarketWorldOffer
     uint32_t amount = 0;
     uint64_t price = 0;
     QString bidder;
-    bool own = false;
     // The history's end of the offer.
     uint8_t state = 0;
 };
 
+// What a client shows of the market: whether it stands in the market, and the list the last
+// browse reply sent it (a client merges the next reply of the same list into it).
+struct TMarketView
+{
+    bool open = false;
+    // The browse kind of that list, 0 before the first reply.
+    uint8_t browseKind = 0;
+    // The browsed object, for an object's offers.
+    TMarketKind object;
+    std::vector<TMarketWorldOffer> shown;
+};
+
 } // namespace
 
+// The market of one character, which outlasts its sessions.
 struct TLocalWorldMarketState
 {
     bool seeded = false;
+    // The character's own standing offers: they hold the objects and the gold they took from it
+    // until they are accepted, cancelled or end.
     std::vector<TMarketWorldOffer> offers;
     std::vector<TMarketWorldOffer> history;
     // The upgraded objects the character bought or took back, which its depot, inbox and stash
@@ -113,10 +128,18 @@ struct TLocalWorldMarketState
     std::map<TMarketKind, uint32_t> dueObjects;
 };
 
+// The world's one market.
+struct TLocalWorldMarketBoard
+{
+    // The offers of the world's own traders, made on the market's first use for the world's run.
+    bool seeded = false;
+    std::vector<TMarketWorldOffer> traderOffers;
+    // The market of every character that used it, by the character's name.
+    std::map<QString, TLocalWorldMarketState> characters;
+};
+
 namespace
 {
-
-using TMarkets = std::map<QString, std::shared_ptr<TLocalWorldMarketState>>;
 
 uint64_t marketFee(uint64_t Amount, uint64_t Price)
 {
@@ -124,24 +147,28 @@ uint64_t marketFee(uint64_t Amount, uint64_t Price)
     return std::clamp<uint64_t>(Fee, 20, 100000);
 }
 
-// The counter of an offer that ends at Timestamp: one above the highest of the offers (standing or
-// in the history, of every character's market) that end in the same second, 0 for the first, so
-// that the two tell every offer in the world apart even after one of them was taken away.
-uint16_t marketCounterFor(const TMarkets& Markets, uint32_t Timestamp)
+// The counter of an offer that ends at Timestamp: one above the highest of the offers (the
+// traders' standing ones, every character's standing or in its history) that end in the same
+// second, 0 for the first, so that the two tell every offer in the world apart even after one of
+// them was taken away.
+uint16_t marketCounterFor(const TLocalWorldMarketBoard& Board, uint32_t Timestamp)
 {
     int Highest = -1;
-    for (const auto& [Name, pState] : Markets)
+    const auto count = [&Highest, Timestamp](const std::vector<TMarketWorldOffer>& Offers)
     {
-        for (const auto* pList : {&pState->offers, &pState->history})
+        for (const TMarketWorldOffer& Offer : Offers)
         {
-            for (const TMarketWorldOffer& Offer : *pList)
+            if (Offer.timestamp == Timestamp)
             {
-                if (Offer.timestamp == Timestamp)
-                {
-                    Highest = std::max<int>(Highest, Offer.counter);
-                }
+                Highest = std::max<int>(Highest, Offer.counter);
             }
         }
+    };
+    count(Board.traderOffers);
+    for (const auto& [Name, State] : Board.characters)
+    {
+        count(State.offers);
+        count(State.history);
     }
     return static_cast<uint16_t>(Highest + 1);
 }
@@ -151,59 +178,68 @@ uint32_t marketNow()
     return static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
 }
 
-// The market of the session's character, which outlasts the session: its own offers hold the
-// objects and the gold they took from it until they are accepted, cancelled or end. The offers it
-// starts with were made a few hours before the world started, so that they end at the same times
-// for every character and every session of the world's run.
-TLocalWorldMarketState& marketState(TMarkets& Markets, uint32_t WorldStarted, TLocalWorldServer& Server,
+// An offer made a number of hours before the world started.
+struct TMarketSeed
+{
+    uint32_t madeHoursAgo;
+    TMarketWorldOffer offer;
+};
+
+constexpr uint32_t MarketHour = 3600;
+
+// Adds the standing offers of Seeds to Offers: each ends its duration after it was made, so that
+// it ends at the same time for every character and every session of the world's run.
+void seedStandingOffers(TLocalWorldMarketBoard& Board, std::vector<TMarketWorldOffer>& Offers, uint32_t WorldStarted,
+                        uint32_t Duration, const std::vector<TMarketSeed>& Seeds)
+{
+    for (TMarketSeed Seed : Seeds)
+    {
+        Seed.offer.timestamp = WorldStarted - Seed.madeHoursAgo * MarketHour + Duration;
+        Seed.offer.counter = marketCounterFor(Board, Seed.offer.timestamp);
+        Offers.push_back(Seed.offer);
+    }
+}
+
+const TMarketKind SwordKind{static_cast<uint16_t>(ids::Sword), 0};
+const TMarketKind BackpackKind{static_cast<uint16_t>(ids::Backpack), 0};
+const TMarketKind AxeKind{static_cast<uint16_t>(ids::Axe), 1};
+
+// The market of the session's character, with the world's traders' offers made on the market's
+// first use. A character that first uses the market starts with an own offer and a history.
+TLocalWorldMarketState& marketState(TLocalWorldMarketBoard& Board, uint32_t WorldStarted, TLocalWorldServer& Server,
                                     TLocalWorldSession& Session)
 {
-    std::shared_ptr<TLocalWorldMarketState>& pState = Markets[Session.character->creature.name];
-    if (!pState)
+    const uint32_t Duration = Server.getWorld().marketOfferDurationSeconds;
+    if (!Board.seeded)
     {
-        pState = std::make_shared<TLocalWorldMarketState>();
+        Board.seeded = true;
+        seedStandingOffers(Board, Board.traderOffers, WorldStarted, Duration,
+                           {
+                               {30, {0, 0, MarketSell, SwordKind, 2, 450, QStringLiteral("Oren Vale"), 0}},
+                               {7, {0, 0, MarketSell, SwordKind, 1, 420, QStringLiteral("Tamsin Reed"), 0}},
+                               {52, {0, 0, MarketBuy, SwordKind, 4, 300, QStringLiteral("Vesna Holt"), 0}},
+                               {3, {0, 0, MarketSell, AxeKind, 1, 9000, QStringLiteral("Oren Vale"), 0}},
+                               {75, {0, 0, MarketBuy, BackpackKind, 10, 15, QStringLiteral("Tamsin Reed"), 0}},
+                           });
     }
-    TLocalWorldMarketState& State = *pState;
+    const QString Own = Session.character->creature.name;
+    TLocalWorldMarketState& State = Board.characters[Own];
     if (State.seeded)
     {
         return State;
     }
     State.seeded = true;
-    const QString Own = Session.character->creature.name;
-    const TMarketKind Sword{static_cast<uint16_t>(ids::Sword), 0};
-    const TMarketKind Backpack{static_cast<uint16_t>(ids::Backpack), 0};
-    const TMarketKind Axe{static_cast<uint16_t>(ids::Axe), 1};
-    const uint32_t Now = WorldStarted;
-    constexpr uint32_t Hour = 3600;
-    // Each standing offer ends its duration after it was made, this many hours before the world
-    // started; each offer of the history ended this many hours before then.
-    struct TSeed
-    {
-        uint32_t madeHoursAgo;
-        TMarketWorldOffer offer;
+    seedStandingOffers(Board, State.offers, WorldStarted, Duration,
+                       {{20, {0, 0, MarketSell, BackpackKind, 1, 30, Own, 0}}});
+    // Each offer of the history ended this many hours before the world started.
+    const TMarketSeed Ended[] = {
+        {60 * 24, {0, 0, MarketSell, SwordKind, 1, 500, Own, MarketOfferExpired}},
+        {40 * 24, {0, 0, MarketBuy, BackpackKind, 2, 12, Own, MarketOfferExecuted}},
     };
-    const TSeed Standing[] = {
-        {30, {0, 0, MarketSell, Sword, 2, 450, QStringLiteral("Oren Vale"), false, 0}},
-        {7, {0, 0, MarketSell, Sword, 1, 420, QStringLiteral("Tamsin Reed"), false, 0}},
-        {52, {0, 0, MarketBuy, Sword, 4, 300, QStringLiteral("Vesna Holt"), false, 0}},
-        {3, {0, 0, MarketSell, Axe, 1, 9000, QStringLiteral("Oren Vale"), false, 0}},
-        {75, {0, 0, MarketBuy, Backpack, 10, 15, QStringLiteral("Tamsin Reed"), false, 0}},
-        {20, {0, 0, MarketSell, Backpack, 1, 30, Own, true, 0}},
-    };
-    for (TSeed Seed : Standing)
+    for (TMarketSeed Seed : Ended)
     {
-        Seed.offer.timestamp = Now - Seed.madeHoursAgo * Hour + Server.getWorld().marketOfferDurationSeconds;
-        Seed.offer.counter = marketCounterFor(Markets, Seed.offer.timestamp);
-        State.offers.push_back(Seed.offer);
-    }
-    const TSeed Ended[] = {
-        {60 * 24, {0, 0, MarketSell, Sword, 1, 500, Own, true, MarketOfferExpired}},
-        {40 * 24, {0, 0, MarketBuy, Backpack, 2, 12, Own, true, MarketOfferExecuted}},
-    };
-    for (TSeed Seed : Ended)
-    {
-        Seed.offer.timestamp = Now - Seed.madeHoursAgo * Hour;
-        Seed.offer.counter = marketCounterFor(Markets, Seed.offer.timestamp);
+        Seed.offer.timestamp = WorldStarted - Seed.madeHoursAgo * MarketHour;
+        Seed.offer.counter = marketCounterFor(Board, Seed.offer.timestamp);
         State.history.push_back(Seed.offer);
     }
     return State;
@@ -313,10 +349,10 @@ QByteArray marketText(const QString& Text)
 
 QByteArray marketEnterMessage(const TLocalWorldMarketState& State, const std::map<TMarketKind, uint32_t>& Depot)
 {
-    const auto Active = std::count_if(State.offers.begin(), State.offers.end(),
-                                      [](const TMarketWorldOffer& Offer) { return Offer.own; });
     TWireBuilder Wire;
-    Wire.u8(serveropcodes::MarketEnter).u8(static_cast<uint32_t>(Active)).u16(static_cast<uint32_t>(Depot.size()));
+    Wire.u8(serveropcodes::MarketEnter)
+        .u8(static_cast<uint32_t>(State.offers.size()))
+        .u16(static_cast<uint32_t>(Depot.size()));
     for (const auto& [Kind, Count] : Depot)
     {
         appendMarketKind(Wire, Kind);
@@ -425,30 +461,21 @@ QByteArray marketBrowseMessage(uint8_t BrowseKind, const std::optional<TMarketKi
     return Wire.data();
 }
 
-// The offers of the kind that the character named Viewer sees: those of its own market (the other
-// traders' and its own) and every other character's own offers.
-std::vector<TMarketWorldOffer> marketOffersOf(const TMarkets& Markets, const QString& Viewer, const TMarketKind& Kind)
+// The offers of the kind that every character sees: the world's traders' and every character's
+// own.
+std::vector<TMarketWorldOffer> marketOffersOf(const TLocalWorldMarketBoard& Board, const TMarketKind& Kind)
 {
     std::vector<TMarketWorldOffer> Result;
-    for (const auto& [Name, pState] : Markets)
+    const auto add = [&Result, &Kind](const std::vector<TMarketWorldOffer>& Offers)
     {
-        for (TMarketWorldOffer Offer : pState->offers)
-        {
-            if (Offer.kind == Kind && (Name == Viewer || Offer.own))
-            {
-                Offer.own = Name == Viewer && Offer.own;
-                Result.push_back(Offer);
-            }
-        }
+        std::copy_if(Offers.begin(), Offers.end(), std::back_inserter(Result),
+                     [&Kind](const TMarketWorldOffer& Offer) { return Offer.kind == Kind; });
+    };
+    add(Board.traderOffers);
+    for (const auto& [Name, State] : Board.characters)
+    {
+        add(State.offers);
     }
-    return Result;
-}
-
-std::vector<TMarketWorldOffer> marketOwnOffers(const TLocalWorldMarketState& State)
-{
-    std::vector<TMarketWorldOffer> Result;
-    std::copy_if(State.offers.begin(), State.offers.end(), std::back_inserter(Result),
-                 [](const TMarketWorldOffer& Offer) { return Offer.own; });
     return Result;
 }
 
@@ -462,12 +489,56 @@ QString describeMarketOffers(const std::vector<TMarketWorldOffer>& Offers)
     return QStringLiteral("%1 buy, %2 sell").arg(Count(MarketBuy)).arg(Count(MarketSell));
 }
 
-std::vector<TMarketWorldOffer>::iterator findMarketOffer(TLocalWorldMarketState& State, uint32_t Timestamp,
+std::vector<TMarketWorldOffer>::iterator findMarketOffer(std::vector<TMarketWorldOffer>& Offers, uint32_t Timestamp,
                                                          uint16_t Counter)
 {
-    return std::find_if(State.offers.begin(), State.offers.end(),
+    return std::find_if(Offers.begin(), Offers.end(),
                         [Timestamp, Counter](const TMarketWorldOffer& Offer)
                         { return Offer.timestamp == Timestamp && Offer.counter == Counter; });
+}
+
+// A list as the world's output names it: "offers of type 107: 1 buy, 2 sell", "own offers: ...",
+// "history: ...".
+QString describeMarketList(uint8_t BrowseKind, const TMarketKind& Object, const std::vector<TMarketWorldOffer>& Offers)
+{
+    const QString List = BrowseKind == MarketBrowseObject      ? QStringLiteral("offers of ") + Object.describe()
+                         : BrowseKind == MarketBrowseOwnOffers ? QStringLiteral("own offers")
+                                                               : QStringLiteral("history");
+    return QStringLiteral("%1: %2").arg(List, describeMarketOffers(Offers));
+}
+
+// The browse reply of a list to a session's client, whose view then shows that list; Removed are
+// sent with amount 0 (see marketBrowseMessage).
+QByteArray showMarketList(TMarketView& View, uint8_t BrowseKind, const TMarketKind& Object,
+                          const std::vector<TMarketWorldOffer>& Offers,
+                          const std::vector<TMarketWorldOffer>& Removed = {})
+{
+    View.browseKind = BrowseKind;
+    View.object = Object;
+    View.shown = Offers;
+    return marketBrowseMessage(BrowseKind, BrowseKind == MarketBrowseObject ? std::optional(Object) : std::nullopt,
+                               Offers, Removed);
+}
+
+// The list a view shows, as the market stands now.
+std::vector<TMarketWorldOffer> viewedOffers(const TLocalWorldMarketBoard& Board, const QString& Viewer,
+                                            const TMarketView& View)
+{
+    if (View.browseKind == MarketBrowseObject)
+    {
+        return marketOffersOf(Board, View.object);
+    }
+    const auto Found = Board.characters.find(Viewer);
+    if (Found == Board.characters.end())
+    {
+        return {};
+    }
+    return View.browseKind == MarketBrowseOwnOffers ? Found->second.offers : Found->second.history;
+}
+
+bool isSameMarketOffer(const TMarketWorldOffer& One, const TMarketWorldOffer& Other)
+{
+    return One.timestamp == Other.timestamp && One.counter == Other.counter;
 }
 
 // Whether a use is the use of the market board, which enters the market.
@@ -485,11 +556,11 @@ bool isMarketBoardUse(const QByteArray& Message)
 // Every offer whose end has come leaves the market: a character's own offer goes into its history
 // as expired, with its pieces (a sell offer) or the gold it held (a buy offer) due back to it;
 // another trader's offer is simply gone.
-void expireMarketOffers(TMarkets& Markets, uint32_t Now, const TLocalWorldLog& Log)
+void expireMarketOffers(TLocalWorldMarketBoard& Board, uint32_t Now, const TLocalWorldLog& Log)
 {
-    for (auto& [Name, pState] : Markets)
+    const auto expire =
+        [Now, &Log](std::vector<TMarketWorldOffer>& Offers, const QString& Trader, TLocalWorldMarketState* pOwner)
     {
-        auto& Offers = pState->offers;
         for (auto It = Offers.begin(); It != Offers.end();)
         {
             if (It->timestamp > Now)
@@ -500,22 +571,27 @@ void expireMarketOffers(TMarkets& Markets, uint32_t Now, const TLocalWorldLog& L
             Log.write(QStringLiteral("the offer %1/%2 of %3 ended with %4 of %5 left")
                           .arg(It->timestamp)
                           .arg(It->counter)
-                          .arg(It->own ? Name : It->bidder)
+                          .arg(Trader.isEmpty() ? It->bidder : Trader)
                           .arg(It->amount)
                           .arg(It->kind.describe()));
-            if (It->own)
+            if (pOwner)
             {
                 if (It->side == MarketSell)
                 {
-                    pState->dueObjects[It->kind] += It->amount;
+                    pOwner->dueObjects[It->kind] += It->amount;
                 }
-                pState->dueGold += heldGold(*It);
+                pOwner->dueGold += heldGold(*It);
                 TMarketWorldOffer Ended = *It;
                 Ended.state = MarketOfferExpired;
-                pState->history.push_back(Ended);
+                pOwner->history.push_back(Ended);
             }
             It = Offers.erase(It);
         }
+    };
+    expire(Board.traderOffers, QString(), nullptr);
+    for (auto& [Name, State] : Board.characters)
+    {
+        expire(State.offers, Name, &State);
     }
 }
 
@@ -546,11 +622,11 @@ bool hasMarketDues(const TLocalWorldMarketState& State)
 }
 
 // What is due to each character that plays comes to it at once.
-void handOverMarketDues(TMarkets& Markets, TLocalWorldServer& Server, const TLocalWorldLog& Log)
+void handOverMarketDues(TLocalWorldMarketBoard& Board, TLocalWorldServer& Server, const TLocalWorldLog& Log)
 {
-    for (auto& [Name, pState] : Markets)
+    for (auto& [Name, State] : Board.characters)
     {
-        if (!hasMarketDues(*pState))
+        if (!hasMarketDues(State))
         {
             continue;
         }
@@ -561,7 +637,7 @@ void handOverMarketDues(TMarkets& Markets, TLocalWorldServer& Server, const TLoc
                          { return pSession->isInWorld() && pSession->character->creature.name == Name; });
         if (Playing != Sessions.end())
         {
-            Server.sendMessages(**Playing, handOverMarketDuesTo(*pState, **Playing, Log));
+            Server.sendMessages(**Playing, handOverMarketDuesTo(State, **Playing, Log));
         }
     }
 }
@@ -637,6 +713,13 @@ QString TLocalWorldMarket::describeClientMessage(const QByteArray& Message)
     }
 }
 
+TLocalWorldMarket::TLocalWorldMarket()
+    : m_pBoard(std::make_unique<TLocalWorldMarketBoard>())
+{
+}
+
+TLocalWorldMarket::~TLocalWorldMarket() = default;
+
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldMarket::getClientOpcodes() const
 {
     namespace op = clientopcodes;
@@ -650,6 +733,8 @@ std::vector<QByteArray> TLocalWorldMarket::enterWorld(TLocalWorldServer& Server,
     {
         return {};
     }
+    // A client enters the world outside the market.
+    Session.state<TMarketView>() = TMarketView();
     // The board belongs to the map, which sends it again with its field.
     std::vector<QByteArray> Board =
         Session.game->placeItem({{MarketX, MarketY, MarketZ}, static_cast<uint16_t>(ids::Market), 1});
@@ -658,11 +743,12 @@ std::vector<QByteArray> TLocalWorldMarket::enterWorld(TLocalWorldServer& Server,
         log(Server).write(QStringLiteral("sent market board at %1,%2,%3").arg(MarketX).arg(MarketY).arg(MarketZ));
     }
     // What came to the character while it did not play reaches it as it enters.
-    expireMarketOffers(m_Markets, marketNow(), log(Server));
-    const auto Market = Session.character ? m_Markets.find(Session.character->creature.name) : m_Markets.end();
-    if (Market != m_Markets.end() && hasMarketDues(*Market->second))
+    expireMarketOffers(*m_pBoard, marketNow(), log(Server));
+    const auto Market =
+        Session.character ? m_pBoard->characters.find(Session.character->creature.name) : m_pBoard->characters.end();
+    if (Market != m_pBoard->characters.end() && hasMarketDues(Market->second))
     {
-        for (QByteArray& Message : handOverMarketDuesTo(*Market->second, Session, log(Server)))
+        for (QByteArray& Message : handOverMarketDuesTo(Market->second, Session, log(Server)))
         {
             Board.push_back(std::move(Message));
         }
@@ -700,6 +786,15 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     };
     const auto refuse = [&answer](const QString& Text)
     { answer(marketText(Text), QStringLiteral("text \"%1\"").arg(Text)); };
+    TMarketView& View = Session.state<TMarketView>();
+    // A browse reply that the client's view then shows, named in the output after the list.
+    const auto show = [&answer, &View](uint8_t BrowseKind, const TMarketKind& Object,
+                                       const std::vector<TMarketWorldOffer>& Offers,
+                                       const std::vector<TMarketWorldOffer>& Removed, const QString& Also)
+    {
+        answer(showMarketList(View, BrowseKind, Object, Offers, Removed),
+               describeMarketList(BrowseKind, Object, Offers) + Also);
+    };
     const bool AtTheBoard = Opcode != clientopcodes::UseObject || isMarketBoardUse(Message);
     if (!AtTheBoard)
     {
@@ -707,9 +802,10 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     // The market as it stands now: the offers whose end came are gone, and what they or other
     // characters' trades brought reaches the characters that play.
-    marketState(m_Markets, m_Started, Server, Session);
-    expireMarketOffers(m_Markets, marketNow(), Log);
-    handOverMarketDues(m_Markets, Server, Log);
+    TLocalWorldMarketBoard& Board = *m_pBoard;
+    TLocalWorldMarketState& State = marketState(Board, m_Started, Server, Session);
+    expireMarketOffers(Board, marketNow(), Log);
+    handOverMarketDues(Board, Server, Log);
     const QString Own = Session.character->creature.name;
     switch (Opcode)
     {
@@ -723,7 +819,8 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
             return false;
         }
         Log.write(QStringLiteral("received enter market at %1,%2,%3").arg(X).arg(Y).arg(Z));
-        const TLocalWorldMarketState& State = marketState(m_Markets, m_Started, Server, Session);
+        View = TMarketView();
+        View.open = true;
         const std::map<TMarketKind, uint32_t> Depot = marketDepot(State, *Session.character);
         QStringList Objects;
         for (const auto& [Kind, Count] : Depot)
@@ -731,38 +828,28 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
             Objects.append(QStringLiteral("%1 x%2").arg(Kind.describe()).arg(Count));
         }
         answer(marketEnterMessage(State, Depot), QStringLiteral("enter with %1 active offers, depot %2")
-                                                     .arg(marketOwnOffers(State).size())
+                                                     .arg(State.offers.size())
                                                      .arg(Objects.join(QStringLiteral(", "))));
         break;
     }
     case clientopcodes::MarketLeave:
         noMoreBytes(Cursor, "a market leave");
+        View = TMarketView();
         break;
     case clientopcodes::MarketBrowse:
     {
-        TLocalWorldMarketState& State = marketState(m_Markets, m_Started, Server, Session);
         const uint8_t Kind = Cursor.u8();
         if (Kind == MarketBrowseObject)
         {
             const TMarketKind Object = readMarketKind(Cursor);
             noMoreBytes(Cursor, "a market browse");
             answer(marketDetailMessage(Object), QStringLiteral("details of ") + Object.describe());
-            const std::vector<TMarketWorldOffer> Offers = marketOffersOf(m_Markets, Own, Object);
-            answer(marketBrowseMessage(MarketBrowseObject, Object, Offers),
-                   QStringLiteral("offers of %1: %2").arg(Object.describe(), describeMarketOffers(Offers)));
+            show(MarketBrowseObject, Object, marketOffersOf(Board, Object), {}, QString());
         }
-        else if (Kind == MarketBrowseOwnOffers)
+        else if (Kind == MarketBrowseOwnOffers || Kind == MarketBrowseHistory)
         {
             noMoreBytes(Cursor, "a market browse");
-            const std::vector<TMarketWorldOffer> Offers = marketOwnOffers(State);
-            answer(marketBrowseMessage(MarketBrowseOwnOffers, std::nullopt, Offers),
-                   QStringLiteral("own offers: ") + describeMarketOffers(Offers));
-        }
-        else if (Kind == MarketBrowseHistory)
-        {
-            noMoreBytes(Cursor, "a market browse");
-            answer(marketBrowseMessage(MarketBrowseHistory, std::nullopt, State.history),
-                   QStringLiteral("history: ") + describeMarketOffers(State.history));
+            show(Kind, TMarketKind(), Kind == MarketBrowseOwnOffers ? State.offers : State.history, {}, QString());
         }
         else
         {
@@ -772,7 +859,6 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     case clientopcodes::MarketCreate:
     {
-        TLocalWorldMarketState& State = marketState(m_Markets, m_Started, Server, Session);
         const uint8_t Side = Cursor.u8();
         const TMarketKind Object = readMarketKind(Cursor);
         const uint16_t Amount = Cursor.u16();
@@ -807,13 +893,12 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         {
             TMarketWorldOffer Offer;
             Offer.timestamp = marketNow() + Server.getWorld().marketOfferDurationSeconds;
-            Offer.counter = marketCounterFor(m_Markets, Offer.timestamp);
+            Offer.counter = marketCounterFor(Board, Offer.timestamp);
             Offer.side = Side;
             Offer.kind = Object;
             Offer.amount = Amount;
             Offer.price = Price;
             Offer.bidder = Anonymous ? QStringLiteral("anonymous") : Character.creature.name;
-            Offer.own = true;
             State.offers.push_back(Offer);
             if (Side == MarketSell)
             {
@@ -826,9 +911,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
                           .arg(Offer.counter)
                           .arg(Fee)
                           .arg(heldGold(Offer)));
-            const std::vector<TMarketWorldOffer> Offers = marketOffersOf(m_Markets, Own, Object);
-            answer(marketBrowseMessage(MarketBrowseObject, Object, Offers),
-                   QStringLiteral("offers of %1: %2").arg(Object.describe(), describeMarketOffers(Offers)));
+            show(MarketBrowseObject, Object, marketOffersOf(Board, Object), {}, QString());
             for (QByteArray& Message : marketBalanceMessages(Session))
             {
                 Answers.push_back(std::move(Message));
@@ -842,12 +925,11 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     case clientopcodes::MarketCancel:
     {
-        TLocalWorldMarketState& State = marketState(m_Markets, m_Started, Server, Session);
         const uint32_t Timestamp = Cursor.u32();
         const uint16_t Counter = Cursor.u16();
         noMoreBytes(Cursor, "a market cancel");
-        const auto Found = findMarketOffer(State, Timestamp, Counter);
-        if (Found == State.offers.end() || !Found->own)
+        const auto Found = findMarketOffer(State.offers, Timestamp, Counter);
+        if (Found == State.offers.end())
         {
             refuse(QStringLiteral("This offer does not exist anymore."));
             break;
@@ -864,14 +946,10 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         TMarketWorldOffer Ended = Cancelled;
         Ended.state = MarketOfferCancelled;
         Ended.timestamp = marketNow();
-        Ended.counter = marketCounterFor(m_Markets, Ended.timestamp);
+        Ended.counter = marketCounterFor(Board, Ended.timestamp);
         State.history.push_back(Ended);
-        const std::vector<TMarketWorldOffer> Offers = marketOwnOffers(State);
-        answer(marketBrowseMessage(MarketBrowseOwnOffers, std::nullopt, Offers, {Cancelled}),
-               QStringLiteral("own offers: %1, %2/%3 removed")
-                   .arg(describeMarketOffers(Offers))
-                   .arg(Timestamp)
-                   .arg(Counter));
+        show(MarketBrowseOwnOffers, TMarketKind(), State.offers, {Cancelled},
+             QStringLiteral(", %1/%2 removed").arg(Timestamp).arg(Counter));
         for (QByteArray& Message : marketBalanceMessages(Session))
         {
             Answers.push_back(std::move(Message));
@@ -884,32 +962,33 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
     }
     case clientopcodes::MarketAccept:
     {
-        TLocalWorldMarketState& State = marketState(m_Markets, m_Started, Server, Session);
         const uint32_t Timestamp = Cursor.u32();
         const uint16_t Counter = Cursor.u16();
         const uint16_t Amount = Cursor.u16();
         noMoreBytes(Cursor, "a market accept");
-        // The offer in the character's own market, or another character's own offer.
-        TLocalWorldMarketState* pHolder = &State;
-        QString Holder = Own;
-        auto Found = findMarketOffer(State, Timestamp, Counter);
-        for (auto Market = m_Markets.begin(); Found == State.offers.end() && Market != m_Markets.end(); ++Market)
+        // A trader's offer of the world, or a character's own offer (null for the world's traders).
+        std::vector<TMarketWorldOffer>* pOffers = &Board.traderOffers;
+        TLocalWorldMarketState* pHolder = nullptr;
+        QString Holder;
+        auto Found = findMarketOffer(Board.traderOffers, Timestamp, Counter);
+        for (auto Market = Board.characters.begin(); Found == pOffers->end() && Market != Board.characters.end();
+             ++Market)
         {
-            const auto Other = findMarketOffer(*Market->second, Timestamp, Counter);
-            if (Market->first != Own && Other != Market->second->offers.end() && Other->own)
+            const auto Other = findMarketOffer(Market->second.offers, Timestamp, Counter);
+            if (Other != Market->second.offers.end())
             {
-                pHolder = Market->second.get();
+                pOffers = &Market->second.offers;
+                pHolder = &Market->second;
                 Holder = Market->first;
                 Found = Other;
-                break;
             }
         }
-        if (Found == pHolder->offers.end())
+        if (Found == pOffers->end())
         {
             refuse(QStringLiteral("This offer does not exist anymore."));
             break;
         }
-        if (pHolder == &State && Found->own)
+        if (pHolder == &State)
         {
             refuse(QStringLiteral("You cannot accept your own offer."));
             break;
@@ -948,7 +1027,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
                       .arg(Found->kind.describe())
                       .arg(Total));
         const TMarketKind Object = Found->kind;
-        if (pHolder != &State)
+        if (pHolder)
         {
             // Another character's offer: the gold of a sale or the pieces of a purchase are due to
             // it, and its history tells of the trade.
@@ -964,7 +1043,7 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
             Executed.amount = Amount;
             Executed.state = MarketOfferExecuted;
             Executed.timestamp = marketNow();
-            Executed.counter = marketCounterFor(m_Markets, Executed.timestamp);
+            Executed.counter = marketCounterFor(Board, Executed.timestamp);
             pHolder->history.push_back(Executed);
             Log.write(QStringLiteral("%1 took %2 of the offer %3/%4 of %5")
                           .arg(Own)
@@ -978,12 +1057,10 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         if (Found->amount == 0)
         {
             Removed.push_back(*Found);
-            pHolder->offers.erase(Found);
+            pOffers->erase(Found);
         }
-        handOverMarketDues(m_Markets, Server, Log);
-        const std::vector<TMarketWorldOffer> Offers = marketOffersOf(m_Markets, Own, Object);
-        answer(marketBrowseMessage(MarketBrowseObject, Object, Offers, Removed),
-               QStringLiteral("offers of %1: %2").arg(Object.describe(), describeMarketOffers(Offers)));
+        handOverMarketDues(Board, Server, Log);
+        show(MarketBrowseObject, Object, marketOffersOf(Board, Object), Removed, QString());
         for (QByteArray& Message : marketBalanceMessages(Session))
         {
             Answers.push_back(std::move(Message));
@@ -999,6 +1076,35 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
         Server.sendMessages(Session, Answers);
     }
     return true;
+}
+
+void TLocalWorldMarket::clientMessageAnswered(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    TMarketView* pView = Session.states.find<TMarketView>();
+    if (!pView || !pView->open || pView->browseKind == 0)
+    {
+        return;
+    }
+    // Another character's request changed the list the client shows: the client is sent it anew.
+    const std::vector<TMarketWorldOffer> Offers = viewedOffers(*m_pBoard, Session.character->creature.name, *pView);
+    const std::vector<TMarketWorldOffer>& Shown = pView->shown;
+    if (std::equal(Shown.begin(), Shown.end(), Offers.begin(), Offers.end(),
+                   [](const TMarketWorldOffer& One, const TMarketWorldOffer& Other)
+                   { return isSameMarketOffer(One, Other) && One.amount == Other.amount; }))
+    {
+        return;
+    }
+    std::vector<TMarketWorldOffer> Removed;
+    std::copy_if(Shown.begin(), Shown.end(), std::back_inserter(Removed),
+                 [&Offers](const TMarketWorldOffer& Old)
+                 {
+                     return std::none_of(Offers.begin(), Offers.end(),
+                                         [&Old](const TMarketWorldOffer& Now) { return isSameMarketOffer(Old, Now); });
+                 });
+    log(Server).write(
+        QStringLiteral("sent %1 the changed %2")
+            .arg(Session.character->creature.name, describeMarketList(pView->browseKind, pView->object, Offers)));
+    Server.sendMessages(Session, {showMarketList(*pView, pView->browseKind, pView->object, Offers, Removed)});
 }
 
 } // namespace norva::test

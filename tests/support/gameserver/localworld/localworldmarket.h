@@ -5,27 +5,29 @@
 #include <QDateTime>
 #include <QString>
 
-#include <map>
 #include <memory>
 
 namespace norva::test
 {
 
-struct TLocalWorldMarketState;
+struct TLocalWorldMarketBoard;
 
-// The character's market: a market board beside the supply stash. Using it enters the market
-// with the depot's tradable objects and the character's active offer count; browsing an object
-// answers its details and statistics and the offers of every trader, browsing the own offers or
-// the history answers those lists; offers are created, cancelled and accepted as a game server
-// does, with a market text when it refuses one. Every market request is written into the world's
-// output with its fields as a line starting with "market: ", so a run shows what the client asked
-// for. The offers are the character's, from one session to its next, with the objects its own
-// offers took from its depot; each character starts with the same offers of other traders, and
-// sees and takes the own offers of every other character in the world too: the gold of a sale or
-// the pieces of a purchase go to the offer's character (its bank, its inbox) and its history tells
-// of the trade. An offer whose end has come is no longer listed: an own offer goes into the
-// history as expired and its pieces or its held gold come back. What comes to a character while
-// it does not play reaches it as it enters the world again. An
+// The world's market: a market board beside the supply stash, one market that every character
+// sees. Using it enters the market with the depot's tradable objects and the character's active
+// offer count; browsing an object answers its details and statistics and the offers of every
+// trader, browsing the own offers or the history answers those lists; offers are created,
+// cancelled and accepted as a game server does, with a market text when it refuses one. Every
+// market request is written into the world's output with its fields as a line starting with
+// "market: ", so a run shows what the client asked for. The world's own traders' offers are made
+// once for the world's run; a character's own offers are listed for every other character as
+// another trader's, and a trade changes an offer for all of them. A character's own offers, its
+// history and what its offers took from its depot stay the character's from one session to its
+// next: the gold of a sale or the pieces of a purchase go to the offer's character (its bank, its
+// inbox) and its history tells of the trade. An offer whose end has come is no longer listed: an
+// own offer goes into the history as expired and its pieces or its held gold come back. What
+// comes to a character while it does not play reaches it as it enters the world again. A client
+// that stands in the market is sent its last browsed list anew once another character's request
+// changed it, with the offers gone from it at amount 0, as the list's own browse reply would. An
 // offer or a trade that takes objects from the depot or brings them to the inbox sends the open
 // locker windows anew, and the depot search's details while they show that object.
 class TLocalWorldMarket : public TLocalWorldFeature
@@ -50,17 +52,20 @@ public:
     // message; "unreadable market request" for one whose fields run short.
     static QString describeClientMessage(const QByteArray& Message);
 
+    TLocalWorldMarket();
+    ~TLocalWorldMarket() override;
+
     QString getName() const override { return QStringLiteral("market"); }
     std::vector<TLocalWorldOpcodeClaim> getClientOpcodes() const override;
     std::vector<QByteArray> enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
     bool logClientMessage(TLocalWorldServer& Server, const QByteArray& Message) override;
     bool readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                            const QByteArray& Message) override;
+    void clientMessageAnswered(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
 
 private:
-    // The market of every character that used it, by the character's name, from one session to
-    // its next.
-    std::map<QString, std::shared_ptr<TLocalWorldMarketState>> m_Markets;
+    // The world's traders' offers and the market of every character that used it.
+    std::unique_ptr<TLocalWorldMarketBoard> m_pBoard;
     // When the world started, in seconds since the epoch: the time the offers it starts with are
     // counted from.
     uint32_t m_Started = static_cast<uint32_t>(QDateTime::currentSecsSinceEpoch());
