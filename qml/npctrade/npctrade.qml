@@ -26,9 +26,14 @@ NorvaSidebarWidget {
     iconTypeid: trade ? trade.currencyTypeId : 0
     // The rows below the list take this much of the content.
     readonly property int controlsHeight: 86
+    // A good's row in the list.
+    readonly property int goodHeight: 34
     minContentHeight: controlsHeight + 44
     maxContentHeight: 600
     initialContentHeight: controlsHeight + 132
+    // The whole list of goods and the rows below it: a column gives the widget no room that would
+    // stay empty below its last good.
+    maximizedContentHeight: Math.max(minContentHeight, controlsHeight + goods.length * goodHeight)
     width: 172
 
     function releaseAmountKeyboard() {
@@ -116,7 +121,7 @@ NorvaSidebarWidget {
             delegate: Rectangle {
                 objectName: "good_" + index
                 width: goodsList.width - (goodsList.scrolls ? NorvaStyle.scrollBarWidth : 0)
-                height: 34
+                height: npcTradeWidget.goodHeight
                 color: index === npcTradeWidget.selectedIndex ? "#4a5a40" : (index % 2 ? "#2e322b" : "#32362f")
                 // The good as the trader offers it: its picture, then its name, price and weight.
                 SingleObjecAppearanceInstanceRenderer {

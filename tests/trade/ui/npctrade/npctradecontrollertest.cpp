@@ -406,6 +406,25 @@ TEST_F(NPCTradeControllerTest, TheRowsShowTheGoodsPictures)
     }
 }
 
+// A trader with a few goods: the widget asks for the rows below its list and one row per good, no
+// room that would stay empty below the last good; with no goods, for its least height.
+TEST_F(NPCTradeControllerTest, AFewGoodsAskForNoRoomBelowTheLastGood)
+{
+    setGold(1000, 0, 100000);
+    offer({{Sword, "sword", 5, 2, 0}, {Statue, "statue", 9, 0, 0}});
+    QQuickItem* pWidget = m_pController->getWidgetItem();
+    pWidget->setParentItem(m_Menu.window.contentItem());
+    TDialogTestWindow::settle();
+    const int Chrome = pWidget->property("_chromeHeight").toInt();
+    const int Controls = pWidget->property("controlsHeight").toInt();
+    const int Good = pWidget->property("goodHeight").toInt();
+    ASSERT_GT(Good, 0);
+    EXPECT_EQ(pWidget->property("targetHeight").toInt(), Chrome + Controls + 2 * Good);
+    offer({});
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pWidget->property("targetHeight").toInt(), pWidget->property("minHeight").toInt());
+}
+
 // The amount is typed into its field: a click selects its figure and takes the keyboard, digits
 // replace the figure, and one above the most that can be traded becomes that most at once, so the
 // field always shows the amount a trade takes. Return and a trade give the keyboard back.
