@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -228,13 +229,13 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
         // A group after those before it (the rule) is made where it stays; another one is entered
         // in its place afterwards, or replaces the group of its number.
         const bool InPlace = Groups.size() == First || Groups.back().first < FrameGroup;
-        TAppearanceTypeSpritesInfo Elsewhere;
+        // Made only for a group out of order: an info is a few cache lines to make and free.
+        std::optional<TAppearanceTypeSpritesInfo> Elsewhere;
         TAppearanceTypeSpritesInfo& Info =
             InPlace ? Groups.emplace_back(std::piecewise_construct, std::forward_as_tuple(FrameGroup), std::tuple<>())
                           .second
-                    : Elsewhere;
-        TAppearanceTypeSpritesInfo::fromProtobuf(Group.sprite_info(), Builder, Info);
-        if (!Info.isConsistent())
+                    : Elsewhere.emplace();
+        if (!TAppearanceTypeSpritesInfo::fromProtobuf(Group.sprite_info(), Builder, Info))
         {
             // The blank default needs no sheet.
             Info = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
@@ -243,7 +244,7 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
         Type.m_AllFrameGroupsOpaque = Type.m_AllFrameGroupsOpaque && Info.isOpaque();
         if (!InPlace)
         {
-            setGroup(Groups, FrameGroup, std::move(Elsewhere), First);
+            setGroup(Groups, FrameGroup, std::move(*Elsewhere), First);
         }
     }
     // Completed at once: the new type is returned as it is.

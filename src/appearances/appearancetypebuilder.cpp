@@ -173,9 +173,10 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
     std::pmr::vector<sprites::TSpriteFromSpritesheetInfo>& Records =
         blockWithRoom(m_pStorage->Sprites, Count, m_SpritesRoom);
     const std::size_t First = Records.size();
-    for (std::size_t Index = 0; Index < Count; ++Index)
+    std::size_t Index = 0;
+    while (Index < Count)
     {
-        const std::uint32_t SpriteID = pIds[Index];
+        std::uint32_t SpriteID = pIds[Index];
         // Most sprites lie in the sheet of the sprite before them.
         const TPlacedSheet& Sheet =
             m_PlacedSheets[0].FirstSpriteID <= SpriteID && SpriteID <= m_PlacedSheets[0].LastSpriteID
@@ -192,13 +193,30 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
             }
         }
         const std::uint32_t Offset = SpriteID - Sheet.FirstSpriteID;
-        const std::uint32_t Row =
+        std::uint32_t Row =
             Sheet.RowShift != 0 ? std::uint32_t(Offset * ThirdsFactor >> Sheet.RowShift) : Offset / Sheet.SpritesPerRow;
-        const std::uint32_t Column = Offset - Row * Sheet.SpritesPerRow;
-        Records.emplace_back(SpriteID, Sheet.pName,
-                             QRect(int(Column) * Sheet.SpriteWidth, int(Row) * Sheet.SpriteHeight, Sheet.SpriteWidth,
-                                   Sheet.SpriteHeight),
-                             Opaque);
+        std::uint32_t Column = Offset - Row * Sheet.SpritesPerRow;
+        // The ids that follow one by one in the same sheet (a group's sprites mostly do) take the
+        // next place of the row, or the first of the next row, without another look at the sheet.
+        const std::uint32_t RunLast = &Sheet == &m_Unheld ? SpriteID : Sheet.LastSpriteID;
+        for (;;)
+        {
+            Records.emplace_back(SpriteID, Sheet.pName,
+                                 QRect(int(Column) * Sheet.SpriteWidth, int(Row) * Sheet.SpriteHeight,
+                                       Sheet.SpriteWidth, Sheet.SpriteHeight),
+                                 Opaque);
+            ++Index;
+            if (Index == Count || SpriteID == RunLast || pIds[Index] != SpriteID + 1)
+            {
+                break;
+            }
+            ++SpriteID;
+            if (++Column == Sheet.SpritesPerRow)
+            {
+                Column = 0;
+                ++Row;
+            }
+        }
     }
     return TSpriteReferences(nullptr, Records.data() + First, Count);
 }

@@ -104,13 +104,23 @@ TAppearanceTypeSpritesInfo TAppearanceTypeSpritesInfo::fromProtobuf(const protob
     return Info;
 }
 
-void TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo& SpriteInfo,
+bool TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::SpriteInfo& SpriteInfo,
                                               TAppearanceTypeBuilder& Builder, TAppearanceTypeSpritesInfo& Info)
 {
-    Info.m_SpriteReferences = Builder.addSprites(SpriteInfo.sprite_id().data(),
-                                                 std::size_t(SpriteInfo.sprite_id_size()), SpriteInfo.is_opaque());
+    // Each field read once: the message's accessors are not known to the compiler to repeat.
+    const auto& SpriteIds = SpriteInfo.sprite_id();
+    const std::size_t Sprites = std::size_t(SpriteIds.size());
+    const bool Opaque = SpriteInfo.is_opaque();
+    const bool Animated = SpriteInfo.has_animation();
+    Info.m_PatternWidth = SpriteInfo.pattern_width();
+    Info.m_PatternHeight = SpriteInfo.pattern_height();
+    Info.m_PatternDepth = SpriteInfo.pattern_depth();
+    Info.m_Layers = SpriteInfo.layers();
+    Info.m_Animated = Animated;
+    Info.m_Opaque = Opaque;
+    Info.m_SpriteReferences = Builder.addSprites(SpriteIds.data(), Sprites, Opaque);
 
-    if (SpriteInfo.has_animation())
+    if (Animated)
     {
         Info.m_Animation = TSpriteAnimation::fromProtobuf(SpriteInfo.animation());
     }
@@ -118,10 +128,8 @@ void TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::Sprit
     QRect DefaultBox(0, 0, DefaultBoxSize, DefaultBoxSize);
     if (SpriteInfo.has_bounding_square())
     {
-        const int SpriteWidth =
-            Info.m_SpriteReferences.empty() ? MissingSpriteSize : Info.m_SpriteReferences.sprite(0).getWidth();
-        const int SpriteHeight =
-            Info.m_SpriteReferences.empty() ? MissingSpriteSize : Info.m_SpriteReferences.sprite(0).getHeight();
+        const int SpriteWidth = Sprites == 0 ? MissingSpriteSize : Info.m_SpriteReferences.sprite(0).getWidth();
+        const int SpriteHeight = Sprites == 0 ? MissingSpriteSize : Info.m_SpriteReferences.sprite(0).getHeight();
         const std::int64_t Square = SpriteInfo.bounding_square();
         const int BoxWidth = int(std::min<std::int64_t>(SpriteWidth, Square));
         const int BoxHeight = int(std::min<std::int64_t>(SpriteHeight, Square));
@@ -129,25 +137,19 @@ void TAppearanceTypeSpritesInfo::fromProtobuf(const protobuf::appearances::Sprit
         DefaultBox.moveBottomRight(QPoint(SpriteWidth - 1, SpriteHeight - 1));
     }
     const size_t Directions =
-        std::min<size_t>(SpriteInfo.pattern_width(),
-                         std::max<size_t>(size_t(SpriteInfo.sprite_id_size()), MaximumDirectionsBeyondSprites));
-    if (SpriteInfo.bounding_box_per_direction_size() != 0)
+        std::min<size_t>(Info.m_PatternWidth, std::max<size_t>(Sprites, MaximumDirectionsBeyondSprites));
+    const auto& Boxes = SpriteInfo.bounding_box_per_direction();
+    if (!Boxes.empty())
     {
-        Info.m_BoundingBoxes.reserve(size_t(SpriteInfo.bounding_box_per_direction_size()));
-    }
-    for (const auto& Box : SpriteInfo.bounding_box_per_direction())
-    {
-        Info.m_BoundingBoxes.emplace_back(int(Box.x()), int(Box.y()), int(Box.width()), int(Box.height()));
+        Info.m_BoundingBoxes.reserve(size_t(Boxes.size()));
+        for (const auto& Box : Boxes)
+        {
+            Info.m_BoundingBoxes.emplace_back(int(Box.x()), int(Box.y()), int(Box.width()), int(Box.height()));
+        }
     }
     Info.m_DefaultBoundingBox = DefaultBox;
     Info.m_Directions = std::uint32_t(std::max(Directions, Info.m_BoundingBoxes.size()));
-
-    Info.m_PatternWidth = SpriteInfo.pattern_width();
-    Info.m_PatternHeight = SpriteInfo.pattern_height();
-    Info.m_PatternDepth = SpriteInfo.pattern_depth();
-    Info.m_Layers = SpriteInfo.layers();
-    Info.m_Animated = SpriteInfo.has_animation();
-    Info.m_Opaque = SpriteInfo.is_opaque();
+    return Info.isConsistent();
 }
 
 bool TAppearanceTypeSpritesInfo::isConsistent() const

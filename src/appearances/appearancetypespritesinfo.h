@@ -128,8 +128,9 @@ public:
     // The same with the sprite records put into the builder's block.
     static TAppearanceTypeSpritesInfo fromProtobuf(const protobuf::appearances::SpriteInfo& SpriteInfo,
                                                    TAppearanceTypeBuilder& Builder);
-    // The same into Info, a default info (made where it is kept, not moved there).
-    static void fromProtobuf(const protobuf::appearances::SpriteInfo& SpriteInfo, TAppearanceTypeBuilder& Builder,
+    // The same into Info, a default info (made where it is kept, not moved there); whether the
+    // info is consistent.
+    static bool fromProtobuf(const protobuf::appearances::SpriteInfo& SpriteInfo, TAppearanceTypeBuilder& Builder,
                              TAppearanceTypeSpritesInfo& Info);
 
     // The size of a sprite of a sheet layout; false for a layout without a size.

@@ -161,6 +161,40 @@ TEST(SpritesInfo, PlacesSpritesInTheirSheetByLayout)
     }
 }
 
+TEST(SpritesInfo, AListPlacesEachSpriteAsItWouldBePlacedAlone)
+{
+    // Sheets end to end, the second of another layout, and no sheet beyond 60.
+    auto pMetadata = std::make_shared<norva::sprites::TSpritesheetsMetadataManager>();
+    pMetadata->addSpritesheet("narrow.lzma", 1, 24, 0);
+    pMetadata->addSpritesheet("wide.lzma", 25, 60, 3);
+    // Ids one after another into the next row, across the end of a sheet into the next one, past
+    // the last sheet, through ids no sheet holds, and after a jump back.
+    const std::vector<std::uint32_t> Ids = {11, 12, 13, 14, 23, 24, 25, 26, 59, 60, 61, 62, 7, 8};
+    pb::SpriteInfo Message;
+    for (const std::uint32_t Id : Ids)
+    {
+        Message.add_sprite_id(Id);
+    }
+    const auto Info = TAppearanceTypeSpritesInfo::fromProtobuf(Message, pMetadata);
+    const TSpriteReferences& Sprites = Info.getSpriteReferences();
+    ASSERT_EQ(Sprites.size(), Ids.size());
+    for (std::size_t Index = 0; Index < Ids.size(); ++Index)
+    {
+        const auto Alone = TAppearanceTypeSpritesInfo::fromProtobuf(makeSpriteInfo({Ids[Index]}), pMetadata);
+        const auto& Expected = Alone.getSpriteReferences().sprite(0);
+        const auto& Placed = Sprites.sprite(Index);
+        EXPECT_EQ(Placed.getSpriteID(), Ids[Index]);
+        EXPECT_EQ(Placed.getSpritesheetFileName(), Expected.getSpritesheetFileName()) << Ids[Index];
+        EXPECT_EQ(Placed.getRectangle(), Expected.getRectangle()) << Ids[Index];
+    }
+    EXPECT_EQ(Sprites.sprite(2).getRectangle(), QRect(0, 32, 32, 32));
+    EXPECT_EQ(Sprites.sprite(6).getSpritesheetFileName(), "wide.lzma");
+    EXPECT_EQ(Sprites.sprite(6).getRectangle(), QRect(0, 0, 64, 64));
+    EXPECT_EQ(Sprites.sprite(9).getRectangle(), QRect(5 * 64, 64 * 5, 64, 64));
+    EXPECT_EQ(Sprites.sprite(10).getSpritesheetFileName(), "invalid_spritesheet_id");
+    EXPECT_EQ(Sprites.sprite(12).getRectangle(), QRect(6 * 32, 0, 32, 32));
+}
+
 TEST(SpritesInfo, SpriteCountMustBeAMultipleOfThePatternProduct)
 {
     const auto pMetadata = makeMetadata();
