@@ -144,6 +144,54 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
     Type.m_pParts = Builder.storage();
     Builder.beginType();
 
+    if (Appearance.has_name())
+    {
+        Type.m_Name = Builder.appearanceText(Appearance.name());
+    }
+    if (Appearance.has_description())
+    {
+        Type.m_Description = Builder.appearanceText(Appearance.description());
+    }
+
+    Type.m_AllFrameGroupsOpaque = true;
+    // The groups are gathered, ordered and completed where they stay, at the end of the block.
+    std::size_t First = 0;
+    TFrameGroupList& Groups = Builder.frameGroupBlock(
+        std::size_t(Appearance.frame_group_size()) + TAppearanceTypeBuilder::GroupsCompletingAdds, First);
+    for (const auto& Group : Appearance.frame_group())
+    {
+        const int FrameGroup = frameGroupOf(Group.fixed_frame_group());
+        const std::size_t KnownSheets = Builder.typeSheets().size();
+        // A group after those before it (the rule) is made where it stays; another one is entered
+        // in its place afterwards, or replaces the group of its number.
+        const bool InPlace = Groups.size() == First || Groups.back().first < FrameGroup;
+        // Made only for a group out of order: an info is a few cache lines to make and free.
+        std::optional<TAppearanceTypeSpritesInfo> Elsewhere;
+        TAppearanceTypeSpritesInfo& Info =
+            InPlace ? Groups.emplace_back(std::piecewise_construct, std::forward_as_tuple(FrameGroup), std::tuple<>())
+                          .second
+                    : Elsewhere.emplace();
+        if (!TAppearanceTypeSpritesInfo::fromProtobuf(Group.sprite_info(), Builder, Info))
+        {
+            // The blank default needs no sheet.
+            Info = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
+            Builder.dropTypeSheets(KnownSheets);
+        }
+        Type.m_AllFrameGroupsOpaque = Type.m_AllFrameGroupsOpaque && Info.isOpaque();
+        if (!InPlace)
+        {
+            setGroup(Groups, FrameGroup, std::move(*Elsewhere), First);
+        }
+    }
+    // Completed at once: the new type is returned as it is.
+    normalize(Kind, Groups, First);
+    Type.m_SpritesInfos = Builder.frameGroupsFrom(First);
+
+    // The default record holds what an appearance without flags has: nothing more to read.
+    if (!Appearance.has_flags())
+    {
+        return;
+    }
     const protobuf::appearances::AppearanceFlags& Flags = Appearance.flags();
     if (Flags.has_bank())
     {
@@ -186,15 +234,6 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
     Type.m_Usable = Flags.usable();
     Type.m_ShowOffSocket = Flags.show_off_socket();
 
-    if (Appearance.has_name())
-    {
-        Type.m_Name = Builder.appearanceText(Appearance.name());
-    }
-    if (Appearance.has_description())
-    {
-        Type.m_Description = Builder.appearanceText(Appearance.description());
-    }
-
     if (Flags.has_automap())
     {
         Type.m_AutomapColor = ::shared::colorFromEightBitIndex(std::uint8_t(Flags.automap().color()));
@@ -216,40 +255,6 @@ void TAppearanceType::fromProtobuf(int Kind, const protobuf::appearances::Appear
     {
         Type.m_DefaultAction = int(Flags.default_action().action());
     }
-
-    Type.m_AllFrameGroupsOpaque = true;
-    // The groups are gathered, ordered and completed where they stay, at the end of the block.
-    std::size_t First = 0;
-    TFrameGroupList& Groups = Builder.frameGroupBlock(
-        std::size_t(Appearance.frame_group_size()) + TAppearanceTypeBuilder::GroupsCompletingAdds, First);
-    for (const auto& Group : Appearance.frame_group())
-    {
-        const int FrameGroup = frameGroupOf(Group.fixed_frame_group());
-        const std::size_t KnownSheets = Builder.typeSheets().size();
-        // A group after those before it (the rule) is made where it stays; another one is entered
-        // in its place afterwards, or replaces the group of its number.
-        const bool InPlace = Groups.size() == First || Groups.back().first < FrameGroup;
-        // Made only for a group out of order: an info is a few cache lines to make and free.
-        std::optional<TAppearanceTypeSpritesInfo> Elsewhere;
-        TAppearanceTypeSpritesInfo& Info =
-            InPlace ? Groups.emplace_back(std::piecewise_construct, std::forward_as_tuple(FrameGroup), std::tuple<>())
-                          .second
-                    : Elsewhere.emplace();
-        if (!TAppearanceTypeSpritesInfo::fromProtobuf(Group.sprite_info(), Builder, Info))
-        {
-            // The blank default needs no sheet.
-            Info = TAppearanceTypeSpritesInfo::defaultSpritesInfo();
-            Builder.dropTypeSheets(KnownSheets);
-        }
-        Type.m_AllFrameGroupsOpaque = Type.m_AllFrameGroupsOpaque && Info.isOpaque();
-        if (!InPlace)
-        {
-            setGroup(Groups, FrameGroup, std::move(*Elsewhere), First);
-        }
-    }
-    // Completed at once: the new type is returned as it is.
-    normalize(Kind, Groups, First);
-    Type.m_SpritesInfos = Builder.frameGroupsFrom(First);
 
     if (Flags.has_cyclopediaitem())
     {
