@@ -38,6 +38,8 @@ Button {
     property alias imageSource: image.source
     property alias imageMirrored: image.mirror
 
+    // The tooltip's text, the checked one while checked.
+    readonly property string _tooltip: checked && tooltipTextChecked !== "" ? tooltipTextChecked : tooltipText
     // Down while pressed, and while checked; a button that follows a wanted checked state shows
     // that state, so a click never leaves it down when what it stands for is not so.
     readonly property bool _down: pressed || (useButtonShouldBeChecked ? buttonShouldBeChecked : checkable && checked)
@@ -150,7 +152,13 @@ Button {
         active: button.tooltipText !== "" || button.tooltipTextChecked !== ""
         sourceComponent: Tooltip {
             maxWidth: button.tooltipMaxWidth
-            text: button.checked && button.tooltipTextChecked !== "" ? button.tooltipTextChecked : button.tooltipText
+            text: button._tooltip
         }
+    }
+    // A disabled button takes no hover: this one shows its tooltip then, which says why.
+    NorvaDisabledControlTooltip {
+        control: button
+        maxWidth: button.tooltipMaxWidth
+        text: button._tooltip
     }
 }

@@ -20,6 +20,8 @@ Button {
     property bool buttonShouldBeChecked: false
     property alias tooltipMaxWidth: tooltip.maxWidth
 
+    readonly property string _tooltip: checked && tooltipTextChecked !== "" ? tooltipTextChecked : tooltipText
+
     visible: !hide
     activeFocusOnPress: false
 
@@ -41,6 +43,12 @@ Button {
         id: tooltip
         anchors.fill: parent
         maxWidth: NorvaStyle.tooltipRestrictedWidth
-        text: button.checked && button.tooltipTextChecked !== "" ? button.tooltipTextChecked : button.tooltipText
+        text: button._tooltip
+    }
+    // A disabled button takes no hover: this one shows its tooltip then.
+    NorvaDisabledControlTooltip {
+        control: button
+        maxWidth: tooltip.maxWidth
+        text: button._tooltip
     }
 }

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 namespace norva::qmlcomponents
 {
@@ -17,6 +18,9 @@ void registerQmlLibraryQmlTypes()
 {
     static const bool Registered = []
     {
+        // The items of the module know the item properties of Qt Quick 2.11, such as the
+        // containment mask that lets a tooltip stand in for a disabled control's area.
+        qmlRegisterRevision<QQuickItem, 11>(QmlTypesModuleUri, QmlTypesModuleMajorVersion, QmlTypesModuleMinorVersion);
         qmlRegisterType<TTooltipAreaQuickItem>(QmlTypesModuleUri, QmlTypesModuleMajorVersion,
                                                QmlTypesModuleMinorVersion, "TooltipArea");
         qmlRegisterType<TTooltipQuickItem>(QmlTypesModuleUri, QmlTypesModuleMajorVersion,

@@ -1,8 +1,9 @@
 // The tooltips of the library's buttons and texts, the sidebar's player states and the status
-// bar's skills, each on its real QML in a shown window under the real pointer's moves: a tooltip
-// leaves Escape to the item that holds the keyboard (a dialog, the game screen) and hides with the
-// key, and a dialog that opens over its element takes it away with the hover it takes, also after
-// a dialog closed under the resting pointer.
+// bar's skills, each on its real QML in a shown window under the real pointer's moves (a disabled
+// button's too, which tells why it does nothing): a tooltip leaves Escape to the item that holds
+// the keyboard (a dialog, the game screen) and hides with the key, and a dialog that opens over
+// its element takes it away with the hover it takes, also after a dialog closed under the resting
+// pointer.
 #include "dialogtestwindow.h"
 
 #include <QQmlComponent>
@@ -38,6 +39,10 @@ struct TTooltipCase
 // or a slot opens its dialog.
 const TTooltipCase Cases[] = {
     {"button", "NorvaButton", "text: 'Close'; tooltipText: 'Closes the dialog'", "Closes the dialog"},
+    // A disabled button's tooltip says why it does nothing; the click falls through to the scene.
+    {"disabled button", "NorvaButton", "text: 'Fuse'; enabled: false; tooltipText: 'You lack the gold'",
+     "You lack the gold"},
+    {"disabled icon button", "NorvaIconButton", "enabled: false; tooltipText: 'Nothing to undo'", "Nothing to undo"},
     {"text", "NorvaText", "text: 'Level'; tooltipText: 'The level of the character'", "The level of the character"},
     {"player state", "PlayerStateIcons", "iconSize: 40; states: new Array({imageSource: '', tooltip: 'You are poisoned'})",
      "You are poisoned"},
@@ -173,6 +178,38 @@ TEST_P(TooltipsTest, DialogsOpeningAndClosingOverTheRestingPointerNeverLeaveTheT
         << "the uncovered element shows no tooltip under the resting pointer";
     openDialogAndWaitForItsFrame([this] { m_pShield->setVisible(true); });
     EXPECT_EQ(shownTooltip(), QString()) << "the tooltip stays over the next dialog";
+}
+
+// The tooltip that stands in for a disabled button lies in the button's parent, yet a layout or a
+// positioner places the next button right beside it, as beside an enabled one.
+TEST(DisabledButtonTooltip, TakesNoRoomBesideTheButton)
+{
+    TDialogTestWindow Window;
+    for (const char* Container : {"RowLayout {", "Row {", "Flow { width: 400;"})
+    {
+        SCOPED_TRACE(Container);
+        QQmlComponent Component(Window.engine());
+        Component.setData(QByteArray("import QtQuick 2.12\n"
+                                     "import QtQuick.Layouts 1.1\n"
+                                     "import Norva.Components 1.0\n") +
+                              Container +
+                              " spacing: 5\n"
+                              "    NorvaButton { objectName: 'off'; text: 'Fuse'; enabled: false;"
+                              " tooltipText: 'You lack the gold' }\n"
+                              "    NorvaButton { objectName: 'next'; text: 'Close' }\n"
+                              "}\n",
+                          QUrl(QStringLiteral("qrc:/test/besidedisabled.qml")));
+        std::unique_ptr<QQuickItem> pRow(qobject_cast<QQuickItem*>(Component.create()));
+        ASSERT_TRUE(pRow) << Component.errorString().toStdString();
+        pRow->setParentItem(Window.contentItem());
+        TDialogTestWindow::settle();
+        const QQuickItem* pOff = norva::test::findItem(pRow.get(), QStringLiteral("off"));
+        const QQuickItem* pNext = norva::test::findItem(pRow.get(), QStringLiteral("next"));
+        ASSERT_TRUE(pOff != nullptr && pNext != nullptr);
+        EXPECT_EQ(pOff->x(), 0);
+        EXPECT_EQ(pNext->x(), pOff->width() + 5);
+        EXPECT_EQ(pNext->y(), pOff->y());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, TooltipsTest, ::testing::ValuesIn(Cases),

@@ -362,7 +362,8 @@ TEST_F(ForgeDialog, TheEmptyTransferListsSayWhatTheyLackAndTheStatusLineWhatToDo
 
 // The fusion and the transfer button wait for every cost the page shows against a balance: a
 // gold balance one short keeps them off with the words that resources are missing, and shows
-// them with a face clearly darker than that of the button once it can be clicked.
+// them with a face clearly darker than that of the button once it can be clicked. The pointer
+// resting on the button that is off shows why: nothing chosen yet, or resources missing.
 TEST_F(ForgeDialog, TheFusionAndTransferButtonsWaitForTheGoldTheyName)
 {
     TPublishedBalances Published(m_Window.engine()->rootContext(), m_Dialog, m_Forge.pSession);
@@ -376,19 +377,35 @@ TEST_F(ForgeDialog, TheFusionAndTransferButtonsWaitForTheGoldTheyName)
     m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
     TDialogTestWindow::settle();
 
+    // The tooltip the pointer resting on the button shows; the pointer leaves it again.
+    const auto restedTooltip = [this](QQuickItem* pButton)
+    {
+        QTest::mouseMove(m_Window.window(), QPoint(1, 1));
+        const QObject* pShown = norva::test::restPointerForTooltip(m_Window.window(), pButton);
+        const QString Text = pShown != nullptr ? pShown->property("text").toString() : QStringLiteral("(none)");
+        QTest::mouseMove(m_Window.window(), QPoint(1, 1));
+        TDialogTestWindow::settle();
+        return Text.toStdString();
+    };
+
     struct TCase
     {
         ETab tab;
         const char* button;
+        const char* unchosenText;
         const char* missingText;
     };
     for (const TCase& Case :
-         {TCase{ETab::Fusion, "fusionButton", "exaltation_forge_fusion_not_enough_resources_hover_text"},
-          TCase{ETab::Transfer, "transferButton", "exaltation_forge_transfer_resources_need_objects_hover_area"}})
+         {TCase{ETab::Fusion, "fusionButton", "exaltation_forge_fusion_need_to_select_items_hover_text",
+                "exaltation_forge_fusion_not_enough_resources_hover_text"},
+          TCase{ETab::Transfer, "transferButton", "exaltation_forge_select_source_and_target_transfer_objects_hover_area",
+                "exaltation_forge_transfer_resources_need_objects_hover_area"}})
     {
         SCOPED_TRACE(Case.button);
         m_Dialog.requestTabSwitch(Case.tab);
         TDialogTestWindow::settle();
+        ASSERT_NE(dialogItem(Case.button), nullptr);
+        EXPECT_EQ(restedTooltip(dialogItem(Case.button)), qtTrId(Case.unchosenText).toStdString());
         if (Case.tab == ETab::Fusion)
         {
             m_Dialog.getFusionPage()->fusionObjectSelected(Axe, 1);
@@ -404,13 +421,13 @@ TEST_F(ForgeDialog, TheFusionAndTransferButtonsWaitForTheGoldTheyName)
         {
             pPlayer->setBankGoldBalance(BankGold);
             TDialogTestWindow::settle();
-            const QQuickItem* pButton = dialogItem(Case.button);
+            QQuickItem* pButton = dialogItem(Case.button);
             ASSERT_NE(pButton, nullptr);
             EXPECT_EQ(pButton->property("enabled").toBool(), Enabled) << BankGold;
-            EXPECT_EQ(pButton->property("tooltipText").toString() == qtTrId(Case.missingText), !Enabled) << BankGold;
             Faces[Enabled] = norva::test::dominantColour(m_Window.window()->grabWindow(),
                                                          norva::test::sceneRect(pButton).toAlignedRect());
             ASSERT_TRUE(Faces[Enabled].isValid());
+            EXPECT_EQ(restedTooltip(pButton) == qtTrId(Case.missingText).toStdString(), !Enabled) << BankGold;
         }
         EXPECT_LT(Faces[false].lightness(), Faces[true].lightness());
         EXPECT_GE(norva::test::contrastRatio(Faces[false], Faces[true]), 1.5)
