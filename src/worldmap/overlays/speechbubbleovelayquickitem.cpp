@@ -263,7 +263,7 @@ void TSpeechBubbleOvelayQuickItem::layout()
         Rectangles.emplace_back(QPointF(pController->getWishedTopLeft()), QSizeF(pController->getCalculatedSize()));
         Placed.push_back(pController);
     }
-    const auto Arranged = arrangeTextRectangles(std::move(Rectangles), QSizeF(width(), height()));
+    const auto Arranged = arrangeTextRectangles(std::move(Rectangles), QSizeF(width(), height()), TextGap);
     for (std::size_t I = 0; I < Arranged.size(); ++I)
     {
         Placed[I]->setPosition(QPoint(static_cast<int>(std::floor(Arranged[I].x())),

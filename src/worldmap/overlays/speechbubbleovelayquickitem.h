@@ -41,6 +41,8 @@ class TSpeechBubbleOvelayQuickItem : public QQuickItem
 public:
     static constexpr int BottomMargin = 3;
     static constexpr int MaximumTextWidth = 288;
+    // Pixels kept between two texts the layout moves apart, so that each reads on its own.
+    static constexpr int TextGap = 4;
     // Map pixels between a spoken text's foot and its field's top edge: the speaker's name and
     // bars end at that edge (less the sprite's displacement of up to 8) and rise about 24 pixels
     // above it, so the text stands clear above them instead of over them.

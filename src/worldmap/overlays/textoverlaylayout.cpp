@@ -131,7 +131,7 @@ int sign(double Value)
 
 } // namespace
 
-std::vector<QRectF> arrangeTextRectangles(std::vector<QRectF> Rectangles, const QSizeF& Box)
+std::vector<QRectF> arrangeTextRectangles(std::vector<QRectF> Rectangles, const QSizeF& Box, double Gap)
 {
     const double W = Box.width();
     const double H = Box.height();
@@ -142,8 +142,12 @@ std::vector<QRectF> arrangeTextRectangles(std::vector<QRectF> Rectangles, const 
         QRectF& R = Rectangles[I];
         const double w = R.width();
         const double h = R.height();
-        Regions[I] = {std::min(R.x() - w / 2, W - w), std::min(R.x() + w / 2, W - w), std::min(R.y() - h / 2, H - h),
-                      std::min(R.y() + h / 2, H - h)};
+        // Half the size around the wished place, and half the gap: two texts on one spot can
+        // part by their size and the gap.
+        const double Reach = w / 2 + Gap / 2;
+        const double ReachY = h / 2 + Gap / 2;
+        Regions[I] = {std::min(R.x() - Reach, W - w), std::min(R.x() + Reach, W - w), std::min(R.y() - ReachY, H - h),
+                      std::min(R.y() + ReachY, H - h)};
         if (R.x() + w > W)
         {
             R.moveLeft(W - w);
@@ -162,6 +166,9 @@ std::vector<QRectF> arrangeTextRectangles(std::vector<QRectF> Rectangles, const 
         }
     }
 
+    // The pairs found overlapping: they part until the gap lies between them, while texts that
+    // merely touch where they wish to stand stay there.
+    std::vector<char> Parted(Count * Count, 0);
     double PreviousEnergy = std::numeric_limits<double>::infinity();
     while (true)
     {
@@ -170,11 +177,28 @@ std::vector<QRectF> arrangeTextRectangles(std::vector<QRectF> Rectangles, const 
         for (std::size_t I = 0; I < Count; ++I)
         {
             const QRectF& A = Rectangles[I];
+            if (A.isEmpty())
+            {
+                continue;
+            }
             for (std::size_t J = I + 1; J < Count; ++J)
             {
                 const QRectF& B = Rectangles[J];
-                const double Iw = std::min(A.right(), B.right()) - std::max(A.left(), B.left());
-                const double Ih = std::min(A.bottom(), B.bottom()) - std::max(A.top(), B.top());
+                if (B.isEmpty())
+                {
+                    continue;
+                }
+                const double OverlapWidth = std::min(A.right(), B.right()) - std::max(A.left(), B.left());
+                const double OverlapHeight = std::min(A.bottom(), B.bottom()) - std::max(A.top(), B.top());
+                char& PairParted = Parted[I * Count + J];
+                if (OverlapWidth > 0 && OverlapHeight > 0)
+                {
+                    PairParted = 1;
+                }
+                // A parted pair's overlap is that of the two grown by half the gap on every side.
+                const double Grown = PairParted != 0 ? Gap : 0;
+                const double Iw = OverlapWidth + Grown;
+                const double Ih = OverlapHeight + Grown;
                 if (Iw <= 0 || Ih <= 0)
                 {
                     continue;

@@ -69,8 +69,10 @@ QPoint moveClearOfObstaclesUpOrDown(QPoint TopLeft, const QSize& TextSize, const
                                     const QSize& Box);
 
 // Moves the rectangles (top-left and size) apart inside the box until their weighted overlap
-// stops shrinking, one pixel per axis and iteration, each within half its size of its wished
-// place. Two rectangles on the same spot part with the earlier one going right and down.
-std::vector<QRectF> arrangeTextRectangles(std::vector<QRectF> Rectangles, const QSizeF& Box);
+// stops shrinking, one pixel per axis and iteration, each within half its size and half the gap
+// of its wished place. Two rectangles on the same spot part with the earlier one going right and
+// down. Rectangles that overlapped part until Gap pixels lie between them, so that each text reads
+// on its own; rectangles that only touch stay, and one not measured yet (empty) meets none.
+std::vector<QRectF> arrangeTextRectangles(std::vector<QRectF> Rectangles, const QSizeF& Box, double Gap = 0);
 
 } // namespace norva::worldmap

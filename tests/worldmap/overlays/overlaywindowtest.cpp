@@ -527,8 +527,25 @@ TEST_F(SpeechBubbleOverlay, TwoBubblesOnOneFieldPartWithTheFirstGoingRightAndDow
     const QPoint Second = controller(5)->getPosition();
     EXPECT_GT(First.x(), Second.x());
     EXPECT_GT(First.y(), Second.y());
-    // They part until their rows no longer meet.
-    EXPECT_GE(First.y() - Second.y(), controller(4)->getCalculatedSize().height());
+    // They part until their rows no longer meet and a gap lies between them.
+    EXPECT_GE(First.y() - Second.y(),
+              controller(4)->getCalculatedSize().height() + worldmap::TSpeechBubbleOvelayQuickItem::TextGap);
+}
+
+// Two speakers on neighbouring fields: their texts part sideways in one row and keep a gap between
+// them, so that neither reads as the other's continuation.
+TEST_F(SpeechBubbleOverlay, BubblesOnNeighbouringFieldsPartWithAGapBetweenThem)
+{
+    m_pSource->speechBubbles = {test::speechBubble("thank you kindly", {100, 100, 7}),
+                                test::speechBubble("hello novice, welcome", {101, 100, 7})};
+    settle();
+    const QRectF Left = talkbox(controller(4))->mapRectToScene(QRectF(QPointF(), talkbox(controller(4))->size()));
+    const QRectF Right = talkbox(controller(5))->mapRectToScene(QRectF(QPointF(), talkbox(controller(5))->size()));
+    ASSERT_FALSE(Left.isEmpty());
+    ASSERT_FALSE(Right.isEmpty());
+    EXPECT_EQ(Left.top(), Right.top());
+    EXPECT_GE(Right.left() - Left.right(), worldmap::TSpeechBubbleOvelayQuickItem::TextGap)
+        << "from " << Left.left() << " to " << Left.right() << ", then from " << Right.left();
 }
 
 TEST_F(SpeechBubbleOverlay, TheDebugFlagFramesEachTextInItsColour)

@@ -115,6 +115,20 @@ struct TArrangeCase
     std::vector<QRectF> expected;
 };
 
+void expectArranged(const std::vector<TArrangeCase>& Cases, const QSizeF& Box, double Gap)
+{
+    for (const auto& Case : Cases)
+    {
+        const auto Arranged = arrangeTextRectangles(Case.rectangles, Box, Gap);
+        ASSERT_EQ(Arranged.size(), Case.expected.size()) << Case.name;
+        for (std::size_t I = 0; I < Arranged.size(); ++I)
+        {
+            EXPECT_EQ(Arranged[I], Case.expected[I]) << Case.name << ", text " << I << " at " << Arranged[I].x() << ","
+                                                     << Arranged[I].y();
+        }
+    }
+}
+
 TEST(TextOverlayLayout, OverlappingTextsMoveApartInsideTheBox)
 {
     const QSizeF Box(480, 352);
@@ -137,16 +151,29 @@ TEST(TextOverlayLayout, OverlappingTextsMoveApartInsideTheBox)
         // edge too: the later text leaves the box by half its height and width.
         {"same place in the top left corner", {{0, 0, 40, 20}, {0, 0, 40, 20}}, {{10, 10, 40, 20}, {-10, -10, 40, 20}}},
     };
-    for (const auto& Case : Cases)
-    {
-        const auto Arranged = arrangeTextRectangles(Case.rectangles, Box);
-        ASSERT_EQ(Arranged.size(), Case.expected.size()) << Case.name;
-        for (std::size_t I = 0; I < Arranged.size(); ++I)
-        {
-            EXPECT_EQ(Arranged[I], Case.expected[I]) << Case.name << ", text " << I << " at " << Arranged[I].x() << ","
-                                                     << Arranged[I].y();
-        }
-    }
+    expectArranged(Cases, Box, 0);
+}
+
+// With a gap, overlapping texts part until the gap lies between them, also on one spot, where
+// each may go half the gap further; texts that only touch stay, and a text not measured yet still
+// meets none.
+TEST(TextOverlayLayout, TextsMovedApartKeepTheGap)
+{
+    const QSizeF Box(480, 352);
+    const std::vector<TArrangeCase> Cases = {
+        {"side by side overlapping by 10",
+         {{100, 100, 40, 20}, {130, 100, 40, 20}},
+         {{93, 100, 40, 20}, {137, 100, 40, 20}}},
+        {"one above the other overlapping by 2",
+         {{100, 100, 40, 20}, {100, 118, 40, 20}},
+         {{100, 97, 40, 20}, {100, 121, 40, 20}}},
+        {"same place", {{100, 100, 40, 20}, {100, 100, 40, 20}}, {{112, 112, 40, 20}, {88, 88, 40, 20}}},
+        {"touching: nothing moves", {{100, 100, 40, 20}, {140, 100, 40, 20}}, {{100, 100, 40, 20}, {140, 100, 40, 20}}},
+        {"not measured yet beside a text",
+         {{100, 100, -1, -1}, {100, 100, 40, 20}},
+         {{100, 100, -1, -1}, {100, 100, 40, 20}}},
+    };
+    expectArranged(Cases, Box, 4);
 }
 
 TEST(TextOverlayLayout, ThreeTextsOnOneSpotStayWithinHalfTheirSizeOfTheirPlace)
