@@ -780,9 +780,12 @@ TEST_F(LocalWorldMarket, EveryCharacterSeesTheOneMarketAsTheOthersTradeOnIt)
     ASSERT_TRUE(wait([&] { return offers(pBrens->getOwnOffers().sellOffers) == "1@30 0, 1@435 0"; })) << output();
     handler->acceptOffer(Brens.terminationTimestamp, Brens.terminationTimestampUniqueIdentifier, 1);
     ASSERT_TRUE(wait([&] { return offers(pBrens->getOwnOffers().sellOffers) == "1@30 0"; })) << output();
+    // The object's offers that the dialog shows again on its offers page followed too.
+    EXPECT_TRUE(wait([&] { return offers(pBrens->getOffers().sellOffers) == "1@420 Tamsin Reed, 2@450 Oren Vale"; }))
+        << offers(pBrens->getOffers().sellOffers).toStdString() << "\n"
+        << output();
 
     // A client that left the market is sent nothing more.
-    ASSERT_TRUE(browse(Bren.handler, pBrens, ids::Sword)) << output();
     Bren.handler.leaveMarket();
     ASSERT_TRUE(wait([this] { return worldLines.count(QStringLiteral("market: received leave")) == 1; })) << output();
     const auto followed = [this]

@@ -96,16 +96,21 @@ struct TMarketWorldOffer
     uint8_t state = 0;
 };
 
-// What a client shows of the market: whether it stands in the market, and the list the last
-// browse reply sent it (a client merges the next reply of the same list into it).
+// One list a client holds: what the last browse reply of its kind sent it.
+struct TMarketShownList
+{
+    // The browsed object, for an object's offers.
+    TMarketKind object;
+    std::vector<TMarketWorldOffer> offers;
+};
+
+// What a client holds of the market: whether it stands in the market, and the lists it was sent
+// since it entered, by browse kind (the offers of the object it browsed last, its own offers, its
+// history), each of which its market dialog shows again without asking.
 struct TMarketView
 {
     bool open = false;
-    // The browse kind of that list, 0 before the first reply.
-    uint8_t browseKind = 0;
-    // The browsed object, for an object's offers.
-    TMarketKind object;
-    std::vector<TMarketWorldOffer> shown;
+    std::map<uint8_t, TMarketShownList> lists;
 };
 
 } // namespace
@@ -507,33 +512,31 @@ QString describeMarketList(uint8_t BrowseKind, const TMarketKind& Object, const 
     return QStringLiteral("%1: %2").arg(List, describeMarketOffers(Offers));
 }
 
-// The browse reply of a list to a session's client, whose view then shows that list; Removed are
-// sent with amount 0 (see marketBrowseMessage).
+// The browse reply of a list to a session's client, which then holds that list of its kind; Removed
+// are sent with amount 0 (see marketBrowseMessage).
 QByteArray showMarketList(TMarketView& View, uint8_t BrowseKind, const TMarketKind& Object,
                           const std::vector<TMarketWorldOffer>& Offers,
                           const std::vector<TMarketWorldOffer>& Removed = {})
 {
-    View.browseKind = BrowseKind;
-    View.object = Object;
-    View.shown = Offers;
+    View.lists[BrowseKind] = TMarketShownList{Object, Offers};
     return marketBrowseMessage(BrowseKind, BrowseKind == MarketBrowseObject ? std::optional(Object) : std::nullopt,
                                Offers, Removed);
 }
 
-// The list a view shows, as the market stands now.
-std::vector<TMarketWorldOffer> viewedOffers(const TLocalWorldMarketBoard& Board, const QString& Viewer,
-                                            const TMarketView& View)
+// A list of the browse kind as the market stands now.
+std::vector<TMarketWorldOffer> currentMarketList(const TLocalWorldMarketBoard& Board, const QString& Viewer,
+                                                 uint8_t BrowseKind, const TMarketKind& Object)
 {
-    if (View.browseKind == MarketBrowseObject)
+    if (BrowseKind == MarketBrowseObject)
     {
-        return marketOffersOf(Board, View.object);
+        return marketOffersOf(Board, Object);
     }
     const auto Found = Board.characters.find(Viewer);
     if (Found == Board.characters.end())
     {
         return {};
     }
-    return View.browseKind == MarketBrowseOwnOffers ? Found->second.offers : Found->second.history;
+    return BrowseKind == MarketBrowseOwnOffers ? Found->second.offers : Found->second.history;
 }
 
 bool isSameMarketOffer(const TMarketWorldOffer& One, const TMarketWorldOffer& Other)
@@ -1081,30 +1084,39 @@ bool TLocalWorldMarket::readClientMessage(TLocalWorldServer& Server, TLocalWorld
 void TLocalWorldMarket::clientMessageAnswered(TLocalWorldServer& Server, TLocalWorldSession& Session)
 {
     TMarketView* pView = Session.states.find<TMarketView>();
-    if (!pView || !pView->open || pView->browseKind == 0)
+    if (!pView || !pView->open)
     {
         return;
     }
-    // Another character's request changed the list the client shows: the client is sent it anew.
-    const std::vector<TMarketWorldOffer> Offers = viewedOffers(*m_pBoard, Session.character->creature.name, *pView);
-    const std::vector<TMarketWorldOffer>& Shown = pView->shown;
-    if (std::equal(Shown.begin(), Shown.end(), Offers.begin(), Offers.end(),
-                   [](const TMarketWorldOffer& One, const TMarketWorldOffer& Other)
-                   { return isSameMarketOffer(One, Other) && One.amount == Other.amount; }))
+    // Another character's request changed a list the client holds: the client is sent it anew.
+    const QString Viewer = Session.character->creature.name;
+    std::vector<QByteArray> Messages;
+    for (auto& [BrowseKind, Shown] : pView->lists)
     {
-        return;
+        const std::vector<TMarketWorldOffer> Offers = currentMarketList(*m_pBoard, Viewer, BrowseKind, Shown.object);
+        if (std::equal(Shown.offers.begin(), Shown.offers.end(), Offers.begin(), Offers.end(),
+                       [](const TMarketWorldOffer& One, const TMarketWorldOffer& Other)
+                       { return isSameMarketOffer(One, Other) && One.amount == Other.amount; }))
+        {
+            continue;
+        }
+        std::vector<TMarketWorldOffer> Removed;
+        std::copy_if(Shown.offers.begin(), Shown.offers.end(), std::back_inserter(Removed),
+                     [&Offers](const TMarketWorldOffer& Old)
+                     {
+                         return std::none_of(Offers.begin(), Offers.end(),
+                                             [&Old](const TMarketWorldOffer& Now)
+                                             { return isSameMarketOffer(Old, Now); });
+                     });
+        const TMarketKind Object = Shown.object;
+        log(Server).write(
+            QStringLiteral("sent %1 the changed %2").arg(Viewer, describeMarketList(BrowseKind, Object, Offers)));
+        Messages.push_back(showMarketList(*pView, BrowseKind, Object, Offers, Removed));
     }
-    std::vector<TMarketWorldOffer> Removed;
-    std::copy_if(Shown.begin(), Shown.end(), std::back_inserter(Removed),
-                 [&Offers](const TMarketWorldOffer& Old)
-                 {
-                     return std::none_of(Offers.begin(), Offers.end(),
-                                         [&Old](const TMarketWorldOffer& Now) { return isSameMarketOffer(Old, Now); });
-                 });
-    log(Server).write(
-        QStringLiteral("sent %1 the changed %2")
-            .arg(Session.character->creature.name, describeMarketList(pView->browseKind, pView->object, Offers)));
-    Server.sendMessages(Session, {showMarketList(*pView, pView->browseKind, pView->object, Offers, Removed)});
+    if (!Messages.empty())
+    {
+        Server.sendMessages(Session, Messages);
+    }
 }
 
 } // namespace norva::test

@@ -26,8 +26,9 @@ struct TLocalWorldMarketBoard;
 // inbox) and its history tells of the trade. An offer whose end has come is no longer listed: an
 // own offer goes into the history as expired and its pieces or its held gold come back. What
 // comes to a character while it does not play reaches it as it enters the world again. A client
-// that stands in the market is sent its last browsed list anew once another character's request
-// changed it, with the offers gone from it at amount 0, as the list's own browse reply would. An
+// that stands in the market is sent each list it holds (the offers of the object it browsed last,
+// its own offers, its history) anew once another character's request changed it, with the offers
+// gone from it at amount 0, as the list's own browse reply would. An
 // offer or a trade that takes objects from the depot or brings them to the inbox sends the open
 // locker windows anew, and the depot search's details while they show that object.
 class TLocalWorldMarket : public TLocalWorldFeature
