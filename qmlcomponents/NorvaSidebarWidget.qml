@@ -54,6 +54,9 @@ MouseArea {
     property int sizeBeforeResize: 0
     property int remainingHeightLocalCalculation: 0
     property bool resizeable: true
+    // A widget the player opens is scrolled into view in its column; one the character's stored
+    // layout brings back is not, so the column opens showing its top.
+    property bool bringIntoViewOnArrival: true
     property bool validMaxHeight: maxHeight >= minHeight
     property bool maximized: false
     property int maximizedHeight: maximizedContentHeight + _chromeHeight

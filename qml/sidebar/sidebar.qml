@@ -413,9 +413,11 @@ Item {
                     watched = current
                     if (favoured && favoured.parent !== lowerPane)
                         favoured = null
-                    if (arrived && arrived.visible) {
+                    if (arrived && arrived.visible && arrived.bringIntoViewOnArrival !== false) {
                         arrivedInView = arrived
                         arrivedAtHeight = sidebar.height
+                    } else if (arrived) {
+                        arrivedInView = null
                     }
                     else if (arrivedInView && arrivedInView.parent !== lowerPane)
                         arrivedInView = null

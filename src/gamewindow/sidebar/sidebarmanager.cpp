@@ -240,6 +240,10 @@ void TSidebarManager::addWidgetToSidebar(TSidebarID SidebarId, TSidebarWidgetCon
     if (QQuickItem* pItem = Widget.getWidgetItem())
     {
         pItem->setProperty("identifier", pSidebar->takeNextWidgetIdentifier());
+        if (m_BringingBackLayout)
+        {
+            pItem->setProperty("bringIntoViewOnArrival", false);
+        }
         Widget.setParentSidebarId(SidebarId);
         pItem->setParentItem(pSidebar->getLowerPane());
     }

@@ -76,6 +76,9 @@ public:
 
     // Drops a widget layout change still settling: widgetConfigurationChanged does not come for it.
     void dropPendingWidgetConfigurationChange();
+    // While the character's stored layout is brought back, the widgets that arrive are not scrolled
+    // into view: each column opens showing its top.
+    void setBringingBackLayout(bool BringingBack) { m_BringingBackLayout = BringingBack; }
     // Settles every layout change still settling at once: its signal comes now, not after the
     // delay; whether one was settling. The sidebars call it before their session goes, so a change
     // just made is stored.
@@ -116,6 +119,7 @@ private:
     ::shared::TQtConnectionManager m_Connections;
     std::unique_ptr<norva::shared::ISingleShotTimer> m_pPanelConfigurationTimer;
     std::unique_ptr<norva::shared::ISingleShotTimer> m_pWidgetConfigurationTimer;
+    bool m_BringingBackLayout = false;
     QQmlEngine* m_pQmlEngine = nullptr;
     QQuickItem* m_pRightPlaceholder = nullptr;
     QQuickItem* m_pRightSidebarManagerItem = nullptr;

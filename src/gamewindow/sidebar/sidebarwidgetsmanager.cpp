@@ -759,6 +759,7 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
         return;
     }
     m_RestoringLayout = true;
+    m_pSidebarManager->setBringingBackLayout(true);
     // The lists' options are what the character stored: the lists the restore reopens read them.
     for (const auto& pStorage : m_WidgetStorages)
     {
@@ -804,6 +805,7 @@ void TSidebarWidgetsManager::restoreSidebarConfigurationFromOptions()
     {
         m_pContainerWindows->allowDisplayAndEnqueueUnplacedContainers();
     }
+    m_pSidebarManager->setBringingBackLayout(false);
     m_RestoringLayout = false;
 }
 

@@ -503,6 +503,33 @@ TEST_F(SidebarWidgetsManagerTest, TheRestoreFitsTheStoredColumnsIntoTheWindowsWi
     EXPECT_EQ(options()->getSidebarWidgetsManagerOptions(), makeLayout({{{3, 0}, {0, 0}}, {{5, 0}}}, 0));
 }
 
+// A column too short for the widgets the stored layout brings back opens showing its top: nothing
+// the layout restores is scrolled into view, while a widget the player opens afterwards is.
+TEST_F(SidebarWidgetsManagerTest, RestoredWidgetsLeaveTheColumnAtItsTopAndAWidgetThePlayerOpensComesIntoView)
+{
+    login(m_pSession);
+    m_Stage.gameWindowItem.setWidth(700);
+    QQuickItem* pColumn = m_pSidebars->getSidebar(0)->getSidebarItem();
+    pColumn->setHeight(100);
+    // The skills and the prey widget, framed, at least 54 pixels high each.
+    options()->setSidebarWidgetsManagerOptions(makeLayout({{{0, 0}, {5, 0}}}, 0));
+    TDialogTestWindow::settle();
+    QQuickItem* pScroller = norva::test::findItem(pColumn, QStringLiteral("sidebarScroller"));
+    ASSERT_NE(pScroller, nullptr);
+    ASSERT_GT(pScroller->property("scrollRange").toInt(), 0) << "the restored widgets fit the column";
+    EXPECT_EQ(pScroller->property("contentY").toInt(), 0);
+
+    toggle(norva::contracts::VIP_WIDGET, 0);
+    TDialogTestWindow::settle();
+    ASSERT_NE(widget(norva::contracts::VIP_WIDGET), nullptr);
+    QQuickItem* pVip = widget(norva::contracts::VIP_WIDGET)->getWidgetItem();
+    const QRectF Shown = pVip->mapRectToItem(pColumn, QRectF(0, 0, pVip->width(), pVip->height()))
+                             .intersected(QRectF(0, 0, pColumn->width(), pColumn->height()));
+    EXPECT_GT(pScroller->property("contentY").toInt(), 0);
+    EXPECT_EQ(Shown.height(), pVip->height()) << "the opened widget stands whole in view";
+    waitForLayoutSave();
+}
+
 TEST_F(SidebarWidgetsManagerTest, ARestoreIntoANarrowWindowStoresTheOneColumnLayoutAfterwards)
 {
     login(m_pSession);
