@@ -463,7 +463,10 @@ TEST_F(GameWindowBuild, InGameTheOverlayFollowsTheFramesAndAHotkeyScreenshotIsWr
         EXPECT_FALSE(Indicator.intersects(sceneRect(pMap))) << Size.width() << ": the overlay covers the map's fields";
         EXPECT_GT(Indicator.width(), 0) << Size.width();
     }
+    // The picture is taken of the window as it stands: the resize has reached the items first.
     m_Window.resize(1024, 768);
+    ASSERT_TRUE(norva::test::waitWithEvents([&] { return m_Window.contentItem()->width() == 1024; }, 30000));
+    norva::test::layOutAsTheNextFrame(m_Window.contentItem());
 
     const QDir Screenshots(m_Parts.installation.path("screenshots"));
     emit m_pClient->publishGameAction(
