@@ -416,7 +416,7 @@ Item {
                     if (arrived && arrived.visible && arrived.bringIntoViewOnArrival !== false) {
                         arrivedInView = arrived
                         arrivedAtHeight = sidebar.height
-                    } else if (arrived) {
+                    } else if (arrived && arrived.bringIntoViewOnArrival === false) {
                         arrivedInView = null
                     }
                     else if (arrivedInView && arrivedInView.parent !== lowerPane)
