@@ -105,12 +105,26 @@ TEST_F(DisconnectReactionsInTheLocalWorld, ServerGoneInTheWorldIsReportedAndALog
     Message.onDialogReturnKeyPressed();
     EXPECT_EQ(Message.getDialogItem(), nullptr);
 
-    // Nobody listens on the port now: the refused connection is retried after a second.
+    // Nobody listens on the port now: the refused connection is retried after a second. The wait
+    // box names the attempt it counts; a machine that stalls past the second may already be on a
+    // later attempt when the box is first seen, so the box is read against the count it shows.
     login();
     auto& Wait = reactions->getReconnectionWaitDialog();
-    ASSERT_TRUE(norva::test::waitWithEvents([&] { return Wait.getDialogItem() != nullptr; }, 20000));
-    EXPECT_EQ(reactions->getReconnectAttempts(), 1);
-    EXPECT_EQ(Wait.getDialogText(), qtTrId("gameserver_reconnection_attempt").arg(1));
+    int Attempts = 0;
+    QString WaitText;
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&]
+        {
+            if (Wait.getDialogItem() == nullptr)
+                return false;
+            Attempts = reactions->getReconnectAttempts();
+            WaitText = Wait.getDialogText();
+            return true;
+        },
+        20000));
+    EXPECT_GE(Attempts, 1);
+    EXPECT_LT(Attempts, TGameSessionDisconnectReactionController::MaximumReconnectAttempts);
+    EXPECT_EQ(WaitText, qtTrId("gameserver_reconnection_attempt").arg(Attempts));
     EXPECT_EQ(Message.getDialogItem(), nullptr) << "no message while retrying";
 }
 

@@ -80,7 +80,7 @@ protected:
     QQuickItem* addPanel()
     {
         m_Panel = norva::test::makeTestPanelFactory(QStringLiteral("panel"), std::make_shared<QStringList>())(
-            {m_Window.engine(), m_Window.contentItem()});
+            {m_Window.engine(), m_Window.contentItem(), nullptr, nullptr, nullptr});
         if (m_Panel.pController == nullptr)
         {
             return nullptr;
