@@ -47,7 +47,7 @@ TEST(AuthenticationJsonDocumentHelper, LoginRequestCarriesTokenAndEMailCodeOnlyW
     for (const TCase& Case : Cases)
     {
         TGameserverLoginRequestData Credentials{"a@b.c",           "secret", Case.Token, Case.Code,
-                                                Case.StayLoggedIn, "key",    {},         0};
+                                                Case.StayLoggedIn, "key",    {},         0,  {}};
         const QJsonObject Request = Helper.createLoginRequest(Credentials).toObject();
         EXPECT_EQ(Request.keys(), Case.Keys) << Case.Token.toStdString() << "/" << Case.Code.toStdString();
         EXPECT_EQ(Request.value("type").toString(), "login");

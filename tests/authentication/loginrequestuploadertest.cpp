@@ -42,7 +42,7 @@ struct TUploaderFixture
     {
         Server.setRoute("/login", Status, ReplyBody);
         QSignalSpy Finished(pUploader.get(), &::shared::TJsonDocumentUploaderBase::finished);
-        pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0});
+        pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0, {}});
         ASSERT_TRUE(Finished.wait(10000));
     }
 
@@ -115,7 +115,7 @@ TEST(LoginRequestUploader, ANetworkFailureReachesThePlayerAsTheNetworkText)
     Drop.dropConnection = true;
     Fixture.Server.setRoute("/login", Drop);
     QSignalSpy Failed(Fixture.pUploader.get(), &TLoginRequestUploader::loginFailed);
-    Fixture.pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0});
+    Fixture.pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0, {}});
     ASSERT_TRUE(Failed.wait(10000));
     EXPECT_EQ(Fixture.pUploader->getLastErrorCode(), 0);
     EXPECT_FALSE(Failed.at(0).at(0).toString().isEmpty());
@@ -128,7 +128,7 @@ TEST(LoginRequestUploader, AnUnusableServiceUrlFailsWithAMessageThatSaysSo)
         auto pUploader = TLoginRequestUploader::create(QUrl(pUrl), std::make_shared<TFixedClock>(),
                                                        std::make_shared<config::TClientOptions>());
         QSignalSpy Failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
-        pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0});
+        pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0, {}});
         ASSERT_TRUE(Failed.wait(10000)) << pUrl;
         EXPECT_EQ(Failed.at(0).at(0).toString(), qtTrId("login_web_service_url_invalid")) << pUrl;
         QSignalSpy CodeFailed(pUploader.get(), &TLoginRequestUploader::loginFailed);
@@ -145,11 +145,11 @@ TEST(LoginRequestUploader, PostsTheRequestKeysInTheServicesOrder)
         QByteArray Body;
     };
     const TCase Cases[] = {
-        {{"a@b.c", "pw", "", "", false, "key", {}, 0},
+        {{"a@b.c", "pw", "", "", false, "key", {}, 0, {}},
          R"({"type":"login","email":"a@b.c","password":"pw","stayloggedin":false})"},
-        {{"a@b.c", "pw", "123456", "ABCDEF", true, "key", {}, 0},
+        {{"a@b.c", "pw", "123456", "ABCDEF", true, "key", {}, 0, {}},
          R"({"type":"login","email":"a@b.c","password":"pw","token":"123456","emailcode":"ABCDEF","stayloggedin":true})"},
-        {{"\"q\"@b.c", "p\u00e4w", "", "7", false, "", {}, 0},
+        {{"\"q\"@b.c", "p\u00e4w", "", "7", false, "", {}, 0, {}},
          "{\"type\":\"login\",\"email\":\"\\\"q\\\"@b.c\",\"password\":\"p\xc3\xa4w\",\"emailcode\":\"7\","
          "\"stayloggedin\":false}"},
     };
@@ -304,7 +304,7 @@ TEST(LoginRequestUploader, ASilentServiceFailsTheLoginWhenItsTimeIsUp)
     QSignalSpy Failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
     QElapsedTimer Elapsed;
     Elapsed.start();
-    pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0});
+    pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0, {}});
     ASSERT_TRUE(Server.waitForHeld(1));
     ASSERT_TRUE(Failed.count() > 0 || Failed.wait(10000));
     // Qt's coarse timers may fire a little early, never a lot.
@@ -326,7 +326,7 @@ TEST(LoginRequestUploader, AServiceThatTricklesItsReplyFailsTheLoginAtTheDeadlin
     const auto pTimers = std::make_shared<TManualTimerService>();
     const auto pUploader = makeBoundedUploader(Server, 30000, 4 * 1024 * 1024, pTimers);
     QSignalSpy Failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
-    pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0});
+    pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0, {}});
     // Bytes keep coming, and the login waits on.
     ASSERT_TRUE(QTest::qWaitFor([&] { return Server.bodyBytesSent() >= 5; }, 10000));
     EXPECT_EQ(Failed.count(), 0);
@@ -376,7 +376,7 @@ TEST(LoginRequestUploader, AReplyAboveTheMaximumSizeFailsTheLogin)
         Server.setRoute("/login", Reply);
         const auto pUploader = makeBoundedUploader(Server, 10000, Maximum);
         QSignalSpy Failed(pUploader.get(), &TLoginRequestUploader::loginFailed);
-        pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0});
+        pUploader->uploadLoginRequest(TGameserverLoginRequestData{"a@b.c", "pw", "", "", false, "", {}, 0, {}});
         ASSERT_TRUE(Failed.wait(10000)) << Case.Name;
         const QString Text = Failed.at(0).at(0).toString();
         if (Case.Refused)

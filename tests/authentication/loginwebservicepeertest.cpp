@@ -66,7 +66,7 @@ struct TPeerFixture
         send(
             [&] {
                 pUploader->uploadLoginRequest(
-                    TGameserverLoginRequestData{EMail, Password, Token, Code, true, "", {}, 0});
+                    TGameserverLoginRequestData{EMail, Password, Token, Code, true, "", {}, 0, {}});
             });
     }
 
@@ -197,7 +197,7 @@ TEST(LoginWebServicePeer, TheExampleAccountsFileLoads)
     auto pUploader = TLoginRequestUploader::create(Peer.url(), std::make_shared<TFixedClock>(),
                                                    std::make_shared<config::TClientOptions>());
     QSignalSpy Successful(pUploader.get(), &TLoginRequestUploader::loginSuccessful);
-    pUploader->uploadLoginRequest(TGameserverLoginRequestData{"novice@local", "player", "", "", false, "", {}, 0});
+    pUploader->uploadLoginRequest(TGameserverLoginRequestData{"novice@local", "player", "", "", false, "", {}, 0, {}});
     ASSERT_TRUE(Successful.wait(10000));
     ASSERT_EQ(pUploader->getCharacters().size(), 1u);
     EXPECT_EQ(pUploader->getCharacters()[0].name, "Novice");
@@ -249,7 +249,7 @@ TEST(LoginWebServicePeer, TheProgramServesAnAccountsFileGivenByHand)
     auto pUploader =
         TLoginRequestUploader::create(Url, std::make_shared<TFixedClock>(), std::make_shared<config::TClientOptions>());
     QSignalSpy Successful(pUploader.get(), &TLoginRequestUploader::loginSuccessful);
-    pUploader->uploadLoginRequest(TGameserverLoginRequestData{"plain@local", "pw", "", "", false, "", {}, 0});
+    pUploader->uploadLoginRequest(TGameserverLoginRequestData{"plain@local", "pw", "", "", false, "", {}, 0, {}});
     EXPECT_TRUE(Successful.wait(10000));
     EXPECT_EQ(pUploader->getCharacters().size(), 2u);
     Service.kill();

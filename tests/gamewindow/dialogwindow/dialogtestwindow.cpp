@@ -105,7 +105,7 @@ QObject* restPointerForTooltip(QQuickWindow* pWindow, QQuickItem* pItem)
 {
     QTest::mouseMove(pWindow, sceneRect(pItem).center().toPoint());
     QObject* pShown = nullptr;
-    QTest::qWaitFor(
+    const bool Shown = QTest::qWaitFor(
         [&]
         {
             for (QObject* pObject : pItem->findChildren<QObject*>())
@@ -119,7 +119,7 @@ QObject* restPointerForTooltip(QQuickWindow* pWindow, QQuickItem* pItem)
             return pShown != nullptr;
         },
         20000);
-    return pShown;
+    return Shown ? pShown : nullptr;
 }
 
 QRectF sceneRect(const QQuickItem* pItem)
