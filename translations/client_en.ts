@@ -9726,6 +9726,14 @@ need %2</translation>
         <source>%1 in %2: %3 fields, %4, rent %5 gold per month</source>
         <translation>%1 in %2: %3 fields, %4, rent %5 gold per month</translation>
     </message>
+    <message id="houses_details_guild_hall">
+        <source>Guild hall</source>
+        <translation>Guild hall</translation>
+    </message>
+    <message id="houses_details_shop">
+        <source>Shop</source>
+        <translation>Shop</translation>
+    </message>
     <message id="houses_details_beds">
         <source>%1 beds</source>
         <translation>%1 beds</translation>

@@ -674,16 +674,21 @@ Item {
                                     : qsTrId("charinfo_current_title_locked").arg(Controller.titlesInfo.currentTitle) })
             var Titles = Controller.titlesInfo ? Controller.titlesInfo.titlesModel : null
             if (Titles) {
-                // Role 258 is the title's id, 259 its name, 261 isPermanent, 262 isUnlocked: a right
-                // click on a title offers to set it; its value says whether it lasts and is won.
+                // Role 258 is the title's id, 259 its name, 261 isPermanent, 262 isUnlocked, 263
+                // canBeChosen: a right click on the current title offers to reset it, on a title
+                // the character may choose to set it; a locked permanent title offers nothing. Its
+                // value says whether it lasts and is won.
                 for (Index = 0; Index < Titles.rowCount(); ++Index) {
                     var TitleIndex = Titles.index(Index, 0)
                     var State = [qsTrId(Titles.data(TitleIndex, 261) ? "charinfo_titles_filter_permanent"
                                                                      : "charinfo_titles_filter_temporary"),
                                  qsTrId(Titles.data(TitleIndex, 262) ? "charinfo_titles_filter_unlocked"
                                                                      : "charinfo_titles_filter_locked")]
-                    Lines.push({ caption: String(Titles.data(TitleIndex, 259)), value: State.join(", "),
-                                 titleId: Number(Titles.data(TitleIndex, 258)) })
+                    var TitleId = Number(Titles.data(TitleIndex, 258))
+                    var Line = { caption: String(Titles.data(TitleIndex, 259)), value: State.join(", ") }
+                    if (Titles.data(TitleIndex, 263) || TitleId === Controller.titlesInfo.currentTitleId)
+                        Line.titleId = TitleId
+                    Lines.push(Line)
                 }
             }
         }

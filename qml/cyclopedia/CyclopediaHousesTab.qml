@@ -256,6 +256,26 @@ RowLayout {
                                                             .arg(TextHelper.formatNumberWithThousandSeparators(housesTab.house.rent))
                                   : ""
         }
+        // What kind of house it is where it is more than a house: a guild hall, a shop.
+        NorvaText {
+            objectName: "houseKind"
+            Layout.fillWidth: true
+            visible: text !== ""
+            textFormat: Text.PlainText
+            styleType: "Dialog"
+            wrapMode: Text.Wrap
+            text: {
+                var House = housesTab.house
+                if (!House)
+                    return ""
+                var Kinds = []
+                if (House.isGuildHall)
+                    Kinds.push(qsTrId("houses_details_guild_hall"))
+                if (House.isShop)
+                    Kinds.push(qsTrId("houses_details_shop"))
+                return Kinds.join(", ")
+            }
+        }
         // How many floors the house spans, from its map area (nothing without one), and for more
         // than one the buttons that show the preview's floor above or below.
         RowLayout {

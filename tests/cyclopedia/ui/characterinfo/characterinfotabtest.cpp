@@ -39,8 +39,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace norva::test
@@ -593,6 +595,78 @@ TEST_F(CharacterInfoTab, TheTitleMenuAndTheResetSendTheTitleThroughTheFriendSyst
     emit qobject_cast<norva::contracts::TContextMenuEntryItem*>(pMenu->getEntries().at(0))->triggered();
     m_Tab.resetCharacterTitle();
     EXPECT_EQ(TitleActions.size(), 3u);
+    norva::contracts::IContextMenuController::setSharedInstance(nullptr);
+}
+
+// A right click on a title's line offers what the character may do with it: the current title
+// resets, a title it may choose (won, or temporary) is set, and a locked permanent title offers
+// nothing.
+TEST_F(CharacterInfoTab, ATitlesLineOffersOnlyWhatTheCharacterMayChoose)
+{
+    QQuickItem MenuPlaceholder(m_Window.contentItem());
+    const auto pMenu =
+        norva::test::makeContextMenu(m_Window.engine(), &MenuPlaceholder,
+                                     std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr));
+    norva::contracts::IContextMenuController::setSharedInstance(pMenu);
+    std::unique_ptr<QObject> pPage = createPage();
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+    pItem->setSize(QSizeF(900, 600));
+    pItem->setProperty("controller", QVariant::fromValue(static_cast<QObject*>(&m_Tab)));
+
+    showOn(ECharacterInfoDataType::Titles);
+    m_Tab.setDialogCategory(TCharacterInfoDialogController::Titles);
+    pbci::CharacterInfoTitles Titles;
+    const struct
+    {
+        uint32_t Id;
+        const char* Name;
+        bool Permanent;
+        bool Unlocked;
+    } Kinds[] = {{3, "Worn", true, true},
+                 {4, "Won", true, true},
+                 {5, "Out Of Reach", true, false},
+                 {6, "For A While", false, false}};
+    for (const auto& Kind : Kinds)
+    {
+        auto* pTitle = Titles.add_titles();
+        pTitle->set_title_id(Kind.Id);
+        pTitle->set_name(Kind.Name);
+        pTitle->set_is_permanent(Kind.Permanent);
+        pTitle->set_is_unlocked(Kind.Unlocked);
+    }
+    Titles.set_current_title_id(3);
+    storage()->setTitles(Titles);
+    answer(ECharacterInfoDataType::Titles);
+    TDialogTestWindow::settle();
+    m_Window.window()->grabWindow();
+
+    std::map<std::string, std::string> Offered;
+    for (QQuickItem* pArea : norva::test::findItems(pItem, QStringLiteral("characterTitleMenuArea")))
+    {
+        const QString Caption = pArea->parentItem()->property("text").toString();
+        if (!pArea->isVisible() || Caption == QStringLiteral("Current Title"))
+        {
+            continue;
+        }
+        pMenu->onRequestClose();
+        pMenu->clearEntries();
+        const QPointF Centre = pArea->mapToScene(QPointF(pArea->width() / 2, pArea->height() / 2));
+        QTest::mouseClick(m_Window.window(), Qt::RightButton, Qt::NoModifier, Centre.toPoint());
+        TDialogTestWindow::settle();
+        QStringList Entries;
+        for (QObject* pEntry : pMenu->getEntries())
+        {
+            Entries.append(pEntry->property("text").toString());
+        }
+        Offered[Caption.toStdString()] = Entries.join(QStringLiteral(", ")).toStdString();
+    }
+    pMenu->onRequestClose();
+    const std::string Reset = qtTrId("charinfo_character_title_context_rest_title").toStdString();
+    const std::string Set = qtTrId("charinfo_character_title_context_set_title").toStdString();
+    const std::map<std::string, std::string> Expected = {
+        {"Worn", Reset}, {"Won", Set}, {"Out Of Reach", ""}, {"For A While", Set}};
+    EXPECT_EQ(Offered, Expected);
     norva::contracts::IContextMenuController::setSharedInstance(nullptr);
 }
 

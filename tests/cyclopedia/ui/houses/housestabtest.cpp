@@ -61,7 +61,7 @@ void clickBoxButton(norva::contracts::TMessageDialogController& Box,
     Box.onDialogButtonClicked(QVariant::fromValue(static_cast<int>(Identifier)));
 }
 
-// Static data of four houses: 1 "<b>Mill</b>" and 2 "Quay" (one bed) in "alpha", 3 the guild hall
+// Static data of four houses: 1 the shop "<b>Mill</b>" and 2 "Quay" (one bed) in "alpha", 3 the guild hall
 // "Hall" in "Beta", 4 "Hut" in "alpha" without a map area. The map areas of 1 to 3 span floors 6
 // and 7. Beta has twelve more guild halls, 5 to 16, a list longer than the page shows; only the
 // last has a map area, one floor 7 fields wide and 6 deep north of its entrance, taller than half
@@ -76,12 +76,13 @@ void storeHouseTables()
         const char* Name;
         const char* Town;
         bool GuildHall;
+        bool Shop;
         int32_t Rent;
         uint8_t Beds;
-    } Houses[] = {{1, "<b>Mill</b>", "alpha", false, 1500000, 3},
-                  {2, "Quay", "alpha", false, 25000, 1},
-                  {3, "Hall", "Beta", true, 9999, 12},
-                  {4, "Hut", "alpha", false, 10, 2}};
+    } Houses[] = {{1, "<b>Mill</b>", "alpha", false, true, 1500000, 3},
+                  {2, "Quay", "alpha", false, false, 25000, 1},
+                  {3, "Hall", "Beta", true, false, 9999, 12},
+                  {4, "Hut", "alpha", false, false, 10, 2}};
     std::vector<TStaticHouse> MoreHalls;
     for (uint32_t Id = 5; Id <= 16; ++Id)
     {
@@ -111,6 +112,7 @@ void storeHouseTables()
         Static.Name = House.Name;
         Static.Town = House.Town;
         Static.GuildHall = House.GuildHall;
+        Static.Shop = House.Shop;
         Static.Rent = House.Rent;
         Static.MaximumBeds = House.Beds;
         Static.Size = 20;
@@ -783,6 +785,37 @@ TEST_F(HousesTabTest, ThePagesKeysWalkTheTownsAndHousesAndReturnBidsOnAnAuctione
     norva::test::sendKey(pLimit, Qt::Key_Return);
     EXPECT_EQ(m_Tab.getPendingAction(), HouseActionBid);
     EXPECT_TRUE(boxText(m_Tab.getConfirmationDialog()).startsWith("Do you want to bid up to 7,000 gold on Quay?"));
+    pObject.reset();
+    TDialogTestWindow::settle();
+}
+
+// The details say what kind of house a guild hall or a shop is; a plain house says nothing of it.
+TEST_F(HousesTabTest, TheDetailsNameAGuildHallAndAShop)
+{
+    reportHouses();
+    std::unique_ptr<QObject> pObject = makePage();
+    ASSERT_NE(pObject, nullptr);
+    auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
+    QQuickItem* pKind = norva::test::findItem(pPage, "houseKind");
+    ASSERT_NE(pKind, nullptr);
+    const struct
+    {
+        uint HouseId;
+        const char* Town;
+        int HouseType;
+        QString Kind;
+    } Cases[] = {{2, "alpha", 0, QString()}, {1, "alpha", 0, "Shop"}, {3, "Beta", 1, "Guild hall"}};
+    for (const auto& Case : Cases)
+    {
+        SCOPED_TRACE(Case.HouseId);
+        m_Tab.setHouseTypeFilter(Case.HouseType);
+        m_Tab.setTownFilter(Case.Town);
+        m_Tab.selectHouse(Case.HouseId);
+        TDialogTestWindow::settle();
+        ASSERT_EQ(m_Tab.getCurrentHouseId(), Case.HouseId);
+        EXPECT_EQ(pKind->isVisible(), !Case.Kind.isEmpty());
+        EXPECT_EQ(pKind->property("text").toString(), Case.Kind);
+    }
     pObject.reset();
     TDialogTestWindow::settle();
 }
