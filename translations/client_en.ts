@@ -10678,6 +10678,10 @@ need %2</translation>
         <source>Details</source>
         <translation>Details</translation>
     </message>
+    <message id="store_offers_empty">
+        <source>No offers here at the moment.</source>
+        <translation>No offers here at the moment.</translation>
+    </message>
     <message id="store_history_empty">
         <source>No coin transactions yet.</source>
         <translation>No coin transactions yet.</translation>

@@ -10,6 +10,13 @@ NorvaDialog {
     id: storeDialog
 
     property StoreDialogController controller: null
+    // Whether a page of offers (the home page, a category or a search result) has come since the
+    // dialog opened.
+    property bool offersArrived: false
+    Connections {
+        target: storeDialog.controller
+        function onAvailableOffersChanged() { storeDialog.offersArrived = true }
+    }
     readonly property bool showingHistory: storeDialog.controller !== null
                                            && storeDialog.controller.selectedCategoryName === ""
                                            && storeDialog.controller.transactionPage !== null
@@ -242,6 +249,18 @@ NorvaDialog {
                     Layout.fillHeight: true
                     Layout.minimumHeight: 80
 
+                    // A page the world sent without offers says so; before the first page comes
+                    // the list is only waiting.
+                    NorvaText {
+                        objectName: "offersEmptyText"
+                        anchors.centerIn: parent
+                        width: parent.width - 2 * NorvaStyle.marginUnrelated
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        visible: storeDialog.offersArrived && offerView.count === 0
+                        text: qsTrId("store_offers_empty")
+                        styleType: "Dialog"
+                    }
                     ListView {
                         id: offerView
                         objectName: "offerList"

@@ -207,6 +207,28 @@ TEST_F(StoreDialogInItsWindow, ClickingThroughCategoriesOffersAndHistoryKeepsThe
     EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
 }
 
+// A category the world holds no offers in says so in its offer list, and the words go once a
+// category with offers is chosen.
+TEST_F(StoreDialogInItsWindow, ACategoryWithoutOffersSaysSoInItsList)
+{
+    ASSERT_TRUE(resizeTo({800, 600}));
+    const auto pStore = client->findService<TStoreDialogController>();
+    ASSERT_NE(pStore, nullptr);
+    QQuickItem* pDialog = openCategory(*pStore, QStringLiteral("Consumables"), 0);
+    ASSERT_NE(pDialog, nullptr);
+    ASSERT_TRUE(pStore->getAvailableOffers().isEmpty());
+    QQuickItem* pOffers = findItem(pDialog, QStringLiteral("offerList"));
+    QQuickItem* pEmpty = findItem(pDialog, QStringLiteral("offersEmptyText"));
+    ASSERT_TRUE(pOffers && pEmpty);
+    EXPECT_TRUE(pEmpty->isVisible());
+    EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("store_offers_empty"));
+    EXPECT_TRUE(sceneRect(pOffers).contains(sceneRect(pEmpty)));
+
+    ASSERT_NE(openCategory(*pStore, QStringLiteral("Potions"), 3), nullptr);
+    EXPECT_FALSE(pEmpty->isVisible());
+    EXPECT_TRUE(qmlWarnings.texts().isEmpty()) << qmlWarnings.texts().join('\n').toStdString();
+}
+
 // A bundle lists its parts under the chosen offer's description, each drawn as the object it is
 // with its name; an offer of a single item lists none.
 TEST_F(StoreDialogInItsWindow, ABundleShowsThePictureAndNameOfEachOfItsParts)
