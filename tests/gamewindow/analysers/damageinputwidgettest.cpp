@@ -99,6 +99,20 @@ protected:
         m_pSession->findPart<norva::cyclopedia::TDamageInputStorage>();
 };
 
+// Types that took equal damage list by their type number, after a type that took more.
+TEST_F(DamageInputWidgetTest, TypesOfEqualDamageListByTheirTypeNumber)
+{
+    ASSERT_NE(m_pStorage, nullptr);
+    m_pStorage->addDamageTaken(25, 3, QStringLiteral("wolf"), DamageNow - 900);
+    m_pStorage->addDamageTaken(40, 2, QStringLiteral("wolf"), DamageNow - 800);
+    m_pStorage->addDamageTaken(25, 1, QStringLiteral("wolf"), DamageNow - 700);
+    m_pStorage->prepareNextFrame(DamageNow);
+    const auto pWidget = openWidget();
+    EXPECT_EQ(damageTypeRows(pWidget->getSortedDamageTypes()),
+              (std::vector<std::string>{damageTypeName(2) + "|40|44.4", damageTypeName(1) + "|25|27.8",
+                                        damageTypeName(3) + "|25|27.8"}));
+}
+
 TEST_F(DamageInputWidgetTest, ListsAndTotalsFollowTheChosenWindow)
 {
     ASSERT_NE(m_pStorage, nullptr);

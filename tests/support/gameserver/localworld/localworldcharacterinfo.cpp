@@ -316,13 +316,18 @@ QByteArray accountInfosMessage(const TLocalWorldCharacter& Character)
 QByteArray titlesMessage()
 {
     TWireBuilder Wire = characterInfoHead(TitlesKind);
-    Wire.u8(1).u8(2);
+    Wire.u8(1).u8(3);
     Wire.u8(1)
         .str16(QStringLiteral("Wanderer"))
         .str16(QStringLiteral("Walked the local world."))
         .boolean(true)
         .boolean(true);
     Wire.u8(2).str16(QStringLiteral("Trader")).str16(QStringLiteral("Sold to Ilka.")).boolean(false).boolean(false);
+    Wire.u8(3)
+        .str16(QStringLiteral("Dragonslayer"))
+        .str16(QStringLiteral("Slew a dragon."))
+        .boolean(true)
+        .boolean(false);
     return Wire.data();
 }
 
