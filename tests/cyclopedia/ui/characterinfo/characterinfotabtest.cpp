@@ -139,6 +139,17 @@ protected:
         return pPage;
     }
 
+    // The client's shared context menu on the placeholder, for the tab's title menu; the test
+    // hands the shared instance back (null) at its end.
+    auto shareContextMenu(QQuickItem& Placeholder)
+    {
+        auto pMenu = norva::test::makeContextMenu(
+            m_Window.engine(), &Placeholder,
+            std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr));
+        norva::contracts::IContextMenuController::setSharedInstance(pMenu);
+        return pMenu;
+    }
+
     static std::vector<int> kindsOf(const QList<QObject*>& Rows)
     {
         std::vector<int> Kinds;
@@ -556,10 +567,7 @@ TEST_F(CharacterInfoTab, TheTitleMenuOffersResetForTheCurrentTitleAndSetForOther
 TEST_F(CharacterInfoTab, TheTitleMenuAndTheResetSendTheTitleThroughTheFriendSystem)
 {
     QQuickItem MenuPlaceholder(m_Window.contentItem());
-    const auto pMenu =
-        norva::test::makeContextMenu(m_Window.engine(), &MenuPlaceholder,
-                                     std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr));
-    norva::contracts::IContextMenuController::setSharedInstance(pMenu);
+    const auto pMenu = shareContextMenu(MenuPlaceholder);
     std::vector<std::pair<int, uint32_t>> TitleActions;
     QObject::connect(m_pSession->findPart<norva::friends::TFriendsProtocolMessageHandler>().get(),
                      &norva::friends::TFriendsProtocolMessageHandler::sendFriendSystemAction,
@@ -604,10 +612,7 @@ TEST_F(CharacterInfoTab, TheTitleMenuAndTheResetSendTheTitleThroughTheFriendSyst
 TEST_F(CharacterInfoTab, ATitlesLineOffersOnlyWhatTheCharacterMayChoose)
 {
     QQuickItem MenuPlaceholder(m_Window.contentItem());
-    const auto pMenu =
-        norva::test::makeContextMenu(m_Window.engine(), &MenuPlaceholder,
-                                     std::make_shared<norva::input::TEventFilterManager>(nullptr, nullptr, nullptr));
-    norva::contracts::IContextMenuController::setSharedInstance(pMenu);
+    const auto pMenu = shareContextMenu(MenuPlaceholder);
     std::unique_ptr<QObject> pPage = createPage();
     auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
     ASSERT_NE(pItem, nullptr);
