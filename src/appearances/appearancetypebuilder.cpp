@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -170,9 +171,16 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
     {
         return TSpriteReferences();
     }
-    std::pmr::vector<sprites::TSpriteFromSpritesheetInfo>& Records =
-        blockWithRoom(m_pStorage->Sprites, Count, m_SpritesRoom);
-    const std::size_t First = Records.size();
+    if (Count > m_SpriteRoomLeft)
+    {
+        // The rest of a block too small for the list stays unused: the records never move.
+        const std::size_t Room = std::max(Count, m_SpritesRoom);
+        m_pSpriteRoom = static_cast<sprites::TSpriteFromSpritesheetInfo*>(m_pStorage->Memory.allocate(
+            Room * sizeof(sprites::TSpriteFromSpritesheetInfo), alignof(sprites::TSpriteFromSpritesheetInfo)));
+        m_SpriteRoomLeft = Room;
+    }
+    sprites::TSpriteFromSpritesheetInfo* const pFirst = m_pSpriteRoom;
+    sprites::TSpriteFromSpritesheetInfo* pRecord = pFirst;
     std::size_t Index = 0;
     while (Index < Count)
     {
@@ -201,10 +209,11 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
         const std::uint32_t RunLast = &Sheet == &m_Unheld ? SpriteID : Sheet.LastSpriteID;
         for (;;)
         {
-            Records.emplace_back(SpriteID, Sheet.pName,
-                                 QRect(int(Column) * Sheet.SpriteWidth, int(Row) * Sheet.SpriteHeight,
-                                       Sheet.SpriteWidth, Sheet.SpriteHeight),
-                                 Opaque);
+            new (pRecord++) sprites::TSpriteFromSpritesheetInfo(
+                SpriteID, Sheet.pName,
+                QRect(int(Column) * Sheet.SpriteWidth, int(Row) * Sheet.SpriteHeight, Sheet.SpriteWidth,
+                      Sheet.SpriteHeight),
+                Opaque);
             ++Index;
             if (Index == Count || SpriteID == RunLast || pIds[Index] != SpriteID + 1)
             {
@@ -218,7 +227,9 @@ TSpriteReferences TAppearanceTypeBuilder::addSprites(const std::uint32_t* pIds, 
             }
         }
     }
-    return TSpriteReferences(nullptr, Records.data() + First, Count);
+    m_pSpriteRoom += Count;
+    m_SpriteRoomLeft -= Count;
+    return TSpriteReferences(nullptr, pFirst, Count);
 }
 
 TAppearanceTypeFrameGroups::TList& TAppearanceTypeBuilder::frameGroupBlock(std::size_t Groups, std::size_t& First)

@@ -163,7 +163,6 @@ private:
         std::pmr::monotonic_buffer_resource Memory;
         // One string per sheet of the parse (never moved).
         std::pmr::deque<QString> SheetNames{&Memory};
-        std::pmr::vector<std::pmr::vector<sprites::TSpriteFromSpritesheetInfo>> Sprites{&Memory};
         std::pmr::vector<TAppearanceTypeFrameGroups::TList> FrameGroups{&Memory};
         // Names and descriptions; their bytes lie in pieces of the memory.
         std::pmr::vector<std::pmr::vector<TAppearanceText::TEntry>> Texts{&Memory};
@@ -180,6 +179,10 @@ private:
     // The answer for a sprite that no sheet holds.
     TPlacedSheet m_Unheld;
     std::size_t m_SpritesRoom;
+    // The room left in the sprite records' last block: the records name their sheets by pointer
+    // and own nothing, so they are made in place and go with the memory, not one by one.
+    sprites::TSpriteFromSpritesheetInfo* m_pSpriteRoom = nullptr;
+    std::size_t m_SpriteRoomLeft = 0;
     std::size_t m_FrameGroupsRoom;
     // The storage, and the count of it that the types share.
     TStorage* m_pStorage;

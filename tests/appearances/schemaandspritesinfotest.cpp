@@ -8,6 +8,8 @@
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
+#include <optional>
+
 namespace
 {
 
@@ -193,6 +195,36 @@ TEST(SpritesInfo, AListPlacesEachSpriteAsItWouldBePlacedAlone)
     EXPECT_EQ(Sprites.sprite(9).getRectangle(), QRect(5 * 64, 64 * 5, 64, 64));
     EXPECT_EQ(Sprites.sprite(10).getSpritesheetFileName(), "invalid_spritesheet_id");
     EXPECT_EQ(Sprites.sprite(12).getRectangle(), QRect(6 * 32, 0, 32, 32));
+}
+
+TEST(SpritesInfo, ACopiedSpriteKeepsItsSheetAndPlaceAfterTheParseThatMadeItGoes)
+{
+    const auto pMetadata = makeMetadata();
+    std::optional<norva::sprites::TSpriteFromSpritesheetInfo> Copied;
+    norva::sprites::TSpriteFromSpritesheetInfo Assigned(7, "before.lzma", QRect(1, 2, 3, 4), false);
+    {
+        pb::SpriteInfo Message = makeSpriteInfo({13, 1006});
+        Message.set_is_opaque(true);
+        const auto Info = TAppearanceTypeSpritesInfo::fromProtobuf(Message, pMetadata);
+        Copied.emplace(Info.getSpriteReferences().sprite(0));
+        Assigned = Info.getSpriteReferences().sprite(1);
+    }
+    // The info held the only count of its parse's storage: the sheets' strings are gone.
+    EXPECT_EQ(Copied->getSpriteID(), 13u);
+    EXPECT_EQ(Copied->getSpritesheetFileName(), "small.lzma");
+    EXPECT_EQ(Copied->getRectangle(), QRect(0, 32, 32, 32));
+    EXPECT_TRUE(Copied->isOpaque());
+    EXPECT_EQ(Assigned.getSpriteID(), 1006u);
+    EXPECT_EQ(Assigned.getSpritesheetFileName(), "large.lzma");
+    EXPECT_EQ(Assigned.getRectangle(), QRect(0, 64, 64, 64));
+    EXPECT_EQ(Assigned.getWidth(), 64);
+    EXPECT_EQ(Assigned.getHeight(), 64);
+    EXPECT_TRUE(Assigned.isOpaque());
+    // A copy of a copy, over a record holding its own name.
+    Assigned = *Copied;
+    Copied.reset();
+    EXPECT_EQ(Assigned.getSpritesheetFileName(), "small.lzma");
+    EXPECT_EQ(Assigned.getRectangle(), QRect(0, 32, 32, 32));
 }
 
 TEST(SpritesInfo, SpriteCountMustBeAMultipleOfThePatternProduct)
