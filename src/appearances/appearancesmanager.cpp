@@ -387,17 +387,32 @@ struct TEntryNotParsed
 {
 };
 
-// Sorts types by ascending id, of equal ids the last in the list kept. The types are large: the
-// order is found on their ids and positions, then each type is moved once along its cycle of the
-// permutation, with no second list of types. Order is a list kept for its room.
+// Asks for every line of the object to be brought into the cache.
+template <typename T>
+void prefetch(const T* pObject)
+{
+    constexpr std::size_t Line = 64;
+    const char* pBytes = reinterpret_cast<const char*>(pObject);
+    for (std::size_t Offset = 0; Offset < sizeof(T); Offset += Line)
+    {
+        __builtin_prefetch(pBytes + Offset);
+    }
+}
+
+// The entry of Order for the type of the id at the position of its list.
+std::uint64_t orderEntry(std::uint16_t Id, std::size_t Position)
+{
+    return std::uint64_t(Id) << 32 | Position;
+}
+
+// Sorts types by ascending id, of equal ids the last in the list kept; Order holds each type's
+// id and position (orderEntry), gathered while the types were made, as another walk over the
+// large types would read each from memory once more. The order is found on the ids and
+// positions, then each type is moved once along its cycle of the permutation, with no second list
+// of types.
 template <typename TTypes>
 void sortKeepingTheLast(TTypes& Types, std::vector<std::uint64_t>& Order)
 {
-    Order.clear();
-    for (std::size_t Position = 0; Position < Types.size(); ++Position)
-    {
-        Order.push_back(std::uint64_t(Types[Position].getId()) << 32 | Position);
-    }
     std::sort(Order.begin(), Order.end());
     // The kept positions first, by ascending id, then those of the earlier types of an id, which are
     // dropped: the source of every place of the list.
@@ -435,6 +450,13 @@ void sortKeepingTheLast(TTypes& Types, std::vector<std::uint64_t>& Order)
                 Types[Place] = std::move(Carried);
                 break;
             }
+            // The cycle jumps across the list: the type after this one is asked of memory while
+            // this one moves.
+            const std::size_t Next = std::size_t(Order[Source]);
+            if (Next < Count)
+            {
+                prefetch(&Types[Next]);
+            }
             Types[Place] = std::move(Types[Source]);
             Place = Source;
         }
@@ -452,6 +474,7 @@ void convertKind(int Kind, std::size_t Count, const TForEachAppearance& forEachA
     // Outfit 0 joins the outfits when the appearances are finalized.
     Types.reserve(Count + (Kind == APPEARANCE_KIND_OUTFIT ? 1 : 0));
     Sheets.reserve(Count);
+    Order.clear();
     bool Ascending = true;
     forEachAppearance(
         [&](const protobuf::appearances::Appearance& Appearance)
@@ -469,6 +492,7 @@ void convertKind(int Kind, std::size_t Count, const TForEachAppearance& forEachA
                 }
                 Ascending = false;
             }
+            Order.push_back(orderEntry(Id, Types.size()));
             TAppearanceType::fromProtobuf(Kind, Appearance, Builder, Types.emplace_back());
             Sheets.emplace_back(Id, SheetSets.of(Builder.typeSheets()));
         });
