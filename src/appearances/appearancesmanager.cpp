@@ -325,27 +325,30 @@ bool scanAppearances(const QByteArray& Data, TSpans& Spans)
         {
             return false;
         }
-        const typename TSpans::TSpan Span(Data.constData() + Input.CurrentPosition(), int(Length));
+        std::vector<typename TSpans::TSpan>* pSpans = nullptr;
         switch (Tag >> 3)
         {
         case protobuf::appearances::Appearances::kObjectFieldNumber:
-            Spans.Kinds[APPEARANCE_KIND_OBJECT].push_back(Span);
+            pSpans = &Spans.Kinds[APPEARANCE_KIND_OBJECT];
             break;
         case protobuf::appearances::Appearances::kOutfitFieldNumber:
-            Spans.Kinds[APPEARANCE_KIND_OUTFIT].push_back(Span);
+            pSpans = &Spans.Kinds[APPEARANCE_KIND_OUTFIT];
             break;
         case protobuf::appearances::Appearances::kEffectFieldNumber:
-            Spans.Kinds[APPEARANCE_KIND_EFFECT].push_back(Span);
+            pSpans = &Spans.Kinds[APPEARANCE_KIND_EFFECT];
             break;
         case protobuf::appearances::Appearances::kMissileFieldNumber:
-            Spans.Kinds[APPEARANCE_KIND_MISSILE].push_back(Span);
+            pSpans = &Spans.Kinds[APPEARANCE_KIND_MISSILE];
             break;
         case protobuf::appearances::Appearances::kSpecialMeaningAppearanceIdsFieldNumber:
-            Spans.SpecialIds.push_back(Span);
+            pSpans = &Spans.SpecialIds;
             break;
         default:
             return false;
         }
+        // Made in its place: a span built beside it and copied whole would wait for its two
+        // halves' stores.
+        pSpans->emplace_back(Data.constData() + Input.CurrentPosition(), int(Length));
         if (!Input.Skip(int(Length)))
         {
             return false;
@@ -439,6 +442,27 @@ void sortKeepingTheLast(TTypes& Types, std::vector<std::uint64_t>& Order)
         {
             continue;
         }
+        // The cycle jumps across the list, so each type would wait for memory: a look-ahead
+        // walks the same cycle a few places before the moves and asks for the types it meets.
+        constexpr int LookAhead = 12;
+        std::size_t Ahead = Start;
+        const auto lookFurther = [&]
+        {
+            if (Ahead == Count)
+            {
+                return;
+            }
+            const std::size_t Source = std::size_t(Order[Ahead]);
+            Ahead = Source == Start ? Count : Source;
+            if (Ahead != Count)
+            {
+                prefetch(&Types[Ahead]);
+            }
+        };
+        for (int Step = 0; Step < LookAhead; ++Step)
+        {
+            lookFurther();
+        }
         auto Carried = std::move(Types[Start]);
         std::size_t Place = Start;
         for (;;)
@@ -450,13 +474,7 @@ void sortKeepingTheLast(TTypes& Types, std::vector<std::uint64_t>& Order)
                 Types[Place] = std::move(Carried);
                 break;
             }
-            // The cycle jumps across the list: the type after this one is asked of memory while
-            // this one moves.
-            const std::size_t Next = std::size_t(Order[Source]);
-            if (Next < Count)
-            {
-                prefetch(&Types[Next]);
-            }
+            lookFurther();
             Types[Place] = std::move(Types[Source]);
             Place = Source;
         }
