@@ -206,8 +206,12 @@ TEST(SpritesInfo, ACopiedSpriteKeepsItsSheetAndPlaceAfterTheParseThatMadeItGoes)
         pb::SpriteInfo Message = makeSpriteInfo({13, 1006});
         Message.set_is_opaque(true);
         const auto Info = TAppearanceTypeSpritesInfo::fromProtobuf(Message, pMetadata);
-        Copied.emplace(Info.getSpriteReferences().sprite(0));
-        Assigned = Info.getSpriteReferences().sprite(1);
+        const TSpriteReferences& Sprites = Info.getSpriteReferences();
+        Copied.emplace(Sprites.sprite(0));
+        Assigned = Sprites.sprite(1);
+        // Each copy holds a name of its own, not the parse's string of the sheet.
+        EXPECT_NE(&Copied->getSpritesheetFileName(), &Sprites.sprite(0).getSpritesheetFileName());
+        EXPECT_NE(&Assigned.getSpritesheetFileName(), &Sprites.sprite(1).getSpritesheetFileName());
     }
     // The info held the only count of its parse's storage: the sheets' strings are gone.
     EXPECT_EQ(Copied->getSpriteID(), 13u);
