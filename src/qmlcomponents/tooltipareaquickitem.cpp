@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QHoverEvent>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -267,8 +268,15 @@ void TTooltipAreaQuickItem::releaseGrab()
 
 bool TTooltipAreaQuickItem::event(QEvent* Event)
 {
-    const bool result = QQuickItem::event(Event);
     const QEvent::Type type = Event->type();
+    // The base's handling may destroy the item (a deferred delete, or a handler that closes what
+    // holds it): nothing of it may be read after that.
+    const QPointer<TTooltipAreaQuickItem> Alive(this);
+    const bool result = QQuickItem::event(Event);
+    if (Alive.isNull())
+    {
+        return result;
+    }
     if (type == QEvent::HoverEnter || type == QEvent::HoverMove || type == QEvent::HoverLeave)
     {
         return result;

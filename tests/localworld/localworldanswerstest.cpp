@@ -546,9 +546,8 @@ TEST_F(LocalWorldAnswers, AContainerUsedByItsTypeOrLyingOnTheFloorOpensInItsWind
             [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER, From).empty(); },
             AnswerTimeoutMilliseconds))
             << output();
-        const auto& Opened = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER, From)
-                                 .front()
-                                 .GetExtension(answerspb::GameserverMessageContainer::extension);
+        const auto Containers = ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER, From);
+        const auto& Opened = Containers.front().GetExtension(answerspb::GameserverMessageContainer::extension);
         EXPECT_EQ(Opened.container_id(), Case.window);
         EXPECT_EQ(Opened.container_object().appearance_type_id(), Case.typeId);
         EXPECT_EQ(Opened.total_object_count(), Case.total);

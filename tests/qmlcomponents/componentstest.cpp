@@ -1,10 +1,13 @@
 // Texts and buttons of the component folder in a shown window.
 #include "qmlcomponents/qmllibraryqmltypes.h"
+#include "qmlcomponents/tooltipareaquickitem.h"
 #include "support/buildpaths.h"
 #include "support/clientprocess.h"
 #include "support/display.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -90,6 +93,19 @@ TEST_F(ComponentsTest, OnlyATextWithATooltipTextHasATooltip)
     ASSERT_NE(ToolTip, nullptr);
     EXPECT_EQ(ToolTip->property("text").toString(), "More about it");
     EXPECT_FALSE(ToolTip->property("tooltipVisible").toBool());
+}
+
+// A tooltip area goes by a deferred delete (a closing dialog takes its items that way) inside
+// its own event handling; it reads nothing of itself after the base has destroyed it, which the
+// sanitized build checks.
+TEST_F(ComponentsTest, ATooltipAreaGoneByADeferredDeleteReadsNothingOfItselfAfter)
+{
+    const QPointer<norva::qmlcomponents::TTooltipAreaQuickItem> Area(
+        new norva::qmlcomponents::TTooltipAreaQuickItem(m_Window.contentItem()));
+    Area->setSize(QSizeF(40, 20));
+    Area->deleteLater();
+    QCoreApplication::sendPostedEvents(Area.data(), QEvent::DeferredDelete);
+    EXPECT_TRUE(Area.isNull());
 }
 
 TEST_F(ComponentsTest, ButtonFollowsTheWantedCheckedState)
