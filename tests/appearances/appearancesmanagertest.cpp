@@ -663,18 +663,19 @@ TEST(AppearancesManager, SpritesBeyondTheFirstBlockAndFromAnEarlierParseStayInta
     EXPECT_EQ(pLast->getRectangle(), QRect(3 * 32, 8 * 32, 32, 32));
     // Each sprite lies in its own cell, whether it follows the one before (into the next row too),
     // starts the list again or comes from a sheet of another layout.
-    const TSpriteReferences& OutfitSprites = Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OUTFIT, 9)
-                                                 .getSpritesInfo(FRAME_GROUP_OUTFIT_MOVING)
-                                                 .getSpriteReferences();
+    // A type's sprites info is a copy: it is kept while its sprite list is read.
+    const auto OutfitInfo =
+        Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OUTFIT, 9).getSpritesInfo(FRAME_GROUP_OUTFIT_MOVING);
+    const TSpriteReferences& OutfitSprites = OutfitInfo.getSpriteReferences();
     EXPECT_EQ(OutfitSprites[11]->getRectangle(), QRect(11 * 32, 0, 32, 32));
     EXPECT_EQ(OutfitSprites[12]->getRectangle(), QRect(0, 32, 32, 32));
     EXPECT_EQ(OutfitSprites[100]->getRectangle(), QRect(0, 0, 32, 32));
     EXPECT_EQ(OutfitSprites[113]->getRectangle(), QRect(32, 32, 32, 32));
-    const TSpriteReferences& ObjectSprites =
-        Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 7).getSpritesInfo(0).getSpriteReferences();
+    const auto ObjectInfo = Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 7).getSpritesInfo(0);
+    const TSpriteReferences& ObjectSprites = ObjectInfo.getSpriteReferences();
     EXPECT_EQ(ObjectSprites[1]->getRectangle(), QRect(0, 0, 64, 64));
-    const TSpriteReferences& LargeSprites =
-        Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 8).getSpritesInfo(0).getSpriteReferences();
+    const auto LargeInfo = Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 8).getSpritesInfo(0);
+    const TSpriteReferences& LargeSprites = LargeInfo.getSpriteReferences();
     ASSERT_EQ(LargeSprites.size(), 4u);
     EXPECT_EQ(LargeSprites[1]->getRectangle(), QRect(5 * 64, 0, 64, 64));
     EXPECT_EQ(LargeSprites[2]->getRectangle(), QRect(0, 64, 64, 64));
