@@ -6,6 +6,7 @@
 #include "cyclopedia/characterinfostorage.h"
 #include "cyclopedia/ui/characterinfo/characterinfodialogcontroller.h"
 #include "cyclopedia/ui/cyclopediadialogcontroller.h"
+#include "friends/friendsprotocolmessagehandler.h"
 #include "game/player/skillswidgetentrydata.h"
 #include "client/session/gameservergamesession.h"
 #include "support/clientprocess.h"
@@ -115,6 +116,45 @@ TEST_F(CharacterInfoInTheLocalWorld, EachPageIsBuiltFromTheServersAnswer)
 
     pTab->hideDialogTab();
     EXPECT_EQ(pTab->getCharacterBaseInfo(), nullptr);
+}
+
+// The player chooses a title: the world makes it the character's and shows it on the titles page
+// at once; a permanent title the character has not won stays refused; a reset leaves no title.
+TEST_F(CharacterInfoInTheLocalWorld, AChosenTitleBecomesTheCharactersAndAnUnwonPermanentOneIsRefused)
+{
+    const auto pDialog = client->findService<norva::cyclopedia::TCyclopediaDialogController>();
+    ASSERT_NE(pDialog, nullptr);
+    auto* pTab = qobject_cast<TCharacterInfoDialogController*>(pDialog->getCharacterInfoDialogController());
+    ASSERT_NE(pTab, nullptr);
+    const auto pFriends = session->findPart<norva::friends::TFriendsProtocolMessageHandler>();
+    ASSERT_NE(pFriends, nullptr);
+    pTab->showDialogTab(norva::cyclopedia::ECharacterInfoDataType::GeneralStats);
+    pTab->setDialogCategory(TCharacterInfoDialogController::Titles);
+    ASSERT_TRUE(waitFor([&] { return pTab->getTitlesInfo() != nullptr; }));
+    const auto currentTitle = [&] { return pTab->getTitlesInfo()->property("currentTitle").toString(); };
+    EXPECT_EQ(currentTitle(), QStringLiteral("Wanderer"));
+
+    pFriends->sendSetCharacterTitle(2);
+    ASSERT_TRUE(waitFor([&] { return currentTitle() == QStringLiteral("Trader"); })) << currentTitle().toStdString();
+
+    // The refusal sends the titles again, with the title kept.
+    const QObject* pBefore = pTab->getTitlesInfo();
+    pFriends->sendSetCharacterTitle(3);
+    ASSERT_TRUE(waitFor([&] { return pTab->getTitlesInfo() != pBefore; }));
+    EXPECT_EQ(currentTitle(), QStringLiteral("Trader"));
+
+    pTab->resetCharacterTitle();
+    ASSERT_TRUE(waitFor([&] { return !pTab->getTitlesInfo()->property("hasCurrentTitle").toBool(); }));
+
+    // The character's own page names the title it shows.
+    pFriends->sendSetCharacterTitle(2);
+    ASSERT_TRUE(waitFor([&] { return currentTitle() == QStringLiteral("Trader"); }));
+    pTab->hideDialogTab();
+    pTab->showDialogTab(norva::cyclopedia::ECharacterInfoDataType::GeneralStats);
+    ASSERT_TRUE(waitFor([&] {
+        return pTab->getCharacterBaseInfo() &&
+               pTab->getCharacterBaseInfo()->property("title").toString() == QStringLiteral("Trader");
+    }));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -41,6 +42,43 @@ constexpr uint8_t FireDamage = 1;
 // its name, with its seconds left.
 constexpr uint16_t ConcoctionType = uint16_t(assetgen::ids::Vial);
 constexpr uint16_t ConcoctionSeconds = 600;
+
+// The friend-system action that chooses the character's title, and its title ids: 1 the won
+// permanent "Wanderer", 2 the temporary "Trader" (chosen before it is won, as temporary titles may
+// be), 3 the permanent "Dragonslayer" it has not won (which it may not choose).
+constexpr uint8_t SetCharacterTitleAction = 14;
+struct TWorldTitle
+{
+    uint8_t id;
+    const char* name;
+    const char* description;
+    bool permanent;
+    bool unlocked;
+};
+constexpr TWorldTitle WorldTitles[] = {{1, "Wanderer", "Walked the local world.", true, true},
+                                       {2, "Trader", "Sold to Ilka.", false, false},
+                                       {3, "Dragonslayer", "Slew a dragon.", true, false}};
+
+// The title the character shows, kept from one of its sessions to the next; 0 for none.
+struct TCharacterTitleState
+{
+    uint8_t current = 1;
+};
+
+uint8_t currentTitleOf(TLocalWorldServer& Server, const TLocalWorldCharacter& Character)
+{
+    return Server.characterStates(Character).get<TCharacterTitleState>().current;
+}
+
+QString titleName(uint8_t Id)
+{
+    for (const TWorldTitle& Title : WorldTitles)
+    {
+        if (Title.id == Id)
+            return QString::fromLatin1(Title.name);
+    }
+    return QString();
+}
 
 struct TCharacterInfoRequest
 {
@@ -111,13 +149,13 @@ void appendCharacterInfoOutfit(TWireBuilder& Wire, const TLocalWorldCreature& We
     }
 }
 
-QByteArray baseInformationMessage(const TLocalWorldCharacter& Character)
+QByteArray baseInformationMessage(const TLocalWorldCharacter& Character, uint8_t CurrentTitle)
 {
     TWireBuilder Wire = characterInfoHead(BaseInformationKind);
     Wire.str16(Character.creature.name).str16(localWorldVocationName(Character.vocation)).u16(Character.level);
     appendCharacterInfoOutfit(Wire, Character.creature);
     // Not a tournament character; the player's own.
-    Wire.boolean(false).boolean(true).str16(QStringLiteral("Wanderer"));
+    Wire.boolean(false).boolean(true).str16(titleName(CurrentTitle));
     return Wire.data();
 }
 
@@ -313,22 +351,32 @@ QByteArray accountInfosMessage(const TLocalWorldCharacter& Character)
     return Wire.data();
 }
 
-QByteArray titlesMessage()
+QByteArray titlesMessage(uint8_t CurrentTitle)
 {
     TWireBuilder Wire = characterInfoHead(TitlesKind);
-    Wire.u8(1).u8(3);
-    Wire.u8(1)
-        .str16(QStringLiteral("Wanderer"))
-        .str16(QStringLiteral("Walked the local world."))
-        .boolean(true)
-        .boolean(true);
-    Wire.u8(2).str16(QStringLiteral("Trader")).str16(QStringLiteral("Sold to Ilka.")).boolean(false).boolean(false);
-    Wire.u8(3)
-        .str16(QStringLiteral("Dragonslayer"))
-        .str16(QStringLiteral("Slew a dragon."))
-        .boolean(true)
-        .boolean(false);
+    Wire.u8(CurrentTitle).u8(uint8_t(std::size(WorldTitles)));
+    for (const TWorldTitle& Title : WorldTitles)
+    {
+        Wire.u8(Title.id)
+            .str16(QString::fromLatin1(Title.name))
+            .str16(QString::fromLatin1(Title.description))
+            .boolean(Title.permanent)
+            .boolean(Title.unlocked);
+    }
     return Wire.data();
+}
+
+// The title the character may take: none (0), a won one, or a temporary one.
+bool titleCanBeChosen(uint8_t Id)
+{
+    if (Id == 0)
+        return true;
+    for (const TWorldTitle& Title : WorldTitles)
+    {
+        if (Title.id == Id)
+            return !Title.permanent || Title.unlocked;
+    }
+    return false;
 }
 
 } // namespace
@@ -389,7 +437,9 @@ QString TLocalWorldCharacterInfo::describeClientMessage(const QByteArray& Messag
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldCharacterInfo::getClientOpcodes() const
 {
-    return {{clientopcodes::OpenCyclopediaCharacterInfo}};
+    // The friend system's action that chooses a title comes here first; the friend system takes
+    // every other action.
+    return {{clientopcodes::OpenCyclopediaCharacterInfo}, {clientopcodes::FriendSystemAction, 1}};
 }
 
 std::vector<QByteArray> TLocalWorldCharacterInfo::enterWorld(TLocalWorldServer& Server, TLocalWorldSession& Session)
@@ -413,9 +463,38 @@ bool TLocalWorldCharacterInfo::logClientMessage(TLocalWorldServer& Server, const
     return true;
 }
 
+bool TLocalWorldCharacterInfo::chooseTitle(TLocalWorldServer& Server, TLocalWorldSession& Session,
+                                           const QByteArray& Message)
+{
+    TWireCursor Cursor(Message);
+    Cursor.u8();
+    if (Cursor.u8() != SetCharacterTitleAction)
+    {
+        return false;
+    }
+    const uint8_t Wanted = Cursor.u8();
+    TCharacterTitleState& Title = Server.characterStates(*Session.character).get<TCharacterTitleState>();
+    if (titleCanBeChosen(Wanted))
+    {
+        Title.current = Wanted;
+        log(Server).write(QStringLiteral("title %1 chosen").arg(Wanted));
+    }
+    else
+    {
+        log(Server).write(QStringLiteral("title %1 refused: not won").arg(Wanted));
+    }
+    // The titles page shows the choice, or the title kept, at once.
+    Server.sendMessages(Session, {titlesMessage(Title.current)});
+    return true;
+}
+
 bool TLocalWorldCharacterInfo::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                                  const QByteArray& Message)
 {
+    if (Session.character && Opcode == clientopcodes::FriendSystemAction)
+    {
+        return chooseTitle(Server, Session, Message);
+    }
     if (!Session.character || Opcode != clientopcodes::OpenCyclopediaCharacterInfo)
     {
         return false;
@@ -435,7 +514,7 @@ bool TLocalWorldCharacterInfo::readClientMessage(TLocalWorldServer& Server, TLoc
         switch (Request.kind)
         {
         case BaseInformationKind:
-            Answer = baseInformationMessage(Character);
+            Answer = baseInformationMessage(Character, currentTitleOf(Server, Character));
             break;
         case GeneralStatisticsKind:
             Answer = generalStatisticsMessage(Character);
@@ -472,7 +551,7 @@ bool TLocalWorldCharacterInfo::readClientMessage(TLocalWorldServer& Server, TLoc
             Answer = accountInfosMessage(Character);
             break;
         case TitlesKind:
-            Answer = titlesMessage();
+            Answer = titlesMessage(currentTitleOf(Server, Character));
             break;
         default:
             Answer = characterInfoError(Request.kind, NoData);

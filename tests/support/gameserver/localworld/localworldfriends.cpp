@@ -421,7 +421,8 @@ std::vector<std::pair<QByteArray, QString>> answerFriendAction(TWorldFriends& St
         }
         return {settings()};
     default:
-        // A title choice changes nothing the friend system shows.
+        // Actions that change nothing the friend system shows (the character information takes
+        // the choice of a title before the friend system sees it).
         return {};
     }
 }
@@ -444,7 +445,8 @@ QString TLocalWorldFriends::describeClientMessage(const QByteArray& Message)
 
 std::vector<TLocalWorldOpcodeClaim> TLocalWorldFriends::getClientOpcodes() const
 {
-    return {{clientopcodes::FriendSystemAction}};
+    // After the character information, which takes the choice of a title.
+    return {{clientopcodes::FriendSystemAction, 2}};
 }
 
 bool TLocalWorldFriends::logClientMessage(TLocalWorldServer& Server, const QByteArray& Message)
