@@ -1263,12 +1263,12 @@ TEST_F(LocalWorldAnswers, EveryCarriedObjectIsDescribedByItsNameWhenInspected)
 }
 
 // The names the client asks for: an object of the world by its name, one the world does not have
-// (the default presets' potions) by none, never by its number.
+// by none, never by its number.
 TEST_F(LocalWorldAnswers, ObjectNamesAreTheWorldsAndEmptyForAnObjectItDoesNotHave)
 {
     answerspb::GameclientMessageGetObjectInfo Ask;
     Ask.add_objects()->set_type_id(norva::test::assetgen::ids::Sword);
-    Ask.add_objects()->set_type_id(7876);
+    Ask.add_objects()->set_type_id(9999);
     const size_t From = received.size();
     queue->sendGetObjectInfo(Ask);
     ASSERT_TRUE(norva::test::waitWithEvents(
@@ -1279,7 +1279,7 @@ TEST_F(LocalWorldAnswers, ObjectNamesAreTheWorldsAndEmptyForAnObjectItDoesNotHav
     const auto& Info = Infos[0].GetExtension(answerspb::GameserverMessageObjectInfo::extension);
     ASSERT_EQ(Info.objects_size(), 2);
     EXPECT_EQ(Info.objects(0).name(), "short sword");
-    EXPECT_EQ(Info.objects(1).object().type_id(), 7876u);
+    EXPECT_EQ(Info.objects(1).object().type_id(), 9999u);
     EXPECT_EQ(Info.objects(1).name(), "");
 }
 

@@ -206,6 +206,60 @@ TEST_F(ActionBarInTheProgram, ClicksOnButtonsUseTheObjectAndSayTheSpellWords)
     EXPECT_EQ(Client.process().exitCode(), 0);
 }
 
+// A new player's presets put two potions on the first buttons: the bar draws each potion's picture
+// on its button though the character carries none, where an empty button shows its bare face.
+TEST_F(ActionBarInTheProgram, TheDefaultPresetsPotionsShowTheirPicturesOnTheFirstButtons)
+{
+    {
+        norva::config::TClientOptions Options(std::make_shared<norva::shared::TNorvaFileSystemHelper>(
+            Installation.baseDirectory(), std::make_shared<::shared::TFileSystemHelper>()));
+        Options.setBoolOption(norva::config::EClientOption::actionBarsShowBottom, true);
+        Options.setBoolOption(norva::config::EClientOption::actionBarShowBottom1, true);
+        Options.save();
+    }
+    const QString Problem = enterWorld();
+    ASSERT_TRUE(Problem.isEmpty()) << Problem.toStdString();
+
+    // The middle of a button, where its picture goes (its key stands at the top, its amount at the
+    // bottom): the share of its pixels in colour. A button's bare face is grey, translucent or not;
+    // the generated potions are coloured.
+    const auto pictureShare = [](const QImage& Image, const QPoint& Centre)
+    {
+        int Coloured = 0;
+        for (int Dy = -6; Dy <= 6; ++Dy)
+        {
+            for (int Dx = -6; Dx <= 6; ++Dx)
+            {
+                const QColor Pixel = Image.pixelColor(Centre + QPoint(Dx, Dy));
+                const int Spread = std::max({Pixel.red(), Pixel.green(), Pixel.blue()}) -
+                                   std::min({Pixel.red(), Pixel.green(), Pixel.blue()});
+                Coloured += Spread > 30 ? 1 : 0;
+            }
+        }
+        return double(Coloured) / (13.0 * 13.0);
+    };
+    QImage Picture;
+    std::optional<QPoint> FirstButton;
+    const bool Drawn = waitFor(
+        [&]
+        {
+            Picture = Window.screenshot();
+            FirstButton = Picture.isNull() ? std::nullopt : firstButtonCentre(Picture);
+            return FirstButton && pictureShare(Picture, *FirstButton) > 0.5 &&
+                   pictureShare(Picture, *FirstButton + QPoint(ButtonSize + ButtonSpacing, 0)) > 0.5;
+        },
+        ScreenTimeoutMilliseconds);
+    norva::test::saveScreenshotWhenAsked(Picture, QStringLiteral("actionbar-default-potions.png"));
+    EXPECT_TRUE(Drawn) << (FirstButton ? QStringLiteral("the first buttons from %1,%2 show no potion")
+                                             .arg(FirstButton->x())
+                                             .arg(FirstButton->y())
+                                             .toStdString()
+                                       : std::string("no action bar"))
+                       << Client.logOfThisRun().toStdString();
+    ASSERT_TRUE(Client.quit());
+    EXPECT_EQ(Client.process().exitCode(), 0);
+}
+
 TEST_F(ActionBarInTheProgram, AKeyRecordedForTheSpellButtonSaysTheSpellWords)
 {
     // The first bottom bar holds a spell on button 2, without any key.

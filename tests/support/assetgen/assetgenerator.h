@@ -60,9 +60,10 @@ inline constexpr std::uint32_t SupplyStash = 113;
 inline constexpr std::uint32_t Market = 114;
 // What a slime leaves where it died.
 inline constexpr std::uint32_t SlimeCorpse = 115;
-// The store's potions, each a type of its own.
-inline constexpr std::uint32_t HealthPotion = 116;
-inline constexpr std::uint32_t ManaPotion = 117;
+// The store's potions, each a type of its own: the types the default hotkey presets put on the first
+// two action buttons, so that a new character's bar shows them by their pictures and names.
+inline constexpr std::uint32_t HealthPotion = 7876;
+inline constexpr std::uint32_t ManaPotion = 268;
 // The containers beside the backpack, each a type of its own: the bag carried in the backpack, the
 // store inbox's slot and the depot's locker on the floor.
 inline constexpr std::uint32_t SmallBag = 118;
