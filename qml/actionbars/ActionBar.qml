@@ -111,8 +111,11 @@ Item {
                                         : (button.type === 2 ? button.objectCount
                                                              : (button.type === 1 ? button.spellParameters : ""))
                 textFormat: Text.StyledText
-                // White, so that the count still reads on a dimmed slot.
+                // White and outlined, so that the count still reads on a dimmed slot and on the
+                // picture of the button's object.
                 color: "#ffffff"
+                style: Text.Outline
+                styleColor: "#000000"
                 font.pixelSize: 9
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
@@ -129,6 +132,8 @@ Item {
                 visible: actionBar.displayOptions !== null && actionBar.displayOptions.showHotkey
                 text: button.hotkeyShort
                 color: "#f0f0f0"
+                style: Text.Outline
+                styleColor: "#000000"
                 font.pixelSize: 8
             }
 
