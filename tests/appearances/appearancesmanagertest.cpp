@@ -763,7 +763,8 @@ TEST(AppearancesManager, ALaterParseHoldsOnlyItsOwnFileWhileEarlierTypesKeepThei
     EXPECT_EQ(Kept.getNpcTradeData()->front().Locations.size(), 1u);
     EXPECT_EQ(Kept.getNpcTradeData()->front().Locations.front(), "Harbour");
     EXPECT_EQ(Kept.getNpcTradeData()->front().SalePrice, 7u);
-    const TSpriteReferences& KeptSprites = Kept.getSpritesInfo(0).getSpriteReferences();
+    const auto KeptInfo = Kept.getSpritesInfo(0);
+    const TSpriteReferences& KeptSprites = KeptInfo.getSpriteReferences();
     ASSERT_EQ(KeptSprites.size(), 2u);
     EXPECT_EQ(KeptSprites[0]->getSpriteID(), 5u);
     EXPECT_EQ(KeptSprites[1]->getSpriteID(), 1000u);

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -394,15 +396,20 @@ TEST_F(StoreInTheLocalWorld, ABlessingsOfferLinkOpensTheBlessingsWhosePurchaseGr
     }
     EXPECT_TRUE(storeLines().filter(QStringLiteral("sent offers 'Home'")).isEmpty()) << storeLines().join('\n').toStdString();
 
-    QSignalSpy Dialog(pBlessings.get(), &norva::game::TBlessingsProtocolMessageHandler::requestBlessingsDialog);
+    // The dialog's data as the handler hands it on (a signal spy would store it by a type number
+    // outside the meta-type enumeration, which the sanitized build refuses).
+    std::vector<norva::game::TBlessingDialogData> Dialog;
+    QObject Receiver;
+    QObject::connect(pBlessings.get(), &norva::game::TBlessingsProtocolMessageHandler::requestBlessingsDialog,
+                     &Receiver, [&Dialog](const norva::game::TBlessingDialogData& Data) { Dialog.push_back(Data); });
     pHandler->buyOffer(SparkOffer);
     ASSERT_TRUE(waitFor([&] { return pPlayer->getBlessings().count(SparkOfRenewal) == 1; }))
         << storeLines().join('\n').toStdString();
     const qint64 AfterPurchase = pStorage->getBalance().Total;
     EXPECT_LT(AfterPurchase, qint64(TLocalWorldStore::TotalCoins));
     pBlessings->sendBlessingsDialogRequest();
-    ASSERT_TRUE(waitFor([&] { return Dialog.count() == 1; }));
-    const auto Data = Dialog.at(0).at(0).value<norva::game::TBlessingDialogData>();
+    ASSERT_TRUE(waitFor([&] { return Dialog.size() == 1; }));
+    const auto Data = Dialog.front();
     const auto Spark = std::find_if(Data.blessings.begin(), Data.blessings.end(),
                                     [](const auto& Blessing) { return Blessing.blessing == SparkOfRenewal; });
     ASSERT_NE(Spark, Data.blessings.end());
