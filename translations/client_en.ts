@@ -8199,6 +8199,10 @@ need %2</translation>
         <source>You are tracking the maximum number of quests. Stop tracking another quest to track this one.</source>
         <translation>You are tracking the maximum number of quests. Stop tracking another quest to track this one.</translation>
     </message>
+    <message id="quest_log_show_choose_quest_line">
+        <source>Choose a quest line in the list to see its missions.</source>
+        <translation>Choose a quest line in the list to see its missions.</translation>
+    </message>
     <message id="quest_log_open_quest_tracker">
         <source>Quest Tracker</source>
         <translation>Quest Tracker</translation>

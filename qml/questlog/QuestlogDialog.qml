@@ -221,6 +221,8 @@ NorvaDialog {
                     text: qsTrId("show")
                     visible: !questDialog.__questLineVisible
                     enabled: questLinesTable.selection.count > 0
+                    // Off until a quest line is chosen: the tooltip says so.
+                    tooltipText: enabled ? "" : qsTrId("quest_log_show_choose_quest_line")
                     onClicked: questLinesTable.selection.forEach(function(row) { questDialog.requestQuestLineDetails(row) })
                 }
                 NorvaButton {

@@ -28,6 +28,7 @@
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -302,6 +303,29 @@ TEST_F(QuestLogDialog, TheStoredTrackedFlagsAreSentOnceTheConfigurationLoads)
     EXPECT_TRUE(m_Sent.isEmpty());
     EXPECT_FALSE(m_Dialog.isTracked());
     EXPECT_FALSE(m_Dialog.canTrackAdditionalQuestflags());
+}
+
+// The show button is off until a quest line is chosen, and its tooltip says so meanwhile.
+TEST_F(QuestLogDialog, TheShowButtonSaysWhyItIsOffUntilAQuestLineIsChosen)
+{
+    m_Dialog.showDialog();
+    receiveQuestLog({{"Second", false}, {"First", false}});
+    TDialogTestWindow::settle();
+    QQuickItem* pShow = item("showButton");
+    QQuickItem* pLines = item("questLinesTable");
+    ASSERT_TRUE(pShow && pLines);
+    ASSERT_FALSE(pShow->isEnabled());
+    QTest::mouseMove(m_Window.window(), QPoint(1, 1));
+    const QObject* pTooltip = norva::test::restPointerForTooltip(m_Window.window(), pShow);
+    ASSERT_NE(pTooltip, nullptr);
+    EXPECT_EQ(pTooltip->property("text").toString(), qtTrId("quest_log_show_choose_quest_line"));
+    QTest::mouseMove(m_Window.window(), QPoint(1, 1));
+
+    QObject* pSelection = pLines->property("selection").value<QObject*>();
+    ASSERT_NE(pSelection, nullptr);
+    QMetaObject::invokeMethod(pSelection, "select", Q_ARG(QVariant, QVariant(0)), Q_ARG(QVariant, QVariant()));
+    TDialogTestWindow::settle();
+    EXPECT_TRUE(pShow->isEnabled());
 }
 
 TEST_F(QuestLogDialog, TheViewOpensAQuestLineAndSelectsItsFlagsThroughTheController)
