@@ -8,6 +8,7 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldwire.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <stdexcept>
@@ -70,14 +71,18 @@ uint8_t currentTitleOf(TLocalWorldServer& Server, const TLocalWorldCharacter& Ch
     return Server.characterStates(Character).get<TCharacterTitleState>().current;
 }
 
+// The world's title of the id, or null.
+const TWorldTitle* findTitle(uint8_t Id)
+{
+    const auto It = std::find_if(std::begin(WorldTitles), std::end(WorldTitles),
+                                 [Id](const TWorldTitle& Title) { return Title.id == Id; });
+    return It == std::end(WorldTitles) ? nullptr : &*It;
+}
+
 QString titleName(uint8_t Id)
 {
-    for (const TWorldTitle& Title : WorldTitles)
-    {
-        if (Title.id == Id)
-            return QString::fromLatin1(Title.name);
-    }
-    return QString();
+    const TWorldTitle* pTitle = findTitle(Id);
+    return pTitle ? QString::fromLatin1(pTitle->name) : QString();
 }
 
 struct TCharacterInfoRequest
@@ -371,12 +376,8 @@ bool titleCanBeChosen(uint8_t Id)
 {
     if (Id == 0)
         return true;
-    for (const TWorldTitle& Title : WorldTitles)
-    {
-        if (Title.id == Id)
-            return !Title.permanent || Title.unlocked;
-    }
-    return false;
+    const TWorldTitle* pTitle = findTitle(Id);
+    return pTitle && (!pTitle->permanent || pTitle->unlocked);
 }
 
 } // namespace
