@@ -373,11 +373,12 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
     EXPECT_EQ(lastPartyHunt().member_stats(0).damage(), 2u * TLocalWorldHunting::PlayerHit);
     EXPECT_TRUE(worldLines.contains(QStringLiteral("client attacks creature %1").arg(slime->id))) << output();
 
-    // A healing spell reports its healing and still starts its cooldown; other words heal nothing.
+    // A healing spell reports its healing and still starts its cooldown; a spell of another group
+    // heals nothing.
     const size_t beforeSpell = received.size();
     huntpb::GameclientMessageTalk talk;
     talk.set_mode(huntpb::CHATMESSAGE_MODE_SAY);
-    talk.set_text("velna tox");
+    talk.set_text("tracer nar kin");
     queue->sendTalkMessage(talk);
     talk.set_text("Velu  dor");
     queue->sendTalkMessage(talk);

@@ -38,6 +38,8 @@
 
 #include <QTimer>
 
+#include <chrono>
+
 using namespace norva::authentication;
 using norva::client::TGameserverNetworkPipeline;
 using norva::protocol::TProtocolMessageQueue;
@@ -561,8 +563,10 @@ TEST_F(LocalWorldSession, SpokenSpellsAndObjectsUsedOnThePlayerStartCooldownsWit
 }
 
 // A healing spell spends its mana and heals up to the maximum, and the client learns both
-// figures; with too little mana left the world refuses the spell and nothing changes. The knight
-// of level 8 has 190 hit points and 70 mana; "velu" costs 20 and heals 30, "velu dor" 34 and 90.
+// figures; while the cooldown of its group runs, or with too little mana left, the world refuses
+// the spell and nothing changes. The knight of level 8 has 190 hit points and 70 mana; "velu"
+// costs 20 and heals 30, "velu dor" 34 and 90; both are of the healing group, whose cooldown
+// lasts a second.
 TEST_F(LocalWorldSession, AHealingSpellSpendsItsManaAndHealsUpToTheMaximumOrIsRefused)
 {
     ASSERT_NO_FATAL_FAILURE(enterWorld());
@@ -576,14 +580,24 @@ TEST_F(LocalWorldSession, AHealingSpellSpendsItsManaAndHealsUpToTheMaximumOrIsRe
         const char* words;
         uint32_t hitPoints, mana;
         const char* refusal;
+        // Whether the cast waits for the group's cooldown the last cast started.
+        bool afterCooldown;
     } Casts[] = {
-        {"velu", 125, 50, nullptr},
-        {"Velu  Dor", 190, 16, nullptr},
-        {"velu", 190, 16, "You do not have enough mana."},
+        {"velu", 125, 50, nullptr, false},
+        {"velu dor", 125, 50, "You are exhausted.", false},
+        {"Velu  Dor", 190, 16, nullptr, true},
+        {"velu", 190, 16, "You do not have enough mana.", true},
     };
+    std::chrono::steady_clock::time_point LastCast = std::chrono::steady_clock::now();
     for (const auto& Cast : Casts)
     {
         SCOPED_TRACE(Cast.words);
+        if (Cast.afterCooldown)
+        {
+            const auto CooldownEnd = LastCast + std::chrono::milliseconds(1000);
+            ASSERT_TRUE(
+                norva::test::waitWithEvents([&] { return std::chrono::steady_clock::now() >= CooldownEnd; }));
+        }
         const size_t From = received.size();
         pb::GameclientMessageTalk Talk;
         Talk.set_mode(pb::CHATMESSAGE_MODE_SAY);
@@ -607,6 +621,7 @@ TEST_F(LocalWorldSession, AHealingSpellSpendsItsManaAndHealsUpToTheMaximumOrIsRe
         }
         else
         {
+            LastCast = std::chrono::steady_clock::now();
             const auto& Data = Answers.back().GetExtension(pb::GameserverMessagePlayerDataCurrent::extension);
             EXPECT_EQ(Data.hit_points(), Cast.hitPoints);
             EXPECT_EQ(Data.max_hit_points(), 190u);

@@ -693,7 +693,7 @@ bool TLocalWorldHunting::readClientMessage(TLocalWorldServer& Server, TLocalWorl
     {
         uint8_t Mode = 0;
         const QString Words = TLocalWorldSpells::readTalkText(Message, &Mode);
-        const uint32_t Healing = Mode == ModeSay ? TLocalWorldSpells::healingOf(Words, *Session.character) : 0;
+        const uint32_t Healing = Mode == ModeSay ? TLocalWorldSpells::healingOf(Words, Session) : 0;
         if (Healing > 0)
         {
             State.healing += Healing;

@@ -13,7 +13,9 @@
 #include <QString>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
+#include <map>
 
 namespace norva::test
 {
@@ -65,6 +67,32 @@ const TKnownSpell* spellOf(const QString& Words)
     return nullptr;
 }
 
+using TCooldownClock = std::chrono::steady_clock;
+
+// When the cooldowns a session's casts started end: by spell and by spell group.
+struct TSpellCooldowns
+{
+    std::map<uint8_t, TCooldownClock::time_point> spellEnds;
+    std::map<uint8_t, TCooldownClock::time_point> groupEnds;
+};
+
+// Whether the spell's own cooldown or its group's still runs for the session.
+bool isCoolingDown(const TLocalWorldSession& Session, const TKnownSpell& Spell)
+{
+    const TSpellCooldowns* pCooldowns = Session.states.find<TSpellCooldowns>();
+    if (pCooldowns == nullptr)
+    {
+        return false;
+    }
+    const TCooldownClock::time_point Now = TCooldownClock::now();
+    const auto runs = [Now](const std::map<uint8_t, TCooldownClock::time_point>& Ends, uint8_t Key)
+    {
+        const auto Found = Ends.find(Key);
+        return Found != Ends.end() && Now < Found->second;
+    };
+    return runs(pCooldowns->spellEnds, Spell.spell) || runs(pCooldowns->groupEnds, Spell.group);
+}
+
 // The words that call a summon, and the creature type of a player's summon.
 constexpr char SummonWords[] = "velu res";
 constexpr uint8_t PlayerSummonType = 3;
@@ -108,7 +136,7 @@ QByteArray sayWords(TLocalWorldServer& Server, TLocalWorldSession& Session, cons
 
 // A known spell cast: its mana is spent, its healing added up to the maximum, its cooldowns start
 // and the client learns the caster's new figures and reads the spell's words; refused when the
-// mana is too little.
+// mana is too little or while the spell's cooldown or its group's runs.
 void cast(TLocalWorldServer& Server, TLocalWorldSession& Session, const TKnownSpell& Spell)
 {
     TLocalWorldCharacter& Caster = *Session.character;
@@ -121,6 +149,17 @@ void cast(TLocalWorldServer& Server, TLocalWorldSession& Session, const TKnownSp
         Server.sendMessages(Session, {textMessage(ModeFailure, QStringLiteral("You do not have enough mana."))});
         return;
     }
+    if (isCoolingDown(Session, Spell))
+    {
+        Server.writeLog(QStringLiteral("spells: %1 is exhausted, %2 refused while its cooldown runs")
+                            .arg(Caster.creature.name, QLatin1String(Spell.words)));
+        Server.sendMessages(Session, {textMessage(ModeFailure, QStringLiteral("You are exhausted."))});
+        return;
+    }
+    TSpellCooldowns& Cooldowns = Session.state<TSpellCooldowns>();
+    const TCooldownClock::time_point Now = TCooldownClock::now();
+    Cooldowns.spellEnds[Spell.spell] = Now + std::chrono::milliseconds(Spell.cooldownMilliseconds);
+    Cooldowns.groupEnds[Spell.group] = Now + std::chrono::milliseconds(Spell.groupCooldownMilliseconds);
     Caster.mana = static_cast<uint16_t>(Caster.mana - Spell.manaCost);
     Caster.hitPoints = static_cast<uint16_t>(std::min<uint32_t>(Caster.hitPoints + Spell.healing, Caster.maxHitPoints));
     Server.writeLog(QStringLiteral("spells: %1 cast %2, left with %3 of %4 hit points and %5 of %6 mana")
@@ -247,10 +286,14 @@ void TLocalWorldSpells::sessionClosed(TLocalWorldServer& Server, TLocalWorldSess
     }
 }
 
-uint32_t TLocalWorldSpells::healingOf(const QString& Words, const TLocalWorldCharacter& Caster)
+uint32_t TLocalWorldSpells::healingOf(const QString& Words, const TLocalWorldSession& Session)
 {
     const TKnownSpell* pSpell = spellOf(Words);
-    return pSpell != nullptr && Caster.mana >= pSpell->manaCost ? pSpell->healing : 0;
+    if (pSpell == nullptr || !Session.character || Session.character->mana < pSpell->manaCost)
+    {
+        return 0;
+    }
+    return isCoolingDown(Session, *pSpell) ? 0 : pSpell->healing;
 }
 
 TLocalWorldSpells::TUseOnCreature TLocalWorldSpells::readUseOnCreature(const QByteArray& Message)

@@ -15,7 +15,8 @@ namespace norva::test
 // data names them when it enters the world); words of a known spell said aloud spend its mana,
 // heal the caster up to its maximum hit points, start the spell's and its group's cooldowns,
 // show an effect on the caster and send its new figures, or are refused when the mana is too
-// little; an object used on the
+// little or while the spell's cooldown or its group's runs ("You are exhausted."); an object used
+// on the
 // player's own creature starts the multi-use cooldown and shows an effect there. "velu res" said
 // aloud calls a summon (a slime) onto a free field beside the caster, which every character in
 // the world sees as the caster's summon until the caster leaves.
@@ -34,9 +35,10 @@ public:
         uint32_t creatureId = 0;
     };
 
-    // The hit points the spell of Words (said aloud, any case and spacing) heals Caster; 0 for
-    // words of no healing spell, or when the caster's mana is too little to cast it.
-    static uint32_t healingOf(const QString& Words, const TLocalWorldCharacter& Caster);
+    // The hit points the spell of Words (said aloud, any case and spacing) heals the session's
+    // character; 0 for words of no healing spell, or when the world refuses to cast it (too
+    // little mana, a cooldown running).
+    static uint32_t healingOf(const QString& Words, const TLocalWorldSession& Session);
 
     // The fields of a client message (opcode first); both throw std::runtime_error for a
     // message that ends early or runs on.
