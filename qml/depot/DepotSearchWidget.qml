@@ -98,8 +98,10 @@ NorvaSidebarWidget {
                 model: depotSearchWidget.controller ? depotSearchWidget.controller.categories : []
                 textRole: "text"
                 currentIndex: -1
-                // The controller's choice: a category, or none while the list filters by name.
-                shownText: depotSearchWidget.controller ? depotSearchWidget.controller.selectedCategoryName : ""
+                // The controller's choice: a category of the list, or an empty box before one is
+                // chosen and while the list filters by name.
+                shownText: depotSearchWidget.controller && shouldBeCurrentIndex >= 0
+                           ? depotSearchWidget.controller.selectedCategoryName : ""
                 shouldBeCurrentIndex: depotSearchWidget.controller
                                       ? find(depotSearchWidget.controller.selectedCategoryName) : -1
                 onActivated: {

@@ -96,8 +96,9 @@ NorvaDialog {
                 model: controller ? controller.categories : []
                 textRole: "text"
                 currentIndex: -1
-                // The controller's choice: a category, or none while the list filters by name.
-                shownText: controller ? controller.selectedCategoryName : ""
+                // The controller's choice: a category of the list, or an empty box before one is
+                // chosen and while the list filters by name.
+                shownText: controller && shouldBeCurrentIndex >= 0 ? controller.selectedCategoryName : ""
                 shouldBeCurrentIndex: controller ? find(controller.selectedCategoryName) : -1
                 onActivated: {
                     if (!controller || index < 0)

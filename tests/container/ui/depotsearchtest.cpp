@@ -254,8 +254,8 @@ TEST_F(DepotSearchTest, TheEmptySearchListSaysWhatItWaitsForOrThatNothingMatches
     layOut();
     EXPECT_TRUE(pEmpty->isVisible());
     EXPECT_EQ(pEmpty->property("text").toString(), qtTrId("depot_search_choose_category_or_name"));
-    // The category box names no category of its list until one is chosen.
-    const QString NoCategory = qtTrId("market_category_unknown");
+    // The category box stays empty until a category of its list is chosen.
+    const QString NoCategory;
     EXPECT_EQ(norva::test::drawnText(pCategories), NoCategory);
 
     // The player picks a category whose kinds the list then shows.

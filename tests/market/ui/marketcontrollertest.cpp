@@ -233,8 +233,8 @@ TEST_F(MarketDialog, aTierChangeKeepsThePickedObjectWhileItIsListedAndDropsItOth
     EXPECT_EQ(listedRows(), QStringList{QStringLiteral("7002/0")});
 }
 
-// The category box reads the controller's choice: the picked category, and no category of its
-// list while the list filters by a typed name, whatever object the player then picks.
+// The category box reads the controller's choice: the picked category, and stays empty before one
+// is picked and while the list filters by a typed name, whatever object the player then picks.
 TEST_F(MarketDialog, theCategoryBoxNamesNoCategoryWhileTheListFiltersByName)
 {
     ASSERT_TRUE(m_Texts.isInstalled());
@@ -266,6 +266,7 @@ TEST_F(MarketDialog, theCategoryBoxNamesNoCategoryWhileTheListFiltersByName)
     const auto shown = [pBox] { return norva::test::drawnText(pBox); };
     const int AxesRow = rowOfCategory(AxesCategory);
     ASSERT_GE(AxesRow, 0);
+    EXPECT_EQ(shown(), QString());
 
     pickCategory(AxesRow);
     EXPECT_EQ(shown(), QStringLiteral("Axes"));
@@ -273,7 +274,7 @@ TEST_F(MarketDialog, theCategoryBoxNamesNoCategoryWhileTheListFiltersByName)
 
     ASSERT_NO_FATAL_FAILURE(typeName(QStringLiteral("club")));
     ASSERT_EQ(listedRows(), QStringList{QStringLiteral("7002/0")});
-    EXPECT_EQ(shown(), QStringLiteral("Unknown"));
+    EXPECT_EQ(shown(), QString());
     EXPECT_EQ(pBox->property("currentIndex").toInt(), -1);
     // Picking the found club keeps the box on no category rather than the club's own.
     QVariant Picked;
@@ -281,7 +282,7 @@ TEST_F(MarketDialog, theCategoryBoxNamesNoCategoryWhileTheListFiltersByName)
     TDialogTestWindow::settle();
     EXPECT_TRUE(Picked.toBool());
     EXPECT_EQ(m_Dialog.getSelectedObjectTypeId(), Club);
-    EXPECT_EQ(shown(), QStringLiteral("Unknown"));
+    EXPECT_EQ(shown(), QString());
 
     // Picking the axes again lists them and names them, and empties the name field.
     pickCategory(AxesRow);
