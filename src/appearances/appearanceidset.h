@@ -75,7 +75,7 @@ public:
         return false;
     }
 
-private:
+    // Room for every id up to Id, so inserting them resizes nothing.
     void reserveFor(std::uint16_t Id)
     {
         const std::size_t Needed = std::size_t(Id >> 6) + 1;
@@ -85,6 +85,7 @@ private:
         }
     }
 
+private:
     std::vector<std::uint64_t> m_Words;
     std::size_t m_Size = 0;
 };

@@ -12,6 +12,7 @@
 
 #include <google/protobuf/arena.h>
 #include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/parse_context.h>
 
 #include <QHash>
 #include <QThreadPool>
@@ -56,8 +57,8 @@ public:
     // Forgets the last sheet's string, which may go before the next set is asked for.
     void forgetLastSheet()
     {
-        m_pLastSingle = nullptr;
-        m_pLastSingleSet.reset();
+        m_Recent.fill({nullptr, nullptr});
+        m_NextRecent = 0;
     }
 
     // Null for a type without sheets. The set is the same in whatever order the sprites are visited.
@@ -100,18 +101,24 @@ public:
         }
         if (Sheets.size() == 1)
         {
-            // Types in a row mostly lie in the same sheet.
-            if (Sheets.front()->constData() == m_pLastSingle)
+            // Types near each other mostly lie in the same few sheets, each one string within a
+            // parse: its place finds the set without hashing the name.
+            const QChar* pName = Sheets.front()->constData();
+            for (const auto& [pRecentName, pRecentSet] : m_Recent)
             {
-                return m_pLastSingleSet;
+                if (pRecentName == pName)
+                {
+                    return pRecentSet->pSet;
+                }
             }
             TKeptSet& Kept = m_Single[*Sheets.front()];
             if (!Kept.pSet)
             {
                 Kept.pSet = std::make_shared<const TSpritesheetFileNames>(TSpritesheetFileNames{*Sheets.front()});
             }
-            m_pLastSingle = Sheets.front()->constData();
-            m_pLastSingleSet = Kept.pSet;
+            // A hash's values keep their places while nothing is removed.
+            m_Recent[m_NextRecent] = {pName, &Kept};
+            m_NextRecent = (m_NextRecent + 1) % m_Recent.size();
             return used(Kept);
         }
         // The key is sorted in a list kept between types: a known set costs no allocation.
@@ -169,8 +176,10 @@ private:
     std::vector<const QString*> m_Key;
     QHash<QString, TKeptSet> m_Single;
     std::map<std::vector<QString>, TKeptSet, TNamesLess> m_Several;
-    const QChar* m_pLastSingle = nullptr;
-    std::shared_ptr<const TSpritesheetFileNames> m_pLastSingleSet;
+    // The single sheets' sets last asked for, by the place of the sheet's string; the first entry
+    // to be replaced next.
+    std::array<std::pair<const QChar*, TKeptSet*>, 4> m_Recent{};
+    std::size_t m_NextRecent = 0;
     std::uint64_t m_Parses = 0;
     std::size_t m_Used = 0;
 };
@@ -223,11 +232,20 @@ const std::map<int, QString>& TAppearancesManager::kindNames()
 
 struct TAppearancesManager::TScratch
 {
-    // Where each entry of the message lies in the bytes: the four lists' entries in the order of
-    // the file, and the special-meaning ids' occurrences (merged in order, as the message's parse
-    // does).
+    // Where the message's parts lie in the bytes: each of the four lists' entries in runs in the
+    // order of the file, with the count of each list's entries, and the special-meaning ids'
+    // occurrences (merged in order, as the message's parse does).
     using TSpan = std::pair<const char*, int>;
-    std::array<std::vector<TSpan>, 4> Kinds;
+    // A run of one list's entries with nothing else between them: from the first one's tag to the
+    // last one's end.
+    struct TRun
+    {
+        const char* pBegin;
+        const char* pEnd;
+        std::size_t Entries;
+    };
+    std::array<std::vector<TRun>, 4> Kinds;
+    std::array<std::size_t, 4> KindEntries{};
     std::vector<TSpan> SpecialIds;
     // The special sets and the useable objects the parse before left, with their room.
     TSpecialAppearancesForProtocolParsing Special;
@@ -309,11 +327,14 @@ bool scanAppearances(const QByteArray& Data, TSpans& Spans)
     {
         Kind.clear();
     }
+    Spans.KindEntries.fill(0);
     Spans.SpecialIds.clear();
     google::protobuf::io::CodedInputStream Input(reinterpret_cast<const std::uint8_t*>(Data.constData()), Data.size());
     constexpr std::uint32_t LengthDelimited = 2;
+    int LastKind = -1;
     for (;;)
     {
+        const char* pTag = Data.constData() + Input.CurrentPosition();
         const std::uint32_t Tag = Input.ReadTag();
         if (Tag == 0)
         {
@@ -325,30 +346,43 @@ bool scanAppearances(const QByteArray& Data, TSpans& Spans)
         {
             return false;
         }
-        std::vector<typename TSpans::TSpan>* pSpans = nullptr;
+        int Kind = -1;
         switch (Tag >> 3)
         {
         case protobuf::appearances::Appearances::kObjectFieldNumber:
-            pSpans = &Spans.Kinds[APPEARANCE_KIND_OBJECT];
+            Kind = APPEARANCE_KIND_OBJECT;
             break;
         case protobuf::appearances::Appearances::kOutfitFieldNumber:
-            pSpans = &Spans.Kinds[APPEARANCE_KIND_OUTFIT];
+            Kind = APPEARANCE_KIND_OUTFIT;
             break;
         case protobuf::appearances::Appearances::kEffectFieldNumber:
-            pSpans = &Spans.Kinds[APPEARANCE_KIND_EFFECT];
+            Kind = APPEARANCE_KIND_EFFECT;
             break;
         case protobuf::appearances::Appearances::kMissileFieldNumber:
-            pSpans = &Spans.Kinds[APPEARANCE_KIND_MISSILE];
+            Kind = APPEARANCE_KIND_MISSILE;
             break;
         case protobuf::appearances::Appearances::kSpecialMeaningAppearanceIdsFieldNumber:
-            pSpans = &Spans.SpecialIds;
+            Spans.SpecialIds.emplace_back(Data.constData() + Input.CurrentPosition(), int(Length));
             break;
         default:
             return false;
         }
-        // Made in its place: a span built beside it and copied whole would wait for its two
-        // halves' stores.
-        pSpans->emplace_back(Data.constData() + Input.CurrentPosition(), int(Length));
+        if (Kind >= 0)
+        {
+            const char* pEnd = Data.constData() + Input.CurrentPosition() + Length;
+            auto& Runs = Spans.Kinds[std::size_t(Kind)];
+            if (Kind == LastKind)
+            {
+                Runs.back().pEnd = pEnd;
+                ++Runs.back().Entries;
+            }
+            else
+            {
+                Runs.push_back({pTag, pEnd, 1});
+            }
+            ++Spans.KindEntries[std::size_t(Kind)];
+        }
+        LastKind = Kind;
         if (!Input.Skip(int(Length)))
         {
             return false;
@@ -389,6 +423,36 @@ std::size_t frameGroupsRoom(std::size_t Appearances)
 struct TEntryNotParsed
 {
 };
+
+// Parses a run of a list's entries one after another into Entry, each converted before the next
+// is parsed. One parse context reads the whole run: a context per entry would set itself up and
+// copy the entry's last bytes aside once for each. Each entry is parsed as its own parse would
+// (cleared first, then read to exactly its length).
+template <typename TRun, typename TConvert>
+void parseRun(const TRun& Run, protobuf::appearances::Appearance& Entry, const TConvert& convert)
+{
+    const char* pNext = nullptr;
+    google::protobuf::internal::ParseContext Context(google::protobuf::io::CodedInputStream::GetDefaultRecursionLimit(),
+                                                     false, &pNext,
+                                                     google::protobuf::StringPiece(Run.pBegin, Run.pEnd - Run.pBegin));
+    for (std::size_t Index = 0; Index < Run.Entries; ++Index)
+    {
+        // The scan found each entry's tag and length: what is read here is the entry itself.
+        if (Context.Done(&pNext))
+        {
+            throw TEntryNotParsed();
+        }
+        std::uint32_t Tag = 0;
+        pNext = google::protobuf::internal::ReadTag(pNext, &Tag);
+        Entry.Clear();
+        pNext = pNext ? Context.ParseMessage(&Entry, pNext) : nullptr;
+        if (!pNext)
+        {
+            throw TEntryNotParsed();
+        }
+        convert(Entry);
+    }
+}
 
 // Asks for every line of the object to be brought into the cache.
 template <typename T>
@@ -567,9 +631,9 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
         {
             setSpecialMeaningIds(Special);
             std::size_t Appearances = 0;
-            for (const auto& Kind : Spans.Kinds)
+            for (const std::size_t Entries : Spans.KindEntries)
             {
-                Appearances += Kind.size();
+                Appearances += Entries;
             }
             auto& Entry = Spans.Entry;
             TAppearanceTypeBuilder Builder(pMetadata, spritesRoom(Appearances), frameGroupsRoom(Appearances),
@@ -591,28 +655,23 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
             {
                 for (const int Kind : KindOrder)
                 {
-                    const auto& KindSpans = Spans.Kinds[std::size_t(Kind)];
                     convertKind(
-                        Kind, KindSpans.size(),
+                        Kind, Spans.KindEntries[std::size_t(Kind)],
                         [&](const auto& convert)
                         {
-                            for (const auto& [pBytes, Size] : KindSpans)
+                            for (const TScratch::TRun& Run : Spans.Kinds[std::size_t(Kind)])
                             {
-                                if (!Entry.ParsePartialFromArray(pBytes, Size))
-                                {
-                                    throw TEntryNotParsed();
-                                }
-                                convert(Entry);
+                                parseRun(Run, Entry, convert);
                             }
                         },
                         Builder, SheetSets, Types[std::size_t(Kind)], Sheets[std::size_t(Kind)], Spans.Order);
                 }
-                for (const int Kind : KindOrder)
+                            for (const int Kind : KindOrder)
                 {
                     installKind(Kind, std::move(Types[std::size_t(Kind)]), std::move(Sheets[std::size_t(Kind)]),
                                 *pReplaced);
                 }
-                buildSpecialSets(*pReplaced);
+                            buildSpecialSets(*pReplaced);
                 linkExpirePartners();
                 return;
             }
@@ -694,6 +753,11 @@ void TAppearancesManager::buildSpecialSets(TReplaced& Replaced)
     }
     TAppearanceIdSet& Useable = m_pScratch->Useable;
     Useable.clear();
+    if (!Objects.empty())
+    {
+        // The objects are in ascending order: the last id is the largest.
+        Useable.reserveFor(Objects.back().getId());
+    }
     std::vector<std::uint16_t>& Cumulative = m_pScratch->Cumulative;
     std::vector<std::uint16_t>& Liquid = m_pScratch->Liquid;
     std::vector<std::uint16_t>& Container = m_pScratch->Container;

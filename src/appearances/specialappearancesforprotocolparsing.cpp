@@ -1,5 +1,6 @@
 #include "appearances/specialappearancesforprotocolparsing.h"
 
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -28,14 +29,14 @@ void TSpecialAppearancesForProtocolParsing::validate() const
         {"showoffplattform appearances", &m_ShowOffSocket},
         {"upgradeable appearances", &m_Upgradeable},
     };
-    for (const auto& [FirstName, pFirst] : Sets)
+    // Each pair once: the first set of the first sharing pair always comes before its partner.
+    constexpr std::size_t Count = std::size(Sets);
+    for (std::size_t First = 0; First < Count; ++First)
     {
-        for (const auto& [SecondName, pSecond] : Sets)
+        const auto& [FirstName, pFirst] = Sets[First];
+        for (std::size_t Second = First + 1; Second < Count; ++Second)
         {
-            if (pFirst == pSecond)
-            {
-                continue;
-            }
+            const auto& [SecondName, pSecond] = Sets[Second];
             const bool Shared = pFirst->intersects(*pSecond);
             if (Shared)
             {

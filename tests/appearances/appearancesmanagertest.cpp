@@ -493,6 +493,17 @@ TEST(AppearancesManager, DamagedBytesHoldWhatTheMessagesParseKeeps)
                                                        "07");
     const QByteArray FirstObject = serialize(Message.object(0));
     const int AfterFirstObject = 2 + FirstObject.size();
+    // The lists' entries need not lie together: each kind's entries come in several runs.
+    const auto alone = [](const auto& add)
+    {
+        pb::Appearances Part;
+        add(Part);
+        return serialize(Part);
+    };
+    const QByteArray Object1 = alone([](pb::Appearances& Part) { addAppearance(Part.mutable_object(), 1); });
+    const QByteArray Object3 = alone([](pb::Appearances& Part) { addAppearance(Part.mutable_object(), 3); });
+    const QByteArray Missile5 = alone([](pb::Appearances& Part) { addAppearance(Part.mutable_missile(), 5); });
+    const QByteArray Effect13 = alone([](pb::Appearances& Part) { addEffect13(Part); });
 
     const struct
     {
@@ -508,6 +519,10 @@ TEST(AppearancesManager, DamagedBytesHoldWhatTheMessagesParseKeeps)
          Whole.left(AfterFirstObject) + BrokenEntry + Whole.mid(AfterFirstObject),
          {{0, 1}, {0, 2}}},
         {"a zero tag at the end", Whole + QByteArray(1, '\0'), {{0, 1}, {0, 3}, {2, 13}, {3, 5}}},
+        {"the kinds interleaved", Object1 + Missile5 + Object3 + Effect13 + Object1,
+         {{0, 1}, {0, 3}, {2, 13}, {3, 5}}},
+        {"a bad entry starting a later run", Object1 + Missile5 + BrokenEntry + Object3 + Effect13,
+         {{0, 1}, {0, 2}, {3, 5}}},
     };
     for (const auto& Case : Cases)
     {
