@@ -373,8 +373,8 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
     EXPECT_EQ(lastPartyHunt().member_stats(0).damage(), 2u * TLocalWorldHunting::PlayerHit);
     EXPECT_TRUE(worldLines.contains(QStringLiteral("client attacks creature %1").arg(slime->id))) << output();
 
-    // A healing spell reports its healing and still starts its cooldown; a spell of another group
-    // heals nothing.
+    // A healing spell reports the hit points it gave back, the slime's hit rather than the 90 it
+    // could heal, and still starts its cooldown; a spell of another group heals nothing.
     const size_t beforeSpell = received.size();
     huntpb::GameclientMessageTalk talk;
     talk.set_mode(huntpb::CHATMESSAGE_MODE_SAY);
@@ -388,7 +388,7 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
     ASSERT_EQ(healings.size(), 1u);
     const auto& healing = healings[0].GetExtension(huntpb::GameserverMessageImpactTracking::extension);
     EXPECT_EQ(healing.impact_type(), huntpb::IMPACTMESSAGE_HEALING);
-    EXPECT_EQ(healing.amount(), 90u);
+    EXPECT_EQ(healing.amount(), TLocalWorldHunting::CreatureHit);
     EXPECT_FALSE(healing.has_damage_type());
 
     // A vial used on another creature is not used up; on the player it is.
@@ -420,7 +420,7 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
     EXPECT_EQ(lastPartyHunt().member_stats(0).gain(), 12u + 442u + 950u);
     EXPECT_EQ(lastPartyHunt().member_stats(0).waste(), 50u);
     EXPECT_EQ(lastPartyHunt().member_stats(0).damage(), 2u * TLocalWorldHunting::PlayerHit);
-    EXPECT_EQ(lastPartyHunt().member_stats(0).healing(), 90u);
+    EXPECT_EQ(lastPartyHunt().member_stats(0).healing(), TLocalWorldHunting::CreatureHit);
 
     huntpb::GameclientMessagePartyHuntAnalyser lootType;
     lootType.set_action(huntpb::PARTY_HUNT_ACTION_SET_PRICE_MODE);

@@ -293,7 +293,14 @@ uint32_t TLocalWorldSpells::healingOf(const QString& Words, const TLocalWorldSes
     {
         return 0;
     }
-    return isCoolingDown(Session, *pSpell) ? 0 : pSpell->healing;
+    if (isCoolingDown(Session, *pSpell))
+    {
+        return 0;
+    }
+    // What the cast adds up to the maximum, as the caster's figures show after it.
+    const TLocalWorldCharacter& Caster = *Session.character;
+    const uint32_t Missing = Caster.maxHitPoints > Caster.hitPoints ? Caster.maxHitPoints - Caster.hitPoints : 0;
+    return std::min(pSpell->healing, Missing);
 }
 
 TLocalWorldSpells::TUseOnCreature TLocalWorldSpells::readUseOnCreature(const QByteArray& Message)

@@ -36,8 +36,8 @@ public:
     };
 
     // The hit points the spell of Words (said aloud, any case and spacing) heals the session's
-    // character; 0 for words of no healing spell, or when the world refuses to cast it (too
-    // little mana, a cooldown running).
+    // character, no more than it misses of its maximum; 0 for words of no healing spell, or when
+    // the world refuses to cast it (too little mana, a cooldown running).
     static uint32_t healingOf(const QString& Words, const TLocalWorldSession& Session);
 
     // The fields of a client message (opcode first); both throw std::runtime_error for a
