@@ -18,6 +18,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -246,6 +247,12 @@ struct TAppearancesManager::TScratch
     };
     std::array<std::vector<TRun>, 4> Kinds;
     std::array<std::size_t, 4> KindEntries{};
+    // Each list's ids in the order of the file, as each entry's first field gives it, and whether
+    // every entry began with its id.
+    std::array<std::vector<std::uint16_t>, 4> KindIds;
+    std::array<bool, 4> KindIdsKnown{};
+    // The place among its kind's types of each entry of the list being converted.
+    std::vector<std::uint32_t> Places;
     std::vector<TSpan> SpecialIds;
     // The special sets and the useable objects the parse before left, with their room.
     TSpecialAppearancesForProtocolParsing Special;
@@ -328,6 +335,11 @@ bool scanAppearances(const QByteArray& Data, TSpans& Spans)
         Kind.clear();
     }
     Spans.KindEntries.fill(0);
+    for (auto& Ids : Spans.KindIds)
+    {
+        Ids.clear();
+    }
+    Spans.KindIdsKnown.fill(true);
     Spans.SpecialIds.clear();
     google::protobuf::io::CodedInputStream Input(reinterpret_cast<const std::uint8_t*>(Data.constData()), Data.size());
     constexpr std::uint32_t LengthDelimited = 2;
@@ -381,6 +393,27 @@ bool scanAppearances(const QByteArray& Data, TSpans& Spans)
                 Runs.push_back({pTag, pEnd, 1});
             }
             ++Spans.KindEntries[std::size_t(Kind)];
+            // The id, which a serializer writes first: where the entry's type goes is known before
+            // it is converted. An entry without fields is id 0.
+            std::uint32_t Id = 0;
+            int Read = 0;
+            if (Length > 0)
+            {
+                const int Start = Input.CurrentPosition();
+                constexpr std::uint32_t IdTag = protobuf::appearances::Appearance::kIdFieldNumber << 3;
+                if (Input.ReadTag() != IdTag || !Input.ReadVarint32(&Id))
+                {
+                    Spans.KindIdsKnown[std::size_t(Kind)] = false;
+                }
+                Read = Input.CurrentPosition() - Start;
+                if (Read > int(Length))
+                {
+                    // Not a well-formed entry: the whole message's parse takes the bytes.
+                    return false;
+                }
+            }
+            Spans.KindIds[std::size_t(Kind)].push_back(std::uint16_t(Id));
+            Length -= std::uint32_t(Read);
         }
         LastKind = Kind;
         if (!Input.Skip(int(Length)))
@@ -584,6 +617,57 @@ void convertKind(int Kind, std::size_t Count, const TForEachAppearance& forEachA
     }
 }
 
+// The same from entries whose ids the scan read (Ids, in the order of the list): each type is
+// made in its place by ascending id, so nothing is sorted or moved afterwards. Of equal ids the
+// last one is kept; an earlier one is converted all the same (it may fail the parse) and dropped.
+// An entry whose parsed id is not the one read fails as one that does not parse.
+template <typename TForEachAppearance, typename TTypes, typename TSheets>
+void convertKindInPlaces(int Kind, const std::vector<std::uint16_t>& Ids, const TForEachAppearance& forEachAppearance,
+                         TAppearanceTypeBuilder& Builder, TSpritesheetSets& SheetSets, TTypes& Types,
+                         TSheets& Sheets, std::vector<std::uint64_t>& Order, std::vector<std::uint32_t>& Places)
+{
+    constexpr std::uint32_t Dropped = std::numeric_limits<std::uint32_t>::max();
+    const std::size_t Count = Ids.size();
+    Order.clear();
+    for (std::size_t Index = 0; Index < Count; ++Index)
+    {
+        Order.push_back(orderEntry(Ids[Index], Index));
+    }
+    std::sort(Order.begin(), Order.end());
+    Places.assign(Count, Dropped);
+    std::uint32_t Kept = 0;
+    for (std::size_t Index = 0; Index < Count; ++Index)
+    {
+        if (Index + 1 == Count || Order[Index + 1] >> 32 != Order[Index] >> 32)
+        {
+            Places[Order[Index] & 0xffffffffu] = Kept++;
+        }
+    }
+    // Outfit 0 joins the outfits when the appearances are finalized.
+    Types.reserve(Kept + (Kind == APPEARANCE_KIND_OUTFIT ? 1 : 0));
+    Types.resize(Kept);
+    Sheets.resize(Kept);
+    std::size_t Entry = 0;
+    forEachAppearance(
+        [&](const protobuf::appearances::Appearance& Appearance)
+        {
+            const auto Id = std::uint16_t(Appearance.id());
+            const std::uint32_t Place = Places[Entry];
+            if (Id != Ids[Entry++])
+            {
+                throw TEntryNotParsed();
+            }
+            if (Place == Dropped)
+            {
+                TAppearanceType Earlier;
+                TAppearanceType::fromProtobuf(Kind, Appearance, Builder, Earlier);
+                return;
+            }
+            TAppearanceType::fromProtobuf(Kind, Appearance, Builder, Types[Place]);
+            Sheets[Place] = {Id, SheetSets.of(Builder.typeSheets())};
+        });
+}
+
 } // namespace
 
 void TAppearancesManager::installKind(int Kind, TTypes Types, TPendingSpritesheets Sheets, TReplaced& Replaced)
@@ -655,16 +739,27 @@ void TAppearancesManager::parseAppearances(const QByteArray& Data,
             {
                 for (const int Kind : KindOrder)
                 {
-                    convertKind(
-                        Kind, Spans.KindEntries[std::size_t(Kind)],
-                        [&](const auto& convert)
+                    const auto forEachEntry = [&](const auto& convert)
+                    {
+                        for (const TScratch::TRun& Run : Spans.Kinds[std::size_t(Kind)])
                         {
-                            for (const TScratch::TRun& Run : Spans.Kinds[std::size_t(Kind)])
-                            {
-                                parseRun(Run, Entry, convert);
-                            }
-                        },
-                        Builder, SheetSets, Types[std::size_t(Kind)], Sheets[std::size_t(Kind)], Spans.Order);
+                            parseRun(Run, Entry, convert);
+                        }
+                    };
+                    const std::vector<std::uint16_t>& Ids = Spans.KindIds[std::size_t(Kind)];
+                    // Ids out of order are placed as they are converted; in order, each type
+                    // simply follows the one before.
+                    if (Spans.KindIdsKnown[std::size_t(Kind)] &&
+                        std::adjacent_find(Ids.begin(), Ids.end(), std::greater_equal<>()) != Ids.end())
+                    {
+                        convertKindInPlaces(Kind, Ids, forEachEntry, Builder, SheetSets, Types[std::size_t(Kind)],
+                                            Sheets[std::size_t(Kind)], Spans.Order, Spans.Places);
+                    }
+                    else
+                    {
+                        convertKind(Kind, Spans.KindEntries[std::size_t(Kind)], forEachEntry, Builder, SheetSets,
+                                    Types[std::size_t(Kind)], Sheets[std::size_t(Kind)], Spans.Order);
+                    }
                 }
                             for (const int Kind : KindOrder)
                 {

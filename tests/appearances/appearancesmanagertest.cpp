@@ -153,18 +153,40 @@ TEST(AppearancesManager, IdsOutOfOrderAreSortedAndTheLaterOfTwoWins)
     }
     Fixture.parse();
 
-    std::vector<std::pair<int, QString>> Visited;
-    Fixture.Manager.forEachAppearanceType(
-        [&Visited](const TAppearanceType& Type)
-        {
-            if (Type.getKind() == APPEARANCE_KIND_OBJECT)
+    const auto visitedObjects = [](const TAppearancesManager& Manager)
+    {
+        std::vector<std::pair<int, QString>> Visited;
+        Manager.forEachAppearanceType(
+            [&Visited](const TAppearanceType& Type)
             {
-                Visited.emplace_back(Type.getId(), Type.getName());
-            }
-            return true;
-        });
-    EXPECT_EQ(Visited, (std::vector<std::pair<int, QString>>{
-                           {50, "50"}, {100, "second 100"}, {200, "200"}, {300, "third 300"}}));
+                if (Type.getKind() == APPEARANCE_KIND_OBJECT)
+                {
+                    Visited.emplace_back(Type.getId(), Type.getName());
+                }
+                return true;
+            });
+        return Visited;
+    };
+    const std::vector<std::pair<int, QString>> Kept{
+        {50, "50"}, {100, "second 100"}, {200, "200"}, {300, "third 300"}};
+    EXPECT_EQ(visitedObjects(Fixture.Manager), Kept);
+
+    // The same objects with each id after the entry's other fields, where a reader of the first
+    // field finds no id.
+    QByteArray IdsLast;
+    for (const pb::Appearance& Object : Fixture.Message.object())
+    {
+        pb::Appearance WithoutId = Object;
+        WithoutId.clear_id();
+        pb::Appearance OnlyId;
+        OnlyId.set_id(Object.id());
+        const QByteArray Entry = serialize(WithoutId) + serialize(OnlyId);
+        ASSERT_LT(Entry.size(), 128);
+        IdsLast += QByteArray(1, '\x0a') + QByteArray(1, char(Entry.size())) + Entry;
+    }
+    TAppearancesManager IdsLastManager;
+    IdsLastManager.parseAppearances(IdsLast, Fixture.pMetadata);
+    EXPECT_EQ(visitedObjects(IdsLastManager), Kept);
     EXPECT_EQ(Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 100).getName(), QStringLiteral("second 100"));
     EXPECT_EQ(Fixture.Manager.getAppearanceType(APPEARANCE_KIND_OBJECT, 50).getName(), QStringLiteral("50"));
     EXPECT_FALSE(Fixture.Manager.hasAppearanceType(APPEARANCE_KIND_OBJECT, 150));
@@ -523,6 +545,13 @@ TEST(AppearancesManager, DamagedBytesHoldWhatTheMessagesParseKeeps)
          {{0, 1}, {0, 3}, {2, 13}, {3, 5}}},
         {"a bad entry starting a later run", Object1 + Missile5 + BrokenEntry + Object3 + Effect13,
          {{0, 1}, {0, 2}, {3, 5}}},
+        {"ids out of order before a bad entry", Object3 + Object1 + BrokenEntry, {{0, 1}, {0, 2}, {0, 3}}},
+        // An object of id 5 named "A" whose id follows its name.
+        {"an id after another field", Object3 + QByteArray::fromHex("0a05" "220141" "0805") + Object1 + Effect13,
+         {{0, 1}, {0, 3}, {0, 5}, {2, 13}}},
+        // An object whose id is given twice: the last one holds.
+        {"an id given twice", Object3 + QByteArray::fromHex("0a04" "0809" "0804") + Object1 + Effect13,
+         {{0, 1}, {0, 3}, {0, 4}, {2, 13}}},
     };
     for (const auto& Case : Cases)
     {
