@@ -340,6 +340,12 @@ TEST(LocalWorldCharacters, EachCharacterPlaysUnderItsOwnIdAndEveryAnswerTellsIts
         EXPECT_EQ(General.getLevel(), Case.level);
         EXPECT_EQ(Player.getExperience(), General.getExperience());
         EXPECT_EQ(Player.getLevelPercent(), General.getLevelPercent());
+        // So are the condition figures the skills widget shows beside the character page's.
+        EXPECT_EQ(Player.getFoodTime(), General.getFoodTime());
+        EXPECT_EQ(Player.getStamina(), General.getStamina());
+        EXPECT_EQ(Player.getOfflineTrainingTime(), General.getOfflineTrainingTime());
+        EXPECT_EQ(Player.getSoulPoints(), General.getSoulPoints());
+        EXPECT_EQ(Player.getSpeed().baseValue, General.getSpeed().baseValue);
         EXPECT_GE(Player.getExperience(),
                   static_cast<int64_t>(norva::test::TLocalWorldCharacter::experienceForLevel(Case.level)));
         EXPECT_LT(Player.getExperience(),

@@ -121,6 +121,14 @@ struct TLocalWorldCharacter
     // The stamina's experience factor in per cent (full stamina gives a bonus): the player data and
     // the character page tell it, and every kill's experience grows by it.
     static constexpr uint16_t StaminaXpFactorPercent = 150;
+    // The condition the skills widget (the player data) and the character page both tell: stamina
+    // and offline training in minutes, the time its food lasts in seconds, its base speed, and
+    // each skill's progress to its next value in hundredths of a per cent.
+    static constexpr uint16_t StaminaMinutes = 2520;
+    static constexpr uint16_t OfflineTrainingMinutes = 720;
+    static constexpr uint16_t FoodSeconds = 600;
+    static constexpr uint16_t BaseSpeed = 220;
+    static constexpr uint16_t SkillProgress = 2500;
     // Its account returns after a long absence: the world points it to the returners' news.
     bool returner = false;
     // Its account's loyalty title, which the highscores and the character information tell.

@@ -175,9 +175,11 @@ QByteArray generalStatisticsMessage(const TLocalWorldCharacter& Character)
     Wire.u16(Character.hitPoints).u16(Character.maxHitPoints).u16(Character.mana).u16(Character.maxMana);
     Wire.u8(100);
     // Stamina minutes, food seconds, offline training minutes.
-    Wire.u16(2520).u16(300).u16(720);
+    Wire.u16(TLocalWorldCharacter::StaminaMinutes)
+        .u16(TLocalWorldCharacter::FoodSeconds)
+        .u16(TLocalWorldCharacter::OfflineTrainingMinutes);
     // Speed and its base; capacity and its base; free capacity.
-    Wire.u16(220).u16(220).u32(Character.capacity).u32(Character.baseCapacity).u32(Character.freeCapacity);
+    Wire.u16(TLocalWorldCharacter::BaseSpeed).u16(TLocalWorldCharacter::BaseSpeed).u32(Character.capacity).u32(Character.baseCapacity).u32(Character.freeCapacity);
     // The eight skills of the wire's numbering, magic level first, as skill values (value,
     // base, loyalty base, progress in hundredths of a percent).
     static const uint8_t SkillTypes[] = {1, 11, 9, 8, 10, 7, 6, 13};
@@ -185,7 +187,7 @@ QByteArray generalStatisticsMessage(const TLocalWorldCharacter& Character)
     for (std::size_t Index = 0; Index < 8; ++Index)
     {
         const uint16_t Value = Character.skills[Index];
-        Wire.u8(SkillTypes[Index]).u16(Value).u16(Value).u16(Value).u16(2500);
+        Wire.u8(SkillTypes[Index]).u16(Value).u16(Value).u16(Value).u16(TLocalWorldCharacter::SkillProgress);
     }
     // No magic level boosts.
     Wire.u8(0);

@@ -754,10 +754,10 @@ QByteArray TLocalWorldGame::playerDataCurrent() const
         .u16(Character.mana)
         .u16(Character.maxMana)
         .u8(100)   // soul
-        .u16(2520) // stamina minutes
-        .u16(220)  // base speed
-        .u16(600)  // food seconds
-        .u16(720)  // offline training minutes
+        .u16(TLocalWorldCharacter::StaminaMinutes)
+        .u16(TLocalWorldCharacter::BaseSpeed)
+        .u16(TLocalWorldCharacter::FoodSeconds)
+        .u16(TLocalWorldCharacter::OfflineTrainingMinutes)
         .u16(0)    // store boost seconds
         .boolean(false)
         .u16(0)
@@ -772,7 +772,7 @@ QByteArray TLocalWorldGame::playerSkills() const
     // Magic level, then fist, club, sword, axe, distance, shielding, fishing.
     for (const uint16_t value : m_pCharacter->skills)
     {
-        wire.u16(value).u16(value).u16(value).u16(2550);
+        wire.u16(value).u16(value).u16(value).u16(TLocalWorldCharacter::SkillProgress);
     }
     // Critical hit, life leech and mana leech, then onslaught, ruse and momentum: value and base.
     for (const auto& [value, base] : m_pCharacter->combat.specialSkills)
