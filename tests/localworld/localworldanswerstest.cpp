@@ -505,6 +505,46 @@ TEST_F(LocalWorldAnswers, AContainerIsNeverMovedIntoItselfOrIntoAContainerItHold
     }
 }
 
+// An object dropped onto the bag in the same window goes into the bag wherever the bag lies, also
+// after the object's own slot, which empties as it leaves.
+TEST_F(LocalWorldAnswers, AnObjectDroppedOntoABagLaterInItsWindowGoesIntoTheBag)
+{
+    using norva::test::TLocalWorldCharacter;
+    const auto pBackpack = session()->character->inventory.at(TLocalWorldCharacter::BackSlot);
+    auto& Held = pBackpack->contents;
+    ASSERT_GE(Held.size(), 3u);
+    ASSERT_TRUE(Held.front()->isContainer()) << "the small bag lies first in the backpack";
+    // The bag last, as the accounts' characters carry it.
+    std::rotate(Held.begin(), Held.begin() + 1, Held.end());
+    const auto pBag = Held.back();
+    const size_t BagHeld = pBag->contents.size();
+    const auto pMoved = Held.front();
+    const auto pStays = Held[1];
+    ASSERT_FALSE(pMoved->isContainer());
+    ASSERT_NO_FATAL_FAILURE(openTheBackpack());
+
+    answerspb::GameclientMessageMoveObject Move;
+    auto* pFrom = Move.mutable_source_position()->mutable_container_position();
+    pFrom->set_container_id(0);
+    pFrom->set_slot_index(0);
+    Move.mutable_object_identifier()->set_type_id(pMoved->typeId);
+    auto* pTo = Move.mutable_destination_position()->mutable_container_position();
+    pTo->set_container_id(0);
+    pTo->set_slot_index(static_cast<uint32_t>(Held.size() - 1));
+    Move.set_count(pMoved->count);
+    const size_t From = received.size();
+    queue->sendMoveObject(Move);
+    ASSERT_TRUE(norva::test::waitWithEvents(
+        [&] { return !ofType(answerspb::GAMESERVER_MESSAGE_TYPE_CONTAINER, From).empty(); },
+        AnswerTimeoutMilliseconds))
+        << output();
+    ASSERT_EQ(pBag->contents.size(), BagHeld + 1) << output();
+    EXPECT_EQ(pBag->contents.front(), pMoved);
+    EXPECT_EQ(Held.front(), pStays);
+    EXPECT_EQ(Held.back(), pBag);
+    EXPECT_EQ(std::count(Held.begin(), Held.end(), pMoved), 0);
+}
+
 // A container used by its type alone (an action button's use) opens the one the character
 // carries; a backpack lying on the floor opens in the window asked for once the character stands
 // next to it, after the walk there.

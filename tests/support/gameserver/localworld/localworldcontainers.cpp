@@ -1012,6 +1012,18 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
             answers.push_back(notPossibleMessage());
             break;
         }
+        // The container object a drop onto a window's slot goes into, found before the moved
+        // object leaves its own slot, which may lie before it in the same window.
+        std::shared_ptr<TThing> pDropTarget;
+        if (pTargetWindow && to.z != 255)
+        {
+            const size_t index = size_t(pTargetWindow->firstIndex) + to.z;
+            const auto& contents = pTargetWindow->container->contents;
+            if (index < contents.size() && contents[index]->isContainer())
+            {
+                pDropTarget = contents[index];
+            }
+        }
         std::shared_ptr<TThing> pMoved;
         std::shared_ptr<TThing> pSourceContainer;
         size_t sourceIndex = 0;
@@ -1106,10 +1118,9 @@ bool TLocalWorldContainers::readClientMessage(TLocalWorldServer& Server, TLocalW
             std::shared_ptr<TThing> pTarget = pWindow->container;
             const size_t index = size_t(pWindow->firstIndex) + to.z;
             // A drop onto a container object puts the object into it.
-            if (to.z != 255 && index < pTarget->contents.size() && pTarget->contents[index]->isContainer() &&
-                pTarget->contents[index] != pMoved)
+            if (pDropTarget && pDropTarget != pMoved)
             {
-                pTarget = pTarget->contents[index];
+                pTarget = pDropTarget;
                 put(pTarget, pMoved, 0);
             }
             else
