@@ -5,6 +5,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/clientprocess.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
+#include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/testgameserver.h"
@@ -12,6 +13,7 @@
 
 #include "authentication/gameserverlogin/gameserverloginprocesscontroller.h"
 #include "protobuf/protocol/gameclient_container.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameclient_object.pb.h"
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameclient_stashandteam.pb.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 namespace
@@ -447,6 +450,28 @@ TEST_F(LocalWorldDepot, TheLockerShowsTheDepotAndOffersTheSearch)
     queue->sendUseObject(use);
     ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 2; }));
     EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER), 1);
+    EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+// A step that leaves the locker out of reach closes its window, as a game server closes a
+// container the character walked away from; the depot's objects are no longer shown there.
+TEST_F(LocalWorldDepot, TheLockerClosesWhenTheCharacterStepsOutOfItsReach)
+{
+    ASSERT_NO_FATAL_FAILURE(enterWorld());
+    queue->sendUseObject(lockerUse(4));
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CONTAINER) == 1; }));
+    const auto& Player = server.getSessions().front()->game->getPlayer().position;
+    ASSERT_GT(std::abs(Player.x + 1 - int(TLocalWorldDepot::LockerX)) + std::abs(Player.y - int(TLocalWorldDepot::LockerY)),
+              2)
+        << "a step east leaves the locker out of reach";
+    EXPECT_EQ(count(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER), 0) << "opening it closes nothing";
+
+    queue->sendGoEast(pb::GameclientMessageGoEast());
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER) == 1; }));
+    EXPECT_EQ(last(pb::GAMESERVER_MESSAGE_TYPE_CLOSECONTAINER)
+                  .GetExtension(pb::GameserverMessageCloseContainer::extension)
+                  .container_id(),
+              4u);
     EXPECT_TRUE(connectionErrors.isEmpty()) << connectionErrors.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -3,6 +3,7 @@
 #include "support/assetgen/assetgenerator.h"
 #include "support/gameserver/localworld/localworldcharacter.h"
 #include "support/gameserver/localworld/localworldcontainers.h"
+#include "support/gameserver/localworld/localworldmap.h"
 #include "support/gameserver/localworld/localworldobjects.h"
 #include "support/gameserver/localworld/localworldopcodes.h"
 #include "support/gameserver/localworld/localworldserver.h"
@@ -10,6 +11,7 @@
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -97,6 +99,9 @@ struct TLockerState
 {
     std::set<uint8_t> windows;
     std::set<uint8_t> innerWindows;
+    // Where the character stood when it last opened the locker: its windows close once it steps
+    // from there out of the locker's reach.
+    TLocalWorldPosition openedFrom;
 };
 
 // The type whose details the depot search shows, 0 while it shows its search.
@@ -395,6 +400,31 @@ std::vector<QByteArray> TLocalWorldDepot::enterWorld(TLocalWorldServer& Server, 
     return Messages;
 }
 
+void TLocalWorldDepot::clientMessageAnswered(TLocalWorldServer& Server, TLocalWorldSession& Session)
+{
+    TLockerState* pLocker = Session.states.find<TLockerState>();
+    if (!pLocker || (pLocker->windows.empty() && pLocker->innerWindows.empty()) || !Session.game)
+    {
+        return;
+    }
+    const TLocalWorldPosition& At = Session.game->getPlayer().position;
+    if (At == pLocker->openedFrom ||
+        (At.z == LockerZ && std::abs(At.x - int(LockerX)) <= 1 && std::abs(At.y - int(LockerY)) <= 1))
+    {
+        return;
+    }
+    std::set<uint8_t> Windows = pLocker->windows;
+    Windows.insert(pLocker->innerWindows.begin(), pLocker->innerWindows.end());
+    *pLocker = TLockerState();
+    std::vector<QByteArray> Closes;
+    for (const uint8_t Window : Windows)
+    {
+        Closes.push_back(TWireBuilder().u8(serveropcodes::CloseContainer).u8(Window).data());
+    }
+    log(Server).write(QStringLiteral("closed the locker, which the character left"));
+    Server.sendMessages(Session, Closes);
+}
+
 bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldSession& Session, uint8_t Opcode,
                                          const QByteArray& Message)
 {
@@ -422,6 +452,10 @@ bool TLocalWorldDepot::readClientMessage(TLocalWorldServer& Server, TLocalWorldS
             const uint8_t Window = Cursor.u8();
             Locker.windows.insert(Window);
             Locker.innerWindows.erase(Window);
+            if (Session.game)
+            {
+                Locker.openedFrom = Session.game->getPlayer().position;
+            }
             Log.write(QStringLiteral("open locker in window %1").arg(Window));
             Answers.push_back(lockerMessage(Window, Character.depot));
             break;

@@ -11,7 +11,7 @@ namespace norva::test
 // types, a locker near it on the floor whose window shows the depot's objects and
 // offers the depot search, and a depot and inbox that the depot search finds objects in. Using the
 // supply stash sends the stash's content; using the locker opens its window, which closes on the
-// client's request; an object dragged from the map onto the supply stash is stowed; the
+// client's request or when the character steps out of its reach; an object dragged from the map onto the supply stash is stowed; the
 // stash actions, the depot search's requests and its retrieve requests are answered as a game
 // server does and each is written into the world's output as a line starting with "depot: ", so a
 // run shows what the client asked for. A backpack kept in the locker opens (empty: the depot keeps
@@ -55,6 +55,9 @@ public:
                            const QByteArray& Message) override;
     void keepCharacter(const TLocalWorldCharacter& Character, TLocalWorldSessionStates& Kept) override;
     void restoreCharacter(TLocalWorldCharacter& Character, const TLocalWorldSessionStates& Kept) override;
+    // The character stepped out of the locker's reach: its windows (and a backpack of it opened
+    // in one) close, as a game server closes a container the character left.
+    void clientMessageAnswered(TLocalWorldServer& Server, TLocalWorldSession& Session) override;
 };
 
 } // namespace norva::test
