@@ -179,7 +179,11 @@ QByteArray generalStatisticsMessage(const TLocalWorldCharacter& Character)
         .u16(TLocalWorldCharacter::FoodSeconds)
         .u16(TLocalWorldCharacter::OfflineTrainingMinutes);
     // Speed and its base; capacity and its base; free capacity.
-    Wire.u16(TLocalWorldCharacter::BaseSpeed).u16(TLocalWorldCharacter::BaseSpeed).u32(Character.capacity).u32(Character.baseCapacity).u32(Character.freeCapacity);
+    Wire.u16(TLocalWorldCharacter::BaseSpeed)
+        .u16(TLocalWorldCharacter::BaseSpeed)
+        .u32(Character.capacity)
+        .u32(Character.baseCapacity)
+        .u32(Character.freeCapacity);
     // The eight skills of the wire's numbering, magic level first, as skill values (value,
     // base, loyalty base, progress in hundredths of a percent).
     static const uint8_t SkillTypes[] = {1, 11, 9, 8, 10, 7, 6, 13};

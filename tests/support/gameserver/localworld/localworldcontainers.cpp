@@ -12,7 +12,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -204,8 +203,7 @@ std::shared_ptr<TThing> findCarriedContainer(const TLocalWorldCharacter& Charact
 // A character reaches what lies on its own field or on one next to it, on its floor.
 bool isWithinReach(const TLocalWorldGame& Game, const TLocalWorldPosition& Field)
 {
-    const TLocalWorldPosition& At = Game.getPlayer().position;
-    return At.z == Field.z && std::abs(At.x - Field.x) <= 1 && std::abs(At.y - Field.y) <= 1;
+    return Game.getPlayer().position.isNextTo(Field);
 }
 
 // A backpack or a bag lying on the map, with the page size of the character's own.

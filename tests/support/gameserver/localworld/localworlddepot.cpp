@@ -11,7 +11,6 @@
 #include "support/gameserver/localworld/localworldwire.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -408,8 +407,7 @@ void TLocalWorldDepot::clientMessageAnswered(TLocalWorldServer& Server, TLocalWo
         return;
     }
     const TLocalWorldPosition& At = Session.game->getPlayer().position;
-    if (At == pLocker->openedFrom ||
-        (At.z == LockerZ && std::abs(At.x - int(LockerX)) <= 1 && std::abs(At.y - int(LockerY)) <= 1))
+    if (At == pLocker->openedFrom || At.isNextTo({LockerX, LockerY, LockerZ}))
     {
         return;
     }

@@ -7,18 +7,18 @@
 namespace norva::test
 {
 
-// The character's depot: a supply stash a few fields north-west of the start, with a few stowed object
-// types, a locker near it on the floor whose window shows the depot's objects and
-// offers the depot search, and a depot and inbox that the depot search finds objects in. Using the
-// supply stash sends the stash's content; using the locker opens its window, which closes on the
-// client's request or when the character steps out of its reach; an object dragged from the map onto the supply stash is stowed; the
-// stash actions, the depot search's requests and its retrieve requests are answered as a game
-// server does and each is written into the world's output as a line starting with "depot: ", so a
-// run shows what the client asked for. A backpack kept in the locker opens (empty: the depot keeps
-// its objects by type) with the locker as its parent. While the depot search shows a type's
-// details, every stow and retrieve of that type sends them anew, wherever it was asked from, and
-// so does every change another feature makes to its count (depotChanged); the locker's windows
-// show the depot anew whenever it changes. The stash, depot and inbox are the character's.
+// The character's depot: a supply stash a few fields north-west of the start, with a few stowed
+// object types, a locker near it on the floor whose window shows the depot's objects and offers the
+// depot search, and a depot and inbox that the depot search finds objects in. Using the supply stash
+// sends the stash's content; using the locker opens its window, which closes on the client's request
+// or when the character steps out of its reach; an object dragged from the map onto the supply stash
+// is stowed; the stash actions, the depot search's requests and its retrieve requests are answered
+// as a game server does and each is written into the world's output as a line starting with
+// "depot: ", so a run shows what the client asked for. A backpack kept in the locker opens (empty:
+// the depot keeps its objects by type) with the locker as its parent. While the depot search shows
+// a type's details, every stow and retrieve of that type sends them anew, wherever it was asked
+// from, and so does every change another feature makes to its count (depotChanged); the locker's
+// windows show the depot anew whenever it changes. The stash, depot and inbox are the character's.
 class TLocalWorldDepot : public TLocalWorldFeature
 {
 public:

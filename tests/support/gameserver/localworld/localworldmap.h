@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <set>
@@ -27,6 +28,12 @@ struct TLocalWorldPosition
 
     bool operator==(const TLocalWorldPosition& Other) const { return x == Other.x && y == Other.y && z == Other.z; }
     bool operator!=(const TLocalWorldPosition& Other) const { return !(*this == Other); }
+    // The field itself or one of the eight around it, on the same floor: what a character standing
+    // here reaches.
+    bool isNextTo(const TLocalWorldPosition& Field) const
+    {
+        return z == Field.z && std::abs(x - Field.x) <= 1 && std::abs(y - Field.y) <= 1;
+    }
 };
 
 // A thing lying on a field: an appearance id of the generated asset set and, for stackable

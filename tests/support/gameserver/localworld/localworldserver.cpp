@@ -806,11 +806,6 @@ std::optional<TLocalWorldPosition> usedField(const QByteArray& Message)
     return Field;
 }
 
-bool isNextTo(const TLocalWorldPosition& Position, const TLocalWorldPosition& Field)
-{
-    return Position.z == Field.z && std::abs(Position.x - Field.x) <= 1 && std::abs(Position.y - Field.y) <= 1;
-}
-
 } // namespace
 
 bool TLocalWorldServer::walkToUse(TSession& Session, const QByteArray& Message)
@@ -821,7 +816,7 @@ bool TLocalWorldServer::walkToUse(TSession& Session, const QByteArray& Message)
         return false;
     }
     const TLocalWorldPosition Start = Session.game->getPlayer().position;
-    if (Start.z != Field->z || isNextTo(Start, *Field))
+    if (Start.z != Field->z || Start.isNextTo(*Field))
     {
         return false;
     }
@@ -849,7 +844,7 @@ bool TLocalWorldServer::walkToUse(TSession& Session, const QByteArray& Message)
                 continue;
             }
             CameFrom[key(Next)] = {Current, Code};
-            if (isNextTo(Next, *Field))
+            if (Next.isNextTo(*Field))
             {
                 End = Next;
             }
@@ -898,7 +893,7 @@ void TLocalWorldServer::usePendingObject(TSession& Session)
     const QByteArray Use = std::exchange(Session.pendingUse, QByteArray());
     const std::optional<TLocalWorldPosition> Field = usedField(Use);
     const TLocalWorldPosition& At = Session.game->getPlayer().position;
-    if (Field && isNextTo(At, *Field))
+    if (Field && At.isNextTo(*Field))
     {
         writeLog(QStringLiteral("game: arrived at %1,%2,%3 beside the object at %4,%5,%6")
                      .arg(At.x)

@@ -93,6 +93,24 @@ bool isCoolingDown(const TLocalWorldSession& Session, const TKnownSpell& Spell)
     return runs(pCooldowns->spellEnds, Spell.spell) || runs(pCooldowns->groupEnds, Spell.group);
 }
 
+// Why the world refuses the session's character to cast the spell now, if it does: too little
+// mana, or the spell's own cooldown or its group's still running.
+enum class ERefusal
+{
+    None,
+    TooLittleMana,
+    Exhausted
+};
+
+ERefusal refusalOf(const TLocalWorldSession& Session, const TKnownSpell& Spell)
+{
+    if (Session.character->mana < Spell.manaCost)
+    {
+        return ERefusal::TooLittleMana;
+    }
+    return isCoolingDown(Session, Spell) ? ERefusal::Exhausted : ERefusal::None;
+}
+
 // The words that call a summon, and the creature type of a player's summon.
 constexpr char SummonWords[] = "velu res";
 constexpr uint8_t PlayerSummonType = 3;
@@ -140,17 +158,18 @@ QByteArray sayWords(TLocalWorldServer& Server, TLocalWorldSession& Session, cons
 void cast(TLocalWorldServer& Server, TLocalWorldSession& Session, const TKnownSpell& Spell)
 {
     TLocalWorldCharacter& Caster = *Session.character;
-    if (Caster.mana < Spell.manaCost)
+    switch (refusalOf(Session, Spell))
     {
+    case ERefusal::None:
+        break;
+    case ERefusal::TooLittleMana:
         Server.writeLog(QStringLiteral("spells: %1 has %2 mana, too little for %3")
                             .arg(Caster.creature.name)
                             .arg(Caster.mana)
                             .arg(QLatin1String(Spell.words)));
         Server.sendMessages(Session, {textMessage(ModeFailure, QStringLiteral("You do not have enough mana."))});
         return;
-    }
-    if (isCoolingDown(Session, Spell))
-    {
+    case ERefusal::Exhausted:
         Server.writeLog(QStringLiteral("spells: %1 is exhausted, %2 refused while its cooldown runs")
                             .arg(Caster.creature.name, QLatin1String(Spell.words)));
         Server.sendMessages(Session, {textMessage(ModeFailure, QStringLiteral("You are exhausted."))});
@@ -289,11 +308,7 @@ void TLocalWorldSpells::sessionClosed(TLocalWorldServer& Server, TLocalWorldSess
 uint32_t TLocalWorldSpells::healingOf(const QString& Words, const TLocalWorldSession& Session)
 {
     const TKnownSpell* pSpell = spellOf(Words);
-    if (pSpell == nullptr || !Session.character || Session.character->mana < pSpell->manaCost)
-    {
-        return 0;
-    }
-    if (isCoolingDown(Session, *pSpell))
+    if (pSpell == nullptr || !Session.character || refusalOf(Session, *pSpell) != ERefusal::None)
     {
         return 0;
     }
