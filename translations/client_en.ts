@@ -9714,6 +9714,22 @@ need %2</translation>
         <source>Rented by %1, paid until %2.</source>
         <translation>Rented by %1, paid until %2.</translation>
     </message>
+    <message id="houses_row_auction_end">
+        <source>Auction ends %1</source>
+        <translation>Auction ends %1</translation>
+    </message>
+    <message id="houses_row_paid_until">
+        <source>Paid until %1</source>
+        <translation>Paid until %1</translation>
+    </message>
+    <message id="houses_row_transfer">
+        <source>Transfer on %1</source>
+        <translation>Transfer on %1</translation>
+    </message>
+    <message id="houses_row_move_out">
+        <source>Moves out on %1</source>
+        <translation>Moves out on %1</translation>
+    </message>
     <message id="houses_preview_none">
         <source>Pick a house in the list to see its plan here.</source>
         <translation>Pick a house in the list to see its plan here.</translation>

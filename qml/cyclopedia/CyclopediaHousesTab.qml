@@ -169,6 +169,39 @@ RowLayout {
                             styleType: "Dialog"
                             elide: Text.ElideRight
                         }
+                        // The date that matters for the house's state: when its auction ends,
+                        // until when its rent is paid, when it passes to the new owner or when
+                        // the renter moves out. Each date comes in its long and its short form;
+                        // the line shows the long one where it fits and else the short one, both
+                        // whole.
+                        NorvaText {
+                            objectName: "houseRowDate"
+                            width: parent.width
+                            visible: text !== ""
+                            text: {
+                                var Dates = ""
+                                var Label = ""
+                                if (model.state === NorvaEnums.HouseStateAuctioned && model.hasBids) {
+                                    Dates = model.auctionEndStringMulti
+                                    Label = qsTrId("houses_row_auction_end")
+                                } else if (model.state === NorvaEnums.HouseStateRented) {
+                                    Dates = model.paidUntilStringMulti
+                                    Label = qsTrId("houses_row_paid_until")
+                                } else if (model.state === NorvaEnums.HouseStateTransferPending) {
+                                    Dates = model.transferTimestampStringMulti
+                                    Label = qsTrId("houses_row_transfer")
+                                } else if (model.state === NorvaEnums.HouseStateMoveOutPending) {
+                                    Dates = model.moveOutTimestampStringMulti
+                                    Label = qsTrId("houses_row_move_out")
+                                }
+                                if (Dates === "")
+                                    return ""
+                                return NorvaStyle.mapRenderings(Dates, function(Date) { return Label.arg(Date) })
+                            }
+                            textFormat: Text.PlainText
+                            styleType: "Dialog"
+                            elide: Text.ElideRight
+                        }
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -6,6 +6,7 @@
 #include "houseslisttestsupport.h"
 #include "support/display.h"
 #include "support/englishtexts.h"
+#include "support/legibility.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 
@@ -25,6 +26,7 @@
 #include "worldmap/quickitem/worldmapquickitem.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -851,6 +853,115 @@ TEST_F(HousesTabTest, AHouseChosenOutOfViewIsScrolledToAndDescribed)
     EXPECT_TRUE(pDetails->property("text").toString().startsWith(QStringLiteral("Hall %1 in Beta: ").arg(Listed[12])))
         << pDetails->property("text").toString().toStdString();
     EXPECT_GT(pList->property("contentY").toDouble(), 0.0) << "the list scrolled to the last hall";
+    pObject.reset();
+    TDialogTestWindow::settle();
+}
+
+// The date line of the row the list draws for a house, or null when no row of the list shows it.
+QQuickItem* rowDateOf(QQuickItem* pList, uint HouseId)
+{
+    for (QQuickItem* pDate : norva::test::findItems(pList, "houseRowDate"))
+    {
+        for (QQuickItem* pRow = pDate; pRow != nullptr; pRow = pRow->parentItem())
+        {
+            auto* pData = pRow->property("rowData").value<QObject*>();
+            if (pData != nullptr)
+            {
+                if (pData->property("houseId").toUInt() == HouseId)
+                {
+                    return pDate;
+                }
+                break;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Each row names the date of its house's state in the long form where the row has room, and in
+// the short form, whole, where the long one would not fit; a house whose state has no date (an
+// auction without bids, an unoccupied house) shows no date line.
+TEST_F(HousesTabTest, TheListsRowsShowTheDateOfTheStateWholeInTheLongOrShortForm)
+{
+    THousesStorage& Storage = *storage();
+    Storage.beginHousesUpdate();
+    Storage.setHouseRented(1, "Me", 1700000000, true, 0, 0);
+    Storage.setHouseAuctioned(2, "Rival", false, 0, 1700086400, 5000, 0);
+    Storage.setHouseRented(3, "Seller", 1700000000, false, 0, 0);
+    Storage.setHouseTransferPending(3, 1700172800, "Heir", true, 1234567, false, 0, 0, 0);
+    Storage.setHouseAuctioned(4, "", false, 0, 0, 0, 0);
+    Storage.endHousesUpdate();
+    std::unique_ptr<QObject> pObject = makePage();
+    ASSERT_NE(pObject, nullptr);
+    auto* pPage = qobject_cast<QQuickItem*>(pObject.get());
+    QQuickItem* pList = norva::test::findItem(pPage, "housesList");
+    ASSERT_NE(pList, nullptr);
+
+    // Where the row's date line shows Shown whole: Qt lays out that rendering, and neither cuts
+    // it nor puts dots in it.
+    const auto expectShown = [](QQuickItem* pDate, const QString& Shown, const char* Where)
+    {
+        norva::test::layOutAsTheNextFrame(pDate);
+        const QFontMetricsF Metrics(pDate->property("font").value<QFont>());
+        EXPECT_NEAR(pDate->property("contentWidth").toReal(), Metrics.horizontalAdvance(Shown), 1.0)
+            << Where << ": " << Shown.toStdString() << " in " << pDate->width();
+        EXPECT_FALSE(norva::test::isTextCut(pDate)) << Where;
+    };
+    const struct
+    {
+        const char* Town;
+        int HouseType;
+        uint HouseId;
+        const char* Long;
+        const char* Short;
+    } Cases[] = {{"alpha", 0, 1, "Paid until 2023-11-14, 23:13 CET", "Paid until Nov 14, 23:13 CET"},
+                 {"alpha", 0, 2, "Auction ends 2023-11-15, 23:13 CET", "Auction ends Nov 15, 23:13 CET"},
+                 {"Beta", 1, 3, "Transfer on 2023-11-16, 23:13 CET", "Transfer on Nov 16, 23:13 CET"}};
+    for (const auto& Case : Cases)
+    {
+        m_Tab.setHouseTypeFilter(Case.HouseType);
+        m_Tab.setTownFilter(Case.Town);
+        TDialogTestWindow::settle();
+        QQuickItem* pDate = rowDateOf(pList, Case.HouseId);
+        ASSERT_NE(pDate, nullptr) << Case.Long;
+        EXPECT_TRUE(pDate->isVisible()) << Case.Long;
+        EXPECT_EQ(pDate->property("text").toString(), QString(Case.Long) + QChar(0x9c) + Case.Short);
+        expectShown(pDate, Case.Long, "the list's own width");
+
+        // A row narrower than the long form but as wide as the short one shows the short one.
+        const QFontMetricsF Metrics(pDate->property("font").value<QFont>());
+        const qreal LongWidth = Metrics.horizontalAdvance(Case.Long);
+        const qreal ShortWidth = Metrics.horizontalAdvance(Case.Short);
+        ASSERT_LT(ShortWidth + 4, LongWidth);
+        QQuickItem* pRow = pDate->parentItem()->parentItem();
+        const qreal RowWidth = pRow->width();
+        ASSERT_GE(pDate->width(), LongWidth) << "the list's rows have room for the long form";
+        pRow->setWidth(RowWidth - pDate->width() + (ShortWidth + LongWidth) / 2);
+        expectShown(pDate, Case.Short, "a narrow row");
+        pRow->setWidth(RowWidth);
+        expectShown(pDate, Case.Long, "the row widened again");
+    }
+
+    // An auction without bids has no end yet, an unoccupied house nothing to date.
+    m_Tab.setHouseTypeFilter(0);
+    m_Tab.setTownFilter("alpha");
+    TDialogTestWindow::settle();
+    QQuickItem* pUnbid = rowDateOf(pList, 4);
+    ASSERT_NE(pUnbid, nullptr);
+    EXPECT_FALSE(pUnbid->isVisible());
+    Storage.beginHousesUpdate();
+    Storage.setHouseMoveOutPending(1, 1700259200, 0);
+    Storage.setHouseUnoccupied(4);
+    Storage.endHousesUpdate();
+    TDialogTestWindow::settle();
+    QQuickItem* pMoveOut = rowDateOf(pList, 1);
+    ASSERT_NE(pMoveOut, nullptr);
+    EXPECT_EQ(pMoveOut->property("text").toString(),
+              QString("Moves out on 2023-11-17, 23:13 CET") + QChar(0x9c) + "Moves out on Nov 17, 23:13 CET");
+    expectShown(pMoveOut, "Moves out on 2023-11-17, 23:13 CET", "a move-out");
+    QQuickItem* pUnoccupied = rowDateOf(pList, 4);
+    ASSERT_NE(pUnoccupied, nullptr);
+    EXPECT_FALSE(pUnoccupied->isVisible());
     pObject.reset();
     TDialogTestWindow::settle();
 }
