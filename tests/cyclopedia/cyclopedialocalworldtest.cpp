@@ -16,6 +16,8 @@
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/localworldsignin/localworldsignin.h"
 
+#include <QDateTime>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -149,6 +151,32 @@ TEST_F(CyclopediaInTheLocalWorld, TheSessionHoldsTheTownsHousesTheRentFactorAndT
     };
     ASSERT_TRUE(waitFor([&] { return !requestLine().isEmpty(); }));
     EXPECT_EQ(requestLine(), QStringLiteral("request Eastbrook"));
+
+    // The town's answer reads whole: the flat passes to its new owner a week from now, the mill's
+    // renter moves out in five days; both stay rented until then, paid beyond that.
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            return pHouses->getHouse(TLocalWorldHouses::TransferredHouseId).state ==
+                       norva::cyclopedia::HouseStateTransferPending &&
+                   pHouses->getHouse(TLocalWorldHouses::MovingOutHouseId).state ==
+                       norva::cyclopedia::HouseStateMoveOutPending;
+        }));
+    const qint64 Now = QDateTime::currentSecsSinceEpoch();
+    const qint64 Day = 24 * 60 * 60;
+    const THouseInformation& Flat = pHouses->getHouse(TLocalWorldHouses::TransferredHouseId);
+    EXPECT_EQ(Flat.getRentInformation().renterName, QStringLiteral("Lina Marsh"));
+    EXPECT_FALSE(Flat.getRentInformation().isOwnHouse);
+    EXPECT_NEAR(double(Flat.getRentInformation().paidUntil), double(Now + 20 * Day), 60.0);
+    EXPECT_NEAR(double(Flat.getTransferInformation().transferTimestamp), double(Now + 7 * Day), 60.0);
+    EXPECT_EQ(Flat.getTransferInformation().newOwnerName, QStringLiteral("Bram Holt"));
+    EXPECT_TRUE(Flat.getTransferInformation().hasNewOwnerAccepted);
+    EXPECT_EQ(Flat.getTransferInformation().transferPrice, 40000);
+    EXPECT_FALSE(Flat.getTransferInformation().isHouseOfferedToMe);
+    const THouseInformation& Mill = pHouses->getHouse(TLocalWorldHouses::MovingOutHouseId);
+    EXPECT_EQ(Mill.getRentInformation().renterName, QStringLiteral("Wren Miller"));
+    EXPECT_NEAR(double(Mill.getRentInformation().paidUntil), double(Now + 12 * Day), 60.0);
+    EXPECT_NEAR(double(Mill.getMoveOutInformation().moveOutTimestamp), double(Now + 5 * Day), 60.0);
 }
 
 } // namespace

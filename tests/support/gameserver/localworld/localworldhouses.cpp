@@ -21,6 +21,8 @@ namespace
 constexpr uint8_t StateAuctioned = 0;
 constexpr uint8_t StateUnoccupied = 1;
 constexpr uint8_t StateRented = 2;
+constexpr uint8_t StateTransferPending = 3;
+constexpr uint8_t StateMoveOutPending = 4;
 constexpr uint8_t ActionRequest = 0;
 constexpr uint8_t ActionBid = 1;
 constexpr uint8_t ActionMoveOut = 2;
@@ -59,11 +61,19 @@ struct TWorldHouse
     uint64_t ownLimit = 0;
     QString renter;
     uint32_t paidUntil = 0;
+    // A transfer pending: when and to whom the house passes, for how much, and whether the new
+    // owner has accepted.
+    uint32_t transferAt = 0;
+    QString newOwner;
+    uint64_t transferPrice = 0;
+    bool newOwnerAccepted = false;
+    // A move-out pending: when the renter moves out.
+    uint32_t moveOutAt = 0;
 };
 
 // Every house of the static data, by id: in Norhaven the cottage auctioned with a bid, the hall
-// rented by somebody else and the shop unoccupied; in Eastbrook the mill auctioned without bids
-// and the flat unoccupied.
+// rented by somebody else and the shop unoccupied; in Eastbrook the mill rented by somebody whose
+// move-out is due, and the flat rented by somebody who passes it on to another character.
 struct THousesState
 {
     std::map<uint32_t, TWorldHouse> houses;
@@ -84,9 +94,19 @@ struct THousesState
         Hall.state = StateRented;
         Hall.renter = TLocalWorldHouses::renterName();
         Hall.paidUntil = Now + uint32_t(30 * Day);
-        TWorldHouse& Mill = houses[TLocalWorldHouses::UnbidHouseId];
-        Mill.state = StateAuctioned;
-        Mill.auctionEnd = Now + uint32_t(5 * Day);
+        TWorldHouse& Mill = houses[TLocalWorldHouses::MovingOutHouseId];
+        Mill.state = StateMoveOutPending;
+        Mill.renter = QStringLiteral("Wren Miller");
+        Mill.paidUntil = Now + uint32_t(12 * Day);
+        Mill.moveOutAt = Now + uint32_t(5 * Day);
+        TWorldHouse& Flat = houses[TLocalWorldHouses::TransferredHouseId];
+        Flat.state = StateTransferPending;
+        Flat.renter = QStringLiteral("Lina Marsh");
+        Flat.paidUntil = Now + uint32_t(20 * Day);
+        Flat.transferAt = Now + uint32_t(7 * Day);
+        Flat.newOwner = QStringLiteral("Bram Holt");
+        Flat.transferPrice = 40000;
+        Flat.newOwnerAccepted = true;
     }
 };
 
@@ -118,10 +138,23 @@ void writeHouse(TWireBuilder& Message, uint32_t HouseId, const TWorldHouse& Hous
             Message.u64(House.ownLimit);
         }
     }
-    else if (House.state == StateRented)
+    else if (House.state == StateRented || House.state == StateTransferPending || House.state == StateMoveOutPending)
     {
         // Rented by somebody else, so no reasons of the renter follow.
         Message.str16(House.renter).u32(House.paidUntil).boolean(false);
+        if (House.state == StateTransferPending)
+        {
+            // Offered to another character, so neither the accept nor the reject reason follows.
+            Message.u32(House.transferAt)
+                .str16(House.newOwner)
+                .boolean(House.newOwnerAccepted)
+                .u64(House.transferPrice)
+                .boolean(false);
+        }
+        else if (House.state == StateMoveOutPending)
+        {
+            Message.u32(House.moveOutAt);
+        }
     }
 }
 

@@ -16,7 +16,8 @@ namespace norva::test
 // status, the current state of Norhaven's houses (the cottage auctioned with a bid, the hall
 // rented, the shop unoccupied) and the map's exploration, donations and the player's area. A
 // house request of the cyclopedia is answered with every house of the named town (in Eastbrook
-// the mill auctioned without bids and the flat unoccupied), or for an empty town with the houses
+// the mill rented with its renter moving out and the flat rented and passing to a new owner), or
+// for an empty town with the houses
 // the character bid on. A bid on an auctioned house is answered with its result and the town's
 // houses anew, with the character as the highest bidder when its limit beats the highest bid;
 // every other house action, on houses the character does not rent, with its refusal. Every house
@@ -28,8 +29,9 @@ public:
     static constexpr uint32_t AuctionedHouseId = 20;
     static constexpr uint32_t RentedHouseId = 10;
     static constexpr uint32_t UnoccupiedHouseId = 30;
-    // Eastbrook's mill, auctioned without bids.
-    static constexpr uint32_t UnbidHouseId = 40;
+    // Eastbrook's mill, whose renter moves out, and its flat, which passes to a new owner.
+    static constexpr uint32_t MovingOutHouseId = 40;
+    static constexpr uint32_t TransferredHouseId = 50;
     static constexpr uint64_t HighestBid = 12000;
     static QString highestBidderName() { return QStringLiteral("Tessa Reed"); }
     static QString renterName() { return QStringLiteral("Oren Vale"); }
