@@ -5131,6 +5131,22 @@ Reason: %1</translation>
         <source>No party members.</source>
         <translation>No party members.</translation>
     </message>
+    <message id="battlelist_row_distance_own_field">
+        <source>On your field</source>
+        <translation>On your field</translation>
+    </message>
+    <message id="battlelist_row_distance_one_field">
+        <source>1 field away</source>
+        <translation>1 field away</translation>
+    </message>
+    <message id="battlelist_row_distance_fields">
+        <source>%1 fields away</source>
+        <translation>%1 fields away</translation>
+    </message>
+    <message id="battlelist_row_out_of_view">
+        <source>Out of view</source>
+        <translation>Out of view</translation>
+    </message>
     <message id="battlelist_party_caption">
         <source>Party List</source>
         <translation>Party List</translation>

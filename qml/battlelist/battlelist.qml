@@ -5,13 +5,15 @@ import QtGraphicalEffects 1.12
 
 // One battle list: a row per creature of the controller's sorted and filtered model with its
 // outfit, name, hit points (and a party member's mana), status icons and frame colours, a row of
-// filter buttons the player can hide, and a button for the configuration menu. A row reports hovering, clicks and target picks by creature id; the
-// controller ("widgetController") turns them into game actions.
+// filter buttons the player can hide, and a button for the configuration menu. A row's tooltip
+// names the creature, a player's vocation and its distance. A row reports hovering, clicks and
+// target picks by creature id; the controller ("widgetController") turns them into game actions.
 NorvaSidebarWidget {
     id: battleListWidget
     objectName: "battleListWidget"
 
     readonly property QtObject controller: widgetController
+    readonly property QtObject listModel: controller ? controller.battleListModel : null
     readonly property int rowHeight: 22
     // Bumped on every options change, so the filter buttons read their state anew.
     property int optionsRevision: 0
@@ -196,6 +198,9 @@ NorvaSidebarWidget {
                             readonly property int frameCount: frameColorsOuterToInner.length
                             // A party member beyond the distance that shares experience is dimmed.
                             readonly property bool outOfSharedExperience: showMana && !isInSharedXPDistance
+                            // A party member the party view lists from beyond the map's view: its
+                            // look fades and its name greys; the tooltip says why.
+                            readonly property bool outOfView: !isInViewport
                             readonly property var shownStatusIcons: statusIcons.filter(function(source) { return source !== "" })
                             width: creatureColumn.width
                             height: battleListWidget.rowHeight
@@ -232,6 +237,7 @@ NorvaSidebarWidget {
                                     center: true
                                     shrinkToFit: true
                                     visible: creatureOutfitId !== 0
+                                    opacity: creatureRow.outOfView ? 0.4 : 1.0
                                     appearanceInstances: [
                                         OutfitAppearanceInstance {
                                             typeid: creatureOutfitId
@@ -255,8 +261,9 @@ NorvaSidebarWidget {
                                     width: iconRow.x - x - 1
                                     elide: Text.ElideRight
                                     textFormat: Text.PlainText
-                                    color: "#f0f0f0"
+                                    color: creatureRow.outOfView ? "#909090" : "#f0f0f0"
                                     font.pixelSize: 10
+                                    font.italic: creatureRow.outOfView
                                     text: creatureName
                                 }
                                 // The fiendish mark: the name glows as on the map.
@@ -339,6 +346,15 @@ NorvaSidebarWidget {
                                 onExited: if (battleListWidget.hoveredCreatureId === parent.rowCreatureId)
                                               battleListWidget.setHoveredCreature(0)
                                 onClicked: battleListWidget.creatureClicked(parent.rowCreatureId, mouse.button, mouse.modifiers)
+                                // Inside the row's area, which keeps its hover while the tooltip's is on.
+                                Tooltip {
+                                    objectName: "creatureTooltip_" + creatureRow.rowIndex
+                                    anchors.fill: parent
+                                    text: battleListWidget.listModel
+                                          ? battleListWidget.listModel.rowTooltip(creatureName, playerVocation,
+                                                                                  distanceToPlayer, isInViewport)
+                                          : ""
+                                }
                             }
                             // While the player chooses a target, a release over the row chooses its creature.
                             NorvaTargetSelection {

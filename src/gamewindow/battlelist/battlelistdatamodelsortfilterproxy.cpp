@@ -4,6 +4,7 @@
 #include "creatures/creaturestorage.h"
 #include "game/sessioninterface/igamesession.h"
 #include "gamewindow/battlelist/battlelistdatamodel.h"
+#include "protocol/enumconverters.h"
 
 namespace norva::gamewindow
 {
@@ -137,6 +138,34 @@ bool TBattleListDataModelSortFilterProxy::filterAcceptsRow(int SourceRow, const 
 QString TBattleListDataModelSortFilterProxy::getEmptyText() const
 {
     return m_pEmptyTextId ? qtTrId(m_pEmptyTextId) : QString();
+}
+
+QString TBattleListDataModelSortFilterProxy::rowTooltip(const QString& Name, int Vocation, uint Distance,
+                                                        bool InViewport) const
+{
+    QStringList Lines{Name};
+    // Monsters, non-player characters and players without a vocation carry 0.
+    if (Vocation >= 1 && Vocation <= 4)
+    {
+        Lines.append(norva::protocol::getVocationName(false, Vocation));
+    }
+    if (Distance == 0)
+    {
+        Lines.append(qtTrId("battlelist_row_distance_own_field"));
+    }
+    else if (Distance == 1)
+    {
+        Lines.append(qtTrId("battlelist_row_distance_one_field"));
+    }
+    else
+    {
+        Lines.append(qtTrId("battlelist_row_distance_fields").arg(Distance));
+    }
+    if (!InViewport)
+    {
+        Lines.append(qtTrId("battlelist_row_out_of_view"));
+    }
+    return Lines.join(QLatin1Char('\n'));
 }
 
 void TBattleListDataModelSortFilterProxy::updateEmptyText()

@@ -45,6 +45,11 @@ public:
     // Empty while a row is shown.
     QString getEmptyText() const;
 
+    // The tooltip of a row, one line each: the creature's full name, a player's vocation, how far
+    // it stands from the character and, for a row shown while out of view (a party member
+    // elsewhere), that it is.
+    Q_INVOKABLE QString rowTooltip(const QString& Name, int Vocation, uint Distance, bool InViewport) const;
+
 signals:
     void emptyTextChanged();
 

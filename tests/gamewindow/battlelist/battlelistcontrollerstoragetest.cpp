@@ -58,6 +58,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -829,6 +830,107 @@ TEST_F(BattleListInEnglishTest, AnEmptyListSaysWhetherNobodyIsInSightOrItsFilter
     EXPECT_EQ(shownWords(), QStringLiteral("The filters hide every creature in sight."));
     pList->toggleFilter(TBattleListController::HIDE_MONSTERS);
     EXPECT_EQ(shownWords(), QString());
+    EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
+}
+
+// A row's tooltip names the creature, a player's vocation by the vocation's number and how many
+// fields away the creature stands; a party member the party view lists from beyond the map's view
+// is greyed and its tooltip says it is out of view, until it comes into view.
+TEST_F(BattleListInEnglishTest, ARowsTooltipNamesAPlayersVocationAndTheDistanceAndThePartyViewGreysThoseOutOfView)
+{
+    const auto pCreatures = placePlayerInTheMiddleOfTheView();
+    namespace Type = norva::creatures::CreatureType;
+    struct TCase
+    {
+        std::uint32_t id;
+        const char* name;
+        std::uint8_t type;
+        std::uint8_t vocation;
+        norva::worldmap::TWorldMapCoordinate position;
+        const char* tooltip;
+    };
+    const std::vector<TCase> Cases = {
+        {5, "Rat", Type::Monster, 0, {101, 101, 7}, "Rat\n1 field away"},
+        {6, "Trader", Type::NonPlayerCharacter, 0, {100, 100, 7}, "Trader\nOn your field"},
+        {7, "Axe", Type::Player, 1, {103, 98, 7}, "Axe\nKnight\n3 fields away"},
+        {8, "Bow", Type::Player, 2, {98, 102, 7}, "Bow\nPaladin\n2 fields away"},
+        {9, "Wand", Type::Player, 3, {105, 100, 7}, "Wand\nSorcerer\n5 fields away"},
+        {10, "Rod", Type::Player, 4, {100, 104, 7}, "Rod\nDruid\n4 fields away"},
+    };
+    for (const TCase& Case : Cases)
+    {
+        const auto pCreature = pCreatures->createCreature(Case.id);
+        pCreature->setName(QString::fromLatin1(Case.name));
+        pCreature->setCreatureType(Case.type);
+        pCreature->setVocation(Case.vocation);
+        pCreature->setPosition(Case.position);
+        pCreatures->setCreatureOnMap(Case.id);
+    }
+    const auto pList = m_pStorage->getPrimaryBattleList();
+    ASSERT_TRUE(pList);
+    m_pWidgets->triggerUpdate();
+    TDialogTestWindow::settle();
+    // The row of a creature in a list's QML, or none.
+    const auto rowOf = [](const TBattleListController& List, std::uint32_t Id) -> QQuickItem*
+    {
+        for (int Row = 0;; ++Row)
+        {
+            QQuickItem* pRow = norva::test::findItem(List.getWidgetItem(), QStringLiteral("creatureRow_%1").arg(Row));
+            if (!pRow || pRow->property("rowCreatureId").toUInt() == Id)
+            {
+                return pRow;
+            }
+        }
+    };
+    const auto tooltipOf = [](QQuickItem* pRow)
+    {
+        const QString Row = QString::number(pRow->property("rowIndex").toInt());
+        QQuickItem* pTooltip = norva::test::findItem(pRow, QStringLiteral("creatureTooltip_") + Row);
+        return pTooltip ? pTooltip->property("text").toString().toStdString() : std::string("(no tooltip)");
+    };
+    const auto nameOf = [](QQuickItem* pRow)
+    {
+        const QString Row = QString::number(pRow->property("rowIndex").toInt());
+        return norva::test::findItem(pRow, QStringLiteral("creatureName_") + Row);
+    };
+    for (const TCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.name);
+        QQuickItem* pRow = rowOf(*pList, Case.id);
+        ASSERT_NE(pRow, nullptr);
+        EXPECT_EQ(tooltipOf(pRow), Case.tooltip);
+        EXPECT_FALSE(pRow->property("outOfView").toBool());
+    }
+    const QColor InViewName = nameOf(rowOf(*pList, 7))->property("color").value<QColor>();
+
+    // A party member far east of the view: the party view lists it, the primary list does not.
+    m_pPremium->setPremiumTime(true, 0);
+    act(std::make_shared<norva::input::TGameActionToggleWidget>(2, 0));
+    const auto pParty = m_pStorage->getPartyView();
+    ASSERT_TRUE(pParty);
+    const auto pMember = pCreatures->getCreature(7);
+    pMember->setPartyFlag(3);
+    pMember->setPosition({130, 100, 7});
+    m_pWidgets->triggerUpdate();
+    TDialogTestWindow::settle();
+    EXPECT_EQ(rowOf(*pList, 7), nullptr);
+    QQuickItem* pMemberRow = rowOf(*pParty, 7);
+    ASSERT_NE(pMemberRow, nullptr);
+    EXPECT_EQ(rowOf(*pParty, 5), nullptr) << "the party view lists party members only";
+    EXPECT_TRUE(pMemberRow->property("outOfView").toBool());
+    EXPECT_EQ(tooltipOf(pMemberRow), "Axe\nKnight\n30 fields away\nOut of view");
+    EXPECT_NE(nameOf(pMemberRow)->property("color").value<QColor>(), InViewName);
+
+    // Back in view, the member's row reads as any other.
+    pMember->setPosition({102, 100, 7});
+    m_pWidgets->triggerUpdate();
+    TDialogTestWindow::settle();
+    pMemberRow = rowOf(*pParty, 7);
+    ASSERT_NE(pMemberRow, nullptr);
+    EXPECT_FALSE(pMemberRow->property("outOfView").toBool());
+    EXPECT_EQ(tooltipOf(pMemberRow), "Axe\nKnight\n2 fields away");
+    EXPECT_EQ(nameOf(pMemberRow)->property("color").value<QColor>(), InViewName);
+    EXPECT_NE(rowOf(*pList, 7), nullptr);
     EXPECT_TRUE(m_Window.qmlWarnings().isEmpty()) << m_Window.qmlWarnings().join('\n').toStdString();
 }
 
