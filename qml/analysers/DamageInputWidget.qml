@@ -2,8 +2,9 @@ import QtQuick 2.12
 import Norva.Components 1.0
 
 // The damage the character took: total and highest second, a graph of damage per second, the
-// damage per type and per source; a click on a source lists that source's types. A right click
-// opens the controller's context menu.
+// damage per type and per source, each row with a bar of its damage against the list's largest;
+// a click on a source lists that source's types. A right click opens the controller's context
+// menu.
 NorvaSidebarWidget {
     id: damageInputWidget
     objectName: "damageInputWidget"
@@ -101,23 +102,15 @@ NorvaSidebarWidget {
                 Repeater {
                     id: typeRows
                     model: damageInputWidget.controller ? damageInputWidget.controller.damageTypesModel : null
-                    delegate: Text {
-                        textFormat: Text.PlainText
-                        objectName: "damageTypeRow"
-                        // The damage type's icon stands before its name.
-                        leftPadding: 15
+                    delegate: DamageAmountRow {
                         width: typeList.width
-                        elide: Text.ElideRight
+                        textObjectName: "damageTypeRow"
+                        barObjectName: "damageTypeBar"
                         text: typeName + " " + damageValueString + " (" + percentageFromTotalString + "%)"
-                        color: NorvaStyle.grey1
-                        font.pixelSize: 11
-                        Image {
-                            objectName: "damageTypeIcon"
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 13
-                            height: 13
-                            source: typeImage
-                        }
+                        iconSource: typeImage
+                        amount: damageValue
+                        largestAmount: typeRows.model.largestValue
+                        barColor: NorvaStyle.damageTypeColor(typeIdentifier)
                     }
                 }
             }
@@ -151,14 +144,16 @@ NorvaSidebarWidget {
                         readonly property bool chosen: damageInputWidget.controller
                                                         && damageInputWidget.controller.detailedDamageSource === sourceName
                         width: sourceList.width
-                        Text {
-                            textFormat: Text.PlainText
-                            objectName: "damageSourceRow"
+                        // A source has no damage type: its bar has the colour of the damage graph's line.
+                        DamageAmountRow {
                             width: sourceList.width
-                            elide: Text.ElideRight
+                            textObjectName: "damageSourceRow"
+                            barObjectName: "damageSourceBar"
                             text: sourceName + " " + damageValueString + " (" + percentageFromTotalString + "%)"
-                            color: sourceRow.chosen ? NorvaStyle.white5 : NorvaStyle.grey1
-                            font.pixelSize: 11
+                            textColor: sourceRow.chosen ? NorvaStyle.white5 : NorvaStyle.grey1
+                            amount: damageValue
+                            largestAmount: sourceRows.model.largestValue
+                            barColor: NorvaStyle.gold1
                             MouseArea {
                                 anchors.fill: parent
                                 acceptedButtons: Qt.LeftButton
@@ -166,25 +161,19 @@ NorvaSidebarWidget {
                             }
                         }
                         Repeater {
+                            id: detailRows
                             model: sourceRow.chosen ? damageInputWidget.controller.damageTypesFromSourceModel : null
-                            delegate: Text {
-                                textFormat: Text.PlainText
-                                objectName: "detailedTypeRow"
-                                // The damage type's icon stands before its name.
-                                leftPadding: 15
+                            delegate: DamageAmountRow {
                                 x: 8
                                 width: sourceList.width - 8
-                                elide: Text.ElideRight
+                                textObjectName: "detailedTypeRow"
+                                barObjectName: "detailedTypeBar"
                                 text: typeName + " " + damageValueString + " (" + percentageFromTotalString + "%)"
-                                color: NorvaStyle.grey1
-                                font.pixelSize: 10
-                                Image {
-                                    objectName: "damageTypeIcon"
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: 13
-                                    height: 13
-                                    source: typeImage
-                                }
+                                fontPixelSize: 10
+                                iconSource: typeImage
+                                amount: damageValue
+                                largestAmount: detailRows.model.largestValue
+                                barColor: NorvaStyle.damageTypeColor(typeIdentifier)
                             }
                         }
                     }

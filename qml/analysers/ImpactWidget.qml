@@ -115,24 +115,17 @@ NorvaSidebarWidget {
                 visible: impactWidget.controller ? impactWidget.controller.isDamageTypesVisible : false
                 width: impactColumn.width
                 Repeater {
+                    id: typedDamageRows
                     model: impactWidget.controller ? impactWidget.controller.typedDamageModel : null
-                    delegate: Text {
-                        textFormat: Text.PlainText
-                        objectName: "typedDamageRow"
-                        // The damage type's icon stands before its name.
-                        leftPadding: 15
+                    delegate: DamageAmountRow {
                         width: typeList.width
-                        elide: Text.ElideRight
+                        textObjectName: "typedDamageRow"
+                        barObjectName: "typedDamageBar"
                         text: typeName + " " + valueString + " (" + percentageFromTotalString + "%)"
-                        color: NorvaStyle.grey1
-                        font.pixelSize: 11
-                        Image {
-                            objectName: "damageTypeIcon"
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 13
-                            height: 13
-                            source: typeImage
-                        }
+                        iconSource: typeImage
+                        amount: value
+                        largestAmount: typedDamageRows.model.largestValue
+                        barColor: NorvaStyle.damageTypeColor(typeIdentifier)
                     }
                 }
             }

@@ -4,6 +4,7 @@
 #include "shared/imageproviders.h"
 #include "shared/textformatting.h"
 
+#include <algorithm>
 #include <cmath>
 
 using norva::contracts::formatNumberWithThousandSeparators;
@@ -128,12 +129,31 @@ QHash<int, QByteArray> TTypedDamageModel::roleNames() const
             {TypeIdentifierRole, "typeIdentifier"}};
 }
 
-TCountedSortProxyModel::TCountedSortProxyModel(QObject* pParent)
+TCountedSortProxyModel::TCountedSortProxyModel(int ValueRole, QObject* pParent)
     : QSortFilterProxyModel(pParent)
+    , m_ValueRole(ValueRole)
 {
     connect(this, &QAbstractItemModel::rowsInserted, this, &TCountedSortProxyModel::rowCountChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &TCountedSortProxyModel::rowCountChanged);
     connect(this, &QAbstractItemModel::modelReset, this, &TCountedSortProxyModel::rowCountChanged);
+    connect(this, &QAbstractItemModel::rowsInserted, this, &TCountedSortProxyModel::updateLargestValue);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &TCountedSortProxyModel::updateLargestValue);
+    connect(this, &QAbstractItemModel::modelReset, this, &TCountedSortProxyModel::updateLargestValue);
+    connect(this, &QAbstractItemModel::dataChanged, this, &TCountedSortProxyModel::updateLargestValue);
+}
+
+void TCountedSortProxyModel::updateLargestValue()
+{
+    uint Largest = 0;
+    for (int Row = 0; Row < rowCount(); ++Row)
+    {
+        Largest = std::max(Largest, index(Row, 0).data(m_ValueRole).toUInt());
+    }
+    if (Largest != m_LargestValue)
+    {
+        m_LargestValue = Largest;
+        emit largestValueChanged();
+    }
 }
 
 namespace
@@ -154,7 +174,7 @@ bool damageRowBefore(const QModelIndex& Left, const QModelIndex& Right, int Valu
 } // namespace
 
 TSortedDamageTypedModel::TSortedDamageTypedModel(QObject* pParent)
-    : TCountedSortProxyModel(pParent)
+    : TCountedSortProxyModel(TDamageTypedModel::DamageValueRole, pParent)
 {
     setSourceModel(&m_Model);
     sort(0, Qt::AscendingOrder);
@@ -171,7 +191,7 @@ bool TSortedDamageTypedModel::lessThan(const QModelIndex& Left, const QModelInde
 }
 
 TSortedDamageSourceModel::TSortedDamageSourceModel(QObject* pParent)
-    : TCountedSortProxyModel(pParent)
+    : TCountedSortProxyModel(TDamageSourceModel::DamageValueRole, pParent)
 {
     setSourceModel(&m_Model);
     sort(0, Qt::AscendingOrder);
@@ -195,7 +215,7 @@ bool TSortedDamageSourceModel::lessThan(const QModelIndex& Left, const QModelInd
 }
 
 TSortedTypedDamageModel::TSortedTypedDamageModel(QObject* pParent)
-    : TCountedSortProxyModel(pParent)
+    : TCountedSortProxyModel(TTypedDamageModel::ValueRole, pParent)
 {
     setSourceModel(&m_Model);
     sort(0, Qt::AscendingOrder);

@@ -146,19 +146,30 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 };
 
-// A sorted view over a list model it owns, counted by QML through "count".
+// A sorted view over a list model it owns, counted by QML through "count". "largestValue" is the
+// largest amount of its rows (0 without rows), which each row's bar is drawn against.
 class TCountedSortProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
     Q_PROPERTY(int count READ getCount NOTIFY rowCountChanged)
+    Q_PROPERTY(uint largestValue READ getLargestValue NOTIFY largestValueChanged)
 
 public:
-    explicit TCountedSortProxyModel(QObject* pParent = nullptr);
+    // ValueRole: the role that holds a row's amount.
+    TCountedSortProxyModel(int ValueRole, QObject* pParent);
 
     int getCount() const { return rowCount(); }
+    uint getLargestValue() const { return m_LargestValue; }
 
 signals:
     void rowCountChanged();
+    void largestValueChanged();
+
+private:
+    void updateLargestValue();
+
+    int m_ValueRole;
+    uint m_LargestValue = 0;
 };
 
 // Damage taken per type, larger damage first, equal damage by type number.

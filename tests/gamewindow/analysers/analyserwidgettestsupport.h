@@ -11,6 +11,8 @@
 #include "shared/imageproviders.h"
 #include "support/tempinstallation.h"
 
+#include <QColor>
+#include <QQuickItem>
 #include <QVector2D>
 
 #include <gtest/gtest.h>
@@ -91,6 +93,36 @@ inline std::vector<QVector2D> graphPoints(const QVariantList& Points)
         Result.push_back(Point.value<QVector2D>());
     }
     return Result;
+}
+
+// One bar of a damage list as the window draws it: its length as a share of the room its row
+// gives it, and its colour.
+struct TDrawnBar
+{
+    double share = 0.0;
+    QColor color;
+};
+
+// The bars of that object name below the item, in the list's order.
+inline std::vector<TDrawnBar> drawnBars(QQuickItem* pRoot, const QString& ObjectName)
+{
+    std::vector<TDrawnBar> Bars;
+    for (QQuickItem* pBar : findItems(pRoot, ObjectName))
+    {
+        const double Room = pBar->parentItem()->width() - pBar->x();
+        Bars.push_back({Room > 0 ? pBar->width() / Room : 0.0, pBar->property("color").value<QColor>()});
+    }
+    return Bars;
+}
+
+// The strongest of a colour's red, green and blue: 'r', 'g' or 'b'.
+inline char strongestChannel(const QColor& Color)
+{
+    if (Color.red() > Color.green() && Color.red() > Color.blue())
+    {
+        return 'r';
+    }
+    return Color.green() > Color.blue() ? 'g' : 'b';
 }
 
 } // namespace norva::test

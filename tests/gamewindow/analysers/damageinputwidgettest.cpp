@@ -413,6 +413,72 @@ TEST_F(DamageInputWidgetTest, TheWidgetShowsTheStoragesDataInItsWindow)
     EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
 }
 
+// Every row draws a bar as long as its damage against the largest row of its list: type rows in
+// their damage type's colour (a source's types in the colours of the list above), source rows in
+// one colour. A hit that makes another row the largest redraws the others against it.
+TEST_F(DamageInputWidgetTest, EachRowDrawsABarOfItsDamageAgainstTheLargestRow)
+{
+    takeHits();
+    m_pStorage->setShowSessionValues(true);
+    const auto pWidget = openWidget();
+    pWidget->onDamageSourceDetailsRequested(QStringLiteral("bear"));
+    QQuickItem* pItem = showInWindow(*pWidget);
+    ASSERT_NE(pItem, nullptr);
+    norva::test::TDialogTestWindow::settle();
+    using norva::test::drawnBars;
+    using norva::test::strongestChannel;
+
+    // Physical 70, fire 40, earth 30.
+    const auto Types = drawnBars(pItem, QStringLiteral("damageTypeBar"));
+    ASSERT_EQ(Types.size(), 3u);
+    EXPECT_DOUBLE_EQ(Types[0].share, 1.0);
+    EXPECT_NEAR(Types[1].share, 40.0 / 70.0, 0.01);
+    EXPECT_NEAR(Types[2].share, 30.0 / 70.0, 0.01);
+    EXPECT_NE(Types[0].color, Types[1].color);
+    EXPECT_NE(Types[1].color, Types[2].color);
+    EXPECT_NE(Types[0].color, Types[2].color);
+    EXPECT_EQ(strongestChannel(Types[1].color), 'r');
+    EXPECT_EQ(strongestChannel(Types[2].color), 'g');
+
+    // The bear's physical 20 and fire 10, against the bear's own largest type.
+    const auto Detail = drawnBars(pItem, QStringLiteral("detailedTypeBar"));
+    ASSERT_EQ(Detail.size(), 2u);
+    EXPECT_DOUBLE_EQ(Detail[0].share, 1.0);
+    EXPECT_NEAR(Detail[1].share, 0.5, 0.01);
+    EXPECT_EQ(Detail[0].color, Types[0].color);
+    EXPECT_EQ(Detail[1].color, Types[1].color);
+
+    // The rat 50, then three sources of 30.
+    const auto Sources = drawnBars(pItem, QStringLiteral("damageSourceBar"));
+    ASSERT_EQ(Sources.size(), 4u);
+    EXPECT_DOUBLE_EQ(Sources[0].share, 1.0);
+    for (std::size_t Row = 1; Row < Sources.size(); ++Row)
+    {
+        EXPECT_NEAR(Sources[Row].share, 0.6, 0.01) << Row;
+        EXPECT_EQ(Sources[Row].color, Sources[0].color) << Row;
+    }
+
+    // A troll's ice hit of 200 outdoes every type and source.
+    m_pStorage->addDamageTaken(200, 4, QStringLiteral("troll"), DamageNow + 1500);
+    m_pStorage->prepareNextFrame(DamageNow + 3000);
+    norva::test::TDialogTestWindow::settle();
+    const auto TypesAfter = drawnBars(pItem, QStringLiteral("damageTypeBar"));
+    ASSERT_EQ(TypesAfter.size(), 4u);
+    EXPECT_DOUBLE_EQ(TypesAfter[0].share, 1.0);
+    EXPECT_EQ(strongestChannel(TypesAfter[0].color), 'b');
+    EXPECT_NEAR(TypesAfter[1].share, 70.0 / 200.0, 0.01);
+    EXPECT_EQ(TypesAfter[1].color, Types[0].color);
+    const auto SourcesAfter = drawnBars(pItem, QStringLiteral("damageSourceBar"));
+    ASSERT_EQ(SourcesAfter.size(), 5u);
+    EXPECT_NEAR(SourcesAfter[1].share, 50.0 / 200.0, 0.01);
+    // The bear's list keeps its own largest type, and its rows go when the bear is chosen again.
+    EXPECT_DOUBLE_EQ(drawnBars(pItem, QStringLiteral("detailedTypeBar"))[0].share, 1.0);
+    pWidget->onDamageSourceDetailsRequested(QStringLiteral("bear"));
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_TRUE(drawnBars(pItem, QStringLiteral("detailedTypeBar")).empty());
+    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
+}
+
 TEST_F(DamageInputWidgetTest, EmptyListsSayThereIsNoDataUntilTheFirstHit)
 {
     m_pStorage->setShowSessionValues(true);

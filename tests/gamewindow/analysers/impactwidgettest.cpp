@@ -336,6 +336,41 @@ TEST_F(ImpactWidgetTest, TheWidgetShowsTheStoragesDataInItsWindow)
     EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
 }
 
+// Every damage type row draws a bar as long as its damage against the largest type, in the type's
+// colour; more damage of a smaller type redraws the others against it.
+TEST_F(ImpactWidgetTest, EachDamageTypeDrawsABarAgainstTheLargestType)
+{
+    dealDamage();
+    const auto pWidget = openWidget(true);
+    QQuickItem* pItem = showInWindow(*pWidget);
+    ASSERT_NE(pItem, nullptr);
+    using norva::test::drawnBars;
+    using norva::test::strongestChannel;
+
+    // Physical 300, energy 300, fire 100.
+    const auto Bars = drawnBars(pItem, QStringLiteral("typedDamageBar"));
+    ASSERT_EQ(Bars.size(), 3u);
+    EXPECT_DOUBLE_EQ(Bars[0].share, 1.0);
+    EXPECT_DOUBLE_EQ(Bars[1].share, 1.0);
+    EXPECT_NEAR(Bars[2].share, 1.0 / 3.0, 0.01);
+    EXPECT_NE(Bars[0].color, Bars[1].color);
+    EXPECT_NE(Bars[1].color, Bars[2].color);
+    EXPECT_EQ(strongestChannel(Bars[1].color), 'b');
+    EXPECT_EQ(strongestChannel(Bars[2].color), 'r');
+
+    // 500 more fire: 600 against 300 each.
+    m_pStorage->addDamage(500, 1, ImpactNow + 1100);
+    m_pStorage->updateForNextFrame(ImpactNow + 1500);
+    norva::test::TDialogTestWindow::settle();
+    const auto After = drawnBars(pItem, QStringLiteral("typedDamageBar"));
+    ASSERT_EQ(After.size(), 3u);
+    EXPECT_DOUBLE_EQ(After[0].share, 1.0);
+    EXPECT_EQ(After[0].color, Bars[2].color);
+    EXPECT_NEAR(After[1].share, 0.5, 0.01);
+    EXPECT_NEAR(After[2].share, 0.5, 0.01);
+    EXPECT_TRUE(m_Menu.window.qmlWarnings().isEmpty()) << m_Menu.window.qmlWarnings().join('\n').toStdString();
+}
+
 // Each gauge says under its scale which target its centre stands for and how far the value is
 // from it, as the player set them through the target dialogs.
 TEST_F(ImpactWidgetTest, TheGaugesShowTheirTargetsAndTheDeviationFromThem)
