@@ -312,7 +312,7 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
         << output();
 
     const auto impacts = ofType(huntpb::GAMESERVER_MESSAGE_TYPE_IMPACTTRACKING, from);
-    ASSERT_EQ(impacts.size(), 3u);
+    ASSERT_EQ(impacts.size(), 4u);
     const struct
     {
         huntpb::ImpactMessageType kind;
@@ -321,7 +321,8 @@ TEST_F(LocalWorldHunting, AFightAHealingSpellAndAUsedObjectAreReportedAndCountIn
         const char* source;
     } ExpectedImpacts[] = {
         {huntpb::IMPACTMESSAGE_DAMAGE_DONE, TLocalWorldHunting::PlayerHit, huntpb::TYPE_PHYSICAL, ""},
-        {huntpb::IMPACTMESSAGE_DAMAGE_TAKEN, TLocalWorldHunting::CreatureHit, huntpb::TYPE_EARTH, "Slime"},
+        {huntpb::IMPACTMESSAGE_DAMAGE_TAKEN, TLocalWorldHunting::CreatureEarthHit, huntpb::TYPE_EARTH, "Slime"},
+        {huntpb::IMPACTMESSAGE_DAMAGE_TAKEN, TLocalWorldHunting::CreaturePhysicalHit, huntpb::TYPE_PHYSICAL, "Slime"},
         {huntpb::IMPACTMESSAGE_DAMAGE_DONE, TLocalWorldHunting::PlayerHit, huntpb::TYPE_PHYSICAL, ""},
     };
     for (size_t i = 0; i < impacts.size(); ++i)

@@ -383,7 +383,10 @@ std::vector<std::pair<QByteArray, QString>> fightOut(TLocalWorldServer& Server, 
     Character.hitPoints = static_cast<uint16_t>(std::max<int>(1, int(Character.hitPoints) - int(Hunting::CreatureHit)));
     const QString Received =
         QStringLiteral("You lose %1 hit points due to an attack by %2.").arg(Hunting::CreatureHit).arg(Name);
-    Messages.push_back(impact(Hunting::ImpactDamageTaken, Hunting::CreatureHit, Hunting::ElementEarth, Target.name));
+    Messages.push_back(
+        impact(Hunting::ImpactDamageTaken, Hunting::CreatureEarthHit, Hunting::ElementEarth, Target.name));
+    Messages.push_back(
+        impact(Hunting::ImpactDamageTaken, Hunting::CreaturePhysicalHit, Hunting::ElementPhysical, Target.name));
     Messages.push_back(textLine(amountTextMessage(ModeDamageReceived, PlayerAt.x, PlayerAt.y, PlayerAt.z,
                                                   Hunting::CreatureHit, DamageColour, Received),
                                 ModeDamageReceived, Received));

@@ -50,6 +50,9 @@ public:
     // The fight against any of the world's monsters.
     static constexpr uint32_t PlayerHit = 60;
     static constexpr uint32_t CreatureHit = 12;
+    // The monster's blow is mostly earth, the rest physical: two kinds of damage taken.
+    static constexpr uint32_t CreatureEarthHit = 8;
+    static constexpr uint32_t CreaturePhysicalHit = CreatureHit - CreatureEarthHit;
     static constexpr uint64_t BaseExperience = 40;
     // The experience the player gets, in per cent of the base: its stamina's factor.
     static constexpr uint64_t ExperienceBonusPercent = TLocalWorldCharacter::StaminaXpFactorPercent;
