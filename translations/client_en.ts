@@ -10252,6 +10252,14 @@ need %2</translation>
         <source>Slots taken: %1</source>
         <translation>Slots taken: %1</translation>
     </message>
+    <message id="teamfinder_start_soon">
+        <source>Soon</source>
+        <translation>Soon</translation>
+    </message>
+    <message id="teamfinder_start_passed">
+        <source>Started</source>
+        <translation>Started</translation>
+    </message>
     <message id="teamfinder_status_request">
         <source>Applied</source>
         <translation>Applied</translation>

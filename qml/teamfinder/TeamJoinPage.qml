@@ -138,19 +138,35 @@ ColumnLayout {
             clip: true
             model: joinPage.teams
             delegate: Item {
+                id: teamRow
                 objectName: "teamRow"
                 readonly property int rowTeamId: model.teamId !== undefined ? model.teamId : 0
                 readonly property int rowStatus: model.status !== undefined ? model.status : 0
+                readonly property real rowSlotsFill: joinPage.teams
+                                                     ? joinPage.teams.takenSlotsFill(model.takenSlots, model.teamSize) : -1
                 width: teamView.width
-                height: teamText.implicitHeight + 4
+                height: Math.max(teamText.implicitHeight, activityIcon.height) + 4
+                // What the team sets out to do, as a picture before its kind and name.
+                Image {
+                    id: activityIcon
+                    objectName: "teamActivityIcon"
+                    x: 2
+                    width: 16
+                    height: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: joinPage.teams ? joinPage.teams.activityIconSource(model.activityType) : ""
+                    visible: source != ""
+                }
                 // The player's own standing towards the team leads the row once the player applied.
                 // Each figure says what it counts, and a team without taken slots shows none; a
                 // row too long for the list goes on in a second line rather than losing its end.
                 NorvaText {
                     id: teamText
                     objectName: "teamRowText"
-                    x: 2
-                    width: parent.width - 4
+                    anchors.left: activityIcon.right
+                    anchors.leftMargin: NorvaStyle.marginRelated
+                    anchors.right: rowMarks.left
+                    anchors.rightMargin: NorvaStyle.marginRelated
                     anchors.verticalCenter: parent.verticalCenter
                     text: (model.statusString ? model.statusString + " | " : "")
                           + model.typeName + " " + model.name
@@ -161,6 +177,58 @@ ColumnLayout {
                     styleType: "Dialog"
                     wrapMode: Text.Wrap
                     font.bold: model.isLeader
+                }
+                // Beside the text: a word when the start is close or has passed, and how full the
+                // team is as a bar of its size (red once every slot is taken).
+                Row {
+                    id: rowMarks
+                    anchors.right: parent.right
+                    anchors.rightMargin: 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: NorvaStyle.marginRelated
+
+                    Rectangle {
+                        objectName: "teamStartTag"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: startTagText.implicitWidth + 8
+                        height: startTagText.implicitHeight + 2
+                        radius: 3
+                        color: NorvaStyle.gold1
+                        visible: startTagText.text !== ""
+
+                        NorvaText {
+                            id: startTagText
+                            objectName: "teamStartTagText"
+                            anchors.centerIn: parent
+                            text: joinPage.teams ? joinPage.teams.startTimeTag(model.startTime, joinPage.teams.currentTime) : ""
+                            textFormat: Text.PlainText
+                            styleType: "Dark"
+                        }
+                    }
+                    // The bar keeps its place on rows without one, so the bars stand in one column.
+                    Item {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 40
+                        height: 8
+
+                        Rectangle {
+                            objectName: "teamSlotsBar"
+                            anchors.fill: parent
+                            visible: teamRow.rowSlotsFill >= 0
+                            color: NorvaStyle.black1
+                            border.color: NorvaStyle.grey2
+                            border.width: 1
+
+                            Rectangle {
+                                objectName: "teamSlotsBarFill"
+                                x: 1
+                                y: 1
+                                width: Math.round((parent.width - 2) * Math.max(0, teamRow.rowSlotsFill))
+                                height: parent.height - 2
+                                color: teamRow.rowSlotsFill >= 1 ? NorvaStyle.red2 : NorvaStyle.green1
+                            }
+                        }
+                    }
                 }
                 // A team with a fixed start names its day and hour in local and server time.
                 Tooltip {

@@ -1070,6 +1070,61 @@ std::vector<std::pair<QString, QImage>> drawInterfaceIcons()
                                                                }));
     add("images/dynamic/dynamic-image-error.png", dynamicImageError(32));
     add("images/dynamic/dynamic-image-error_13x13.png", dynamicImageError(13));
+
+    // The team finder's activity kinds: a crowned skull for a boss, crossed swords for a hunt, a
+    // scroll for a quest and three dots for anything else.
+    add("images/teamfinder/icon-activity-boss.png",
+        icon(16,
+             [](QPainter& P)
+             {
+                 outlined(P, Gold);
+                 P.drawPolygon(QPolygonF({QPointF(3.5, 5.5), QPointF(3.5, 1.5), QPointF(6, 3.5), QPointF(8, 1),
+                                          QPointF(10, 3.5), QPointF(12.5, 1.5), QPointF(12.5, 5.5)}));
+                 outlined(P, Paper);
+                 QPainterPath Skull;
+                 Skull.addEllipse(QRectF(3, 5, 10, 8));
+                 Skull.addRoundedRect(QRectF(5, 10.5, 6, 4.5), 1, 1);
+                 P.drawPath(Skull.simplified());
+                 P.setPen(Qt::NoPen);
+                 P.setBrush(Outline);
+                 P.drawEllipse(QPointF(6.2, 9), 1.5, 1.6);
+                 P.drawEllipse(QPointF(9.8, 9), 1.5, 1.6);
+                 P.drawRect(QRectF(7.5, 12.5, 1, 2.5));
+             }));
+    add("images/teamfinder/icon-activity-hunt.png", icon(16,
+                                                         [](QPainter& P)
+                                                         {
+                                                             drawSword(P, Silver);
+                                                             P.translate(16, 0);
+                                                             P.scale(-1, 1);
+                                                             drawSword(P, Silver);
+                                                         }));
+    add("images/teamfinder/icon-activity-quest.png", icon(16,
+                                                          [](QPainter& P)
+                                                          {
+                                                              outlined(P, Paper);
+                                                              P.drawRect(QRectF(3.5, 3, 9, 10));
+                                                              outlined(P, LightWood);
+                                                              P.drawRoundedRect(QRectF(2, 1.5, 12, 2.5), 1.2, 1.2);
+                                                              P.drawRoundedRect(QRectF(2, 12, 12, 2.5), 1.2, 1.2);
+                                                              P.setPen(QPen(Wood.darker(150), 1));
+                                                              for (double Y : {6.0, 8.0, 10.0})
+                                                              {
+                                                                  P.drawLine(QPointF(5.5, Y), QPointF(10.5, Y));
+                                                              }
+                                                          }));
+    add("images/teamfinder/icon-activity-other.png", icon(16,
+                                                          [](QPainter& P)
+                                                          {
+                                                              outlined(P, QColor(0x58, 0x90, 0xD0));
+                                                              P.drawRoundedRect(QRectF(1.5, 3, 13, 10), 3, 3);
+                                                              P.setPen(Qt::NoPen);
+                                                              P.setBrush(Silver);
+                                                              for (double X : {5.0, 8.0, 11.0})
+                                                              {
+                                                                  P.drawEllipse(QPointF(X, 8), 1.3, 1.3);
+                                                              }
+                                                          }));
     return Icons;
 }
 

@@ -7,14 +7,24 @@
 #include "game/player/playerdata.h"
 #include "game/premiumtimestorage.h"
 #include "game/sessioninterface/igamesession.h"
-#include "teamfinder/ui/teamfinderstoreaction.h"
-#include "teamfinder/ui/teamslistmodel.h"
+#include "shared/clockservice.h"
+#include "shared/timerservice.h"
 #include "teamfinder/teamfinderactivitynameresolver.h"
 #include "teamfinder/teamfinderprotocolmessagehandler.h"
 #include "teamfinder/teamfinderstorage.h"
+#include "teamfinder/ui/teamfinderstoreaction.h"
+#include "teamfinder/ui/teamslistmodel.h"
 
 using norva::contracts::IContextMenuController;
 using norva::contracts::TContextMenuEntryItem;
+
+namespace
+{
+
+// How often the start tags are measured again while the tab shows.
+constexpr int CurrentTimeIntervalMilliseconds = 30 * 1000;
+
+} // namespace
 
 namespace norva::teamfinder
 {
@@ -28,8 +38,35 @@ TTeamJoinPageController::TTeamJoinPageController(QObject* pParent)
 
 TTeamJoinPageController::~TTeamJoinPageController()
 {
+    m_pCurrentTimeTimer.reset();
     m_Connections.disconnectAll();
     QObject::disconnect(m_PremiumConnection);
+}
+
+void TTeamJoinPageController::setTimerService(std::shared_ptr<norva::shared::ITimerService> pTimerService)
+{
+    m_pCurrentTimeTimer.reset();
+    m_pTimerService = std::move(pTimerService);
+}
+
+void TTeamJoinPageController::updateCurrentTime()
+{
+    const auto pClock = m_pGameSession ? m_pGameSession->getClockService() : nullptr;
+    m_pProxy->setCurrentTime(pClock ? static_cast<uint>(pClock->currentDateTime().toSecsSinceEpoch()) : 0);
+    if (!pClock)
+    {
+        return;
+    }
+    if (!m_pCurrentTimeTimer)
+    {
+        if (!m_pTimerService)
+        {
+            m_pTimerService = norva::shared::TQtTimerService::instance();
+        }
+        m_pCurrentTimeTimer =
+            m_pTimerService->makeSingleShotTimer(CurrentTimeIntervalMilliseconds, [this] { updateCurrentTime(); });
+    }
+    m_pCurrentTimeTimer->start();
 }
 
 void TTeamJoinPageController::setGameSession(std::shared_ptr<norva::game::IGameSession> pGameSession)
@@ -110,6 +147,7 @@ void TTeamJoinPageController::showDialogTab()
     {
         m_pModel->setResolver(std::make_shared<norva::teamfinder::TTeamfinderActivityNameResolver>(pMapStaticData));
     }
+    updateCurrentTime();
     if (m_pStorage)
     {
         onTeamsChanged();
@@ -120,6 +158,10 @@ void TTeamJoinPageController::showDialogTab()
 void TTeamJoinPageController::hideDialogTab()
 {
     m_Connections.disconnectAll();
+    if (m_pCurrentTimeTimer)
+    {
+        m_pCurrentTimeTimer->stop();
+    }
 }
 
 void TTeamJoinPageController::onJoinLeaveTeamClicked(uint TeamIDRaw, uint CurrentStatusRaw)

@@ -14,6 +14,12 @@ namespace norva::cyclopedia
 class TCyclopediaMapStaticDataStorage;
 }
 
+namespace norva::shared
+{
+class ISingleShotTimer;
+class ITimerService;
+} // namespace norva::shared
+
 namespace norva::game
 {
 class TPremiumTimeStorage;
@@ -55,6 +61,9 @@ public:
     Q_INVOKABLE void setPremiumTimeStorage(std::shared_ptr<norva::game::TPremiumTimeStorage> pPremiumTimeStorage);
     // Without one the page uses the session's cyclopedia map static data.
     void setMapStaticData(std::shared_ptr<const norva::cyclopedia::TCyclopediaMapStaticDataStorage> pMapStaticData);
+    // The timers that keep the rows' start tags current while the tab shows; the program's own
+    // without one.
+    void setTimerService(std::shared_ptr<norva::shared::ITimerService> pTimerService);
 
     bool hasPremium() const;
     TTeamsListSortProxyModel* getTeamsList() const { return m_pProxy; }
@@ -76,6 +85,9 @@ public slots:
 
 private:
     std::shared_ptr<const norva::cyclopedia::TCyclopediaMapStaticDataStorage> mapStaticData() const;
+    // The list's current time from the session's clock (0 without a session), and the next
+    // reading armed while the tab shows.
+    void updateCurrentTime();
     std::shared_ptr<norva::game::IGameSession> m_pGameSession;
     using TSessionParts = norva::game::TSessionParts<norva::teamfinder::TTeamFinderStorage,
                                                      norva::teamfinder::TTeamFinderProtocolMessageHandler>;
@@ -87,6 +99,8 @@ private:
     TTeamsListSortProxyModel* m_pProxy;
     ::shared::TQtConnectionManager m_Connections;
     QMetaObject::Connection m_PremiumConnection;
+    std::shared_ptr<norva::shared::ITimerService> m_pTimerService;
+    std::unique_ptr<norva::shared::ISingleShotTimer> m_pCurrentTimeTimer;
 };
 
 } // namespace norva::teamfinder

@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace norva::teamfinder
 {
 
@@ -21,6 +23,9 @@ using norva::teamfinder::TTeamData;
 
 // Upper bounds that are not given count as this.
 constexpr uint TeamFilterNoUpperBound = 99999;
+
+// A team starting within this many seconds is about to start.
+constexpr uint TeamStartsSoonSeconds = 60 * 60;
 
 // The vocations in the order the list names them.
 constexpr std::uint8_t ListedVocationOrder[] = {
@@ -222,6 +227,55 @@ QString TTeamsListSortProxyModel::getEmptyListText() const
 QObject* TTeamsListSortProxyModel::getStartTimeManagerObject() const
 {
     return m_pStartTimeManager;
+}
+
+void TTeamsListSortProxyModel::setCurrentTime(uint UnixSeconds)
+{
+    if (m_CurrentTime != UnixSeconds)
+    {
+        m_CurrentTime = UnixSeconds;
+        emit currentTimeChanged();
+    }
+}
+
+QString TTeamsListSortProxyModel::activityIconSource(uint ActivityType) const
+{
+    switch (static_cast<norva::teamfinder::ETeamActivityKind>(ActivityType))
+    {
+    case norva::teamfinder::ETeamActivityKind::Boss:
+        return QStringLiteral("/images/teamfinder/icon-activity-boss.png");
+    case norva::teamfinder::ETeamActivityKind::Hunt:
+        return QStringLiteral("/images/teamfinder/icon-activity-hunt.png");
+    case norva::teamfinder::ETeamActivityKind::Quest:
+        return QStringLiteral("/images/teamfinder/icon-activity-quest.png");
+    case norva::teamfinder::ETeamActivityKind::Other:
+        return QStringLiteral("/images/teamfinder/icon-activity-other.png");
+    default:
+        return QString();
+    }
+}
+
+qreal TTeamsListSortProxyModel::takenSlotsFill(uint TakenSlots, uint TeamSize) const
+{
+    if (TakenSlots == norva::teamfinder::TeamSlotsNotGiven || TeamSize == norva::teamfinder::TeamSlotsNotGiven ||
+        TeamSize == 0)
+    {
+        return -1;
+    }
+    return std::min<qreal>(1, qreal(TakenSlots) / qreal(TeamSize));
+}
+
+QString TTeamsListSortProxyModel::startTimeTag(uint StartTime, uint Now) const
+{
+    if (Now == 0 || StartTime <= norva::teamfinder::TeamStartsImmediately)
+    {
+        return QString();
+    }
+    if (StartTime <= Now)
+    {
+        return qtTrId("teamfinder_start_passed");
+    }
+    return StartTime - Now <= TeamStartsSoonSeconds ? qtTrId("teamfinder_start_soon") : QString();
 }
 
 void TTeamsListSortProxyModel::resetFilters()

@@ -102,6 +102,8 @@ class TTeamsListSortProxyModel : public QSortFilterProxyModel
     Q_PROPERTY(QString nameFilter READ getNameFilter WRITE setNameFilter NOTIFY filterChanged)
     Q_PROPERTY(uint jitterTime READ getJitterTime WRITE setJitterTime NOTIFY filterChanged)
     Q_PROPERTY(QObject* startTimeManager READ getStartTimeManagerObject CONSTANT)
+    // The moment the rows' start tags are measured against, in Unix seconds; 0 gives no tags.
+    Q_PROPERTY(uint currentTime READ getCurrentTime NOTIFY currentTimeChanged)
 
 public:
     explicit TTeamsListSortProxyModel(TTeamsListModel* pSource, QObject* pParent = nullptr);
@@ -139,6 +141,17 @@ public:
     void setJitterTime(uint Minutes);
     norva::teamfinder::TTeamStartTimeManager* getStartTimeManager() const { return m_pStartTimeManager; }
     QObject* getStartTimeManagerObject() const;
+    uint getCurrentTime() const { return m_CurrentTime; }
+    void setCurrentTime(uint UnixSeconds);
+
+    // The picture of an activity kind in the graphics resource; empty for a team without one.
+    Q_INVOKABLE QString activityIconSource(uint ActivityType) const;
+    // How full a team is, from 0 to 1 (more taken slots than the team has count as full); -1 when
+    // the team gives no size or no taken slots, so there is nothing to fill.
+    Q_INVOKABLE qreal takenSlotsFill(uint TakenSlots, uint TeamSize) const;
+    // A word beside a team's start: "soon" within the hour after Now, "started" once the start
+    // has passed; empty for an immediate start, a start further off, or without a moment.
+    Q_INVOKABLE QString startTimeTag(uint StartTime, uint Now) const;
 
     // Every filter back to its start; the player's level and vocation are taken again on the
     // next showing.
@@ -150,6 +163,7 @@ public:
 signals:
     void numberOfTeamsChagned();
     void filterChanged();
+    void currentTimeChanged();
 
 protected:
     bool lessThan(const QModelIndex& Left, const QModelIndex& Right) const override;
@@ -179,6 +193,7 @@ private:
     uint m_JitterTime = 0;
     norva::teamfinder::TTeamStartTimeManager* m_pStartTimeManager;
     bool m_InitialisedFromPlayer = false;
+    uint m_CurrentTime = 0;
 };
 
 } // namespace norva::teamfinder

@@ -4,6 +4,7 @@
 #include "dialogtestwindow.h"
 #include "support/englishtexts.h"
 #include "support/legibility.h"
+#include "support/manualtimerservice.h"
 #include "support/tempinstallation.h"
 #include "testgamesession.h"
 
@@ -61,6 +62,17 @@ class TTeamFinderSession : public norva::test::TTestGameSession
 public:
     using TGameSessionBase::onPlayerCreatureAddedToCreatureStorage;
     using TTestGameSession::TTestGameSession;
+};
+
+// The real clock, or a moment the test sets.
+class TSetClock : public ::shared::TClockService
+{
+public:
+    QDateTime currentDateTime() const override { return m_Now.isValid() ? m_Now : TClockService::currentDateTime(); }
+    void set(const QDateTime& Now) { m_Now = Now; }
+
+private:
+    QDateTime m_Now;
 };
 
 void addMapArea(norva::protobuf::map::Map& Map, std::uint32_t Id, bool SubArea, const char* Name,
@@ -245,10 +257,10 @@ protected:
     norva::test::TDialogTestWindow m_Window;
     norva::test::TTempInstallation m_Installation;
     norva::test::TGameSessionServices m_Services{m_Installation.baseDirectory()};
+    std::shared_ptr<TSetClock> m_pClock = std::make_shared<TSetClock>();
     std::shared_ptr<TTeamFinderSession> m_pSession = std::make_shared<TTeamFinderSession>(
         m_Services.pFileSystemHelper, m_Services.pAppearancesManager, m_Services.pInstanceFactory,
-        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_Services.pClock,
-        m_Services.pItemPrices);
+        m_Services.pClientOptions, m_Services.pClipboardHelper, m_Services.pUrlTools, m_pClock, m_Services.pItemPrices);
     std::vector<std::shared_ptr<norva::creatures::TCreature>> m_Players;
     std::shared_ptr<IContextMenuController> m_pMenu;
     std::shared_ptr<norva::cyclopedia::TCyclopediaMapStaticDataStorage> m_pMapData = mapStaticData();
@@ -783,7 +795,8 @@ TEST_F(TeamFinderPages, BothPagesLoadTheirQmlAndOfferPremium)
             for (QQuickItem* pRow : norva::test::findItems(pItem, QStringLiteral("teamRow")))
             {
                 const QString Text = norva::test::findItem(pRow, QStringLiteral("teamStartTimeTooltip"))->property("text").toString();
-                const QString Shown = pRow->childItems().first()->property("text").toString();
+                const QString Shown =
+                    norva::test::findItem(pRow, QStringLiteral("teamRowText"))->property("text").toString();
                 Tooltips[Shown.section(QStringLiteral(" | "), -1)] = Text;
             }
             ASSERT_EQ(Tooltips.size(), 2u);
@@ -920,6 +933,136 @@ TEST_F(TeamFinderPages, AListedTeamsRowShowsThePlayersApplication)
     norva::test::TDialogTestWindow::settle();
     EXPECT_TRUE(rowTexts()["Leader 1"].startsWith(QStringLiteral("Accepted | Other: ")))
         << rowTexts()["Leader 1"].toStdString();
+    pItem->setParentItem(nullptr);
+}
+
+// A listed team's row shows its activity kind as a picture before its kind and name, how many of
+// its slots are taken as a bar of its size, and a word when its start is within the hour or has
+// passed; the word follows the clock while the tab shows, and rests while it is hidden.
+TEST_F(TeamFinderPages, AListedTeamsRowShowsItsKindHowFullItIsAndAnApproachingStart)
+{
+    const auto pTimers = std::make_shared<norva::test::TManualTimerService>();
+    m_Join.setTimerService(pTimers);
+    constexpr std::uint32_t At = 1700000000;
+    m_pClock->set(QDateTime::fromSecsSinceEpoch(At));
+    struct TRow
+    {
+        TTeamActivity Activity;
+        std::uint16_t TeamSize;
+        std::uint16_t TakenSlots;
+        std::uint32_t StartTime;
+        const char* Icon;
+        qreal Fill;
+        const char* Tag;
+    };
+    const TRow Rows[] = {
+        {TTeamActivity::boss(77), 5, 2, At + 30 * 60, "boss", 0.4, "Soon"},
+        {TTeamActivity::hunt(2, 0), TeamSlotsNotGiven, 3, At + 2 * 3600, "hunt", -1, ""},
+        {TTeamActivity::quest(5), 4, 4, TeamStartsImmediately, "quest", 1, ""},
+        {TTeamActivity::other(), 5, 7, At - 600, "other", 1, "Started"},
+        {TTeamActivity(), 3, TeamSlotsNotGiven, At + 3600, nullptr, -1, "Soon"},
+    };
+    std::vector<TTeamData> Teams;
+    for (const TRow& Row : Rows)
+    {
+        Teams.push_back(team(std::uint16_t(Teams.size() + 1), 0, 0, {}, Row.StartTime, Row.Activity));
+        Teams.back().parameters.teamSize = Row.TeamSize;
+        Teams.back().parameters.freeSlots = Row.TakenSlots;
+    }
+    m_pStorage->setTeams(Teams);
+    m_Join.showDialogTab();
+    const std::unique_ptr<QObject> pPage =
+        showPage(QStringLiteral("qrc:/qml/TeamJoinPage.qml"), &m_Join, QSizeF(780, 580));
+    auto* pItem = qobject_cast<QQuickItem*>(pPage.get());
+    ASSERT_NE(pItem, nullptr);
+
+    // Each row's delegate by its leader.
+    const auto rows = [pItem]
+    {
+        std::map<QString, QQuickItem*> ByLeader;
+        for (QQuickItem* pRow : norva::test::findItems(pItem, QStringLiteral("teamRow")))
+        {
+            ByLeader[norva::test::findItem(pRow, QStringLiteral("teamRowText"))
+                         ->property("text")
+                         .toString()
+                         .section(QStringLiteral(" | "), -1)] = pRow;
+        }
+        return ByLeader;
+    };
+    // The word beside a row's start, empty when none shows.
+    const auto tagOf = [](QQuickItem* pRow)
+    {
+        QQuickItem* pTag = norva::test::findItem(pRow, QStringLiteral("teamStartTag"));
+        return pTag && pTag->isVisible()
+                   ? norva::test::findItem(pTag, QStringLiteral("teamStartTagText"))->property("text").toString()
+                   : QString();
+    };
+    std::map<QString, QQuickItem*> Shown = rows();
+    ASSERT_EQ(Shown.size(), std::size(Rows));
+    for (std::size_t Position = 0; Position < std::size(Rows); ++Position)
+    {
+        const TRow& Row = Rows[Position];
+        QQuickItem* pRow = Shown[QStringLiteral("Leader %1").arg(Position + 1)];
+        ASSERT_NE(pRow, nullptr) << Position;
+        SCOPED_TRACE(Position + 1);
+
+        QQuickItem* pIcon = norva::test::findItem(pRow, QStringLiteral("teamActivityIcon"));
+        ASSERT_NE(pIcon, nullptr);
+        if (Row.Icon)
+        {
+            EXPECT_TRUE(pIcon->isVisible());
+            EXPECT_EQ(
+                pIcon->property("source").toUrl().path().toStdString(),
+                QStringLiteral("/images/teamfinder/icon-activity-%1.png").arg(QLatin1String(Row.Icon)).toStdString());
+            // Loaded from the graphics resource, and standing before the row's text.
+            EXPECT_EQ(pIcon->property("status").toInt(), 1);
+            EXPECT_EQ(pIcon->property("sourceSize").toSize(), QSize(16, 16));
+            EXPECT_LE(norva::test::sceneRect(pIcon).right(),
+                      norva::test::sceneRect(norva::test::findItem(pRow, QStringLiteral("teamRowText"))).left());
+        }
+        else
+        {
+            EXPECT_FALSE(pIcon->isVisible());
+        }
+
+        QQuickItem* pBar = norva::test::findItem(pRow, QStringLiteral("teamSlotsBar"));
+        ASSERT_NE(pBar, nullptr);
+        EXPECT_EQ(pBar->isVisible(), Row.Fill >= 0);
+        if (Row.Fill >= 0)
+        {
+            QQuickItem* pFill = norva::test::findItem(pBar, QStringLiteral("teamSlotsBarFill"));
+            ASSERT_NE(pFill, nullptr);
+            EXPECT_NEAR(pFill->width(), (pBar->width() - 2) * Row.Fill, 1.0);
+            // A team whose every slot is taken shows its bar in red.
+            EXPECT_EQ(pFill->property("color").value<QColor>() == QColor(0xD3, 0x3C, 0x3C), Row.Fill >= 1);
+        }
+        EXPECT_EQ(tagOf(pRow).toStdString(), Row.Tag);
+    }
+    // The rows' texts, the start words on their tags among them, stand out from what lies behind.
+    for (const auto& [Leader, pRow] : Shown)
+    {
+        EXPECT_EQ(norva::test::findLegibilityFaults(*m_Window.window(), pRow).join('\n').toStdString(), "")
+            << Leader.toStdString();
+    }
+
+    // An hour on: the hunt two hours off comes within the hour, the boss's start has passed.
+    m_pClock->set(QDateTime::fromSecsSinceEpoch(At + 61 * 60));
+    pTimers->advance(30 * 1000);
+    norva::test::TDialogTestWindow::settle();
+    Shown = rows();
+    EXPECT_EQ(tagOf(Shown["Leader 1"]).toStdString(), "Started");
+    EXPECT_EQ(tagOf(Shown["Leader 2"]).toStdString(), "Soon");
+    EXPECT_EQ(tagOf(Shown["Leader 5"]).toStdString(), "Started");
+
+    // A hidden tab reads no clock; showing it again does.
+    m_Join.hideDialogTab();
+    m_pClock->set(QDateTime::fromSecsSinceEpoch(At + 3 * 3600));
+    pTimers->advance(60 * 1000);
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(tagOf(rows()["Leader 2"]).toStdString(), "Soon");
+    m_Join.showDialogTab();
+    norva::test::TDialogTestWindow::settle();
+    EXPECT_EQ(tagOf(rows()["Leader 2"]).toStdString(), "Started");
     pItem->setParentItem(nullptr);
 }
 
