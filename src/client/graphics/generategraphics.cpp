@@ -1077,28 +1077,47 @@ std::vector<std::pair<QString, QImage>> drawInterfaceIcons()
         icon(16,
              [](QPainter& P)
              {
-                 outlined(P, Gold);
-                 P.drawPolygon(QPolygonF({QPointF(3.5, 5.5), QPointF(3.5, 1.5), QPointF(6, 3.5), QPointF(8, 1),
-                                          QPointF(10, 3.5), QPointF(12.5, 1.5), QPointF(12.5, 5.5)}));
-                 outlined(P, Paper);
+                 outlined(P, Gold, 0.8);
+                 P.drawPolygon(QPolygonF({QPointF(2.5, 5), QPointF(2.5, 0.8), QPointF(5.5, 3), QPointF(8, 0.5),
+                                          QPointF(10.5, 3), QPointF(13.5, 0.8), QPointF(13.5, 5)}));
+                 outlined(P, QColor(0xF4, 0xEC, 0xD8), 0.8);
                  QPainterPath Skull;
-                 Skull.addEllipse(QRectF(3, 5, 10, 8));
-                 Skull.addRoundedRect(QRectF(5, 10.5, 6, 4.5), 1, 1);
+                 Skull.addEllipse(QRectF(1.8, 4.2, 12.4, 9));
+                 Skull.addRoundedRect(QRectF(4.5, 10.5, 7, 5), 1, 1);
                  P.drawPath(Skull.simplified());
                  P.setPen(Qt::NoPen);
                  P.setBrush(Outline);
-                 P.drawEllipse(QPointF(6.2, 9), 1.5, 1.6);
-                 P.drawEllipse(QPointF(9.8, 9), 1.5, 1.6);
-                 P.drawRect(QRectF(7.5, 12.5, 1, 2.5));
+                 P.drawEllipse(QPointF(5.6, 8.8), 1.5, 1.5);
+                 P.drawEllipse(QPointF(10.4, 8.8), 1.5, 1.5);
+                 P.drawPolygon(QPolygonF({QPointF(8, 10.2), QPointF(8.9, 11.8), QPointF(7.1, 11.8)}));
+                 P.drawRect(QRectF(6.6, 13.5, 0.8, 2));
+                 P.drawRect(QRectF(8.6, 13.5, 0.8, 2));
              }));
-    add("images/teamfinder/icon-activity-hunt.png", icon(16,
-                                                         [](QPainter& P)
-                                                         {
-                                                             drawSword(P, Silver);
-                                                             P.translate(16, 0);
-                                                             P.scale(-1, 1);
-                                                             drawSword(P, Silver);
-                                                         }));
+    add("images/teamfinder/icon-activity-hunt.png",
+        icon(16,
+             [](QPainter& P)
+             {
+                 // Two swords crossed in the middle, their hilts at the lower corners.
+                 for (const bool Mirrored : {false, true})
+                 {
+                     P.save();
+                     if (Mirrored)
+                     {
+                         P.translate(16, 0);
+                         P.scale(-1, 1);
+                     }
+                     outlined(P, Silver, 0.8);
+                     P.drawPolygon(QPolygonF({QPointF(1.2, 1.2), QPointF(3.4, 1.6), QPointF(11, 9.2), QPointF(9.2, 11),
+                                              QPointF(1.6, 3.4)}));
+                     outlined(P, Gold, 0.8);
+                     P.drawPolygon(
+                         QPolygonF({QPointF(7.8, 11.6), QPointF(11.6, 7.8), QPointF(12.6, 8.8), QPointF(8.8, 12.6)}));
+                     outlined(P, Wood, 0.8);
+                     P.drawPolygon(QPolygonF(
+                         {QPointF(10.9, 12.1), QPointF(12.1, 10.9), QPointF(14.9, 13.7), QPointF(13.7, 14.9)}));
+                     P.restore();
+                 }
+             }));
     add("images/teamfinder/icon-activity-quest.png", icon(16,
                                                           [](QPainter& P)
                                                           {
