@@ -15,6 +15,7 @@
 
 #include "protobuf/protocol/gameclient_chat.pb.h"
 #include "protobuf/protocol/gameclient_combat.pb.h"
+#include "protobuf/protocol/gameclient_movement.pb.h"
 #include "protobuf/protocol/gameclient_session.pb.h"
 #include "protobuf/protocol/gameserver_chat.pb.h"
 #include "protobuf/protocol/gameserver_creature.pb.h"
@@ -65,6 +66,8 @@ struct TMarksClient : norva::test::TLocalWorldClientLink
                              const auto& Creature = Message.appearance_instance().GetExtension(partypb::creature_data);
                              const auto& Field = Message.coordinate();
                              arrivals[Creature.creature_id()] = {Field.x(), Field.y(), Field.z()};
+                             arrivalMarks[Creature.creature_id()] = {Creature.player_killer_flag(),
+                                                                     Creature.party_flag()};
                              if (Creature.creature_type() == partypb::CREATURE_TYPE_PLAYERSUMMON)
                                  masters[Creature.creature_id()] = Creature.summoner_id();
                          });
@@ -94,17 +97,23 @@ struct TMarksClient : norva::test::TLocalWorldClientLink
     std::map<uint32_t, int> party;
     std::map<uint32_t, int> skulls;
     std::map<uint32_t, uint32_t> masters;
-    // The field each creature last came onto the map on.
+    // The field each creature last came onto the map on, and the skull and party mark its
+    // creature data carried then.
     std::map<uint32_t, std::tuple<uint32_t, uint32_t, uint32_t>> arrivals;
+    std::map<uint32_t, std::pair<int, int>> arrivalMarks;
 };
 
 class LocalWorldTwoCharacters : public testing::Test
 {
 protected:
+    // A fixture may widen the room.
+    virtual void shapeWorld(norva::test::TLocalWorldDescription& Description) { (void)Description; }
+
     void SetUp() override
     {
         norva::test::TLocalWorldDescription Description;
         Description.worldName = norva::test::LocalWorldName;
+        shapeWorld(Description);
         // Two characters with creature ids of their own.
         for (const char* Name : {"Mira Stonehand", "Bren Ashford"})
         {
@@ -541,3 +550,59 @@ TEST_F(LocalWorldTwoCharacters, TheTradingPartnerStandsOnOneFieldForEveryCharact
 }
 
 } // namespace
+
+namespace
+{
+
+// The two characters in a room wide enough for one to walk out of the other's view.
+class LocalWorldTwoCharactersInAWideRoom : public LocalWorldTwoCharacters
+{
+protected:
+    void shapeWorld(norva::test::TLocalWorldDescription& Description) override { Description.map.width = 40; }
+
+    // Bren walks a row south of the slimes Steps fields east and back, and Mira's client sees
+    // him leave the view and come back onto the map.
+    void brenWalksOutOfMirasViewAndBack(int Steps)
+    {
+        for (const auto Direction : {partypb::STEP_DIRECTION_EAST, partypb::STEP_DIRECTION_WEST})
+        {
+            const bool Away = Direction == partypb::STEP_DIRECTION_EAST;
+            mira.arrivals.erase(brenId);
+            partypb::GameclientMessageGoPath Path;
+            if (Away)
+                Path.add_steps(partypb::STEP_DIRECTION_SOUTH);
+            for (int Step = 0; Step < Steps; ++Step)
+                Path.add_steps(Direction);
+            bren.queue->sendGoPath(Path);
+            ASSERT_TRUE(norva::test::waitWithEvents(
+                [&]
+                {
+                    const auto& Game = *sessionOf(miraId)->game;
+                    const bool Seen = Game.isInView(Game.findCreature(brenId)->position);
+                    return Away ? !Seen : Seen && mira.arrivals.count(brenId) != 0;
+                }))
+                << (Away ? "out of view" : "back in view") << "\n"
+                << output();
+        }
+    }
+};
+
+} // namespace
+
+// A character that comes back into another's view is described in full again: its creature data
+// carries the party mark and the skull the other's client was told before, so the party stays
+// and the aggressor stays marked, as they are for a character that never left the view.
+TEST_F(LocalWorldTwoCharactersInAWideRoom, ACharacterBackInViewKeepsItsPartyMarkAndSkull)
+{
+    ASSERT_NO_FATAL_FAILURE(formParty());
+    partypb::GameclientMessageSetTactics Tactics;
+    Tactics.set_secure_mode_enabled(false);
+    bren.queue->sendSetTactics(Tactics);
+    attack(bren, miraId);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return mira.skulls.count(brenId) != 0; })) << output();
+    const std::pair<int, int> Told{mira.skulls.at(brenId), mira.partyFlag(brenId)};
+    ASSERT_EQ(Told, std::make_pair(int(partypb::PLAYER_KILLER_FLAG_AGGRESSOR), int(TParty::Member)));
+
+    ASSERT_NO_FATAL_FAILURE(brenWalksOutOfMirasViewAndBack(14));
+    EXPECT_EQ(mira.arrivalMarks.at(brenId), Told) << output();
+}

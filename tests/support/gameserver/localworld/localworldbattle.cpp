@@ -168,6 +168,11 @@ void TLocalWorldBattle::markAggressor(TLocalWorldServer& Server, uint32_t Attack
     const QByteArray Mark = TWireBuilder().u8(serveropcodes::CreatureSkull).u32(Attacker).u8(Skull).data();
     for (const auto& pSession : Server.getSessions())
     {
+        if (pSession->isInWorld() && pSession->game)
+        {
+            // A character out of view brings its skull along when it comes into view.
+            pSession->game->setSkullOf(Attacker, Skull);
+        }
         if (pSession->isInWorld() && pSession->game &&
             (pSession->character->creature.id == Attacker || pSession->game->findCreature(Attacker) != nullptr))
         {
@@ -187,6 +192,10 @@ std::vector<QByteArray> TLocalWorldBattle::enterWorld(TLocalWorldServer& Server,
     std::vector<QByteArray> Marks;
     for (const auto& [Id, Skull] : m_Skulls)
     {
+        if (Session.game)
+        {
+            Session.game->setSkullOf(Id, Skull);
+        }
         if (Session.game && Session.character &&
             (Session.character->creature.id == Id || Session.game->findCreature(Id) != nullptr))
         {

@@ -611,8 +611,10 @@ QByteArray TLocalWorldGame::creature(const TLocalWorldCreature& Creature)
     }
     wire.u8(Creature.addons);
     wire.u16(0);
-    // No light, the speed, no icons, no skull, no party.
-    wire.u8(0).u8(0).u16(Creature.speed).u8(0).u8(0).u8(0);
+    // No light, the speed, no icons, the skull and the party mark the client knows.
+    const auto Marks = m_Marks.find(Creature.id);
+    const TCreatureMarks Known = Marks == m_Marks.end() ? TCreatureMarks() : Marks->second;
+    wire.u8(0).u8(0).u16(Creature.speed).u8(0).u8(Known.skull).u8(Known.party);
     if (!known)
     {
         // No guild.

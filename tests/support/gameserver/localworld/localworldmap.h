@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <memory>
 #include <set>
 #include <utility>
@@ -180,6 +181,13 @@ public:
     std::vector<QByteArray> moveItem(const TLocalWorldPosition& From, uint8_t StackPosition, uint16_t TypeId,
                                      const TLocalWorldPosition& To);
 
+    // The marks the client was last sent for a creature (the player's own among them): its skull,
+    // and its party mark as this player sees it. Every later description of the creature carries
+    // them, as a game server's creature data does, also for a creature out of view when they
+    // were set.
+    void setSkullOf(uint32_t Id, uint8_t Skull) { m_Marks[Id].skull = Skull; }
+    void setPartyMarkOf(uint32_t Id, uint8_t PartyMark) { m_Marks[Id].party = PartyMark; }
+
     const TLocalWorldCreature& getPlayer() const;
     const TLocalWorldCharacter& getCharacter() const { return *m_pCharacter; }
     const TLocalWorldMapDescription& getMap() const { return m_Map; }
@@ -218,6 +226,12 @@ private:
     // The full map went out: the client keeps the area around m_ViewPosition.
     bool m_ViewSent = false;
     std::set<uint32_t> m_KnownCreatures;
+    struct TCreatureMarks
+    {
+        uint8_t skull = 0;
+        uint8_t party = 0;
+    };
+    std::map<uint32_t, TCreatureMarks> m_Marks;
     // The offsets of the path steps still to walk.
     std::deque<std::pair<int, int>> m_PathSteps;
 };

@@ -195,11 +195,13 @@ void TLocalWorldParty::showMarks(TLocalWorldServer& Server)
                 continue;
             }
             const uint32_t ShownId = pShown->character->creature.id;
+            const uint8_t Flag = partyFlag(ViewerId, ShownId);
+            // A character out of view brings its mark along when it comes into view.
+            pViewer->game->setPartyMarkOf(ShownId, Flag);
             if (ShownId != ViewerId && pViewer->game->findCreature(ShownId) == nullptr)
             {
                 continue;
             }
-            const uint8_t Flag = partyFlag(ViewerId, ShownId);
             uint8_t& Last = m_Shown[{ViewerId, ShownId}];
             if (Flag != Last)
             {
