@@ -8269,6 +8269,22 @@ need %2</translation>
         <source>Addon 1</source>
         <translation>Addon 1</translation>
     </message>
+    <message id="outfit_dialog_outfit_male">
+        <source>%1 (male)</source>
+        <translation>%1 (male)</translation>
+    </message>
+    <message id="outfit_dialog_outfit_female">
+        <source>%1 (female)</source>
+        <translation>%1 (female)</translation>
+    </message>
+    <message id="outfit_dialog_gender_male">
+        <source>Male</source>
+        <translation>Male</translation>
+    </message>
+    <message id="outfit_dialog_gender_female">
+        <source>Female</source>
+        <translation>Female</translation>
+    </message>
     <message id="outfit_dialog_store_offer">
         <source>Store</source>
         <translation>Store</translation>

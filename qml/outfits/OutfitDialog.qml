@@ -29,14 +29,27 @@ NorvaDialog {
                                                outfitDialog.targetColor.legsColorIndex,
                                                outfitDialog.targetColor.detailColorIndex][outfitDialog.colorPart]
                                             : -1
-    // Only an outfit or mount whose appearance has a colour layer takes colours.
+    // The chosen outfit as the outfit list holds it: the row that lists it, in this form or in its
+    // form of the other gender; null when no row does.
+    readonly property var chosenForms: outfitDialog.controller !== null && outfitDialog.choice !== null
+                                       ? outfitDialog.outfitForms(outfitDialog.choice.outfitID)
+                                       : null
+    // Whether the chosen outfit has a form of the other gender to switch to.
+    readonly property bool chosenHasOtherGender: outfitDialog.chosenForms !== null
+                                                 && outfitDialog.chosenForms.gender !== 2
+                                                 && outfitDialog.chosenForms.other !== outfitDialog.choice.outfitID
+    // Only an outfit or mount whose appearance has a colour layer takes colours; an outfit in the
+    // other gender's form colours as its listed form does.
     readonly property bool targetCanBeColorized: outfitDialog.controller !== null && outfitDialog.choice !== null
                                                  && outfitDialog.rowCanBeColorized(
                                                      outfitDialog.colorTarget === 0
                                                      ? outfitDialog.controller.outfitsModel
                                                      : outfitDialog.controller.mountsModel,
-                                                     outfitDialog.colorTarget === 0 ? outfitDialog.choice.outfitID
-                                                                                    : outfitDialog.choice.mountID)
+                                                     outfitDialog.colorTarget === 0
+                                                     ? (outfitDialog.chosenForms !== null
+                                                        ? outfitDialog.chosenForms.listed
+                                                        : outfitDialog.choice.outfitID)
+                                                     : outfitDialog.choice.mountID)
 
     function accept() {
         if (outfitDialog.controller && outfitDialog.choice)
@@ -58,9 +71,10 @@ NorvaDialog {
         if (rows === 0)
             return
         var outfitIdRole = Qt.UserRole + 1
+        var chosen = outfitDialog.chosenForms !== null ? outfitDialog.chosenForms.listed : outfitDialog.choice.outfitID
         var current = -1
         for (var row = 0; row < rows; ++row) {
-            if (list.data(list.index(row, 0), outfitIdRole) === outfitDialog.choice.outfitID)
+            if (list.data(list.index(row, 0), outfitIdRole) === chosen)
                 current = row
         }
         var next = current < 0 ? 0 : (current + step + rows) % rows
@@ -86,6 +100,30 @@ NorvaDialog {
             outfitDialog.choice.copyFrom(pasted)
         else
             outfitDialog.targetColor.copyFrom(pasted)
+    }
+
+    // The outfit id as the outfit list holds it, from the rows' "outfitGender" and
+    // "otherGenderOutfitID": { listed: the id of the row that lists it, gender: the id's gender
+    // (0 male, 1 female, 2 unknown), other: its form of the other gender, the id itself without
+    // one }. A row of that id comes first; otherwise the row whose other form it is. Null when no
+    // row lists it.
+    function outfitForms(id) {
+        var list = outfitDialog.controller.outfitsModel
+        var outfitIdRole = Qt.UserRole + 1
+        var outfitGenderRole = Qt.UserRole + 9
+        var otherGenderOutfitIdRole = Qt.UserRole + 10
+        var partner = null
+        for (var row = 0; row < list.rowCount(); ++row) {
+            var index = list.index(row, 0)
+            var rowId = list.data(index, outfitIdRole)
+            var gender = list.data(index, outfitGenderRole)
+            var other = list.data(index, otherGenderOutfitIdRole)
+            if (rowId === id)
+                return { listed: rowId, gender: gender, other: other }
+            if (partner === null && other === id && rowId !== id && gender !== 2)
+                partner = { listed: rowId, gender: gender === 0 ? 1 : 0, other: rowId }
+        }
+        return partner
     }
 
     // Whether the row of the list with that id has a colour layer; false without such a row.
@@ -229,12 +267,19 @@ NorvaDialog {
                     delegate: NorvaText {
                         width: list.width
                         objectName: "listRow"
-                        text: outfitName
+                        // An outfit that comes in a male and a female form says which this row is,
+                        // since the list may hold both under one name.
+                        text: outfitGender === 0 ? qsTrId("outfit_dialog_outfit_male").arg(outfitName)
+                                                 : outfitGender === 1
+                                                   ? qsTrId("outfit_dialog_outfit_female").arg(outfitName)
+                                                   : outfitName
                         styleType: "Dialog"
                         elide: Text.ElideRight
                         rightPadding: storeOfferLink.visible ? storeOfferLink.width + NorvaStyle.marginRelated : 0
+                        // The outfit's row stays the chosen one while its other gender's form is chosen.
                         font.bold: outfitDialog.choice !== null
-                                   && ((list.listIndex === 0 && outfitDialog.choice.outfitID === outfitID)
+                                   && ((list.listIndex === 0 && outfitDialog.chosenForms !== null
+                                        && outfitDialog.chosenForms.listed === outfitID)
                                        || (list.listIndex === 1 && outfitDialog.choice.mountID === outfitID)
                                        || (list.listIndex === 2 && outfitDialog.choice.summonID === outfitID))
 
@@ -310,6 +355,28 @@ NorvaDialog {
                 objectName: "pasteButton"
                 text: qsTrId("outfit_dialog_paste")
                 onClicked: outfitDialog.paste()
+            }
+            // An outfit that comes in a male and a female form: the form chosen, and the other a
+            // click away (the previews follow the choice).
+            Repeater {
+                model: [qsTrId("outfit_dialog_gender_male"), qsTrId("outfit_dialog_gender_female")]
+
+                NorvaButton {
+                    objectName: ["maleButton", "femaleButton"][index]
+                    visible: outfitDialog.chosenHasOtherGender
+                    text: modelData
+                    checkable: true
+                    checked: outfitDialog.chosenForms !== null && outfitDialog.chosenForms.gender === index
+                    useButtonShouldBeChecked: true
+                    buttonShouldBeChecked: outfitDialog.chosenForms !== null && outfitDialog.chosenForms.gender === index
+                    onClicked: {
+                        if (outfitDialog.chosenHasOtherGender && outfitDialog.chosenForms.gender !== index)
+                            outfitDialog.choice.outfitID = outfitDialog.chosenForms.other
+                        checked = Qt.binding(function() {
+                            return outfitDialog.chosenForms !== null && outfitDialog.chosenForms.gender === index
+                        })
+                    }
+                }
             }
         }
 

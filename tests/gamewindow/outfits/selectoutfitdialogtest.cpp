@@ -33,6 +33,7 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborValue>
+#include <QFont>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -540,6 +541,89 @@ TEST_F(SelectOutfitDialog, ThePaletteColoursTheChosenPartAndThePreviewDrawsTheCh
     ASSERT_NE(pOutfit, nullptr);
     EXPECT_EQ(pOutfit->getOutfitType(), 128);
     EXPECT_EQ(pOutfit->getOutfitColors(), (std::array<uint8_t, 4>{40, 132, 3, static_cast<uint8_t>(Detail)}));
+}
+
+// The server's pairs of male and female outfits: each outfit row says which form it is, and the
+// chosen outfit switches to its other form, which the previews draw and the list keeps chosen
+// under the outfit's row also when the list holds only one form.
+TEST_F(SelectOutfitDialog, AnOutfitOfBothGendersSaysItsFormAndSwitchesToTheOther)
+{
+    const norva::test::TEnglishTexts Texts;
+    open(TDialogMode::HirelingTryOutfit);
+    QQuickItem* pDialog = m_Controller.getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    auto* pChoice = qobject_cast<TOutfitPresetQmlType*>(pDialog->property("choice").value<QObject*>());
+    ASSERT_NE(pChoice, nullptr);
+    const auto rows = [pDialog](const char* List)
+    {
+        QList<QQuickItem*> Rows;
+        if (QQuickItem* pList = norva::test::findItem(pDialog, QString::fromLatin1(List)))
+        {
+            Rows = norva::test::findItems(pList, QStringLiteral("listRow"));
+        }
+        return Rows;
+    };
+    const auto texts = [](const QList<QQuickItem*>& Rows)
+    {
+        QStringList Texts;
+        for (const QQuickItem* pRow : Rows)
+        {
+            Texts.append(pRow->property("text").toString());
+        }
+        return Texts;
+    };
+    const auto bold = [](const QQuickItem* pRow) { return pRow->property("font").value<QFont>().bold(); };
+
+    // 128 is the male form of a pair, 130 the female form of another, the shop's 140 in no pair;
+    // mounts and familiars have no gender.
+    const QList<QQuickItem*> Outfits = rows("outfitsList");
+    EXPECT_EQ(texts(rows("mountsList")), (QStringList{"Horse", "Shop Horse"}));
+    EXPECT_EQ(texts(rows("summonsList")), QStringList{"Imp"});
+    ASSERT_EQ(texts(Outfits), (QStringList{"Citizen (male)", "Hunter (female)", "Shop"}));
+    QQuickItem* pMale = norva::test::findItem(pDialog, QStringLiteral("maleButton"));
+    QQuickItem* pFemale = norva::test::findItem(pDialog, QStringLiteral("femaleButton"));
+    ASSERT_NE(pMale, nullptr);
+    ASSERT_NE(pFemale, nullptr);
+
+    // The chosen Citizen is the male form; its female form 136 is not listed but one click away.
+    EXPECT_TRUE(pMale->isVisible());
+    EXPECT_TRUE(pMale->property("checked").toBool());
+    EXPECT_FALSE(pFemale->property("checked").toBool());
+    click(pFemale);
+    EXPECT_EQ(pChoice->getOutfitID(), 136);
+    ASSERT_NE(previewed(QStringLiteral("outfitPreview")), nullptr);
+    EXPECT_EQ(previewed(QStringLiteral("outfitPreview"))->getTypeID(), 136);
+    EXPECT_TRUE(pFemale->property("checked").toBool());
+    EXPECT_FALSE(pMale->property("checked").toBool());
+    EXPECT_TRUE(bold(Outfits[0]));
+    EXPECT_FALSE(bold(Outfits[1]));
+    // The female form takes colours as the Citizen does.
+    EXPECT_TRUE(norva::test::findItem(pDialog, QStringLiteral("colorTorsoButton"))->isEnabled());
+    // Stepping on goes from the Citizen's row to the next one.
+    QMetaObject::invokeMethod(pDialog, "stepOutfit", Q_ARG(QVariant, 1));
+    TDialogTestWindow::settle();
+    EXPECT_EQ(pChoice->getOutfitID(), 130);
+    EXPECT_TRUE(pFemale->property("checked").toBool());
+    EXPECT_TRUE(bold(Outfits[1]));
+    EXPECT_FALSE(bold(Outfits[0]));
+
+    // Back on the Citizen, the male button brings its male form back.
+    click(Outfits[0]);
+    click(pFemale);
+    EXPECT_EQ(pChoice->getOutfitID(), 136);
+    click(pMale);
+    EXPECT_EQ(pChoice->getOutfitID(), 128);
+    EXPECT_EQ(previewed(QStringLiteral("outfitPreview"))->getTypeID(), 128);
+    // Clicking the form already chosen keeps it.
+    click(pMale);
+    EXPECT_EQ(pChoice->getOutfitID(), 128);
+    EXPECT_TRUE(pMale->property("checked").toBool());
+
+    // An outfit in no pair has no other form to switch to.
+    click(Outfits[2]);
+    EXPECT_EQ(pChoice->getOutfitID(), 140);
+    EXPECT_FALSE(pMale->isVisible());
+    EXPECT_FALSE(pFemale->isVisible());
 }
 
 // The dialog heads its three lists, narrows them by name and the outfits and mounts to what the
