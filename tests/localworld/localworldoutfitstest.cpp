@@ -148,6 +148,36 @@ TEST_F(LocalWorldOutfitsTest, TheFirstOutfitDialogShowsTheColoursOfTheCharacterO
     EXPECT_TRUE(Map.contains(MapColours)) << Map.toHex().toStdString();
 }
 
+// Trying a look on a hireling (the store's outfit of both genders) brings the dialog of that
+// try-on, which starts from the look and names the outfits' male and female forms.
+TEST_F(LocalWorldOutfitsTest, AHirelingsTryOnStartsFromTheLookAndNamesTheOutfitsForms)
+{
+    using Inspection = norva::test::TLocalWorldInspection;
+    const uint16_t Female = Inspection::offeredOutfitForms().front().second;
+    outfitpb::GameclientMessageGetOutfit Request;
+    Request.set_request_type(outfitpb::GETOUTFIT_TRY_HIRELING_OUTFIT);
+    Request.set_try_on_id(Female);
+    queue->sendGetOutfit(Request);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(outfitpb::GAMESERVER_MESSAGE_TYPE_OUTFIT) == 1; }))
+        << output();
+    const auto& Dialog =
+        last(outfitpb::GAMESERVER_MESSAGE_TYPE_OUTFIT).GetExtension(outfitpb::GameserverMessageOutfit::extension);
+    EXPECT_EQ(Dialog.dialog_mode(), outfitpb::HIRELING_TRY_OUTFIT);
+    EXPECT_EQ(Dialog.current_outfit().outfit_type_id(), Female);
+    EXPECT_EQ(Dialog.available_outfits_size(), int(Inspection::offeredOutfits().size()));
+    ASSERT_EQ(Dialog.both_gender_outfits_size(), 1);
+    EXPECT_EQ(Dialog.both_gender_outfits(0).male_outfit_id(), Inspection::offeredOutfitForms().front().first);
+    EXPECT_EQ(Dialog.both_gender_outfits(0).female_outfit_id(), Female);
+    // Both forms are outfits the dialog lists.
+    for (const uint16_t Form : {Inspection::offeredOutfitForms().front().first, Female})
+    {
+        const auto Offered = Inspection::offeredOutfits();
+        EXPECT_TRUE(
+            std::any_of(Offered.begin(), Offered.end(), [Form](const auto& Entry) { return Entry.first == Form; }))
+            << Form;
+    }
+}
+
 TEST_F(LocalWorldOutfitsTest, HirelingAndSocketChoicesAreOnlyLogged)
 {
     outfitpb::GameclientMessageSetOutfit Hireling;

@@ -41,8 +41,11 @@ constexpr uint8_t WindowItemInformation = 1;
 constexpr uint8_t CommandInspect = 4;
 constexpr uint8_t LastCommandWithId = 5;
 
-// The outfit dialog's regular selection.
+// The outfit dialog's regular selection, and the try-on of an outfit for a hireling.
 constexpr uint8_t RegularSelection = 0;
+constexpr uint8_t HirelingTryOutfit = 4;
+// The outfit dialog request that tries a look on a hireling.
+constexpr uint8_t RequestHirelingTryOn = 3;
 
 struct TInspectRequest
 {
@@ -146,6 +149,11 @@ std::vector<std::pair<uint16_t, QString>> TLocalWorldInspection::offeredOutfits(
 {
     return {{static_cast<uint16_t>(ids::Outfit), QStringLiteral("Citizen")},
             {static_cast<uint16_t>(ids::SmallOutfit), QStringLiteral("Hunter")}};
+}
+
+std::vector<std::pair<uint16_t, uint16_t>> TLocalWorldInspection::offeredOutfitForms()
+{
+    return {{static_cast<uint16_t>(ids::Outfit), static_cast<uint16_t>(ids::SmallOutfit)}};
 }
 
 std::vector<std::pair<uint16_t, QString>> TLocalWorldInspection::offeredMounts()
@@ -287,17 +295,17 @@ QByteArray TLocalWorldInspection::playerInspectionMessage(const TLocalWorldSessi
     return Wire.data();
 }
 
-QByteArray TLocalWorldInspection::outfitMessage(const TLocalWorldCreature& Wearer)
+QByteArray TLocalWorldInspection::outfitMessage(const TLocalWorldCreature& Wearer, uint16_t HirelingTriesOn)
 {
     TWireBuilder Wire;
     Wire.u8(serveropcodes::Outfit);
-    // The outfit worn with its colours and addons, then the mount with its colours.
-    Wire.u16(Wearer.outfit);
+    // The outfit worn (or tried on) with its colours and addons, then the mount with its colours.
+    Wire.u16(HirelingTriesOn != 0 ? HirelingTriesOn : Wearer.outfit);
     for (const uint8_t Colour : Wearer.colours)
     {
         Wire.u8(Colour);
     }
-    Wire.u8(Wearer.addons);
+    Wire.u8(HirelingTriesOn != 0 ? 0 : Wearer.addons);
     Wire.u16(0).u8(0).u8(0).u8(0).u8(0);
     Wire.u16(offeredFamiliars().front().first);
     for (const auto& [List, WithAddons] :
@@ -309,6 +317,17 @@ QByteArray TLocalWorldInspection::outfitMessage(const TLocalWorldCreature& Weare
         {
             appendAvailable(Wire, Entry, WithAddons);
         }
+    }
+    if (HirelingTriesOn != 0)
+    {
+        // Not mounted; the outfits' male and female forms.
+        const auto Forms = offeredOutfitForms();
+        Wire.u8(HirelingTryOutfit).boolean(false).u16(static_cast<uint32_t>(Forms.size()));
+        for (const auto& [Male, Female] : Forms)
+        {
+            Wire.u16(Male).u16(Female);
+        }
+        return Wire.data();
     }
     // The regular selection, not mounted (the world's ground is no place to ride), and the
     // wearer's wish for a random mount.
@@ -328,16 +347,18 @@ bool TLocalWorldInspection::readClientMessage(TLocalWorldServer& Server, TLocalW
     if (Opcode == clientopcodes::GetOutfit)
     {
         const uint8_t Request = Cursor.u8();
-        if (Request == 1 || Request == 3)
+        uint16_t LookType = 0;
+        if (Request == 1 || Request == RequestHirelingTryOn)
         {
-            Cursor.u16();
+            LookType = Cursor.u16();
         }
         else if (Request == 2)
         {
             Cursor.u32();
         }
         noMoreBytes(Cursor, "the outfit dialog request");
-        Server.sendMessages(Session, {outfitMessage(Session.character->creature)});
+        Server.sendMessages(
+            Session, {outfitMessage(Session.character->creature, Request == RequestHirelingTryOn ? LookType : 0)});
         return true;
     }
 

@@ -16,7 +16,8 @@ namespace norva::test
 // object's name, its imbuement icons and a few label and value details (some with characters that
 // rich text would take for markup); inspecting the own character lists what it wears by slot and
 // its outfit with its level; a request for the outfit dialog brings the character's outfit, two
-// outfits, a mount and a familiar to choose from. Requests for objects it does not know, and
+// outfits, a mount and a familiar to choose from (for a hireling's try-on of a look, that look and
+// the outfits' male and female forms). Requests for objects it does not know, and
 // inspection commands other than inspecting the own character, are only written to the world's
 // output; the cyclopedia's request for an object type it describes is answered for the item
 // information's window. Written from the wire layouts.
@@ -35,6 +36,9 @@ public:
     static std::vector<std::pair<uint16_t, QString>> offeredOutfits();
     static std::vector<std::pair<uint16_t, QString>> offeredMounts();
     static std::vector<std::pair<uint16_t, QString>> offeredFamiliars();
+    // The offered outfits that are one outfit in a male and a female form: (male, female) look
+    // types, as the store pictures its outfit of both genders.
+    static std::vector<std::pair<uint16_t, uint16_t>> offeredOutfitForms();
     // The inspection list of the player: what it wears and the player itself.
     static QByteArray playerInspectionMessage(const TLocalWorldSession& Session);
 
@@ -50,7 +54,9 @@ public:
 
 private:
     static QByteArray inspectionListMessage(uint16_t TypeId, uint8_t Count, uint8_t Window, uint8_t Tier = 0);
-    static QByteArray outfitMessage(const TLocalWorldCreature& Wearer);
+    // The dialog for the wearer's own outfit; with a look type, the dialog that tries that look on
+    // a hireling instead, which names the outfits' male and female forms.
+    static QByteArray outfitMessage(const TLocalWorldCreature& Wearer, uint16_t HirelingTriesOn = 0);
 };
 
 } // namespace norva::test

@@ -47,6 +47,8 @@ constexpr uint8_t StoreStateNew = 1;
 constexpr uint8_t StoreStateSale = 2;
 // The picture kind of an object as the game draws it.
 constexpr uint8_t StoreVisualisationObject = 3;
+// An offer that can be tried on a hireling in the outfit dialog.
+constexpr uint8_t StoreTryOnHirelingOutfit = 2;
 // The sale of the world's mana potion ends this long after the world started.
 constexpr uint32_t StoreSaleSeconds = 3 * 86400 + 3600;
 
@@ -93,6 +95,8 @@ struct TWorldStoreOffer
     std::vector<TWorldStoreProduct> products = {};
     // The blessing bit a purchase grants the character; 0 for an offer of anything else.
     uint16_t blessing = 0;
+    // How the offer can be tried on: 0 not at all, 2 on a hireling.
+    uint8_t tryOn = 0;
 };
 
 // The store's blessings: the offer deep link that opens each, its bit and its name.
@@ -152,9 +156,26 @@ const std::vector<TWorldStoreOffer>& storeOffers()
         {QStringLiteral("Traveller's Cape"), QStringLiteral("Outfits"), 4001, 1, 750, 750, StoreStateNew,
          QStringLiteral("offer_cape.png"), QString(), 20, 9, QStringLiteral("You already own this outfit."),
          QStringLiteral("A cape for long journeys.")},
-        {QStringLiteral("Townsfolk Outfit"), QStringLiteral("Outfits"), 4002, 1, 500, 500, StoreStateNone, QString(),
-         QString(), 25, 3, QString(), QStringLiteral("The citizen's clothes for him, the hunter's for her."), 0,
-         static_cast<uint16_t>(assetgen::ids::Outfit), static_cast<uint16_t>(assetgen::ids::SmallOutfit), 2},
+        {QStringLiteral("Townsfolk Outfit"),
+         QStringLiteral("Outfits"),
+         4002,
+         1,
+         500,
+         500,
+         StoreStateNone,
+         QString(),
+         QString(),
+         25,
+         3,
+         QString(),
+         QStringLiteral("The citizen's clothes for him, the hunter's for her."),
+         0,
+         static_cast<uint16_t>(assetgen::ids::Outfit),
+         static_cast<uint16_t>(assetgen::ids::SmallOutfit),
+         2,
+         {},
+         0,
+         StoreTryOnHirelingOutfit},
         {QStringLiteral("5 Prey Wildcards"), QStringLiteral("Extras"), TLocalWorldStore::PreyWildcardsOfferId, 5, 50,
          50, StoreStateNone, QStringLiteral("offer_prey_wildcards.png"), QString(), 60, 0, QString(),
          QStringLiteral("Five prey wildcards for rerolling a prey bonus or choosing a prey from the bestiary.")},
@@ -405,7 +426,7 @@ void writeStoreOffer(TWireBuilder& Wire, const TWorldStoreOffer& Offer, uint16_t
     {
         Wire.u32(SaleEnd).u32(Offer.basePrice);
     }
-    // Pictured by a store image or as an outfit of both genders; no try-on.
+    // Pictured by a store image or as an outfit of both genders.
     if (Offer.maleOutfit != 0)
     {
         Wire.u8(4).u8(Offer.sexToShow).u16(Offer.maleOutfit).u16(Offer.femaleOutfit);
@@ -418,7 +439,7 @@ void writeStoreOffer(TWireBuilder& Wire, const TWorldStoreOffer& Offer, uint16_t
     {
         Wire.u8(0).str16(Offer.image);
     }
-    Wire.u8(0).str16(Offer.filterTag).u16(Offer.popularity).u32(Offer.newness).boolean(false);
+    Wire.u8(Offer.tryOn).str16(Offer.filterTag).u16(Offer.popularity).u32(Offer.newness).boolean(false);
     Wire.u16(static_cast<uint16_t>(Offer.products.size()));
     for (const TWorldStoreProduct& Product : Offer.products)
     {
