@@ -554,7 +554,8 @@ TEST_F(SelectOutfitDialog, AnOutfitOfBothGendersSaysItsFormAndSwitchesToTheOther
     ASSERT_NE(pDialog, nullptr);
     auto* pChoice = qobject_cast<TOutfitPresetQmlType*>(pDialog->property("choice").value<QObject*>());
     ASSERT_NE(pChoice, nullptr);
-    const auto rows = [pDialog](const char* List)
+    // Of the dialog open at the time.
+    const auto rows = [&pDialog](const char* List)
     {
         QList<QQuickItem*> Rows;
         if (QQuickItem* pList = norva::test::findItem(pDialog, QString::fromLatin1(List)))
@@ -624,6 +625,25 @@ TEST_F(SelectOutfitDialog, AnOutfitOfBothGendersSaysItsFormAndSwitchesToTheOther
     EXPECT_EQ(pChoice->getOutfitID(), 140);
     EXPECT_FALSE(pMale->isVisible());
     EXPECT_FALSE(pFemale->isVisible());
+    m_Controller.close();
+
+    // Both forms listed: the other form is its own row, which alone shows chosen.
+    auto pBoth = makeData(TDialogMode::HirelingTryOutfit);
+    pBoth->outfitGenderPairs = {{128, 130}};
+    storage().setCurrentOutfitDialogData(pBoth);
+    emit m_pSession->getPlayerProtocolMessageHandler()->showSelectOutfitDialog();
+    TDialogTestWindow::settle();
+    pDialog = m_Controller.getDialogItem();
+    ASSERT_NE(pDialog, nullptr);
+    pChoice = qobject_cast<TOutfitPresetQmlType*>(pDialog->property("choice").value<QObject*>());
+    ASSERT_NE(pChoice, nullptr);
+    const QList<QQuickItem*> Both = rows("outfitsList");
+    ASSERT_EQ(texts(Both), (QStringList{"Citizen (male)", "Hunter (female)", "Shop"}));
+    click(norva::test::findItem(pDialog, QStringLiteral("femaleButton")));
+    EXPECT_EQ(pChoice->getOutfitID(), 130);
+    EXPECT_TRUE(bold(Both[1]));
+    EXPECT_FALSE(bold(Both[0]));
+    EXPECT_TRUE(norva::test::findItem(pDialog, QStringLiteral("femaleButton"))->property("checked").toBool());
 }
 
 // The dialog heads its three lists, narrows them by name and the outfits and mounts to what the
