@@ -148,6 +148,45 @@ TEST_F(LocalWorldOutfitsTest, TheFirstOutfitDialogShowsTheColoursOfTheCharacterO
     EXPECT_TRUE(Map.contains(MapColours)) << Map.toHex().toStdString();
 }
 
+// Trying a look on the character itself (the store's outfit for the player) brings the dialog of
+// that try-on for the character: the look in the character's colours among the character's own
+// outfits, and nothing of a hireling's dialog.
+TEST_F(LocalWorldOutfitsTest, TheCharactersTryOnStartsFromTheLookAmongItsOwnOutfits)
+{
+    using Inspection = norva::test::TLocalWorldInspection;
+    const auto& Player = pServer->getSessions().front()->character->creature;
+    const uint16_t Tried = Inspection::offeredOutfitForms().front().second;
+    ASSERT_NE(Tried, Player.outfit);
+    outfitpb::GameclientMessageGetOutfit Request;
+    Request.set_request_type(outfitpb::GETOUTFIT_TRY_PLAYER_OUTFIT_MOUNT);
+    Request.set_try_on_id(Tried);
+    queue->sendGetOutfit(Request);
+    ASSERT_TRUE(norva::test::waitWithEvents([this] { return count(outfitpb::GAMESERVER_MESSAGE_TYPE_OUTFIT) == 1; }))
+        << output();
+    const auto& Dialog =
+        last(outfitpb::GAMESERVER_MESSAGE_TYPE_OUTFIT).GetExtension(outfitpb::GameserverMessageOutfit::extension);
+    EXPECT_EQ(Dialog.dialog_mode(), outfitpb::TRY_OUTFIT);
+    EXPECT_EQ(Dialog.current_outfit().outfit_type_id(), Tried);
+    const auto& Colours = Dialog.current_outfit().colors();
+    EXPECT_EQ((std::array<uint32_t, 4>{Colours.head(), Colours.torso(), Colours.legs(), Colours.detail()}),
+              (std::array<uint32_t, 4>{Player.colours[0], Player.colours[1], Player.colours[2], Player.colours[3]}));
+    std::vector<uint32_t> Listed;
+    for (const auto& Outfit : Dialog.available_outfits())
+    {
+        Listed.push_back(Outfit.outfit_id());
+    }
+    std::vector<uint32_t> Owned;
+    for (const auto& [Id, Name] : Inspection::offeredOutfits())
+    {
+        Owned.push_back(Id);
+    }
+    EXPECT_EQ(Listed, Owned);
+    EXPECT_EQ(Dialog.available_mounts_size(), int(Inspection::offeredMounts().size()));
+    EXPECT_EQ(Dialog.both_gender_outfits_size(), 0);
+    EXPECT_FALSE(Dialog.has_hireling_id());
+    EXPECT_FALSE(Dialog.has_regular_selection_flag());
+}
+
 // Trying a look on a hireling (the store's outfit of both genders) brings the dialog of that
 // try-on, which starts from the look and names the outfits' male and female forms.
 TEST_F(LocalWorldOutfitsTest, AHirelingsTryOnStartsFromTheLookAndNamesTheOutfitsForms)

@@ -41,10 +41,13 @@ constexpr uint8_t WindowItemInformation = 1;
 constexpr uint8_t CommandInspect = 4;
 constexpr uint8_t LastCommandWithId = 5;
 
-// The outfit dialog's regular selection, and the try-on of an outfit for a hireling.
+// The outfit dialog's modes: the regular selection, the try-on of an outfit for the character
+// itself and for a hireling.
 constexpr uint8_t RegularSelection = 0;
+constexpr uint8_t TryOutfit = 1;
 constexpr uint8_t HirelingTryOutfit = 4;
-// The outfit dialog request that tries a look on a hireling.
+// The outfit dialog requests that try a look on the character itself and on a hireling.
+constexpr uint8_t RequestPlayerTryOn = 1;
 constexpr uint8_t RequestHirelingTryOn = 3;
 
 struct TInspectRequest
@@ -295,17 +298,19 @@ QByteArray TLocalWorldInspection::playerInspectionMessage(const TLocalWorldSessi
     return Wire.data();
 }
 
-QByteArray TLocalWorldInspection::outfitMessage(const TLocalWorldCreature& Wearer, uint16_t HirelingTriesOn)
+QByteArray TLocalWorldInspection::outfitMessage(const TLocalWorldCreature& Wearer, uint8_t Mode, uint16_t TriedLook)
 {
+    const bool Trying = Mode == TryOutfit || Mode == HirelingTryOutfit;
     TWireBuilder Wire;
     Wire.u8(serveropcodes::Outfit);
-    // The outfit worn (or tried on) with its colours and addons, then the mount with its colours.
-    Wire.u16(HirelingTriesOn != 0 ? HirelingTriesOn : Wearer.outfit);
+    // The outfit worn (or the look tried on, in the wearer's colours and without addons) with its
+    // colours and addons, then the mount with its colours.
+    Wire.u16(Trying ? TriedLook : Wearer.outfit);
     for (const uint8_t Colour : Wearer.colours)
     {
         Wire.u8(Colour);
     }
-    Wire.u8(HirelingTriesOn != 0 ? 0 : Wearer.addons);
+    Wire.u8(Trying ? 0 : Wearer.addons);
     Wire.u16(0).u8(0).u8(0).u8(0).u8(0);
     Wire.u16(offeredFamiliars().front().first);
     for (const auto& [List, WithAddons] :
@@ -318,9 +323,10 @@ QByteArray TLocalWorldInspection::outfitMessage(const TLocalWorldCreature& Weare
             appendAvailable(Wire, Entry, WithAddons);
         }
     }
-    if (HirelingTriesOn != 0)
+    // Never mounted: the world's ground is no place to ride.
+    if (Mode == HirelingTryOutfit)
     {
-        // Not mounted; the outfits' male and female forms.
+        // The outfits' male and female forms.
         const auto Forms = offeredOutfitForms();
         Wire.u8(HirelingTryOutfit).boolean(false).u16(static_cast<uint32_t>(Forms.size()));
         for (const auto& [Male, Female] : Forms)
@@ -329,8 +335,12 @@ QByteArray TLocalWorldInspection::outfitMessage(const TLocalWorldCreature& Weare
         }
         return Wire.data();
     }
-    // The regular selection, not mounted (the world's ground is no place to ride), and the
-    // wearer's wish for a random mount.
+    if (Mode == TryOutfit)
+    {
+        Wire.u8(TryOutfit).boolean(false);
+        return Wire.data();
+    }
+    // The regular selection, with the wearer's wish for a random mount.
     Wire.u8(RegularSelection).boolean(false).boolean(Wearer.randomMount);
     return Wire.data();
 }
@@ -348,7 +358,7 @@ bool TLocalWorldInspection::readClientMessage(TLocalWorldServer& Server, TLocalW
     {
         const uint8_t Request = Cursor.u8();
         uint16_t LookType = 0;
-        if (Request == 1 || Request == RequestHirelingTryOn)
+        if (Request == RequestPlayerTryOn || Request == RequestHirelingTryOn)
         {
             LookType = Cursor.u16();
         }
@@ -357,8 +367,12 @@ bool TLocalWorldInspection::readClientMessage(TLocalWorldServer& Server, TLocalW
             Cursor.u32();
         }
         noMoreBytes(Cursor, "the outfit dialog request");
-        Server.sendMessages(
-            Session, {outfitMessage(Session.character->creature, Request == RequestHirelingTryOn ? LookType : 0)});
+        // A try-on answers with the dialog that tries the look on whom it was asked for; any other
+        // request with the character's own selection.
+        const uint8_t Mode = Request == RequestPlayerTryOn     ? TryOutfit
+                             : Request == RequestHirelingTryOn ? HirelingTryOutfit
+                                                               : RegularSelection;
+        Server.sendMessages(Session, {outfitMessage(Session.character->creature, Mode, LookType)});
         return true;
     }
 

@@ -16,8 +16,8 @@ namespace norva::test
 // object's name, its imbuement icons and a few label and value details (some with characters that
 // rich text would take for markup); inspecting the own character lists what it wears by slot and
 // its outfit with its level; a request for the outfit dialog brings the character's outfit, two
-// outfits, a mount and a familiar to choose from (for a hireling's try-on of a look, that look and
-// the outfits' male and female forms). Requests for objects it does not know, and
+// outfits, a mount and a familiar to choose from (for a try-on of a look on the character, that
+// look; on a hireling, that look and the outfits' male and female forms). Requests for objects it does not know, and
 // inspection commands other than inspecting the own character, are only written to the world's
 // output; the cyclopedia's request for an object type it describes is answered for the item
 // information's window. Written from the wire layouts.
@@ -54,9 +54,9 @@ public:
 
 private:
     static QByteArray inspectionListMessage(uint16_t TypeId, uint8_t Count, uint8_t Window, uint8_t Tier = 0);
-    // The dialog for the wearer's own outfit; with a look type, the dialog that tries that look on
-    // a hireling instead, which names the outfits' male and female forms.
-    static QByteArray outfitMessage(const TLocalWorldCreature& Wearer, uint16_t HirelingTriesOn = 0);
+    // The dialog in the given mode: the wearer's own selection, or the try-on of TriedLook on the
+    // wearer or on a hireling (which also names the outfits' male and female forms).
+    static QByteArray outfitMessage(const TLocalWorldCreature& Wearer, uint8_t Mode, uint16_t TriedLook);
 };
 
 } // namespace norva::test
