@@ -163,6 +163,71 @@ TEST_F(StoreInTheLocalWorld, TheWorldsStoreFillsTheSessionsStorage)
         "store: received offers type 2 category 'Potions' filter '' offer 0 search '' sort 0 source 2"));
 }
 
+// The outfits category offers the Townsfolk Outfit to try on the character itself and, apart from
+// it, the same clothes for a hireling; with no hireling to dress, that one is not sold.
+TEST_F(StoreInTheLocalWorld, TheOutfitsTryOnTheCharacterOrAHirelingAndTheHirelingsIsNotSold)
+{
+    using Handler = norva::store::TStoreProtocolMessageHandler;
+    using norva::store::TStoreOffer;
+    const auto pStorage = session->findPart<norva::store::TStoreStorage>();
+    const auto pHandler = session->findPart<Handler>();
+    ASSERT_TRUE(pStorage && pHandler);
+    ASSERT_TRUE(waitFor([&] { return pStorage->getBalance().Valid; }));
+    QSignalSpy Open(pHandler.get(), &Handler::requestOpenStoreDialog);
+    pHandler->requestStoreOffers(TStoreOpenParameters(2, "Outfits", ""));
+    ASSERT_TRUE(waitFor([&] { return Open.count() == 1; }));
+
+    QStringList Offers;
+    for (const auto& Offer : pStorage->getFilteredOffers())
+    {
+        const auto& Quantity = Offer.quantities.at(0);
+        Offers << QStringLiteral("%1 %2 try on %3 %4")
+                      .arg(Quantity.offerId)
+                      .arg(Offer.name)
+                      .arg(Offer.tryOnType)
+                      .arg(Quantity.disabledReasons.empty() ? QStringLiteral("for sale")
+                                                            : Quantity.disabledReasons.front());
+    }
+    EXPECT_EQ(
+        Offers.join('\n').toStdString(),
+        QStringList({"4002 Townsfolk Outfit try on " + QString::number(TStoreOffer::TryOnPlayerOutfit) + " for sale",
+                     "4001 Traveller's Cape try on " + QString::number(TStoreOffer::TryOnNone) +
+                         " You already own this outfit.",
+                     "4003 Hireling Townsfolk Outfit try on " + QString::number(TStoreOffer::TryOnHirelingOutfit) +
+                         " You have no hireling to dress."})
+            .join('\n')
+            .toStdString());
+    // The hireling's clothes show the male form first, and say whom they dress.
+    const auto* pHireling = pStorage->findOfferByOfferId(4003);
+    ASSERT_NE(pHireling, nullptr);
+    EXPECT_EQ(pHireling->visualisation.genderToShow, norva::store::TStoreVisualisation::GenderMale);
+    QSignalSpy Description(pHandler.get(), &Handler::storeOfferDescriptionReceived);
+    pHandler->requestOfferDescription(4003);
+    QString Described;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            for (const QList<QVariant>& Arguments : Description)
+            {
+                if (Arguments.at(0).toInt() == 4003)
+                {
+                    Described = Arguments.at(1).toString();
+                }
+            }
+            return !Described.isEmpty();
+        }));
+    EXPECT_TRUE(Described.startsWith("Clothes for a hireling, not for your character")) << Described.toStdString();
+
+    // Asked to sell it anyway, the world refuses and keeps the coins.
+    QSignalSpy Bought(pHandler.get(), &Handler::requestPurchaseSuccessNotification);
+    QSignalSpy Refused(pHandler.get(), &Handler::requestPurchaseErrorNotification);
+    pHandler->buyOffer(4003);
+    ASSERT_TRUE(waitFor([&] { return Refused.count() == 1; }));
+    EXPECT_EQ(Refused.at(0).at(0).toString(), QString("This offer cannot be bought."));
+    EXPECT_EQ(Bought.count(), 0);
+    EXPECT_EQ(pStorage->getBalance().Total, qint64(TLocalWorldStore::TotalCoins));
+}
+
 // A sale ends at one time for the world's run: the store opened again in a later second shows
 // the same end.
 TEST_F(StoreInTheLocalWorld, ASaleEndsAtTheSameTimeAtEveryOpening)

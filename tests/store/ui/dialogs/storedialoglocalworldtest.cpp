@@ -8,6 +8,7 @@
 
 #include "contracts/dialogs/messagedialogcontroller.h"
 #include "gamewindow/gamewindowtestsupport.h"
+#include "gamewindow/outfits/selectoutfitdialogcontroller.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "store/handlers/storeprotocolmessagehandler.h"
 #include "store/images/dynamicallyloadedimagemanager.h"
@@ -17,9 +18,11 @@
 #include "store/ui/dialogs/storepurchasesuccessdialogcontroller.h"
 #include "store/ui/dialogs/transfercreditsdialogcontroller.h"
 #include "support/englishtexts.h"
+#include "support/gameserver/localworld/localworldinspection.h"
 #include "support/gameserver/localworld/localworldserver.h"
 #include "support/gameserver/localworld/localworldstore.h"
 
+#include <QAbstractItemModel>
 #include <QMap>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -165,6 +168,76 @@ TEST_F(StoreDialogInTheLocalWorld, PurchasesTransfersAndTheHistoryGoThroughTheWo
     EXPECT_FALSE(pDialog->getTransactionPage()->property("canLoadNextPage").toBool());
 
     pDialog->requestClose();
+}
+
+} // namespace
+
+namespace
+{
+
+// Each outfit offer's Try On button brings the world's outfit dialog for whom the offer dresses:
+// the Townsfolk Outfit tries its shown (female) form on the character itself, the hireling's
+// clothes their shown (male) form on a hireling, whose dialog alone names the male and female
+// forms.
+TEST_F(StoreDialogInTheLocalWorld, EachOutfitOffersTryOnOpensTheOutfitDialogOfWhomItDresses)
+{
+    using TOutfitDialog = norva::gamewindow::TSelectOutfitDialogController;
+    using Inspection = norva::test::TLocalWorldInspection;
+    const auto pDialog = client->findService<TStoreDialogController>();
+    const auto pOutfits = client->findService<TOutfitDialog>();
+    const auto pHandler = session->findPart<norva::store::TStoreProtocolMessageHandler>();
+    ASSERT_TRUE(pDialog && pOutfits && pHandler);
+    pHandler->requestStoreOffers(TStoreOpenParameters(TStoreOpenParameters::SourceStore, "Outfits", QString()));
+    ASSERT_TRUE(
+        waitFor([&] { return pDialog->getDialogItem() != nullptr && !pDialog->getAvailableOffers().isEmpty(); }));
+
+    struct TCase
+    {
+        QString offer;
+        TOutfitDialog::EDialogMode mode;
+        uint16_t look;
+        bool namesForms;
+    };
+    const uint16_t Male = Inspection::offeredOutfitForms().front().first;
+    const uint16_t Female = Inspection::offeredOutfitForms().front().second;
+    for (const TCase& Case : {TCase{"Townsfolk Outfit", TOutfitDialog::TryOutfit, Female, false},
+                              TCase{"Hireling Townsfolk Outfit", TOutfitDialog::HirelingTryOutfit, Male, true}})
+    {
+        SCOPED_TRACE(Case.offer.toStdString());
+        int Index = -1;
+        for (int Row = 0; Row < pDialog->getAvailableOffers().size(); ++Row)
+        {
+            if (pDialog->getAvailableOffers().at(Row)->property("name").toString() == Case.offer)
+            {
+                Index = Row;
+            }
+        }
+        ASSERT_GE(Index, 0);
+        pDialog->setSelectedOfferIndex(Index);
+        auto* pTryOn = norva::test::findItem(pDialog->getDialogItem(), QStringLiteral("tryOnButton"));
+        ASSERT_NE(pTryOn, nullptr);
+        ASSERT_TRUE(waitFor([&] { return pTryOn->isVisible(); }));
+        ASSERT_TRUE(QMetaObject::invokeMethod(pTryOn, "clicked"));
+        ASSERT_TRUE(waitFor([&] { return pOutfits->getDialogItem() != nullptr; }))
+            << m_WorldLines.join('\n').toStdString();
+        EXPECT_EQ(pOutfits->getDialogMode(), Case.mode);
+        const auto* pTried = pOutfits->property("selectedOutfitPreset").value<QObject*>();
+        ASSERT_NE(pTried, nullptr);
+        EXPECT_EQ(pTried->property("outfitID").toInt(), Case.look);
+        // The outfit rows say which form each is only where the dialog was told the forms.
+        const auto* pRows = pOutfits->property("outfitsModel").value<QAbstractItemModel*>();
+        ASSERT_NE(pRows, nullptr);
+        const int GenderRole = pRows->roleNames().key("outfitGender", -1);
+        ASSERT_GE(GenderRole, 0);
+        QList<int> Genders;
+        for (int Row = 0; Row < pRows->rowCount(); ++Row)
+        {
+            Genders << pRows->index(Row, 0).data(GenderRole).toInt();
+        }
+        EXPECT_EQ(Genders.contains(TOutfitDialog::OutfitGenderUnknown), !Case.namesForms);
+        pOutfits->close();
+        ASSERT_EQ(pOutfits->getDialogItem(), nullptr);
+    }
 }
 
 } // namespace

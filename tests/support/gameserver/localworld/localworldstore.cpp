@@ -47,7 +47,8 @@ constexpr uint8_t StoreStateNew = 1;
 constexpr uint8_t StoreStateSale = 2;
 // The picture kind of an object as the game draws it.
 constexpr uint8_t StoreVisualisationObject = 3;
-// An offer that can be tried on a hireling in the outfit dialog.
+// How an offer is tried on in the outfit dialog: on the character itself or on a hireling.
+constexpr uint8_t StoreTryOnPlayerOutfit = 1;
 constexpr uint8_t StoreTryOnHirelingOutfit = 2;
 // The sale of the world's mana potion ends this long after the world started.
 constexpr uint32_t StoreSaleSeconds = 3 * 86400 + 3600;
@@ -95,7 +96,7 @@ struct TWorldStoreOffer
     std::vector<TWorldStoreProduct> products = {};
     // The blessing bit a purchase grants the character; 0 for an offer of anything else.
     uint16_t blessing = 0;
-    // How the offer can be tried on: 0 not at all, 2 on a hireling.
+    // How the offer can be tried on: 0 not at all, 1 on the character, 2 on a hireling.
     uint8_t tryOn = 0;
 };
 
@@ -173,6 +174,28 @@ const std::vector<TWorldStoreOffer>& storeOffers()
          static_cast<uint16_t>(assetgen::ids::Outfit),
          static_cast<uint16_t>(assetgen::ids::SmallOutfit),
          2,
+         {},
+         0,
+         StoreTryOnPlayerOutfit},
+        // No character of the world has a hireling to dress.
+        {QStringLiteral("Hireling Townsfolk Outfit"),
+         QStringLiteral("Outfits"),
+         4003,
+         1,
+         400,
+         400,
+         StoreStateNone,
+         QString(),
+         QString(),
+         15,
+         2,
+         QStringLiteral("You have no hireling to dress."),
+         QStringLiteral("Clothes for a hireling, not for your character: the citizen's for a hireling man, the "
+                        "hunter's for a hireling woman."),
+         0,
+         static_cast<uint16_t>(assetgen::ids::Outfit),
+         static_cast<uint16_t>(assetgen::ids::SmallOutfit),
+         1,
          {},
          0,
          StoreTryOnHirelingOutfit},
