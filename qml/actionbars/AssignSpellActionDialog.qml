@@ -3,8 +3,8 @@ import QtQuick.Layouts 1.1
 import QtQuick.Controls 2.12 as Controls2
 import Norva.Components 1.0
 
-// Puts a spell on an action button: the list of spells, the selected spell's words and, for a
-// spell that takes one, its parameter.
+// Puts a spell on an action button: the list of spells with their icons, the selected spell's
+// icon, name and words and, for a spell that takes one, its parameter.
 NorvaDialog {
     id: dialog
 
@@ -39,9 +39,20 @@ NorvaDialog {
                 width: spellList.width
                 height: 20
                 color: ListView.isCurrentItem ? "#404040" : "transparent"
+                Image {
+                    id: spellListEntryIcon
+                    objectName: "spellListEntryIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 18
+                    height: 18
+                    sourceSize: Qt.size(32, 32)
+                    source: model.iconUrl
+                }
                 NorvaText {
                     objectName: "spellListEntryText"
                     anchors.verticalCenter: parent.verticalCenter
+                    anchors.left: spellListEntryIcon.right
+                    anchors.leftMargin: NorvaStyle.marginRelated
                     text: model.name + "  (" + model.formulaRaw + ")"
                     textFormat: Text.PlainText
                 }
@@ -61,17 +72,32 @@ NorvaDialog {
             onToggled: if (dialog.controller) dialog.controller.showOnlyKnownSpells = checked
         }
 
-        // The selected spell: its name over its words.
-        NorvaText {
-            objectName: "spellNameText"
-            text: dialog.controller ? dialog.controller.spellName : ""
-            textFormat: Text.PlainText
-            font.bold: true
-        }
-        NorvaText {
-            objectName: "formulaText"
-            text: dialog.controller ? dialog.controller.spellFormula : ""
-            textFormat: Text.PlainText
+        // The selected spell: its icon beside its name over its words.
+        RowLayout {
+            spacing: NorvaStyle.marginRelated
+
+            Image {
+                objectName: "spellIcon"
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                visible: source != ""
+                source: dialog.controller ? dialog.controller.spellIconUrl : ""
+            }
+            ColumnLayout {
+                spacing: 0
+
+                NorvaText {
+                    objectName: "spellNameText"
+                    text: dialog.controller ? dialog.controller.spellName : ""
+                    textFormat: Text.PlainText
+                    font.bold: true
+                }
+                NorvaText {
+                    objectName: "formulaText"
+                    text: dialog.controller ? dialog.controller.spellFormula : ""
+                    textFormat: Text.PlainText
+                }
+            }
         }
 
         NorvaTextField {

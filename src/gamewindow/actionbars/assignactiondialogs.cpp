@@ -13,6 +13,7 @@
 #include "input/actions/liquidobjectapperancetypegameactioncontext.h"
 #include "input/actions/objectapperancetypegameactioncontext.h"
 #include "input/actions/upgradeableobjectapperancetypegameactioncontext.h"
+#include "shared/imageproviders.h"
 
 #include <QQuickItem>
 #include <QUrl>
@@ -125,6 +126,12 @@ QString TAssignSpellActionDialogController::getSpellFormula() const
 {
     const norva::game::TSpellInfo* pInfo = selectedInfo();
     return pInfo ? pInfo->formula : QString();
+}
+
+QString TAssignSpellActionDialogController::getSpellIconUrl() const
+{
+    const norva::game::TSpellInfo* pInfo = selectedInfo();
+    return pInfo ? ::shared::spellIconImageSource(pInfo->iconIndex) : QString();
 }
 
 QString TAssignSpellActionDialogController::getSpellParameterHints() const

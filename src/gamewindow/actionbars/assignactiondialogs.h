@@ -77,6 +77,7 @@ class TAssignSpellActionDialogController : public TAssignActionDialogControllerB
     Q_PROPERTY(uint spellListIndex READ getSpellListIndex NOTIFY selectedSpellChanged FINAL)
     Q_PROPERTY(QString spellName READ getSpellName NOTIFY selectedSpellChanged FINAL)
     Q_PROPERTY(QString spellFormula READ getSpellFormula NOTIFY selectedSpellChanged FINAL)
+    Q_PROPERTY(QString spellIconUrl READ getSpellIconUrl NOTIFY selectedSpellChanged FINAL)
     Q_PROPERTY(QString spellParameterHints READ getSpellParameterHints NOTIFY selectedSpellChanged FINAL)
     Q_PROPERTY(QString spellParameters READ getSpellParameters NOTIFY selectedSpellChanged FINAL)
     Q_PROPERTY(bool spellNeedsParameters READ getSpellNeedsParameters NOTIFY selectedSpellChanged FINAL)
@@ -102,6 +103,8 @@ public:
     uint getSpellListIndex() const;
     QString getSpellName() const;
     QString getSpellFormula() const;
+    // The image source of the selected spell's icon; empty when none is selected.
+    QString getSpellIconUrl() const;
     QString getSpellParameterHints() const;
     QString getSpellParameters() const { return m_Parameters; }
     bool getSpellNeedsParameters() const { return !getSpellParameterHints().isEmpty(); }

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <tuple>
 
 namespace
 {
@@ -264,16 +265,39 @@ TEST_F(AssignSpellActionTest, SpellListShowsTheListedSpellsAndAClickSelectsTheRo
     TDialogTestWindow::settle();
     EXPECT_EQ(Dialog.getSelectedSpell(), spellOfRow(1));
     EXPECT_EQ(pList->property("currentIndex").toInt(), 1);
-    // Under the list the dialog names the selected spell over its words.
+    // Under the list the dialog shows the selected spell's icon beside its name over its words.
     const norva::game::TSpellInfo& Selected =
         norva::game::getSpellTable().at(static_cast<norva::game::ESpell>(spellOfRow(1)));
-    for (const auto& [Name, Shown] : {std::pair<const char*, QString>{"spellNameText", Selected.name},
-                                      std::pair<const char*, QString>{"formulaText", Selected.formula}})
+    const QString SelectedIcon = ::shared::spellIconImageSource(Selected.iconIndex);
+    EXPECT_EQ(Dialog.property("spellIconUrl").toString(), SelectedIcon);
+    for (const auto& [Name, Property, Shown] :
+         {std::tuple<const char*, const char*, QString>{"spellNameText", "text", Selected.name},
+          std::tuple<const char*, const char*, QString>{"formulaText", "text", Selected.formula},
+          std::tuple<const char*, const char*, QString>{"spellIcon", "source", SelectedIcon}})
     {
-        const QQuickItem* pText = norva::test::findItem(Dialog.getDialogItem(), QString::fromLatin1(Name));
-        ASSERT_NE(pText, nullptr) << Name;
-        EXPECT_TRUE(pText->isVisible()) << Name;
-        EXPECT_EQ(pText->property("text").toString(), Shown) << Name;
+        const QQuickItem* pItem = norva::test::findItem(Dialog.getDialogItem(), QString::fromLatin1(Name));
+        ASSERT_NE(pItem, nullptr) << Name;
+        EXPECT_TRUE(pItem->isVisible()) << Name;
+        EXPECT_EQ(pItem->property(Property).toString(), Shown) << Name;
+    }
+    // Each row draws its spell's icon before its text.
+    for (QQuickItem* pEntry : norva::test::findItems(Dialog.getDialogItem(), QStringLiteral("spellListEntryText")))
+    {
+        const QString Text = pEntry->property("text").toString();
+        const auto Row = std::find_if(norva::game::getSpellTable().begin(), norva::game::getSpellTable().end(),
+                                      [&Text](const auto& Entry) { return spellListText(Entry.first) == Text; });
+        ASSERT_NE(Row, norva::game::getSpellTable().end()) << Text.toStdString();
+        const QQuickItem* pIcon = nullptr;
+        for (QQuickItem* pSibling : pEntry->parentItem()->childItems())
+        {
+            if (pSibling->objectName() == QLatin1String("spellListEntryIcon"))
+                pIcon = pSibling;
+        }
+        ASSERT_NE(pIcon, nullptr) << Text.toStdString();
+        EXPECT_EQ(pIcon->property("source").toString(), ::shared::spellIconImageSource(Row->second.iconIndex))
+            << Text.toStdString();
+        EXPECT_LT(pIcon->mapToScene(QPointF(pIcon->width(), 0)).x(), pEntry->mapToScene(QPointF()).x() + 1)
+            << Text.toStdString();
     }
 }
 
