@@ -108,11 +108,6 @@ QtObject {
     readonly property color sensitivityNeutral: "#ffffff"
     readonly property color sensitivityResist: "#e4c00a"
     readonly property color sensitivityImmune: "#ae0f0f"
-    // The damage types' colours by type number: physical, fire, earth, energy, ice, holy, death,
-    // healing, drowning, life leech, mana drain (the hues of their icons, bright enough to read on
-    // a widget's dark background).
-    readonly property var damageTypeColors: ["#9A9A9A", "#E0561E", "#4FA83A", "#9A48DC", "#50A8E0", "#E0C040",
-                                             "#8A7A98", "#40C050", "#3478D0", "#C02838", "#6A58D0"]
     readonly property color graphGridColor: "#000000"
     readonly property color graphLineColor: "#CE1F16"
     readonly property color fiendishMonsterGlowColor: "#EE8413"
@@ -396,8 +391,13 @@ QtObject {
     }
 
     // A damage type's colour; a type without a name of its own is physical damage, as its name says.
+    // By type number: physical, fire, earth, energy, ice, holy, death, healing, drowning, life leech,
+    // mana drain (the hues of their icons, bright enough to read on a widget's dark background).
+    // A table inside the function, so that the style's set of properties stays as it is.
     function damageTypeColor(DamageType) {
-        return DamageType > 0 && DamageType < damageTypeColors.length ? damageTypeColors[DamageType] : damageTypeColors[0]
+        var Colors = ["#9A9A9A", "#E0561E", "#4FA83A", "#9A48DC", "#50A8E0", "#E0C040",
+                      "#8A7A98", "#40C050", "#3478D0", "#C02838", "#6A58D0"]
+        return DamageType > 0 && DamageType < Colors.length ? Colors[DamageType] : Colors[0]
     }
 
     function formatNumberWithFixedDecimalPlaces(Value, Precision) {
