@@ -30,6 +30,16 @@ NorvaSidebarWidget {
             controller.requestNameSelect(text, false, false, false, false, controller.showLockerOnly)
     }
 
+    // The name the category selector gives a market category; empty for one it does not list.
+    function categoryText(identifier) {
+        const list = controller ? controller.categories : []
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].categoryIdentifier === identifier)
+                return list[i].text
+        }
+        return ""
+    }
+
     // The button of a storage location (depot, stash or inbox); its tooltip says what it stands
     // for and how many of the chosen kind lie there.
     component StorageLocationButton: NorvaIconButton {
@@ -149,6 +159,9 @@ NorvaSidebarWidget {
                 clip: true
                 model: depotSearchWidget.controller ? depotSearchWidget.controller.appearanceTypeListModel : null
                 delegate: MouseArea {
+                    // A kind the depot holds none of stays in the list, greyed and without a count.
+                    readonly property bool held: typeCount > 0
+                    objectName: "searchedObject"
                     width: ListView.view.width
                     height: depotSearchWidget.slotSize
                     acceptedButtons: Qt.LeftButton | Qt.RightButton
@@ -162,23 +175,32 @@ NorvaSidebarWidget {
                         id: searchedObject
                         width: 32
                         height: 32
+                        opacity: parent.held ? 1 : 0.5
                         typeid: displayTypeID
                         cumulativeCount: 1
                     }
                     NorvaText {
+                        objectName: "searchedObjectText"
                         anchors.left: searchedObject.right
                         anchors.leftMargin: 4
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: NorvaStyle.mapRenderings(countString, function(rendering) { return typeName + "  " + rendering })
+                        text: parent.held ? NorvaStyle.mapRenderings(countString, function(rendering) { return typeName + "  " + rendering })
+                                          : typeName
                         textFormat: Text.PlainText
+                        styleType: parent.held ? "Default" : "Disabled"
                         elide: Text.ElideRight
                     }
-                    // The whole count with its group separators and the name, which the row may cut.
+                    // The whole count with its group separators and the name, which the row may
+                    // cut, and the kind's category, as a list found by name mixes them.
                     Tooltip {
                         objectName: "searchedObjectTooltip"
                         anchors.fill: parent
-                        text: countAndNameTooltip
+                        text: {
+                            const category = depotSearchWidget.categoryText(marketcategory)
+                            const object = parent.held ? countAndNameTooltip : typeName
+                            return category !== "" ? object + "\n" + category : object
+                        }
                     }
                 }
 

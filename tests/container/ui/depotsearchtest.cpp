@@ -40,6 +40,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace
 {
 
@@ -405,7 +407,7 @@ TEST_F(DepotSearchTest, TheServersResultCountsReachTheListAndRepeatedCountsAreNo
     ASSERT_EQ(searchRows(), 1);
     const auto& List = m_pWidget->getSearchList();
     EXPECT_EQ(List.data(List.index(0, 0), norva::contracts::TAppearanceTypeListModel::TypeCountRole).toInt(), 70000);
-    // Resting on the row gives the count, compact as the row shows it, and the whole name.
+    // Resting on the row gives the count, compact as the row shows it, the whole name and the category.
     norva::test::TDialogTestWindow::settle();
     // The list lays out its new row at once rather than at the next frame.
     QMetaObject::invokeMethod(norva::test::findItem(m_pWidget->getWidgetItem(), QStringLiteral("searchList")),
@@ -413,7 +415,71 @@ TEST_F(DepotSearchTest, TheServersResultCountsReachTheListAndRepeatedCountsAreNo
     const QList<QQuickItem*> Tooltips =
         norva::test::findItems(m_pWidget->getWidgetItem(), QStringLiteral("searchedObjectTooltip"));
     ASSERT_EQ(Tooltips.size(), 1);
-    EXPECT_EQ(Tooltips[0]->property("text").toString(), QStringLiteral("65k+x Mana Potion"));
+    EXPECT_EQ(Tooltips[0]->property("text").toString(), QStringLiteral("65k+x Mana Potion\nPotions"));
+}
+
+TEST_F(DepotSearchTest, AKindTheDepotHoldsNoneOfIsGreyedWithoutACountAndEveryRowNamesItsCategory)
+{
+    ppb::GameserverMessageDepotSearchResult Result;
+    auto* pFound = Result.add_found_objects();
+    pFound->mutable_object()->set_type_id(ManaPotion);
+    pFound->set_count(12);
+    m_Depot.pSession->getContainerProtocolMessageHandler()->handleDepotSearchResultMessage(Result);
+
+    // A name finds the three potions, of which the depot holds the mana potions only.
+    m_pWidget->requestNameSelect(QStringLiteral("potion"), false, false, false, false, false);
+    ASSERT_EQ(searchRows(), 3);
+    TDialogTestWindow::settle();
+    QQuickItem* pList = norva::test::findItem(m_pWidget->getWidgetItem(), QStringLiteral("searchList"));
+    ASSERT_NE(pList, nullptr);
+    QMetaObject::invokeMethod(pList, "forceLayout");
+
+    struct TRow
+    {
+        QString text;
+        QColor colour;
+        qreal objectOpacity;
+        QString tooltip;
+    };
+    std::map<QString, TRow> Rows;
+    for (QQuickItem* pRow : norva::test::findItems(pList, QStringLiteral("searchedObject")))
+    {
+        QQuickItem* pText = norva::test::findItem(pRow, QStringLiteral("searchedObjectText"));
+        QQuickItem* pTooltip = norva::test::findItem(pRow, QStringLiteral("searchedObjectTooltip"));
+        ASSERT_NE(pText, nullptr);
+        ASSERT_NE(pTooltip, nullptr);
+        QQuickItem* pObject = pRow->childItems().value(0);
+        ASSERT_NE(pObject, nullptr);
+        // The row's first rendering (longest first) is the one the tooltip's name starts.
+        const QString Text = pText->property("text").toString().split(QChar(0x9c)).first();
+        Rows[pTooltip->property("text").toString()] = {Text, pText->property("color").value<QColor>(),
+                                                       pObject->opacity(), pTooltip->property("text").toString()};
+    }
+    ASSERT_EQ(Rows.size(), 3u);
+
+    const TRow& Held = Rows.at(QStringLiteral("12x Mana Potion\nPotions"));
+    EXPECT_EQ(Held.text, QStringLiteral("Mana Potion  12"));
+    EXPECT_EQ(Held.objectOpacity, 1.0);
+    // Neither health potion shows a "0": its name alone, greyed, with a faded picture.
+    for (const QString& Tooltip : {QStringLiteral("health potion\nPotions"), QStringLiteral("Health Potion\nPotions")})
+    {
+        ASSERT_EQ(Rows.count(Tooltip), 1u) << Tooltip.toStdString();
+        const TRow& None = Rows.at(Tooltip);
+        EXPECT_EQ(None.text, Tooltip.section(QLatin1Char('\n'), 0, 0));
+        EXPECT_NE(None.colour, Held.colour);
+        EXPECT_LT(None.objectOpacity, 1.0);
+    }
+
+    // The counts follow the next result: the last mana potion gone, its row greys as well.
+    Result.mutable_found_objects(0)->set_count(0);
+    m_Depot.pSession->getContainerProtocolMessageHandler()->handleDepotSearchResultMessage(Result);
+    TDialogTestWindow::settle();
+    QStringList Tooltips;
+    for (QQuickItem* pTooltip : norva::test::findItems(pList, QStringLiteral("searchedObjectTooltip")))
+    {
+        Tooltips << pTooltip->property("text").toString();
+    }
+    EXPECT_TRUE(Tooltips.contains(QStringLiteral("Mana Potion\nPotions"))) << Tooltips.join(" | ").toStdString();
 }
 
 TEST_F(DepotSearchTest, TheDetailsShowTotalsAndOfferRetrievingWhatTheyHold)
