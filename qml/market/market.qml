@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 1.4
 import QtQuick.Layouts 1.1
 import Norva.Components 1.0
+import com.orlwick.qmlcomponents 1.0
 
 // The market: the object list with its category, name, classification and tier filters on the
 // left; the picked object's offers, details and statistics, the new-offer row, the history and
@@ -32,6 +33,15 @@ NorvaDialog {
 
     function setIndexForItemView(index) {
         objectList.currentIndex = index
+    }
+    // The name the category selector gives a market category; empty for one it does not list.
+    function categoryText(identifier) {
+        const list = controller ? controller.categories : []
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].categoryIdentifier === identifier)
+                return list[i].text
+        }
+        return ""
     }
     function filterFlags() {
         return [levelFilter.checked, vocationFilter.checked, false, false, lockerOnly.checked]
@@ -184,19 +194,47 @@ NorvaDialog {
                     delegate: Rectangle {
                         readonly property int rowTypeID: model.typeID
                         readonly property int rowTier: model.tier
+                        // What the depot holds of the object, as the market counts it; none shows no count.
+                        readonly property bool held: model.typeCount > 0
+                        objectName: "objectRow"
                         width: objectList.width
                         height: 18
                         color: index === objectList.currentIndex ? "#40ffffff" : "transparent"
                         NorvaText {
-                            anchors.fill: parent
+                            objectName: "objectRowName"
+                            anchors.left: parent.left
+                            anchors.right: rowCount.visible ? rowCount.left : parent.right
                             anchors.leftMargin: 4
+                            anchors.rightMargin: 4
+                            anchors.verticalCenter: parent.verticalCenter
                             text: model.typeName
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                         }
+                        NorvaText {
+                            id: rowCount
+                            objectName: "objectRowCount"
+                            anchors.right: parent.right
+                            anchors.rightMargin: 4
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: parent.held
+                            text: parent.held ? model.countString : ""
+                            textFormat: Text.PlainText
+                        }
                         MouseArea {
                             anchors.fill: parent
                             onClicked: marketDialog.selectObjectRow(index)
+                        }
+                        // The whole name with the depot's count, and the object's category, as a
+                        // list found by name mixes them.
+                        Tooltip {
+                            objectName: "objectRowTooltip"
+                            anchors.fill: parent
+                            text: {
+                                const category = marketDialog.categoryText(model.marketcategory)
+                                const object = parent.held ? model.countAndNameTooltip : model.typeName
+                                return category !== "" ? object + "\n" + category : object
+                            }
                         }
                     }
                 }

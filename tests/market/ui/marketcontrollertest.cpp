@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -290,6 +291,52 @@ TEST_F(MarketDialog, theCategoryBoxNamesNoCategoryWhileTheListFiltersByName)
     EXPECT_EQ(pBox->property("currentIndex").toInt(), AxesRow);
     EXPECT_EQ(pName->property("text").toString(), QString());
     EXPECT_TRUE(listedRows().contains(QStringLiteral("7000/0"))) << listedRows().join(' ').toStdString();
+}
+
+// A list found by name mixes categories: each row's tooltip names its category, and
+// a row shows the depot's count beside the name only for an object the depot holds.
+TEST_F(MarketDialog, aListedObjectShowsTheDepotsCountOnlyWhenHeldAndNamesItsCategory)
+{
+    ASSERT_TRUE(m_Texts.isInstalled());
+    ASSERT_TRUE(m_pHandler);
+    pb::GameserverMessageMarketEnter Enter;
+    auto* pEntry = Enter.add_depot_objects();
+    pEntry->mutable_object()->set_type_id(Club);
+    pEntry->set_count(3);
+    m_pHandler->handleMarketEnterMessage(Enter);
+    TDialogTestWindow::settle();
+    // "c" finds the hatchet (an axe) and the club.
+    ASSERT_NO_FATAL_FAILURE(typeName(QStringLiteral("c")));
+    ASSERT_TRUE(listedRows().contains(QStringLiteral("7002/0"))) << listedRows().join(' ').toStdString();
+    ASSERT_TRUE(listedRows().contains(QStringLiteral("7001/0"))) << listedRows().join(' ').toStdString();
+    QQuickItem* pList = norva::test::findItem(m_Dialog.getDialogItem(), QStringLiteral("objectList"));
+    ASSERT_NE(pList, nullptr);
+    QMetaObject::invokeMethod(pList, "forceLayout");
+
+    std::map<QString, QQuickItem*> Rows;
+    for (QQuickItem* pRow : norva::test::findItems(pList, QStringLiteral("objectRow")))
+    {
+        Rows[norva::test::visibleText(pRow, QStringLiteral("objectRowName"))] = pRow;
+    }
+    ASSERT_EQ(Rows.count(QStringLiteral("club")), 1u);
+    ASSERT_EQ(Rows.count(QStringLiteral("hatchet")), 1u);
+    QQuickItem* pClub = Rows.at(QStringLiteral("club"));
+    QQuickItem* pHatchet = Rows.at(QStringLiteral("hatchet"));
+    EXPECT_EQ(norva::test::visibleText(pClub, QStringLiteral("objectRowCount")), QStringLiteral("3"));
+    EXPECT_EQ(norva::test::visibleText(pHatchet, QStringLiteral("objectRowCount")), QString());
+    // The count stands beside the name, not over it.
+    QQuickItem* pClubName = norva::test::findItem(pClub, QStringLiteral("objectRowName"));
+    QQuickItem* pClubCount = norva::test::findItem(pClub, QStringLiteral("objectRowCount"));
+    EXPECT_LE(norva::test::sceneRect(pClubName).right(), norva::test::sceneRect(pClubCount).left());
+    EXPECT_LE(norva::test::sceneRect(pClubCount).right(), norva::test::sceneRect(pClub).right());
+
+    const auto tooltipOf = [](QQuickItem* pRow)
+    {
+        QQuickItem* pTooltip = norva::test::findItem(pRow, QStringLiteral("objectRowTooltip"));
+        return pTooltip != nullptr ? pTooltip->property("text").toString() : QStringLiteral("(no tooltip)");
+    };
+    EXPECT_EQ(tooltipOf(pClub), QStringLiteral("3x club\nClubs"));
+    EXPECT_EQ(tooltipOf(pHatchet), QStringLiteral("hatchet\nAxes"));
 }
 
 // A name typed before any category turns both selectors on at their first entries, and the tier
