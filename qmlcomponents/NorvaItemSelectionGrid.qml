@@ -4,7 +4,8 @@ import "."
 
 // A sunken grid of object slots, horizontalItemCount by verticalItemCount visible at once; the
 // rest scroll. Each model entry names an object by typeID and, where it has one, upgradeTier
-// (as item-model roles or as the fields of a JavaScript object). A click reports the object; the
+// (as item-model roles or as the fields of a JavaScript object); an entry that tells typeCount
+// shows a count above one in its slot's corner. A click reports the object; the
 // frame marks the object that selectedTypeID and selectedUpgradeTier name, which the owner binds to
 // its own choice, so that the frame goes when the owner's choice goes. An empty grid shows
 // emptyText, which says why nothing is there.
@@ -56,6 +57,8 @@ NorvaFrame1PixelDown {
             readonly property var _entry: typeof modelData === "object" && modelData !== null ? modelData : model
             readonly property int typeID: _entry.typeID !== undefined ? _entry.typeID : 0
             readonly property int upgradeTier: _entry.upgradeTier !== undefined ? _entry.upgradeTier : 0
+            // How many of the object (with its tier) the player has, where the entry tells it.
+            readonly property int typeCount: _entry.typeCount !== undefined ? _entry.typeCount : 0
             readonly property bool selected: typeID === grid.selectedTypeID && upgradeTier === grid.selectedUpgradeTier
 
             width: grid._slotSize
@@ -75,6 +78,18 @@ NorvaFrame1PixelDown {
                 width: 32
                 height: 32
                 typeid: slot.typeID
+            }
+            // More than one of a kind shows its count in the corner, as a container slot shows a stack.
+            Text {
+                objectName: "slotCount"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 2
+                visible: slot.typeCount > 1
+                text: visible ? String(slot.typeCount) : ""
+                textFormat: Text.PlainText
+                color: "#f0f0f0"
+                font.pixelSize: 9
             }
             Rectangle {
                 anchors.fill: parent

@@ -640,6 +640,34 @@ TEST_F(ForgeDialog, QmlChoosesByClickAndAnimatesTheResult)
 // A grid frames the object the page has chosen, not the slot last clicked: after a fusion the page
 // has chosen nothing and the line below it says so, and no slot keeps a frame; a new source drops
 // the chosen target, and its frame with it.
+// Two axes of one tier can fuse with each other: the slot tells how many there are, as a
+// container slot tells a stack; a single sword shows no figure.
+TEST_F(ForgeDialog, AFusionSlotShowsHowManyOfItsKindAndTierThePlayerHas)
+{
+    TPublishedBalances Published(m_Window.engine()->rootContext(), m_Dialog, m_Forge.pSession);
+    m_Forge.pStorage->setFusionGroups({{entry(Axe, 1, 2), entry(Sword, 1, 1)}});
+    m_Dialog.handleGameAction(simple(ActionType::ExaltationDialogRefreshed));
+    TDialogTestWindow::settle();
+    const auto countIn = [](QQuickItem* pSlot)
+    {
+        return pSlot != nullptr ? norva::test::visibleText(pSlot, QStringLiteral("slotCount"))
+                                : QStringLiteral("(no slot)");
+    };
+    QQuickItem* pAxe = gridSlot(dialogItem("fusionObjectsGrid"), Axe);
+    EXPECT_EQ(countIn(pAxe), QStringLiteral("2"));
+    EXPECT_EQ(countIn(gridSlot(dialogItem("fusionObjectsGrid"), Sword)), QString());
+    // The figure sits inside its slot.
+    ASSERT_NE(pAxe, nullptr);
+    const QQuickItem* pCount = findItem(pAxe, QStringLiteral("slotCount"));
+    ASSERT_NE(pCount, nullptr);
+    EXPECT_TRUE(norva::test::sceneRect(pAxe).contains(norva::test::sceneRect(pCount)));
+
+    // The axe chosen, its resource row (the other axe) tells the same count.
+    m_Dialog.getFusionPage()->fusionObjectSelected(Axe, 1);
+    TDialogTestWindow::settle();
+    EXPECT_EQ(countIn(gridSlot(dialogItem("resourceObjectsGrid"), Axe)), QStringLiteral("2"));
+}
+
 TEST_F(ForgeDialog, TheGridsFrameWhatThePageHasChosen)
 {
     TPublishedBalances Published(m_Window.engine()->rootContext(), m_Dialog, m_Forge.pSession);
