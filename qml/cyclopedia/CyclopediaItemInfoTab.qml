@@ -28,6 +28,15 @@ Item {
                                                    || chosenCategory >= controller.categories.length
                                                    || controller.categories[chosenCategory].isHandWeaponCategory()
 
+    // The name the category list gives a market category; empty for one it does not list.
+    function categoryText(identifier) {
+        const list = controller ? controller.categories : []
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].categoryIdentifier === identifier)
+                return list[i].text
+        }
+        return ""
+    }
     function filterFlags() {
         return [levelFilter.checked, vocationFilter.checked,
                 handWeaponFiltersApply && oneHandFilter.checked, handWeaponFiltersApply && twoHandFilter.checked]
@@ -203,6 +212,11 @@ Item {
                 styleType: itemInfoTab.shownTypeId !== 0 && itemInfoTab.shownTypeId === typeId ? "Caption" : "Dialog"
                 // An object the loot tracker tracks stands out in the list.
                 color: model.highlightText ? NorvaStyle.green1 : NorvaStyle.textColors[styleType]
+                // The object's category, as a list found by name mixes them.
+                tooltipText: {
+                    const category = itemInfoTab.categoryText(model.marketcategory)
+                    return category !== "" ? model.typeName + "\n" + category : ""
+                }
                 MouseArea {
                     anchors.fill: parent
                     onClicked: itemInfoTab.pickRow(index)

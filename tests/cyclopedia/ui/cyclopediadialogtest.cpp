@@ -1,3 +1,4 @@
+#include "appearances/appearancestestsupport.h"
 #include "dialogtestwindow.h"
 #include "recordingcyclopediatab.h"
 #include "support/englishtexts.h"
@@ -17,6 +18,7 @@
 #include "input/actions/gameactionrequestresourcebalance.h"
 #include "input/actions/gameactionsimple.h"
 #include "input/actions/gameactiontype.h"
+#include "protobuf/assets/appearances.pb.h"
 #include "qmlcomponents/appearancerendererqmltypes.h"
 #include "qmlcomponents/qmllibraryqmltypes.h"
 #include "shared/imageproviders.h"
@@ -28,6 +30,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <vector>
 
 namespace cyclopediadialogtest
@@ -491,6 +494,78 @@ namespace cyclopediadialogtest
 {
 namespace
 {
+
+// A name search mixes categories: a listed object's tooltip names its category, in the words
+// of the page's category list.
+TEST(CyclopediaDialogItemInfoPageTest, ARowFoundByNameNamesItsCategory)
+{
+    norva::test::TEnglishTexts Texts;
+    norva::test::TTempInstallation Installation;
+    norva::test::TGameSessionServices Services{Installation.baseDirectory()};
+    {
+        norva::protobuf::appearances::Appearances Types;
+        const auto add = [&Types](std::uint16_t Id, const char* Name, norva::protobuf::shared::ITEM_CATEGORY Category)
+        {
+            auto& Type = norva::test::addAppearance(Types.mutable_object(), Id);
+            Type.set_name(Name);
+            Type.mutable_flags()->mutable_cyclopediaitem()->set_cyclopedia_type(Id);
+            auto* pMarket = Type.mutable_flags()->mutable_market();
+            pMarket->set_category(Category);
+            pMarket->set_trade_as_object_id(Id);
+            pMarket->set_show_as_object_id(Id);
+        };
+        add(3300, "short sword", norva::protobuf::shared::ITEM_CATEGORY_SWORDS);
+        add(3301, "sword ring", norva::protobuf::shared::ITEM_CATEGORY_RINGS);
+        // The effect the appearances must know before they are complete.
+        norva::test::addAppearance(Types.mutable_effect(), 13);
+        const auto pMetadata = norva::test::makeMetadata();
+        Services.pAppearancesManager->parseAppearances(norva::test::serialize(Types), pMetadata);
+        Services.pAppearancesManager->finalizeAppearances(pMetadata.get());
+    }
+    auto pSession = Services.makeSession();
+    pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
+    norva::test::TDialogTestWindow Window;
+    norva::qmlcomponents::registerQmlLibraryQmlTypes();
+    norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+    ::shared::registerImageProviders(Window.engine());
+    cy::TCyclopediaDialogClientModule().registerQmlTypes();
+    QQuickItem Placeholder;
+    Placeholder.setParentItem(Window.contentItem());
+    Placeholder.setSize(QSizeF(1400, 900));
+    cy::TCyclopediaDialogTabs Tabs;
+    auto pItemTab =
+        std::make_unique<cy::TItemInfoDialogController>(Services.pClientOptions, Services.pAppearancesManager);
+    auto* pItems = pItemTab.get();
+    Tabs.pItemInfo = std::move(pItemTab);
+    Tabs.selectAppearanceType = [pItems](quint16 Id) { pItems->selectAppearanceType(Id); };
+    TCyclopediaDialogController Dialog(Window.engine(), &Placeholder, std::move(Tabs));
+    Dialog.connectToGameSession(pSession);
+    Dialog.handleGameAction(std::make_shared<TGameActionOpenCyclopedia>(0, 3300, std::nullopt));
+    norva::test::TDialogTestWindow::settle();
+    ASSERT_NE(Dialog.getDialogItem(), nullptr);
+    QQuickItem* pPage = norva::test::findItem(Dialog.getDialogItem(), QStringLiteral("cyclopediaItemInfoTab"));
+    ASSERT_NE(pPage, nullptr);
+    QMetaObject::invokeMethod(pPage, "searchByName", Q_ARG(QVariant, QStringLiteral("sword")));
+    norva::test::TDialogTestWindow::settle();
+    QQuickItem* pView = norva::test::findItem(pPage, QStringLiteral("itemInfoItemList"));
+    ASSERT_NE(pView, nullptr);
+    QMetaObject::invokeMethod(pView, "forceLayout");
+
+    std::map<QString, QQuickItem*> Rows;
+    for (QQuickItem* pRow : norva::test::findItems(pPage, QStringLiteral("itemInfoItemRow")))
+    {
+        Rows[pRow->property("text").toString()] = pRow;
+    }
+    ASSERT_EQ(Rows.size(), 2u);
+    for (const auto& [Name, Tooltip] : {std::pair{QStringLiteral("short sword"), QStringLiteral("short sword\nSwords")},
+                                        std::pair{QStringLiteral("sword ring"), QStringLiteral("sword ring\nRings")}})
+    {
+        ASSERT_EQ(Rows.count(Name), 1u) << Name.toStdString();
+        EXPECT_EQ(Rows.at(Name)->property("tooltipText").toString(), Tooltip);
+    }
+    Dialog.requestClose();
+    norva::test::TDialogTestWindow::settle();
+}
 
 // The program's own item information page inside the dialog, on a real tab and session.
 TEST(CyclopediaDialogItemInfoPageTest, TheItemPageShowsTheTabsCategoriesAndSelection)
