@@ -495,6 +495,32 @@ namespace cyclopediadialogtest
 namespace
 {
 
+// The program's item information page as the dialog's only tab, in a window of its own: the QML
+// types the page uses (its check boxes show tooltips) and the page's controller on the services'
+// storages.
+struct TItemInfoPageStage
+{
+    explicit TItemInfoPageStage(norva::test::TGameSessionServices& Services)
+    {
+        norva::qmlcomponents::registerQmlLibraryQmlTypes();
+        norva::qmlcomponents::registerAppearanceRendererQmlTypes();
+        ::shared::registerImageProviders(Window.engine());
+        cy::TCyclopediaDialogClientModule().registerQmlTypes();
+        Placeholder.setParentItem(Window.contentItem());
+        Placeholder.setSize(QSizeF(1400, 900));
+        auto pItemTab =
+            std::make_unique<cy::TItemInfoDialogController>(Services.pClientOptions, Services.pAppearancesManager);
+        pItems = pItemTab.get();
+        Tabs.pItemInfo = std::move(pItemTab);
+        Tabs.selectAppearanceType = [pPage = pItems](quint16 Id) { pPage->selectAppearanceType(Id); };
+    }
+
+    norva::test::TDialogTestWindow Window;
+    QQuickItem Placeholder;
+    cy::TCyclopediaDialogTabs Tabs;
+    cy::TItemInfoDialogController* pItems = nullptr;
+};
+
 // A name search mixes categories: a listed object's tooltip names its category, in the words
 // of the page's category list.
 TEST(CyclopediaDialogItemInfoPageTest, ARowFoundByNameNamesItsCategory)
@@ -524,21 +550,8 @@ TEST(CyclopediaDialogItemInfoPageTest, ARowFoundByNameNamesItsCategory)
     }
     auto pSession = Services.makeSession();
     pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
-    norva::test::TDialogTestWindow Window;
-    norva::qmlcomponents::registerQmlLibraryQmlTypes();
-    norva::qmlcomponents::registerAppearanceRendererQmlTypes();
-    ::shared::registerImageProviders(Window.engine());
-    cy::TCyclopediaDialogClientModule().registerQmlTypes();
-    QQuickItem Placeholder;
-    Placeholder.setParentItem(Window.contentItem());
-    Placeholder.setSize(QSizeF(1400, 900));
-    cy::TCyclopediaDialogTabs Tabs;
-    auto pItemTab =
-        std::make_unique<cy::TItemInfoDialogController>(Services.pClientOptions, Services.pAppearancesManager);
-    auto* pItems = pItemTab.get();
-    Tabs.pItemInfo = std::move(pItemTab);
-    Tabs.selectAppearanceType = [pItems](quint16 Id) { pItems->selectAppearanceType(Id); };
-    TCyclopediaDialogController Dialog(Window.engine(), &Placeholder, std::move(Tabs));
+    TItemInfoPageStage Stage(Services);
+    TCyclopediaDialogController Dialog(Stage.Window.engine(), &Stage.Placeholder, std::move(Stage.Tabs));
     Dialog.connectToGameSession(pSession);
     Dialog.handleGameAction(std::make_shared<TGameActionOpenCyclopedia>(0, 3300, std::nullopt));
     norva::test::TDialogTestWindow::settle();
@@ -575,21 +588,11 @@ TEST(CyclopediaDialogItemInfoPageTest, TheItemPageShowsTheTabsCategoriesAndSelec
     norva::test::TGameSessionServices Services{Installation.baseDirectory()};
     auto pSession = Services.makeSession();
     pSession->start(std::make_shared<norva::game::TSessiondumpGameSessionMetaInfo>());
-    norva::test::TDialogTestWindow Window;
-    // The page's check boxes show tooltips.
-    norva::qmlcomponents::registerQmlLibraryQmlTypes();
-    norva::qmlcomponents::registerAppearanceRendererQmlTypes();
-    ::shared::registerImageProviders(Window.engine());
-    cy::TCyclopediaDialogClientModule().registerQmlTypes();
-    QQuickItem Placeholder;
-    Placeholder.setParentItem(Window.contentItem());
-    Placeholder.setSize(QSizeF(1400, 900));
-    cy::TCyclopediaDialogTabs Tabs;
-    auto pItemTab =
-        std::make_unique<cy::TItemInfoDialogController>(Services.pClientOptions, Services.pAppearancesManager);
-    auto* pItems = pItemTab.get();
-    Tabs.pItemInfo = std::move(pItemTab);
-    Tabs.selectAppearanceType = [pItems](quint16 Id) { pItems->selectAppearanceType(Id); };
+    TItemInfoPageStage Stage(Services);
+    auto& Window = Stage.Window;
+    auto& Placeholder = Stage.Placeholder;
+    auto& Tabs = Stage.Tabs;
+    auto* const pItems = Stage.pItems;
     // A market price of 5,000 puts the shown type in the second loot value frame once the options colour loot.
     Services.pClientOptions->setColorizeLootStyle(1);
     pSession->getItemPriceStorage()->setMarketPriceKey(QStringLiteral("test market"));
