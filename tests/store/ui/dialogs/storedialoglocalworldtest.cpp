@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 
@@ -221,7 +223,8 @@ TEST_F(StoreDialogInTheLocalWorld, EachOutfitOffersTryOnOpensTheOutfitDialogOfWh
         ASSERT_TRUE(waitFor([&] { return pOutfits->getDialogItem() != nullptr; }))
             << m_WorldLines.join('\n').toStdString();
         EXPECT_EQ(pOutfits->getDialogMode(), Case.mode);
-        const auto* pTried = pOutfits->property("selectedOutfitPreset").value<QObject*>();
+        // Each read makes a preset for the QML engine to own; read here, it is the test's own.
+        const std::unique_ptr<QObject> pTried(pOutfits->property("selectedOutfitPreset").value<QObject*>());
         ASSERT_NE(pTried, nullptr);
         EXPECT_EQ(pTried->property("outfitID").toInt(), Case.look);
         // The outfit rows say which form each is only where the dialog was told the forms.
