@@ -336,6 +336,11 @@ NorvaSidebarWidget {
                                 color: "transparent"
                                 border.color: "#ffd040"
                                 border.width: 2
+                                // The tutorial's hints find the row by its marker's id.
+                                NorvaTutorialMarker {
+                                    anchors.fill: parent
+                                    markerID: tutorialMarkerID
+                                }
                             }
                             MouseArea {
                                 anchors.fill: parent

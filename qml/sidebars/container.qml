@@ -142,6 +142,11 @@ NorvaSidebarWidget {
                             color: "transparent"
                             border.color: "#ffd040"
                             border.width: 2
+                            // The tutorial's hints find the slot by its marker's id.
+                            NorvaTutorialMarker {
+                                anchors.fill: parent
+                                markerID: parent.visible ? containerWidget.controller.tutorialMarkerIDs[index] : 0
+                            }
                         }
                         DropArea {
                             anchors.fill: parent

@@ -80,6 +80,11 @@ NorvaSidebarPanel {
                         color: "transparent"
                         border.color: "#ffd040"
                         border.width: 2
+                        // The tutorial's hints find the slot by its marker's id.
+                        NorvaTutorialMarker {
+                            anchors.fill: parent
+                            markerID: modelData.tutorialMarkerID
+                        }
                     }
                     // Objects dragged inside the game window land here.
                     DropArea {

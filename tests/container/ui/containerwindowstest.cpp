@@ -1,6 +1,7 @@
 // The container windows on a real test game session: a window per open container, its coalesced
 // property notifications, the saved size of its container id, its removal, and the display queue
 // that places windows into the sidebars only once the login has settled.
+#include "qmlcomponents/tutorialmarkerquickitem.h"
 #include "dialogtestwindow.h"
 #include "gamewindow/sidebartestsupport.h"
 #include "testgamesession.h"
@@ -187,6 +188,10 @@ TEST_F(ContainerWindowsTest, ATutorialMarkerFramesItsSlotOfTheShownPage)
     m_pSession->getContainerStorage()->setContainerSlotTutorialMarker(8, 2, 1);
     TDialogTestWindow::settle();
     EXPECT_EQ(markedSlots(), std::vector<int>{2});
+    // The tutorial overlay finds the marked slot, and it alone, by the marker's id.
+    const auto Markers = norva::qmlcomponents::findAllTutorialMarkers(pWindow->getWidgetItem());
+    ASSERT_EQ(Markers.size(), 1u);
+    EXPECT_EQ(Markers.front()->getMarkerID(), 7);
     m_pSession->getContainerStorage()->removeAllTutorialMarkers();
     TDialogTestWindow::settle();
     EXPECT_EQ(markedSlots(), std::vector<int>());

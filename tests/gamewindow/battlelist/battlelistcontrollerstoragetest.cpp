@@ -2,6 +2,7 @@
 // battle list QML in a window: opening, numbering and closing lists, the list limit and the
 // premium refusal, making a list primary, the options each list keeps in the character's sidebar
 // options (and their JSON), and the rows the QML shows.
+#include "qmlcomponents/tutorialmarkerquickitem.h"
 #include "../../appearances/instances/instancestestsupport.h"
 #include "dialogtestwindow.h"
 #include "testcontainerwindows.h"
@@ -684,6 +685,13 @@ TEST_F(BattleListStorageTest, ARowShowsTheLookBarsMarksFramesAndTutorialMarkerOf
     EXPECT_FALSE(part("creatureFiendishMark_", Wolf)->property("active").toBool());
     EXPECT_TRUE(part("creatureTutorialMarker_", Demon)->isVisible());
     EXPECT_FALSE(part("creatureTutorialMarker_", Ally)->isVisible());
+    // The tutorial overlay finds the marked row, and it alone, by the marker's id.
+    std::vector<int> MarkerIds;
+    for (const auto* pMarker : norva::qmlcomponents::findAllTutorialMarkers(pWidget))
+    {
+        MarkerIds.push_back(pMarker->getMarkerID());
+    }
+    EXPECT_EQ(MarkerIds, std::vector<int>{3});
     EXPECT_TRUE(part("creatureRow_", Ally)->property("outOfSharedExperience").toBool());
     pAlly->setInSharedXPDistance(true);
     m_pWidgets->triggerUpdate();

@@ -1,6 +1,7 @@
 // The inventory and status panel on a real test session and its real QML: soul points, capacity
 // and blessings from the player data, the equipment slots from the inventory, the tactics kept in
 // the character's options and sent as game actions, and clicks on slots through the mouse bindings.
+#include "qmlcomponents/tutorialmarkerquickitem.h"
 #include "sidebarpanelstestsupport.h"
 #include "testgamesession.h"
 
@@ -307,6 +308,10 @@ TEST_F(InventoryStatusTest, EquipmentSlotsShowTheTutorialMarkerAndTheLootContain
     TDialogTestWindow::settle();
     EXPECT_TRUE(findItem(m_pItem, "slotTutorialMarker_3")->isVisible());
     EXPECT_FALSE(findItem(m_pItem, "slotTutorialMarker_4")->isVisible());
+    // The tutorial overlay finds the marked slot, and it alone, by the marker's id.
+    const auto Markers = norva::qmlcomponents::findAllTutorialMarkers(m_pItem);
+    ASSERT_EQ(Markers.size(), 1u);
+    EXPECT_EQ(Markers.front()->getMarkerID(), 7);
 
     inventory()->setObject(3, m_pFactory->createContainerObject(LootBagType, true, {2, 5}, false, 0, {}));
     const QString Expected =
