@@ -1493,6 +1493,9 @@ Item {
                             property int selectionTo: selectionEndIndex
 
                             width: ListView.view ? ListView.view.width : 0
+                            // The row's size as the channel measures it at the width the view
+                            // tells it, cached there; the row's own layout until it has one.
+                            height: sizeHint.height > 0 ? sizeHint.height : implicitHeight
                             readOnly: true
                             selectByMouse: false
                             wrapMode: TextEdit.Wrap

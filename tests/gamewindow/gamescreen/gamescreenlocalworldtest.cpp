@@ -52,6 +52,8 @@
 #include "worldmap/overlays/speechbubblecontroller.h"
 #include "worldmap/overlays/speechbubbleovelayquickitem.h"
 
+#include <QAbstractItemModel>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QResource>
 #include <QSignalSpy>
@@ -489,6 +491,24 @@ TEST_F(GameScreenInTheLocalWorld, AChatNamesReportOffersTheNameReasonsAndReaches
         },
         10000))
         << "the line never showed in the chat";
+
+    // The row takes the size its channel measured at the width the view told it: told a narrow
+    // width, the channel measures the line taller, and the row follows.
+    QQuickItem* pChatView = pRow->parentItem() ? pRow->parentItem()->parentItem() : nullptr;
+    ASSERT_NE(pChatView, nullptr);
+    auto* pChannel = qobject_cast<QAbstractItemModel*>(pChatView->property("model").value<QObject*>());
+    ASSERT_NE(pChannel, nullptr);
+    const QModelIndex RowIndex = pChannel->index(qmlContext(pRow)->contextProperty("index").toInt(), 0);
+    EXPECT_EQ(pRow->height(), RowIndex.data(Qt::SizeHintRole).toSize().height());
+    const qreal WideHeight = pRow->height();
+    const int ViewWidth = int(pChatView->width());
+    ASSERT_TRUE(QMetaObject::invokeMethod(pChannel, "setChatWidth", Q_ARG(int, 60)));
+    const int NarrowHeight = RowIndex.data(Qt::SizeHintRole).toSize().height();
+    EXPECT_GT(NarrowHeight, WideHeight);
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return pRow->height() == NarrowHeight; }, 5000))
+        << pRow->height() << " against " << NarrowHeight;
+    ASSERT_TRUE(QMetaObject::invokeMethod(pChannel, "setChatWidth", Q_ARG(int, ViewWidth)));
+    EXPECT_TRUE(norva::test::waitWithEvents([&] { return pRow->height() == WideHeight; }, 5000));
 
     // A right click on the speaker's name opens the line's menu.
     QString Plain;
